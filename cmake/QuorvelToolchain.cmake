@@ -1,0 +1,33 @@
+# Compiler launcher, warnings and sanitizers shared by every target of the tree.
+
+find_program(QUORVEL_CCACHE ccache)
+if(QUORVEL_CCACHE)
+    set(CMAKE_C_COMPILER_LAUNCHER "${QUORVEL_CCACHE}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${QUORVEL_CCACHE}")
+endif()
+
+# Keep debug information small: it dominates link time of the test programs.
+string(APPEND CMAKE_CXX_FLAGS_RELWITHDEBINFO " -g1")
+string(APPEND CMAKE_CXX_FLAGS_DEBUG " -g1")
+
+add_library(quorvel_warnings INTERFACE)
+target_compile_options(quorvel_warnings INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-align
+    -Wno-missing-field-initializers)
+
+if(QUORVEL_SANITIZE)
+    add_compile_options(-fsanitize=${QUORVEL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${QUORVEL_SANITIZE})
+endif()
+
+if(QUORVEL_BUILD_FUZZ)
+    # Every object a fuzzer links is instrumented for coverage, not only the harness.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Compiles the given targets as libFuzzer targets; used by fuzz/.
+function(quorvel_add_fuzzer name)
+    add_executable(${name} ${ARGN})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()

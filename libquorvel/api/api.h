@@ -1,0 +1,195 @@
+#pragma once
+
+#include "libquorvel/api/bridge_pool_ids.h"
+#include "libquorvel/api/error.h"
+#include "libquorvel/api/export.h"
+#include "libquorvel/api/start_progress.h"
+#include "libquorvel/api/stop_flag.h"
+#include "libquorvel/api/types.h"
+#include "libquorvel/schema/geography.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address_v4.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/container/small_vector.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+QUORVEL_EXTERN_C QUORVEL_API void quorvel_shutdown_protobuf_library() noexcept;
+
+namespace libquorvel {
+
+class App;
+class BridgePool;
+class CommunityServer;
+class NetworkMap;
+class RemotePings;
+class RsaPublicKey;
+class WebService;
+struct BridgeServerInfo;
+struct CityInfo;
+struct DatacenterInfo;
+struct FinalServerInfo;
+struct LoginResult;
+struct PingedWebService;
+struct DatacenterMap;
+struct IpGroupMap;
+enum class GitBranchUsageMode : std::uint8_t;
+
+// The library's settings; atomic because the program writes them from its own thread while the
+// I/O thread reads them.
+struct Settings {
+    // Bit of `flags`: probes and UDP relay sockets use a bridge's high UDP port when it has one.
+    static constexpr std::uint8_t high_udp_ports = 8;
+
+    std::atomic<bool> background_routes_update{false};
+    std::atomic<bool> multibridge_routes{false};
+    std::atomic<bool> qualitative_socket_qos{false};
+    std::atomic<std::uint8_t> flags{0};
+};
+
+struct PlainPassword {
+    std::string password;
+};
+// The password's RSA-OAEP ciphertext.
+struct EncryptedPassword {
+    std::string ciphertext;
+};
+struct GoogleAccountCredential {
+    std::string credential;
+};
+struct AppleAccountCredential {
+    std::string credential;
+    std::string first_name;
+    std::string last_name;
+};
+struct AuthenticationToken {
+    std::string token;
+};
+struct DiscordAccountCredential {
+    std::string credential;
+};
+
+using Credentials = std::variant<std::monostate, PlainPassword, EncryptedPassword, GoogleAccountCredential,
+                                 AppleAccountCredential, AuthenticationToken, DiscordAccountCredential>;
+
+// What the program hands to a start or a re-login: who logs in, how the client describes
+// itself, and the functions through which the library reports what it builds.
+struct StartupOptions {
+    std::string email;
+    Credentials credentials;
+    std::string language;
+    std::string client_version;
+    std::string os_version;
+    std::string antivirus;
+    std::string firewall;
+    bool is_mobile_isp = false;
+    std::function<void(const boost::container::small_vector<PingedWebService, 5>&)> on_webservices_pinged;
+    std::function<void(const std::shared_ptr<RemotePings>&)> on_remote_pings_updated;
+    void (*on_public_key_received)(const std::shared_ptr<RsaPublicKey>&, QUORVEL_USER_DATA) = nullptr;
+    void (*on_encrypted_password_generated)(const EncryptedPassword&, QUORVEL_USER_DATA) = nullptr;
+    void (*on_authentication_response)(const LoginResult*, QUORVEL_USER_DATA) = nullptr;
+    void (*on_city)(const CityInfo*, QUORVEL_USER_DATA) = nullptr;
+    void (*on_bridge_server_constructed)(const BridgeServerInfo*, QUORVEL_USER_DATA) = nullptr;
+    void (*on_final_server_constructed)(const FinalServerInfo*, QUORVEL_USER_DATA) = nullptr;
+    void (*on_datacenters_count)(std::uint64_t count) = nullptr;
+    void (*on_datacenter)(const DatacenterInfo*, QUORVEL_USER_DATA) = nullptr;
+    void (*on_datacenters)(const DatacenterMap*, QUORVEL_USER_DATA) = nullptr;
+    void (*on_ip_groups)(const IpGroupMap*, QUORVEL_USER_DATA) = nullptr;
+    void (*on_app)(const std::shared_ptr<App>&, QUORVEL_USER_DATA) = nullptr;
+    void (*on_community_server)(const std::shared_ptr<CommunityServer>&, QUORVEL_USER_DATA) = nullptr;
+    std::set<BridgeServerID> restricted_bridge_ids;
+    std::optional<GitBranchUsageMode> git_branch_usage_mode;
+    std::set<std::string> git_branches;
+    QUORVEL_USER_DATA user_data{};
+};
+
+struct Geolocation {
+    std::string country_code;
+    std::string city;
+};
+
+// Which continents the background pinger should care about; the program counts the enabled
+// apps that need each continent.
+struct BackgroundPingSmartOptimizationFilter {
+    std::atomic<std::uint8_t> enabled{0};
+    // North America, South America, Europe, Asia, Africa, Oceania.
+    std::atomic<std::int64_t> continents[6] = {};
+};
+
+using AppsMap = std::unordered_map<AppID, std::shared_ptr<App>>;
+
+// The routing session: created by the program on the I/O context it runs, started with the
+// user's credentials and stopped before it is dropped.
+class QUORVEL_API API : public std::enable_shared_from_this<API> {
+public:
+    explicit API(const std::shared_ptr<boost::asio::io_context>& io_context);
+    ~API();
+
+    API(const API&) = delete;
+    API& operator=(const API&) = delete;
+
+    [[nodiscard]] const Settings& get_settings() const noexcept { return settings; }
+    [[nodiscard]] const StartProgress& get_start_progress() const noexcept { return start_progress; }
+    [[nodiscard]] const std::string& get_user_email() const noexcept { return user_email; }
+    [[nodiscard]] const std::string& get_user_asn() const noexcept { return user_asn; }
+    [[nodiscard]] const std::string& get_authentication_token() const noexcept { return authentication_token; }
+    [[nodiscard]] std::uint8_t get_user_continent() const noexcept { return user_continent; }
+    [[nodiscard]] std::shared_ptr<AppsMap> get_nullable_apps() const { return apps; }
+    [[nodiscard]] std::shared_ptr<NetworkMap> get_nullable_network_map() const { return network_map; }
+    [[nodiscard]] const std::shared_ptr<boost::asio::io_context>& get_io_context() const noexcept { return io_context; }
+    [[nodiscard]] const std::shared_ptr<WebService>& get_web_service() const noexcept { return web_service; }
+
+    [[nodiscard]] BorrowedStopFlag get_stop_flag() const { return BorrowedStopFlag(stop_flag); }
+    [[nodiscard]] std::shared_ptr<BackgroundPingSmartOptimizationFilter>
+    get_background_ping_smart_optimization_filter__threadsafe() const;
+
+    void set_multibridge_routes(bool on) noexcept;
+    void set_qualitative_socket_qos(bool on) noexcept;
+    void set_high_udp_ports(bool on) noexcept;
+    // Takes effect at once on a started session, else at the next start. Never fails.
+    Error set_background_routes_update(bool on);
+
+    // Ends the session's background work; the records stay readable.
+    void stop();
+
+    [[nodiscard]] std::variant<Error, Geolocation> get_ip_geolocation(const boost::asio::ip::address_v4& address) const;
+
+    void release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID id);
+
+    // Called by a bridge pool for each outbound packet detected as lost; unset by default.
+    std::function<void(const std::shared_ptr<BridgePool>&)> on_packet_lost;
+
+private:
+    StopFlag stop_flag;
+    Settings settings;
+    StartProgress start_progress;
+    std::string user_email;
+    std::string authentication_token;
+    std::string authentication_session_id;
+    std::string user_country_name;
+    std::string user_asn;
+    std::int32_t user_id = 0;
+    std::uint8_t user_continent = 0;
+    char user_country_code[2] = {};
+    std::shared_ptr<boost::asio::io_context> io_context;
+    std::shared_ptr<WebService> web_service;
+    std::shared_ptr<AppsMap> apps;
+    std::shared_ptr<NetworkMap> network_map;
+    std::optional<GeoDictionary> geo_dictionary;
+    std::weak_ptr<boost::asio::steady_timer> events_timer;
+    BridgePoolIdPool bridge_pool_ids;
+    std::atomic<std::shared_ptr<BackgroundPingSmartOptimizationFilter>> background_ping_filter;
+
+    friend class ApiTestAccess;
+};
+
+} // namespace libquorvel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "libquorvel/api/error.h"
+#include "libquorvel/api/export.h"
+#include "libquorvel/api/stop_flag.h"
+
+namespace libquorvel {
+
+// The relay servers known to a session, their latencies and the route queries over them.
+// So far only what the session object drives: background work switches and stop.
+class QUORVEL_API NetworkMap {
+public:
+    // Switches background pinging and the remote-pings refresh on; pings the first bridge at once.
+    Error start_background_update(const BorrowedStopFlag& stop_flag);
+    // Clears both background flags.
+    void stop_background_update() noexcept;
+    // Ends the map's background work before the session shuts down.
+    void stop() noexcept;
+};
+
+} // namespace libquorvel

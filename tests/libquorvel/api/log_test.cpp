@@ -1,0 +1,123 @@
+#include "libquorvel/api/log.h"
+
+#include "testing/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace libquorvel {
+namespace {
+
+using testing_support::LogCapture;
+
+int silent_before_setter() {
+    // Runs in a fresh process: nothing has installed a handler yet.
+    log_debug_printf("debug %d", 1);
+    log_warning("warning {}", 2);
+    log_error_printf("error");
+    log_coroutine_exception("prefix: ", std::make_exception_ptr(std::runtime_error("x")));
+    return is_logging_enabled() ? 1 : 0;
+}
+
+TEST(LibraryLog, NothingIsDeliveredBeforeASetter) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(silent_before_setter()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(LibraryLog, OnlyInstalledLevelsReceiveLines) {
+    const LogCapture capture("E");
+    log_debug("debug {}", 1);
+    log_warning_printf("warning %d", 2);
+    log_error("error {}", 3);
+    log_error_printf("error %s", "four");
+    EXPECT_EQ(capture.lines(), (std::vector<LogCapture::Line>{{'E', "error 3"}, {'E', "error four"}}));
+    EXPECT_FALSE(is_log_level_active(LogLevel::debug));
+    EXPECT_TRUE(is_log_level_active(LogLevel::error));
+}
+
+TEST(LibraryLog, PrintfLinesAreCutAt199Characters) {
+    const LogCapture capture;
+    const std::string long_text(250, 'x');
+    log_debug_printf("%s", long_text.c_str());
+    log_warning_printf("%s", long_text.c_str());
+    log_error_printf("%s", long_text.c_str());
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.text, std::string(199, 'x'));
+    }
+}
+
+TEST(LibraryLog, FmtLinesHaveNoLengthLimit) {
+    const LogCapture capture;
+    log_debug("[Tag] {}", std::string(5000, 'y'));
+    ASSERT_EQ(capture.texts('D').size(), 1u);
+    EXPECT_EQ(capture.texts('D')[0].size(), 5006u);
+}
+
+TEST(LibraryLog, CoroutineExceptionsAreLoggedWithTheirPrefix) {
+    const LogCapture capture;
+    log_coroutine_exception("[WebService] Cannot get server events due to exception: ", nullptr);
+    log_coroutine_exception("[WebService] Cannot get server events due to exception: ",
+                            std::make_exception_ptr(std::runtime_error("broken pipe")));
+    log_coroutine_exception("x: ", std::make_exception_ptr(42));
+    EXPECT_EQ(capture.texts('E'), (std::vector<std::string>{
+                                      "[WebService] Cannot get server events due to exception: broken pipe",
+                                      "x: unknown exception"}));
+}
+
+TEST(LibraryLog, HandlersMayBeSwappedWhileOtherThreadsLog) {
+    const LogCapture capture;
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        while (!done) {
+            log_debug("line");
+        }
+    });
+    for (int i = 0; i < 1000; ++i) {
+        quorvel_log_set_debug_handler(i % 2 ? nullptr : +[](const char*) {});
+    }
+    done = true;
+    writer.join();
+}
+
+TEST(SteadyClock, ElapsedMillisecondsTruncateTowardZero) {
+    using namespace std::chrono;
+    const std::int64_t now = quorvel_steady_clock_now();
+    // A point 1.9999 ms ago reads 1 while less than 1 ms more passes.
+    const std::int64_t past = now - 1'999'900;
+    const std::int64_t elapsed = quorvel_steady_clock_elapsed_ms(past);
+    EXPECT_GE(elapsed, 1);
+    EXPECT_LT(elapsed, 1000);
+    const std::int64_t future = quorvel_steady_clock_now() + 5'000'000;
+    const std::int64_t ahead = quorvel_steady_clock_elapsed_ms(future);
+    EXPECT_LE(ahead, -4);
+    EXPECT_GE(ahead, -5);
+    EXPECT_GE(quorvel_steady_clock_now(), now);
+}
+
+TEST(FormatIpv6, WritesEightFullGroups) {
+    const struct {
+        std::uint8_t bytes[16];
+        const char* text;
+    } cases[] = {
+        {{}, "0000:0000:0000:0000:0000:0000:0000:0000"},
+        {{0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, "2001:0db8:0000:0000:0000:0000:0000:0001"},
+        {{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff},
+         "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"},
+    };
+    for (const auto& c : cases) {
+        char out[ipv6_text_capacity];
+        format_ipv6(c.bytes, out);
+        EXPECT_STREQ(out, c.text);
+        EXPECT_EQ(std::strlen(out), 39u);
+    }
+}
+
+} // namespace
+} // namespace libquorvel
