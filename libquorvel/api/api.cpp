@@ -8,25 +8,35 @@
 
 #include <stdexcept>
 
-void quorvel_shutdown_protobuf_library() noexcept { google::protobuf::ShutdownProtobufLibrary(); }
+void quorvel_shutdown_protobuf_library() noexcept {
+    google::protobuf::ShutdownProtobufLibrary();
+}
 
 namespace libquorvel {
 
 API::API(const std::shared_ptr<boost::asio::io_context>& context)
-    : stop_flag(std::make_shared<std::atomic<bool>>(false)), io_context(context)
+    : stop_flag(std::make_shared<std::atomic<bool>>(false))
+    , io_context(context)
     , web_service(std::make_shared<WebService>(context))
-    , background_ping_filter(std::make_shared<BackgroundPingSmartOptimizationFilter>()) {}
+    , background_ping_filter(std::make_shared<BackgroundPingSmartOptimizationFilter>()) {
+}
 
-API::~API() { log_debug_printf("Destructed"); }
+API::~API() {
+    log_debug_printf("Destructed");
+}
 
 std::shared_ptr<BackgroundPingSmartOptimizationFilter>
 API::get_background_ping_smart_optimization_filter__threadsafe() const {
     return background_ping_filter.load();
 }
 
-void API::set_multibridge_routes(bool on) noexcept { settings.multibridge_routes.store(on); }
+void API::set_multibridge_routes(bool on) noexcept {
+    settings.multibridge_routes.store(on);
+}
 
-void API::set_qualitative_socket_qos(bool on) noexcept { settings.qualitative_socket_qos.store(on); }
+void API::set_qualitative_socket_qos(bool on) noexcept {
+    settings.qualitative_socket_qos.store(on);
+}
 
 void API::set_high_udp_ports(bool on) noexcept {
     if (on) {
@@ -87,6 +97,8 @@ std::variant<Error, Geolocation> API::get_ip_geolocation(const boost::asio::ip::
     return Geolocation{std::string(city->country_code, 2), city->name};
 }
 
-void API::release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID id) { bridge_pool_ids.release(id); }
+void API::release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID id) {
+    bridge_pool_ids.release(id);
+}
 
 } // namespace libquorvel

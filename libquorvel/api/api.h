@@ -141,11 +141,15 @@ public:
     [[nodiscard]] const StartProgress& get_start_progress() const noexcept { return start_progress; }
     [[nodiscard]] const std::string& get_user_email() const noexcept { return user_email; }
     [[nodiscard]] const std::string& get_user_asn() const noexcept { return user_asn; }
-    [[nodiscard]] const std::string& get_authentication_token() const noexcept { return authentication_token; }
+    [[nodiscard]] const std::string& get_authentication_token() const noexcept {
+        return authentication_token;
+    }
     [[nodiscard]] std::uint8_t get_user_continent() const noexcept { return user_continent; }
     [[nodiscard]] std::shared_ptr<AppsMap> get_nullable_apps() const { return apps; }
     [[nodiscard]] std::shared_ptr<NetworkMap> get_nullable_network_map() const { return network_map; }
-    [[nodiscard]] const std::shared_ptr<boost::asio::io_context>& get_io_context() const noexcept { return io_context; }
+    [[nodiscard]] const std::shared_ptr<boost::asio::io_context>& get_io_context() const noexcept {
+        return io_context;
+    }
     [[nodiscard]] const std::shared_ptr<WebService>& get_web_service() const noexcept { return web_service; }
 
     [[nodiscard]] BorrowedStopFlag get_stop_flag() const { return BorrowedStopFlag(stop_flag); }
@@ -161,7 +165,8 @@ public:
     // Ends the session's background work; the records stay readable.
     void stop();
 
-    [[nodiscard]] std::variant<Error, Geolocation> get_ip_geolocation(const boost::asio::ip::address_v4& address) const;
+    [[nodiscard]] std::variant<Error, Geolocation>
+    get_ip_geolocation(const boost::asio::ip::address_v4& address) const;
 
     void release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID id);
 

@@ -143,7 +143,9 @@ const char* quorvel_error_to_string(std::int32_t code) noexcept {
     return error_texts[index];
 }
 
-const char* quorvel_get_error_string(std::int32_t code) noexcept { return quorvel_error_to_string(code); }
+const char* quorvel_get_error_string(std::int32_t code) noexcept {
+    return quorvel_error_to_string(code);
+}
 
 namespace libquorvel {
 

@@ -142,7 +142,8 @@ public:
     // Wraps a static text (a literal or a text of the error table) without owning it.
     constexpr Error(const char* static_text) noexcept : message(static_text) {}
     Error(Error&& other) noexcept
-        : message(std::exchange(other.message, nullptr)), owned(std::exchange(other.owned, false)) {}
+        : message(std::exchange(other.message, nullptr))
+        , owned(std::exchange(other.owned, false)) {}
     Error& operator=(Error&& other) noexcept {
         if (this != &other) {
             release();
@@ -167,7 +168,9 @@ public:
     [[nodiscard]] bool failed() const noexcept { return message != nullptr && message[0] != '\0'; }
     [[nodiscard]] bool succeeded() const noexcept { return !failed(); }
     // The text, or "" on success.
-    [[nodiscard]] std::string_view text() const noexcept { return message ? std::string_view(message) : std::string_view(); }
+    [[nodiscard]] std::string_view text() const noexcept {
+        return message ? std::string_view(message) : std::string_view();
+    }
     [[nodiscard]] const char* c_str() const noexcept { return message ? message : ""; }
     [[nodiscard]] bool is_owned() const noexcept { return owned; }
 

@@ -44,12 +44,19 @@ void log_vprintf(libquorvel::LogLevel level, const char* format, va_list args) n
 
 } // namespace
 
-void quorvel_log_set_debug_handler(quorvel_log_handler handler) noexcept { install(debug_handler, handler); }
-void quorvel_log_set_warning_handler(quorvel_log_handler handler) noexcept { install(warning_handler, handler); }
-void quorvel_log_set_error_handler(quorvel_log_handler handler) noexcept { install(error_handler, handler); }
+void quorvel_log_set_debug_handler(quorvel_log_handler handler) noexcept {
+    install(debug_handler, handler);
+}
+void quorvel_log_set_warning_handler(quorvel_log_handler handler) noexcept {
+    install(warning_handler, handler);
+}
+void quorvel_log_set_error_handler(quorvel_log_handler handler) noexcept {
+    install(error_handler, handler);
+}
 
 std::int64_t quorvel_steady_clock_now() noexcept {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -60,7 +67,9 @@ std::int64_t quorvel_steady_clock_elapsed_ms(std::int64_t time_point) noexcept {
 
 namespace libquorvel {
 
-bool is_logging_enabled() noexcept { return logging_enabled.load(std::memory_order_acquire); }
+bool is_logging_enabled() noexcept {
+    return logging_enabled.load(std::memory_order_acquire);
+}
 
 bool is_log_level_active(LogLevel level) noexcept {
     return is_logging_enabled() && slot(level).load(std::memory_order_acquire) != nullptr;
@@ -124,9 +133,9 @@ void log_coroutine_exception(std::string_view prefix, std::exception_ptr error) 
 }
 
 void format_ipv6(const std::uint8_t (&a)[16], char (&out)[ipv6_text_capacity]) noexcept {
-    std::snprintf(out, sizeof out,
-                  "%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x", a[0], a[1], a[2],
-                  a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15]);
+    std::snprintf(out, sizeof out, "%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x:%02x%02x",
+                  a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
+                  a[14], a[15]);
 }
 
 } // namespace libquorvel

@@ -69,7 +69,9 @@ void log_coroutine_exception(std::string_view prefix, std::exception_ptr error) 
 // A completion handler object that calls log_coroutine_exception with a fixed prefix.
 struct CoroutineExceptionLogger {
     std::string prefix;
-    void operator()(std::exception_ptr error) const noexcept { log_coroutine_exception(prefix, std::move(error)); }
+    void operator()(std::exception_ptr error) const noexcept {
+        log_coroutine_exception(prefix, std::move(error));
+    }
 };
 
 // The sixteen bytes as eight groups of four lower-case hex digits, zero groups not shortened.

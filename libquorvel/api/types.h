@@ -54,5 +54,7 @@ using Ping = std::uint32_t;
 
 template <typename Tag, typename Rep>
 struct std::hash<libquorvel::Identifier<Tag, Rep>> {
-    std::size_t operator()(libquorvel::Identifier<Tag, Rep> id) const noexcept { return std::hash<Rep>{}(id.value); }
+    std::size_t operator()(libquorvel::Identifier<Tag, Rep> id) const noexcept {
+        return std::hash<Rep>{}(id.value);
+    }
 };

@@ -21,9 +21,10 @@ public:
     // Throws std::logic_error without process information, std::runtime_error for a destination
     // of unknown IP version or a protocol other than TCP (2) or UDP (4).
     BridgePool(const std::shared_ptr<API>& api, BridgePoolID id, std::shared_ptr<const App> app,
-               std::shared_ptr<const CommunityServer> community_server, int protocol, const DesiredRoutes& routes,
-               std::shared_ptr<const FinalServer> final_server, const QUORVEL_HOST_ADDRESS& destination,
-               std::uint16_t destination_port, std::shared_ptr<const ProcessInformation> process);
+               std::shared_ptr<const CommunityServer> community_server, int protocol,
+               const DesiredRoutes& routes, std::shared_ptr<const FinalServer> final_server,
+               const QUORVEL_HOST_ADDRESS& destination, std::uint16_t destination_port,
+               std::shared_ptr<const ProcessInformation> process);
     ~BridgePool();
 
     BridgePool(const BridgePool&) = delete;

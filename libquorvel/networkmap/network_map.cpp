@@ -2,10 +2,14 @@
 
 namespace libquorvel {
 
-Error NetworkMap::start_background_update(const BorrowedStopFlag&) { return {}; }
+Error NetworkMap::start_background_update(const BorrowedStopFlag&) {
+    return {};
+}
 
-void NetworkMap::stop_background_update() noexcept {}
+void NetworkMap::stop_background_update() noexcept {
+}
 
-void NetworkMap::stop() noexcept {}
+void NetworkMap::stop() noexcept {
+}
 
 } // namespace libquorvel

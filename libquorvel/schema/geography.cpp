@@ -2,8 +2,8 @@
 
 namespace libquorvel {
 
-std::shared_ptr<const GeoDictionary::City> GeoDictionary::find_location(const NetworkMap&,
-                                                                        const boost::asio::ip::address_v4&) const {
+std::shared_ptr<const GeoDictionary::City>
+GeoDictionary::find_location(const NetworkMap&, const boost::asio::ip::address_v4&) const {
     return {};
 }
 

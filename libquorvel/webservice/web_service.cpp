@@ -2,8 +2,10 @@
 
 namespace libquorvel {
 
-WebService::WebService(std::shared_ptr<boost::asio::io_context> context) : io_context(std::move(context)) {}
+WebService::WebService(std::shared_ptr<boost::asio::io_context> context) : io_context(std::move(context)) {
+}
 
-void WebService::stop_get_server_events() noexcept {}
+void WebService::stop_get_server_events() noexcept {
+}
 
 } // namespace libquorvel

@@ -1,26 +1,87 @@
 #pragma once
 
+#include "libquorvel/api/error.h"
 #include "libquorvel/api/export.h"
+#include "libquorvel/api/stop_flag.h"
+#include "libquorvel/api/types.h"
+#include "libquorvel/webservice/http_request.h"
+#include "libquorvel/webservice/web_service_endpoint.h"
 
+#include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/container/small_vector.hpp>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <variant>
 
 namespace libquorvel {
 
-// The client of the service's web API. This is the part the session object needs so far:
-// construction on the library's I/O context and stopping the server-events poll.
+class HttpsConnection;
+
+using WebServiceEndpoints = boost::container::small_vector<std::shared_ptr<WebServiceEndpoint>, 4>;
+using PingedWebServices = boost::container::small_vector<PingedWebService, 5>;
+
+// The library's client of the service's web API: the endpoint list, the measurements that pick
+// the fastest endpoint, and the requests, which share one kept TLS connection.
 class QUORVEL_API WebService : public std::enable_shared_from_this<WebService> {
 public:
-    explicit WebService(std::shared_ptr<boost::asio::io_context> io_context);
+    explicit WebService(const std::shared_ptr<boost::asio::io_context>& context);
+    ~WebService();
+
+    WebService(const WebService&) = delete;
+    WebService& operator=(const WebService&) = delete;
+
+    // A copy of the list; the records themselves are shared.
+    [[nodiscard]] WebServiceEndpoints get_endpoints__threadsafe() const;
+    // Replaces the list with `count` new endpoints (no ping yet); 0 leaves it empty.
+    void set_endpoints__threadsafe(const char* const* hosts, const std::uint16_t* ports, std::size_t count);
+
+    // Pings every endpoint at once on a private I/O context run on the calling thread, stores each
+    // successful measurement in its record and returns the endpoints fastest first. Blocks until
+    // every ping has ended; throws only when the private context fails.
+    [[nodiscard]] WebServiceEndpoints ping_webservices_and_sort_by_ping__threadsafe();
+
+    // Sends the request over the kept connection, or over the fastest endpoint's when there is
+    // none; a failed send is retried once over a new connection. Any status is a success: the
+    // caller reads `status`. Must be awaited on the WebService's I/O context.
+    boost::asio::awaitable<Error> send_http_request(const std::shared_ptr<HttpRequest>& request,
+                                                    QUORVEL_HTTP_CODE& status, std::string& body,
+                                                    const BorrowedStopFlag& stop);
+
+    // The trusted certificates for every TLS connection of the library: a PEM file of CA
+    // certificates, or empty (the default) for the system's store. Verification itself is never
+    // switched off. Takes effect for connections opened afterwards.
+    void set_trusted_ca_file__threadsafe(std::string path);
+    [[nodiscard]] std::string get_trusted_ca_file__threadsafe() const;
 
     // Ends the server-events poll; without a running poll it does nothing. Never throws.
     void stop_get_server_events() noexcept;
 
-    [[nodiscard]] const std::shared_ptr<boost::asio::io_context>& get_io_context() const noexcept { return io_context; }
+    [[nodiscard]] const std::shared_ptr<boost::asio::io_context>& get_io_context() const noexcept { return context; }
+
+    // Called on the I/O thread by each race that opens a connection, with every endpoint fastest
+    // first; not called when no endpoint answered.
+    std::function<void(const PingedWebServices&)> on_webservices_pinged;
 
 private:
-    std::shared_ptr<boost::asio::io_context> io_context;
+    // The race: pings every endpoint over a new connection and keeps the fastest one open.
+    boost::asio::awaitable<std::variant<Error, std::shared_ptr<HttpsConnection>>>
+    connect(QUORVEL_SECONDS timeout, const BorrowedStopFlag& stop);
+
+    std::shared_ptr<boost::asio::io_context> context;
+    std::shared_ptr<HttpsConnection> kept_connection;
+    std::shared_ptr<HttpRequest> pong_request;
+    mutable std::mutex endpoints_mutex;
+    WebServiceEndpoints endpoints;
+    std::int64_t last_alert_timestamp = 0;
+    std::weak_ptr<boost::asio::steady_timer> server_events_timer;
+    mutable std::mutex trust_mutex;
+    std::string trusted_ca_file;
 };
 
 } // namespace libquorvel

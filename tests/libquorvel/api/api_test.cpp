@@ -1,5 +1,4 @@
 #include "libquorvel/api/api.h"
-
 #include "libquorvel/api/log.h"
 #include "testing/log_capture.h"
 
@@ -18,7 +17,9 @@ namespace {
 
 using testing_support::LogCapture;
 
-std::shared_ptr<API> make_api() { return std::make_shared<API>(std::make_shared<boost::asio::io_context>()); }
+std::shared_ptr<API> make_api() {
+    return std::make_shared<API>(std::make_shared<boost::asio::io_context>());
+}
 
 TEST(Api, FreshSessionHasNothingBuilt) {
     const auto api = make_api();
@@ -66,9 +67,9 @@ TEST(Api, HighUdpPortsTogglesOnlyItsBit) {
     EXPECT_EQ(api->get_settings().flags.load(), Settings::high_udp_ports);
     api->set_high_udp_ports(false);
     EXPECT_EQ(api->get_settings().flags.load(), 0);
-    EXPECT_EQ(capture.texts('D'), (std::vector<std::string>{"High UDP ports is disabled", "High UDP ports is disabled",
-                                                            "High UDP ports is enabled",
-                                                            "High UDP ports is disabled"}));
+    EXPECT_EQ(capture.texts('D'),
+              (std::vector<std::string>{"High UDP ports is disabled", "High UDP ports is disabled",
+                                        "High UDP ports is enabled", "High UDP ports is disabled"}));
 }
 
 TEST(Api, SettersStoreTheirValues) {

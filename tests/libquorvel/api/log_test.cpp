@@ -1,12 +1,11 @@
 #include "libquorvel/api/log.h"
-
 #include "testing/log_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -66,9 +65,9 @@ TEST(LibraryLog, CoroutineExceptionsAreLoggedWithTheirPrefix) {
     log_coroutine_exception("[WebService] Cannot get server events due to exception: ",
                             std::make_exception_ptr(std::runtime_error("broken pipe")));
     log_coroutine_exception("x: ", std::make_exception_ptr(42));
-    EXPECT_EQ(capture.texts('E'), (std::vector<std::string>{
-                                      "[WebService] Cannot get server events due to exception: broken pipe",
-                                      "x: unknown exception"}));
+    EXPECT_EQ(capture.texts('E'),
+              (std::vector<std::string>{"[WebService] Cannot get server events due to exception: broken pipe",
+                                        "x: unknown exception"}));
 }
 
 TEST(LibraryLog, HandlersMayBeSwappedWhileOtherThreadsLog) {
@@ -107,7 +106,8 @@ TEST(FormatIpv6, WritesEightFullGroups) {
         const char* text;
     } cases[] = {
         {{}, "0000:0000:0000:0000:0000:0000:0000:0000"},
-        {{0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, "2001:0db8:0000:0000:0000:0000:0000:0001"},
+        {{0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+         "2001:0db8:0000:0000:0000:0000:0000:0001"},
         {{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff},
          "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"},
     };

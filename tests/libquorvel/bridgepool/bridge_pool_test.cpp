@@ -1,6 +1,5 @@
-#include "libquorvel/bridgepool/bridge_pool.h"
-
 #include "libquorvel/api/api.h"
+#include "libquorvel/bridgepool/bridge_pool.h"
 #include "libquorvel/schema/records.h"
 #include "testing/log_capture.h"
 
@@ -25,8 +24,8 @@ struct PoolArgs {
 
     std::shared_ptr<BridgePool> make(int protocol = connection_protocol_tcp) {
         const auto id = ApiTestAccess::ids(*api).acquire().value();
-        return std::make_shared<BridgePool>(api, id, app, nullptr, protocol, DesiredRoutes{2, 2}, fs, destination,
-                                            27015, process);
+        return std::make_shared<BridgePool>(api, id, app, nullptr, protocol, DesiredRoutes{2, 2}, fs,
+                                            destination, 27015, process);
     }
 };
 
