@@ -1,0 +1,181 @@
+#include "libquorvel/bridgepool/proxy_protocol/fields.h"
+
+#include <boost/safe_numerics/safe_integer.hpp>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace libquorvel::proxy_protocol {
+namespace {
+
+// Descriptor, field ID and value length of one field: at most 1 + 3 + 3 bytes.
+struct FieldHeader {
+    std::uint8_t bytes[7];
+    std::uint8_t size;
+};
+
+// Writes `value` least significant byte first while what remains is not zero.
+std::uint8_t put_minimal(std::uint8_t* out, std::uint64_t value) noexcept {
+    std::uint8_t count = 0;
+    while (value != 0) {
+        out[count++] = static_cast<std::uint8_t>(value);
+        value >>= 8;
+    }
+    return count;
+}
+
+FieldHeader encode_field_header(std::uint32_t field_id, std::uint64_t value_length) noexcept {
+    FieldHeader header{};
+    const auto id_bytes = put_minimal(header.bytes + 1, field_id);
+    const auto length_bytes = put_minimal(header.bytes + 1 + id_bytes, value_length);
+    header.bytes[0] = static_cast<std::uint8_t>(length_bytes * 4 + id_bytes);
+    header.size = static_cast<std::uint8_t>(1 + id_bytes + length_bytes);
+    return header;
+}
+
+// Grows the writer by n bytes and returns where they start.
+std::uint8_t* grow(PacketBufferWriter& writer, std::uint64_t n) {
+    const auto old_size = writer.size();
+    writer.resize(boost::safe_numerics::safe<std::uint64_t>(old_size) + n);
+    return writer.data() + old_size;
+}
+
+std::uint8_t* grow(std::vector<std::uint8_t>& writer, std::uint64_t n) {
+    const auto old_size = writer.size();
+    if (n > writer.max_size() - old_size) {
+        throw std::runtime_error("New buffer size is too big");
+    }
+    writer.resize(old_size + static_cast<std::size_t>(n));
+    return writer.data() + old_size;
+}
+
+template <typename Writer>
+void append_checked_header(Writer& writer, std::uint32_t field_id, std::uint64_t value_length) {
+    if (writer.size() == 0) {
+        auto* header = grow(writer, field_packet_header_size);
+        header[0] = field_packet_kind;
+        header[1] = header[2] = header[3] = 0;
+    }
+    const auto field = encode_field_header(field_id, value_length);
+    std::memcpy(grow(writer, field.size), field.bytes, field.size);
+    add_to_packet_length(writer.data(), field.size + value_length);
+}
+
+template <typename Writer>
+void append_integer(Writer& writer, std::uint32_t field_id, std::uint64_t value) {
+    std::uint8_t bytes[8];
+    const auto count = put_minimal(bytes, value);
+    append_field_header(writer, field_id, count);
+    std::memcpy(grow(writer, count), bytes, count);
+}
+
+} // namespace
+
+void add_to_packet_length(std::uint8_t* packet, std::uint64_t n) {
+    const std::uint64_t length = packet[1] | (packet[2] << 8) | (packet[3] << 16);
+    // n is checked first, so the sum below cannot wrap.
+    if (n > max_body_length || length + n > max_body_length) {
+        throw std::length_error("QUORVEL_MESSAGE_TOO_LONG");
+    }
+    const auto sum = length + n;
+    packet[1] = static_cast<std::uint8_t>(sum);
+    packet[2] = static_cast<std::uint8_t>(sum >> 8);
+    packet[3] = static_cast<std::uint8_t>(sum >> 16);
+}
+
+void append_field_header(PacketBufferWriter& writer, std::uint32_t field_id, std::uint64_t value_length) {
+    if (field_id > max_field_id) {
+        throw std::invalid_argument("Bad FieldID");
+    }
+    if (value_length > max_value_length) {
+        throw std::length_error("Payload is too big");
+    }
+    append_checked_header(writer, field_id, value_length);
+}
+
+void append_field_header(std::vector<std::uint8_t>& writer, std::uint32_t field_id,
+                         std::uint64_t value_length) {
+    if (field_id > max_field_id) {
+        throw std::runtime_error("Field ID must fit in 3 bytes");
+    }
+    if (value_length > max_value_length) {
+        throw std::runtime_error("Payload size must fit in 3 bytes");
+    }
+    append_checked_header(writer, field_id, value_length);
+}
+
+void append_uint_field(PacketBufferWriter& writer, std::uint32_t field_id, std::uint32_t value) {
+    append_integer(writer, field_id, value);
+}
+
+void append_uint64_field(PacketBufferWriter& writer, std::uint32_t field_id, std::uint64_t value) {
+    append_integer(writer, field_id, value);
+}
+
+void append_uint8_field(PacketBufferWriter& writer, std::uint32_t field_id, std::uint8_t value) {
+    append_integer(writer, field_id, value);
+}
+
+void append_uint_field(std::vector<std::uint8_t>& writer, std::uint32_t field_id, std::uint32_t value) {
+    append_integer(writer, field_id, value);
+}
+
+void append_uint64_field(std::vector<std::uint8_t>& writer, std::uint32_t field_id, std::uint64_t value) {
+    append_integer(writer, field_id, value);
+}
+
+void append_uint8_field(std::vector<std::uint8_t>& writer, std::uint32_t field_id, std::uint8_t value) {
+    append_integer(writer, field_id, value);
+}
+
+void append_bytes_field(PacketBufferWriter& writer, std::uint32_t field_id, const void* data,
+                        std::uint64_t length) {
+    append_field_header(writer, field_id, length);
+    if (length != 0) {
+        std::memcpy(grow(writer, length), data, static_cast<std::size_t>(length));
+    }
+}
+
+void append_string_field(PacketBufferWriter& writer, std::uint32_t field_id, std::string_view text) {
+    append_bytes_field(writer, field_id, text.data(), text.size());
+}
+
+BufferView find_field(BufferView packet, std::uint32_t field_id) noexcept {
+    if (packet.size < field_packet_header_size || packet.data[0] != field_packet_kind) {
+        return {};
+    }
+    const std::uint8_t* p = packet.data;
+    const std::uint64_t body_length = p[1] | (p[2] << 8) | (p[3] << 16);
+    const std::uint64_t end = field_packet_header_size + body_length;
+    if (body_length == 0 || end > packet.size) {
+        return {};
+    }
+    // Every read below is checked against `end`, never against the view's own length.
+    std::uint64_t at = field_packet_header_size;
+    while (at < end) {
+        const std::uint8_t descriptor = p[at++];
+        const unsigned id_bytes = descriptor & 3u;
+        const unsigned length_bytes = (descriptor >> 2) & 3u;
+        if (end - at < id_bytes + length_bytes) {
+            return {};
+        }
+        std::uint32_t id = 0;
+        for (unsigned i = 0; i < id_bytes; ++i) {
+            id |= static_cast<std::uint32_t>(p[at++]) << (8 * i);
+        }
+        std::uint64_t length = 0;
+        for (unsigned i = 0; i < length_bytes; ++i) {
+            length |= static_cast<std::uint64_t>(p[at++]) << (8 * i);
+        }
+        if (end - at < length) {
+            return {};
+        }
+        if (id == field_id) {
+            return {p + at, length};
+        }
+        at += length;
+    }
+    return {};
+}
+
+} // namespace libquorvel::proxy_protocol

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "libquorvel/bridgepool/proxy_protocol/buffer.h"
+
+#include <concepts>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Kind-1 relay packets: a 4-byte header (kind 1, then the body length as 24-bit little-endian)
+// followed by self-describing fields. Each field is a descriptor byte (bits 0-1: field-ID bytes,
+// bits 2-3: value-length bytes), the field ID and the value length, both little-endian in the
+// fewest bytes that hold them (0 takes none), then the value. Integer values use the same
+// minimal encoding, so the integer 0 is an empty value.
+namespace libquorvel::proxy_protocol {
+
+// A buffer in the role of a packet writer: the first field written into an empty one also
+// writes the packet header.
+using PacketBufferWriter = Buffer;
+
+inline constexpr std::uint8_t field_packet_kind = 1;
+inline constexpr std::uint64_t field_packet_header_size = 4;
+inline constexpr std::uint32_t max_field_id = 0xFFFFFF;
+inline constexpr std::uint64_t max_value_length = 0xFFFFFF;
+inline constexpr std::uint64_t max_body_length = 0xFFFFFF;
+
+// Adds n to the body length in bytes 1-3 of the packet at `packet`. Throws std::length_error
+// "QUORVEL_MESSAGE_TOO_LONG", leaving the header unchanged, when the sum exceeds 0xFFFFFF.
+void add_to_packet_length(std::uint8_t* packet, std::uint64_t n);
+
+// Appends a field's descriptor, ID and value length and counts the whole field in the body
+// length; the caller appends exactly `value_length` value bytes next. Throws
+// std::invalid_argument "Bad FieldID" or std::length_error "Payload is too big" before touching
+// the buffer; a borrowed buffer that runs out of room throws std::logic_error. A buffer left
+// behind by a failed append holds an uncounted partial field and must be discarded.
+void append_field_header(PacketBufferWriter& writer, std::uint32_t field_id, std::uint64_t value_length);
+
+void append_uint_field(PacketBufferWriter& writer, std::uint32_t field_id, std::uint32_t value);
+void append_uint64_field(PacketBufferWriter& writer, std::uint32_t field_id, std::uint64_t value);
+void append_uint8_field(PacketBufferWriter& writer, std::uint32_t field_id, std::uint8_t value);
+void append_bytes_field(PacketBufferWriter& writer, std::uint32_t field_id, const void* data,
+                        std::uint64_t length);
+void append_string_field(PacketBufferWriter& writer, std::uint32_t field_id, std::string_view text);
+
+// The same writers over a growable vector; they throw std::runtime_error "Field ID must fit in
+// 3 bytes", "Payload size must fit in 3 bytes" and "New buffer size is too big" instead.
+void append_field_header(std::vector<std::uint8_t>& writer, std::uint32_t field_id,
+                         std::uint64_t value_length);
+void append_uint_field(std::vector<std::uint8_t>& writer, std::uint32_t field_id, std::uint32_t value);
+void append_uint64_field(std::vector<std::uint8_t>& writer, std::uint32_t field_id, std::uint64_t value);
+void append_uint8_field(std::vector<std::uint8_t>& writer, std::uint32_t field_id, std::uint8_t value);
+
+// The value of the first field with this ID, or the null view when the packet has none or is
+// malformed: shorter than its header, not kind 1, body length 0 or beyond `packet`, or a field
+// running past the body before a match. Bytes after the body are never examined.
+[[nodiscard]] BufferView find_field(BufferView packet, std::uint32_t field_id) noexcept;
+
+// Reads a field value as an unsigned integer: its first bytes, least significant first, as many
+// as T holds; an empty or absent value reads as 0.
+template <std::unsigned_integral T>
+[[nodiscard]] constexpr T read_uint(BufferView value) noexcept {
+    const auto count = value.size < sizeof(T) ? value.size : sizeof(T);
+    T result = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        result |= static_cast<T>(static_cast<T>(value.data[i]) << (8 * i));
+    }
+    return result;
+}
+
+} // namespace libquorvel::proxy_protocol
