@@ -69,7 +69,9 @@ void Log::write(LogLevel level, const std::string& text, bool flush) const noexc
     }
 }
 
-bool logging_enabled() noexcept { return process_log.load(std::memory_order_acquire) != nullptr; }
+bool logging_enabled() noexcept {
+    return process_log.load(std::memory_order_acquire) != nullptr;
+}
 
 void log_write(LogLevel level, const std::string& text, bool flush) noexcept {
     if (static_cast<int>(level) > static_cast<int>(log_max_level)) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+namespace quorvel {
+
+// What this build is: shown by "--version", logged at start-up and reported to the service.
+inline constexpr const char* client_version = "5.19.1";
+inline constexpr const char* build_type = "Release";
+
+// When this program was compiled: the compiler's date and time texts ("Feb 21 2026 14:40:21").
+[[nodiscard]] const std::string& build_date();
+
+// Lets the views read the version through the singleton of the same name.
+class BuildInfo : public QObject {
+    Q_OBJECT
+
+public:
+    // Created on the first call and kept for the rest of the process; the view engine's
+    // singleton factory hands out this same object.
+    static BuildInfo* instance();
+
+    Q_INVOKABLE QString getQuorvelVersion() const;
+
+private:
+    BuildInfo() = default;
+};
+
+} // namespace quorvel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <boost/program_options/options_description.hpp>
+
+#include <string>
+
+namespace quorvel {
+
+// Option names, shared by the declaration and by every reader.
+namespace cli_option {
+inline constexpr const char* help = "help";
+inline constexpr const char* version = "version";
+inline constexpr const char* logging = "logging";
+inline constexpr const char* print_memory_usage = "print-memory-usage";
+inline constexpr const char* minimized = "minimized";
+inline constexpr const char* skip_update = "skip-update";
+inline constexpr const char* bs_to_use = "bs-to-use";
+inline constexpr const char* use_server_git_branch = "use-server-git-branch";
+inline constexpr const char* add_server_git_branch = "add-server-git-branch";
+inline constexpr const char* dont_ignore_19216800 = "dont-ignore-19216800";
+inline constexpr const char* dev = "dev";
+inline constexpr const char* ws = "ws";
+inline constexpr const char* eventservice = "eventservice";
+inline constexpr const char* portalapi = "portalapi";
+inline constexpr const char* verify_proxy_rule = "verify-proxy-rule";
+inline constexpr const char* verify_proxy_rules_from_ws = "verify-proxy-rules-from-ws";
+inline constexpr const char* log_to_console = "log-to-console";
+inline constexpr const char* proxify_tools = "proxify-tools";
+inline constexpr const char* diagnostics = "diagnostics";
+inline constexpr const char* enable_ping_monitoring = "enable-ping-monitoring";
+inline constexpr const char* debug_banners = "debug-banners";
+inline constexpr const char* debug_report = "debug-report";
+inline constexpr const char* enable_shortcuts = "enable-shortcuts";
+} // namespace cli_option
+
+// The program's command line, parsed once at the very start of start-up. Switches are asked
+// through has_cli_option; the text options are read from this object, which the application
+// object keeps for its whole life. Read-only after construction.
+class CommandLineInterface {
+public:
+    // Parses the arguments (the first one is the program path) and makes them the process-wide
+    // table of given options. "version" and "help" print and end the process with status 0.
+    // Throws std::runtime_error "Failed to parse command-line arguments: ..." on a bad line.
+    CommandLineInterface(int argc, const char* const* argv);
+
+    boost::program_options::options_description description;
+    // Each text is empty unless its option was given with a value.
+    std::string bs_to_use;
+    std::string ws;
+    std::string eventservice;
+    std::string portalapi;
+    std::string verify_proxy_rule;
+    std::string proxify_tools;
+    std::string diagnostics;
+    std::string use_server_git_branch;
+    std::string add_server_git_branch;
+};
+
+// True when the option was given. Any thread may ask once start-up has parsed the command line.
+[[nodiscard]] bool has_cli_option(const char* name);
+
+} // namespace quorvel

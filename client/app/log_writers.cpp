@@ -1,0 +1,88 @@
+#include "client/app/log_writers.h"
+
+#include <QDebug>
+#include <QMessageLogger>
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace quorvel {
+
+namespace {
+
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+
+platform::OutputFile open_log_file(const std::string& path, bool append) {
+    auto file = platform::OutputFile::open(path, append);
+    if (!file) {
+        throw std::runtime_error("Cannot open " + path + " in write mode");
+    }
+    return std::move(*file);
+}
+
+} // namespace
+
+std::size_t format_log_time(std::int64_t ticks, char (&buffer)[log_time_capacity]) noexcept {
+    const auto elapsed = static_cast<unsigned long long>(ticks < 0 ? 0 : ticks);
+    const unsigned long long hours = elapsed / 36'000'000'000ULL;
+    const auto minutes = static_cast<unsigned>(elapsed / 600'000'000ULL - hours * 60);
+    const auto seconds = static_cast<unsigned>(elapsed / 10'000'000ULL - (elapsed / 600'000'000ULL) * 60);
+    const auto milliseconds = static_cast<unsigned>(elapsed / 10'000ULL - (elapsed / 10'000'000ULL) * 1000);
+    // The largest tick count gives nine hour digits: 19 characters and the terminator.
+    const int length = std::snprintf(buffer, log_time_capacity, "%02llu:%02u:%02u.%03u", hours, minutes,
+                                     seconds, milliseconds);
+    return length < 0 ? 0 : std::min(static_cast<std::size_t>(length), log_time_capacity - 1);
+}
+
+FileLog::FileLog(const std::string& path, bool append)
+    : created(std::chrono::steady_clock::now())
+    , file(open_log_file(path, append)) {
+}
+
+void FileLog::write(LogLevel level, const std::string& text) {
+    const auto elapsed = std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now() - created);
+    char time[log_time_capacity];
+    const std::size_t time_length = format_log_time(elapsed.count(), time);
+
+    std::string line;
+    line.reserve(time_length + text.size() + 12);
+    line.append(time, time_length)
+        .append(" [")
+        .append(log_level_name(level))
+        .append("] ")
+        .append(text)
+        .push_back('\n');
+
+    const std::lock_guard guard(lock);
+    // A full disk loses the line; the caller and the other writers go on.
+    file.write(line);
+}
+
+void FileLog::flush() {
+    // Lines are handed to the system as they are written: nothing is held back here.
+    const std::lock_guard guard(lock);
+}
+
+void ConsoleLog::write(LogLevel level, const std::string& text) {
+    const QMessageLogger logger(nullptr, 0, nullptr);
+    const QString message = QString::fromUtf8(text);
+    switch (level) {
+    case LogLevel::error:
+        logger.critical().noquote().nospace() << message;
+        break;
+    case LogLevel::warning:
+        logger.warning().noquote().nospace() << message;
+        break;
+    case LogLevel::notice:
+    case LogLevel::info:
+        logger.info().noquote().nospace() << message;
+        break;
+    case LogLevel::debug:
+        logger.debug().noquote().nospace() << message;
+        break;
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A file the program writes (its log, for example) that a planted symbolic link cannot redirect:
+// the last path component is never followed, and the descriptor does not leak into children.
+// Writes go straight to the system, unbuffered, one call per piece.
+class OutputFile {
+public:
+    // Creates the file (owner read/write only) or opens it, truncated or for appending. Gives
+    // nothing, with the reason in `error`, when it cannot be opened.
+    [[nodiscard]] static std::optional<OutputFile> open(const std::string& path, bool append,
+                                                        std::string* error = nullptr) noexcept;
+
+    OutputFile(OutputFile&& other) noexcept;
+    OutputFile& operator=(OutputFile&& other) noexcept;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();
+
+    // Writes every byte, retrying short and interrupted writes. False when the system refused.
+    bool write(std::string_view bytes) noexcept;
+
+private:
+    explicit OutputFile(int descriptor) noexcept : fd(descriptor) {}
+    int fd;
+};
+
+} // namespace platform
