@@ -1,0 +1,125 @@
+#include "platform/file_io.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int value) noexcept : fd(value) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    [[nodiscard]] int get() const noexcept { return fd; }
+    // Closes now so the caller sees the result (a delayed write error can surface here).
+    int close() noexcept {
+        const int result = ::close(fd);
+        fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd;
+};
+
+int write_all(int fd, std::string_view bytes) noexcept {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+} // namespace
+
+int read_whole_file(const std::filesystem::path& path, std::string& contents) noexcept {
+    try {
+        Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (file.get() < 0) {
+            return errno;
+        }
+        contents.clear();
+        char buffer[16384];
+        for (;;) {
+            const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return errno;
+            }
+            if (got == 0) {
+                return 0;
+            }
+            contents.append(buffer, static_cast<std::size_t>(got));
+        }
+    } catch (const std::bad_alloc&) {
+        return ENOMEM;
+    }
+}
+
+int replace_file(const std::filesystem::path& path, std::string_view contents, mode_t mode) noexcept {
+    // Several threads and processes may replace the same file: each writes its own temporary.
+    static std::atomic<unsigned> counter{0};
+    try {
+        std::filesystem::path temporary = path;
+        temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        Descriptor file(
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (file.get() < 0) {
+            return errno;
+        }
+        int error = write_all(file.get(), contents);
+        if (error == 0 && ::fsync(file.get()) != 0) {
+            error = errno;
+        }
+        if (const int closed = file.close(); error == 0) {
+            error = closed;
+        }
+        if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) {
+            error = errno;
+        }
+        if (error != 0) {
+            ::unlink(temporary.c_str());
+        }
+        return error;
+    } catch (const std::bad_alloc&) {
+        return ENOMEM;
+    }
+}
+
+int create_directories(const std::filesystem::path& path, mode_t mode) noexcept {
+    try {
+        std::filesystem::path partial;
+        for (const auto& component : path) {
+            partial /= component;
+            if (::mkdir(partial.c_str(), mode) != 0 && errno != EEXIST) {
+                return errno;
+            }
+        }
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0) {
+            return errno;
+        }
+        return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+    } catch (const std::bad_alloc&) {
+        return ENOMEM;
+    }
+}
+
+} // namespace platform

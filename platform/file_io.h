@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace platform {
+
+// Small file helpers for the stores the program keeps itself. The last path component is never
+// followed when it is a symbolic link, and no descriptor leaks into child processes. Each returns
+// 0 or the error number.
+
+// Reads the whole file into `contents`.
+int read_whole_file(const std::filesystem::path& path, std::string& contents) noexcept;
+
+// Replaces the file with `contents` in one step: readers see the old file or the new one, never
+// a mix, and a failure leaves the old file as it was.
+int replace_file(const std::filesystem::path& path, std::string_view contents, mode_t mode) noexcept;
+
+// Creates the directory and its missing parents; the ones created get `mode`.
+int create_directories(const std::filesystem::path& path, mode_t mode) noexcept;
+
+} // namespace platform
