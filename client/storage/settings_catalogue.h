@@ -1,0 +1,158 @@
+#pragma once
+
+#include "client/storage/setting.h"
+
+#include <array>
+#include <cstddef>
+
+// Every setting of the settings database, grouped by the feature that gives it a meaning. The
+// member names are the settings' names; the tables they live in are listed in
+// settings_catalogue.cpp in the order in which they are attached, which also fixes each
+// table's column type (the first setting attached to a table creates it).
+namespace quorvel {
+
+struct UserSettings {
+    // The three credentials have their cache switched off once the routing client exists.
+    Setting email;
+    Setting auth_token_enc2;
+    Setting jwt_token;
+    Setting language;
+};
+
+struct GeneralSettings {
+    Setting window_size{-1};
+    Setting start_automatically{false};
+    Setting activate_when_start{true};
+    Setting minimize_on_close{true};
+    Setting display_notifications{false};
+    Setting server_unavailable_alerts{true};
+    Setting enable_high_dpi{false};
+    Setting quick_keys{false};
+    Setting new_feature_id{0};
+};
+
+struct RoutesSettings {
+    Setting upper_ping_protocols;
+    Setting lower_ping_protocols;
+    Setting optimization_accuracy{100};
+    Setting smart_optimization2{true};
+    Setting realtime_optimization{false};
+    Setting high_qos{true};
+    Setting dual_bridge{true};
+    Setting high_udp_ports{true};
+};
+
+// The hot key that kills the game's connections; Ctrl+Shift+Q unless the user chose another.
+struct TunnelKickSettings {
+    Setting is_enabled{false};
+    Setting key_code{0x6000051};
+    Setting modifiers{0x6000000};
+};
+
+struct FpsBoostSettings {
+    Setting prioritize_games{false};
+    Setting deprioritize_system{false};
+    Setting user_asked_to_disabled_eee{false};
+    Setting input_lag_reducer{false};
+    Setting new_feature_id{0};
+};
+
+struct PacketRedirectionSettings {
+    Setting method2{QStringLiteral("auto")};
+};
+
+struct StateSettings {
+    Setting recent_apps;
+    Setting on_boarding;
+    Setting skip_diagnostics_onboarding{false};
+    Setting start_count{0};
+    Setting beta_survey_shown{false};
+    Setting last_session_data;
+    Setting total_connections_json;
+    // An int default in a text table: readers take the int 0 and the text "0" alike.
+    Setting last_connection_started_events{0};
+    Setting scanner_modal_shown_flag{false};
+    Setting seen_user_message_ids;
+    Setting general_onboarding_state{0};
+    Setting general_onboarding_create_account_clicked{false};
+    Setting general_onboarding_survey;
+    // Lives in the text table, so a stored value reads back as "0" or "1".
+    Setting dont_show_csat{false};
+    Setting remote_banners{QStringLiteral("")};
+    Setting oceania_migration_done{false};
+};
+
+struct TrafficShaperSettings {
+    Setting is_enabled{false};
+    Setting is_allowed_enable_temporary{false};
+    Setting upstream_limit{0};
+    Setting downstream_limit{0};
+    Setting rules;
+    Setting limits_tstamp{0};
+    Setting limits_from_speedtest{false};
+    Setting ul_bandwidth{0};
+    Setting dl_bandwidth{0};
+    Setting new_feature_id{0};
+};
+
+struct RamOptimizerSettings {
+    Setting exceptions_json;
+};
+
+struct DnsOptimizerSettings {
+    Setting sys_primary_dns;
+    Setting sys_secondary_dns;
+};
+
+// Multi-internet: sending over several Internet connections at once.
+struct ReplicationSettings {
+    Setting is_enabled{false};
+    Setting mac_addrs;
+};
+
+struct SysMonitorSettings {
+    Setting is_enabled{false};
+};
+
+struct InternetDiagnosticSettings {
+    Setting custom_servers;
+    Setting aws_endpoint;
+    Setting games_ping;
+    Setting scanner_result;
+};
+
+struct CommunityServersSettings {
+    Setting favorite;
+};
+
+struct SettingsCatalogue {
+    UserSettings user;
+    GeneralSettings general;
+    RoutesSettings routes;
+    TunnelKickSettings tunnel_kick;
+    FpsBoostSettings fps_boost;
+    PacketRedirectionSettings packet_redirection;
+    StateSettings state;
+    TrafficShaperSettings traffic_shaper;
+    RamOptimizerSettings ram_optimizer;
+    DnsOptimizerSettings dns_optimizer;
+    ReplicationSettings replication;
+    SysMonitorSettings sys_monitor;
+    InternetDiagnosticSettings internet_diagnostic;
+    CommunityServersSettings community_servers;
+};
+
+// Where one setting lives in the database.
+struct CatalogueEntry {
+    Setting* setting;
+    const char* table;
+    const char* name;
+    SQLiteDataType type;
+};
+
+inline constexpr std::size_t catalogue_size = 67;
+
+// Every setting of the catalogue with its table, name and column type, in attach order.
+[[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);
+
+} // namespace quorvel
