@@ -9,7 +9,6 @@
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/container/small_vector.hpp>
 
 #include <cstdint>
@@ -62,13 +61,20 @@ public:
     // Ends the server-events poll; without a running poll it does nothing. Never throws.
     void stop_get_server_events() noexcept;
 
-    [[nodiscard]] const std::shared_ptr<boost::asio::io_context>& get_io_context() const noexcept { return context; }
+    [[nodiscard]] const std::shared_ptr<boost::asio::io_context>& get_io_context() const noexcept {
+        return context;
+    }
 
     // Called on the I/O thread by each race that opens a connection, with every endpoint fastest
     // first; not called when no endpoint answered.
     std::function<void(const PingedWebServices&)> on_webservices_pinged;
 
 private:
+    static boost::asio::awaitable<Error> send_with_retry(std::shared_ptr<WebService> self,
+                                                         std::shared_ptr<const HttpRequest> request,
+                                                         QUORVEL_HTTP_CODE& status, std::string& body,
+                                                         BorrowedStopFlag stop);
+
     // The race: pings every endpoint over a new connection and keeps the fastest one open.
     boost::asio::awaitable<std::variant<Error, std::shared_ptr<HttpsConnection>>>
     connect(QUORVEL_SECONDS timeout, const BorrowedStopFlag& stop);
@@ -78,8 +84,6 @@ private:
     std::shared_ptr<HttpRequest> pong_request;
     mutable std::mutex endpoints_mutex;
     WebServiceEndpoints endpoints;
-    std::int64_t last_alert_timestamp = 0;
-    std::weak_ptr<boost::asio::steady_timer> server_events_timer;
     mutable std::mutex trust_mutex;
     std::string trusted_ca_file;
 };

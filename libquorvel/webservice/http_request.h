@@ -1,0 +1,39 @@
+#pragma once
+
+#include "libquorvel/api/export.h"
+#include "libquorvel/api/types.h"
+
+#include <boost/beast/http/field.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace libquorvel {
+
+// One request of the web API. Created with make_shared by the caller and handed to
+// WebService::send_http_request; it may be sent again.
+struct QUORVEL_API HttpRequest {
+    static constexpr std::uint8_t get = 0;
+    static constexpr std::uint8_t post = 1;
+
+    HttpRequest(std::uint8_t verb, std::string target) : verb(verb), target(std::move(target)) {}
+
+    // 1 sends POST, any other value GET.
+    std::uint8_t verb;
+    // The longest wait of the race that opens a new connection, and the time-out of each
+    // network step of the request.
+    QUORVEL_SECONDS timeout = 10;
+    // Path and query.
+    std::string target;
+    std::string body;
+    // Written after the connection's own fields, replacing a field of the same code.
+    std::map<boost::beast::http::field, std::string> headers;
+    // Called once with the length the response declares, before any body byte is read.
+    std::function<void(std::uint64_t)> on_content_length;
+    // Called with the running total of body bytes after each piece of the body.
+    std::function<void(std::uint64_t)> on_bytes_received;
+};
+
+} // namespace libquorvel

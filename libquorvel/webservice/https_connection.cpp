@@ -1,0 +1,263 @@
+#include "libquorvel/webservice/https_connection.h"
+
+#include "libquorvel/api/log.h"
+#include "libquorvel/webservice/timing.h"
+
+#include <boost/asio/error.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl/error.hpp>
+#include <boost/asio/ssl/host_name_verification.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/buffer_body.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/span_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+#include <array>
+
+namespace libquorvel {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using boost::system::error_code;
+
+constexpr std::size_t header_limit = 8192;
+constexpr std::size_t chunk_buffer_size = 1024;
+constexpr const char* user_agent = "Boost.Beast/356";
+
+// Verification is never switched off: only where the trusted roots come from is a setting. The
+// context is complete before any stream is made from it, since a stream copies its verify mode.
+asio::ssl::context make_tls_context(const std::string& ca_file, Error& trust_error) {
+    asio::ssl::context context(asio::ssl::context::tls_client);
+    context.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_compression);
+    context.set_verify_mode(asio::ssl::verify_peer);
+    error_code ec;
+    if (ca_file.empty()) {
+        context.set_default_verify_paths(ec);
+        if (ec) {
+            trust_error = make_error("Cannot load the system's trusted certificates: {}", ec.message());
+        }
+    } else {
+        context.load_verify_file(ca_file, ec);
+        if (ec) {
+            trust_error = make_error("Cannot load trusted certificates from {}: {}", ca_file, ec.message());
+        }
+    }
+    return context;
+}
+
+std::string last_tls_error_text() {
+    const auto code = static_cast<int>(::ERR_get_error());
+    return error_code(code, asio::error::get_ssl_category()).message();
+}
+
+// Characters that would end the request line or a field early and let a value smuggle
+// fields or a second request in.
+bool is_safe_target(std::string_view target) {
+    for (const unsigned char c : target) {
+        if (c <= 0x20 || c == 0x7f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool is_safe_field_value(std::string_view value) {
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+} // namespace
+
+HttpsConnection::HttpsConnection(const asio::any_io_executor& executor, const std::string& ca_file,
+                                 std::uint64_t body_limit)
+    : tls_context(make_tls_context(ca_file, trust_error))
+    , stream(executor, tls_context)
+    , body_limit(body_limit) {
+}
+
+asio::awaitable<Error> HttpsConnection::connect(std::string host, std::uint16_t port, QUORVEL_SECONDS timeout,
+                                                BorrowedStopFlag stop) {
+    const auto self = shared_from_this();
+    if (trust_error.failed()) {
+        co_return make_error("{}", trust_error.text());
+    }
+
+    log_debug("Look up domain name...");
+    error_code ec;
+    asio::ip::tcp::resolver resolver(stream.get_executor());
+    const auto addresses = co_await resolver.async_resolve(host, std::to_string(port),
+                                                           asio::redirect_error(asio::use_awaitable, ec));
+    if (ec) {
+        co_return make_error("Cannot resolve {}:{}: {}", host, port, ec.message());
+    }
+    if (stop.is_stop_requested()) {
+        co_return Error("Stopped.");
+    }
+
+    log_debug("Establish TCP connection...");
+    auto& tcp = beast::get_lowest_layer(stream);
+    tcp.expires_at(deadline_after(timeout));
+    co_await tcp.async_connect(addresses, asio::redirect_error(asio::use_awaitable, ec));
+    if (ec) {
+        co_return make_error("Cannot connect to {}:{}: {}", host, port, ec.message());
+    }
+    tcp_connected = true;
+    if (stop.is_stop_requested()) {
+        co_return Error("Stopped.");
+    }
+
+    log_debug("Establish SSL connection...");
+    if (::SSL_set_tlsext_host_name(stream.native_handle(), host.c_str()) != 1) {
+        co_return make_error("Cannot set hostname {} in SSL-context: {}", host, last_tls_error_text());
+    }
+    stream.set_verify_callback(asio::ssl::host_name_verification(host));
+
+    tcp.expires_at(deadline_after(timeout));
+    co_await stream.async_handshake(asio::ssl::stream_base::client,
+                                    asio::redirect_error(asio::use_awaitable, ec));
+    if (ec) {
+        co_return make_error("Cannot perform SSL-handshake with {} : {}", host, ec.message());
+    }
+    tls_established = true;
+    if (stop.is_stop_requested()) {
+        co_return Error("Stopped.");
+    }
+    co_return Error();
+}
+
+asio::awaitable<Error> HttpsConnection::send_request(std::shared_ptr<const HttpRequest> request,
+                                                     QUORVEL_HTTP_CODE& status, std::string& body,
+                                                     BorrowedStopFlag stop) {
+    const auto self = shared_from_this();
+    if (request->target.empty()) {
+        co_return Error("HTTP path is not defined");
+    }
+    if (!is_safe_target(request->target)) {
+        co_return Error("HTTP path has a space or a control character");
+    }
+    for (const auto& [field, value] : request->headers) {
+        if (field == http::field::unknown || !is_safe_field_value(value)) {
+            co_return make_error("Bad HTTP header field {}", http::to_string(field));
+        }
+    }
+    log_debug("Send HTTPS request: {}", request->target);
+
+    const char* server_name = ::SSL_get_servername(stream.native_handle(), TLSEXT_NAMETYPE_host_name);
+    if (server_name == nullptr) {
+        co_return Error("SSL server name is not assigned.");
+    }
+
+    // The request body is written straight from the caller's record, which outlives the write.
+    http::request<http::span_body<const char>> message(
+        request->verb == HttpRequest::post ? http::verb::post : http::verb::get, request->target, 11);
+    message.set(http::field::host, server_name);
+    message.set(http::field::user_agent, user_agent);
+    if (!request->body.empty()) {
+        message.body() = {request->body.data(), request->body.size()};
+        message.content_length(request->body.size());
+    }
+    for (const auto& [field, value] : request->headers) {
+        message.set(field, value);
+    }
+
+    auto& tcp = beast::get_lowest_layer(stream);
+    error_code ec;
+    tcp.expires_at(deadline_after(request->timeout));
+    co_await http::async_write(stream, message, asio::redirect_error(asio::use_awaitable, ec));
+    if (ec) {
+        co_return make_error("Cannot write HTTP-request: {}", ec.message());
+    }
+
+    http::response_parser<http::buffer_body> parser;
+    parser.header_limit(header_limit);
+    parser.body_limit(body_limit);
+    beast::flat_buffer buffer;
+    tcp.expires_at(deadline_after(request->timeout));
+    co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
+    if (ec) {
+        co_return make_error("Cannot receive HTTP header: {}", ec.message());
+    }
+
+    status = parser.get().result_int();
+    const auto content_length = parser.content_length();
+    const bool chunked = parser.chunked();
+    log_debug("... received HTTP {}{}{}", status,
+              content_length ? fmt::format(", {}", *content_length) : std::string(),
+              chunked ? ", chunked" : "");
+
+    body.clear();
+    if (content_length) {
+        if (request->on_content_length) {
+            request->on_content_length(*content_length);
+        }
+        body.resize(*content_length);
+    } else if (!chunked) {
+        log_debug("Response without content, return only code.");
+    }
+
+    if (content_length || chunked) {
+        std::array<char, chunk_buffer_size> chunk;
+        std::uint64_t total = 0;
+        while (!parser.is_done()) {
+            if (stop.is_stop_requested()) {
+                co_return Error("Stopped.");
+            }
+            auto& space = parser.get().body();
+            if (content_length) {
+                space.data = body.data() + total;
+                space.size = *content_length - total;
+            } else {
+                space.data = chunk.data();
+                space.size = chunk.size();
+            }
+            const auto offered = space.size;
+
+            tcp.expires_at(deadline_after(request->timeout));
+            co_await http::async_read_some(stream, buffer, parser,
+                                           asio::redirect_error(asio::use_awaitable, ec));
+            // A full buffer is the parser asking for more room, which the next round gives.
+            if (ec && ec != http::error::need_buffer) {
+                co_return make_error("{} (on receiving data)", ec.message());
+            }
+            const auto received = offered - parser.get().body().size;
+            if (!content_length) {
+                body.append(chunk.data(), received);
+            }
+            total += received;
+            log_debug("... received {} bytes (total: {})", received, total);
+            if (request->on_bytes_received) {
+                request->on_bytes_received(total);
+            }
+        }
+    }
+
+    if (!parser.keep_alive()) {
+        log_debug("Server asked to close connection");
+        co_await close();
+        beast::get_lowest_layer(stream).socket().close(ec);
+    }
+    co_return Error();
+}
+
+asio::awaitable<void> HttpsConnection::close() {
+    const auto self = shared_from_this();
+    error_code ec;
+    if (tls_established) {
+        beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(1));
+        co_await stream.async_shutdown(asio::redirect_error(asio::use_awaitable, ec));
+        tls_established = false;
+    }
+    if (tcp_connected) {
+        beast::get_lowest_layer(stream).socket().shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+    }
+}
+
+} // namespace libquorvel

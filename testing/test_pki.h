@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+// A certificate and its private key, both PEM.
+struct CertifiedKey {
+    std::string certificate;
+    std::string private_key;
+};
+
+// A throw-away certificate authority and the server certificates the TLS tests need, made
+// fresh with OpenSSL in each process: no key is ever stored in the tree.
+class TestPki {
+public:
+    TestPki();
+
+    // The one instance of the process, made on first use.
+    static const TestPki& shared();
+
+    // The CA certificate clients are told to trust.
+    [[nodiscard]] const std::string& ca_certificate() const noexcept { return ca_certificate_pem; }
+    // Signed by the CA for localhost, 127.0.0.1 and ::1.
+    [[nodiscard]] const CertifiedKey& localhost() const noexcept { return localhost_leaf; }
+    // Signed by the CA, but for another name only.
+    [[nodiscard]] const CertifiedKey& wrong_name() const noexcept { return wrong_name_leaf; }
+    // For the local names, but signed by a CA nobody trusts.
+    [[nodiscard]] const CertifiedKey& unknown_ca() const noexcept { return unknown_ca_leaf; }
+
+    // Writes the CA certificate as a PEM file.
+    void write_ca_file(const std::filesystem::path& path) const;
+
+private:
+    std::string ca_certificate_pem;
+    CertifiedKey localhost_leaf;
+    CertifiedKey wrong_name_leaf;
+    CertifiedKey unknown_ca_leaf;
+};
+
+} // namespace testing_support
