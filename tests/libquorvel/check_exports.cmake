@@ -6,7 +6,7 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(name quorvel_error_to_string quorvel_get_error_string quorvel_log_set_debug_handler
              quorvel_log_set_warning_handler quorvel_log_set_error_handler quorvel_steady_clock_now
-             quorvel_steady_clock_elapsed_ms quorvel_shutdown_protobuf_library)
+             quorvel_steady_clock_elapsed_ms quorvel_shutdown_protobuf_library quorvel_parse_update_response)
     if(NOT symbols MATCHES " T ${name}\n")
         message(FATAL_ERROR "${name} is not exported undecorated")
     endif()
