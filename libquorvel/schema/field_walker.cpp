@@ -128,6 +128,19 @@ std::int32_t walk_length_delimited(ProtobufFieldWalker& walker, std::uint32_t fi
     return success;
 }
 
+// Reads in the width of Unsigned and stores the value (its two's complement for a signed
+// member) only when the read succeeds.
+template <typename Unsigned, typename T>
+std::int32_t read_optional(const std::uint8_t*& position, const std::uint8_t* end,
+                           OptionalField<T>& field) noexcept {
+    Unsigned value = 0;
+    const std::int32_t code = read_varint(position, end, value);
+    if (code == success) {
+        field.assign(static_cast<T>(value));
+    }
+    return code;
+}
+
 } // namespace
 
 std::int32_t for_each_protobuf_field(ProtobufFieldWalker& walker, const void* data, std::size_t length) {
@@ -186,32 +199,17 @@ std::int32_t read_varint64(const std::uint8_t*& position, const std::uint8_t* en
 
 std::int32_t read_varint32(const std::uint8_t*& position, const std::uint8_t* end,
                            OptionalField<std::uint32_t>& field) noexcept {
-    std::uint32_t value = 0;
-    const std::int32_t code = read_varint(position, end, value);
-    if (code == success) {
-        field.assign(value);
-    }
-    return code;
+    return read_optional<std::uint32_t>(position, end, field);
 }
 
 std::int32_t read_varint32(const std::uint8_t*& position, const std::uint8_t* end,
                            OptionalField<std::int32_t>& field) noexcept {
-    std::uint32_t value = 0;
-    const std::int32_t code = read_varint(position, end, value);
-    if (code == success) {
-        field.assign(static_cast<std::int32_t>(value));
-    }
-    return code;
+    return read_optional<std::uint32_t>(position, end, field);
 }
 
 std::int32_t read_varint64(const std::uint8_t*& position, const std::uint8_t* end,
                            OptionalField<std::int64_t>& field) noexcept {
-    std::uint64_t value = 0;
-    const std::int32_t code = read_varint(position, end, value);
-    if (code == success) {
-        field.assign(static_cast<std::int64_t>(value));
-    }
-    return code;
+    return read_optional<std::uint64_t>(position, end, field);
 }
 
 std::int32_t read_bool_varint(const std::uint8_t*& position, const std::uint8_t* end,
