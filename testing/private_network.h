@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace testing_support {
+
+// Runs `body` in a forked child that has moved into a network namespace of its own, where only
+// the loopback interface exists (up, with 127.0.0.1 and ::1). Nothing it does there touches the
+// host's network. Returns nullopt when the system does not let this process make a namespace
+// (the caller skips); otherwise what `body` returned: empty for success, else what went wrong.
+[[nodiscard]] std::optional<std::string> run_in_private_network(const std::function<std::string()>& body);
+
+// Writes a namespaced setting below /proc/sys ("net/ipv4/ping_group_range"). Refuses, with the
+// reason as the result, unless the caller is inside a private network (see above).
+[[nodiscard]] std::string set_private_network_sysctl(const std::string& name, const std::string& value);
+
+} // namespace testing_support
