@@ -1,19 +1,15 @@
-#include "client/app/view_engine.h"
+#include "client/app/startup.h"
 
-#include <QApplication>
-#include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <exception>
 
 Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
 int main(int argc, char* argv[]) {
-    // Charts in the views need the widgets application type.
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvel"));
-
-    QQmlApplicationEngine engine;
-    if (!quorvel::loadRootComponent(engine)) {
-        return -1;
+    try {
+        return quorvel::run_client(argc, argv, quorvel::default_startup_services());
+    } catch (const std::exception& error) {
+        return quorvel::report_startup_failure(error);
     }
-    return QApplication::exec();
 }

@@ -1,0 +1,218 @@
+#include "client/app/startup.h"
+
+#include "client/app/build_info.h"
+#include "client/app/command_line.h"
+#include "client/app/library_log.h"
+#include "client/app/log_setup.h"
+#include "client/app/quorvel_app.h"
+#include "client/app/single_instance.h"
+#include "client/app/view_engine.h"
+#include "client/diagnostics/diagnostics.h"
+#include "client/storage/data_directory.h"
+#include "client/storage/disk_storage.h"
+#include "platform/instance_guard.h"
+#include "platform/thread_priority.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QSysInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+QDir make_data_directory() {
+    const QString path = data_directory_path();
+    try {
+        return create_data_directory(path);
+    } catch (const std::exception&) {
+        // Opening the settings database there fails next and says why.
+        return QDir(path);
+    }
+}
+
+void run_second_instance(const QString& server_name) {
+    qDebug("Allowed only one running instance of the application");
+    activate_running_instance(server_name);
+}
+
+QString operating_system_text() {
+    return QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
+}
+
+void send_start_events(const QString& os_text, const StartupServices& services) {
+    Diagnostics::sendJsonObject("start",
+                                QJsonObject{{"version", QString::fromUtf8(client_version)},
+                                            {"os", os_text},
+                                            {"concurrency", int(std::thread::hardware_concurrency())}});
+    Diagnostics::sendJsonArray("network_adapters", services.physical_network_adapters
+                                                       ? services.physical_network_adapters()
+                                                       : QJsonArray());
+}
+
+void log_start(const QString& os_text, const std::vector<std::string>& arguments) {
+    log_info("Started: " +
+             QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss dd/MM/yyyy")).toStdString());
+    log_info(std::string("Version: ") + client_version);
+    log_info(os_text.toStdString());
+    log_info("Hardware concurrency: " + std::to_string(std::thread::hardware_concurrency()));
+    std::string line = "Arguments: ";
+    for (const std::string& argument : arguments) {
+        line += argument + ' ';
+    }
+    log_info(line);
+}
+
+void start_crash_reporting(const StartupServices& services, const QDir& data_directory,
+                           DiskStorage* storage) {
+    if (!services.start_crash_handler || services.start_crash_handler(data_directory, storage)) {
+        return;
+    }
+    const QFileInfo program(services.crash_handler_program);
+    if (!services.crash_handler_program.isEmpty() && !program.exists()) {
+        log_error("Could not set up crash handler: Missing " + program.absoluteFilePath().toStdString());
+    } else {
+        log_error("Could not set up crash handler");
+    }
+}
+
+int show_rule_file_report(const StartupServices& services, const CommandLineInterface& options) {
+    const std::string report = services.verify_proxy_rule_file(options.verify_proxy_rule);
+    log_info(report);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("main", "Verify proxy rule file"),
+                    QString::fromStdString(report), QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return 0;
+}
+
+// Clears the process-wide application pointer however start-up ends.
+struct RunningApp {
+    explicit RunningApp(QuorvelApp& app) noexcept { QuorvelApp::setInstance(&app); }
+    ~RunningApp() { QuorvelApp::setInstance(nullptr); }
+    RunningApp(const RunningApp&) = delete;
+    RunningApp& operator=(const RunningApp&) = delete;
+};
+
+} // namespace
+
+StartupServices default_startup_services() {
+    StartupServices services;
+    services.run_event_loop = [](QuorvelApp&) { return QApplication::exec(); };
+    return services;
+}
+
+int run_client(int argc, char** argv, const StartupServices& services) {
+    const std::string version = client_version;
+    // Qt takes its own options out of the vector; the log shows the line as it was given.
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    const CommandLineInterface options(argc, argv);
+
+    const QDir data_directory = make_data_directory();
+
+    const platform::InstanceGuard guard(instance_guard_name);
+    const QString server_name = activation_server_address(QString::fromLatin1(activation_server_name));
+    if (!guard.created_new()) {
+        run_second_instance(server_name);
+        return 0;
+    }
+
+    // Threads inherit the priority of the thread that starts them, and none runs yet: raising
+    // this one raises the whole program. Without the privilege it runs at normal priority.
+    std::string priority_error;
+    const bool priority_raised =
+        platform::set_current_thread_priority(platform::ThreadPriority::time_critical, &priority_error);
+
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    QuorvelApp app(argc, argv, options);
+    const RunningApp running(app);
+
+    const QString os_text = operating_system_text();
+
+    const auto attached = attach_log_writers(options, [&] { send_start_events(os_text, services); });
+    if (!attached) {
+        return 1;
+    }
+    const std::shared_ptr<Log> log = *attached;
+
+    QLocalServer activation_server;
+    if (!start_activation_server(activation_server, server_name, &app)) {
+        log_warning("Failed to start IPC server for single instance activation");
+    }
+
+    if (log) {
+        install_library_log_handlers();
+        log_start(os_text, arguments);
+        if (!priority_raised) {
+            log_warning("Failed to increase process priority (" + priority_error + ")");
+        }
+    }
+
+    if (services.check_and_repair_wmi) {
+        services.check_and_repair_wmi();
+    }
+
+    QString database_error;
+    auto* storage = new DiskStorage(&app);
+    if (!storage->open(data_directory, database_error)) {
+        delete storage;
+        storage = nullptr;
+    }
+    start_crash_reporting(services, data_directory, storage);
+    if (storage == nullptr) {
+        throw std::runtime_error("Cannot open disk storage: " + database_error.toStdString());
+    }
+    app.init(storage);
+
+    QApplication::setApplicationVersion(QString::fromStdString(version));
+    QApplication::setApplicationName(QStringLiteral("quorvel"));
+    // The views bring the logo; until they do, keep the default icon rather than warn on every start.
+    if (const QString icon = QStringLiteral(":/qt/qml/quorvel/content/assets/images/icons/logo.svg");
+        QFile::exists(icon)) {
+        QApplication::setWindowIcon(QIcon(icon));
+    }
+
+    if (log) {
+        log_info("libquorvel version: " + routing_library_version());
+    }
+
+    const auto engine = std::make_unique<QQmlApplicationEngine>();
+    if (has_cli_option(cli_option::verify_proxy_rule) && services.verify_proxy_rule_file) {
+        return show_rule_file_report(services, options);
+    }
+
+    int status = -1;
+    if (loadRootComponent(*engine)) {
+        status = services.run_event_loop(app);
+    }
+
+    log_debug("QApplication::exec returned");
+    QCoreApplication::processEvents();
+    return status;
+}
+
+int report_startup_failure(const std::exception& error) noexcept {
+    std::fprintf(stderr, "Quorvel: %s\n", error.what());
+    try {
+        log_error(error.what(), true);
+    } catch (...) {
+    }
+    return EXIT_FAILURE;
+}
+
+} // namespace quorvel

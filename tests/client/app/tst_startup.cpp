@@ -1,0 +1,325 @@
+#include "client/app/log.h"
+#include "client/app/quorvel_app.h"
+#include "client/app/single_instance.h"
+#include "client/app/startup.h"
+#include "libquorvel/api/api.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(quorvelPlugin)
+
+// The tests start this program again as the client itself: the child runs the real start-up with
+// a few services that write what they saw into the log (or, without a log, to standard output).
+namespace child {
+
+const char* const marker = "TST_STARTUP_CHILD";
+
+void say(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// Prints every log line, so that a run without a log option can still show what reached it.
+class StdoutWriter : public quorvel::Log::Writer {
+public:
+    void write(quorvel::LogLevel, const std::string& text) override { say("log: " + text); }
+};
+
+// The routing library logs a line when a setting changes; it reaches the client log only through
+// the handlers start-up installs.
+void make_the_library_log() {
+    if (!quorvel::logging_enabled()) {
+        quorvel::Log::create()->add_writer(std::make_shared<StdoutWriter>());
+    }
+    const auto api = std::make_shared<libquorvel::API>(std::make_shared<boost::asio::io_context>());
+    api->set_high_udp_ports(true);
+    quorvel::log_info("[startup test] library setting changed");
+}
+
+int run(int argc, char** argv) {
+    quorvel::StartupServices services = quorvel::default_startup_services();
+    services.check_and_repair_wmi = [] {
+        QLocalSocket probe;
+        probe.connectToServer(
+            quorvel::activation_server_address(QString::fromLatin1(quorvel::activation_server_name)));
+        quorvel::log_info(std::string("[startup test] WMI check, activation server ") +
+                          (probe.waitForConnected(1000) ? "listening" : "absent"));
+    };
+    const QByteArray crash_handler = qgetenv("TST_CRASH_HANDLER");
+    services.crash_handler_program = qEnvironmentVariable("TST_CRASH_HANDLER_PROGRAM");
+    services.start_crash_handler = [crash_handler](const QDir& data_directory,
+                                                   quorvel::DiskStorage* storage) {
+        quorvel::log_info("[startup test] crash handler in " + data_directory.dirName().toStdString() +
+                          ", settings database " + (storage != nullptr ? "open" : "closed"));
+        return crash_handler != "fails";
+    };
+    services.run_event_loop = [](quorvel::QuorvelApp& app) {
+        quorvel::log_info("[startup test] event loop");
+        make_the_library_log();
+        if (qEnvironmentVariableIsSet("TST_STARTUP_STAY")) {
+            // Hidden like a client minimised to the notification area; a "show" brings it back.
+            QWindow* window = QGuiApplication::topLevelWindows().value(0);
+            window->hide();
+            QObject::connect(window, &QWindow::visibleChanged, &app, [](bool visible) {
+                if (visible) {
+                    say("activated");
+                }
+            });
+            say("ready");
+        } else {
+            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(5); });
+        }
+        return QCoreApplication::exec();
+    };
+    try {
+        return quorvel::run_client(argc, argv, services);
+    } catch (const std::exception& error) {
+        return quorvel::report_startup_failure(error);
+    }
+}
+
+} // namespace child
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::vector<std::unique_ptr<QProcess>> children;
+
+    QString path(const QString& name) const { return dir->filePath(name); }
+
+    // A client started in its own working directory, with its own runtime and data folders.
+    QProcess& start(const QStringList& arguments, const QString& working = "work",
+                    const QMap<QString, QString>& extra = {}) {
+        QDir(dir->path()).mkpath(working);
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(child::marker, "1");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_RUNTIME_DIR", path("run"));
+        environment.insert("XDG_CONFIG_HOME", path("config"));
+        for (auto it = extra.begin(); it != extra.end(); ++it) {
+            environment.insert(it.key(), it.value());
+        }
+        process->setProcessEnvironment(environment);
+        process->setWorkingDirectory(path(working));
+        process->start(QCoreApplication::applicationFilePath(), arguments);
+        children.push_back(std::move(process));
+        return *children.back();
+    }
+
+    static int finish(QProcess& process) {
+        if (!process.waitForFinished(30000)) {
+            return -1000;
+        }
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2000;
+    }
+
+    // Reads the child's output until the line arrives, for at most ten seconds.
+    static bool waitForLine(QProcess& process, const QByteArray& line) {
+        QDeadlineTimer deadline(10000);
+        QByteArray seen = process.property("seen").toByteArray();
+        while (!seen.split('\n').contains(line)) {
+            if (deadline.hasExpired() || !process.waitForReadyRead(int(deadline.remainingTime()))) {
+                qWarning() << "output so far:" << seen;
+                return false;
+            }
+            seen += process.readAllStandardOutput();
+        }
+        process.setProperty("seen", seen);
+        return true;
+    }
+
+    // The log's lines without their times.
+    QStringList logLines(const QString& working = "work") const {
+        QFile file(dir->filePath(working + "/client.log"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        QStringList lines;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (!line.isEmpty()) {
+                lines << QString::fromUtf8(line).mid(13);
+            }
+        }
+        return lines;
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        QVERIFY(QDir(dir->path()).mkdir("run"));
+        QVERIFY(QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    void cleanup() {
+        for (const auto& process : children) {
+            process->kill();
+            process->waitForFinished(10000);
+        }
+        children.clear();
+    }
+
+    void stepsRunInOrder() {
+        QProcess& client = start({"--logging", "--dev", "stray", "--ws=x"});
+        QCOMPARE(finish(client), 5);
+        QStringList lines = logLines();
+        // Without the privilege to raise the priority a warning comes after the start lines.
+        lines.removeIf([](const QString& line) {
+            return line.startsWith("[Warning] Failed to increase process priority (");
+        });
+        QCOMPARE(lines.size(), 13);
+        QVERIFY2(QRegularExpression(R"(^\[Info \] Started: \d\d:\d\d:\d\d \d\d/\d\d/\d{4}$)")
+                     .match(lines[0])
+                     .hasMatch(),
+                 qPrintable(lines[0]));
+        QCOMPARE(lines[1], "[Info ] Version: 5.19.1");
+        QVERIFY2(QRegularExpression(R"(^\[Info \] .+ \(.+\)$)").match(lines[2]).hasMatch(),
+                 qPrintable(lines[2]));
+        QVERIFY2(
+            QRegularExpression(R"(^\[Info \] Hardware concurrency: [1-9]\d*$)").match(lines[3]).hasMatch(),
+            qPrintable(lines[3]));
+        QCOMPARE(lines[4], "[Info ] Arguments: --logging --dev stray --ws=x ");
+        QCOMPARE(lines[5], "[Info ] [startup test] WMI check, activation server listening");
+        QCOMPARE(lines[6], "[Info ] [startup test] crash handler in Quorvel, settings database open");
+        QVERIFY2(lines[7].startsWith("[Info ] libquorvel version: "), qPrintable(lines[7]));
+        QCOMPARE(lines[8], "[Info ] [startup test] event loop");
+        QCOMPARE(lines[9], "[Debug] [libquorvel] High UDP ports is enabled");
+        QCOMPARE(lines[10], "[Info ] [startup test] library setting changed");
+        QCOMPARE(lines[11], "[Debug] [libquorvel] Destructed");
+        QCOMPARE(lines[12], "[Debug] QApplication::exec returned");
+        QVERIFY(QFile::exists(path("config/Quorvel/storage.db")));
+    }
+
+    void withoutALogOptionNothingIsLogged_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no options") << QStringList{};
+        QTest::newRow("console alone") << QStringList{"--log-to-console"};
+    }
+    void withoutALogOptionNothingIsLogged() {
+        QFETCH(QStringList, arguments);
+        QProcess& client = start(arguments);
+        QCOMPARE(finish(client), 5);
+        QVERIFY(!QFile::exists(path("work/client.log")));
+        // The library's handlers were never installed: its lines reach no log.
+        const QByteArray output = client.readAllStandardOutput();
+        QVERIFY2(!output.contains("libquorvel"), output.constData());
+        QVERIFY(output.contains("log: [startup test] library setting changed"));
+        QVERIFY(!client.readAllStandardError().contains("Started:"));
+    }
+
+    void theConsoleWriterJoinsTheFile() {
+        QProcess& client = start({"--logging", "--log-to-console"});
+        QCOMPARE(finish(client), 5);
+        const QString console = QString::fromUtf8(client.readAllStandardError());
+        QVERIFY2(console.contains("Version: 5.19.1") && console.contains("[startup test] event loop"),
+                 qPrintable(console));
+        QVERIFY(logLines().contains("[Info ] Version: 5.19.1"));
+    }
+
+    void aDatabaseThatCannotOpenStopsStartUp() {
+        // A folder where the database file belongs keeps it from opening.
+        QVERIFY(QDir(dir->path()).mkpath("config/Quorvel/storage.db"));
+        QProcess& client = start({"--logging"});
+        QCOMPARE(finish(client), 1);
+        const QString error = QString::fromUtf8(client.readAllStandardError());
+        const QRegularExpression reason(R"(Quorvel: Cannot open disk storage: \S)");
+        QVERIFY2(reason.match(error).hasMatch(), qPrintable(error));
+
+        const QStringList lines = logLines();
+        // The crash handler still started, without the database; nothing after that ran.
+        QVERIFY(lines.contains("[Info ] [startup test] crash handler in Quorvel, settings database closed"));
+        QVERIFY2(lines.last().startsWith("[Error] Cannot open disk storage: "), qPrintable(lines.last()));
+        QVERIFY(!lines.join('\n').contains("libquorvel version"));
+    }
+
+    void aCrashHandlerThatFailsIsLoggedAndStartUpGoesOn_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no program needed") << QString() << "[Error] Could not set up crash handler";
+        QTest::newRow("program present") << "present"
+                                         << "[Error] Could not set up crash handler";
+        QTest::newRow("program missing") << "missing"
+                                         << "[Error] Could not set up crash handler: Missing %1";
+    }
+    void aCrashHandlerThatFailsIsLoggedAndStartUpGoesOn() {
+        QFETCH(QString, program);
+        QFETCH(QString, expected);
+        QFile present(path("present"));
+        QVERIFY(present.open(QIODevice::WriteOnly));
+        const QString program_path = program.isEmpty() ? QString() : path(program);
+        QProcess& client =
+            start({"--logging"}, "work",
+                  {{"TST_CRASH_HANDLER", "fails"}, {"TST_CRASH_HANDLER_PROGRAM", program_path}});
+        QCOMPARE(finish(client), 5);
+        const QStringList lines = logLines();
+        QCOMPARE(lines.value(7), expected.arg(program_path));
+        QVERIFY(lines.value(8).startsWith("[Info ] libquorvel version: "));
+    }
+
+    void aSecondStartHandsShowToTheFirstAndEnds() {
+        QProcess& first = start({"--logging"}, "work", {{"TST_STARTUP_STAY", "1"}});
+        QVERIFY(waitForLine(first, "ready"));
+
+        QProcess& second = start({"--logging", "--minimized"}, "second");
+        QCOMPARE(finish(second), 0);
+        QVERIFY(
+            second.readAllStandardError().contains("Allowed only one running instance of the application"));
+        QVERIFY(waitForLine(first, "activated"));
+        // The refused start created no log, no database connection, no window.
+        QVERIFY(!QFile::exists(path("second/client.log")));
+        QVERIFY(second.readAllStandardOutput().isEmpty());
+    }
+
+    void whatAKilledClientLeavesDoesNotBlockTheNextStart() {
+        QProcess& killed = start({}, "work", {{"TST_STARTUP_STAY", "1"}});
+        QVERIFY(waitForLine(killed, "ready"));
+        killed.kill();
+        QVERIFY(killed.waitForFinished(10000));
+        QVERIFY(QFile::exists(path("run/QuorvelInstanceServer")));
+
+        QProcess& next = start({}, "work", {{"TST_STARTUP_STAY", "1"}});
+        QVERIFY(waitForLine(next, "ready"));
+        QProcess& third = start({});
+        QCOMPARE(finish(third), 0);
+        QVERIFY(waitForLine(next, "activated"));
+    }
+
+    void anUnreachableDiagnosticsServerEndsWithOne() {
+        QProcess& client = start({"--logging", "--diagnostics=127.0.0.1:9"});
+        QCOMPARE(finish(client), 1);
+        QVERIFY(!QFile::exists(path("work/client.log")));
+        QVERIFY(client.readAllStandardOutput().isEmpty());
+    }
+
+    void aBadCommandLineFailsBeforeAnythingElse() {
+        QProcess& client = start({"--log"});
+        QCOMPARE(finish(client), 1);
+        QVERIFY(client.readAllStandardError().contains("Quorvel: Failed to parse command-line arguments: "));
+        QVERIFY(!QFile::exists(path("config/Quorvel")));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsSet(child::marker)) {
+        return child::run(argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
