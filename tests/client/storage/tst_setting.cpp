@@ -34,6 +34,13 @@ bool make_read_only(DiskStorage& storage) {
     return db.open();
 }
 
+// Runs a test with the setting's cache on and off.
+void add_cache_rows() {
+    QTest::addColumn<bool>("cached");
+    QTest::newRow("cache on") << true;
+    QTest::newRow("cache off") << false;
+}
+
 } // namespace
 
 class SettingTest : public QObject {
@@ -84,11 +91,7 @@ private slots:
         QCOMPARE(s.routes.upper_ping_protocols.get(), QVariant(QStringLiteral("5")));
     }
 
-    void eraseGivesTheDefaultBack_data() {
-        QTest::addColumn<bool>("cached");
-        QTest::newRow("cache on") << true;
-        QTest::newRow("cache off") << false;
-    }
+    void eraseGivesTheDefaultBack_data() { add_cache_rows(); }
     void eraseGivesTheDefaultBack() {
         QFETCH(bool, cached);
         DiskStorage& s = *store->storage;
@@ -151,11 +154,7 @@ private slots:
         QCOMPARE(loose.full_name(), std::string("`state__integer::loose`"));
     }
 
-    void failedWriteKeepsTheOldValueAndReportsIt_data() {
-        QTest::addColumn<bool>("cached");
-        QTest::newRow("cache on") << true;
-        QTest::newRow("cache off") << false;
-    }
+    void failedWriteKeepsTheOldValueAndReportsIt_data() { add_cache_rows(); }
     void failedWriteKeepsTheOldValueAndReportsIt() {
         QFETCH(bool, cached);
         DiskStorage& s = *store->storage;
