@@ -191,7 +191,7 @@ int run_client(int argc, char** argv, const StartupServices& services) {
         log_info("libquorvel version: " + routing_library_version());
     }
 
-    const auto engine = std::make_unique<QQmlApplicationEngine>();
+    auto engine = std::make_unique<QQmlApplicationEngine>();
     if (has_cli_option(cli_option::verify_proxy_rule) && services.verify_proxy_rule_file) {
         return show_rule_file_report(services, options);
     }
@@ -203,6 +203,8 @@ int run_client(int argc, char** argv, const StartupServices& services) {
 
     log_debug("QApplication::exec returned");
     QCoreApplication::processEvents();
+    engine.reset();
+    QuorvelApp::setInstance(nullptr);
     return status;
 }
 
