@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// What the process table says about one process.
+struct ProcessInfo {
+    std::uint32_t pid = 0;
+    std::uint32_t parent_pid = 0;
+    std::string name; // the executable's file name, no directory
+    bool operator==(const ProcessInfo&) const = default;
+};
+
+// Reads processes from a proc file system; tests point it at a tree of their own.
+class ProcessTable {
+public:
+    explicit ProcessTable(std::filesystem::path proc_root = "/proc");
+
+    // Every process that can be read, in no particular order. Gives nothing, with the error
+    // number in `error`, when the table itself cannot be read.
+    [[nodiscard]] std::optional<std::vector<ProcessInfo>> list(int* error = nullptr) const;
+    // One process; nothing when it does not exist (any more).
+    [[nodiscard]] std::optional<ProcessInfo> find(std::uint32_t pid) const;
+    // The full path of the process's executable; empty when it cannot be read (kernel threads,
+    // processes of other users without the right to look, ended processes).
+    [[nodiscard]] std::string executable_path(std::uint32_t pid) const;
+
+private:
+    std::filesystem::path root;
+};
+
+// The executable's name: the file name of its path, or, when the path cannot be read, the short
+// name the kernel keeps.
+[[nodiscard]] std::string executable_name(const std::string& executable_path, const std::string& kernel_name);
+
+// Nice values of every thread of a process: this platform's process priority. Each returns 0 or
+// the error number.
+int process_nice(std::uint32_t pid, int& nice) noexcept;
+int set_process_nice(std::uint32_t pid, int nice) noexcept;
+
+// A descriptor that refers to one process for as long as it is open, or -1 with errno set.
+int open_process_descriptor(std::uint32_t pid) noexcept;
+
+} // namespace platform

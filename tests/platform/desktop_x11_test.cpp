@@ -1,0 +1,102 @@
+#include "platform/desktop_windows.h"
+#include "platform/hot_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// Windows made by the test on its own connection, tagged with this process's id as toolkits do.
+class TestDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        display.reset(XOpenDisplay(nullptr));
+        if (!display) {
+            GTEST_SKIP() << "no X display";
+        }
+    }
+
+    Window make_window(const char* title, bool map, Window owner = None) {
+        Display* d = display.get();
+        const Window window = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 64, 64, 0, 0, 0);
+        const unsigned long pid = static_cast<unsigned long>(::getpid());
+        XChangeProperty(d, window, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&pid), 1);
+        XChangeProperty(d, window, XInternAtom(d, "_NET_WM_NAME", False),
+                        XInternAtom(d, "UTF8_STRING", False), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(title), static_cast<int>(std::strlen(title)));
+        if (owner != None) {
+            XSetTransientForHint(d, window, owner);
+        }
+        if (map) {
+            XMapWindow(d, window);
+        }
+        XSync(d, False);
+        windows.push_back(window);
+        return window;
+    }
+
+    void TearDown() override {
+        for (const Window window : windows) {
+            XDestroyWindow(display.get(), window);
+        }
+        if (display) {
+            XSync(display.get(), False);
+        }
+    }
+
+    struct Closer {
+        void operator()(Display* d) const { XCloseDisplay(d); }
+    };
+    std::unique_ptr<Display, Closer> display;
+    std::vector<Window> windows;
+};
+
+using DesktopWindows = TestDisplay;
+
+TEST_F(DesktopWindows, FindsTheShownUnownedWindowOfAProcessAndItsTitle) {
+    const auto pid = static_cast<std::uint32_t>(::getpid());
+    make_window("hidden", false);
+    EXPECT_EQ(find_main_window(pid), 0U) << "an unmapped window is not shown";
+
+    const Window main = make_window("Quorvel — main", true);
+    make_window("owned dialog", true, main);
+    EXPECT_EQ(find_main_window(pid), main);
+    EXPECT_EQ(window_title(main), "Quorvel — main");
+    EXPECT_EQ(find_main_window(pid + 100000), 0U);
+    EXPECT_EQ(window_title(0), "");
+
+    XSetInputFocus(display.get(), main, RevertToPointerRoot, CurrentTime);
+    XSync(display.get(), False);
+    EXPECT_EQ(foreground_process_id(), pid);
+}
+
+using X11HotKeys = TestDisplay;
+
+TEST_F(X11HotKeys, ACombinationHeldByAnotherClientIsRefusedUntilReleased) {
+    constexpr std::uint32_t combination = hot_key_modifier::control | hot_key_modifier::alt;
+    constexpr std::uint32_t key_k = 'K';
+    auto first = make_hot_key_backend();
+    auto second = make_hot_key_backend();
+    ASSERT_GE(first->activation_descriptor(), 0);
+
+    ASSERT_EQ(first->register_key(0, 1, combination, key_k), 0);
+    EXPECT_EQ(second->register_key(0, 2, combination, key_k), EBUSY);
+    EXPECT_EQ(second->register_key(0, 3, combination, 0x77 /* F8 */), 0) << "another key is free";
+    EXPECT_EQ(second->register_key(0, 4, 0, 0xFFFF), EINVAL) << "a key with no symbol";
+
+    first->unregister_key(0, 1);
+    EXPECT_EQ(second->register_key(0, 2, combination, key_k), 0);
+    EXPECT_TRUE(first->take_activations().empty());
+}
+
+} // namespace
+} // namespace platform
