@@ -1,0 +1,56 @@
+#pragma once
+
+#include "client/app/log.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace client_test {
+
+// Records every line of the process-wide log. The log exists once per process, so each test
+// program installs one capture and clears it between cases.
+class CapturedLog : public quorvel::Log::Writer {
+public:
+    using Line = std::pair<quorvel::LogLevel, std::string>;
+
+    static std::shared_ptr<CapturedLog> install() {
+        auto capture = std::make_shared<CapturedLog>();
+        quorvel::Log::create()->add_writer(capture);
+        return capture;
+    }
+
+    void write(quorvel::LogLevel level, const std::string& text) override {
+        const std::lock_guard lock(mutex);
+        recorded.emplace_back(level, text);
+    }
+
+    [[nodiscard]] std::vector<Line> lines() const {
+        const std::lock_guard lock(mutex);
+        return recorded;
+    }
+
+    // The texts of one level, in order.
+    [[nodiscard]] std::vector<std::string> texts(quorvel::LogLevel level) const {
+        std::vector<std::string> texts;
+        for (const auto& [line_level, text] : lines()) {
+            if (line_level == level) {
+                texts.push_back(text);
+            }
+        }
+        return texts;
+    }
+
+    void clear() {
+        const std::lock_guard lock(mutex);
+        recorded.clear();
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::vector<Line> recorded;
+};
+
+} // namespace client_test
