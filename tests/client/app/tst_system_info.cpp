@@ -1,0 +1,190 @@
+#include "captured_log.h"
+#include "client/app/network_adapters.h"
+#include "client/app/pdh_query.h"
+#include "client/app/system_info.h"
+#include "platform/fake_wmi.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fstream>
+
+using client_test::CapturedLog;
+using quorvel::LogLevel;
+
+namespace {
+
+void write_file(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+template <typename Call>
+std::string thrown_text(Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "<nothing thrown>";
+}
+
+struct CounterCalls final : platform::CounterApi {
+    std::vector<std::string> calls;
+    void remove_counter(platform::CounterHandle counter) override {
+        calls.push_back("remove " + std::to_string(counter));
+    }
+    void close_query(platform::CounterQueryHandle query) override {
+        calls.push_back("close " + std::to_string(query));
+    }
+};
+
+} // namespace
+
+class SystemInfoTest : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<CapturedLog> log = CapturedLog::install();
+
+private slots:
+    void init() { log->clear(); }
+
+    void virtualMachineTestsRunInOrder_data() {
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("manufacturer");
+        QTest::addColumn<uint>("code");
+        QTest::newRow("Hyper-V signature") << "Microsoft Hv"
+                                           << "VirtualBox"
+                                           << "" << 2U;
+        QTest::newRow("VMware signature") << "VMwareVMware"
+                                          << ""
+                                          << "" << 2U;
+        QTest::newRow("Xen signature") << "XenVMMXenVMM"
+                                       << ""
+                                       << "" << 2U;
+        QTest::newRow("KVM is not in the list") << "KVMKVMKVM\0\0\0"
+                                                << "Standard PC"
+                                                << "QEMU" << 0U;
+        QTest::newRow("VirtualBox guest") << ""
+                                          << "VirtualBox"
+                                          << "innotek GmbH" << 3U;
+        QTest::newRow("Hyper-V guest") << ""
+                                       << "Virtual Machine"
+                                       << "Microsoft Corporation" << 4U;
+        QTest::newRow("Surface") << ""
+                                 << "Surface Pro"
+                                 << "Microsoft Corporation" << 0U;
+        QTest::newRow("VMware guest") << ""
+                                      << "VMware7,1"
+                                      << "VMware, Inc." << 4U;
+        QTest::newRow("ordinary computer") << ""
+                                           << "OptiPlex 7090"
+                                           << "Dell Inc." << 0U;
+    }
+
+    void virtualMachineTestsRunInOrder() {
+        QFETCH(QString, vendor);
+        QFETCH(QString, model);
+        QFETCH(QString, manufacturer);
+        QFETCH(uint, code);
+        QCOMPARE(quorvel::virtual_machine_test(vendor.toStdString(), model.toStdString(),
+                                               manufacturer.toStdString()),
+                 code);
+        const auto own = quorvel::is_virtual_machine();
+        QVERIFY(own == 0 || own == 2 || own == 3 || own == 4);
+    }
+
+    void fileVersionsComeFromVersionedLibraryNames() {
+        QTemporaryDir dir;
+        const std::filesystem::path root = dir.path().toStdString();
+        write_file(root / "libquorvel.so.5.19.1", "");
+        std::filesystem::create_symlink("libquorvel.so.5.19.1", root / "libquorvel.so");
+        QCOMPARE(quorvel::file_version((root / "libquorvel.so").u16string()), std::string("5.19.1.0"));
+        write_file(root / "Quorvel", "");
+        QVERIFY(quorvel::file_version((root / "Quorvel").u16string()).empty());
+        QVERIFY(quorvel::file_product_name((root / "Quorvel").u16string()).isEmpty());
+        QCOMPARE(quorvel::system_drive_letter(), u'\0');
+        QVERIFY(quorvel::is_64bit_os());
+    }
+
+    void securityProductsComeFromTheSecurityCentre() {
+        platform::wmi::FakeWmi wmi;
+        wmi.answers[u"SELECT displayName FROM AntiVirusProduct"] = {
+            0, {platform::wmi::Object{{{u"displayName", std::u16string(u"Defender")}}}}};
+        wmi.answers[u"SELECT displayName FROM FirewallProduct"] = {};
+        QCOMPARE(quorvel::antivirus_product_name(wmi.connector()), QStringLiteral("Defender"));
+        QVERIFY(quorvel::firewall_product_name(wmi.connector()).isEmpty());
+        QVERIFY(wmi.namespaces ==
+                (std::vector<std::u16string>{u"ROOT\\SecurityCenter2", u"ROOT\\SecurityCenter2"}));
+        QCOMPARE(thrown_text([] { static_cast<void>(quorvel::antivirus_product_name()); }),
+                 std::string("WMI is not available on this platform"));
+        QCOMPARE(thrown_text([] { static_cast<void>(quorvel::firewall_product_name()); }),
+                 std::string("WMI is not available on this platform"));
+    }
+
+    void physicalAdaptersAreListedAndUnreadableOnesSkipped() {
+        QTemporaryDir dir;
+        const std::filesystem::path root = dir.path().toStdString();
+        const auto adapter = [&](const std::string& name, const std::string& address, bool readable) {
+            write_file(root / "net" / name / "ifindex", "2\n");
+            if (readable) {
+                write_file(root / "net" / name / "address", address + "\n");
+            }
+            std::filesystem::create_directories(root / "devices" / name);
+            std::filesystem::create_directory_symlink(root / "devices" / name,
+                                                      root / "net" / name / "device");
+        };
+        adapter("eth0", "3c:7c:3f:1a:2b:0c", true);
+        adapter("eth1", "", false);
+        write_file(root / "udev" / "n2", "E:ID_MODEL_FROM_DATABASE=Ethernet Controller I225-V\n");
+        const platform::AdapterDirectory directory(root / "net", root / "udev");
+        const auto adapters = quorvel::physical_network_adapters(directory);
+        QVERIFY((adapters == std::vector<quorvel::NetworkAdapterInfo>{
+                                 {u"eth0", u"Ethernet Controller I225-V", u"3C:7C:3F:1A:2B:0C"}}));
+        const auto errors = log->texts(LogLevel::error);
+        QCOMPARE(errors.size(), std::size_t{1});
+        QVERIFY(errors[0].starts_with("Cannot process network adapter: eth1: address: "));
+
+        log->clear();
+        QVERIFY(quorvel::physical_network_adapters(platform::AdapterDirectory(root / "none")).empty());
+        QCOMPARE(log->texts(LogLevel::error).size(), std::size_t{1});
+        QVERIFY(log->texts(LogLevel::error)[0].starts_with("Cannot get adapters via WMI: "));
+
+        log->clear();
+        write_file(root / "empty" / ".keep", "");
+        QVERIFY(quorvel::physical_network_adapters(platform::AdapterDirectory(root / "empty")).empty());
+        QVERIFY(log->lines().empty());
+    }
+
+    void switchingAnUnknownAdapterRaises() {
+        QCOMPARE(thrown_text([] { quorvel::set_network_adapter_enabled(u"no-such-if0", true); }),
+                 std::string("Cannot execute method: 0x00000013"));
+    }
+
+    void removingTheLastCounterClosesTheQuery() {
+        auto api = std::make_shared<CounterCalls>();
+        {
+            quorvel::PdhQuery query(api, 9);
+            query.add_counter(u"\\Processor(_Total)\\% Processor Time", 1);
+            query.add_counter(u"\\Memory\\Available MBytes", 2);
+            QVERIFY(!query.remove_counter(0));
+            QVERIFY(!query.remove_counter(3));
+            QVERIFY(query.remove_counter(2));
+            QVERIFY(query.remove_counter(1));
+            QCOMPARE(query.query(), platform::CounterQueryHandle{0});
+            QVERIFY(!query.remove_counter(1));
+        }
+        QCOMPARE(api->calls, (std::vector<std::string>{"remove 2", "remove 1", "close 9"}));
+
+        api->calls.clear();
+        {
+            quorvel::PdhQuery query(api, 4);
+            query.add_counter(u"a", 5);
+        }
+        QCOMPARE(api->calls, (std::vector<std::string>{"remove 5", "close 4"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(SystemInfoTest)
+#include "tst_system_info.moc"
