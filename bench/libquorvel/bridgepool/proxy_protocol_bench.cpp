@@ -63,8 +63,10 @@ benchmark::Counter per_item(double items_per_iteration) {
                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-benchmark::Counter per_iteration(double total) {
-    return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+// Allocations counted since `before`, per iteration.
+benchmark::Counter allocations_since(std::size_t before) {
+    return benchmark::Counter(static_cast<double>(allocation_count.load() - before),
+                              benchmark::Counter::kAvgIterations);
 }
 
 // The UDP probe request in its inline area: two integer fields, no allocation.
@@ -96,6 +98,15 @@ void write_data_message(Buffer& buffer, std::uint64_t number, const std::vector<
     append_uint8_field(buffer, field::confirmation_requested, 1);
 }
 
+// What the dispatcher and the data path read of a data message, the last field at its far end.
+constexpr int fields_read = 4;
+void read_data_message(BufferView packet) {
+    benchmark::DoNotOptimize(read_uint<std::uint32_t>(find_field(packet, field::message_id)));
+    benchmark::DoNotOptimize(read_uint<std::uint64_t>(find_field(packet, field::packet_number)));
+    benchmark::DoNotOptimize(find_field(packet, field::payload));
+    benchmark::DoNotOptimize(read_uint<std::uint8_t>(find_field(packet, field::confirmation_requested)));
+}
+
 void BM_AppendDataMessage(benchmark::State& state) {
     const std::vector<std::uint8_t> payload(static_cast<std::size_t>(state.range(0)), 0x5A);
     Buffer buffer;
@@ -108,13 +119,10 @@ void BM_AppendDataMessage(benchmark::State& state) {
         benchmark::DoNotOptimize(buffer.data());
     }
     state.counters["time/field"] = per_item(6);
-    state.counters["allocs/packet"] =
-        per_iteration(static_cast<double>(allocation_count.load() - allocations_before));
+    state.counters["allocs/packet"] = allocations_since(allocations_before);
 }
 BENCHMARK(BM_AppendDataMessage)->Arg(64)->Arg(1200);
 
-// The reader's side of a data message: the fields the dispatcher and the data path look up,
-// the last of them at the far end of the packet.
 void BM_FindField(benchmark::State& state) {
     const std::vector<std::uint8_t> payload(static_cast<std::size_t>(state.range(0)), 0x5A);
     Buffer buffer;
@@ -123,14 +131,10 @@ void BM_FindField(benchmark::State& state) {
     const auto allocations_before = allocation_count.load();
     for (auto _ : state) {
         const CountAllocations counted;
-        benchmark::DoNotOptimize(read_uint<std::uint32_t>(find_field(packet, field::message_id)));
-        benchmark::DoNotOptimize(read_uint<std::uint64_t>(find_field(packet, field::packet_number)));
-        benchmark::DoNotOptimize(find_field(packet, field::payload));
-        benchmark::DoNotOptimize(read_uint<std::uint8_t>(find_field(packet, field::confirmation_requested)));
+        read_data_message(packet);
     }
-    state.counters["time/find"] = per_item(4);
-    state.counters["allocs/packet"] =
-        per_iteration(static_cast<double>(allocation_count.load() - allocations_before));
+    state.counters["time/find"] = per_item(fields_read);
+    state.counters["allocs/packet"] = allocations_since(allocations_before);
 }
 BENCHMARK(BM_FindField)->Arg(64)->Arg(1200);
 
@@ -146,13 +150,10 @@ void BM_DataPacketRoundTrip(benchmark::State& state) {
         write_data_message(packet, ++number, payload);
         const auto detection = PacketBuffer::find_complete_packet(packet.view());
         const BufferView whole(packet.data(), detection.packet.size);
-        benchmark::DoNotOptimize(read_uint<std::uint32_t>(find_field(whole, field::message_id)));
-        benchmark::DoNotOptimize(read_uint<std::uint64_t>(find_field(whole, field::packet_number)));
-        benchmark::DoNotOptimize(find_field(whole, field::payload));
+        read_data_message(whole);
         PacketBuffer::consume_packet(packet, detection);
     }
-    state.counters["allocs/packet"] =
-        per_iteration(static_cast<double>(allocation_count.load() - allocations_before));
+    state.counters["allocs/packet"] = allocations_since(allocations_before);
 }
 BENCHMARK(BM_DataPacketRoundTrip);
 
