@@ -2,6 +2,7 @@
 
 #include "client/app/build_info.h"
 #include "client/app/command_line.h"
+#include "client/app/crash_handler.h"
 #include "client/app/library_log.h"
 #include "client/app/log_setup.h"
 #include "client/app/quorvel_app.h"
@@ -112,6 +113,10 @@ struct RunningApp {
 
 StartupServices default_startup_services() {
     StartupServices services;
+    services.start_crash_handler = [](const QDir& data_directory, DiskStorage* storage) {
+        return start_crash_handler(data_directory, storage);
+    };
+    services.crash_handler_program = crash_handler_program();
     services.run_event_loop = [](QuorvelApp&) { return QApplication::exec(); };
     return services;
 }
