@@ -38,10 +38,10 @@ struct Identifier {
 
 using AppID = Identifier<struct AppTag, std::uint32_t>;
 using CommunityServerID = Identifier<struct CommunityServerTag, std::uint32_t>;
-using FinalServerID = Identifier<struct FinalServerTag, std::uint32_t>;
-using BridgeServerID = Identifier<struct BridgeServerTag, std::uint32_t>;
+using FinalServerID = Identifier<struct FinalServerTag, std::int32_t>;
+using BridgeServerID = Identifier<struct BridgeServerTag, std::int32_t>;
 using BridgePoolID = Identifier<struct BridgePoolTag, std::uint32_t>;
-using DatacenterID = Identifier<struct DatacenterTag, std::uint32_t>;
+using DatacenterID = Identifier<struct DatacenterTag, std::int32_t>;
 using RegionID = Identifier<struct RegionTag, std::uint32_t>;
 using IpGroupID = Identifier<struct IpGroupTag, std::uint32_t>;
 using NetworkInterfaceID = Identifier<struct NetworkInterfaceTag, std::int32_t>;
