@@ -2,7 +2,9 @@
 
 #include "libquorvel/api/api.h"
 #include "libquorvel/api/log.h"
-#include "libquorvel/schema/records.h"
+#include "libquorvel/schema/app.h"
+#include "libquorvel/schema/community_server.h"
+#include "libquorvel/schema/final_server.h"
 
 #include <atomic>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "libquorvel/api/api.h"
 #include "libquorvel/bridgepool/bridge_pool.h"
-#include "libquorvel/schema/records.h"
 #include "testing/log_capture.h"
+#include "tests/libquorvel/schema/record_builders.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@ namespace {
 
 struct PoolArgs {
     std::shared_ptr<API> api = std::make_shared<API>(std::make_shared<boost::asio::io_context>());
-    std::shared_ptr<const App> app = std::make_shared<App>(App{AppID{7}});
-    std::shared_ptr<const FinalServer> fs = std::make_shared<FinalServer>(FinalServer{FinalServerID{3}});
+    std::shared_ptr<const App> app = test::make_app(7);
+    std::shared_ptr<const FinalServer> fs = test::make_final_server(3);
     std::shared_ptr<const ProcessInformation> process =
         std::make_shared<ProcessInformation>(ProcessInformation{"game", 42});
     QUORVEL_HOST_ADDRESS destination{4, {1, 0, 0, 127}};

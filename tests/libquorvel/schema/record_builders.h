@@ -1,0 +1,44 @@
+#pragma once
+
+#include "libquorvel/schema/app.h"
+#include "libquorvel/schema/bridge_server.h"
+#include "libquorvel/schema/final_server.h"
+#include "libquorvel/schema/quorvel_webservice_protocol_l2.pb.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace libquorvel::test {
+
+// Records built the way the initial data builds them: from serialized messages.
+
+inline std::shared_ptr<FinalServer>
+make_final_server(const Quorvel_WebService_Protocol_L2::FinalServer& message) {
+    const std::string bytes = message.SerializeAsString();
+    return std::make_shared<FinalServer>(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+}
+
+inline std::shared_ptr<FinalServer> make_final_server(std::int32_t id,
+                                                      const std::string& country_code = "DE") {
+    Quorvel_WebService_Protocol_L2::FinalServer message;
+    message.set_id(id);
+    message.set_country_code(country_code);
+    return make_final_server(message);
+}
+
+inline std::shared_ptr<BridgeServer>
+make_bridge_server(const Quorvel_WebService_Protocol_L2::BridgeServer& message,
+                   std::uint16_t user_country_code = 0) {
+    const std::string bytes = message.SerializeAsString();
+    return std::make_shared<BridgeServer>(bytes.data(), static_cast<std::uint32_t>(bytes.size()),
+                                          user_country_code);
+}
+
+inline std::shared_ptr<App> make_app(std::int32_t id) {
+    Quorvel_WebService_Protocol_L2::App message;
+    message.set_id(id);
+    return std::make_shared<App>(&message, FinalServerMap{}, DatacenterMap{});
+}
+
+} // namespace libquorvel::test
