@@ -5,9 +5,11 @@
 #include "client/app/crash_handler.h"
 #include "client/app/library_log.h"
 #include "client/app/log_setup.h"
+#include "client/app/network_adapters.h"
 #include "client/app/quorvel_app.h"
 #include "client/app/single_instance.h"
 #include "client/app/view_engine.h"
+#include "client/app/wmi_repair_actions.h"
 #include "client/diagnostics/diagnostics.h"
 #include "client/storage/data_directory.h"
 #include "client/storage/disk_storage.h"
@@ -113,10 +115,19 @@ struct RunningApp {
 
 StartupServices default_startup_services() {
     StartupServices services;
+    services.check_and_repair_wmi = [] { check_and_repair_wmi(); };
     services.start_crash_handler = [](const QDir& data_directory, DiskStorage* storage) {
         return start_crash_handler(data_directory, storage);
     };
     services.crash_handler_program = crash_handler_program();
+    services.physical_network_adapters = [] {
+        QJsonArray adapters;
+        for (const NetworkAdapterInfo& adapter : physical_network_adapters()) {
+            adapters.append(QJsonObject{{"device_id", QString::fromStdU16String(adapter.device_id)},
+                                        {"product_name", QString::fromStdU16String(adapter.product_name)}});
+        }
+        return adapters;
+    };
     services.run_event_loop = [](QuorvelApp&) { return QApplication::exec(); };
     return services;
 }
