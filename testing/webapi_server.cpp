@@ -62,6 +62,7 @@ struct Connection {
 struct Route {
     std::deque<std::shared_ptr<const Reply>> queued;
     std::shared_ptr<const Reply> standing;
+    std::shared_ptr<const WebApiServer::Handler> handler;
 };
 
 } // namespace
@@ -85,22 +86,35 @@ struct WebApiServer::State {
         port = acceptor.local_endpoint().port();
     }
 
-    std::shared_ptr<const Reply> next_reply(const std::string& target) {
-        const std::lock_guard lock(mutex);
-        auto found = routes.find(target);
-        if (found == routes.end()) {
-            found = routes.find(target.substr(0, target.find('?')));
+    std::shared_ptr<const Reply> next_reply(const RecordedRequest& request) {
+        std::shared_ptr<const Handler> handler;
+        {
+            const std::lock_guard lock(mutex);
+            const auto& target = request.target;
+            auto found = routes.find(target);
+            if (found == routes.end()) {
+                found = routes.find(target.substr(0, target.find('?')));
+            }
+            if (found == routes.end()) {
+                return not_found;
+            }
+            auto& route = found->second;
+            if (!route.queued.empty()) {
+                auto reply = std::move(route.queued.front());
+                route.queued.pop_front();
+                return reply;
+            }
+            if (!route.handler) {
+                return route.standing ? route.standing : not_found;
+            }
+            handler = route.handler;
         }
-        if (found == routes.end()) {
-            return not_found;
+        // Outside the lock: the handler may script the server itself.
+        try {
+            return std::make_shared<const Reply>((*handler)(request));
+        } catch (const std::exception& e) {
+            return std::make_shared<const Reply>(Reply::text(e.what(), 500));
         }
-        auto& route = found->second;
-        if (!route.queued.empty()) {
-            auto reply = std::move(route.queued.front());
-            route.queued.pop_front();
-            return reply;
-        }
-        return route.standing ? route.standing : not_found;
     }
 
     void record(const RecordedRequest& request) {
@@ -260,7 +274,7 @@ asio::awaitable<void> serve(std::shared_ptr<State> state, std::shared_ptr<Connec
         }
         state->record(request);
 
-        const auto reply = state->next_reply(request.target);
+        const auto reply = state->next_reply(request);
         if (!co_await answer(*connection, *reply, message.keep_alive())) {
             co_return;
         }
@@ -323,7 +337,16 @@ std::uint16_t WebApiServer::port() const noexcept {
 
 void WebApiServer::set_reply(const std::string& target, Reply reply) {
     const std::lock_guard lock(state->mutex);
-    state->routes[target].standing = std::make_shared<const Reply>(std::move(reply));
+    auto& route = state->routes[target];
+    route.standing = std::make_shared<const Reply>(std::move(reply));
+    route.handler.reset();
+}
+
+void WebApiServer::set_handler(const std::string& target, Handler handler) {
+    const std::lock_guard lock(state->mutex);
+    auto& route = state->routes[target];
+    route.handler = std::make_shared<const Handler>(std::move(handler));
+    route.standing.reset();
 }
 
 void WebApiServer::queue_reply(const std::string& target, Reply reply) {

@@ -85,7 +85,8 @@ public:
 
     WebApiServer(boost::asio::io_context& context, const CertifiedKey& identity);
     WebApiServer(boost::asio::io_context& context, const CertifiedKey& identity, Options options);
-    // Stops the server; its connections end the next time the context runs.
+    // Stops the server; its connections end the next time the context runs. The server must go
+    // before its I/O context does.
     ~WebApiServer();
 
     WebApiServer(const WebApiServer&) = delete;
@@ -98,6 +99,11 @@ public:
     void set_reply(const std::string& target, Reply reply);
     // The next request to `target` only gets this reply; queued replies go before the set one.
     void queue_reply(const std::string& target, Reply reply);
+    // Every later request to `target` is answered with what the handler makes of it, on the
+    // server's thread; queued replies still go first. Replaces the set reply, and set_reply
+    // replaces the handler. A handler that throws gets the request a 500 with the message.
+    using Handler = std::function<Reply(const RecordedRequest&)>;
+    void set_handler(const std::string& target, Handler handler);
 
     [[nodiscard]] std::vector<RecordedRequest> requests() const;
     [[nodiscard]] std::vector<RecordedRequest> requests_to(std::string_view target) const;

@@ -1,7 +1,9 @@
 // The local stand-in of the service's web API, for running the program against: it makes a fresh
 // test CA, writes the CA certificate into the data folder for the program to trust, prints the
-// port it listens on and answers until it is stopped (SIGINT or SIGTERM).
+// port it listens on and the one account it knows (its password made fresh each run) and answers
+// until it is stopped (SIGINT or SIGTERM).
 
+#include "testing/login_service.h"
 #include "testing/test_pki.h"
 #include "testing/webapi_server.h"
 
@@ -15,6 +17,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -33,6 +36,19 @@ constexpr const char* usage =
     "  --address IP    loopback address to listen on (default: 127.0.0.1)\n"
     "  --port N        port to listen on; 0 picks a free one (default: 0)\n"
     "  --quiet         do not print each request\n";
+
+constexpr const char* account_email = "player@quorvel.test";
+
+std::string fresh_password() {
+    static constexpr char letters[] = "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::string password;
+    for (int i = 0; i < 16; ++i) {
+        password += letters[pick(random)];
+    }
+    return password;
+}
 
 bool parse_port(std::string_view text, std::uint16_t& port) {
     const auto* end = text.data() + text.size();
@@ -106,7 +122,12 @@ int main(int argc, char** argv) {
                           << std::endl;
             };
         }
+        // Before the server, whose login route calls it.
+        testing_support::LoginService login;
+        const auto password = fresh_password();
+        login.add_account({.email = account_email, .password = password});
         testing_support::WebApiServer server(context, pki.localhost(), std::move(options));
+        login.install(server);
 
         boost::asio::signal_set signals(context, SIGINT, SIGTERM);
         signals.async_wait([&](const boost::system::error_code&, int) {
@@ -119,7 +140,8 @@ int main(int argc, char** argv) {
                   << (ipv6 ? "[" : "") << arguments.address << (ipv6 ? "]" : "") << ":" << server.port()
                   << ")\n"
                   << "quorvel-service: CA certificate to trust: "
-                  << std::filesystem::absolute(ca_file).string() << std::endl;
+                  << std::filesystem::absolute(ca_file).string() << "\n"
+                  << "quorvel-service: account " << account_email << ", password " << password << std::endl;
         context.run();
         return 0;
     } catch (const std::exception& e) {
