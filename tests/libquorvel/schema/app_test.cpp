@@ -15,21 +15,12 @@ namespace {
 
 namespace pb = Quorvel_WebService_Protocol_L2;
 
-std::shared_ptr<const Datacenter> datacenter(std::int32_t id) {
-    pb::DataCenter message;
-    message.set_id(id);
-    message.set_city_id(1);
-    const std::string bytes = message.SerializeAsString();
-    std::vector<QUORVEL_IP_RANGE> scratch;
-    return std::make_shared<Datacenter>(message, bytes.data(), bytes.size(), scratch);
-}
-
 struct AppTest : ::testing::Test {
     AppTest() {
         finals.emplace(FinalServerID(1), test::make_final_server(1));
         finals.emplace(FinalServerID(2), test::make_final_server(2));
-        datacenters.emplace(DatacenterID(10), datacenter(10));
-        datacenters.emplace(DatacenterID(11), datacenter(11));
+        datacenters.emplace(DatacenterID(10), test::make_datacenter(10));
+        datacenters.emplace(DatacenterID(11), test::make_datacenter(11));
         message.set_id(42);
     }
 

@@ -16,20 +16,11 @@ namespace {
 
 namespace pb = Quorvel_WebService_Protocol_L2;
 
-std::shared_ptr<const Datacenter> datacenter(std::int32_t id) {
-    pb::DataCenter message;
-    message.set_id(id);
-    message.set_city_id(1);
-    const std::string bytes = message.SerializeAsString();
-    std::vector<QUORVEL_IP_RANGE> scratch;
-    return std::make_shared<Datacenter>(message, bytes.data(), bytes.size(), scratch);
-}
-
 struct CommunityServerTest : ::testing::Test {
     CommunityServerTest() {
         map.finals.emplace(FinalServerID(1), test::make_final_server(1));
         map.finals.emplace(FinalServerID(2), test::make_final_server(2));
-        map.datacenters.emplace(DatacenterID(10), datacenter(10));
+        map.datacenters.emplace(DatacenterID(10), test::make_datacenter(10));
         map.ip_groups.emplace(IpGroupID(20), std::make_shared<IpGroup>());
         message.set_id(5);
         message.set_original_app_id(300);

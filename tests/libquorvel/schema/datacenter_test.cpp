@@ -1,6 +1,7 @@
 #include "libquorvel/schema/datacenter.h"
 #include "libquorvel/schema/quorvel_webservice_protocol_l2.pb.h"
 #include "testing/log_capture.h"
+#include "tests/libquorvel/schema/record_builders.h"
 #include "tests/libquorvel/schema/wire_bytes.h"
 
 #include <boost/asio/ip/address_v4.hpp>
@@ -15,29 +16,24 @@ namespace libquorvel {
 namespace {
 
 namespace pb = Quorvel_WebService_Protocol_L2;
+using test::ipv4;
 using test::wire;
-
-std::uint32_t ip(const char* text) {
-    return boost::asio::ip::make_address_v4(text).to_uint();
-}
 
 pb::DataCenter valid_message() {
     pb::DataCenter message;
     message.set_id(12);
     message.set_city_id(34);
-    message.add_ranges__subnet(ip("198.51.100.0"));
+    message.add_ranges__subnet(ipv4("198.51.100.0"));
     message.add_ranges__mask(24);
-    message.add_ranges__subnet(ip("203.0.113.0"));
+    message.add_ranges__subnet(ipv4("203.0.113.0"));
     message.add_ranges__mask(24);
-    message.add_ranges__subnet(ip("203.0.0.0"));
+    message.add_ranges__subnet(ipv4("203.0.0.0"));
     message.add_ranges__mask(16);
     return message;
 }
 
 Datacenter build(const pb::DataCenter& message) {
-    const std::string bytes = message.SerializeAsString();
-    std::vector<QUORVEL_IP_RANGE> scratch;
-    return Datacenter(message, bytes.data(), bytes.size(), scratch);
+    return *test::make_datacenter(message);
 }
 
 TEST(Datacenter, ReadsItsFieldsFromTheBytes) {
@@ -56,10 +52,10 @@ TEST(Datacenter, ReadsItsFieldsFromTheBytes) {
     EXPECT_FALSE(datacenter.game_ping.has_value());
     ASSERT_EQ(datacenter.subnets.groups().size(), 2u);
     EXPECT_EQ(datacenter.subnets.groups()[0].networks,
-              (std::vector<std::uint32_t>{ip("198.51.100.0"), ip("203.0.113.0")}));
-    EXPECT_TRUE(datacenter.owns_ipv4(ip("203.0.9.9")));
-    EXPECT_TRUE(datacenter.owns_ipv4(ip("198.51.100.255")));
-    EXPECT_FALSE(datacenter.owns_ipv4(ip("198.51.101.0")));
+              (std::vector<std::uint32_t>{ipv4("198.51.100.0"), ipv4("203.0.113.0")}));
+    EXPECT_TRUE(datacenter.owns_ipv4(ipv4("203.0.9.9")));
+    EXPECT_TRUE(datacenter.owns_ipv4(ipv4("198.51.100.255")));
+    EXPECT_FALSE(datacenter.owns_ipv4(ipv4("198.51.101.0")));
 }
 
 TEST(Datacenter, GamePingIsPresentWithAnyOfItsFields) {
@@ -81,7 +77,7 @@ TEST(Datacenter, GamePingIsPresentWithAnyOfItsFields) {
     message.set_port(27015);
     message.set_payload(std::string("\xFF\x00\x01", 3));
     EXPECT_EQ(build(message).game_ping,
-              (DatacenterGamePing{ip("127.0.0.1"), 2, 27015, std::vector<std::uint8_t>{0xFF, 0x00, 0x01}}));
+              (DatacenterGamePing{ipv4("127.0.0.1"), 2, 27015, std::vector<std::uint8_t>{0xFF, 0x00, 0x01}}));
 }
 
 TEST(Datacenter, RefusesBadData) {

@@ -2,6 +2,7 @@
 #include "libquorvel/schema/geography.h"
 #include "libquorvel/schema/quorvel_webservice_protocol_l2.pb.h"
 #include "testing/log_capture.h"
+#include "tests/libquorvel/schema/record_builders.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,7 @@ std::shared_ptr<const Datacenter> datacenter(std::int32_t id, std::int32_t city_
     message.set_city_id(city_id);
     message.add_ranges__subnet(make_address_v4(subnet).to_uint());
     message.add_ranges__mask(length);
-    const std::string bytes = message.SerializeAsString();
-    std::vector<QUORVEL_IP_RANGE> scratch;
-    return std::make_shared<Datacenter>(message, bytes.data(), bytes.size(), scratch);
+    return test::make_datacenter(message);
 }
 
 City city(std::int32_t id, const char* name, const char (&code)[3]) {

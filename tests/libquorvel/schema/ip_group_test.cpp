@@ -1,5 +1,6 @@
 #include "libquorvel/schema/ip_group.h"
 #include "libquorvel/schema/quorvel_webservice_protocol_l2.pb.h"
+#include "tests/libquorvel/schema/record_builders.h"
 #include "tests/libquorvel/schema/wire_bytes.h"
 
 #include <boost/asio/ip/address_v4.hpp>
@@ -14,11 +15,8 @@ namespace libquorvel {
 namespace {
 
 namespace pb = Quorvel_WebService_Protocol_L2;
+using test::ipv4;
 using test::wire;
-
-std::uint32_t ip(const char* text) {
-    return boost::asio::ip::make_address_v4(text).to_uint();
-}
 
 struct Prefix {
     std::uint32_t subnet;
@@ -57,20 +55,20 @@ std::string failure_of(const pb::IpGroup& message) {
 
 TEST(IpGroup, GroupsRangesByMaskLongestFirst) {
     std::vector<QUORVEL_IP_RANGE> scratch{{1, 2}};
-    const IpGroup group = build(group_message(9, {{ip("10.0.0.0"), 8}, {ip("10.1.0.0"), 16}}), scratch);
+    const IpGroup group = build(group_message(9, {{ipv4("10.0.0.0"), 8}, {ipv4("10.1.0.0"), 16}}), scratch);
     EXPECT_EQ(group.id, IpGroupID(9));
     ASSERT_EQ(group.subnets.groups().size(), 2u);
-    EXPECT_EQ(group.subnets.groups()[0], (SubnetSet::Group{0xFFFF0000u, {ip("10.1.0.0")}}));
-    EXPECT_EQ(group.subnets.groups()[1], (SubnetSet::Group{0xFF000000u, {ip("10.0.0.0")}}));
-    EXPECT_EQ(group.subnets.min_address(), ip("10.0.0.0"));
-    EXPECT_EQ(group.subnets.max_address(), ip("10.255.255.255"));
+    EXPECT_EQ(group.subnets.groups()[0], (SubnetSet::Group{0xFFFF0000u, {ipv4("10.1.0.0")}}));
+    EXPECT_EQ(group.subnets.groups()[1], (SubnetSet::Group{0xFF000000u, {ipv4("10.0.0.0")}}));
+    EXPECT_EQ(group.subnets.min_address(), ipv4("10.0.0.0"));
+    EXPECT_EQ(group.subnets.max_address(), ipv4("10.255.255.255"));
     // The caller's scratch vector is refilled with this group's ranges, sorted.
-    EXPECT_EQ(scratch,
-              (std::vector<QUORVEL_IP_RANGE>{{0xFFFF0000u, ip("10.1.0.0")}, {0xFF000000u, ip("10.0.0.0")}}));
+    EXPECT_EQ(scratch, (std::vector<QUORVEL_IP_RANGE>{{0xFFFF0000u, ipv4("10.1.0.0")},
+                                                      {0xFF000000u, ipv4("10.0.0.0")}}));
 }
 
 TEST(IpGroup, OwnsTheAddressesOfItsRanges) {
-    const IpGroup group = build({{ip("10.0.0.0"), 8}, {ip("10.1.0.0"), 16}, {ip("192.168.7.9"), 32}});
+    const IpGroup group = build({{ipv4("10.0.0.0"), 8}, {ipv4("10.1.0.0"), 16}, {ipv4("192.168.7.9"), 32}});
     const struct {
         const char* address;
         bool owned;
@@ -80,7 +78,7 @@ TEST(IpGroup, OwnsTheAddressesOfItsRanges) {
         {"192.168.7.10", false}, {"100.0.0.1", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(group.owns_ipv4(ip(c.address)), c.owned) << c.address;
+        EXPECT_EQ(group.owns_ipv4(ipv4(c.address)), c.owned) << c.address;
     }
 }
 
@@ -90,46 +88,46 @@ TEST(IpGroup, EdgeShapesOfRangeLists) {
     EXPECT_EQ(empty.subnets.min_address(), 0xFFFFFFFFu);
     EXPECT_EQ(empty.subnets.max_address(), 0u);
     EXPECT_FALSE(empty.owns_ipv4(0));
-    EXPECT_FALSE(empty.owns_ipv4(ip("255.255.255.255")));
-    EXPECT_FALSE(IpGroup().owns_ipv4(ip("10.0.0.1")));
+    EXPECT_FALSE(empty.owns_ipv4(ipv4("255.255.255.255")));
+    EXPECT_FALSE(IpGroup().owns_ipv4(ipv4("10.0.0.1")));
 
     // Length 0 gives mask 0: the range holds every address between the bounds.
-    const IpGroup everything = build({{ip("0.0.0.0"), 0}});
+    const IpGroup everything = build({{ipv4("0.0.0.0"), 0}});
     EXPECT_EQ(everything.subnets.groups()[0].mask, 0u);
     EXPECT_TRUE(everything.owns_ipv4(0));
-    EXPECT_TRUE(everything.owns_ipv4(ip("203.0.113.5")));
+    EXPECT_TRUE(everything.owns_ipv4(ipv4("203.0.113.5")));
     EXPECT_TRUE(everything.owns_ipv4(0xFFFFFFFFu));
 
     // A subnet sent with host bits set still stands for its whole network, even at the top of
     // the address space where subnet + ~mask would wrap around.
-    const IpGroup top = build({{ip("255.255.0.1"), 16}});
-    EXPECT_EQ(top.subnets.groups()[0].networks, std::vector<std::uint32_t>{ip("255.255.0.0")});
-    EXPECT_TRUE(top.owns_ipv4(ip("255.255.255.255")));
-    EXPECT_TRUE(top.owns_ipv4(ip("255.255.0.0")));
-    EXPECT_FALSE(top.owns_ipv4(ip("255.254.255.255")));
+    const IpGroup top = build({{ipv4("255.255.0.1"), 16}});
+    EXPECT_EQ(top.subnets.groups()[0].networks, std::vector<std::uint32_t>{ipv4("255.255.0.0")});
+    EXPECT_TRUE(top.owns_ipv4(ipv4("255.255.255.255")));
+    EXPECT_TRUE(top.owns_ipv4(ipv4("255.255.0.0")));
+    EXPECT_FALSE(top.owns_ipv4(ipv4("255.254.255.255")));
 }
 
 TEST(IpGroup, UnpairedListsLeaveTheMissingHalfZero) {
     pb::IpGroup message;
     message.set_id(3);
-    message.add_ranges__subnet(ip("10.0.0.0"));
-    message.add_ranges__subnet(ip("172.16.0.0"));
+    message.add_ranges__subnet(ipv4("10.0.0.0"));
+    message.add_ranges__subnet(ipv4("172.16.0.0"));
     message.add_ranges__mask(8);
     std::vector<QUORVEL_IP_RANGE> scratch;
     const IpGroup group = build(message, scratch);
     // The second range has mask 0, so it owns everything within the bounds.
     EXPECT_EQ(scratch,
-              (std::vector<QUORVEL_IP_RANGE>{{0xFF000000u, ip("10.0.0.0")}, {0u, ip("172.16.0.0")}}));
-    EXPECT_TRUE(group.owns_ipv4(ip("11.0.0.1")));
+              (std::vector<QUORVEL_IP_RANGE>{{0xFF000000u, ipv4("10.0.0.0")}, {0u, ipv4("172.16.0.0")}}));
+    EXPECT_TRUE(group.owns_ipv4(ipv4("11.0.0.1")));
 }
 
 TEST(IpGroup, RefusesBadMasksAndMissingId) {
-    EXPECT_EQ(failure_of(group_message(1, {{ip("10.0.0.0"), 33}})),
+    EXPECT_EQ(failure_of(group_message(1, {{ipv4("10.0.0.0"), 33}})),
               "Cannot parse ip_group: Bad IP mask length");
-    EXPECT_EQ(failure_of(group_message(1, {{ip("10.0.0.0"), 40}})),
+    EXPECT_EQ(failure_of(group_message(1, {{ipv4("10.0.0.0"), 40}})),
               "Cannot parse ip_group: Bad IP mask length");
-    EXPECT_EQ(failure_of(group_message(1, {{ip("10.0.0.0"), 32}})), "built");
-    EXPECT_EQ(failure_of(group_message(0, {{ip("10.0.0.0"), 8}})), "IpGroup ID is not defined");
+    EXPECT_EQ(failure_of(group_message(1, {{ipv4("10.0.0.0"), 32}})), "built");
+    EXPECT_EQ(failure_of(group_message(0, {{ipv4("10.0.0.0"), 8}})), "IpGroup ID is not defined");
 }
 
 TEST(IpGroup, ReadsOnlyPackedRangeLists) {
@@ -138,7 +136,7 @@ TEST(IpGroup, ReadsOnlyPackedRangeLists) {
         {0x08, 0x05, 0x10, 0x80, 0x80, 0x80, 0x50, 0x1A, 0x01, 0x08, 0x12, 0x04, 0x80, 0x80, 0x80, 0x50});
     std::vector<QUORVEL_IP_RANGE> scratch;
     const IpGroup group(pb::IpGroup(), bytes.data(), bytes.size(), scratch);
-    EXPECT_EQ(scratch, (std::vector<QUORVEL_IP_RANGE>{{0xFF000000u, ip("10.0.0.0")}}));
+    EXPECT_EQ(scratch, (std::vector<QUORVEL_IP_RANGE>{{0xFF000000u, ipv4("10.0.0.0")}}));
 
     const std::string cut = wire({0x08, 0x05, 0x12, 0x04, 0x80});
     try {

@@ -2,16 +2,39 @@
 
 #include "libquorvel/schema/app.h"
 #include "libquorvel/schema/bridge_server.h"
+#include "libquorvel/schema/datacenter.h"
 #include "libquorvel/schema/final_server.h"
 #include "libquorvel/schema/quorvel_webservice_protocol_l2.pb.h"
+
+#include <boost/asio/ip/address_v4.hpp>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace libquorvel::test {
 
+// A dotted-quad text as the host-order number the records use.
+inline std::uint32_t ipv4(const char* text) {
+    return boost::asio::ip::make_address_v4(text).to_uint();
+}
+
 // Records built the way the initial data builds them: from serialized messages.
+
+inline std::shared_ptr<Datacenter>
+make_datacenter(const Quorvel_WebService_Protocol_L2::DataCenter& message) {
+    const std::string bytes = message.SerializeAsString();
+    std::vector<QUORVEL_IP_RANGE> scratch;
+    return std::make_shared<Datacenter>(message, bytes.data(), bytes.size(), scratch);
+}
+
+inline std::shared_ptr<Datacenter> make_datacenter(std::int32_t id, std::int32_t city_id = 1) {
+    Quorvel_WebService_Protocol_L2::DataCenter message;
+    message.set_id(id);
+    message.set_city_id(city_id);
+    return make_datacenter(message);
+}
 
 inline std::shared_ptr<FinalServer>
 make_final_server(const Quorvel_WebService_Protocol_L2::FinalServer& message) {
