@@ -8,6 +8,7 @@
 #include "libquorvel/api/types.h"
 #include "libquorvel/schema/geography.h"
 
+#include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -24,6 +25,10 @@
 #include <variant>
 
 QUORVEL_EXTERN_C QUORVEL_API void quorvel_shutdown_protobuf_library() noexcept;
+
+namespace Quorvel_WebService_Protocol_L2 {
+class AuthRequest;
+}
 
 namespace libquorvel {
 
@@ -145,6 +150,8 @@ public:
         return authentication_token;
     }
     [[nodiscard]] std::uint8_t get_user_continent() const noexcept { return user_continent; }
+    // The tag of the last failed login (LoginResult::failure_tag), empty after a success.
+    [[nodiscard]] const std::string& get_login_failure_tag() const noexcept { return login_failure_tag; }
     [[nodiscard]] std::shared_ptr<AppsMap> get_nullable_apps() const { return apps; }
     [[nodiscard]] std::shared_ptr<NetworkMap> get_nullable_network_map() const { return network_map; }
     [[nodiscard]] const std::shared_ptr<boost::asio::io_context>& get_io_context() const noexcept {
@@ -165,6 +172,12 @@ public:
     // Ends the session's background work; the records stay readable.
     void stop();
 
+    // Renews the login of a running session with its session token; the e-mail of the options
+    // must be the session's. On success the session holds the new token and session ID and the
+    // options' on_authentication_response sees the answer; a failure changes nothing. The
+    // options must outlive the awaitable, which runs on the session's I/O context.
+    boost::asio::awaitable<Error> login_again(const StartupOptions& options);
+
     [[nodiscard]] std::variant<Error, Geolocation>
     get_ip_geolocation(const boost::asio::ip::address_v4& address) const;
 
@@ -174,6 +187,10 @@ public:
     std::function<void(const std::shared_ptr<BridgePool>&)> on_packet_lost;
 
 private:
+    // Runs the login exchange and keeps the tag of a refusal for get_login_failure_tag.
+    boost::asio::awaitable<Error> exchange_login(const Quorvel_WebService_Protocol_L2::AuthRequest& request,
+                                                 LoginResult& result, const BorrowedStopFlag& stop);
+
     StopFlag stop_flag;
     Settings settings;
     StartProgress start_progress;
@@ -185,6 +202,7 @@ private:
     std::int32_t user_id = 0;
     std::uint8_t user_continent = 0;
     char user_country_code[2] = {};
+    std::string login_failure_tag;
     std::shared_ptr<boost::asio::io_context> io_context;
     std::shared_ptr<WebService> web_service;
     std::shared_ptr<AppsMap> apps;

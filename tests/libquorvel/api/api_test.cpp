@@ -1,17 +1,11 @@
 #include "libquorvel/api/api.h"
 #include "libquorvel/api/log.h"
 #include "testing/log_capture.h"
+#include "tests/libquorvel/api/api_test_access.h"
 
 #include <gtest/gtest.h>
 
 namespace libquorvel {
-
-// Reaches the session's private state that tests need to arrange.
-class ApiTestAccess {
-public:
-    static StopFlag& stop_flag(API& api) { return api.stop_flag; }
-    static BridgePoolIdPool& ids(API& api) { return api.bridge_pool_ids; }
-};
 
 namespace {
 
