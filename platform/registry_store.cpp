@@ -108,18 +108,22 @@ std::vector<RegistryHive::Value>::iterator find_value(RegistryHive::Key& key, st
     });
 }
 
-// Finds the key of a value operation; the root is listed on first use.
-int value_key(RegistryHive& hive, std::u16string_view path, RegistryHive::Key*& key) {
-    const auto normalized = normalize_registry_path(path);
-    if (!normalized) {
-        return EINVAL;
-    }
-    const auto folded = fold_registry_case(*normalized);
-    key = find_key(hive, folded);
-    if (key == nullptr && folded.empty()) {
-        key = &hive.keys[folded];
-    }
-    return key == nullptr ? ENOENT : 0;
+// Runs `body` on the key of a value operation, which must exist; the root is listed on first use.
+template <typename Body>
+int with_key(const std::filesystem::path& directory, RegistryRoot root, std::u16string_view path, bool write,
+             Body&& body) noexcept {
+    return with_hive(directory, root, write, [&](RegistryHive& hive, bool& changed) {
+        const auto normalized = normalize_registry_path(path);
+        if (!normalized) {
+            return EINVAL;
+        }
+        const auto folded = fold_registry_case(*normalized);
+        RegistryHive::Key* key = find_key(hive, folded);
+        if (key == nullptr && folded.empty()) {
+            key = &hive.keys[folded];
+        }
+        return key == nullptr ? ENOENT : body(*key, changed);
+    });
 }
 
 } // namespace
@@ -156,13 +160,9 @@ int FileRegistry::open_key(RegistryRoot root, std::u16string_view path, bool cre
 
 int FileRegistry::query_value(RegistryRoot root, std::u16string_view path, std::u16string_view name,
                               RegistryValue& value) const {
-    return with_hive(dir, root, false, [&](RegistryHive& hive, bool&) {
-        RegistryHive::Key* key = nullptr;
-        if (const int error = value_key(hive, path, key); error != 0) {
-            return error;
-        }
-        const auto found = find_value(*key, name);
-        if (found == key->values.end()) {
+    return with_key(dir, root, path, false, [&](RegistryHive::Key& key, bool&) {
+        const auto found = find_value(key, name);
+        if (found == key.values.end()) {
             return ENOENT;
         }
         value.type = found->type;
@@ -173,14 +173,10 @@ int FileRegistry::query_value(RegistryRoot root, std::u16string_view path, std::
 
 int FileRegistry::set_value(RegistryRoot root, std::u16string_view path, std::u16string_view name,
                             RegistryType type, std::span<const std::uint8_t> data) const {
-    return with_hive(dir, root, true, [&](RegistryHive& hive, bool& changed) {
-        RegistryHive::Key* key = nullptr;
-        if (const int error = value_key(hive, path, key); error != 0) {
-            return error;
-        }
-        auto found = find_value(*key, name);
-        if (found == key->values.end()) {
-            found = key->values.insert(found, RegistryHive::Value{std::u16string(name), type, {}});
+    return with_key(dir, root, path, true, [&](RegistryHive::Key& key, bool& changed) {
+        auto found = find_value(key, name);
+        if (found == key.values.end()) {
+            found = key.values.insert(found, RegistryHive::Value{std::u16string(name), type, {}});
         }
         found->type = type;
         found->data.assign(data.begin(), data.end());
@@ -190,16 +186,12 @@ int FileRegistry::set_value(RegistryRoot root, std::u16string_view path, std::u1
 }
 
 int FileRegistry::delete_value(RegistryRoot root, std::u16string_view path, std::u16string_view name) const {
-    return with_hive(dir, root, true, [&](RegistryHive& hive, bool& changed) {
-        RegistryHive::Key* key = nullptr;
-        if (const int error = value_key(hive, path, key); error != 0) {
-            return error;
-        }
-        const auto found = find_value(*key, name);
-        if (found == key->values.end()) {
+    return with_key(dir, root, path, true, [&](RegistryHive::Key& key, bool& changed) {
+        const auto found = find_value(key, name);
+        if (found == key.values.end()) {
             return ENOENT;
         }
-        key->values.erase(found);
+        key.values.erase(found);
         changed = true;
         return 0;
     });

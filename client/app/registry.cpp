@@ -39,11 +39,10 @@ RegistryKey::RegistryKey() : RegistryKey(program_registry()) {
 RegistryKey::RegistryKey(std::shared_ptr<const platform::Registry> store) : registry(std::move(store)) {
 }
 
-bool RegistryKey::open(int root_selector, std::u16string_view key_path, bool for_writing, int) {
-    // The view selector names a half of the registry that this store does not split.
+bool RegistryKey::attach(int root_selector, std::u16string_view key_path, bool create, bool for_writing) {
     opened = false;
     const auto selected = root_of(root_selector);
-    if (!selected || registry->open_key(*selected, key_path, false) != 0) {
+    if (!selected || registry->open_key(*selected, key_path, create) != 0) {
         return false;
     }
     root = *selected;
@@ -53,17 +52,13 @@ bool RegistryKey::open(int root_selector, std::u16string_view key_path, bool for
     return true;
 }
 
+bool RegistryKey::open(int root_selector, std::u16string_view key_path, bool for_writing, int) {
+    // The view selector names a half of the registry that this store does not split.
+    return attach(root_selector, key_path, false, for_writing);
+}
+
 bool RegistryKey::create(int root_selector, std::u16string_view key_path) {
-    opened = false;
-    const auto selected = root_of(root_selector);
-    if (!selected || registry->open_key(*selected, key_path, true) != 0) {
-        return false;
-    }
-    root = *selected;
-    path = key_path;
-    writable = true;
-    opened = true;
-    return true;
+    return attach(root_selector, key_path, true, true);
 }
 
 bool RegistryKey::create(const std::pair<int, std::u16string>& location) {
@@ -167,28 +162,26 @@ bool RegistryKey::write_string(std::u16string_view name, std::u16string_view val
     return write(name, platform::RegistryType::string, bytes.data(), bytes.size()) == 0;
 }
 
-void RegistryKey::set_dword(std::u16string_view name, std::uint32_t value) {
+template <typename Value>
+void RegistryKey::set_number(std::u16string_view name, Value value, platform::RegistryType type,
+                             const char* label) {
     if (!opened) {
         throw std::logic_error("Registry key is not opened");
     }
     const auto bytes = little_endian(value);
-    if (const int error = write(name, platform::RegistryType::dword, bytes.data(), bytes.size());
-        error != 0) {
+    if (const int error = write(name, type, bytes.data(), bytes.size()); error != 0) {
         throw std::runtime_error(
-            (boost::format("Cannot set DWORD '%1%' (error %2%)") % wstring_to_string(name) % error).str());
+            (boost::format("Cannot set %1% '%2%' (error %3%)") % label % wstring_to_string(name) % error)
+                .str());
     }
 }
 
+void RegistryKey::set_dword(std::u16string_view name, std::uint32_t value) {
+    set_number(name, value, platform::RegistryType::dword, "DWORD");
+}
+
 void RegistryKey::set_qword(std::u16string_view name, std::uint64_t value) {
-    if (!opened) {
-        throw std::logic_error("Registry key is not opened");
-    }
-    const auto bytes = little_endian(value);
-    if (const int error = write(name, platform::RegistryType::qword, bytes.data(), bytes.size());
-        error != 0) {
-        throw std::runtime_error(
-            (boost::format("Cannot set QWORD '%1%' (error %2%)") % wstring_to_string(name) % error).str());
-    }
+    set_number(name, value, platform::RegistryType::qword, "QWORD");
 }
 
 bool is_windows8_or_later() {

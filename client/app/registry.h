@@ -54,9 +54,12 @@ public:
     [[nodiscard]] bool is_open() const noexcept { return opened; }
 
 private:
+    bool attach(int root_selector, std::u16string_view key_path, bool create, bool for_writing);
     int write(std::u16string_view name, platform::RegistryType type, const void* data, std::size_t size);
     template <typename Value>
     bool read_number(std::u16string_view name, Value& value);
+    template <typename Value>
+    void set_number(std::u16string_view name, Value value, platform::RegistryType type, const char* label);
 
     std::shared_ptr<const platform::Registry> registry;
     bool opened = false;

@@ -1,47 +1,24 @@
 #include "platform/privileges.h"
 #include "platform/processes.h"
 #include "platform/spawn.h"
+#include "testing/sleeping_child.h"
 #include "testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <linux/capability.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace platform {
 namespace {
 
+using testing_support::SleepingChild;
 using testing_support::TempDir;
-
-// A `sleep` child that the test ends and reaps whatever happens.
-class SleepingChild {
-public:
-    SleepingChild() {
-        const char* argv[] = {"sleep", "60", nullptr};
-        if (::posix_spawnp(&pid, "sleep", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-            pid = -1;
-        }
-    }
-    ~SleepingChild() {
-        if (pid > 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-    }
-    SleepingChild(const SleepingChild&) = delete;
-    SleepingChild& operator=(const SleepingChild&) = delete;
-    pid_t pid = -1;
-};
 
 TEST(ProcessTable, ListsAStartedSleepByNameWithItsParent) {
     const SleepingChild child;
@@ -115,15 +92,11 @@ TEST(ProcessPriority, ChangesAndRevertsOnAChild) {
 }
 
 TEST(ProcessPriority, AnEndedProcessIsReported) {
-    pid_t pid = 0;
-    {
-        const SleepingChild child;
-        pid = child.pid;
-    }
+    const auto pid = testing_support::ended_process_id();
     int nice = 0;
-    EXPECT_EQ(process_nice(static_cast<std::uint32_t>(pid), nice), ESRCH);
-    EXPECT_EQ(set_process_nice(static_cast<std::uint32_t>(pid), 5), ESRCH);
-    EXPECT_EQ(open_process_descriptor(static_cast<std::uint32_t>(pid)), -1);
+    EXPECT_EQ(process_nice(pid, nice), ESRCH);
+    EXPECT_EQ(set_process_nice(pid, 5), ESRCH);
+    EXPECT_EQ(open_process_descriptor(pid), -1);
     EXPECT_EQ(errno, ESRCH);
     EXPECT_EQ(open_process_descriptor(0), -1);
 

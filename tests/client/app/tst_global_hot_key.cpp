@@ -1,6 +1,6 @@
-#include "captured_log.h"
 #include "client/app/global_hot_key.h"
 #include "platform/fake_hot_keys.h"
+#include "test_support.h"
 
 #include <QSignalSpy>
 #include <QtTest>

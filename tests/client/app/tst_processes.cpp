@@ -1,54 +1,23 @@
-#include "captured_log.h"
 #include "client/app/processes.h"
 #include "client/app/system_api.h"
 #include "client/app/win_api_error.h"
+#include "test_support.h"
+#include "testing/sleeping_child.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <fstream>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
-
 using client_test::CapturedLog;
 using quorvel::LogLevel;
-
-namespace {
-
-class SleepingChild {
-public:
-    SleepingChild() {
-        const char* argv[] = {"sleep", "60", nullptr};
-        if (::posix_spawnp(&pid, "sleep", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-            pid = -1;
-        }
-    }
-    ~SleepingChild() {
-        if (pid > 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-    }
-    SleepingChild(const SleepingChild&) = delete;
-    SleepingChild& operator=(const SleepingChild&) = delete;
-    [[nodiscard]] std::uint32_t id() const { return static_cast<std::uint32_t>(pid); }
-    pid_t pid = -1;
-};
-
-std::uint32_t ended_pid() {
-    const SleepingChild child;
-    return child.id();
-}
-
-} // namespace
+using testing_support::ended_process_id;
+using testing_support::SleepingChild;
 
 class ProcessesTest : public QObject {
     Q_OBJECT
@@ -71,7 +40,7 @@ private slots:
         QVERIFY(quorvel::process_image_name(child.id()) == u"sleep");
         QVERIFY(quorvel::process_image_path(child.id()).ends_with(u"/sleep"));
         QVERIFY(quorvel::process_image_path(0).empty());
-        const auto ended = ended_pid();
+        const auto ended = ended_process_id();
         QVERIFY(quorvel::process_image_name(ended).empty());
         QVERIFY(quorvel::process_image_path(ended).empty());
     }
@@ -97,7 +66,7 @@ private slots:
     }
 
     void openingAProcessThatDoesNotExistRaises() {
-        const auto pid = ended_pid();
+        const auto pid = ended_process_id();
         try {
             quorvel::ProcessHandle process(pid, 1536);
             QFAIL("nothing thrown");
@@ -131,9 +100,9 @@ private slots:
         QTemporaryDir dir;
         const QString fifo = dir.filePath("done");
         QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-        QVERIFY(quorvel::shell_execute(QStringLiteral("/bin/sh"),
-                                       QStringLiteral("-c \"echo \\\"$0\\\" > \\\"$1\\\"\" \"two words\" ") + fifo,
-                                       false));
+        QVERIFY(quorvel::shell_execute(
+            QStringLiteral("/bin/sh"),
+            QStringLiteral("-c \"echo \\\"$0\\\" > \\\"$1\\\"\" \"two words\" ") + fifo, false));
         std::ifstream reader(fifo.toStdString());
         std::string line;
         std::getline(reader, line);

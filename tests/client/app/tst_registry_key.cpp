@@ -1,4 +1,5 @@
 #include "client/app/registry.h"
+#include "test_support.h"
 
 #include <QTemporaryDir>
 #include <QUuid>
@@ -6,6 +7,7 @@
 
 #include <cerrno>
 
+using client_test::thrown_text;
 using quorvel::RegistryKey;
 
 namespace {
@@ -32,16 +34,6 @@ public:
 private:
     std::shared_ptr<const platform::Registry> inner;
 };
-
-template <typename Call>
-QString thrown_text(Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        return QString::fromStdString(error.what());
-    }
-    return QStringLiteral("<nothing thrown>");
-}
 
 } // namespace
 
@@ -148,8 +140,8 @@ private slots:
         QVERIFY(!key.read_dword(u"x", value));
         QVERIFY(!key.write_dword(u"x", 1));
         QVERIFY(!key.delete_value(u"x"));
-        QCOMPARE(thrown_text([&] { key.set_dword(u"x", 1); }), QStringLiteral("Registry key is not opened"));
-        QCOMPARE(thrown_text([&] { key.set_qword(u"x", 1); }), QStringLiteral("Registry key is not opened"));
+        QCOMPARE(thrown_text([&] { key.set_dword(u"x", 1); }), std::string("Registry key is not opened"));
+        QCOMPARE(thrown_text([&] { key.set_qword(u"x", 1); }), std::string("Registry key is not opened"));
 
         for (const int root : {2, -1, 7}) {
             QVERIFY(!key.create(root, u"SOFTWARE\\Quorvel"));
@@ -166,7 +158,7 @@ private slots:
         QVERIFY(key.open(RegistryKey::local_machine, u"SOFTWARE\\Quorvel", false, 0));
         QVERIFY(!key.write_dword(u"x", 1));
         QVERIFY(!key.write_string(u"x", u"y"));
-        QVERIFY(thrown_text([&] { key.set_dword(u"x", 1); }).startsWith("Cannot set DWORD 'x' (error "));
+        QVERIFY(thrown_text([&] { key.set_dword(u"x", 1); }).starts_with("Cannot set DWORD 'x' (error "));
         QVERIFY(key.open(RegistryKey::local_machine, u"SOFTWARE\\Quorvel", true, 0));
         QVERIFY(key.write_dword(u"x", 1));
         QVERIFY(key.delete_value(u"x"));
@@ -186,7 +178,7 @@ private slots:
             QCOMPARE(QByteArray(error.what()), expected);
         }
         QCOMPARE(thrown_text([&] { key.set_qword(u"Q", 1); }),
-                 QStringLiteral("Cannot set QWORD 'Q' (error %1)").arg(ENOSPC));
+                 "Cannot set QWORD 'Q' (error " + std::to_string(ENOSPC) + ")");
     }
 
     void theProgramsRegistryLivesInTheDataDirectory() {

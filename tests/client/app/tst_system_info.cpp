@@ -1,8 +1,8 @@
-#include "captured_log.h"
 #include "client/app/network_adapters.h"
 #include "client/app/pdh_query.h"
 #include "client/app/system_info.h"
 #include "platform/fake_wmi.h"
+#include "test_support.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,6 +10,7 @@
 #include <fstream>
 
 using client_test::CapturedLog;
+using client_test::thrown_text;
 using quorvel::LogLevel;
 
 namespace {
@@ -17,16 +18,6 @@ namespace {
 void write_file(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << text;
-}
-
-template <typename Call>
-std::string thrown_text(Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "<nothing thrown>";
 }
 
 struct CounterCalls final : platform::CounterApi {

@@ -1,6 +1,6 @@
-#include "captured_log.h"
 #include "client/app/windows_startup.h"
 #include "platform/autostart.h"
+#include "test_support.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "captured_log.h"
 #include "client/app/wmi_client.h"
 #include "client/app/wmi_repair.h"
 #include "client/app/wmi_repair_actions.h"
 #include "platform/fake_wmi.h"
+#include "test_support.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,21 +11,12 @@
 #include <stdexcept>
 
 using client_test::CapturedLog;
+using client_test::thrown_text;
 using platform::wmi::FakeWmi;
 using platform::wmi::Object;
 using quorvel::LogLevel;
 
 namespace {
-
-template <typename Call>
-std::string thrown_text(Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "<nothing thrown>";
-}
 
 // The repair's actions as a transcript: what the repair did, in order, and scripted answers.
 class FakeActions final : public quorvel::WmiRepairActions {

@@ -2,6 +2,7 @@
 
 #include "client/app/log.h"
 
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -52,5 +53,16 @@ private:
     mutable std::mutex mutex;
     std::vector<Line> recorded;
 };
+
+// The text of what the call throws, or "<nothing thrown>".
+template <typename Call>
+std::string thrown_text(Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "<nothing thrown>";
+}
 
 } // namespace client_test
