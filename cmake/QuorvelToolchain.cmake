@@ -18,6 +18,11 @@ target_compile_options(quorvel_warnings INTERFACE
 if(QUORVEL_SANITIZE)
     add_compile_options(-fsanitize=${QUORVEL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${QUORVEL_SANITIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND QUORVEL_SANITIZE MATCHES "undefined")
+        # clang 14 cannot emit the function-type check into coroutine frames ("Cannot represent
+        # a difference across sections"); the other checks stay on.
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 if(QUORVEL_BUILD_FUZZ)
