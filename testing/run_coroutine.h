@@ -31,17 +31,10 @@ T run_coroutine(boost::asio::io_context& context, boost::asio::awaitable<T> coro
 }
 
 inline void run_coroutine(boost::asio::io_context& context, boost::asio::awaitable<void> coroutine) {
-    std::exception_ptr failure;
-    boost::asio::co_spawn(context, std::move(coroutine), [&](std::exception_ptr e) {
-        failure = e;
-        context.stop();
-    });
-    context.restart();
-    context.run();
-    context.restart();
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    run_coroutine(context, [](boost::asio::awaitable<void> inner) -> boost::asio::awaitable<bool> {
+        co_await std::move(inner);
+        co_return true;
+    }(std::move(coroutine)));
 }
 
 } // namespace testing_support

@@ -236,6 +236,20 @@ TEST_F(HttpsConnectionTest, LocalNamesOfTheCertificateVerify) {
     }
 }
 
+TEST_F(HttpsConnectionTest, Ipv6LoopbackOfTheCertificateVerifies) {
+    std::unique_ptr<WebApiServer> ipv6;
+    try {
+        WebApiServer::Options options;
+        options.address = "::1";
+        ipv6 = std::make_unique<WebApiServer>(*context, pki().localhost(), options);
+    } catch (const boost::system::system_error& e) {
+        GTEST_SKIP() << "no IPv6 loopback here: " << e.what();
+    }
+    const auto connection = make_connection();
+    const auto error = connect(*connection, "::1", ipv6->port());
+    EXPECT_TRUE(error.succeeded()) << error.text();
+}
+
 TEST_F(HttpsConnectionTest, UntrustedServersFailTheHandshake) {
     const WebApiServer wrong_name(*context, pki().wrong_name());
     const WebApiServer unknown_ca(*context, pki().unknown_ca());
