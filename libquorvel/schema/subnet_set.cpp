@@ -48,9 +48,8 @@ bool SubnetSet::contains(std::uint32_t address) const noexcept {
     if (address < lowest || address > highest) {
         return false;
     }
-    return std::any_of(by_mask.begin(), by_mask.end(), [address](const Group& group) {
-        return holds(group.networks, address & group.mask);
-    });
+    return std::any_of(by_mask.begin(), by_mask.end(),
+                       [address](const Group& group) { return holds(group.networks, address & group.mask); });
 }
 
 RangeListReader::RangeListReader(std::vector<QUORVEL_IP_RANGE>& target) noexcept : ranges(target) {
