@@ -1,29 +1,350 @@
 #include "client/app/quorvel_app.h"
 
+#include "client/app/client_base.h"
+#include "client/app/command_line.h"
+#include "client/app/error_interface.h"
+#include "client/app/log.h"
+#include "client/app/log_format.h"
+#include "client/app/memory_usage.h"
+#include "client/app/notifications.h"
+#include "client/diagnostics/diagnostics.h"
+#include "client/login/account.h"
+#include "client/models/apps_model.h"
+#include "client/models/community_servers_model.h"
+#include "client/models/game_page_network_interfaces_model.h"
+#include "client/models/last_session_data.h"
+#include "client/models/recent_apps.h"
+#include "client/multiinternet/network_interfaces_model.h"
+#include "client/pcboost/fast_keys.h"
+#include "client/pcboost/game_overlay.h"
+#include "client/proxy/driver_detection.h"
+#include "client/services/app_updater.h"
+#include "client/shaper/traffic_shaper.h"
+#include "client/storage/disk_storage.h"
+#include "client/storage/preferred_divert_driver.h"
+#include "libquorvel/api/api.h"
 #include "libquorvel/api/log.h"
 #include "platform/module_version.h"
 
-#include <atomic>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkInformation>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
 #include <stdexcept>
 
 namespace quorvel {
 
 namespace {
+
 std::atomic<QuorvelApp*> running_app{nullptr};
+
+// Service addresses the program falls back on; configuration, not secrets.
+const char* const default_portal_address = "https://portal.quorvel.net";
+const char* const default_web_service_endpoint = "https://api.quorvel.net:443";
+const char* const test_service_host = "test.api.quorvel.net";
+
+const char* const authentication_expired_text = "Your session has expired. Please log in again.";
+const char* const password_expired_text = "Your password has expired. Please set a new one.";
+
+void apply_routing_settings(DiskStorage& storage, libquorvel::API& api) {
+    api.set_multibridge_routes(storage.routes.dual_bridge.get().toBool());
+    api.set_high_udp_ports(storage.routes.high_udp_ports.get().toBool());
+    api.set_qualitative_socket_qos(storage.routes.high_qos.get().toBool());
+    (void)api.set_background_routes_update(storage.routes.realtime_optimization.get().toBool());
+    api.get_background_ping_smart_optimization_filter__threadsafe()->enabled =
+        storage.routes.smart_optimization2.get().toBool() ? 1 : 0;
+}
+
 } // namespace
 
 QuorvelApp::QuorvelApp(int& argc, char** argv, const CommandLineInterface& options)
     : QApplication(argc, argv)
     , commandLine(&options) {
+    connect(
+        this, &QCoreApplication::aboutToQuit, this,
+        [this] {
+            log_debug("About to quit");
+            closing = true;
+            stopClientBase();
+        },
+        Qt::DirectConnection);
 }
 
-QuorvelApp::~QuorvelApp() = default;
+QuorvelApp::~QuorvelApp() {
+    // The I/O thread must be joined before the session objects go.
+    stopClientBase();
+}
 
 void QuorvelApp::init(DiskStorage* disk_storage) {
     if (storage != nullptr) {
         throw std::runtime_error("App already initialized");
     }
     storage = disk_storage;
+
+    if (has_cli_option(cli_option::print_memory_usage)) {
+        memory_monitor_timer = new QTimer(this);
+        memory_monitor_timer->setTimerType(Qt::PreciseTimer);
+        connect(memory_monitor_timer, &QTimer::timeout, this, &QuorvelApp::printMemoryUsage);
+        memory_monitor_timer->start(1000);
+    }
+
+    portal_api_base_url = commandLine->portalapi.empty()
+                              ? QString::fromLatin1(default_portal_address)
+                              : QStringLiteral("https://") + QString::fromStdString(commandLine->portalapi);
+
+    apps_model = new AppsModel(this);
+    game_overlay = new GameOverlay(this);
+    recent_apps = new RecentApps(this);
+    last_session = new LastSessionData(this);
+    community_servers_model = new CommunityServersModel(this);
+    network_interfaces_model = new NetworkInterfacesModel(this);
+    game_page_interfaces_model = new GamePageNetworkInterfacesModel(network_interfaces_model, this);
+    connect(network_interfaces_model, &NetworkInterfacesModel::interfaceFound, this,
+            [this](int id, const QString& name) { interface_names.insert(id, name); });
+
+    detect_conflicting_drivers(false);
+    detect_divert_drivers();
+
+    multi_internet_enabled =
+        storage->replication.is_enabled.get().toBool() && selectDivertDriver() == DivertDriver::flow_filter;
+
+    test_service = commandLine->ws == test_service_host;
+
+    QTimer::singleShot(0, this, [this] {
+        if (has_cli_option(cli_option::skip_update) || has_cli_option(cli_option::debug_banners)) {
+            start(true);
+        } else {
+            runUpdateCheck();
+        }
+    });
+}
+
+void QuorvelApp::runUpdateCheck() {
+    if (app_updater == nullptr) {
+        app_updater = new AppUpdater(this);
+        connect(app_updater, &AppUpdater::updates_checked, this, &QuorvelApp::onUpdatesChecked,
+                Qt::DirectConnection);
+    }
+    emit checkUpdates(false);
+    app_updater->start();
+}
+
+void QuorvelApp::onUpdatesChecked(const std::optional<UpdateDescription>& update) {
+    if (closing) {
+        QCoreApplication::quit();
+    }
+    if (update) {
+        return; // the update flow takes over
+    }
+    QTimer::singleShot(0, this, [this] {
+        emit checkUpdates(true);
+        start(true);
+    });
+}
+
+void QuorvelApp::start(bool first) {
+    storage->user.email.set_cache_enabled(false);
+    storage->user.auth_token_enc2.set_cache_enabled(false);
+    storage->user.jwt_token.set_cache_enabled(false);
+
+    client_base = std::make_shared<ClientBase>();
+    if (!client_base->init(*commandLine)) {
+        client_base.reset();
+        throw std::runtime_error("Cannot initialize client base");
+    }
+    const std::shared_ptr<libquorvel::API> api = client_base->api();
+    client_base->dispatch_and_wait([storage = storage, api] { apply_routing_settings(*storage, *api); });
+
+    fast_keys = std::make_shared<FastKeys>();
+    if (storage->general.quick_keys.get().toBool()) {
+        fast_keys->enable();
+    } else {
+        fast_keys->disable();
+    }
+
+    if (Diagnostics::instance()->isActive()) {
+        reportDriversToDiagnostics();
+    }
+
+    traffic_shaper = std::make_shared<TrafficShaper>(this);
+    if (selectDivertDriver() == DivertDriver::flow_filter) {
+        detect_conflicting_drivers(false);
+        if (is_drweb_filter_detected() && traffic_shaper->isEnabled()) {
+            log_info("[TrafficShaper] Disable to prevent Dr.Web conflict");
+            traffic_shaper->setEnabled(false);
+            emit ErrorInterface::instance()->trafficShaperDisabledForDrWebConfict();
+        }
+    }
+
+    emit trafficShaperLoaded();
+    if (first) {
+        emit started();
+    } else {
+        emit restarted();
+    }
+    session_started = true;
+    setStatus(AppStatus::started);
+}
+
+void QuorvelApp::reportDriversToDiagnostics() {
+    QJsonObject drivers;
+    drivers.insert(
+        QStringLiteral("current_driver"),
+        QString::fromLatin1(selectDivertDriver() == DivertDriver::flow_filter ? "nfsdk" : "winpkf"));
+    drivers.insert(QStringLiteral("winpktfilter_available"),
+                   is_divert_driver_available(DivertDriver::packet_filter));
+    drivers.insert(QStringLiteral("nfsdk_available"), is_divert_driver_available(DivertDriver::flow_filter));
+    Diagnostics::sendJsonObject("redir_drivers", drivers);
+}
+
+void QuorvelApp::stopClientBase() {
+    if (client_base) {
+        client_base->join();
+        client_base.reset();
+    }
+    fast_keys.reset();
+    traffic_shaper.reset();
+    session_started = false;
+}
+
+void QuorvelApp::setStatus(AppStatus status) {
+    if (status_.exchange(status) == status) {
+        return;
+    }
+    emit statusChanged(status);
+    if (logging_enabled()) {
+        log_debug_fmt(log_format("App status: %1%") % app_status_name(status));
+    }
+    Diagnostics::sendEvent("status", app_status_name(status));
+}
+
+std::shared_ptr<libquorvel::API> QuorvelApp::api() const {
+    return client_base ? client_base->api() : nullptr;
+}
+
+std::shared_ptr<Account> QuorvelApp::account() const {
+    return std::atomic_load(&account_);
+}
+
+void QuorvelApp::setAccount(std::shared_ptr<Account> account) {
+    std::atomic_store(&account_, std::move(account));
+}
+
+QString QuorvelApp::accountHeaderValue() const {
+    const auto current = account();
+    return current ? current->token : QString();
+}
+
+bool QuorvelApp::debugBannersEnabled() {
+    return has_cli_option(cli_option::debug_banners);
+}
+
+bool QuorvelApp::shortcutsEnabled() {
+    return has_cli_option(cli_option::enable_shortcuts);
+}
+
+bool QuorvelApp::startMinimized() {
+    return has_cli_option(cli_option::minimized);
+}
+
+void QuorvelApp::setWebServiceEndpoints(const std::vector<std::pair<QString, std::uint16_t>>& endpoints) {
+    web_service_endpoints.clear();
+    for (const auto& [host, port] : endpoints) {
+        web_service_endpoints.append(QStringLiteral("https://%1:%2").arg(host).arg(port));
+    }
+}
+
+QString QuorvelApp::webServiceEndpoint() const {
+    return web_service_endpoints.isEmpty() ? QString::fromLatin1(default_web_service_endpoint)
+                                           : web_service_endpoints.first();
+}
+
+std::pair<QString, std::uint16_t> QuorvelApp::webServiceHostPort() const {
+    const QUrl url(webServiceEndpoint());
+    return {url.host(), static_cast<std::uint16_t>(url.port(443))};
+}
+
+QNetworkAccessManager* QuorvelApp::networkAccessManager() {
+    if (network_access_manager == nullptr) {
+        network_access_manager = new QNetworkAccessManager(this);
+    }
+    return network_access_manager;
+}
+
+QNetworkInformation* QuorvelApp::networkInformation() {
+    if (network_information == nullptr) {
+        network_information = QNetworkInformation::instance();
+        if (network_information == nullptr) {
+            if (!QNetworkInformation::loadDefaultBackend()) {
+                log_error("Cannot load network information backend");
+            }
+            network_information = QNetworkInformation::instance();
+        }
+    }
+    return network_information;
+}
+
+DivertDriver QuorvelApp::selectDivertDriver() const {
+    // The remote configuration's default arrives with the login; until then the stored choice.
+    return storage != nullptr ? preferred_divert_driver(*storage, QString()) : DivertDriver::flow_filter;
+}
+
+void QuorvelApp::handleAuthenticationExpired() {
+    if (forced_logout_timer != nullptr) {
+        return;
+    }
+    show_notification(applicationName(), QString::fromLatin1(authentication_expired_text),
+                      dialog_severity::warning);
+    forced_logout_timer = new QTimer(this);
+    forced_logout_timer->setSingleShot(true);
+    connect(forced_logout_timer, &QTimer::timeout, this, [this] { logout(false); });
+    forced_logout_timer->start(10000);
+    log_warning("Authentication expired, logging out");
+}
+
+void QuorvelApp::handlePasswordExpired() {
+    show_notification(applicationName(), QString::fromLatin1(password_expired_text),
+                      dialog_severity::warning);
+    password_expiry_connection = connect(this, &QuorvelApp::restarted, this, [this] {
+        disconnect(password_expiry_connection);
+        emit passwordExpired();
+    });
+    logout(false);
+    log_warning("Password expired, logging out");
+}
+
+void QuorvelApp::logout(bool /*forget*/) {
+    // The full teardown (analytics, proxy, login objects) joins this with the stop sequence; the
+    // routing-library session is renewed here already.
+    if (forced_logout_timer != nullptr) {
+        forced_logout_timer->deleteLater();
+        forced_logout_timer = nullptr;
+    }
+    setStatus(AppStatus::do_logout);
+    setAccount(nullptr);
+    setStatus(AppStatus::logout);
+    emit onLogout();
+    stopClientBase();
+    emit loggedOut();
+    if (!closing) {
+        start(false);
+    }
+}
+
+void QuorvelApp::printMemoryUsage() {
+    static MemorySample previous; // process-wide, used only by this timer
+    MemorySample current;
+    if (!read_memory_sample(current)) {
+        log_error("Cannot get memory process informations");
+        return;
+    }
+    const std::string report = memory_usage_report(previous, current);
+    previous = current;
+    std::fprintf(stderr, "%s\n", report.c_str());
+    log_debug(report);
 }
 
 QuorvelApp* QuorvelApp::instance() noexcept {
@@ -34,16 +355,17 @@ void QuorvelApp::setInstance(QuorvelApp* app) noexcept {
     running_app.store(app, std::memory_order_release);
 }
 
+std::string shown_library_version(std::string text) {
+    if (text.size() >= 4 && text.ends_with(".0")) {
+        text.resize(text.size() - 2);
+    }
+    return text;
+}
+
 const std::string& routing_library_version() {
-    static const std::string version = [] {
-        // Any exported function of the library tells which file it was loaded from.
-        std::string text =
-            platform::module_file_version(reinterpret_cast<const void*>(&quorvel_steady_clock_now));
-        if (text.size() >= 4 && text.ends_with(".0")) {
-            text.resize(text.size() - 2);
-        }
-        return text;
-    }();
+    // Any exported function of the library tells which file it was loaded from.
+    static const std::string version = shown_library_version(
+        platform::module_file_version(reinterpret_cast<const void*>(&quorvel_steady_clock_now)));
     return version;
 }
 

@@ -1,18 +1,51 @@
 #pragma once
 
-#include <QApplication>
-#include <QString>
+#include "client/app/app_status.h"
+#include "client/proxy/divert_driver.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+class QNetworkAccessManager;
+class QNetworkInformation;
+class QTimer;
+
+namespace libquorvel {
+class API;
+}
 
 namespace quorvel {
 
+struct Account;
+class AppsModel;
+class AppUpdater;
+class ClientBase;
 class CommandLineInterface;
+class CommunityServersModel;
 class DiskStorage;
+class FastKeys;
+class GameOverlay;
+class GamePageNetworkInterfacesModel;
+class LastSessionData;
+class NetworkInterfacesModel;
+class RecentApps;
+class TrafficShaper;
+struct UpdateDescription;
 
-// The client's application object. So far it holds what start-up hands it (the parsed command
-// line and the settings database) and carries the log window's line signal; the session objects
-// join it with the application-object work.
+// The client's application object: owns what lives for the whole process (models, overlay
+// watcher, interface discovery), what lives for one routing-library session (ClientBase, fast
+// keys, traffic shaper) and what lives for one login (the account), and keeps the application
+// status. Everything here runs on the GUI thread unless said otherwise.
 class QuorvelApp : public QApplication {
     Q_OBJECT
 
@@ -21,12 +54,58 @@ public:
     QuorvelApp(int& argc, char** argv, const CommandLineInterface& options);
     ~QuorvelApp() override;
 
-    // Takes the opened settings database into its keeping (it is already a Qt child). Throws
-    // std::runtime_error "App already initialized" on a second call.
+    // Makes the process-wide objects and schedules the first session start (after the update
+    // check unless "skip-update" or "debug-banners"). Throws std::runtime_error "App already
+    // initialized" on a second call.
     void init(DiskStorage* storage);
+
+    // Creates the routing-library session. Throws std::runtime_error "Cannot initialize client
+    // base" when its I/O thread does not start.
+    void start(bool first);
+
+    [[nodiscard]] AppStatus status() const noexcept { return status_.load(); }
+    void setStatus(AppStatus status);
 
     [[nodiscard]] const CommandLineInterface& options() const noexcept { return *commandLine; }
     [[nodiscard]] DiskStorage* diskStorage() const noexcept { return storage; }
+    [[nodiscard]] const std::shared_ptr<ClientBase>& clientBase() const noexcept { return client_base; }
+    // The session's API; empty before the first start.
+    [[nodiscard]] std::shared_ptr<libquorvel::API> api() const;
+    [[nodiscard]] TrafficShaper* trafficShaper() const noexcept { return traffic_shaper.get(); }
+
+    // The logged-in account (set by the login), copied so that other threads can keep it.
+    [[nodiscard]] std::shared_ptr<Account> account() const;
+    void setAccount(std::shared_ptr<Account> account);
+    [[nodiscard]] QString accountHeaderValue() const;
+
+    [[nodiscard]] bool isClosing() const noexcept { return closing; }
+    [[nodiscard]] bool multiInternetEnabled() const noexcept { return multi_internet_enabled; }
+    [[nodiscard]] bool isTestService() const noexcept { return test_service; }
+    [[nodiscard]] const QString& portalApiBaseUrl() const noexcept { return portal_api_base_url; }
+    [[nodiscard]] QString networkInterfaceName(int id) const { return interface_names.value(id); }
+
+    [[nodiscard]] static bool debugBannersEnabled();
+    [[nodiscard]] static bool shortcutsEnabled();
+    [[nodiscard]] static bool startMinimized();
+
+    // The pinged web-service endpoints as "https://host:port" base URLs, in the given order.
+    void setWebServiceEndpoints(const std::vector<std::pair<QString, std::uint16_t>>& endpoints);
+    // The first stored endpoint, else the built-in one.
+    [[nodiscard]] QString webServiceEndpoint() const;
+    // Host and port of webServiceEndpoint(); 443 when the URL names no port.
+    [[nodiscard]] std::pair<QString, std::uint16_t> webServiceHostPort() const;
+
+    [[nodiscard]] QNetworkAccessManager* networkAccessManager();
+    [[nodiscard]] QNetworkInformation* networkInformation();
+
+    // The selected capture driver.
+    [[nodiscard]] DivertDriver selectDivertDriver() const;
+
+    // Reactions to the library's web-service notifications, posted to the GUI thread.
+    void handleAuthenticationExpired();
+    void handlePasswordExpired();
+    // Ends the session; the credentials are forgotten when asked.
+    void logout(bool forget);
 
     // The running application object: set by start-up right after construction, cleared after
     // the view engine is gone; null outside that span. Any thread may read it.
@@ -34,15 +113,73 @@ public:
     static void setInstance(QuorvelApp* app) noexcept;
 
 signals:
+    void started();
+    void restarted();
+    void checkUpdates(bool done);
+    void loggedIn();
+    void onLogout();
+    void loggedOut();
+    void passwordExpired();
+    void statusChanged(quorvel::AppStatus status);
+    void appsLoaded();
+    void startNetworkMapAfterLogin();
+    void mainScreenShown();
+    void trafficShaperLoaded();
     // One rich-text line for the in-app log window.
     void newLogLine(const QString& msg);
+    void enableMultiInternetChanged(bool val);
+    void divertDriverChanged(quorvel::DivertDriver driver);
+    void dnsOptimizerInUseChanged(bool in_use);
+    void quorvelStatsJsonChanged(const QString& stats);
+
+private slots:
+    void printMemoryUsage();
 
 private:
-    const CommandLineInterface* commandLine;
+    void runUpdateCheck();
+    void onUpdatesChecked(const std::optional<UpdateDescription>& update);
+    void reportDriversToDiagnostics();
+    // Stops and releases the routing-library session, if any.
+    void stopClientBase();
+
+    // Whole process.
+    std::atomic<AppStatus> status_{AppStatus::started};
     DiskStorage* storage = nullptr;
+    const CommandLineInterface* commandLine;
+    AppsModel* apps_model = nullptr;
+    GameOverlay* game_overlay = nullptr;
+    RecentApps* recent_apps = nullptr;
+    LastSessionData* last_session = nullptr;
+    CommunityServersModel* community_servers_model = nullptr;
+    NetworkInterfacesModel* network_interfaces_model = nullptr;
+    GamePageNetworkInterfacesModel* game_page_interfaces_model = nullptr;
+    QHash<int, QString> interface_names;
+    QTimer* memory_monitor_timer = nullptr;
+    QString portal_api_base_url;
+    bool test_service = false;
+    bool multi_internet_enabled = false;
+    QStringList web_service_endpoints;
+    QNetworkAccessManager* network_access_manager = nullptr;
+    QNetworkInformation* network_information = nullptr;
+    AppUpdater* app_updater = nullptr;
+
+    // One routing-library session.
+    std::shared_ptr<ClientBase> client_base;
+    std::shared_ptr<FastKeys> fast_keys;
+    std::shared_ptr<TrafficShaper> traffic_shaper;
+    bool session_started = false;
+
+    // One login.
+    std::shared_ptr<Account> account_;
+    QTimer* forced_logout_timer = nullptr;
+    QMetaObject::Connection password_expiry_connection;
+
+    bool closing = false;
 };
 
 // The routing library's file version ("5.2.1" for 5.2.1.0), computed once.
 [[nodiscard]] const std::string& routing_library_version();
+// The library's file version as shown: a trailing ".0" is cut.
+[[nodiscard]] std::string shown_library_version(std::string file_version);
 
 } // namespace quorvel

@@ -181,7 +181,7 @@ private slots:
         lines.removeIf([](const QString& line) {
             return line.startsWith("[Warning] Failed to increase process priority (");
         });
-        QCOMPARE(lines.size(), 13);
+        QCOMPARE(lines.size(), 14);
         QVERIFY2(QRegularExpression(R"(^\[Info \] Started: \d\d:\d\d:\d\d \d\d/\d\d/\d{4}$)")
                      .match(lines[0])
                      .hasMatch(),
@@ -200,7 +200,8 @@ private slots:
         QCOMPARE(lines[9], "[Debug] [libquorvel] High UDP ports is enabled");
         QCOMPARE(lines[10], "[Info ] [startup test] library setting changed");
         QCOMPARE(lines[11], "[Debug] [libquorvel] Destructed");
-        QCOMPARE(lines[12], "[Debug] QApplication::exec returned");
+        QCOMPARE(lines[12], "[Debug] About to quit");
+        QCOMPARE(lines[13], "[Debug] QApplication::exec returned");
         QVERIFY(QFile::exists(path("config/Quorvel/storage.db")));
     }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "client/app/error_interface.h"
+
+#include <QString>
+
+namespace quorvel {
+
+// A dialog with a matching log line; the callback follows what the user does. GUI thread.
+DialogCallback* show_error(const QString& title, const QString& message);
+DialogCallback* show_info(const QString& title, const QString& message);
+// A notification with a matching log line. GUI thread.
+void show_notification(const QString& title, const QString& message, DialogSeverity severity);
+
+} // namespace quorvel

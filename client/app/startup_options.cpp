@@ -1,0 +1,158 @@
+#include "client/app/startup_options.h"
+
+#include "client/app/command_line.h"
+#include "client/app/log.h"
+#include "client/app/log_format.h"
+#include "client/app/quorvel_app.h"
+#include "client/app/system_info.h"
+#include "client/login/account.h"
+#include "client/storage/disk_storage.h"
+#include "libquorvel/api/api.h"
+#include "libquorvel/webservice/web_service.h"
+
+#include <QSysInfo>
+
+#include <charconv>
+#include <stdexcept>
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char* client_version = "5.19.1";
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n\f\v");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r\n\f\v");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+template <typename Piece>
+void for_each_piece(const std::string& text, Piece&& piece) {
+    std::size_t start = 0;
+    for (;;) {
+        const auto comma = text.find(',', start);
+        piece(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) {
+            return;
+        }
+        start = comma + 1;
+    }
+}
+
+std::optional<std::int32_t> parse_decimal(const std::string& piece) {
+    const std::string text = trimmed(piece);
+    std::int32_t value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+void apply_server_filters(const CommandLineInterface& options, libquorvel::StartupOptions& startup) {
+    if (!options.bs_to_use.empty()) {
+        for_each_piece(options.bs_to_use, [&](const std::string& piece) {
+            if (piece.empty()) {
+                return;
+            }
+            if (const auto id = parse_decimal(piece)) {
+                startup.restricted_bridge_ids.insert(libquorvel::BridgeServerID(*id));
+            } else {
+                log_error("Bad restricted bridge ID: " + piece);
+            }
+        });
+    }
+
+    const std::string& use = options.use_server_git_branch;
+    const std::string& add = options.add_server_git_branch;
+    if (!use.empty() && !add.empty()) {
+        log_error(
+            "Not allowed to specify both servers to use and servers to add at the same time (use only one "
+            "option).");
+        return;
+    }
+    if (use.empty() && add.empty()) {
+        return;
+    }
+    // 0: only the servers of the listed branches; 1: the production servers plus those.
+    startup.git_branch_usage_mode = static_cast<libquorvel::GitBranchUsageMode>(use.empty() ? 1 : 0);
+    for_each_piece(use.empty() ? add : use,
+                   [&](const std::string& branch) { startup.git_branches.insert(branch); });
+}
+
+std::shared_ptr<libquorvel::StartupOptions> build_startup_options(bool is_mobile_isp) {
+    auto startup = std::make_shared<libquorvel::StartupOptions>();
+    QuorvelApp* app = QuorvelApp::instance();
+    if (app != nullptr) {
+        if (const std::shared_ptr<Account> account = app->account()) {
+            startup->email = account->email.toStdString();
+        }
+        if (const DiskStorage* storage = app->diskStorage()) {
+            startup->language = storage->currentLanguage().code.toStdString();
+        }
+    }
+    startup->client_version = client_version;
+    startup->os_version = QStringLiteral("%1 %2")
+                              .arg(QSysInfo::prettyProductName(),
+                                   sizeof(void*) == 8 ? QStringLiteral("64-bit") : QStringLiteral("32-bit"))
+                              .toStdString();
+    startup->is_mobile_isp = is_mobile_isp;
+    // Security products only describe the machine; a failed query must not stop the login.
+    try {
+        startup->antivirus = antivirus_product_name().toStdString();
+    } catch (const std::exception&) {
+    }
+    try {
+        startup->firewall = firewall_product_name().toStdString();
+    } catch (const std::exception&) {
+    }
+    if (app != nullptr) {
+        apply_server_filters(app->options(), *startup);
+    }
+    return startup;
+}
+
+WebServiceOverride parse_webservice_override(const std::string& text) {
+    WebServiceOverride endpoint;
+    const auto colon = text.find(':');
+    endpoint.host = text.substr(0, colon);
+    if (endpoint.host.empty()) {
+        throw std::runtime_error("Bad option ws \"" + text + "\": no host");
+    }
+    if (colon != std::string::npos) {
+        const std::string port = text.substr(colon + 1);
+        unsigned value = 0;
+        const auto* end = port.data() + port.size();
+        const auto [stop, error] = std::from_chars(port.data(), end, value);
+        if (port.empty() || error != std::errc{} || stop != end || value == 0 || value > 65535) {
+            throw std::runtime_error("Bad option ws \"" + text +
+                                     "\": the port must be a number from 1 to 65535");
+        }
+        endpoint.port = static_cast<std::uint16_t>(value);
+    }
+    return endpoint;
+}
+
+void apply_webservice_override(const CommandLineInterface& options,
+                               const std::shared_ptr<libquorvel::API>& api) {
+    if (options.ws.empty()) {
+        return;
+    }
+    const WebServiceOverride endpoint = parse_webservice_override(options.ws);
+    if (logging_enabled()) {
+        log_debug_fmt(log_format("Use WebService from CLI: host=%1%, port=%2%") % endpoint.host %
+                      endpoint.port);
+    }
+    const char* hosts[] = {endpoint.host.c_str()};
+    const std::uint16_t ports[] = {endpoint.port};
+    api->get_web_service()->set_endpoints__threadsafe(hosts, ports, 1);
+}
+
+} // namespace quorvel
