@@ -6,7 +6,9 @@
 #include "client/app/library_log.h"
 #include "client/app/log_setup.h"
 #include "client/app/network_adapters.h"
+#include "client/app/qt_message_handler.h"
 #include "client/app/quorvel_app.h"
+#include "client/app/screenshot.h"
 #include "client/app/single_instance.h"
 #include "client/app/view_engine.h"
 #include "client/app/wmi_repair_actions.h"
@@ -23,7 +25,6 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QMessageBox>
-#include <QQmlApplicationEngine>
 #include <QSysInfo>
 
 #include <cstdio>
@@ -110,6 +111,18 @@ struct RunningApp {
     RunningApp(const RunningApp&) = delete;
     RunningApp& operator=(const RunningApp&) = delete;
 };
+
+// The application object's part in the views. The dialog bridge and the window ids join when
+// the application object offers them.
+ViewEngineHooks view_engine_hooks(QuorvelApp& app) {
+    ViewEngineHooks hooks;
+    hooks.application = &app;
+    hooks.stored_email = [&app] {
+        DiskStorage* storage = app.diskStorage();
+        return storage != nullptr ? storage->user.email.get().toString() : QString();
+    };
+    return hooks;
+}
 
 } // namespace
 
@@ -206,26 +219,31 @@ int run_client(int argc, char** argv, const StartupServices& services) {
     if (log) {
         log_info("libquorvel version: " + routing_library_version());
     }
+    set_view_environment();
+    install_qt_message_handler();
 
-    auto engine = std::make_unique<QQmlApplicationEngine>();
+    auto views = std::make_unique<ViewEngine>(view_engine_hooks(app));
     if (has_cli_option(cli_option::verify_proxy_rule) && services.verify_proxy_rule_file) {
         return show_rule_file_report(services, options);
     }
-
-    int status = -1;
-    if (loadRootComponent(*engine)) {
-        status = services.run_event_loop(app);
-    }
+    views->setUp();
+    views->loadRoot();
+    arm_screenshot(views->engine());
+    const int status = services.run_event_loop(app);
 
     log_debug("QApplication::exec returned");
     QCoreApplication::processEvents();
-    engine.reset();
+    views.reset();
     QuorvelApp::setInstance(nullptr);
     return status;
 }
 
 int report_startup_failure(const std::exception& error) noexcept {
     std::fprintf(stderr, "Quorvel: %s\n", error.what());
+    if (dynamic_cast<const RootComponentError*>(&error) != nullptr) {
+        // Already in the log, flushed, when the load failed.
+        return root_component_failure_status;
+    }
     try {
         log_error(error.what(), true);
     } catch (...) {

@@ -181,7 +181,7 @@ private slots:
         lines.removeIf([](const QString& line) {
             return line.startsWith("[Warning] Failed to increase process priority (");
         });
-        QCOMPARE(lines.size(), 14);
+        QCOMPARE(lines.size(), 16);
         QVERIFY2(QRegularExpression(R"(^\[Info \] Started: \d\d:\d\d:\d\d \d\d/\d\d/\d{4}$)")
                      .match(lines[0])
                      .hasMatch(),
@@ -196,12 +196,15 @@ private slots:
         QCOMPARE(lines[5], "[Info ] [startup test] WMI check, activation server listening");
         QCOMPARE(lines[6], "[Info ] [startup test] crash handler in Quorvel, settings database open");
         QVERIFY2(lines[7].startsWith("[Info ] libquorvel version: "), qPrintable(lines[7]));
-        QCOMPARE(lines[8], "[Info ] [startup test] event loop");
-        QCOMPARE(lines[9], "[Debug] [libquorvel] High UDP ports is enabled");
-        QCOMPARE(lines[10], "[Info ] [startup test] library setting changed");
-        QCOMPARE(lines[11], "[Debug] [libquorvel] Destructed");
-        QCOMPARE(lines[12], "[Debug] About to quit");
-        QCOMPARE(lines[13], "[Debug] QApplication::exec returned");
+        // The placeholder views have no overlay window yet.
+        QCOMPARE(lines[8], "[Error] Could not determine hud window");
+        QVERIFY2(lines[9].startsWith("[Info ] RHI backend: "), qPrintable(lines[9]));
+        QCOMPARE(lines[10], "[Info ] [startup test] event loop");
+        QCOMPARE(lines[11], "[Debug] [libquorvel] High UDP ports is enabled");
+        QCOMPARE(lines[12], "[Info ] [startup test] library setting changed");
+        QCOMPARE(lines[13], "[Debug] [libquorvel] Destructed");
+        QCOMPARE(lines[14], "[Debug] About to quit");
+        QCOMPARE(lines[15], "[Debug] QApplication::exec returned");
         QVERIFY(QFile::exists(path("config/Quorvel/storage.db")));
     }
 

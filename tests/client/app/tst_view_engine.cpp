@@ -1,22 +1,197 @@
+#include "client/app/qt_message_handler.h"
+#include "client/app/startup.h"
 #include "client/app/view_engine.h"
+#include "test_support.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
+using client_test::CapturedLog;
+using quorvel::LogLevel;
+
+namespace {
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+} // namespace
+
+// The message handler and the collection of start-up warnings are process-wide: the failing
+// load runs first, while warnings are still collected.
 class ViewEngineTest : public QObject {
     Q_OBJECT
 
+    std::shared_ptr<CapturedLog> log;
+    QObject application;
+    QObject errorInterface;
+
 private slots:
-    void rootComponentLoadsFromTheCompiledModule() {
-        QQmlApplicationEngine engine;
-        QVERIFY(quorvel::loadRootComponent(engine));
+    void initTestCase() {
+        log = CapturedLog::install();
+        quorvel::install_qt_message_handler();
+        // A second install must not chain the handler to itself (every message would recurse).
+        quorvel::install_qt_message_handler();
+    }
+
+    void init() { log->clear(); }
+
+    void failedRootIsLoggedReportedAndEndsTheRunWithMinusOne() {
+        quorvel::ViewEngine views({&application});
+        views.setUp();
+        const QUrl missing(QStringLiteral("qrc:/qt/qml/quorvel/content/Missing.qml"));
+        const std::string expected = "Loading of module " + missing.toString().toStdString() + " failed";
+
+        QCOMPARE(client_test::thrown_text([&] { views.loadRoot(missing); }), expected);
+        QVERIFY(contains(log->texts(LogLevel::error), expected));
+
+        // The marker is not collected; the reasons that follow it are, and are reported.
+        const QStringList warnings = quorvel::startup_warnings();
+        QVERIFY(!warnings.isEmpty());
+        QVERIFY(!warnings.contains(QStringLiteral(": QQmlApplicationEngine failed to load component")));
+        QVERIFY(warnings.join('\n').contains(QStringLiteral("Missing.qml")));
+        const auto info = log->texts(LogLevel::info);
+        QVERIFY(std::any_of(info.begin(), info.end(), [](const std::string& text) {
+            return text.find("qml_module_load_failed") != std::string::npos;
+        }));
+
+        try {
+            views.loadRoot(missing);
+        } catch (const quorvel::RootComponentError& error) {
+            QCOMPARE(quorvel::report_startup_failure(error), -1);
+        }
+        // The queued creation-failure notification ends the event loop with -1.
+        QCOMPARE(QCoreApplication::exec(), -1);
+    }
+
+    void rootLoadsWithProvidersAndContextObjects() {
+        WId mainWindow = 0;
+        bool hudSet = false;
+        quorvel::ViewEngineHooks hooks{
+            &application, &errorInterface, [&](WId id) { mainWindow = id; }, [&](WId) { hudSet = true; }, {}};
+        quorvel::ViewEngine views(hooks);
+        views.setUp();
+        views.loadRoot();
+
+        QQmlApplicationEngine& engine = views.engine();
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         QVERIFY(window != nullptr);
         QCOMPARE(window->title(), QStringLiteral("Quorvel"));
+        QCOMPARE(mainWindow, window->winId());
+        QVERIFY(!hudSet);
+        QVERIFY(contains(log->texts(LogLevel::error), "Could not determine hud window"));
+        QVERIFY(!contains(log->texts(LogLevel::error), "Could not determine app window"));
+        const auto info = log->texts(LogLevel::info);
+        QVERIFY(std::any_of(info.begin(), info.end(),
+                            [](const std::string& text) { return text.rfind("RHI backend: ", 0) == 0; }));
+
+        for (const char* id : {"appicon", "processicon", "cache", "icon"}) {
+            QVERIFY2(engine.imageProvider(QString::fromLatin1(id)) != nullptr, id);
+        }
+        QVERIFY(engine.networkAccessManagerFactory() != nullptr);
+        QQmlContext* context = engine.rootContext();
+        QCOMPARE(context->contextProperty(QStringLiteral("ErrorInterface")).value<QObject*>(),
+                 &errorInterface);
+        QVERIFY(context->contextProperty(QStringLiteral("connectionsModel")).value<QObject*>() != nullptr);
+        QVERIFY(context->contextProperty(QStringLiteral("NetworkMapController")).value<QObject*>() !=
+                nullptr);
+
+        // Warnings after the load are no longer collected.
+        const qsizetype collected = quorvel::startup_warnings().size();
+        qWarning("late warning");
+        QCOMPARE(quorvel::startup_warnings().size(), collected);
+    }
+
+    void viewsReachTheRegisteredTypes() {
+        quorvel::ViewEngine views({&application});
+        views.setUp();
+        QQmlComponent component(&views.engine());
+        component.setData(R"(
+            import QtQml
+            import LayersManager 1.0
+            import BlurInterface 1.0
+            import BuildInfo 1.0
+            import ConnectionDetailsModel 1.0
+            import AppConnectionsModel 1.0
+            import RttChartController 1.0
+            import AppsModel 1.0
+            import CommunityServersModel 1.0
+            import Speedtest 1.0
+            import Mtr 1.0
+            import TrafficShaperModel 1.0
+            QtObject {
+                property var singletons: [LayersManager, BlurInterface, BuildInfo]
+                property list<QtObject> created: [ConnectionDetailsModel {}, AppConnectionsModel {},
+                    RttChartController {}, AppsModel {}, CommunityServersModel {}]
+            })",
+                          QUrl(QStringLiteral("qrc:/types.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object != nullptr, qPrintable(component.errorString()));
+        QCOMPARE(object->property("singletons").toList().size(), 3);
+
+        QQmlComponent uncreatable(&views.engine());
+        uncreatable.setData("import Speedtest 1.0\nSpeedtest {}", QUrl(QStringLiteral("qrc:/speedtest.qml")));
+        QVERIFY(uncreatable.isError());
+        QVERIFY(
+            uncreatable.errorString().contains(QStringLiteral("This component cannot be created by QML")));
+    }
+
+    void qtMessagesReachTheLog_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("withContext");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("warning") << int(QtWarningMsg) << true << int(LogLevel::warning)
+                                 << "view.qml:12 onClicked: text %1";
+        QTest::newRow("critical") << int(QtCriticalMsg) << true << int(LogLevel::error)
+                                  << "view.qml:12 onClicked: text %1";
+        QTest::newRow("info") << int(QtInfoMsg) << true << int(LogLevel::info)
+                              << "view.qml:12 onClicked: text %1";
+        QTest::newRow("no context") << int(QtWarningMsg) << false << int(LogLevel::warning) << ":0 : text %1";
+        QTest::newRow("debug") << int(QtDebugMsg) << true << -1 << "";
+    }
+
+    void qtMessagesReachTheLog() {
+        QFETCH(int, type);
+        QFETCH(bool, withContext);
+        QFETCH(int, level);
+        QFETCH(QString, line);
+        const QMessageLogContext context =
+            withContext ? QMessageLogContext("view.qml", 12, "onClicked", "qml") : QMessageLogContext();
+        quorvel::qt_message_handler(QtMsgType(type), context, QStringLiteral("text %1"));
+        const auto lines = log->lines();
+        if (level < 0) {
+            QVERIFY(lines.empty());
+            return;
+        }
+        QCOMPARE(lines.size(), std::size_t(1));
+        QCOMPARE(int(lines.front().first), level);
+        QCOMPARE(QString::fromStdString(lines.front().second), line);
+    }
+
+    void graphicsApiNames_data() {
+        QTest::addColumn<int>("api");
+        QTest::addColumn<QString>("name");
+        const char* names[] = {"Unknown", "Software", "OpenVG", "OpenGL",     "Direct3D11",
+                               "Vulkan",  "Metal",    "NULL",   "Direct3D12", "Unknown"};
+        for (int api = 0; api < 10; ++api) {
+            QTest::addRow("%d", api) << api << QString::fromLatin1(names[api]);
+        }
+        QTest::addRow("negative") << -1 << QStringLiteral("Unknown");
+    }
+
+    void graphicsApiNames() {
+        QFETCH(int, api);
+        QFETCH(QString, name);
+        QCOMPARE(QString::fromLatin1(quorvel::graphics_api_name(api)), name);
     }
 };
 

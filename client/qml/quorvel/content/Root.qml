@@ -3,6 +3,7 @@ import QtQuick.Window
 
 Window {
     id: root
+    objectName: "main"
 
     width: 1280
     height: 800

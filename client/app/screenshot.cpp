@@ -1,0 +1,36 @@
+#include "client/app/screenshot.h"
+
+#include "client/app/log.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace quorvel {
+
+void arm_screenshot(const QQmlApplicationEngine& engine) {
+    const QString path = qEnvironmentVariable("QUORVEL_SCREENSHOT");
+    if (path.isEmpty() || engine.rootObjects().isEmpty()) {
+        return;
+    }
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (window == nullptr) {
+        return;
+    }
+    // frameSwapped may come from the render thread: grab on the GUI thread, once.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window, path, connection] {
+            QObject::disconnect(*connection);
+            const bool saved = window->grabWindow().save(path, "PNG");
+            if (!saved) {
+                log_error("Could not save the screenshot to " + path.toStdString());
+            }
+            QCoreApplication::exit(saved ? 0 : 1);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace quorvel
