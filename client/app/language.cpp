@@ -29,7 +29,13 @@ const LanguageInfo& default_language() {
     if (const LanguageInfo* fallback = fallback_language.load(std::memory_order_acquire)) {
         return *fallback;
     }
-    const QLocale::Language system = QLocale::system().language();
+    return default_language_for(QLocale::system().language());
+}
+
+const LanguageInfo& default_language_for(QLocale::Language system) {
+    if (const LanguageInfo* fallback = fallback_language.load(std::memory_order_acquire)) {
+        return *fallback;
+    }
     for (const LanguageInfo& entry : language_table) {
         if (entry.language == system) {
             return entry;

@@ -18,4 +18,8 @@ struct LanguageInfo {
 // The entry matching the system locale's language, else (for good) the "en_US" entry.
 [[nodiscard]] const LanguageInfo& default_language();
 
+// default_language() for the given system language. Once no entry has matched, every later
+// call gives the "en_US" entry, whatever the language.
+[[nodiscard]] const LanguageInfo& default_language_for(QLocale::Language system);
+
 } // namespace quorvel
