@@ -3,6 +3,7 @@
 #include "client/app/build_info.h"
 #include "client/app/command_line.h"
 #include "client/app/crash_handler.h"
+#include "client/app/error_interface.h"
 #include "client/app/library_log.h"
 #include "client/app/log_setup.h"
 #include "client/app/network_adapters.h"
@@ -112,11 +113,12 @@ struct RunningApp {
     RunningApp& operator=(const RunningApp&) = delete;
 };
 
-// The application object's part in the views. The dialog bridge and the window ids join when
-// the application object offers them.
+// The application object's part in the views. The window ids join when the application object
+// keeps them.
 ViewEngineHooks view_engine_hooks(QuorvelApp& app) {
     ViewEngineHooks hooks;
     hooks.application = &app;
+    hooks.error_interface = ErrorInterface::instance();
     hooks.stored_email = [&app] {
         DiskStorage* storage = app.diskStorage();
         return storage != nullptr ? storage->user.email.get().toString() : QString();
