@@ -1,21 +1,10 @@
 #pragma once
 
-#include <QQuickImageProvider>
+#include "client/app/empty_image_provider.h"
 
 namespace quorvel {
 
-// Image provider for an icon from the icon cache. Until the cache it reads from exists it has no
-// images: every request gives an empty image, which the views show as nothing.
-class IconImageProvider : public QQuickImageProvider {
-public:
-    IconImageProvider() : QQuickImageProvider(QQmlImageProviderBase::Image) {}
-
-    QImage requestImage(const QString&, QSize* size, const QSize&) override {
-        if (size != nullptr) {
-            *size = QSize();
-        }
-        return {};
-    }
-};
+// Image provider for an icon from the icon cache; without images until the cache it reads lands.
+class IconImageProvider : public EmptyImageProvider {};
 
 } // namespace quorvel
