@@ -8,7 +8,9 @@ AppUpdater::AppUpdater(QObject* parent) : QObject(parent) {
 }
 
 void AppUpdater::start() {
-    answered = false;
+    if (answered) {
+        return; // answered already
+    }
     QTimer::singleShot(0, this, [this] { answer(std::nullopt); });
 }
 
