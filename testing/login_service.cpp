@@ -1,6 +1,7 @@
 #include "testing/login_service.h"
 
 #include "libquorvel/schema/quorvel_webservice_protocol_l2.pb.h"
+#include "testing/openssl_ptr.h"
 
 #include <openssl/bio.h>
 #include <openssl/err.h>
@@ -18,16 +19,6 @@ namespace protocol = Quorvel_WebService_Protocol_L2;
 
 constexpr std::size_t key_bits = 2048;
 constexpr std::size_t token_bytes = 24;
-
-template <auto Free>
-struct Deleter {
-    template <typename T>
-    void operator()(T* p) const noexcept {
-        Free(p);
-    }
-};
-using Bio = std::unique_ptr<BIO, Deleter<BIO_free>>;
-using Context = std::unique_ptr<EVP_PKEY_CTX, Deleter<EVP_PKEY_CTX_free>>;
 
 void check(bool ok, const char* step) {
     if (!ok) {
@@ -73,35 +64,20 @@ std::string_view wrong_fixed_field(const protocol::AuthRequest& request) {
     return {};
 }
 
-Reply protobuf_reply(const google::protobuf::MessageLite& message) {
-    auto reply = Reply::text(message.SerializeAsString());
+Reply protobuf_reply(std::string body) {
+    auto reply = Reply::text(std::move(body));
     reply.fields.emplace_back("Content-Type", "application/x-protobuf");
     return reply;
 }
 
 Reply status_reply(std::uint32_t status) {
-    protocol::AuthResponse response;
-    if (protocol::AuthResponse::Status_IsValid(static_cast<int>(status))) {
-        response.set_status(static_cast<protocol::AuthResponse::Status>(status));
-        return protobuf_reply(response);
-    }
-    // An undeclared status still reaches the client as its number: field 1 as a varint, written
-    // by hand, since the generated setter refuses undeclared values.
-    std::string body(1, '\x08');
-    for (auto value = status;; value >>= 7) {
-        if (value < 0x80) {
-            body += static_cast<char>(value);
-            break;
-        }
-        body += static_cast<char>((value & 0x7f) | 0x80);
-    }
-    return Reply::text(std::move(body));
+    return protobuf_reply(LoginService::status_answer(status));
 }
 
 } // namespace
 
 struct ServiceRsaKey::Key {
-    std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY_free>> pair;
+    testing_support::Key pair;
 };
 
 ServiceRsaKey::ServiceRsaKey() : key(std::make_unique<Key>()) {
@@ -122,7 +98,7 @@ const ServiceRsaKey& ServiceRsaKey::shared() {
 }
 
 std::optional<std::string> ServiceRsaKey::decrypt(std::string_view ciphertext) const {
-    const Context context(EVP_PKEY_CTX_new(key->pair.get(), nullptr));
+    const KeyContext context(EVP_PKEY_CTX_new(key->pair.get(), nullptr));
     check(context && EVP_PKEY_decrypt_init(context.get()) == 1 &&
               EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_OAEP_PADDING) == 1 &&
               EVP_PKEY_CTX_set_rsa_oaep_md(context.get(), EVP_sha256()) == 1 &&
@@ -146,6 +122,18 @@ std::optional<std::string> ServiceRsaKey::decrypt(std::string_view ciphertext) c
 }
 
 LoginService::LoginService(const ServiceRsaKey& key) : key(key) {
+}
+
+std::string LoginService::status_answer(std::uint32_t status) {
+    // Field 1 as a varint, written by hand: the generated setter refuses undeclared values.
+    std::string body(1, '\x08');
+    for (;; status >>= 7) {
+        if (status < 0x80) {
+            body += static_cast<char>(status);
+            return body;
+        }
+        body += static_cast<char>((status & 0x7f) | 0x80);
+    }
 }
 
 void LoginService::install(WebApiServer& server) {
@@ -239,7 +227,7 @@ Reply LoginService::answer(const RecordedRequest& request) {
     response.set_authentication_token(last_issued_token);
     response.set_authentication_session_id(random_hex(token_bytes / 2));
     response.set_initial_data_relative_link(initial_data_link);
-    return protobuf_reply(response);
+    return protobuf_reply(response.SerializeAsString());
 }
 
 } // namespace testing_support

@@ -62,6 +62,9 @@ public:
 
     explicit LoginService(const ServiceRsaKey& key = ServiceRsaKey::shared());
 
+    // The bytes of an AuthResponse that carries only this status, undeclared values included.
+    [[nodiscard]] static std::string status_answer(std::uint32_t status);
+
     // Serves the key and the login on this server from now on; the service must outlive the
     // server.
     void install(WebApiServer& server);

@@ -3,6 +3,7 @@
 #include "libquorvel/api/login.h"
 #include "libquorvel/schema/quorvel_webservice_protocol_l2.pb.h"
 #include "testing/log_capture.h"
+#include "testing/login_service.h"
 
 #include <gmock/gmock.h>
 
@@ -36,15 +37,7 @@ protocol::AuthResponse complete_answer() {
 }
 
 std::string with_status(std::uint32_t status) {
-    // Field 1 as a varint by hand, so that undeclared values can be sent too.
-    std::string body(1, '\x08');
-    for (;; status >>= 7) {
-        if (status < 0x80) {
-            body += static_cast<char>(status);
-            return body;
-        }
-        body += static_cast<char>((status & 0x7f) | 0x80);
-    }
+    return testing_support::LoginService::status_answer(status);
 }
 
 std::string answer_without(const std::function<void(protocol::AuthResponse&)>& change) {

@@ -1,5 +1,6 @@
 #include "libquorvel/webservice/rsa_public_key.h"
 #include "testing/login_service.h"
+#include "testing/openssl_ptr.h"
 #include "testing/test_pki.h"
 
 #include <boost/numeric/conversion/converter_policies.hpp>
@@ -18,23 +19,15 @@ namespace {
 
 using ::testing::AnyOf;
 using ::testing::StartsWith;
+using testing_support::Bio;
+using testing_support::Key;
+using testing_support::KeyContext;
 using testing_support::ServiceRsaKey;
 
 RsaPublicKey service_key() {
     const auto& pem = ServiceRsaKey::shared().public_key_pem();
     return {pem.data(), pem.size()};
 }
-
-template <auto Free>
-struct Deleter {
-    template <typename T>
-    void operator()(T* p) const noexcept {
-        Free(p);
-    }
-};
-using Bio = std::unique_ptr<BIO, Deleter<BIO_free>>;
-using Key = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY_free>>;
-using Context = std::unique_ptr<EVP_PKEY_CTX, Deleter<EVP_PKEY_CTX_free>>;
 
 Bio read_bio(const std::string& text) {
     return Bio(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
@@ -57,7 +50,7 @@ std::string ec_public_key_pem() {
 std::string encrypt_with_oaep_sha1(const std::string& plaintext) {
     const auto in = read_bio(ServiceRsaKey::shared().public_key_pem());
     const Key key(PEM_read_bio_PUBKEY(in.get(), nullptr, nullptr, nullptr));
-    const Context context(EVP_PKEY_CTX_new(key.get(), nullptr));
+    const KeyContext context(EVP_PKEY_CTX_new(key.get(), nullptr));
     std::string ciphertext(256, '\0');
     std::size_t size = ciphertext.size();
     if (EVP_PKEY_encrypt_init(context.get()) != 1 ||
