@@ -17,6 +17,7 @@
 #include "client/multiinternet/network_interfaces_model.h"
 #include "client/pcboost/fast_keys.h"
 #include "client/pcboost/game_overlay.h"
+#include "client/pcboost/system_tweaks.h"
 #include "client/proxy/driver_detection.h"
 #include "client/services/app_updater.h"
 #include "client/shaper/traffic_shaper.h"
@@ -167,6 +168,7 @@ void QuorvelApp::start(bool first) {
 
     if (Diagnostics::instance()->isActive()) {
         reportDriversToDiagnostics();
+        reportSystemTweaks();
     }
 
     traffic_shaper = std::make_shared<TrafficShaper>(this);
@@ -198,6 +200,15 @@ void QuorvelApp::reportDriversToDiagnostics() {
                    is_divert_driver_available(DivertDriver::packet_filter));
     drivers.insert(QStringLiteral("nfsdk_available"), is_divert_driver_available(DivertDriver::flow_filter));
     Diagnostics::sendJsonObject("redir_drivers", drivers);
+}
+
+void QuorvelApp::reportSystemTweaks() {
+    QJsonObject tweaks;
+    tweaks.insert(QStringLiteral("high_udp_ports"), storage->routes.high_udp_ports.get().toBool());
+    tweaks.insert(QStringLiteral("win_perf_counters"), !is_perf_counters_disabled());
+    tweaks.insert(QStringLiteral("ntfs_last_access"), !is_ntfs_last_access_disabled());
+    tweaks.insert(QStringLiteral("win_update_delivery_optimiz"), is_delivery_optimization_enabled());
+    Diagnostics::sendJsonObject("config", tweaks);
 }
 
 void QuorvelApp::stopClientBase() {

@@ -139,6 +139,8 @@ private:
     void runUpdateCheck();
     void onUpdatesChecked(const std::optional<UpdateDescription>& update);
     void reportDriversToDiagnostics();
+    // The system tweak states, for the diagnostics link.
+    void reportSystemTweaks();
     // Stops and releases the routing-library session, if any.
     void stopClientBase();
 
