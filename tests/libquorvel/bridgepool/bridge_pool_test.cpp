@@ -1,16 +1,12 @@
 #include "libquorvel/api/api.h"
 #include "libquorvel/bridgepool/bridge_pool.h"
 #include "testing/log_capture.h"
+#include "tests/libquorvel/api/api_test_access.h"
 #include "tests/libquorvel/schema/record_builders.h"
 
 #include <gtest/gtest.h>
 
 namespace libquorvel {
-
-class ApiTestAccess {
-public:
-    static BridgePoolIdPool& ids(API& api) { return api.bridge_pool_ids; }
-};
 
 namespace {
 
