@@ -1,0 +1,42 @@
+#include "libquorvel/bridgepool/outbound_store.h"
+
+#include "libquorvel/webservice/timing.h"
+
+#include <algorithm>
+
+namespace libquorvel::upstream {
+
+Confirmation confirm(OutboundPacketList& packets, std::uint64_t number, const BridgePoolSocket* socket,
+                     std::chrono::steady_clock::time_point received) {
+    const auto it = std::find_if(packets.begin(), packets.end(),
+                                 [number](const auto& packet) { return packet->packet_number == number; });
+    if (it == packets.end()) {
+        return {};
+    }
+    auto& packet = **it;
+    Confirmation result{.found = true,
+                        .first = !packet.confirmed_by_any(),
+                        .removed = false,
+                        .rtt = whole_ms(received - packet.created_time)};
+
+    bool everyone = true;
+    for (auto& entry : packet.deliveries) {
+        const auto receiver = entry.socket.lock();
+        if (receiver != nullptr && receiver.get() == socket) {
+            entry.confirmed = true;
+            entry.rtt_ms = result.rtt;
+        }
+        // A socket that is gone will never confirm; it no longer holds the packet back.
+        if (!entry.confirmed && receiver != nullptr) {
+            everyone = false;
+        }
+    }
+    if (everyone) {
+        packet.stored = false;
+        packets.erase(it);
+        result.removed = true;
+    }
+    return result;
+}
+
+} // namespace libquorvel::upstream
