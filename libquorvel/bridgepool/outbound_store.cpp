@@ -6,7 +6,8 @@
 
 namespace libquorvel::upstream {
 
-Confirmation confirm(OutboundPacketList& packets, std::uint64_t number, const BridgePoolSocket* socket,
+Confirmation confirm(OutboundPacketList& packets, std::uint64_t number,
+                     const std::shared_ptr<BridgePoolSocket>& socket,
                      std::chrono::steady_clock::time_point received) {
     const auto it = std::find_if(packets.begin(), packets.end(),
                                  [number](const auto& packet) { return packet->packet_number == number; });
@@ -20,16 +21,22 @@ Confirmation confirm(OutboundPacketList& packets, std::uint64_t number, const Br
                         .rtt = whole_ms(received - packet.created_time)};
 
     bool everyone = true;
+    bool recorded = false;
     for (auto& entry : packet.deliveries) {
         const auto receiver = entry.socket.lock();
-        if (receiver != nullptr && receiver.get() == socket) {
+        if (receiver != nullptr && receiver == socket) {
             entry.confirmed = true;
             entry.rtt_ms = result.rtt;
+            recorded = true;
         }
         // A socket that is gone will never confirm; it no longer holds the packet back.
         if (!entry.confirmed && receiver != nullptr) {
             everyone = false;
         }
+    }
+    if (!recorded && socket != nullptr) {
+        packet.deliveries.push_back(
+            {.socket = socket, .rtt_ms = result.rtt, .confirmed = true, .lost_reported = false});
     }
     if (everyone) {
         packet.stored = false;

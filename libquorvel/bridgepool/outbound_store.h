@@ -41,9 +41,10 @@ struct Confirmation {
 };
 
 // Records that `socket` confirmed the stored data packet `number` at `received`. Unknown numbers
-// change nothing.
+// change nothing. A socket that got the packet only later (a replacement that was handed the
+// stored packets) gains a confirmed entry, so that the packet leaves the unconfirmed count once.
 [[nodiscard]] Confirmation confirm(OutboundPacketList& packets, std::uint64_t number,
-                                   const BridgePoolSocket* socket,
+                                   const std::shared_ptr<BridgePoolSocket>& socket,
                                    std::chrono::steady_clock::time_point received);
 
 } // namespace libquorvel::upstream

@@ -1,0 +1,149 @@
+#include "libquorvel/bridgepool/inbound_store.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace libquorvel::downstream {
+
+namespace {
+
+// The numbers a packet may carry: from the next expected one up to the window's end, which is
+// pinned to the largest number instead of wrapping.
+bool within_window(std::uint64_t number, std::uint64_t next) noexcept {
+    return number - next < accepted_window;
+}
+
+} // namespace
+
+InboundStream::Arrival InboundStream::accept(std::uint64_t number, BufferView payload) {
+    if (number < next) {
+        return Arrival::duplicate;
+    }
+    if (number == next) {
+        ++next;
+        return Arrival::deliver;
+    }
+    if (pending.contains(number)) {
+        return Arrival::stored_duplicate;
+    }
+    if (!within_window(number, next) || payload.size > max_pending_bytes - bytes) {
+        return Arrival::refused;
+    }
+    Buffer copy;
+    copy.resize(payload.size);
+    if (payload.size != 0) {
+        std::memcpy(copy.data(), payload.data, payload.size);
+    }
+    pending.emplace(number, std::move(copy));
+    bytes += payload.size;
+    return Arrival::stored;
+}
+
+std::optional<std::pair<std::uint64_t, Buffer>> InboundStream::take_ready() {
+    if (pending.empty() || pending.begin()->first != next) {
+        return std::nullopt;
+    }
+    auto node = pending.extract(pending.begin());
+    bytes -= node.mapped().size();
+    ++next;
+    return std::pair{node.key(), std::move(node.mapped())};
+}
+
+std::optional<std::uint64_t> InboundStream::first_pending() const noexcept {
+    if (pending.empty()) {
+        return std::nullopt;
+    }
+    return pending.begin()->first;
+}
+
+InboundDatagrams::Arrival InboundDatagrams::accept(std::uint64_t number, SteadyTime received) {
+    if (number == next) {
+        // The last number has no successor; staying on it keeps the order instead of wrapping.
+        next = number == UINT64_MAX ? number : number + 1;
+        return Arrival::expected;
+    }
+    if (number > next) {
+        forget_before(received);
+        const auto from = number - next > accepted_window ? number - accepted_window : next;
+        for (auto n = from; n < number; ++n) {
+            missing.insert_or_assign(missing.end(), n, received);
+        }
+        while (missing.size() > accepted_window) {
+            missing.erase(missing.begin());
+        }
+        next = number == UINT64_MAX ? number : number + 1;
+        return Arrival::ahead;
+    }
+    if (missing.erase(number) != 0) {
+        return Arrival::late;
+    }
+    return Arrival::duplicate;
+}
+
+void InboundDatagrams::forget_before(SteadyTime received) {
+    while (!missing.empty() && received - missing.begin()->second >= missing_number_lifetime) {
+        missing.erase(missing.begin());
+    }
+}
+
+std::vector<RequestedRetransmissions::Range>
+RequestedRetransmissions::unrequested_runs(std::uint64_t first, std::uint64_t last, SocketKey socket) const {
+    std::vector<Range> runs;
+    if (first > last) {
+        return runs;
+    }
+    if (last - first >= accepted_window) {
+        last = first + accepted_window - 1;
+    }
+    std::optional<std::uint64_t> run_start;
+    for (auto n = first;; ++n) {
+        if (contains(n, socket)) {
+            if (run_start) {
+                runs.push_back({*run_start, n - 1});
+                run_start.reset();
+            }
+        } else if (!run_start) {
+            run_start = n;
+        }
+        if (n == last) {
+            break;
+        }
+    }
+    if (run_start) {
+        runs.push_back({*run_start, last});
+    }
+    return runs;
+}
+
+void RequestedRetransmissions::record(Range range, SocketKey socket) {
+    if (range.first > range.last) {
+        return;
+    }
+    if (range.last - range.first >= accepted_window) {
+        range.last = range.first + accepted_window - 1;
+    }
+    for (auto n = range.first;; ++n) {
+        auto& sockets = requested[n];
+        if (std::find(sockets.begin(), sockets.end(), socket) == sockets.end()) {
+            sockets.push_back(socket);
+        }
+        if (n == range.last) {
+            break;
+        }
+    }
+}
+
+std::optional<std::uint64_t> RequestedRetransmissions::first() const noexcept {
+    if (requested.empty()) {
+        return std::nullopt;
+    }
+    return requested.begin()->first;
+}
+
+bool RequestedRetransmissions::contains(std::uint64_t number, SocketKey socket) const {
+    const auto it = requested.find(number);
+    return it != requested.end() &&
+           std::find(it->second.begin(), it->second.end(), socket) != it->second.end();
+}
+
+} // namespace libquorvel::downstream
