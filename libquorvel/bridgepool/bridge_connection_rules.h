@@ -1,0 +1,46 @@
+#pragma once
+
+#include "libquorvel/bridgepool/proxy_protocol/buffer.h"
+#include "libquorvel/networkmap/dual_stack_ping.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+// The decisions a pool makes while it opens and reads a relay socket, kept apart from the
+// sockets so that each rule can be checked on its own.
+namespace libquorvel::bridge_connection {
+
+struct IpVersionChoice {
+    // 4 or 6.
+    std::uint8_t version = 4;
+    // Chosen by default for want of ping data; the pool warns about it.
+    bool without_ping = false;
+};
+
+// A version the caller fixed wins; a route flagged IPv6 uses IPv6 when the bridge has an
+// address for it; otherwise the faster of the measured pings, IPv6 on a tie, IPv4 without data.
+[[nodiscard]] IpVersionChoice choose_ip_version(std::optional<std::uint8_t> fixed, bool route_ipv6,
+                                                bool bridge_has_ipv6,
+                                                const std::optional<DualStackPing>& ping) noexcept;
+
+// The UDP port of a bridge: its high port when the setting is on and the bridge has one.
+[[nodiscard]] std::uint16_t udp_port(std::uint16_t udp, std::uint16_t high_udp, bool high_udp_ports) noexcept;
+
+// The program asks for a pause of reception as long as its own queue towards the game; the
+// pause is capped so that a stalled game cannot stall the relays' view of us for long.
+inline constexpr std::chrono::milliseconds longest_suspension{5000};
+[[nodiscard]] std::chrono::steady_clock::time_point resume_time(std::chrono::steady_clock::time_point now,
+                                                                std::int32_t queue_length) noexcept;
+
+inline constexpr std::uint64_t tcp_receive_growth = 1024;
+// A buffer holding more than this without a whole packet in it no longer grows.
+inline constexpr std::uint64_t tcp_receive_limit = 0x100000;
+inline constexpr std::uint64_t udp_receive_size = 0x4100;
+
+// Makes room after the bytes `buffer` holds for the next TCP read: the unused capacity, or a
+// further 1,024 bytes once it is full. Returns 0, or no_buffer_space when a full buffer already
+// holds more than the limit. The caller reads into the bytes after the size it held before.
+[[nodiscard]] std::int32_t make_tcp_receive_room(Buffer& buffer);
+
+} // namespace libquorvel::bridge_connection

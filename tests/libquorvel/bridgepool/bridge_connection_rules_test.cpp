@@ -1,0 +1,76 @@
+#include "libquorvel/api/error.h"
+#include "libquorvel/bridgepool/bridge_connection_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace libquorvel {
+namespace {
+
+using bridge_connection::choose_ip_version;
+
+TEST(BridgeConnection, IpVersionChoice) {
+    struct Case {
+        const char* what;
+        std::optional<std::uint8_t> fixed;
+        bool route_ipv6;
+        bool bridge_has_ipv6;
+        std::optional<DualStackPing> ping;
+        std::uint8_t version;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"fixed IPv4 beats an IPv6 route", 4, true, true, std::nullopt, 4, false},
+        {"fixed IPv6", 6, false, false, std::nullopt, 6, false},
+        {"IPv6 route to an IPv6 bridge", std::nullopt, true, true, std::nullopt, 6, false},
+        {"IPv6 route to a bridge without IPv6", std::nullopt, true, false, std::nullopt, 4, false},
+        {"equal pings", std::nullopt, false, true, DualStackPing{20, 20}, 6, false},
+        {"IPv6 faster", std::nullopt, false, true, DualStackPing{21, 20}, 6, false},
+        {"IPv4 faster", std::nullopt, false, true, DualStackPing{19, 20}, 4, false},
+        {"IPv4 ping only", std::nullopt, false, true, DualStackPing{19, std::nullopt}, 4, false},
+        {"IPv6 ping only", std::nullopt, false, true, DualStackPing{std::nullopt, 30}, 6, false},
+        {"empty ping record", std::nullopt, false, true, DualStackPing{}, 4, false},
+        {"no ping data", std::nullopt, false, true, std::nullopt, 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto choice = choose_ip_version(c.fixed, c.route_ipv6, c.bridge_has_ipv6, c.ping);
+        EXPECT_EQ(choice.version, c.version);
+        EXPECT_EQ(choice.without_ping, c.warned);
+    }
+}
+
+TEST(BridgeConnection, HighUdpPortOnlyWhenSetAndKnown) {
+    EXPECT_EQ(bridge_connection::udp_port(4000, 40000, true), 40000);
+    EXPECT_EQ(bridge_connection::udp_port(4000, 0, true), 4000);
+    EXPECT_EQ(bridge_connection::udp_port(4000, 40000, false), 4000);
+}
+
+TEST(BridgeConnection, SuspensionIsCappedAtFiveSeconds) {
+    const std::chrono::steady_clock::time_point now{std::chrono::seconds(100)};
+    EXPECT_EQ(bridge_connection::resume_time(now, 3), now + std::chrono::milliseconds(3));
+    EXPECT_EQ(bridge_connection::resume_time(now, 5000), now + std::chrono::milliseconds(5000));
+    EXPECT_EQ(bridge_connection::resume_time(now, 9000), now + std::chrono::milliseconds(5000));
+    EXPECT_EQ(bridge_connection::resume_time(now, -7), now);
+}
+
+TEST(BridgeConnection, TcpReceiveBufferGrowsUntilTheLimit) {
+    Buffer buffer;
+    ASSERT_EQ(bridge_connection::make_tcp_receive_room(buffer), success);
+    EXPECT_EQ(buffer.size(), 1024u);
+
+    // Unused capacity is offered before any growth.
+    buffer.resize(100);
+    ASSERT_EQ(bridge_connection::make_tcp_receive_room(buffer), success);
+    EXPECT_EQ(buffer.size(), 1024u);
+
+    Buffer full;
+    full.resize(0x100000);
+    ASSERT_EQ(bridge_connection::make_tcp_receive_room(full), success);
+    EXPECT_EQ(full.size(), 1049600u);
+    EXPECT_EQ(full.capacity(), 1049600u);
+    EXPECT_EQ(bridge_connection::make_tcp_receive_room(full), no_buffer_space);
+    EXPECT_EQ(full.size(), 1049600u);
+}
+
+} // namespace
+} // namespace libquorvel
