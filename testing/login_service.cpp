@@ -214,7 +214,9 @@ Reply LoginService::answer(const RecordedRequest& request) {
     auto& user = *response.mutable_user();
     user.set_id(account->user_id);
     user.set_vip(account->vip);
-    user.set_email(account->email);
+    if (account->answer_with_email) {
+        user.set_email(account->email);
+    }
     user.set_country(account->country);
     user.set_country_code(account->country_code);
     user.set_region(account->region);

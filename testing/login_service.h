@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testing/initial_data_service.h"
 #include "testing/webapi_server.h"
 
 #include <cstdint>
@@ -55,6 +56,8 @@ public:
         std::string asn = "AS3320";
         std::string isp = "Deutsche Telekom AG";
         std::string ip = "192.0.2.10";
+        // Whether the answer names the account's e-mail; the service sometimes leaves it out.
+        bool answer_with_email = true;
     };
 
     static constexpr std::string_view public_key_path = "/054AEE0E-AE0B-4633-9C20-76E238EFEDDC";
@@ -87,7 +90,7 @@ private:
     std::map<std::string, Account, std::less<>> accounts;
     std::map<std::string, std::string, std::less<>> token_owners;
     std::string last_issued_token;
-    std::string initial_data_link = "/v2/client/initial-data";
+    std::string initial_data_link = std::string(testing_support::initial_data_link);
     std::optional<std::uint32_t> refusal;
 };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
 #include <sstream>
 
 namespace libquorvel {
@@ -12,9 +14,22 @@ void StartProgress::advance_to(Phase next) noexcept {
     }
 }
 
-void StartProgress::set_download(std::uint32_t done_bytes, std::uint32_t total_bytes) noexcept {
-    done.store(done_bytes);
-    total.store(total_bytes);
+namespace {
+
+std::uint32_t saturated(std::uint64_t bytes) noexcept {
+    return static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(bytes, std::numeric_limits<std::uint32_t>::max()));
+}
+
+} // namespace
+
+void StartProgress::set_download_total(std::uint64_t bytes) noexcept {
+    done.store(0);
+    total.store(saturated(bytes));
+}
+
+void StartProgress::set_download_done(std::uint64_t bytes) noexcept {
+    done.store(saturated(bytes));
 }
 
 StartProgress::Snapshot StartProgress::get() const {

@@ -33,7 +33,10 @@ public:
 
     // Phases only move forward.
     void advance_to(Phase next) noexcept;
-    void set_download(std::uint32_t done_bytes, std::uint32_t total_bytes) noexcept;
+    // The initial-data download announced its length (nothing of it counted yet), then how much
+    // of it has arrived. Both saturate at the 32 bits the counts hold.
+    void set_download_total(std::uint64_t bytes) noexcept;
+    void set_download_done(std::uint64_t bytes) noexcept;
     [[nodiscard]] Snapshot get() const;
 
 private:

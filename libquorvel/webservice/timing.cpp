@@ -26,6 +26,17 @@ std::chrono::steady_clock::time_point deadline_after(QUORVEL_SECONDS seconds) no
     return now + clock::duration(seconds * ticks_per_second);
 }
 
+std::chrono::steady_clock::time_point deadline_after(std::chrono::steady_clock::duration period) noexcept {
+    using clock = std::chrono::steady_clock;
+    const auto now = clock::now();
+    if (period.count() >= 0) {
+        const auto ceiling = clock::time_point::max().time_since_epoch() - period;
+        return now.time_since_epoch() > ceiling ? clock::time_point::max() : now + period;
+    }
+    const auto floor = clock::time_point::min().time_since_epoch() - period;
+    return now.time_since_epoch() < floor ? clock::time_point::min() : now + period;
+}
+
 Ping whole_ms(std::chrono::steady_clock::duration elapsed) noexcept {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
     return static_cast<Ping>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<std::int32_t>::max()));

@@ -55,7 +55,4 @@ std::string WebService::get_trusted_ca_file__threadsafe() const {
     return trusted_ca_file;
 }
 
-void WebService::stop_get_server_events() noexcept {
-}
-
 } // namespace libquorvel

@@ -9,8 +9,11 @@
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/container/small_vector.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,7 +23,10 @@
 
 namespace libquorvel {
 
+class API;
 class HttpsConnection;
+template <typename Timer>
+struct WithIoContext;
 
 using WebServiceEndpoints = boost::container::small_vector<std::shared_ptr<WebServiceEndpoint>, 4>;
 using PingedWebServices = boost::container::small_vector<PingedWebService, 5>;
@@ -58,8 +64,20 @@ public:
     void set_trusted_ca_file__threadsafe(std::string path);
     [[nodiscard]] std::string get_trusted_ca_file__threadsafe() const;
 
+    // Starts polling the service for the session's events (authentication or password expired,
+    // alerts) every period, the first request one period from now; they reach the program
+    // through the quorvel_webservice_on_* variables. Fails when stopped or when a poll runs.
+    Error start_get_server_events(const std::shared_ptr<API>& api, const BorrowedStopFlag& stop);
     // Ends the server-events poll; without a running poll it does nothing. Never throws.
     void stop_get_server_events() noexcept;
+
+    // The newest alert received or marked as read; the next events request asks for later ones.
+    void set_last_alert_timestamp__threadsafe(std::int64_t created_at) noexcept {
+        last_alert_timestamp.store(created_at);
+    }
+    [[nodiscard]] std::int64_t get_last_alert_timestamp__threadsafe() const noexcept {
+        return last_alert_timestamp.load();
+    }
 
     [[nodiscard]] const std::shared_ptr<boost::asio::io_context>& get_io_context() const noexcept {
         return context;
@@ -75,6 +93,15 @@ private:
                                                          QUORVEL_HTTP_CODE& status, std::string& body,
                                                          BorrowedStopFlag stop);
 
+    using ServerEventsTimer = WithIoContext<boost::asio::steady_timer>;
+
+    static boost::asio::awaitable<void> server_events_loop(std::shared_ptr<API> api,
+                                                           std::shared_ptr<WebService> self,
+                                                           std::shared_ptr<ServerEventsTimer> timer,
+                                                           BorrowedStopFlag stop);
+    // One events request and the handling of its answer.
+    boost::asio::awaitable<Error> get_server_events(API& api, const BorrowedStopFlag& stop);
+
     // The race: pings every endpoint over a new connection and keeps the fastest one open.
     boost::asio::awaitable<std::variant<Error, std::shared_ptr<HttpsConnection>>>
     connect(QUORVEL_SECONDS timeout, const BorrowedStopFlag& stop);
@@ -86,6 +113,12 @@ private:
     WebServiceEndpoints endpoints;
     mutable std::mutex trust_mutex;
     std::string trusted_ca_file;
+    std::atomic<std::int64_t> last_alert_timestamp{0};
+    std::weak_ptr<ServerEventsTimer> server_events_timer;
+    // Tests shorten it.
+    std::chrono::steady_clock::duration server_events_period = std::chrono::seconds(600);
+
+    friend class WebServiceTestAccess;
 };
 
 } // namespace libquorvel

@@ -6,6 +6,7 @@
 #include "libquorvel/webservice/order_by_ping.h"
 #include "libquorvel/webservice/timing.h"
 #include "libquorvel/webservice/web_service.h"
+#include "libquorvel/webservice/with_io_context.h"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/redirect_error.hpp>
@@ -38,17 +39,6 @@ struct Server {
     PingResult result;
     // Sort key: the time-out until a pong is measured.
     std::int64_t ping_ms;
-};
-
-// A timer that keeps the I/O context it runs on alive.
-template <typename Timer>
-struct WithIoContext {
-    explicit WithIoContext(std::shared_ptr<asio::io_context> io_context)
-        : context(std::move(io_context))
-        , timer(*context) {}
-
-    std::shared_ptr<asio::io_context> context;
-    Timer timer;
 };
 
 using RaceTimer = WithIoContext<asio::steady_timer>;

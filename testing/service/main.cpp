@@ -1,9 +1,12 @@
 // The local stand-in of the service's web API, for running the program against: it makes a fresh
 // test CA, writes the CA certificate into the data folder for the program to trust, prints the
 // port it listens on and the one account it knows (its password made fresh each run) and answers
-// until it is stopped (SIGINT or SIGTERM).
+// until it is stopped (SIGINT or SIGTERM). After the login it serves a small relay network on
+// this machine as the initial data and the remote pings, and answers the events poll with none.
 
+#include "testing/initial_data_service.h"
 #include "testing/login_service.h"
+#include "testing/server_events_service.h"
 #include "testing/test_pki.h"
 #include "testing/webapi_server.h"
 
@@ -126,8 +129,13 @@ int main(int argc, char** argv) {
         testing_support::LoginService login;
         const auto password = fresh_password();
         login.add_account({.email = account_email, .password = password});
+        testing_support::ServerEventsService events;
         testing_support::WebApiServer server(context, pki.localhost(), std::move(options));
         login.install(server);
+        events.install(server);
+        const auto network = testing_support::loopback_initial_data();
+        testing_support::serve_initial_data(server, network);
+        testing_support::serve_remote_pings(server, network.remote_pings3());
 
         boost::asio::signal_set signals(context, SIGINT, SIGTERM);
         signals.async_wait([&](const boost::system::error_code&, int) {

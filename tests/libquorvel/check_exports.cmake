@@ -6,9 +6,16 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(name quorvel_error_to_string quorvel_get_error_string quorvel_log_set_debug_handler
              quorvel_log_set_warning_handler quorvel_log_set_error_handler quorvel_steady_clock_now
-             quorvel_steady_clock_elapsed_ms quorvel_shutdown_protobuf_library quorvel_parse_update_response)
+             quorvel_steady_clock_elapsed_ms quorvel_shutdown_protobuf_library quorvel_parse_update_response
+             quorvel_webservice_mark_alert_as_read)
     if(NOT symbols MATCHES " T ${name}\n")
         message(FATAL_ERROR "${name} is not exported undecorated")
+    endif()
+endforeach()
+foreach(name quorvel_webservice_on_authentication_expired quorvel_webservice_on_password_expired
+             quorvel_webservice_on_alert_received)
+    if(NOT symbols MATCHES " [BD] ${name}\n")
+        message(FATAL_ERROR "variable ${name} is not exported undecorated")
     endif()
 endforeach()
 if(symbols MATCHES "log_debug_printf|format_ipv6|BridgePoolIdPool")

@@ -18,10 +18,11 @@ TEST(StartProgress, DownloadPercentStaysBelowTheNextPhase) {
     progress.advance_to(StartProgress::loading_magic_routes);
     EXPECT_EQ(progress.get().text, "Loading magic routes");
     EXPECT_EQ(progress.get().percent, 17);
-    progress.set_download(512 * 1024, 1024 * 1024);
+    progress.set_download_total(1024 * 1024);
+    progress.set_download_done(512 * 1024);
     EXPECT_EQ(progress.get().text, "Loading magic routes: 512 KB of 1 MB");
     EXPECT_EQ(progress.get().percent, 17 + (79 - 17) * 50 / 100);
-    progress.set_download(1024 * 1024, 1024 * 1024);
+    progress.set_download_done(1024 * 1024);
     EXPECT_EQ(progress.get().percent, 79);
 }
 
