@@ -57,12 +57,11 @@ std::optional<std::uint64_t> InboundStream::first_pending() const noexcept {
 }
 
 InboundDatagrams::Arrival InboundDatagrams::accept(std::uint64_t number, SteadyTime received) {
-    if (number == next) {
-        // The last number has no successor; staying on it keeps the order instead of wrapping.
-        next = number == UINT64_MAX ? number : number + 1;
+    if (!past_last && number == next) {
+        move_past(number);
         return Arrival::expected;
     }
-    if (number > next) {
+    if (!past_last && number > next) {
         forget_before(received);
         const auto from = number - next > accepted_window ? number - accepted_window : next;
         for (auto n = from; n < number; ++n) {
@@ -71,13 +70,23 @@ InboundDatagrams::Arrival InboundDatagrams::accept(std::uint64_t number, SteadyT
         while (missing.size() > accepted_window) {
             missing.erase(missing.begin());
         }
-        next = number == UINT64_MAX ? number : number + 1;
+        move_past(number);
         return Arrival::ahead;
     }
     if (missing.erase(number) != 0) {
         return Arrival::late;
     }
     return Arrival::duplicate;
+}
+
+void InboundDatagrams::move_past(std::uint64_t number) noexcept {
+    // The last number has no successor: after it every number is behind.
+    if (number == UINT64_MAX) {
+        past_last = true;
+        next = number;
+    } else {
+        next = number + 1;
+    }
 }
 
 void InboundDatagrams::forget_before(SteadyTime received) {

@@ -84,8 +84,11 @@ public:
 
 private:
     void forget_before(SteadyTime received);
+    void move_past(std::uint64_t number) noexcept;
 
     std::uint64_t next = 1;
+    // The last number was taken: nothing can follow it.
+    bool past_last = false;
     // Reception times only grow, so number order is also age order.
     std::map<std::uint64_t, SteadyTime> missing;
 };

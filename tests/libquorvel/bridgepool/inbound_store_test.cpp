@@ -119,10 +119,11 @@ TEST(InboundDatagrams, AHugeJumpRemembersOnlyTheWindow) {
     EXPECT_EQ(flow.missing_count(), accepted_window);
     EXPECT_TRUE(flow.is_missing(UINT64_MAX - 2));
     EXPECT_FALSE(flow.is_missing(1));
-    // The last number has no successor: the flow stays on it rather than wrapping to 0.
+    // The last number has no successor: the flow ends on it rather than wrapping to 0.
     EXPECT_EQ(flow.accept(UINT64_MAX, t0), expected);
-    EXPECT_EQ(flow.next_expected(), UINT64_MAX);
+    EXPECT_EQ(flow.accept(UINT64_MAX, t0), duplicate);
     EXPECT_EQ(flow.accept(7, t0), duplicate);
+    EXPECT_EQ(flow.accept(UINT64_MAX - 2, t0), late);
 
     // Several jumps in a row still keep no more than the window.
     InboundDatagrams jumps;
