@@ -1,0 +1,271 @@
+#include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
+#include "testing/relay_state.h"
+
+#include <boost/asio/ip/address_v6.hpp>
+#include <boost/asio/ip/v6_only.hpp>
+
+namespace testing_support::relay {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using asio::ip::udp;
+using libquorvel::proxy_protocol::PacketBuffer;
+
+constexpr std::size_t datagram_capacity = 65536;
+constexpr std::uint64_t read_step = 16384;
+
+} // namespace
+
+void Link::write(Bytes bytes) {
+    if (!open) {
+        return;
+    }
+    if (tcp) {
+        writer->write(std::move(bytes));
+        return;
+    }
+    auto shared = std::make_shared<Bytes>(std::move(bytes));
+    datagram_socket->async_send_to(asio::buffer(*shared), peer,
+                                   [shared](const boost::system::error_code&, std::size_t) {});
+}
+
+void Link::close() {
+    if (!open) {
+        return;
+    }
+    open = false;
+    if (stream) {
+        boost::system::error_code ignored;
+        stream->close(ignored);
+    }
+}
+
+Bridge::Bridge(asio::io_context& context, std::weak_ptr<State> state, RelayServer::BridgeInfo info,
+               bool listen_ipv6)
+    : context(context)
+    , state(std::move(state))
+    , info(info)
+    , listen_ipv6(listen_ipv6)
+    , outbound(context.get_executor(), ImpairedPath::Kind::datagrams)
+    , inbound(context.get_executor(), ImpairedPath::Kind::datagrams) {
+}
+
+void Bridge::open() {
+    killed = false;
+    std::vector<asio::ip::address> addresses{info.ipv4};
+    if (listen_ipv6) {
+        addresses.emplace_back(asio::ip::address_v6::loopback());
+    }
+    for (const auto& address : addresses) {
+        auto acceptor = std::make_shared<tcp::acceptor>(context);
+        const tcp::endpoint endpoint(address, info.tcp_port);
+        acceptor->open(endpoint.protocol());
+        acceptor->set_option(tcp::acceptor::reuse_address(true));
+        if (address.is_v6()) {
+            acceptor->set_option(asio::ip::v6_only(true));
+        }
+        acceptor->bind(endpoint);
+        acceptor->listen();
+        acceptors.push_back(acceptor);
+        accept(acceptor);
+        open_udp(address, info.udp_port);
+        if (info.high_udp_port != 0) {
+            open_udp(address, info.high_udp_port);
+        }
+    }
+}
+
+void Bridge::open_udp(const asio::ip::address& address, std::uint16_t port) {
+    const udp::endpoint endpoint(address, port);
+    auto socket = std::make_shared<udp::socket>(context, endpoint.protocol());
+    if (address.is_v6()) {
+        socket->set_option(asio::ip::v6_only(true));
+    }
+    socket->bind(endpoint);
+    udp_sockets.push_back(socket);
+    receive(socket);
+}
+
+void Bridge::close() {
+    killed = true;
+    boost::system::error_code ignored;
+    for (const auto& acceptor : acceptors) {
+        acceptor->close(ignored);
+    }
+    for (const auto& socket : udp_sockets) {
+        socket->close(ignored);
+    }
+    for (const auto& link : tcp_links) {
+        link->close();
+    }
+    for (const auto& [key, link] : udp_links) {
+        link->close();
+    }
+    acceptors.clear();
+    udp_sockets.clear();
+    tcp_links.clear();
+    udp_links.clear();
+}
+
+void Bridge::accept(const std::shared_ptr<tcp::acceptor>& acceptor) {
+    acceptor->async_accept(
+        [self = shared_from_this(), acceptor](const boost::system::error_code& error, tcp::socket socket) {
+            if (error || !acceptor->is_open()) {
+                return;
+            }
+            auto link = std::make_shared<Link>();
+            link->bridge = self;
+            link->tcp = true;
+            link->stream.emplace(std::move(socket));
+            link->stream->set_option(tcp::no_delay(true));
+            link->writer.emplace(*link->stream);
+            link->writer->on_error = [weak = std::weak_ptr<Link>(link)](const boost::system::error_code&) {
+                if (const auto failed = weak.lock()) {
+                    failed->close();
+                }
+            };
+            self->tcp_links.push_back(link);
+            self->read(link);
+            self->accept(acceptor);
+        });
+}
+
+void Bridge::read(const std::shared_ptr<Link>& link) {
+    const auto held = link->received.size();
+    if (held + read_step > link->received.capacity()) {
+        link->received.reserve(std::max(2 * link->received.capacity(), held + read_step));
+    }
+    link->received.resize(held + read_step);
+    link->stream->async_read_some(
+        asio::buffer(link->received.data() + held, read_step),
+        [self = shared_from_this(), link, held](const boost::system::error_code& error, std::size_t count) {
+            link->received.resize(held + count);
+            if (error || !link->open) {
+                link->close();
+                std::erase(self->tcp_links, link);
+                return;
+            }
+            while (link->open) {
+                const auto found = PacketBuffer::find_complete_packet(link->received.view());
+                if (found.state == PacketBuffer::State::incomplete) {
+                    break;
+                }
+                if (found.state == PacketBuffer::State::corrupted) {
+                    if (const auto state = self->state.lock()) {
+                        state->log("bridge #{}: corrupted bytes on a TCP connection, closing it",
+                                   self->info.id);
+                    }
+                    link->write(error_report("Corrupted packet"));
+                    link->open = false;
+                    link->stream->shutdown(tcp::socket::shutdown_receive);
+                    return;
+                }
+                self->received(link, {link->received.data(), found.packet.size});
+                PacketBuffer::consume_packet(link->received, found);
+            }
+            if (link->open) {
+                self->read(link);
+            }
+        });
+}
+
+void Bridge::receive(const std::shared_ptr<udp::socket>& socket) {
+    auto buffer = std::make_shared<Bytes>(datagram_capacity);
+    auto from = std::make_shared<udp::endpoint>();
+    socket->async_receive_from(asio::buffer(*buffer), *from,
+                               [self = shared_from_this(), socket, buffer,
+                                from](const boost::system::error_code& error, std::size_t count) {
+                                   if (!socket->is_open() || error == asio::error::operation_aborted) {
+                                       return;
+                                   }
+                                   if (!error) {
+                                       auto& link = self->udp_links[{socket.get(), *from}];
+                                       if (!link) {
+                                           link = std::make_shared<Link>();
+                                           link->bridge = self;
+                                           link->datagram_socket = socket;
+                                           link->peer = *from;
+                                       }
+                                       const libquorvel::BufferView datagram(buffer->data(), count);
+                                       const auto found = PacketBuffer::find_complete_packet(datagram);
+                                       if (found.state == PacketBuffer::State::complete) {
+                                           self->received(link, {buffer->data(), found.packet.size});
+                                       }
+                                   }
+                                   self->receive(socket);
+                               });
+}
+
+void Bridge::received(const std::shared_ptr<Link>& link, libquorvel::BufferView packet) {
+    if (muted || killed) {
+        return;
+    }
+    inbound.push([weak_state = state, link, bytes = Bytes(packet.data, packet.data + packet.size)] {
+        const auto state = weak_state.lock();
+        if (state && !state->stopped && link->open) {
+            state->on_packet(link, {bytes.data(), bytes.size()});
+        }
+    });
+}
+
+void Bridge::send(const std::shared_ptr<Link>& link, Bytes bytes) {
+    if (muted || killed || !link->open) {
+        return;
+    }
+    outbound.push([link, bytes = std::make_shared<Bytes>(std::move(bytes))] { link->write(*bytes); });
+}
+
+std::uint16_t Bridge::change_udp_port() {
+    // A fresh port taken on ::1 first (when used) and then on the IPv4 address.
+    std::shared_ptr<udp::socket> v6;
+    std::shared_ptr<udp::socket> v4;
+    for (int attempt = 0; attempt < 20 && !v4; ++attempt) {
+        std::uint16_t port = 0;
+        if (listen_ipv6) {
+            v6 = std::make_shared<udp::socket>(context, udp::v6());
+            v6->set_option(asio::ip::v6_only(true));
+            v6->bind({asio::ip::address_v6::loopback(), 0});
+            port = v6->local_endpoint().port();
+        }
+        v4 = std::make_shared<udp::socket>(context, udp::v4());
+        boost::system::error_code error;
+        v4->bind({info.ipv4, port}, error);
+        if (error) {
+            v4.reset();
+        }
+    }
+    if (!v4) {
+        throw std::runtime_error("no free UDP port for the bridge");
+    }
+    const auto port = v4->local_endpoint().port();
+    for (const auto& socket : {v4, v6}) {
+        if (socket) {
+            udp_sockets.push_back(socket);
+            receive(socket);
+        }
+    }
+    std::map<std::pair<udp::socket*, udp::endpoint>, std::shared_ptr<Link>> moved;
+    for (auto& [key, link] : udp_links) {
+        const auto session = link->session.lock();
+        if (!session || !link->joined) {
+            moved.emplace(key, link);
+            continue;
+        }
+        // The notice leaves from the old port; what follows comes from the new one.
+        if (!muted && !killed) {
+            auto notice = std::make_shared<Bytes>(server_port_changed(session->setup.session, port));
+            outbound.push([old = link->datagram_socket, peer = link->peer, notice] {
+                old->async_send_to(asio::buffer(*notice), peer,
+                                   [notice](const boost::system::error_code&, std::size_t) {});
+            });
+        }
+        const auto& target = link->peer.address().is_v6() ? v6 : v4;
+        link->datagram_socket = target;
+        moved.emplace(std::pair{target.get(), link->peer}, link);
+    }
+    udp_links = std::move(moved);
+    return port;
+}
+
+} // namespace testing_support::relay
