@@ -6,6 +6,7 @@
 #include "libquorvel/api/start_progress.h"
 #include "libquorvel/api/stop_flag.h"
 #include "libquorvel/api/types.h"
+#include "libquorvel/networkmap/local_endpoint_cache.h"
 #include "libquorvel/schema/geography.h"
 
 #include <boost/asio/awaitable.hpp>
@@ -158,6 +159,8 @@ public:
         return io_context;
     }
     [[nodiscard]] const std::shared_ptr<WebService>& get_web_service() const noexcept { return web_service; }
+    // The local UDP endpoints of the bridge probes; only they use it, on the I/O thread.
+    [[nodiscard]] LocalEndpointCache& get_local_endpoint_cache() noexcept { return local_endpoint_cache; }
 
     [[nodiscard]] BorrowedStopFlag get_stop_flag() const { return BorrowedStopFlag(stop_flag); }
     [[nodiscard]] std::shared_ptr<BackgroundPingSmartOptimizationFilter>
@@ -205,6 +208,7 @@ private:
     std::string login_failure_tag;
     std::shared_ptr<boost::asio::io_context> io_context;
     std::shared_ptr<WebService> web_service;
+    LocalEndpointCache local_endpoint_cache;
     std::shared_ptr<AppsMap> apps;
     std::shared_ptr<NetworkMap> network_map;
     std::optional<GeoDictionary> geo_dictionary;
