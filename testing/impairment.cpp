@@ -100,13 +100,14 @@ void ImpairedPath::arm() {
 void ImpairedPath::release_due() {
     const auto now = Clock::now();
     while (!queue.empty() && queue.begin()->first.first <= now) {
+        const auto released = queue.begin()->first.second;
         auto pending = std::move(queue.begin()->second);
         queue.erase(queue.begin());
         pending.deliver();
         if (!pending.reordered) {
-            // Held packets are overtaken by this one and follow it at once.
+            // Packets held before this one was sent are overtaken by it and follow it at once.
             for (auto it = queue.begin(); it != queue.end();) {
-                if (it->second.reordered) {
+                if (it->second.reordered && it->first.second < released) {
                     auto held = std::move(it->second.deliver);
                     it = queue.erase(it);
                     held();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -324,6 +325,104 @@ TEST_F(RelayServerTest, ProcessInformationAndBridgePairAreRecorded) {
     EXPECT_EQ(info.process_id, 4242U);
     ASSERT_EQ(info.links.size(), 1U);
     EXPECT_EQ(info.links[0].bridge_pair, (std::pair<std::uint32_t, std::uint32_t>{1, 258}));
+}
+
+TEST_F(RelayServerTest, KilledBridgeRefusesUntilRevived) {
+    relay->kill(1);
+    EXPECT_FALSE(link(true)->connected());
+    relay->revive(1);
+    const auto setup = fields(13, tcp_connection_tcp_routes);
+    const auto raw = joined(true, setup);
+    raw->send(data(setup.session, 1, "back"));
+    EXPECT_EQ(echo_of(*raw, setup.session, 4), "back");
+}
+
+TEST_F(RelayServerTest, KillingABridgeEndsItsConnections) {
+    const auto setup = fields(14, tcp_connection_tcp_routes);
+    const auto raw = joined(true, setup);
+    relay->kill(1);
+    EXPECT_FALSE(raw->receive());
+    EXPECT_TRUE(raw->stream_ended());
+}
+
+TEST_F(RelayServerTest, MutedOrFullyLossyBridgeTakesNothingIn) {
+    const auto setup = fields(15, tcp_connection_udp_routes);
+    const auto raw = joined(false, setup);
+    // Nothing comes back from a bridge that takes nothing in; the waits are for silence.
+    relay->mute(1);
+    raw->send(data(setup.session, 1, "muted"));
+    raw->send(with_head(pp::message::keep_alive_request, setup.session));
+    EXPECT_FALSE(raw->receive(200ms));
+    relay->mute(1, false);
+    testing_support::ImpairmentSettings lossy;
+    lossy.drop = 1;
+    relay->impair(1, lossy);
+    raw->send(data(setup.session, 1, "lost"));
+    raw->send(with_head(pp::message::keep_alive_request, setup.session));
+    EXPECT_FALSE(raw->receive(200ms));
+    relay->impair(1, {});
+    raw->send(with_head(pp::message::keep_alive_request, setup.session));
+    raw->expect(pp::message::keep_alive_response);
+    const auto info = session_info(setup.session);
+    EXPECT_EQ(info.upstream_packets, 0U);
+    EXPECT_EQ(info.keep_alive_requests, 1U);
+}
+
+TEST_F(RelayServerTest, DelayedAndDuplicatedBridgeStillDeliversInOrder) {
+    testing_support::ImpairmentSettings impairments;
+    impairments.delay = 2ms;
+    impairments.jitter = 2ms;
+    impairments.duplicate = 0.5;
+    relay->impair(1, impairments);
+    const auto setup = fields(16, tcp_connection_tcp_routes);
+    const auto raw = joined(true, setup);
+    std::string sent;
+    for (std::uint64_t n = 1; n <= 20; ++n) {
+        sent += std::to_string(n) + ",";
+        raw->send(data(setup.session, n, std::to_string(n) + ","));
+    }
+    // Jitter reorders the relay's packets and duplicates repeat them; their numbers sort it out.
+    std::map<std::uint64_t, std::string> received;
+    std::size_t bytes = 0;
+    while (bytes < sent.size()) {
+        const auto [number, payload] = downstream(*raw);
+        if (received.emplace(number, payload).second) {
+            bytes += payload.size();
+        }
+        raw->send(with_numbers(pp::message::confirmation, setup.session,
+                               {{pp::field::confirmed_packet_number, number}}));
+    }
+    std::string in_order;
+    for (const auto& [number, payload] : received) {
+        in_order += payload;
+    }
+    EXPECT_EQ(in_order, sent);
+}
+
+TEST_F(RelayServerTest, UdpPortChangeMovesTheSession) {
+    const auto setup = fields(17, udp_connection);
+    const auto raw = joined(false, setup);
+    const auto port = relay->change_udp_port(1);
+    const auto notice = raw->expect(pp::message::server_port_changed);
+    EXPECT_EQ(field_of(notice, pp::field::new_remote_port), port);
+    raw->reconnect_port(port);
+    raw->send(Bytes(pp::routing_packet.begin(), pp::routing_packet.end()));
+    raw->send(data(setup.session, 1, "moved"));
+    EXPECT_EQ(downstream(*raw), (std::pair<std::uint64_t, std::string>{1, "moved"}));
+}
+
+TEST_F(RelayServerTest, ErrorReportsReachTheBridgesSessionSockets) {
+    const auto setup = fields(18, tcp_connection_tcp_routes);
+    const auto raw = joined(true, setup);
+    relay->report_error(1, "Final server is restarting");
+    const auto report = raw->receive();
+    ASSERT_TRUE(report);
+    std::vector<std::string> texts;
+    EXPECT_TRUE(
+        pp::for_each_error_text(pp::read_report_packet(view(*report)).body, [&](std::string_view text) {
+            texts.emplace_back(text);
+        }).succeeded());
+    EXPECT_EQ(texts, std::vector<std::string>{"Final server is restarting"});
 }
 
 } // namespace
