@@ -2,6 +2,7 @@
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/messages.h"
 #include "libquorvel/bridgepool/setup_request.h"
+#include "testing/relay_wire.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -184,6 +185,25 @@ TEST(SetupRequest, CredentialBlockIsPaddedOnlyWhenNeededAndOpensWithOpenSsl) {
     }
 }
 
+TEST(SetupRequest, TheRelayStandInReadsIt) {
+    auto request = make_request();
+    request.user_asn = "AS3320";
+    request.final_server_alias = "an-alias-longer-than-the-thirty-two-bytes-of-a-key";
+    Buffer out;
+    ASSERT_EQ(setup_request::encode(out, request), success);
+
+    const auto read = testing_support::relay::read_setup_request(out.view(), setup_request::credential_iv);
+    EXPECT_EQ(read.status, testing_support::relay::status::accepted) << read.problem;
+    EXPECT_EQ(read.session, session);
+    EXPECT_EQ(read.flags, 0x0C);
+    EXPECT_EQ(read.alias, request.final_server_alias);
+    EXPECT_EQ(read.destination.to_string(), "192.168.1.10");
+    EXPECT_EQ(read.destination_port, 443);
+    EXPECT_EQ(read.email, "player@quorvel.test");
+    EXPECT_EQ(read.asn, "AS3320");
+    EXPECT_FALSE(read.bridge_pair.has_value());
+}
+
 TEST(SetupRequest, OnlyTheFirst32BytesOfTheAliasKeyTheBlock) {
     const std::string alias = "an-alias-of-forty-bytes-for-the-key-test";
     ASSERT_EQ(alias.size(), 40u);
@@ -219,6 +239,8 @@ TEST(SetupRequest, BridgePairIsAppendedBigEndian) {
     EXPECT_EQ(Bytes(out.data() + 4, out.data() + pool_request.size()),
               Bytes(pool_request.data() + 4, pool_request.data() + pool_request.size()));
     EXPECT_EQ(out.size(), pool_request.size() + 3 + 8);
+    const auto read = testing_support::relay::read_setup_request(out.view(), setup_request::credential_iv);
+    EXPECT_EQ(read.bridge_pair, (std::pair<std::uint32_t, std::uint32_t>{0x01020304, 0x0A0B0C0D}));
 
     ASSERT_EQ(setup_request::encode_with_bridge_pair(out, pool_request.view(), BridgeServerID(0),
                                                      BridgeServerID(9)),
