@@ -133,9 +133,12 @@ void State::on_setup(const std::shared_ptr<Link>& link, libquorvel::BufferView p
         session->join(link);
         return;
     }
-    auto destination = options.destination_override.value_or(request.destination);
-    const auto port = options.destination_port_override.value_or(request.destination_port);
-    if (!options.destination_override && !destination.is_loopback()) {
+    auto destination = request.destination;
+    auto port = request.destination_port;
+    if (const auto& override = options.destination_override) {
+        destination = override->address;
+        port = request.udp_connection() ? override->udp_port : override->tcp_port;
+    } else if (!destination.is_loopback()) {
         return answer(status::destination_offline, "destinations beyond loopback are not served");
     }
     log("bridge #{}: new {} session of {} to [{}]:{}", bridge->info.id,

@@ -4,6 +4,7 @@
 #include "testing/relay_wire.h"
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/asio/ip/address_v6.hpp>
 
@@ -46,11 +47,15 @@ public:
         std::vector<std::string> final_server_aliases = {"fs-local"};
         // The only user accepted (status 10 for others); empty accepts any e-mail.
         std::string user_email;
-        // Every session goes here instead of to its requested destination; without it, only
-        // loopback destinations are served (status 9 for others), so the stand-in relays to
-        // nothing beyond this machine.
-        std::optional<boost::asio::ip::address> destination_override;
-        std::optional<std::uint16_t> destination_port_override;
+        // Every session goes here instead of to its requested destination (to the TCP or the UDP
+        // port by the session's kind); without it, only loopback destinations are served (status 9
+        // for others), so the stand-in relays to nothing beyond this machine.
+        struct Destination {
+            boost::asio::ip::address address;
+            std::uint16_t tcp_port = 0;
+            std::uint16_t udp_port = 0;
+        };
+        std::optional<Destination> destination_override;
         // The session's own timer: keep-alive requests after this much silence both ways, and
         // re-requests of missing upstream data.
         std::chrono::milliseconds tick{1000};

@@ -425,4 +425,19 @@ TEST_F(RelayServerTest, ErrorReportsReachTheBridgesSessionSockets) {
     EXPECT_EQ(texts, std::vector<std::string>{"Final server is restarting"});
 }
 
+TEST_F(RelayServerTest, AnOverriddenDestinationTakesEverySessionOfItsKind) {
+    RelayServer::Options options;
+    options.destination_override = {echo.address(), echo.tcp_port(), echo.udp_port()};
+    relay.reset();
+    relay = std::make_unique<RelayServer>(io.io_context(), options);
+    for (const auto flags : {tcp_connection_tcp_routes, udp_connection}) {
+        auto setup = fields(flags, flags);
+        setup.destination = boost::asio::ip::make_address("192.0.2.1");
+        setup.port = 27015;
+        const auto raw = joined((flags & 0x01) == 0, setup);
+        raw->send(data(setup.session, 1, "far"));
+        EXPECT_EQ(echo_of(*raw, setup.session, 3), "far");
+    }
+}
+
 } // namespace
