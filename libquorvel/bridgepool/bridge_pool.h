@@ -1,30 +1,73 @@
 #pragma once
 
 #include "libquorvel/api/connection_args.h"
+#include "libquorvel/api/error.h"
 #include "libquorvel/api/export.h"
 #include "libquorvel/api/types.h"
+#include "libquorvel/bridgepool/outbound_packet.h"
+#include "libquorvel/bridgepool/proxy_protocol/buffer.h"
+#include "libquorvel/bridgepool/proxy_protocol/fields.h"
+#include "libquorvel/networkmap/route.h"
+#include "libquorvel/schema/reference_guard.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/system/error_code.hpp>
+
+#include <array>
+#include <chrono>
 #include <cstdint>
+#include <deque>
+#include <exception>
+#include <map>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace libquorvel {
 
 class API;
 class App;
+class BridgePoolSocket;
 class CommunityServer;
 class FinalServer;
+class NetworkMap;
+struct NetworkInterface;
+enum class BridgeProtocol : std::uint8_t;
+using NetworkInterfaces = std::vector<std::shared_ptr<NetworkInterface>>;
 
-// The relay tunnel of one redirected game connection. So far: its construction contract, its
-// identity and the return of its ID to the session when the last reference goes.
-class QUORVEL_API BridgePool {
+// The relay tunnel of one redirected game connection: its relay sockets, the numbering and
+// storage of what it sends and receives, and the state its timer, failover and close work on.
+// Always held by shared ownership; every operation runs on the I/O thread of its context.
+//
+// The members named log_error below hide the library's free log_error inside member functions:
+// call that one as libquorvel::log_error there.
+class QUORVEL_API BridgePool : public std::enable_shared_from_this<BridgePool> {
 public:
-    // Throws std::logic_error without process information, std::runtime_error for a destination
-    // of unknown IP version or a protocol other than TCP (2) or UDP (4).
-    BridgePool(const std::shared_ptr<API>& api, BridgePoolID id, std::shared_ptr<const App> app,
-               std::shared_ptr<const CommunityServer> community_server, int protocol,
-               const DesiredRoutes& routes, std::shared_ptr<const FinalServer> final_server,
+    using Clock = std::chrono::steady_clock;
+    using SessionID = std::array<std::uint8_t, 16>;
+
+    // Bits of `flags`.
+    static constexpr std::uint8_t flag_counted = 0x01;
+    static constexpr std::uint8_t flag_closed = 0x02;
+    static constexpr std::uint8_t flag_tcp = 0x04;
+    static constexpr std::uint8_t flag_udp = 0x08;
+    static constexpr std::uint8_t flag_upstream_paused = 0x10;
+    static constexpr std::uint8_t flag_tcp_routes = 0x20;
+    static constexpr std::uint8_t flag_app_fin_sent = 0x40;
+    static constexpr std::uint8_t flag_remote_fin_received = 0x80;
+
+    // Throws std::runtime_error for a protocol other than TCP (2) or UDP (4) or a destination of
+    // unknown IP version, std::logic_error without process information. A throwing constructor
+    // leaves the ID with the caller.
+    BridgePool(const std::shared_ptr<API>& api, BridgePoolID id, const std::shared_ptr<const App>& app,
+               const std::shared_ptr<const CommunityServer>& community_server, int protocol,
+               const DesiredRoutes& routes, const std::shared_ptr<const FinalServer>& final_server,
                const QUORVEL_HOST_ADDRESS& destination, std::uint16_t destination_port,
-               std::shared_ptr<const ProcessInformation> process);
+               const std::shared_ptr<const ProcessInformation>& process);
+    // Returns the ID to the session; neither closes the sockets nor calls the close callbacks.
     ~BridgePool();
 
     BridgePool(const BridgePool&) = delete;
@@ -34,24 +77,123 @@ public:
     [[nodiscard]] std::shared_ptr<const FinalServer> get_fs() const { return final_server; }
     [[nodiscard]] bool is_original_conn_tcp() const noexcept { return (flags & flag_tcp) != 0; }
     [[nodiscard]] bool is_original_conn_udp() const noexcept { return (flags & flag_udp) != 0; }
+    [[nodiscard]] bool is_closed() const noexcept { return (flags & flag_closed) != 0; }
+    [[nodiscard]] const SessionID& get_session_id() const noexcept { return session_id; }
+    // The occupied socket slots, in slot order.
+    [[nodiscard]] std::vector<std::shared_ptr<BridgePoolSocket>> get_sockets() const;
 
-    // Pools alive in this process.
+    // Flushes (TCP connections) and closes every socket and tells the program before and after.
+    // Only the first call acts. The reason is borrowed for the call.
+    void close(std::string_view reason);
+
+    // Debug line when a writer is filled to 75 % or more.
+    void print_packet_writer_usage(const proxy_protocol::PacketBufferWriter& writer,
+                                   std::string_view name) const;
+    // Debug line with the count and size of the stored outbound packets; warns when the cached
+    // number of unconfirmed packets disagrees.
+    void print_outbound_packets_memory_usage() const;
+
+    // Error lines of this pool; the and_ forms return their code (1 for an exception) so that a
+    // caller can log and return in one step.
+    int and_log_error(std::string_view text, int code) const;
+    int and_log_error(const BridgePoolSocket& socket, std::string_view text, int code) const;
+    int and_log_exception(std::string_view text, const std::exception& exception) const;
+    void log_error(std::string_view text, const Error& error) const;
+    void log_error(std::string_view text, int code) const;
+    void log_error(std::string_view text, const boost::system::error_code& error) const;
+    void log_exception(std::string_view text, const std::exception& exception) const;
+    void log_error(const BridgePoolSocket& socket, std::string_view text) const;
+    void log_error(const BridgePoolSocket& socket, std::string_view text, const Error& error) const;
+    void log_error(const BridgePoolSocket& socket, std::string_view text,
+                   const std::exception& exception) const;
+    void log_error(const BridgePoolSocket& socket, std::string_view text, int code) const;
+    void log_error(const BridgePoolSocket& socket, std::string_view text,
+                   const boost::system::error_code& error) const;
+
+    // Pools alive in this process that were counted while logging was on.
     [[nodiscard]] static std::int64_t total() noexcept;
 
-private:
-    static constexpr std::uint8_t flag_tcp = 1;
-    static constexpr std::uint8_t flag_udp = 2;
+    // Encodes the set-up request, opens one relay socket per initial route and queues the first
+    // payload (the 500 bytes that matter of a recognised 1,300-byte UDP probe). Returns 0 or a
+    // code of the error table; a second call returns 83 and opens nothing.
+    int start(const void* initial_data, std::size_t length);
 
+    // Opens a relay socket for the route in the first free slot and starts its connect; the
+    // version is chosen from the route and the pings unless `ip_version` points at 4 or 6.
+    Error initiate_new_bridge_connection(const NetworkMap& map, const Route& route, BridgeProtocol protocol,
+                                         const std::uint8_t* ip_version,
+                                         const std::shared_ptr<const NetworkInterface>& network_interface);
+
+private:
+    friend class BridgePoolTestAccess;
+
+    // Connection set-up and reception of the relay sockets.
+    void log_initial_routes(const NetworkMap& map, const NetworkInterfaces& interfaces,
+                            const InitialRoutesByInterface& routes) const;
+    void process_connection_setup_response(const std::shared_ptr<BridgePoolSocket>& socket,
+                                           std::uint32_t status);
+    void on_bridge_socket_connected(const std::shared_ptr<BridgePoolSocket>& socket,
+                                    const boost::system::error_code& error);
+    void on_connection_setup_request_sent(const std::shared_ptr<BridgePoolSocket>& socket,
+                                          const boost::system::error_code& error, std::size_t bytes);
+    void queue_process_information(BridgePoolSocket& socket);
+    int receive_data_from_bridge_now_or_later(const std::shared_ptr<BridgePoolSocket>& socket);
+    int receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSocket>& socket);
+    int receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSocket>& socket);
+    void on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
+                                 const boost::system::error_code& error, std::uint64_t held,
+                                 std::uint64_t received);
+    void on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
+                                 const boost::system::error_code& error, std::size_t received);
+
+    void set_need_confirmation_to_false_in_all_outbound_data_packets();
+
+    // Locked when needed; an expired reference is error 79.
     std::weak_ptr<API> api;
+    // Every socket and timer of the pool runs on it.
+    std::shared_ptr<boost::asio::io_context> io_context;
     BridgePoolID id;
     std::shared_ptr<const App> app;
-    std::shared_ptr<const CommunityServer> community_server;
-    DesiredRoutes routes;
     std::shared_ptr<const FinalServer> final_server;
     QUORVEL_HOST_ADDRESS destination;
     std::uint16_t destination_port = 0;
+    // Empty unless the connection goes to a community server.
+    std::shared_ptr<const CommunityServer> community_server;
     std::shared_ptr<const ProcessInformation> process;
     std::uint8_t flags = 0;
+    // The relay reported a TCP reset of the remote peer.
+    bool rst_received = false;
+    // Socket slots; an empty slot is free.
+    std::vector<std::shared_ptr<BridgePoolSocket>> sockets;
+    // Stored outbound data packets, oldest first.
+    GuardedOutboundPackets outbound_packets;
+    // Stored outbound data packets that no socket has confirmed yet.
+    std::uint16_t unconfirmed_count = 0;
+    // Number of the next inbound data packet due for delivery.
+    std::uint64_t next_expected_packet = 1;
+    // Number of the last outbound data packet.
+    std::uint64_t last_packet_number = 0;
+    // Random UUID of version 4, in field 3 of every packet.
+    SessionID session_id{};
+    DesiredRoutes desired_routes;
+    // The encoded set-up request.
+    proxy_protocol::PacketBufferWriter setup_request;
+    Clock::time_point created_time;
+    Clock::time_point last_send_time;
+    Clock::time_point last_bridge_packet_time;
+    // Start now for UDP connections, at the epoch for TCP ones.
+    Clock::time_point last_app_payload_time{};
+    Clock::time_point last_remote_payload_time{};
+    // Bridges not to be used as spares.
+    std::vector<BridgeServerID> ignored_bridges;
+    // TCP data received ahead of its turn.
+    std::map<std::uint64_t, std::shared_ptr<Buffer>> pending_inbound;
+    // UDP packet numbers skipped, with the time they were noticed.
+    std::map<std::uint64_t, Clock::time_point> missing_inbound;
+    // Inbound packet numbers already requested again, and through which sockets.
+    std::unordered_map<std::uint64_t, std::unordered_set<const BridgePoolSocket*>> requested_retransmissions;
+    // Set by the timer loop, cancelled by close.
+    std::weak_ptr<boost::asio::steady_timer> timer;
 };
 
 } // namespace libquorvel

@@ -1,0 +1,303 @@
+#include "libquorvel/bridgepool/bridge_pool_socket.h"
+
+#include "libquorvel/api/connection_callbacks.h"
+#include "libquorvel/api/log.h"
+#include "libquorvel/bridgepool/network_interface.h"
+#include "libquorvel/schema/bridge_server.h"
+
+#include <boost/asio/buffer.hpp>
+#include <boost/asio/error.hpp>
+#include <boost/asio/post.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <poll.h>
+#include <stdexcept>
+
+namespace libquorvel {
+namespace {
+
+// Atomic although only the I/O thread constructs sockets: the program may drop the last
+// reference on its own thread.
+std::atomic<std::int64_t> sockets_alive{0};
+
+// Largest piece handed to the system in one write.
+constexpr std::size_t max_write_size = 65536;
+
+BridgePoolSocket::Socket make_socket(boost::asio::io_context& context, BridgeProtocol protocol) {
+    switch (protocol) {
+    case BridgeProtocol::tcp:
+        return BridgePoolSocket::Socket(std::in_place_type<boost::asio::ip::tcp::socket>, context);
+    case BridgeProtocol::udp:
+        return BridgePoolSocket::Socket(std::in_place_type<boost::asio::ip::udp::socket>, context);
+    }
+    return {};
+}
+
+bool would_block(const boost::system::error_code& error) noexcept {
+    return error == boost::asio::error::would_block || error == boost::asio::error::try_again;
+}
+
+// Waits until the descriptor takes more bytes or the deadline passes.
+void wait_writable(int descriptor, BridgePoolSocket::Clock::time_point deadline,
+                   boost::system::error_code& error) {
+    for (;;) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - BridgePoolSocket::Clock::now());
+        if (left.count() <= 0) {
+            error = boost::asio::error::timed_out;
+            return;
+        }
+        pollfd entry{descriptor, POLLOUT, 0};
+        const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
+        if (ready > 0) {
+            return;
+        }
+        if (ready < 0 && errno != EINTR) {
+            error = boost::system::error_code(errno, boost::system::system_category());
+            return;
+        }
+    }
+}
+
+} // namespace
+
+BridgePoolSocket::BridgePoolSocket(const std::shared_ptr<boost::asio::io_context>& context, BridgePoolID pool,
+                                   BridgeProtocol socket_protocol, const Route& socket_route,
+                                   std::shared_ptr<const NetworkInterface> interface)
+    : pool_id(pool)
+    , route(socket_route)
+    , network_interface(std::move(interface))
+    , last_receive_time(Clock::now())
+    , protocol(socket_protocol)
+    , io_context(context)
+    , socket(make_socket(*context, socket_protocol)) {
+    if (is_logging_enabled()) {
+        counted = true;
+        const auto total = sockets_alive.fetch_add(1) + 1;
+        log_debug("[BridgePool #{}] Constructed socket {} (total: {})", pool_id.value, fmt::ptr(this), total);
+    }
+}
+
+BridgePoolSocket::~BridgePoolSocket() {
+    if (quorvel_callback_connection_socket_deleted != nullptr) {
+        try {
+            quorvel_callback_connection_socket_deleted(this);
+        } catch (const std::exception& e) {
+            libquorvel::log_error("Exception in on-socket-deleted handler: {}", e.what());
+        }
+    }
+    if (counted) {
+        const auto total = sockets_alive.fetch_sub(1) - 1;
+        log_debug("[BridgePool #{}] [Socket {}] Destructed (total: {})", pool_id.value, fmt::ptr(this),
+                  total);
+    }
+}
+
+std::int64_t BridgePoolSocket::total() noexcept {
+    return sockets_alive.load();
+}
+
+void BridgePoolSocket::activate_sender() {
+    if (is_closed()) {
+        log_debug("[BridgePool #{}] [Socket {}] Ignore activation, because socket is closed", pool_id.value,
+                  fmt::ptr(this));
+        return;
+    }
+    if (has_flag(flag_sender_running)) {
+        log_debug_printf("[BridgePoolSocket 0x%p] Sender is running, ignore activation",
+                         static_cast<void*>(this));
+        return;
+    }
+    if (!has_flag(flag_setup_request_sent)) {
+        log_debug("[BridgePool #{}] [Socket {}] Not connected yet, the packet will be sent later",
+                  pool_id.value, fmt::ptr(this));
+        return;
+    }
+    if (send_queue.empty()) {
+        log_debug("[BridgePool #{}] [Socket {}] No more outbound packets to send", pool_id.value,
+                  fmt::ptr(this));
+        return;
+    }
+    if (std::holds_alternative<std::monostate>(socket)) {
+        throw std::logic_error("Socket is undefined.");
+    }
+    sending = Sending{std::move(send_queue.front()), 0};
+    send_queue.pop_front();
+    set_flag(flag_sender_running);
+    continue_sending();
+}
+
+// The bytes always leave through our own non-blocking writes, never through a composed
+// asynchronous write, so the flush at close knows exactly where the packet in flight stands.
+void BridgePoolSocket::continue_sending() {
+    const auto packet = sending.packet;
+    boost::system::error_code error;
+    for (;;) {
+        const auto written = write_some(*packet, sending.written, error);
+        if (would_block(error)) {
+            auto wait = [self = shared_from_this(), packet](const boost::system::error_code& wait_error) {
+                if (self->sending.packet != packet) {
+                    return; // the flush at close took the packet over
+                }
+                if (wait_error) {
+                    self->finish_sending(packet, wait_error);
+                } else {
+                    self->continue_sending();
+                }
+            };
+            if (auto* tcp = as_nullable_tcp()) {
+                tcp->async_wait(boost::asio::socket_base::wait_write, std::move(wait));
+            } else {
+                as_udp().async_wait(boost::asio::socket_base::wait_write, std::move(wait));
+            }
+            return;
+        }
+        if (!error) {
+            sending.written += written;
+        }
+        if (error || sending.written >= packet->bytes.size()) {
+            break;
+        }
+    }
+    // Like any asynchronous completion, the result arrives later, so that a queue of packets
+    // that all fit at once is not drained by recursion.
+    boost::asio::post(*io_context, [self = shared_from_this(), packet, error] {
+        if (self->sending.packet == packet) {
+            self->finish_sending(packet, error);
+        }
+    });
+}
+
+void BridgePoolSocket::finish_sending(const std::shared_ptr<OutboundPacket>& packet,
+                                      const boost::system::error_code& error) {
+    const auto written = sending.written;
+    sending = {};
+    on_packet_sent(packet, error, written);
+}
+
+void BridgePoolSocket::on_packet_sent(const std::shared_ptr<OutboundPacket>& packet,
+                                      const boost::system::error_code& error,
+                                      std::size_t /*bytes_transferred*/) {
+    try {
+        clear_flag(flag_sender_running);
+        if (error) {
+            libquorvel::log_error("[BridgePool #{}] [Socket {}] Cannot send packet: {}", pool_id.value,
+                                  fmt::ptr(this), error.message());
+            set_flag(flag_broken);
+            return;
+        }
+        bytes_sent.fetch_add(packet->bytes.size());
+        activate_sender();
+    } catch (const std::exception& e) {
+        libquorvel::log_error("[BridgePool #{}] [Socket {}] Cannot send packet (exception): {}",
+                              pool_id.value, fmt::ptr(this), e.what());
+        set_flag(flag_broken);
+    }
+}
+
+std::size_t BridgePoolSocket::write_some(const OutboundPacket& packet, std::size_t offset,
+                                         boost::system::error_code& error) {
+    error.clear();
+    if (auto* tcp = as_nullable_tcp()) {
+        if (tcp->is_open() && !tcp->non_blocking()) {
+            tcp->non_blocking(true, error);
+        }
+        const auto length = std::min(packet.bytes.size() - offset, max_write_size);
+        return error ? 0 : tcp->write_some(boost::asio::buffer(packet.bytes.data() + offset, length), error);
+    }
+    if (auto* udp = as_nullable_udp()) {
+        if (udp->is_open() && !udp->non_blocking()) {
+            udp->non_blocking(true, error);
+        }
+        return error ? 0 : udp->send(boost::asio::buffer(packet.bytes), 0, error);
+    }
+    error = boost::asio::error::bad_descriptor;
+    return 0;
+}
+
+void BridgePoolSocket::write_until(const OutboundPacket& packet, std::size_t offset,
+                                   Clock::time_point deadline, boost::system::error_code& error) {
+    // A datagram leaves whole, even when it is empty.
+    bool first = true;
+    while (first || offset < packet.bytes.size()) {
+        const auto written = write_some(packet, offset, error);
+        if (would_block(error)) {
+            error.clear();
+            const int descriptor = as_nullable_tcp() ? as_tcp().native_handle() : as_udp().native_handle();
+            wait_writable(descriptor, deadline, error);
+            if (error) {
+                return;
+            }
+            continue;
+        }
+        if (error) {
+            return;
+        }
+        if (as_nullable_udp()) {
+            return;
+        }
+        first = false;
+        offset += written;
+    }
+}
+
+void BridgePoolSocket::send_all_packets_synchronously() {
+    if (is_closed()) {
+        return;
+    }
+    const auto deadline = Clock::now() + synchronous_send_limit;
+    boost::system::error_code error;
+    // A packet already on its way is finished from where it stands: starting the queue over
+    // it would interleave two packets on the stream.
+    if (auto in_flight = std::exchange(sending, {}); in_flight.packet) {
+        clear_flag(flag_sender_running);
+        write_until(*in_flight.packet, in_flight.written, deadline, error);
+        if (!error) {
+            bytes_sent.fetch_add(in_flight.packet->bytes.size());
+        }
+    }
+    while (!error && !send_queue.empty()) {
+        log_debug_printf("[BridgePoolSocket 0x%p] Send queued packet immediately ...",
+                         static_cast<void*>(this));
+        const auto packet = std::move(send_queue.front());
+        send_queue.pop_front();
+        write_until(*packet, 0, deadline, error);
+        if (!error) {
+            bytes_sent.fetch_add(packet->bytes.size());
+        }
+    }
+    if (error) {
+        libquorvel::log_error("[BridgePool #{}] [Socket {}] Cannot send packet synchronously: {}",
+                              pool_id.value, fmt::ptr(this), error.message());
+        set_flag(flag_broken);
+    }
+}
+
+void BridgePoolSocket::close() {
+    if (is_closed()) {
+        return;
+    }
+    set_flag(flag_closed);
+    log_debug_printf("[BridgePoolSocket 0x%p] Close...", static_cast<void*>(this));
+    if (receive_timer) {
+        receive_timer->cancel();
+        receive_timer.reset();
+    }
+    std::visit(
+        [](auto& open_socket) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(open_socket)>, std::monostate>) {
+                boost::system::error_code ignored;
+                open_socket.close(ignored);
+            }
+        },
+        socket);
+    socket = std::monostate{};
+    if (quorvel_callback_connection_socket_closed != nullptr) {
+        if (auto self = weak_from_this().lock()) {
+            quorvel_callback_connection_socket_closed(self);
+        }
+    }
+}
+
+} // namespace libquorvel

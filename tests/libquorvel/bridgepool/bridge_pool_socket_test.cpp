@@ -1,0 +1,187 @@
+#include "libquorvel/api/connection_callbacks.h"
+#include "libquorvel/bridgepool/bridge_pool_socket.h"
+#include "testing/log_capture.h"
+#include "tests/libquorvel/bridgepool/bridge_pool_test_access.h"
+#include "tests/libquorvel/bridgepool/socket_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace libquorvel {
+namespace {
+
+using test::make_packet;
+
+bool contains(const std::vector<std::string>& lines, const std::string& part) {
+    for (const auto& line : lines) {
+        if (line.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(BridgePoolSocket, SendsQueuedPacketsInOrderOnceTheSetupRequestIsOut) {
+    const testing_support::LogCapture capture;
+    test::LoopbackSockets loopback;
+    auto socket = loopback.make(BridgeProtocol::tcp);
+    const std::vector packets{make_packet(10, 'a'), make_packet(70000, 'b'), make_packet(5, 'c')};
+    for (const auto& packet : packets) {
+        socket->enqueue(packet);
+    }
+
+    socket->activate_sender();
+    EXPECT_FALSE(socket->has_flag(BridgePoolSocket::flag_sender_running));
+    EXPECT_EQ(socket->get_send_queue().size(), 3u);
+    EXPECT_TRUE(contains(capture.texts('D'), "Not connected yet, the packet will be sent later"));
+
+    socket->set_flag(BridgePoolSocket::flag_setup_request_sent);
+    socket->activate_sender();
+    // A second activation while the first packet is under way starts nothing.
+    socket->activate_sender();
+    EXPECT_TRUE(contains(capture.texts('D'), "Sender is running, ignore activation"));
+    EXPECT_EQ(socket->get_send_queue().size(), 2u);
+    loopback.drain(*socket);
+
+    EXPECT_TRUE(socket->get_send_queue().empty());
+    EXPECT_EQ(socket->get_bytes_sent(), 70015u);
+    EXPECT_EQ(loopback.read_tcp(0, 70015), test::concat(packets));
+    EXPECT_FALSE(socket->is_broken());
+}
+
+TEST(BridgePoolSocket, SendErrorDropsThatPacketKeepsTheRestAndBreaksTheSocket) {
+    const testing_support::LogCapture capture;
+    test::LoopbackSockets loopback;
+    auto socket = loopback.make(BridgeProtocol::udp);
+    // Too large for one datagram: the system refuses the second send.
+    const std::vector packets{make_packet(10, 'a'), make_packet(70000, 'b'), make_packet(5, 'c')};
+    for (const auto& packet : packets) {
+        socket->enqueue(packet);
+    }
+    socket->set_flag(BridgePoolSocket::flag_setup_request_sent);
+    socket->activate_sender();
+    loopback.drain(*socket);
+
+    EXPECT_EQ(socket->get_bytes_sent(), 10u);
+    ASSERT_EQ(socket->get_send_queue().size(), 1u);
+    EXPECT_EQ(socket->get_send_queue().front(), packets[2]);
+    EXPECT_TRUE(socket->is_broken());
+    EXPECT_TRUE(contains(capture.texts('E'), "Cannot send packet: Message too long"));
+    std::array<std::uint8_t, 16> datagram{};
+    EXPECT_EQ(loopback.udp_peers[0].receive(boost::asio::buffer(datagram)), 10u);
+}
+
+struct ClosedCallbacks {
+    static inline int closed = 0;
+    static inline std::vector<const BridgePoolSocket*> deleted;
+    ClosedCallbacks() {
+        closed = 0;
+        deleted.clear();
+        quorvel_callback_connection_socket_closed = [](const std::shared_ptr<const BridgePoolSocket>&) {
+            ++closed;
+        };
+        quorvel_callback_connection_socket_deleted = [](const BridgePoolSocket* socket) {
+            deleted.push_back(socket);
+        };
+    }
+    ~ClosedCallbacks() {
+        quorvel_callback_connection_socket_closed = nullptr;
+        quorvel_callback_connection_socket_deleted = nullptr;
+    }
+};
+
+TEST(BridgePoolSocket, ClosesOnceAndThenNeitherSendsNorFlushes) {
+    const testing_support::LogCapture capture;
+    const ClosedCallbacks callbacks;
+    test::LoopbackSockets loopback;
+    auto socket = loopback.make(BridgeProtocol::tcp);
+    const auto total = BridgePoolSocket::total();
+    socket->set_flag(BridgePoolSocket::flag_setup_request_sent);
+    socket->enqueue(make_packet(4, 'a'));
+
+    socket->close();
+    socket->close();
+    EXPECT_EQ(ClosedCallbacks::closed, 1);
+    EXPECT_EQ(socket->as_nullable_tcp(), nullptr);
+    EXPECT_THROW((void)socket->as_tcp(), std::bad_variant_access);
+
+    socket->activate_sender();
+    EXPECT_TRUE(contains(capture.texts('D'), "Ignore activation, because socket is closed"));
+    socket->send_all_packets_synchronously();
+    EXPECT_EQ(socket->get_send_queue().size(), 1u);
+    EXPECT_EQ(socket->get_bytes_sent(), 0u);
+
+    const auto* address = socket.get();
+    socket.reset();
+    EXPECT_EQ(ClosedCallbacks::deleted, std::vector{address});
+    EXPECT_EQ(BridgePoolSocket::total(), total - 1);
+    EXPECT_TRUE(contains(capture.texts('D'), "] Destructed (total: "));
+}
+
+TEST(BridgePoolSocket, DeletedCallbackExceptionIsLogged) {
+    const testing_support::LogCapture capture;
+    test::LoopbackSockets loopback;
+    quorvel_callback_connection_socket_deleted = [](const BridgePoolSocket*) {
+        throw std::runtime_error("handler failed");
+    };
+    loopback.make(BridgeProtocol::udp).reset();
+    quorvel_callback_connection_socket_deleted = nullptr;
+    EXPECT_EQ(capture.texts('E'),
+              std::vector<std::string>{"Exception in on-socket-deleted handler: handler failed"});
+}
+
+// A small send buffer and a peer that reads nothing leave a large packet half written.
+std::shared_ptr<BridgePoolSocket>
+start_stalled_send(test::LoopbackSockets& loopback,
+                   const std::vector<std::shared_ptr<OutboundPacket>>& packets) {
+    loopback.acceptor.set_option(boost::asio::socket_base::receive_buffer_size(1 << 18));
+    auto socket = loopback.make(BridgeProtocol::tcp);
+    socket->as_tcp().set_option(boost::asio::socket_base::send_buffer_size(1 << 18));
+    for (const auto& packet : packets) {
+        socket->enqueue(packet);
+    }
+    socket->set_flag(BridgePoolSocket::flag_setup_request_sent);
+    socket->activate_sender();
+    loopback.io->poll();
+    return socket;
+}
+
+TEST(BridgePoolSocket, FlushFinishesThePacketInFlightBeforeTheQueue) {
+    const testing_support::LogCapture capture;
+    test::LoopbackSockets loopback;
+    const std::vector packets{make_packet(1 << 23, 'a'), make_packet(300, 'b')};
+    auto socket = start_stalled_send(loopback, packets);
+    ASSERT_TRUE(socket->has_flag(BridgePoolSocket::flag_sender_running));
+
+    std::vector<std::uint8_t> received;
+    std::thread reader([&] { received = test::read_to_end(loopback.tcp_peers[0]); });
+    socket->send_all_packets_synchronously();
+    EXPECT_FALSE(socket->is_broken());
+    socket->close();
+    reader.join();
+
+    const auto expected = test::concat(packets);
+    EXPECT_EQ(received.size(), expected.size());
+    EXPECT_TRUE(received == expected);
+    EXPECT_EQ(socket->get_bytes_sent(), expected.size());
+    // The wait that was pending finds its packet taken over and counts nothing twice.
+    loopback.io->run();
+    EXPECT_EQ(socket->get_bytes_sent(), expected.size());
+}
+
+TEST(BridgePoolSocket, FlushGivesUpOnAStalledBridge) {
+    const testing_support::LogCapture capture;
+    test::LoopbackSockets loopback;
+    auto socket = start_stalled_send(loopback, {make_packet(1 << 23, 'a'), make_packet(300, 'b')});
+    BridgePoolSocketTestAccess::synchronous_send_limit(*socket) = std::chrono::milliseconds(20);
+
+    socket->send_all_packets_synchronously();
+    EXPECT_TRUE(socket->is_broken());
+    EXPECT_EQ(socket->get_bytes_sent(), 0u);
+    EXPECT_EQ(socket->get_send_queue().size(), 1u);
+    EXPECT_TRUE(contains(capture.texts('E'), "Cannot send packet synchronously: Connection timed out"));
+}
+
+} // namespace
+} // namespace libquorvel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "libquorvel/bridgepool/bridge_pool.h"
+#include "libquorvel/bridgepool/bridge_pool_socket.h"
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace libquorvel {
+
+// Reaches the pool's private state that tests need to arrange. One definition for every test
+// file, as the class is the pool's friend.
+class BridgePoolTestAccess {
+public:
+    static std::vector<std::shared_ptr<BridgePoolSocket>>& sockets(BridgePool& pool) { return pool.sockets; }
+    static GuardedOutboundPackets& outbound_packets(BridgePool& pool) { return pool.outbound_packets; }
+    static std::uint16_t& unconfirmed_count(BridgePool& pool) { return pool.unconfirmed_count; }
+    static std::uint8_t& flags(BridgePool& pool) { return pool.flags; }
+    static std::uint64_t next_expected_packet(const BridgePool& pool) { return pool.next_expected_packet; }
+    static BridgePool::Clock::time_point last_app_payload_time(const BridgePool& pool) {
+        return pool.last_app_payload_time;
+    }
+    static std::weak_ptr<boost::asio::steady_timer>& timer(BridgePool& pool) { return pool.timer; }
+};
+
+class BridgePoolSocketTestAccess {
+public:
+    static std::chrono::milliseconds& synchronous_send_limit(BridgePoolSocket& socket) {
+        return socket.synchronous_send_limit;
+    }
+};
+
+} // namespace libquorvel
