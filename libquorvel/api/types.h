@@ -20,6 +20,9 @@ union QUORVEL_USER_DATA {
     std::uintptr_t value;
 };
 
+// A two-letter country code packed into 16 bits, the first letter in the low byte.
+using QUORVEL_COUNTRY_CODE = std::uint16_t;
+
 using QUORVEL_SECONDS = std::int64_t;
 using QUORVEL_HTTP_CODE = std::uint32_t;
 

@@ -2,6 +2,7 @@
 #include "libquorvel/schema/community_server.h"
 #include "libquorvel/schema/quorvel_webservice_protocol_l2.pb.h"
 #include "testing/log_capture.h"
+#include "tests/libquorvel/networkmap/network_map_fixture.h"
 #include "tests/libquorvel/schema/record_builders.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,9 @@ struct CommunityServerTest : ::testing::Test {
         return "built";
     }
 
+    std::shared_ptr<NetworkMap> owner = test::make_empty_network_map();
     testing_support::LogCapture capture;
-    NetworkMap map;
+    NetworkMap& map = *owner;
     pb::CommunityServer message;
 };
 

@@ -2,6 +2,7 @@
 #include "libquorvel/schema/geography.h"
 #include "libquorvel/schema/quorvel_webservice_protocol_l2.pb.h"
 #include "testing/log_capture.h"
+#include "tests/libquorvel/networkmap/network_map_fixture.h"
 #include "tests/libquorvel/schema/record_builders.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +56,9 @@ struct GeographyTest : ::testing::Test {
         return count;
     }
 
+    std::shared_ptr<NetworkMap> owner = test::make_empty_network_map();
     testing_support::LogCapture capture;
-    NetworkMap map;
+    NetworkMap& map = *owner;
     GeoDictionary dictionary{{city(10, "Frankfurt", "DE"), city(20, "Lima", "PE")}};
 };
 
@@ -125,7 +127,8 @@ TEST(GeoDictionary, LeavesOutBadCitiesAndKeepsTheLastOfAnId) {
                   "No country code in city #5",
               }));
 
-    NetworkMap map;
+    const auto owner = test::make_empty_network_map();
+    NetworkMap& map = *owner;
     map.datacenters.emplace(DatacenterID(1), datacenter(1, 10, "198.51.100.0", 24));
     map.datacenters.emplace(DatacenterID(2), datacenter(2, 5, "203.0.113.0", 24));
     EXPECT_EQ(name_of(dictionary.find_location(map, make_address_v4("198.51.100.1"))), "Berlin/DE");

@@ -1,0 +1,165 @@
+#include "libquorvel/webservice/decompressor.h"
+#include "testing/gzip.h"
+#include "testing/log_capture.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace libquorvel {
+namespace {
+
+using testing_support::gzip;
+
+// `plain` in the zlib format (a zlib header instead of gzip's), which downloads never use.
+std::string zlib_wrap(const std::string& plain) {
+    uLongf length = compressBound(static_cast<uLong>(plain.size()));
+    std::string out(length, '\0');
+    EXPECT_EQ(compress(reinterpret_cast<Bytef*>(out.data()), &length,
+                       reinterpret_cast<const Bytef*>(plain.data()), static_cast<uLong>(plain.size())),
+              Z_OK);
+    out.resize(length);
+    return out;
+}
+
+// Bytes that compress to about a third of their size.
+std::string sample_text(std::size_t size, unsigned seed = 7) {
+    std::mt19937 random(seed);
+    std::string text(size, '\0');
+    for (char& c : text) {
+        c = static_cast<char>('a' + random() % 8);
+    }
+    return text;
+}
+
+BufferView view(const std::string& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+// The gzip member of `plain` followed by junk up to `size` bytes, which inflation ignores.
+std::string padded_gzip(const std::string& plain, std::size_t size) {
+    std::string bytes = gzip(plain);
+    EXPECT_LE(bytes.size(), size);
+    bytes.resize(size, '\x5A');
+    return bytes;
+}
+
+struct Inflated {
+    std::int32_t code;
+    std::string plain;
+};
+
+Inflated inflate_all(const std::string& input) {
+    void* buffer = reinterpret_cast<void*>(0x1);
+    std::uint64_t length = 12345;
+    const std::int32_t code = Decompressor::inflate_all(input.data(), input.size(), &buffer, &length);
+    if (code != success) {
+        // Failures leave the out-values alone.
+        EXPECT_EQ(buffer, reinterpret_cast<void*>(0x1));
+        EXPECT_EQ(length, 12345u);
+        return {code, {}};
+    }
+    std::string plain(static_cast<const char*>(buffer), length);
+    std::free(buffer);
+    return {code, plain};
+}
+
+std::vector<std::string> reallocations(const testing_support::LogCapture& capture) {
+    std::vector<std::string> out;
+    for (const auto& line : capture.texts('D')) {
+        if (line.starts_with("[Decompressor] Reallocate: ")) {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+TEST(Decompressor, Failures) {
+    const std::string plain = sample_text(50000);
+    const std::string whole = gzip(plain);
+    std::string raw_deflate = zlib_wrap(plain);
+    raw_deflate = raw_deflate.substr(2, raw_deflate.size() - 6);
+    struct Case {
+        const char* name;
+        std::string input;
+        std::int32_t code;
+        const char* error_line;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", no_data, nullptr},
+        {"zlib-wrapped", zlib_wrap(plain), zlib_inflate_error,
+         "[Decompressor] Cannot decompress block: zlib error -3"},
+        {"raw deflate", raw_deflate, zlib_inflate_error,
+         "[Decompressor] Cannot decompress block: zlib error -3"},
+        {"truncated", whole.substr(0, whole.size() / 2), zlib_expected_stream_end,
+         "[Decompressor] Expected Z_STREAM_END, but have 0"},
+        {"not compressed", "plain text, not gzip", zlib_inflate_error,
+         "[Decompressor] Cannot decompress block: zlib error -3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture capture;
+        EXPECT_EQ(inflate_all(c.input).code, c.code);
+        const auto errors = capture.texts('E');
+        if (c.error_line == nullptr) {
+            EXPECT_TRUE(errors.empty());
+        } else {
+            EXPECT_EQ(errors, std::vector<std::string>{c.error_line});
+        }
+    }
+}
+
+TEST(Decompressor, DecompressLogsTheCodeTextAndReturnsNothing) {
+    testing_support::LogCapture capture;
+    EXPECT_EQ(Decompressor::decompress(BufferView()), "");
+    EXPECT_EQ(capture.texts('E'), std::vector<std::string>{"[Decompressor] Cannot decompress: No data"});
+
+    const auto result = Decompressor::decompress_or_error(view(zlib_wrap("abc")));
+    ASSERT_TRUE(std::holds_alternative<Error>(result));
+    EXPECT_EQ(std::get<Error>(result).text(), "zlib's inflate() returned error");
+}
+
+TEST(Decompressor, FirstReservationOfOneAndAHalfTimesTheInputIsEnough) {
+    // 20,000 bytes in, exactly 30,000 out: the first reservation holds it all.
+    const std::string plain = sample_text(30000);
+    testing_support::LogCapture capture;
+    const auto inflated = inflate_all(padded_gzip(plain, 20000));
+    EXPECT_EQ(inflated.code, success);
+    EXPECT_EQ(inflated.plain, plain);
+    EXPECT_TRUE(reallocations(capture).empty());
+}
+
+TEST(Decompressor, SmallInputGrowsBeforeTheFirstCall) {
+    const std::string plain(2000, 'q');
+    testing_support::LogCapture capture;
+    const auto inflated = inflate_all(padded_gzip(plain, 1000));
+    EXPECT_EQ(inflated.code, success);
+    EXPECT_EQ(inflated.plain, plain);
+    EXPECT_EQ(reallocations(capture), std::vector<std::string>{"[Decompressor] Reallocate: 1500 -> 17884"});
+}
+
+TEST(Decompressor, GrowsForHighlyCompressedInput) {
+    // A hundred times the input and more: several reallocations, each logged, bytes intact.
+    const std::string plain = sample_text(1000) + std::string(3'000'000, 'x') + sample_text(1000, 8);
+    const std::string input = gzip(plain);
+    ASSERT_GT(plain.size(), 100 * input.size());
+    testing_support::LogCapture capture;
+    const auto inflated = inflate_all(input);
+    EXPECT_EQ(inflated.code, success);
+    EXPECT_EQ(inflated.plain, plain);
+    EXPECT_GE(reallocations(capture).size(), 3u);
+    EXPECT_EQ(Decompressor::decompress(view(input)), plain);
+}
+
+TEST(Decompressor, TwoMembersYieldOnlyTheFirst) {
+    const auto inflated = inflate_all(gzip("first member") + gzip("second member"));
+    EXPECT_EQ(inflated.code, success);
+    EXPECT_EQ(inflated.plain, "first member");
+}
+
+} // namespace
+} // namespace libquorvel
