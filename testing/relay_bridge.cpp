@@ -180,21 +180,33 @@ void Bridge::receive(const std::shared_ptr<udp::socket>& socket) {
                                        return;
                                    }
                                    if (!error) {
-                                       auto& link = self->udp_links[{socket.get(), *from}];
-                                       if (!link) {
-                                           link = std::make_shared<Link>();
-                                           link->bridge = self;
-                                           link->datagram_socket = socket;
-                                           link->peer = *from;
-                                       }
-                                       const libquorvel::BufferView datagram(buffer->data(), count);
-                                       const auto found = PacketBuffer::find_complete_packet(datagram);
-                                       if (found.state == PacketBuffer::State::complete) {
-                                           self->received(link, {buffer->data(), found.packet.size});
-                                       }
+                                       self->on_datagram(socket, *from, {buffer->data(), count});
                                    }
                                    self->receive(socket);
                                });
+}
+
+void Bridge::on_datagram(const std::shared_ptr<udp::socket>& socket, const udp::endpoint& from,
+                         libquorvel::BufferView datagram) {
+    if (udp_links.size() >= 4096) {
+        // Peers of ended sessions (and those that never set one up) are forgotten.
+        std::erase_if(udp_links, [](const auto& entry) {
+            const auto session = entry.second->session.lock();
+            return !session || session->phase == Session::Phase::ended;
+        });
+    }
+    auto& link = udp_links[{socket.get(), from}];
+    if (!link) {
+        link = std::make_shared<Link>();
+        link->bridge = weak_from_this();
+        link->datagram_socket = socket;
+        link->peer = from;
+    }
+    // One packet per datagram; what follows it is ignored, as a pool does.
+    const auto found = PacketBuffer::find_complete_packet(datagram);
+    if (found.state == PacketBuffer::State::complete) {
+        received(link, {datagram.data, found.packet.size});
+    }
 }
 
 void Bridge::received(const std::shared_ptr<Link>& link, libquorvel::BufferView packet) {

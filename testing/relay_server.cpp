@@ -143,6 +143,11 @@ void State::on_setup(const std::shared_ptr<Link>& link, libquorvel::BufferView p
     }
     log("bridge #{}: new {} session of {} to [{}]:{}", bridge->info.id,
         request.udp_connection() ? "UDP" : "TCP", request.email, destination.to_string(), port);
+    // A long run forgets ended sessions now and then; tests stay far below this.
+    if (sessions.size() >= 1024) {
+        std::erase_if(sessions,
+                      [](const auto& entry) { return entry.second->phase == Session::Phase::ended; });
+    }
     auto session = std::make_shared<Session>(context, weak_from_this(), std::move(request));
     sessions.emplace(session->setup.session, session);
     session->join(link);

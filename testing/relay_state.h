@@ -84,6 +84,8 @@ private:
     void accept(const std::shared_ptr<boost::asio::ip::tcp::acceptor>& acceptor);
     void read(const std::shared_ptr<Link>& link);
     void receive(const std::shared_ptr<boost::asio::ip::udp::socket>& socket);
+    void on_datagram(const std::shared_ptr<boost::asio::ip::udp::socket>& socket,
+                     const boost::asio::ip::udp::endpoint& from, libquorvel::BufferView datagram);
     void open_udp(const boost::asio::ip::address& address, std::uint16_t port);
     // Hands a complete packet on, through mute and the inbound impairments.
     void received(const std::shared_ptr<Link>& link, libquorvel::BufferView packet);
