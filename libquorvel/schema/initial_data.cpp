@@ -69,37 +69,25 @@ bool parse_sub_message(Message& message, const std::uint8_t* value, std::size_t 
     return message.ParseFromArray(value, static_cast<int>(length));
 }
 
-void add_datacenter(Unpacking& unpacking, const std::uint8_t* value, std::size_t length) {
-    pb::DataCenter message;
+// Datacenters and IP groups: parsed once for their IDs, built from their bytes with the shared
+// range scratch, stored under their ID (a later one replaces an earlier one). Any failure throws
+// "Cannot create <kind> #<id>: <reason>".
+template <typename Message, typename Record, typename Map>
+void add_ranged_record(Unpacking& unpacking, const std::uint8_t* value, std::size_t length, Map& records,
+                       const char* kind, const char* parse_failure) {
+    Message message;
     bool parsed = false;
     try {
         parsed = parse_sub_message(message, value, length);
         if (!parsed) {
-            throw std::runtime_error("Cannot deserialize datacenter.");
+            throw std::runtime_error(parse_failure);
         }
-        auto datacenter = std::make_shared<const Datacenter>(message, value, length, unpacking.scratch);
-        const DatacenterID id = datacenter->id;
-        unpacking.datacenters.insert_or_assign(id, std::move(datacenter));
+        auto record = std::make_shared<const Record>(message, value, length, unpacking.scratch);
+        const auto id = record->id;
+        records.insert_or_assign(id, std::move(record));
     } catch (const std::exception& e) {
         throw std::runtime_error(
-            fmt::format("Cannot create datacenter #{}: {}", parsed ? message.id() : 0, e.what()));
-    }
-}
-
-void add_ip_group(Unpacking& unpacking, const std::uint8_t* value, std::size_t length) {
-    pb::IpGroup message;
-    bool parsed = false;
-    try {
-        parsed = parse_sub_message(message, value, length);
-        if (!parsed) {
-            throw std::runtime_error("Cannot deserialize ip_group.");
-        }
-        auto group = std::make_shared<const IpGroup>(message, value, length, unpacking.scratch);
-        const IpGroupID id = group->id;
-        unpacking.ip_groups.insert_or_assign(id, std::move(group));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(
-            fmt::format("Cannot create ip_group #{}: {}", parsed ? message.id() : 0, e.what()));
+            fmt::format("Cannot create {} #{}: {}", kind, parsed ? message.id() : 0, e.what()));
     }
 }
 
@@ -154,7 +142,8 @@ std::int32_t build_field(ProtobufFieldWalker& walker, std::uint32_t field_number
         return code == success ? skip_field : code;
     }
     case datacenters_field:
-        add_datacenter(unpacking, value, length);
+        add_ranged_record<pb::DataCenter, Datacenter>(unpacking, value, length, unpacking.datacenters,
+                                                      "datacenter", "Cannot deserialize datacenter.");
         break;
     case finals_field:
         add_final_server(unpacking, value, length);
@@ -166,7 +155,8 @@ std::int32_t build_field(ProtobufFieldWalker& walker, std::uint32_t field_number
         add_app(unpacking, value, length);
         break;
     case ip_groups_field:
-        add_ip_group(unpacking, value, length);
+        add_ranged_record<pb::IpGroup, IpGroup>(unpacking, value, length, unpacking.ip_groups, "ip_group",
+                                                "Cannot deserialize ip_group.");
         break;
     default:
         break;
