@@ -1,7 +1,7 @@
 #pragma once
 
-// A pool's side of the relay tunnel written by hand over plain sockets, to check the relay
-// stand-in without the library's pool.
+// A pool's side of the relay tunnel written by hand over plain sockets, to drive the relay
+// stand-in in tests and benchmarks without the library's pool.
 
 #include "libquorvel/bridgepool/proxy_protocol/error_report.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
@@ -31,7 +31,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace relay_test {
+namespace testing_support::raw_relay {
 
 namespace pp = libquorvel::proxy_protocol;
 using testing_support::relay::Bytes;
@@ -282,4 +282,4 @@ private:
     std::deque<Bytes> set_aside;
 };
 
-} // namespace relay_test
+} // namespace testing_support::raw_relay

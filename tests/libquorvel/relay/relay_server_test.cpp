@@ -1,7 +1,7 @@
 #include "testing/echo_server.h"
 #include "testing/io_thread.h"
+#include "testing/relay_raw_client.h"
 #include "testing/relay_server.h"
-#include "tests/libquorvel/relay/raw_relay_client.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace relay_test;
+using namespace testing_support::raw_relay;
 using testing_support::RelayServer;
 namespace status = testing_support::relay::status;
 
