@@ -16,6 +16,7 @@
 #include <boost/container/small_vector.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -172,6 +173,13 @@ public:
     // Takes effect at once on a started session, else at the next start. Never fails.
     Error set_background_routes_update(bool on);
 
+    // Brings a fresh session up: public key and password encryption when the options hold a
+    // password, login, the initial data (download, unpacking, the records handed to the options'
+    // functions), the network map, the 1-second loop and the server-events poll. Runs once per
+    // session; a failure stops the session before it is reported. The options must outlive the
+    // awaitable, which runs on the session's I/O context.
+    boost::asio::awaitable<Error> start(const StartupOptions& options);
+
     // Ends the session's background work; the records stay readable.
     void stop();
 
@@ -190,6 +198,19 @@ public:
     std::function<void(const std::shared_ptr<BridgePool>&)> on_packet_lost;
 
 private:
+    struct StartScratch;
+
+    boost::asio::awaitable<Error> run_start(const StartupOptions& options, StartScratch& scratch,
+                                            const BorrowedStopFlag& stop);
+    boost::asio::awaitable<Error> authenticate(const StartupOptions& options, StartScratch& scratch,
+                                               const BorrowedStopFlag& stop);
+    boost::asio::awaitable<Error> download_initial_data(StartScratch& scratch, const BorrowedStopFlag& stop);
+    Error unpack_initial_data(const StartupOptions& options, StartScratch& scratch);
+    void build_network_map(const StartupOptions& options, StartScratch& scratch);
+    Error start_background_work(const BorrowedStopFlag& stop);
+    // Ticks the network map every period until the stop flag is set or the timer is cancelled.
+    boost::asio::awaitable<void> run_timer_events_loop(BorrowedStopFlag stop);
+
     // Runs the login exchange and keeps the tag of a refusal for get_login_failure_tag.
     boost::asio::awaitable<Error> exchange_login(const Quorvel_WebService_Protocol_L2::AuthRequest& request,
                                                  LoginResult& result, const BorrowedStopFlag& stop);
@@ -215,6 +236,8 @@ private:
     std::weak_ptr<boost::asio::steady_timer> events_timer;
     BridgePoolIdPool bridge_pool_ids;
     std::atomic<std::shared_ptr<BackgroundPingSmartOptimizationFilter>> background_ping_filter;
+    // Tests shorten it.
+    std::chrono::steady_clock::duration timer_events_period = std::chrono::seconds(1);
 
     friend class ApiTestAccess;
 };

@@ -61,6 +61,8 @@ inline constexpr std::string_view wrong_credentials = "{34C75CAC-9264-465F-AE51-
 } // namespace login_failure_tags
 
 inline constexpr std::string_view login_path = "/v2/client/login";
+// Serves the service's RSA public key as PEM text.
+inline constexpr std::string_view public_key_path = "/054AEE0E-AE0B-4633-9C20-76E238EFEDDC";
 
 // The fields every login request carries, from the program's options: who logs in and how the
 // client describes itself. Credentials are the caller's to add.
