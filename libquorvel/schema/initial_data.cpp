@@ -58,36 +58,42 @@ struct Unpacking {
     std::unordered_map<AppID, std::shared_ptr<App>> apps;
     // Shared by datacenters and IP groups for their ranges while the pass runs.
     std::vector<QUORVEL_IP_RANGE> scratch;
+    // How many of each repeated field the walk has met: the n-th one in the bytes is the n-th
+    // element of the message parsed from the same bytes, so it need not be parsed again.
+    int datacenters_seen = 0;
+    int apps_seen = 0;
+    int ip_groups_seen = 0;
 };
 
-// Sub-messages the generated parser reads take an int length.
+// The element the walk has reached, parsed with the whole message.
 template <typename Message>
-bool parse_sub_message(Message& message, const std::uint8_t* value, std::size_t length) {
+const Message& parsed_element(const google::protobuf::RepeatedPtrField<Message>& elements, int& seen,
+                              std::size_t length, const char* failure) {
     if (length > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         throw std::runtime_error(positive_overflow_text);
     }
-    return message.ParseFromArray(value, static_cast<int>(length));
+    if (seen >= elements.size()) {
+        throw std::runtime_error(failure);
+    }
+    return elements.Get(seen++);
 }
 
-// Datacenters and IP groups: parsed once for their IDs, built from their bytes with the shared
-// range scratch, stored under their ID (a later one replaces an earlier one). Any failure throws
+// Datacenters and IP groups: built from their bytes with the shared range scratch and stored
+// under their ID (a later one replaces an earlier one). Any failure throws
 // "Cannot create <kind> #<id>: <reason>".
-template <typename Message, typename Record, typename Map>
-void add_ranged_record(Unpacking& unpacking, const std::uint8_t* value, std::size_t length, Map& records,
+template <typename Record, typename Message, typename Map>
+void add_ranged_record(Unpacking& unpacking, const google::protobuf::RepeatedPtrField<Message>& elements,
+                       int& seen, const std::uint8_t* value, std::size_t length, Map& records,
                        const char* kind, const char* parse_failure) {
-    Message message;
-    bool parsed = false;
+    const Message* message = nullptr;
     try {
-        parsed = parse_sub_message(message, value, length);
-        if (!parsed) {
-            throw std::runtime_error(parse_failure);
-        }
-        auto record = std::make_shared<const Record>(message, value, length, unpacking.scratch);
+        message = &parsed_element(elements, seen, length, parse_failure);
+        auto record = std::make_shared<const Record>(*message, value, length, unpacking.scratch);
         const auto id = record->id;
         records.insert_or_assign(id, std::move(record));
     } catch (const std::exception& e) {
         throw std::runtime_error(
-            fmt::format("Cannot create {} #{}: {}", kind, parsed ? message.id() : 0, e.what()));
+            fmt::format("Cannot create {} #{}: {}", kind, message != nullptr ? message->id() : 0, e.what()));
     }
 }
 
@@ -114,21 +120,18 @@ void add_bridge(Unpacking& unpacking, const std::uint8_t* value, std::size_t len
     }
 }
 
-void add_app(Unpacking& unpacking, const std::uint8_t* value, std::size_t length) {
-    pb::App message;
-    bool parsed = false;
+void add_app(Unpacking& unpacking, std::size_t length) {
+    const pb::App* message = nullptr;
     try {
-        parsed = parse_sub_message(message, value, length);
-        if (!parsed) {
-            throw std::runtime_error("Cannot parse protobuf message");
-        }
-        auto app = std::make_shared<App>(&message, unpacking.final_servers, unpacking.datacenters);
+        message = &parsed_element(unpacking.data.message.sorted_apps(), unpacking.apps_seen, length,
+                                  "Cannot parse protobuf message");
+        auto app = std::make_shared<App>(message, unpacking.final_servers, unpacking.datacenters);
         const AppID id = app->id;
         unpacking.apps.insert_or_assign(id, std::move(app));
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
-        log_error("[App #{}] Cannot create: {}", parsed ? message.id() : 0, e.what());
+        log_error("[App #{}] Cannot create: {}", message != nullptr ? message->id() : 0, e.what());
     }
 }
 
@@ -142,8 +145,9 @@ std::int32_t build_field(ProtobufFieldWalker& walker, std::uint32_t field_number
         return code == success ? skip_field : code;
     }
     case datacenters_field:
-        add_ranged_record<pb::DataCenter, Datacenter>(unpacking, value, length, unpacking.datacenters,
-                                                      "datacenter", "Cannot deserialize datacenter.");
+        add_ranged_record<Datacenter>(unpacking, unpacking.data.message.sorted_datacenters(),
+                                      unpacking.datacenters_seen, value, length, unpacking.datacenters,
+                                      "datacenter", "Cannot deserialize datacenter.");
         break;
     case finals_field:
         add_final_server(unpacking, value, length);
@@ -152,11 +156,12 @@ std::int32_t build_field(ProtobufFieldWalker& walker, std::uint32_t field_number
         add_bridge(unpacking, value, length);
         break;
     case apps_field:
-        add_app(unpacking, value, length);
+        add_app(unpacking, length);
         break;
     case ip_groups_field:
-        add_ranged_record<pb::IpGroup, IpGroup>(unpacking, value, length, unpacking.ip_groups, "ip_group",
-                                                "Cannot deserialize ip_group.");
+        add_ranged_record<IpGroup>(unpacking, unpacking.data.message.sorted_ip_groups(),
+                                   unpacking.ip_groups_seen, value, length, unpacking.ip_groups, "ip_group",
+                                   "Cannot deserialize ip_group.");
         break;
     default:
         break;
