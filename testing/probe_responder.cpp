@@ -33,16 +33,6 @@ std::vector<std::uint8_t> bytes_of(BufferView view) {
     return {view.data, view.data + view.size};
 }
 
-// A UDP answer: field 1, then field 30 when there is a number to repeat.
-std::vector<std::uint8_t> udp_answer(std::uint32_t message_id, std::optional<std::uint32_t> number) {
-    libquorvel::Buffer buffer;
-    pp::append_uint_field(buffer, pp::field::message_id, message_id);
-    if (number) {
-        pp::append_uint_field(buffer, pp::field::probe_number, *number);
-    }
-    return bytes_of(buffer.view());
-}
-
 std::optional<std::uint32_t> probe_number(BufferView packet) {
     const auto number = pp::find_field(packet, pp::field::probe_number);
     if (!number.present()) {
@@ -90,6 +80,15 @@ bind_on_one_port(asio::io_context& io, const std::vector<asio::ip::address>& add
 }
 
 } // namespace
+
+std::vector<std::uint8_t> probe_packet(std::uint32_t message_id, std::optional<std::uint32_t> number) {
+    libquorvel::Buffer buffer;
+    pp::append_uint_field(buffer, pp::field::message_id, message_id);
+    if (number) {
+        pp::append_uint_field(buffer, pp::field::probe_number, *number);
+    }
+    return bytes_of(buffer.view());
+}
 
 class TcpSession;
 
@@ -353,17 +352,17 @@ void ProbeResponder::Impl::answer_udp(std::size_t bridge, const std::shared_ptr<
     case Answer::silence:
         return;
     case Answer::wrong_message:
-        answer = udp_answer(wrong_message_id, number);
+        answer = probe_packet(wrong_message_id, number);
         break;
     case Answer::wrong_number:
-        answer = udp_answer(pp::message::pong, number.value_or(0) - 1);
+        answer = probe_packet(pp::message::pong, number.value_or(0) - 1);
         break;
     case Answer::no_number:
-        answer = udp_answer(pp::message::pong, std::nullopt);
+        answer = probe_packet(pp::message::pong, std::nullopt);
         break;
     case Answer::pong:
     case Answer::split:
-        answer = udp_answer(pp::message::pong, number);
+        answer = probe_packet(pp::message::pong, number);
         break;
     }
     if (reply.delay.count() == 0) {

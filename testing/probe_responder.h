@@ -25,6 +25,11 @@ namespace testing_support {
 class IoThread;
 class TcpSession;
 
+// A kind-1 packet of field 1 = `message_id`, then field 30 = `number` when given: the UDP probe
+// (message 1) and its answer (message 2).
+[[nodiscard]] std::vector<std::uint8_t> probe_packet(std::uint32_t message_id,
+                                                     std::optional<std::uint32_t> number);
+
 // Bridges on loopback that answer the latency probes of the relay protocol: a TCP probe is the
 // 8-byte packet with message 1, answered by the one with message 2; a UDP probe adds field 30
 // (the probe's number), which the answer repeats. Each bridge listens on 127.0.0.2, 127.0.0.3, ...

@@ -182,37 +182,37 @@ int BridgePinger::ping_using_icmp(const std::shared_ptr<API>& api, const QUORVEL
 
 Error BridgePinger::ping_using_tcp(const std::shared_ptr<API>& api, const QUORVEL_HOST_ADDRESS& target,
                                    const BorrowedStopFlag& stop) {
-    if (!bridge) {
-        return Error(quorvel_error_to_string(assertion_failed));
-    }
-    const auto connection =
-        std::make_shared<BridgePingerConnection>(api, shared_from_this(), tcp_ping_protocol, target.version);
-    connection->arm_time_out();
-    auto error = connection->connect_tcp(target, bridge->tcp_port, stop);
-    if (error.failed()) {
-        connection->end();
-    }
-    return error;
+    return run_connection(api, tcp_ping_protocol, target, [&](BridgePingerConnection& connection) {
+        return connection.connect_tcp(target, bridge->tcp_port, stop);
+    });
 }
 
 Error BridgePinger::ping_using_udp(const std::shared_ptr<API>& api, const QUORVEL_HOST_ADDRESS& target,
                                    const BorrowedStopFlag& stop) {
+    return run_connection(api, udp_ping_protocol, target, [&](BridgePingerConnection& connection) {
+        const bool high =
+            (api->get_settings().flags.load() & Settings::high_udp_ports) != 0 && bridge->high_udp_port != 0;
+        return connection.connect_udp(target, high ? bridge->high_udp_port : bridge->udp_port, stop);
+    });
+}
+
+Error BridgePinger::run_connection(const std::shared_ptr<API>& api, int protocol,
+                                   const QUORVEL_HOST_ADDRESS& target,
+                                   const std::function<Error(BridgePingerConnection&)>& connect) {
     if (!bridge) {
         return Error(quorvel_error_to_string(assertion_failed));
     }
     const auto connection =
-        std::make_shared<BridgePingerConnection>(api, shared_from_this(), udp_ping_protocol, target.version);
+        std::make_shared<BridgePingerConnection>(api, shared_from_this(), protocol, target.version);
     connection->arm_time_out();
-    const bool high =
-        (api->get_settings().flags.load() & Settings::high_udp_ports) != 0 && bridge->high_udp_port != 0;
     try {
-        auto error = connection->connect_udp(target, high ? bridge->high_udp_port : bridge->udp_port, stop);
+        auto error = connect(*connection);
         if (error.failed()) {
             connection->end();
         }
         return error;
     } catch (...) {
-        // The cache was in use: the connection ends at once instead of at its time-out.
+        // The local endpoint cache was in use: end at once rather than at the time-out.
         connection->end();
         throw;
     }

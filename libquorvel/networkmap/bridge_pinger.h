@@ -17,6 +17,7 @@ class IcmpEcho;
 namespace libquorvel {
 
 class API;
+class BridgePingerConnection;
 class BridgeServer;
 struct NetworkInterface;
 
@@ -91,6 +92,11 @@ public:
 
     // Calls the result functions in slot order.
     void report(int protocol, std::uint8_t ip_version, Ping ping) noexcept;
+
+private:
+    // Opens a connection with its time-out armed and lets `connect` start it; a failure ends it.
+    Error run_connection(const std::shared_ptr<API>& api, int protocol, const QUORVEL_HOST_ADDRESS& target,
+                         const std::function<Error(BridgePingerConnection&)>& connect);
 };
 
 } // namespace libquorvel

@@ -1,4 +1,3 @@
-#include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/messages.h"
 #include "libquorvel/schema/bridge_server.h"
 #include "testing/loopback.h"
@@ -22,19 +21,7 @@ using Answer = ProbeResponder::Answer;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes udp_probe(std::uint32_t number) {
-    libquorvel::Buffer buffer;
-    pp::append_uint_field(buffer, pp::field::message_id, pp::message::ping_request);
-    pp::append_uint_field(buffer, pp::field::probe_number, number);
-    return {buffer.data(), buffer.data() + buffer.size()};
-}
-
-Bytes udp_answer(std::uint32_t message, std::optional<std::uint32_t> number) {
-    libquorvel::Buffer buffer;
-    pp::append_uint_field(buffer, pp::field::message_id, message);
-    if (number) {
-        pp::append_uint_field(buffer, pp::field::probe_number, *number);
-    }
-    return {buffer.data(), buffer.data() + buffer.size()};
+    return probe_packet(pp::message::ping_request, number);
 }
 
 // A blocking client is enough here: the responder answers from its own thread.
@@ -85,11 +72,11 @@ TEST(ProbeResponder, AnswersUdpProbesWithTheirNumberOnBothPorts) {
     asio::io_context io;
     udp::socket socket(io, udp::endpoint(asio::ip::address_v4::loopback(), 0));
     const udp::endpoint to(*at.ipv4, at.udp_port);
-    EXPECT_EQ(udp_exchange(socket, to, udp_probe(7)), udp_answer(pp::message::pong, 7));
-    EXPECT_EQ(udp_exchange(socket, to, udp_probe(8)), udp_answer(pp::message::pong, 7));
-    EXPECT_EQ(udp_exchange(socket, to, udp_probe(9)), udp_answer(pp::message::pong, std::nullopt));
+    EXPECT_EQ(udp_exchange(socket, to, udp_probe(7)), probe_packet(pp::message::pong, 7));
+    EXPECT_EQ(udp_exchange(socket, to, udp_probe(8)), probe_packet(pp::message::pong, 7));
+    EXPECT_EQ(udp_exchange(socket, to, udp_probe(9)), probe_packet(pp::message::pong, std::nullopt));
     const udp::endpoint high(*at.ipv4, at.high_udp_port);
-    EXPECT_EQ(udp_exchange(socket, high, udp_probe(10)), udp_answer(pp::message::pong, 10));
+    EXPECT_EQ(udp_exchange(socket, high, udp_probe(10)), probe_packet(pp::message::pong, 10));
 
     const auto probes = responder.udp_probes(bridge);
     ASSERT_EQ(probes.size(), 4u);
@@ -101,7 +88,7 @@ TEST(ProbeResponder, AnswersUdpProbesWithTheirNumberOnBothPorts) {
     if (ipv6) {
         udp::socket socket6(io, udp::endpoint(asio::ip::address_v6::loopback(), 0));
         EXPECT_EQ(udp_exchange(socket6, udp::endpoint(*at.ipv6, at.udp_port), udp_probe(11)),
-                  udp_answer(pp::message::pong, 11));
+                  probe_packet(pp::message::pong, 11));
     }
 }
 
