@@ -4,9 +4,11 @@
 #include "libquorvel/api/error.h"
 #include "libquorvel/api/export.h"
 #include "libquorvel/api/types.h"
+#include "libquorvel/bridgepool/inbound_store.h"
 #include "libquorvel/bridgepool/outbound_packet.h"
 #include "libquorvel/bridgepool/proxy_protocol/buffer.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
+#include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
 #include "libquorvel/networkmap/route.h"
 #include "libquorvel/schema/reference_guard.h"
 
@@ -21,6 +23,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -79,8 +82,21 @@ public:
     [[nodiscard]] bool is_original_conn_udp() const noexcept { return (flags & flag_udp) != 0; }
     [[nodiscard]] bool is_closed() const noexcept { return (flags & flag_closed) != 0; }
     [[nodiscard]] const SessionID& get_session_id() const noexcept { return session_id; }
+    // Number of the next inbound data packet due for delivery.
+    [[nodiscard]] std::uint64_t next_expected_packet() const noexcept {
+        return is_original_conn_tcp() ? inbound_stream.next_expected() : inbound_datagrams.next_expected();
+    }
     // The occupied socket slots, in slot order.
     [[nodiscard]] std::vector<std::shared_ptr<BridgePoolSocket>> get_sockets() const;
+
+    // Upstream: cuts the application's bytes into numbered data messages for every socket.
+    // Returns 0 or an error code (28 once the packet numbers are used up).
+    int send_payload(const void* data, std::size_t length);
+    // The application half-closed or reset its TCP connection.
+    void send_tcp_fin();
+    void send_tcp_rst();
+    // Delays the sockets' next reads by the program's queue length in milliseconds, at most 5 s.
+    void suspend_downstream(std::uint64_t queued_packets);
 
     // Flushes (TCP connections) and closes every socket and tells the program before and after.
     // Only the first call acts. The reason is borrowed for the call.
@@ -148,6 +164,51 @@ private:
 
     void set_need_confirmation_to_false_in_all_outbound_data_packets();
 
+    // Data path (bridge_pool_upstream.cpp, bridge_pool_downstream.cpp).
+    // Makes a message with the common head in `reserve` bytes. With `size`, reports the head's
+    // size there and leaves the reserve for the caller to write on; otherwise shrinks to the head.
+    std::shared_ptr<OutboundPacket> make_shared_outbound_packet(std::uint32_t message_id, std::size_t reserve,
+                                                                Clock::time_point time,
+                                                                std::size_t* size = nullptr);
+    // Stores a data packet and queues any packet on every socket; 90 when every socket failed.
+    int send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, Clock::time_point time);
+    void resume_upstream_if_possible();
+    // A TCP connection carried over datagram bridges only.
+    [[nodiscard]] bool is_tcp_over_udp_bridges() const noexcept;
+    void close_if_both_sides_finished(std::string_view reason);
+    // Handles one complete packet a socket received.
+    void process_packet_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
+                                    proxy_protocol::PacketBuffer::CompletePacket complete,
+                                    Clock::time_point received);
+    int process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
+                                         Clock::time_point received);
+    int receive_stream_packet(const std::shared_ptr<BridgePoolSocket>& socket, std::uint64_t number,
+                              BufferView payload, Clock::time_point received, bool& confirm);
+    int receive_datagram_packet(const std::shared_ptr<BridgePoolSocket>& socket, std::uint64_t number,
+                                BufferView payload, Clock::time_point received);
+    void process_payload_from_original_remote_peer(const std::uint8_t* data, std::uint64_t length);
+    int send_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, std::uint64_t number,
+                          Clock::time_point time);
+    int process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
+                             Clock::time_point received);
+    int send_retransmission_request(std::uint64_t first, std::uint64_t last, Clock::time_point time);
+    int send_retransmission_request_if_ranges_defined(const std::shared_ptr<BridgePoolSocket>& socket,
+                                                      std::uint64_t first, std::uint64_t last,
+                                                      Clock::time_point time);
+    int send_retransmission_request_if_not_requested_yet(const std::shared_ptr<BridgePoolSocket>& socket,
+                                                         std::uint64_t first, std::uint64_t last,
+                                                         Clock::time_point time);
+    int process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
+                                       Clock::time_point time);
+    void process_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket, Clock::time_point time);
+    void processKeepAliveResponse();
+    void process_tcp_fin_from_original_remote_peer(BufferView packet);
+    // Takes in a held remote FIN once the data sent before it has been delivered.
+    void take_remote_fin_when_due();
+    void process_tcp_rst_from_original_remote_peer();
+    Error process_server_port_changed(const std::shared_ptr<BridgePoolSocket>& socket, std::uint16_t port);
+    void process_error_message(const std::shared_ptr<BridgePoolSocket>& socket, BufferView body);
+
     // Locked when needed; an expired reference is error 79.
     std::weak_ptr<API> api;
     // Every socket and timer of the pool runs on it.
@@ -169,8 +230,6 @@ private:
     GuardedOutboundPackets outbound_packets;
     // Stored outbound data packets that no socket has confirmed yet.
     std::uint16_t unconfirmed_count = 0;
-    // Number of the next inbound data packet due for delivery.
-    std::uint64_t next_expected_packet = 1;
     // Number of the last outbound data packet.
     std::uint64_t last_packet_number = 0;
     // Random UUID of version 4, in field 3 of every packet.
@@ -186,12 +245,16 @@ private:
     Clock::time_point last_remote_payload_time{};
     // Bridges not to be used as spares.
     std::vector<BridgeServerID> ignored_bridges;
-    // TCP data received ahead of its turn.
-    std::map<std::uint64_t, std::shared_ptr<Buffer>> pending_inbound;
-    // UDP packet numbers skipped, with the time they were noticed.
-    std::map<std::uint64_t, Clock::time_point> missing_inbound;
-    // Inbound packet numbers already requested again, and through which sockets.
-    std::unordered_map<std::uint64_t, std::unordered_set<const BridgePoolSocket*>> requested_retransmissions;
+    // Inbound data of a TCP connection: the next number due and what arrived ahead of its turn.
+    downstream::InboundStream inbound_stream;
+    // Inbound data of a UDP connection: the next number due and the numbers skipped lately.
+    downstream::InboundDatagrams inbound_datagrams;
+    // Inbound numbers already requested again, and through which sockets; ordered, so that the
+    // timer asks again for the oldest gap first.
+    downstream::RequestedRetransmissions requested_retransmissions;
+    // A remote FIN waiting for the data sent before it, with the number of the last such packet
+    // when the relay named it (0 otherwise).
+    std::optional<std::uint64_t> held_remote_fin;
     // Set by the timer loop, cancelled by close.
     std::weak_ptr<boost::asio::steady_timer> timer;
 };

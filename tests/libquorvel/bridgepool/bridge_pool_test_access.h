@@ -2,9 +2,12 @@
 
 #include "libquorvel/bridgepool/bridge_pool.h"
 #include "libquorvel/bridgepool/bridge_pool_socket.h"
+#include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
 
 #include <chrono>
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace libquorvel {
@@ -17,17 +20,33 @@ public:
     static GuardedOutboundPackets& outbound_packets(BridgePool& pool) { return pool.outbound_packets; }
     static std::uint16_t& unconfirmed_count(BridgePool& pool) { return pool.unconfirmed_count; }
     static std::uint8_t& flags(BridgePool& pool) { return pool.flags; }
-    static std::uint64_t next_expected_packet(const BridgePool& pool) { return pool.next_expected_packet; }
+    static std::uint64_t next_expected_packet(const BridgePool& pool) { return pool.next_expected_packet(); }
     static BridgePool::Clock::time_point last_app_payload_time(const BridgePool& pool) {
         return pool.last_app_payload_time;
     }
     static std::weak_ptr<boost::asio::steady_timer>& timer(BridgePool& pool) { return pool.timer; }
+    static std::uint64_t& last_packet_number(BridgePool& pool) { return pool.last_packet_number; }
+    static const downstream::RequestedRetransmissions& requested_retransmissions(const BridgePool& pool) {
+        return pool.requested_retransmissions;
+    }
+    // Hands one whole relay packet to the pool as its socket's reception path does.
+    static void receive(BridgePool& pool, const std::shared_ptr<BridgePoolSocket>& socket,
+                        std::span<const std::uint8_t> packet, BridgePool::Clock::time_point received) {
+        const auto detection = proxy_protocol::PacketBuffer::find_complete_packet(packet);
+        if (detection.state != proxy_protocol::PacketBuffer::State::complete) {
+            throw std::invalid_argument("not a whole relay packet");
+        }
+        pool.process_packet_from_bridge(socket, packet, detection.packet, received);
+    }
 };
 
 class BridgePoolSocketTestAccess {
 public:
     static std::chrono::milliseconds& synchronous_send_limit(BridgePoolSocket& socket) {
         return socket.synchronous_send_limit;
+    }
+    static BridgePoolSocket::Clock::time_point receive_not_before(const BridgePoolSocket& socket) {
+        return socket.receive_not_before;
     }
 };
 

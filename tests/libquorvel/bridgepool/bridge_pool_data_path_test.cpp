@@ -1,0 +1,523 @@
+#include "libquorvel/api/connection_callbacks.h"
+#include "libquorvel/bridgepool/bridge_pool.h"
+#include "libquorvel/bridgepool/bridge_pool_socket.h"
+#include "libquorvel/bridgepool/network_interface.h"
+#include "libquorvel/bridgepool/proxy_protocol/fields.h"
+#include "libquorvel/bridgepool/proxy_protocol/messages.h"
+#include "testing/log_capture.h"
+#include "tests/libquorvel/bridgepool/bridge_pool_test_access.h"
+#include "tests/libquorvel/bridgepool/pool_fixture.h"
+
+#include <boost/asio/ip/udp.hpp>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace libquorvel {
+namespace {
+
+namespace field = proxy_protocol::field;
+namespace message = proxy_protocol::message;
+using Access = BridgePoolTestAccess;
+using Clock = BridgePool::Clock;
+using Bytes = std::vector<std::uint8_t>;
+using namespace std::chrono_literals;
+
+// What the pool told the program, through the process-wide callback variables.
+struct Told {
+    std::string payload;
+    std::vector<std::string> datagrams;
+    std::vector<bool> upstream_states;
+    std::vector<Ping> socket_rtts;
+    std::vector<Ping> pings;
+    int fins = 0;
+    int rsts = 0;
+    int closes = 0;
+};
+Told told;
+
+void install_callbacks() {
+    told = {};
+    quorvel_callback_connection_payload_received = [](BridgePool&, const char* data, std::size_t length) {
+        told.payload.append(data, length);
+        told.datagrams.emplace_back(data, length);
+    };
+    quorvel_callback_connection_upstream_buffer_state_changed = [](BridgePool&, bool resume) {
+        told.upstream_states.push_back(resume);
+    };
+    quorvel_callback_connection_socket_rtt_measured = [](const std::shared_ptr<const BridgePoolSocket>&,
+                                                         Ping rtt) { told.socket_rtts.push_back(rtt); };
+    quorvel_callback_connection_ping_measured = [](BridgePool&, Ping rtt) { told.pings.push_back(rtt); };
+    quorvel_callback_connection_tcp_fin_received = [](BridgePool&) { ++told.fins; };
+    quorvel_callback_connection_tcp_rst_received = [](BridgePool&) { ++told.rsts; };
+    quorvel_callback_connection_closed = [](BridgePool&) { ++told.closes; };
+}
+
+void remove_callbacks() {
+    quorvel_callback_connection_payload_received = nullptr;
+    quorvel_callback_connection_upstream_buffer_state_changed = nullptr;
+    quorvel_callback_connection_socket_rtt_measured = nullptr;
+    quorvel_callback_connection_ping_measured = nullptr;
+    quorvel_callback_connection_tcp_fin_received = nullptr;
+    quorvel_callback_connection_tcp_rst_received = nullptr;
+    quorvel_callback_connection_closed = nullptr;
+}
+
+// A relay packet as the bridge would send it: the message ID, then the given integer fields.
+Bytes relay_packet(std::uint32_t message_id,
+                   std::initializer_list<std::pair<std::uint32_t, std::uint64_t>> fields = {},
+                   std::string_view payload = {}) {
+    Bytes bytes;
+    proxy_protocol::append_uint_field(bytes, field::message_id, message_id);
+    for (const auto& [id, value] : fields) {
+        proxy_protocol::append_uint64_field(bytes, id, value);
+    }
+    if (!payload.empty()) {
+        proxy_protocol::append_field_header(bytes, field::payload, payload.size());
+        bytes.insert(bytes.end(), payload.begin(), payload.end());
+    }
+    return bytes;
+}
+
+Bytes data_packet(std::uint64_t number, std::string_view payload, bool confirm = true) {
+    return relay_packet(message::data,
+                        {{field::packet_number, number}, {field::confirmation_requested, confirm ? 1 : 0}},
+                        payload);
+}
+
+std::size_t stored(BridgePool& pool) {
+    return Access::outbound_packets(pool).read()->size();
+}
+
+std::uint32_t message_of(const OutboundPacket& packet) {
+    return proxy_protocol::read_uint<std::uint32_t>(
+        proxy_protocol::find_field(BufferView(packet.bytes), field::message_id));
+}
+
+std::uint64_t number_field(const OutboundPacket& packet, std::uint32_t id) {
+    return proxy_protocol::read_uint<std::uint64_t>(proxy_protocol::find_field(BufferView(packet.bytes), id));
+}
+
+bool logged(const testing_support::LogCapture& capture, std::string_view part) {
+    const auto lines = capture.lines();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const auto& line) { return line.text.find(part) != std::string::npos; });
+}
+
+class DataPath : public ::testing::Test {
+protected:
+    void SetUp() override { install_callbacks(); }
+    void TearDown() override { remove_callbacks(); }
+
+    std::shared_ptr<BridgePool> make_pool(int protocol) { return args.make(protocol); }
+
+    // A relay socket of the pool that has not sent its set-up request: what the pool hands it
+    // stays in its queue for the test to read.
+    std::shared_ptr<BridgePoolSocket> add_socket(BridgePool& pool,
+                                                 BridgeProtocol protocol = BridgeProtocol::udp) {
+        auto socket = std::make_shared<BridgePoolSocket>(context, pool.get_id(), protocol, Route{},
+                                                         std::make_shared<NetworkInterface>());
+        Access::sockets(pool).push_back(socket);
+        return socket;
+    }
+
+    boost::asio::ip::udp::socket udp_peer() {
+        return {*context, boost::asio::ip::udp::endpoint(boost::asio::ip::address_v4::loopback(), 0)};
+    }
+    static void connect(BridgePoolSocket& socket, const boost::asio::ip::udp::socket& peer) {
+        socket.as_udp().open(boost::asio::ip::udp::v4());
+        socket.as_udp().connect(peer.local_endpoint());
+    }
+    static Bytes receive(boost::asio::ip::udp::socket& peer) {
+        Bytes bytes(2048);
+        bytes.resize(peer.receive(boost::asio::buffer(bytes)));
+        return bytes;
+    }
+
+    // Messages of one kind queued on a socket, in order.
+    static std::vector<std::shared_ptr<OutboundPacket>> queued(const BridgePoolSocket& socket,
+                                                               std::uint32_t id) {
+        std::vector<std::shared_ptr<OutboundPacket>> result;
+        for (const auto& packet : socket.get_send_queue()) {
+            if (message_of(*packet) == id) {
+                result.push_back(packet);
+            }
+        }
+        return result;
+    }
+
+    test::PoolArgs args;
+    std::shared_ptr<boost::asio::io_context>& context = args.io;
+    Clock::time_point now = Clock::now();
+};
+
+TEST_F(DataPath, CutsTcpOverUdpBridgesIntoPiecesOf444) {
+    struct Case {
+        int protocol;
+        bool tcp_routes;
+        std::vector<std::uint64_t> pieces;
+    };
+    for (const auto& c :
+         {Case{connection_protocol_tcp, false, {444, 444, 112}}, Case{connection_protocol_tcp, true, {1000}},
+          Case{connection_protocol_udp, false, {1000}}}) {
+        auto pool = make_pool(c.protocol);
+        if (c.tcp_routes) {
+            Access::flags(*pool) |= BridgePool::flag_tcp_routes;
+        }
+        const auto socket = add_socket(*pool);
+        const std::string payload(1000, 'x');
+        ASSERT_EQ(pool->send_payload(payload.data(), payload.size()), 0);
+
+        const auto sent = queued(*socket, message::data);
+        ASSERT_EQ(sent.size(), c.pieces.size());
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            EXPECT_EQ(sent[i]->packet_number, i + 1);
+            EXPECT_EQ(number_field(*sent[i], field::packet_number), i + 1);
+            EXPECT_EQ(proxy_protocol::find_field(BufferView(sent[i]->bytes), field::payload).size,
+                      c.pieces[i]);
+            EXPECT_EQ(number_field(*sent[i], field::confirmation_requested), 1u);
+            ASSERT_EQ(sent[i]->deliveries.size(), 1u);
+        }
+        EXPECT_EQ(stored(*pool), c.pieces.size());
+        EXPECT_EQ(Access::unconfirmed_count(*pool), c.pieces.size());
+    }
+}
+
+TEST_F(DataPath, PausesATcpApplicationOnceAndResumesOnce) {
+    auto tcp = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*tcp);
+    for (int i = 0; i < 101; ++i) {
+        ASSERT_EQ(tcp->send_payload("a", 1), 0);
+    }
+    EXPECT_EQ(told.upstream_states, std::vector<bool>{false});
+    // 101 unconfirmed: the first confirmation leaves 100, the second goes below.
+    for (std::uint64_t number : {1, 2, 3}) {
+        Access::receive(*tcp, socket,
+                        relay_packet(message::confirmation, {{field::confirmed_packet_number, number}}), now);
+    }
+    EXPECT_EQ(told.upstream_states, (std::vector<bool>{false, true}));
+
+    auto udp = make_pool(connection_protocol_udp);
+    add_socket(*udp);
+    for (int i = 0; i < 150; ++i) {
+        ASSERT_EQ(udp->send_payload("a", 1), 0);
+    }
+    EXPECT_EQ(told.upstream_states.size(), 2u);
+}
+
+TEST_F(DataPath, StopsAtTheLastPacketNumber) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    Access::last_packet_number(*pool) = UINT64_MAX;
+    EXPECT_EQ(pool->send_payload("abc", 3), lifetime_exceeded);
+    EXPECT_TRUE(socket->get_send_queue().empty());
+    EXPECT_EQ(stored(*pool), 0u);
+}
+
+TEST_F(DataPath, AcceptsDataWithoutSockets) {
+    auto pool = make_pool(connection_protocol_tcp);
+    EXPECT_EQ(pool->send_payload("abc", 3), 0);
+    EXPECT_EQ(pool->send_payload(nullptr, 0), 0);
+    EXPECT_EQ(stored(*pool), 1u);
+}
+
+TEST_F(DataPath, DeliversTcpInOrderAndRequestsTheGapOnce) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    for (std::uint64_t number : {1, 3, 4, 2}) {
+        Access::receive(*pool, socket, data_packet(number, std::to_string(number)), now);
+    }
+    EXPECT_EQ(told.payload, "1234");
+    const auto requests = queued(*socket, message::retransmission_request);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(number_field(*requests[0], field::first_missing_packet), 2u);
+    EXPECT_EQ(number_field(*requests[0], field::last_missing_packet), 2u);
+    EXPECT_TRUE(Access::requested_retransmissions(*pool).empty());
+    EXPECT_EQ(queued(*socket, message::confirmation).size(), 4u);
+}
+
+TEST_F(DataPath, StoresAnEarlyTcpPacketOnceAndConfirmsEveryCopy) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    for (std::uint64_t number : {1, 5, 5, 2, 3, 4, 3}) {
+        Access::receive(*pool, socket, data_packet(number, std::to_string(number)), now);
+    }
+    EXPECT_EQ(told.payload, "12345");
+    EXPECT_EQ(queued(*socket, message::confirmation).size(), 7u);
+    // Field 37 absent or 0: no confirmation.
+    Access::receive(*pool, socket, data_packet(6, "6", false), now);
+    Access::receive(*pool, socket, relay_packet(message::data, {{field::packet_number, 7}}, "7"), now);
+    EXPECT_EQ(told.payload, "1234567");
+    EXPECT_EQ(queued(*socket, message::confirmation).size(), 7u);
+}
+
+TEST_F(DataPath, RefusesANumberFarAheadWithoutConfirmingIt) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    Access::receive(*pool, socket, data_packet(UINT64_MAX, "x"), now);
+    Access::receive(*pool, socket, data_packet(1, "1"), now);
+    EXPECT_EQ(told.payload, "1");
+    EXPECT_EQ(queued(*socket, message::confirmation).size(), 1u);
+    EXPECT_TRUE(queued(*socket, message::retransmission_request).empty());
+}
+
+TEST_F(DataPath, DeliversUdpAsItComesAndLatePacketsOnce) {
+    auto pool = make_pool(connection_protocol_udp);
+    const auto socket = add_socket(*pool);
+    for (std::uint64_t number : {1, 3, 2, 2, 3}) {
+        Access::receive(*pool, socket, data_packet(number, std::to_string(number)), now);
+    }
+    EXPECT_EQ(told.datagrams, (std::vector<std::string>{"1", "3", "2"}));
+    EXPECT_TRUE(queued(*socket, message::retransmission_request).empty());
+}
+
+TEST_F(DataPath, ConfirmationsMeasureTheRoundTripAndReleaseFullyConfirmedPackets) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto first = add_socket(*pool);
+    auto second = add_socket(*pool);
+    ASSERT_EQ(pool->send_payload("ab", 2), 0);
+    ASSERT_EQ(pool->send_payload("cd", 2), 0);
+    const auto created = first->get_send_queue().front()->created_time;
+    const auto confirm = [&](const std::shared_ptr<BridgePoolSocket>& socket, std::uint64_t number,
+                             auto after) {
+        Access::receive(*pool, socket,
+                        relay_packet(message::confirmation, {{field::confirmed_packet_number, number}}),
+                        created + after);
+    };
+
+    confirm(first, 1, 250ms);
+    EXPECT_EQ(told.socket_rtts, std::vector<Ping>{250});
+    EXPECT_EQ(told.pings, std::vector<Ping>{250});
+    EXPECT_EQ(Access::unconfirmed_count(*pool), 1u);
+    EXPECT_EQ(stored(*pool), 2u);
+
+    // The second socket's confirmation reports only its own round trip and lets the packet go.
+    confirm(second, 1, 300ms);
+    EXPECT_EQ(told.socket_rtts, (std::vector<Ping>{250, 300}));
+    EXPECT_EQ(told.pings, std::vector<Ping>{250});
+    EXPECT_EQ(stored(*pool), 1u);
+    EXPECT_EQ(Access::unconfirmed_count(*pool), 1u);
+
+    // A socket that is gone no longer holds a packet back.
+    confirm(first, 2, 10ms);
+    EXPECT_EQ(stored(*pool), 1u);
+    Access::sockets(*pool)[1].reset();
+    second.reset();
+    confirm(first, 2, 20ms);
+    EXPECT_EQ(stored(*pool), 0u);
+    EXPECT_EQ(Access::unconfirmed_count(*pool), 0u);
+
+    // Unknown numbers change nothing; a confirmation without a number is invalid remote data.
+    const testing_support::LogCapture capture;
+    confirm(first, 99, 1ms);
+    Access::receive(*pool, first, relay_packet(message::confirmation), now);
+    ASSERT_FALSE(capture.texts('E').empty());
+    EXPECT_NE(capture.texts('E').back().find("Cannot process confirmation"), std::string::npos);
+}
+
+TEST_F(DataPath, AConfirmationFromALaterSocketCountsOnce) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto original = add_socket(*pool);
+    ASSERT_EQ(pool->send_payload("ab", 2), 0);
+    ASSERT_EQ(pool->send_payload("cd", 2), 0);
+    // A replacement socket that got the stored packets later confirms one, then the original does.
+    const auto replacement = add_socket(*pool);
+    const auto confirmation = relay_packet(message::confirmation, {{field::confirmed_packet_number, 1}});
+    Access::receive(*pool, replacement, confirmation, now);
+    Access::receive(*pool, original, confirmation, now);
+    EXPECT_EQ(Access::unconfirmed_count(*pool), 1u);
+    EXPECT_EQ(told.pings.size(), 1u);
+}
+
+TEST_F(DataPath, AnswersRetransmissionRequestsOnlyWithUnconfirmedPackets) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    // Nothing unconfirmed: ignored before its fields are read.
+    Access::receive(*pool, socket, relay_packet(message::retransmission_request), now);
+    EXPECT_TRUE(socket->get_send_queue().empty());
+
+    for (const char* piece : {"a", "b", "c"}) {
+        ASSERT_EQ(pool->send_payload(piece, 1), 0);
+    }
+    Access::receive(*pool, socket, relay_packet(message::confirmation, {{field::confirmed_packet_number, 2}}),
+                    now);
+    const auto before = socket->get_send_queue().size();
+    Access::receive(*pool, socket,
+                    relay_packet(message::retransmission_request,
+                                 {{field::first_missing_packet, 1}, {field::last_missing_packet, 2}}),
+                    now);
+    ASSERT_EQ(socket->get_send_queue().size(), before + 1);
+    EXPECT_EQ(socket->get_send_queue().back()->packet_number, 1u);
+
+    const testing_support::LogCapture capture;
+    Access::receive(*pool, socket,
+                    relay_packet(message::retransmission_request, {{field::first_missing_packet, 1}}), now);
+    EXPECT_TRUE(logged(capture, "Last expected packet number not found"));
+    EXPECT_TRUE(logged(capture, "Cannot process retransmission request: "));
+}
+
+TEST_F(DataPath, KeepAliveResendsStoredPacketsOnlyForTcpOverUdpBridges) {
+    struct Case {
+        int protocol;
+        bool tcp_routes;
+        bool stored;
+        std::uint32_t answer;
+    };
+    for (const auto& c : {Case{connection_protocol_tcp, false, true, message::data},
+                          Case{connection_protocol_tcp, false, false, message::keep_alive_response},
+                          Case{connection_protocol_tcp, true, true, message::keep_alive_response},
+                          Case{connection_protocol_udp, false, true, message::keep_alive_response}}) {
+        auto pool = make_pool(c.protocol);
+        if (c.tcp_routes) {
+            Access::flags(*pool) |= BridgePool::flag_tcp_routes;
+        }
+        const auto socket = add_socket(*pool);
+        if (c.stored) {
+            ASSERT_EQ(pool->send_payload("a", 1), 0);
+            ASSERT_EQ(pool->send_payload("b", 1), 0);
+        }
+        const auto before = socket->get_send_queue().size();
+        Access::receive(*pool, socket, relay_packet(message::keep_alive_request), now);
+        const auto& queue = socket->get_send_queue();
+        const auto added = queue.size() - before;
+        EXPECT_EQ(added, c.answer == message::data ? 2u : 1u);
+        EXPECT_EQ(message_of(*queue.back()), c.answer);
+        EXPECT_TRUE(queued(*socket, message::keep_alive_response).size() ==
+                    (c.answer == message::data ? 0u : 1u));
+    }
+}
+
+TEST_F(DataPath, RemoteRstActsOnce) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    Access::receive(*pool, socket, relay_packet(message::tcp_rst), now);
+    Access::receive(*pool, socket, relay_packet(message::tcp_rst), now);
+    EXPECT_EQ(told.rsts, 1);
+    EXPECT_EQ(told.closes, 1);
+    EXPECT_TRUE(pool->is_closed());
+}
+
+TEST_F(DataPath, RemoteFinActsOnceAndWaitsForTheDataBeforeIt) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    Access::receive(*pool, socket, data_packet(1, "1"), now);
+    Access::receive(*pool, socket, data_packet(3, "3"), now);
+    // The FIN overtook packet 2 on another route: the program hears of it after the data.
+    Access::receive(*pool, socket, relay_packet(message::tcp_fin), now);
+    EXPECT_EQ(told.fins, 0);
+    Access::receive(*pool, socket, data_packet(2, "2"), now);
+    EXPECT_EQ(told.payload, "123");
+    EXPECT_EQ(told.fins, 1);
+    Access::receive(*pool, socket, relay_packet(message::tcp_fin), now);
+    EXPECT_EQ(told.fins, 1);
+    EXPECT_FALSE(pool->is_closed());
+
+    // A FIN that names the last data packet before it waits for that packet too.
+    auto named = make_pool(connection_protocol_tcp);
+    const auto named_socket = add_socket(*named);
+    Access::receive(*named, named_socket, relay_packet(message::tcp_fin, {{field::packet_number, 2}}), now);
+    Access::receive(*named, named_socket, data_packet(1, "1"), now);
+    EXPECT_EQ(told.fins, 1);
+    Access::receive(*named, named_socket, data_packet(2, "2"), now);
+    EXPECT_EQ(told.fins, 2);
+}
+
+TEST_F(DataPath, BothFinsCloseOnlyOnceOurDataIsConfirmed) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    ASSERT_EQ(pool->send_payload("bye", 3), 0);
+    pool->send_tcp_fin();
+    const auto fin = queued(*socket, message::tcp_fin);
+    ASSERT_EQ(fin.size(), 1u);
+    EXPECT_EQ(number_field(*fin[0], field::packet_number), 1u);
+
+    Access::receive(*pool, socket, relay_packet(message::tcp_fin), now);
+    EXPECT_EQ(told.fins, 1);
+    EXPECT_FALSE(pool->is_closed());
+    Access::receive(*pool, socket, relay_packet(message::confirmation, {{field::confirmed_packet_number, 1}}),
+                    now);
+    EXPECT_TRUE(pool->is_closed());
+    EXPECT_EQ(told.closes, 1);
+
+    // The other order: the remote FIN first, then ours with nothing outstanding.
+    auto other = make_pool(connection_protocol_tcp);
+    add_socket(*other);
+    Access::receive(*other, Access::sockets(*other)[0], relay_packet(message::tcp_fin), now);
+    EXPECT_FALSE(other->is_closed());
+    other->send_tcp_fin();
+    EXPECT_TRUE(other->is_closed());
+}
+
+TEST_F(DataPath, SendTcpRstSendsItAndCloses) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    auto peer = udp_peer();
+    connect(*socket, peer);
+    pool->send_tcp_rst();
+    EXPECT_TRUE(pool->is_closed());
+    // Closing a TCP connection's pool flushes the queue at once.
+    const auto received = receive(peer);
+    EXPECT_EQ(proxy_protocol::read_uint<std::uint32_t>(
+                  proxy_protocol::find_field(BufferView(received), field::message_id)),
+              message::tcp_rst);
+}
+
+TEST_F(DataPath, PortChangeReconnectsAndSendsTheRoutingPacket) {
+    auto pool = make_pool(connection_protocol_udp);
+    const auto socket = add_socket(*pool);
+    auto old_port = udp_peer();
+    auto new_port = udp_peer();
+    connect(*socket, old_port);
+
+    Access::receive(*pool, socket,
+                    relay_packet(message::server_port_changed,
+                                 {{field::new_remote_port, new_port.local_endpoint().port()}}),
+                    now);
+    EXPECT_EQ(receive(new_port),
+              Bytes(proxy_protocol::routing_packet.begin(), proxy_protocol::routing_packet.end()));
+    EXPECT_EQ(socket->as_udp().remote_endpoint(), new_port.local_endpoint());
+    EXPECT_EQ(socket->get_bytes_sent(), 8u);
+
+    const testing_support::LogCapture capture;
+    const auto tcp_socket = add_socket(*pool, BridgeProtocol::tcp);
+    Access::receive(*pool, socket, relay_packet(message::server_port_changed), now);
+    Access::receive(*pool, tcp_socket,
+                    relay_packet(message::server_port_changed, {{field::new_remote_port, 1}}), now);
+    const auto errors = capture.texts('E');
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Cannot process server port changed event: New port is undefined"),
+              std::string::npos);
+    EXPECT_NE(errors[1].find("Not an UDP socket"), std::string::npos);
+}
+
+TEST_F(DataPath, SuspendsDownstreamAtMostFiveSeconds) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    for (const auto& [queued_packets, delay] : {std::pair{7000u, 5000ms}, std::pair{3u, 3ms}}) {
+        const auto before = Clock::now();
+        pool->suspend_downstream(queued_packets);
+        const auto after = Clock::now();
+        EXPECT_GE(BridgePoolSocketTestAccess::receive_not_before(*socket), before + delay);
+        EXPECT_LE(BridgePoolSocketTestAccess::receive_not_before(*socket), after + delay);
+    }
+}
+
+TEST_F(DataPath, IgnoresClosedSocketsAndPacketsWithoutMessageId) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    const testing_support::LogCapture capture;
+    Bytes no_id;
+    proxy_protocol::append_uint64_field(no_id, field::packet_number, 1);
+    Access::receive(*pool, socket, no_id, now);
+    socket->close();
+    Access::receive(*pool, socket, data_packet(1, "1"), now);
+    EXPECT_TRUE(told.payload.empty());
+    ASSERT_EQ(capture.texts('W').size(), 1u);
+    EXPECT_NE(capture.texts('W')[0].find("No message ID found"), std::string::npos);
+    EXPECT_NE(capture.texts('E').back().find("Prevented attempt to process message from closed socket"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace libquorvel
