@@ -1,0 +1,69 @@
+// Feeds arbitrary bytes to the initial-data road of a start: the first byte picks whether they
+// are a compressed download (inflated first) or the inflated message itself. Unpacking must end
+// with a code or a std::runtime_error of a refused record, never crash, and what it builds must
+// hold together: every app's servers are records of the same data.
+#include "libquorvel/schema/initial_data.h"
+#include "libquorvel/webservice/decompressor.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace libquorvel;
+
+void check_apps(const QUORVEL_INITIAL_DATA& data) {
+    for (const auto& [id, app] : data.apps) {
+        if (!app || app->id != id) {
+            __builtin_trap();
+        }
+        for (const auto& fs : app->servers.final_servers) {
+            const auto found = data.final_servers.find(fs->id);
+            if (found == data.final_servers.end()) {
+                __builtin_trap();
+            }
+        }
+    }
+}
+
+void unpack(std::string bytes) {
+    QUORVEL_INITIAL_DATA data;
+    data.buffer = std::move(bytes);
+    try {
+        if (parse_initial_data(data, 'D' | 'E' << 8) == success) {
+            check_apps(data);
+        }
+    } catch (const std::runtime_error&) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0 || size > 1 << 20) {
+        return 0;
+    }
+    const bool compressed = (data[0] & 1) != 0;
+    const std::uint8_t* body = data + 1;
+    const std::size_t length = size - 1;
+    if (!compressed) {
+        unpack(std::string(reinterpret_cast<const char*>(body), length));
+        return 0;
+    }
+    void* plain = nullptr;
+    std::uint64_t plain_length = 0;
+    if (Decompressor::inflate_all(body, length, &plain, &plain_length) != success) {
+        return 0;
+    }
+    std::string bytes;
+    // A small input may inflate to a huge output; unpacking that only slows the run down.
+    if (plain_length <= 4u << 20) {
+        bytes.assign(static_cast<const char*>(plain), plain_length);
+    }
+    std::free(plain);
+    unpack(std::move(bytes));
+    return 0;
+}
