@@ -503,6 +503,24 @@ TEST_F(DataPath, SuspendsDownstreamAtMostFiveSeconds) {
     }
 }
 
+TEST_F(DataPath, LogsTheRelaysErrorReportsAndKeepsTheSocket) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    const std::string text = "final server is gone";
+    // Kind 2, type 15, then a Protocol Buffers body whose field 1 is the text.
+    Bytes report{0x02, 0x00,
+                 0x00, 0x0F,
+                 0x00, 0x00,
+                 0x00, static_cast<std::uint8_t>(text.size() + 2),
+                 0x0A, static_cast<std::uint8_t>(text.size())};
+    report.insert(report.end(), text.begin(), text.end());
+    const testing_support::LogCapture capture;
+    Access::receive(*pool, socket, report, now);
+    EXPECT_TRUE(logged(capture, "sent error: final server is gone"));
+    EXPECT_FALSE(socket->is_closed());
+    EXPECT_FALSE(pool->is_closed());
+}
+
 TEST_F(DataPath, IgnoresClosedSocketsAndPacketsWithoutMessageId) {
     auto pool = make_pool(connection_protocol_tcp);
     const auto socket = add_socket(*pool);
