@@ -172,10 +172,7 @@ protected:
         events.install(server);
         testing_support::serve_initial_data(server, network_with_leftovers());
 
-        const char* host = "127.0.0.1";
-        const std::uint16_t port = server.port();
-        web_service().set_trusted_ca_file__threadsafe(ca_file);
-        web_service().set_endpoints__threadsafe(&host, &port, 1);
+        point_at_stand_in(web_service(), server.port());
         WebServiceTestAccess::server_events_period(web_service()) = 30ms;
         ApiTestAccess::timer_events_period(*api) = 10ms;
         datacenter_counts = &seen.datacenter_counts;
@@ -349,10 +346,7 @@ TEST_F(StartTest, ATokenLoginTakesTheEmailFromTheAnswer) {
 
     auto second = std::make_shared<API>(context);
     ApiTestAccess::timer_events_period(*second) = 10ms;
-    second->get_web_service()->set_trusted_ca_file__threadsafe(ca_file);
-    const char* host = "127.0.0.1";
-    const std::uint16_t port = server.port();
-    second->get_web_service()->set_endpoints__threadsafe(&host, &port, 1);
+    point_at_stand_in(*second->get_web_service(), server.port());
     Seen other;
     auto token_options = options_for(other);
     token_options.email.clear();
@@ -391,10 +385,7 @@ TEST_F(StartTest, FailuresStopTheSessionWithTheirTexts) {
         SCOPED_TRACE(c.name);
         const auto before = requests_to(testing_support::initial_data_link);
         api = std::make_shared<API>(context);
-        api->get_web_service()->set_trusted_ca_file__threadsafe(ca_file);
-        const char* host = "127.0.0.1";
-        const std::uint16_t port = server.port();
-        api->get_web_service()->set_endpoints__threadsafe(&host, &port, 1);
+        point_at_stand_in(*api->get_web_service(), server.port());
         options = options_for(seen);
         seen = Seen();
         c.arrange(*this);

@@ -53,10 +53,7 @@ class ServerEventsTest : public WebServiceFixture {
 protected:
     ServerEventsTest() {
         events.install(server);
-        const char* host = "127.0.0.1";
-        const std::uint16_t port = server.port();
-        web_service().set_trusted_ca_file__threadsafe(ca_file);
-        web_service().set_endpoints__threadsafe(&host, &port, 1);
+        point_at_stand_in(web_service(), server.port());
         WebServiceTestAccess::server_events_period(web_service()) = period;
         ApiTestAccess::authentication_token(*api) = token;
 
