@@ -413,6 +413,20 @@ TEST_F(BridgePingerTest, IcmpTimeOutReportsNoReplyAndUnreachableIpv6IsNotLogged)
     EXPECT_TRUE(second->has_good_ping);
 }
 
+TEST_F(BridgePingerTest, LowerSettingIpv4OnlyLeavesTheIpv6AddressAlone) {
+    const auto bridge = responder.record(responder.add_bridge(true, testing_support::loopback_has_ipv6()),
+                                         BridgeServerID(20));
+    auto fake = std::make_shared<platform::FakeIcmpEcho>(io->get_executor());
+    set_protocols(LowerPingProtocols::ipv4_only, UpperPingProtocols::automatic);
+    const auto pinger = pinger_for(bridge);
+    pinger->icmp_echo = fake;
+
+    ASSERT_TRUE(run(pinger).succeeded());
+    EXPECT_EQ(results(*pinger).measured, (std::vector<Measured>{{icmp_ping_protocol, 4}}));
+    EXPECT_EQ(fake->opened_ipv6(), 0);
+    EXPECT_TRUE(pinger->has_good_ping);
+}
+
 TEST_F(BridgePingerTest, IcmpEchoOfLoopbackBridges) {
     if (const auto reason = testing_support::icmp_unavailable_reason(); !reason.empty()) {
         GTEST_SKIP() << reason;
