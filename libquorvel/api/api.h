@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libquorvel/api/bridge_pool_ids.h"
+#include "libquorvel/api/connection_args.h"
 #include "libquorvel/api/error.h"
 #include "libquorvel/api/export.h"
 #include "libquorvel/api/start_progress.h"
@@ -192,6 +193,12 @@ public:
     [[nodiscard]] std::variant<Error, Geolocation>
     get_ip_geolocation(const boost::asio::ip::address_v4& address) const;
 
+    // A bridge pool for one redirected connection, its final server fixed or chosen; the program
+    // starts it. Fails with a text for a bad request, before start or when no final server fits.
+    // Throws std::runtime_error "Bad IP-address version" for an unregistered route to a
+    // destination of unknown IP version.
+    [[nodiscard]] std::variant<Error, std::shared_ptr<BridgePool>>
+    create_bridge_pool(const CreateConnectionArgs& args);
     void release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID id);
 
     // Called by a bridge pool for each outbound packet detected as lost; unset by default.

@@ -6,13 +6,16 @@
 #include "libquorvel/api/types.h"
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/networkmap/dual_stack_ping.h"
+#include "libquorvel/networkmap/route.h"
 #include "libquorvel/networkmap/server_info.h"
 #include "libquorvel/schema/bridge_server.h"
+#include "libquorvel/schema/continents.h"
 #include "libquorvel/schema/datacenter.h"
 #include "libquorvel/schema/final_server.h"
 #include "libquorvel/schema/ip_group.h"
 #include "libquorvel/schema/reference_guard.h"
 
+#include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/thread_pool.hpp>
 
@@ -28,9 +31,14 @@
 
 struct QUORVEL_INITIAL_DATA;
 
+namespace platform {
+class IcmpEcho;
+}
+
 namespace libquorvel {
 
 class API;
+class App;
 class CommunityServer;
 class RemotePings;
 class WebService;
@@ -98,13 +106,30 @@ public:
     [[nodiscard]] std::variant<Error, Ping> get_ping_from_bridge_to_final(BridgeServerID bridge,
                                                                           FinalServerID final_server) const;
 
-    // Switches background pinging and the remote-pings refresh on. The pinging itself arrives
-    // with the background pinger; until then this only sets the flags.
+    // Up to four relay routes per interface from the client to final server `fs` for the app, or
+    // the community server's app (network_map_routes.cpp).
+    [[nodiscard]] Error get_best_initial_routes(const std::variant<AppID, CommunityServerID>& target,
+                                                FinalServerID fs, Port port, GetBestInitialRoutesFlags flags,
+                                                std::size_t count, InitialRoutesByInterface& out) const;
+    // The final server of a connection: 0 with `out_fs` written, or a code of the error table.
+    [[nodiscard]] std::int32_t get_best_fs(const App& app, const CommunityServer* community_server,
+                                           const RegionID* region, const Continents* continents,
+                                           const QUORVEL_HOST_ADDRESS& destination, Port port,
+                                           std::size_t connection, FinalServerID* out_fs,
+                                           bool* out_registered) const;
+    // A replacement single-bridge route over the interface avoiding the bridges tried: 0, or 16.
+    [[nodiscard]] std::int32_t
+    get_best_spare_route(const App* app, FinalServerID fs, const BridgeServerID* excluded,
+                         std::size_t excluded_count, bool allow_expensive,
+                         const std::shared_ptr<NetworkInterface>& network_interface, Route* route) const;
+
+    // Switches background pinging on and pings the first bridge at once; when that pass could
+    // start, switches the remote-pings refresh on too and checks the tables' age.
     Error start_background_update(const BorrowedStopFlag& stop_flag);
     // Clears both background flags.
     void stop_background_update() noexcept;
-    // The session's 1-second tick; the background work it drives arrives with the background
-    // pinger and the remote-pings refresh.
+    // The session's 1-second tick: pings the next bridge when the last pass is 2 s old and
+    // refreshes the remote pings when they are 180 s old, as the flags allow.
     void process_1s_timer_event(std::int64_t now_ns, const BorrowedStopFlag& stop_flag);
 
     // Ends the map's background work: clears both flags and waits for the unpacking pool to run
@@ -140,6 +165,8 @@ public:
     // Steady-clock nanoseconds of the last applied remote pings; 0 until the first refresh.
     std::int64_t last_remote_pings_update = 0;
     NetworkMapClock clock;
+    // Seam: the ICMP of the map's probes; the system's unless set.
+    std::shared_ptr<platform::IcmpEcho> icmp_echo;
 
 private:
     void take_final_servers(const StartupOptions& options, const QUORVEL_INITIAL_DATA& initial_data,
@@ -147,6 +174,21 @@ private:
     void take_bridges(const StartupOptions& options, const QUORVEL_INITIAL_DATA& initial_data,
                       std::uint64_t now_100ns);
     void print_remote_pings(const char* label) const;
+
+    // One pass of background pinging over the next bridge (background_pinging.cpp).
+    Error async_ping_next_available_bridge(const BorrowedStopFlag& stop_flag);
+    void rebuild_background_bridges(const std::array<bool, continent::count>& snapshot, bool filtered,
+                                    Continents user_continent);
+
+    // Starts a download of the remote pings when the last one is 180 s old or older
+    // (remote_pings_refresh.cpp).
+    void async_update_remote_pings_if_obsolete(std::int64_t now_ns, const BorrowedStopFlag& stop_flag);
+    static boost::asio::awaitable<void> download_remote_pings(std::shared_ptr<NetworkMap> self,
+                                                              BorrowedStopFlag stop_flag);
+    // On the I/O thread: swaps in tables that the unpacking thread built.
+    void apply_remote_pings(const std::shared_ptr<RemotePings>& tables);
+    // On the unpacking thread: inflates and parses a download, then queues its apply step.
+    static void unpack_remote_pings(const std::shared_ptr<NetworkMap>& map, const std::string& body);
 };
 
 } // namespace libquorvel

@@ -16,6 +16,8 @@ public:
     static std::string& authentication_token(API& api) { return api.authentication_token; }
     static std::string& authentication_session_id(API& api) { return api.authentication_session_id; }
     static std::string& user_email(API& api) { return api.user_email; }
+    static std::shared_ptr<AppsMap>& apps(API& api) { return api.apps; }
+    static std::shared_ptr<NetworkMap>& network_map(API& api) { return api.network_map; }
     static std::chrono::steady_clock::duration& timer_events_period(API& api) { return api.timer_events_period; }
     // Whether the 1-second loop still holds its timer.
     static bool timer_loop_runs(const API& api) { return !api.events_timer.expired(); }
