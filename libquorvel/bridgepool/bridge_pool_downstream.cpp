@@ -60,6 +60,10 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
         return;
     }
     switch (read_uint<std::uint32_t>(id_field)) {
+    case message::setup_response:
+        process_connection_setup_response(socket,
+                                          read_uint<std::uint32_t>(find_field(packet, field::setup_status)));
+        break;
     case message::server_port_changed:
         if (auto error = process_server_port_changed(
                 socket, read_uint<std::uint16_t>(find_field(packet, field::new_remote_port)));
