@@ -7,6 +7,7 @@
 #include <boost/asio/ip/udp.hpp>
 
 #include <array>
+#include <functional>
 #include <list>
 #include <map>
 
@@ -62,9 +63,15 @@ struct StreamFlow : std::enable_shared_from_this<StreamFlow> {
             if (error) {
                 if (error == asio::error::eof) {
                     path.push([self, &to, &writer] {
-                        writer.on_drained = [self, &to] {
-                            boost::system::error_code ignored;
-                            to.shutdown(tcp::socket::shutdown_send, ignored);
+                        // Weak: the flow owns its writers, so a strong reference would keep it for ever.
+                        writer.on_drained = [weak = std::weak_ptr<StreamFlow>(self), &to] {
+                            if (const auto flow = weak.lock()) {
+                                boost::system::error_code ignored;
+                                to.shutdown(tcp::socket::shutdown_send, ignored);
+                                if (--flow->open_directions == 0) {
+                                    flow->finish();
+                                }
+                            }
                         };
                         if (writer.idle()) {
                             writer.on_drained();
@@ -86,6 +93,14 @@ struct StreamFlow : std::enable_shared_from_this<StreamFlow> {
         boost::system::error_code ignored;
         client.close(ignored);
         target.close(ignored);
+        finish();
+    }
+
+    // The forwarder holds the flow until both ways have ended or it failed.
+    void finish() {
+        if (on_finished) {
+            std::exchange(on_finished, {})();
+        }
     }
 
     tcp::socket client;
@@ -96,6 +111,8 @@ struct StreamFlow : std::enable_shared_from_this<StreamFlow> {
     ImpairedPath inbound;
     std::array<std::uint8_t, 16384> from_client{};
     std::array<std::uint8_t, 16384> from_target{};
+    int open_directions = 2;
+    std::function<void()> on_finished;
 };
 
 } // namespace
@@ -115,8 +132,12 @@ struct ImpairmentForwarder::State : std::enable_shared_from_this<ImpairmentForwa
                 }
                 auto flow = std::make_shared<StreamFlow>(self->context, std::move(socket));
                 self->configure(*flow, self->flows_opened++);
-                std::erase_if(self->streams, [](const auto& weak) { return weak.expired(); });
                 self->streams.push_back(flow);
+                flow->on_finished = [weak = std::weak_ptr<State>(self), raw = flow.get()] {
+                    if (const auto state = weak.lock()) {
+                        std::erase_if(state->streams, [raw](const auto& held) { return held.get() == raw; });
+                    }
+                };
                 flow->target.async_connect({self->options.target, self->options.target_tcp_port},
                                            [flow](const boost::system::error_code& connect_error) {
                                                if (connect_error) {
@@ -199,10 +220,8 @@ struct ImpairmentForwarder::State : std::enable_shared_from_this<ImpairmentForwa
             flow->towards_target.close(ignored);
         }
         flows.clear();
-        for (const auto& weak : streams) {
-            if (const auto flow = weak.lock()) {
-                flow->close();
-            }
+        for (const auto& flow : std::exchange(streams, {})) {
+            flow->close();
         }
     }
 
@@ -213,7 +232,7 @@ struct ImpairmentForwarder::State : std::enable_shared_from_this<ImpairmentForwa
     udp::endpoint from;
     std::array<std::uint8_t, 65536> datagram{};
     std::map<udp::endpoint, std::shared_ptr<DatagramFlow>> flows;
-    std::list<std::weak_ptr<StreamFlow>> streams;
+    std::list<std::shared_ptr<StreamFlow>> streams;
     std::uint64_t flows_opened = 0;
 };
 
@@ -249,10 +268,8 @@ void ImpairmentForwarder::impair(const ImpairmentSettings& outbound, const Impai
         for (const auto& [client, flow] : state->flows) {
             state->configure(*flow, number++);
         }
-        for (const auto& weak : state->streams) {
-            if (const auto flow = weak.lock()) {
-                state->configure(*flow, number++);
-            }
+        for (const auto& flow : state->streams) {
+            state->configure(*flow, number++);
         }
     });
 }
