@@ -70,7 +70,6 @@ BridgePoolSocket::BridgePoolSocket(const std::shared_ptr<boost::asio::io_context
     , network_interface(std::move(interface))
     , last_receive_time(Clock::now())
     , protocol(socket_protocol)
-    , io_context(context)
     , socket(make_socket(*context, socket_protocol)) {
     if (is_logging_enabled()) {
         counted = true;
@@ -162,7 +161,10 @@ void BridgePoolSocket::continue_sending() {
     }
     // Like any asynchronous completion, the result arrives later, so that a queue of packets
     // that all fit at once is not drained by recursion.
-    boost::asio::post(*io_context, [self = shared_from_this(), packet, error] {
+    // The pending operations hold the socket, so it holds no reference to the context: the
+    // context's end must be able to free them both.
+    const auto executor = as_nullable_tcp() ? as_tcp().get_executor() : as_udp().get_executor();
+    boost::asio::post(executor, [self = shared_from_this(), packet, error] {
         if (self->sending.packet == packet) {
             self->finish_sending(packet, error);
         }

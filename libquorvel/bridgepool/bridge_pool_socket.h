@@ -139,7 +139,6 @@ private:
     proxy_protocol::PacketBufferWriter setup_request;
     Clock::time_point last_receive_time;
     BridgeProtocol protocol;
-    std::shared_ptr<boost::asio::io_context> io_context;
     Socket socket;
     std::uint8_t flags = 0;
     // A receive suspension; the epoch means none.
