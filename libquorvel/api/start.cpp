@@ -23,6 +23,7 @@
 #include <boost/asio/use_awaitable.hpp>
 
 #include <algorithm>
+#include <variant>
 #include <vector>
 
 namespace libquorvel {
@@ -295,10 +296,14 @@ asio::awaitable<Error> API::download_initial_data(StartScratch& scratch, const B
     log_debug_printf("[WebService] Initial data received");
 
     start_progress.advance_to(StartProgress::decompress_initial_data);
-    // A body that does not inflate leaves the buffer empty (the decompressor says why); the
-    // network map then finds no remote pings and the start fails there.
-    scratch.initial_data.buffer =
-        Decompressor::decompress(BufferView(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+    // Failing here with the decompressor's reason matters: an empty buffer would unpack as
+    // valid, empty initial data and the start would fail later for a misleading reason.
+    auto inflated =
+        Decompressor::decompress_or_error(BufferView(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+    if (const auto* error = std::get_if<Error>(&inflated)) {
+        co_return make_error("Cannot decompress initial data: {}", error->text());
+    }
+    scratch.initial_data.buffer = std::move(std::get<std::string>(inflated));
     co_return Error();
 }
 

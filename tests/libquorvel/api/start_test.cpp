@@ -398,15 +398,13 @@ TEST_F(StartTest, FailuresStopTheSessionWithTheirTexts) {
     EXPECT_THAT(events.received(), IsEmpty());
 }
 
-TEST_F(StartTest, ADownloadThatDoesNotInflateEndsTheStartWithTheMapsException) {
+TEST_F(StartTest, ADownloadThatDoesNotInflateEndsTheStartWithTheDecompressorsReason) {
     server.queue_reply(std::string(testing_support::initial_data_link), Reply::text("not gzip at all"));
-    try {
-        (void)start();
-        ADD_FAILURE() << "the start did not throw";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Remote pings is not defined.");
-    }
+    const auto error = start();
+    EXPECT_THAT(error.text(), ::testing::StartsWith("Cannot decompress initial data: "));
+    EXPECT_GT(std::string_view(error.text()).size(), std::string_view("Cannot decompress initial data: ").size());
     EXPECT_TRUE(api->get_stop_flag().is_stop_requested());
+    EXPECT_EQ(api->get_nullable_network_map(), nullptr);
     EXPECT_THAT(log.texts('E'), Contains(::testing::StartsWith("[Decompressor] Cannot decompress: ")));
 }
 
