@@ -153,6 +153,9 @@ TEST(BridgePoolSocket, FlushFinishesThePacketInFlightBeforeTheQueue) {
     const std::vector packets{make_packet(1 << 23, 'a'), make_packet(300, 'b')};
     auto socket = start_stalled_send(loopback, packets);
     ASSERT_TRUE(socket->has_flag(BridgePoolSocket::flag_sender_running));
+    // The order is under test, not the bound: 8 MiB through a sanitizer build on a busy machine
+    // may take longer than the real one-second limit.
+    BridgePoolSocketTestAccess::synchronous_send_limit(*socket) = std::chrono::minutes(1);
 
     std::vector<std::uint8_t> received;
     std::thread reader([&] { received = test::read_to_end(loopback.tcp_peers[0]); });
