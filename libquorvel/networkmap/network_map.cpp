@@ -177,16 +177,4 @@ void NetworkMap::set_multi_internet_interfaces(NetworkInterfaces new_interfaces)
     *list = std::move(new_interfaces);
 }
 
-Error NetworkMap::start_background_update(const BorrowedStopFlag&) {
-    flags |= background_pinging | remote_pings_refresh;
-    return {};
-}
-
-void NetworkMap::stop_background_update() noexcept {
-    flags &= static_cast<std::uint8_t>(~(background_pinging | remote_pings_refresh));
-}
-
-void NetworkMap::process_1s_timer_event(std::int64_t, const BorrowedStopFlag&) {
-}
-
 } // namespace libquorvel

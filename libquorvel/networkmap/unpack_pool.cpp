@@ -34,9 +34,13 @@ std::shared_ptr<boost::asio::thread_pool> make_unpack_pool() {
     auto pool = std::shared_ptr<boost::asio::thread_pool>(
         std::make_unique<boost::asio::thread_pool>(1).release(), destroy_pool);
     boost::asio::post(*pool, [] {
+        // The lowest nice value a thread can take stands in for the lowest normal priority.
         std::string error;
-        if (!platform::set_current_thread_priority(platform::ThreadPriority::lowest, &error)) {
-            log_warning("[NetworkMap] Cannot lower the unpacking thread's priority: {}", error);
+        if (platform::set_current_thread_priority(platform::ThreadPriority::lowest, &error)) {
+            log_debug("[NerworkMap] Reduced priority of the thread to unpack remote pings.");
+        } else {
+            log_error("[NerworkMap] Cannot reduce unpacker thread priority.");
+            log_debug("[NetworkMap] The system refused the lower priority: {}", error);
         }
     });
     return pool;

@@ -370,9 +370,11 @@ TEST_F(NetworkMapQueries, StopWaitsForQueuedUnpackJobs) {
     releaser.join();
     EXPECT_TRUE(finished);
     EXPECT_FALSE(map->unpack_pool);
-    EXPECT_EQ(capture.texts('D'),
-              (std::vector<std::string>{"[WebService] Waiting for outstanding work end...",
-                                        "[WebService] Joined"}));
+    // The pool's own first job may add its priority line in between.
+    auto texts = capture.texts('D');
+    std::erase_if(texts, [](const std::string& text) { return text.starts_with("[NerworkMap]"); });
+    EXPECT_EQ(texts, (std::vector<std::string>{"[WebService] Waiting for outstanding work end...",
+                                               "[WebService] Joined"}));
     // A second stop finds no pool.
     capture.clear();
     map->stop();
