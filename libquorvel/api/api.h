@@ -37,11 +37,13 @@ namespace libquorvel {
 
 class App;
 class BridgePool;
+class BridgePoolSocket;
 class CommunityServer;
 class NetworkMap;
 class RemotePings;
 class RsaPublicKey;
 class WebService;
+struct OutboundPacket;
 struct BridgeServerInfo;
 struct CityInfo;
 struct DatacenterInfo;
@@ -201,8 +203,11 @@ public:
     create_bridge_pool(const CreateConnectionArgs& args);
     void release_bridge_pool_id_to_id_pool__threadsafe(BridgePoolID id);
 
-    // Called by a bridge pool for each outbound packet detected as lost; unset by default.
-    std::function<void(const std::shared_ptr<BridgePool>&)> on_packet_lost;
+    // Called by a bridge pool's timer once for each socket that has not confirmed an outbound
+    // data packet within a second; unset by default, and lost packets are then not looked for.
+    std::function<void(const std::shared_ptr<BridgePool>&, const std::shared_ptr<BridgePoolSocket>&,
+                       const std::shared_ptr<OutboundPacket>&)>
+        on_packet_lost;
 
 private:
     struct StartScratch;

@@ -12,6 +12,7 @@
 #include "libquorvel/networkmap/route.h"
 #include "libquorvel/schema/reference_guard.h"
 
+#include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/system/error_code.hpp>
@@ -140,8 +141,29 @@ public:
                                          const std::uint8_t* ip_version,
                                          const std::shared_ptr<const NetworkInterface>& network_interface);
 
+    // The pool's timer loop: one tick a second from start until the pool closes. The caller
+    // spawns it on the pool's context, holding the pool, and does not wait for it.
+    boost::asio::awaitable<void> process_timer_events();
+
 private:
     friend class BridgePoolTestAccess;
+
+    // Timer (bridge_pool_timer.cpp). Every step takes the tick's time, so that tests can run a
+    // tick at any moment they choose.
+    // Spawns process_timer_events detached; the loop holds the pool until it ends.
+    void spawn_timer_loop();
+    void process_timer_tick(Clock::time_point now);
+    int erase_obsolete_outbound_packets(Clock::time_point now);
+    int ensure_data_sequences_integrity(Clock::time_point now);
+    void close_if_no_udp_payload(Clock::time_point now);
+    void detect_lost_packets(const API& session, Clock::time_point now);
+    void process_bridges_inactivity();
+
+    // Failover (bridge_pool_failover.cpp): closes the socket of the slot and starts a
+    // replacement, or puts the closed socket back for the next tick to try again.
+    void process_bridge_failure(std::size_t slot, Clock::time_point now);
+    // 0, or 11 when the list cannot grow.
+    int disallow_to_use_bridge_as_spare(BridgeServerID bridge);
 
     // Connection set-up and reception of the relay sockets.
     void log_initial_routes(const NetworkMap& map, const NetworkInterfaces& interfaces,

@@ -166,6 +166,7 @@ int BridgePool::start(const void* initial_data, std::size_t length) {
         return no_route_opened;
     }
 
+    spawn_timer_loop();
     return success;
 }
 

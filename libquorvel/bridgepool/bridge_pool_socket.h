@@ -44,6 +44,8 @@ public:
     static constexpr std::uint8_t flag_closed = 0x10;
     static constexpr std::uint8_t flag_broken = 0x20;
     static constexpr std::uint8_t flag_sender_running = 0x40;
+    // An IPv6 socket whose IPv4 retry could not be started: its next failover searches spares.
+    static constexpr std::uint8_t flag_ipv4_retry_failed = 0x80;
 
     // Creates an unopened socket of the protocol on `context`.
     BridgePoolSocket(const std::shared_ptr<boost::asio::io_context>& context, BridgePoolID pool_id,

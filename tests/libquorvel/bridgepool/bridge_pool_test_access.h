@@ -29,6 +29,21 @@ public:
     static const downstream::RequestedRetransmissions& requested_retransmissions(const BridgePool& pool) {
         return pool.requested_retransmissions;
     }
+    // Timer and failover, run at a time the test chooses.
+    static void tick(BridgePool& pool, BridgePool::Clock::time_point now) { pool.process_timer_tick(now); }
+    static void spawn_timer_loop(BridgePool& pool) { pool.spawn_timer_loop(); }
+    static void fail(BridgePool& pool, std::size_t slot, BridgePool::Clock::time_point now) {
+        pool.process_bridge_failure(slot, now);
+    }
+    static BridgePool::Clock::time_point& last_bridge_packet_time(BridgePool& pool) {
+        return pool.last_bridge_packet_time;
+    }
+    static BridgePool::Clock::time_point& last_send_time(BridgePool& pool) { return pool.last_send_time; }
+    static BridgePool::Clock::time_point& app_payload_time(BridgePool& pool) { return pool.last_app_payload_time; }
+    static BridgePool::Clock::time_point& remote_payload_time(BridgePool& pool) {
+        return pool.last_remote_payload_time;
+    }
+    static std::vector<BridgeServerID>& ignored_bridges(BridgePool& pool) { return pool.ignored_bridges; }
     // Hands one whole relay packet to the pool as its socket's reception path does.
     static void receive(BridgePool& pool, const std::shared_ptr<BridgePoolSocket>& socket,
                         std::span<const std::uint8_t> packet, BridgePool::Clock::time_point received) {
@@ -44,6 +59,12 @@ class BridgePoolSocketTestAccess {
 public:
     static std::chrono::milliseconds& synchronous_send_limit(BridgePoolSocket& socket) {
         return socket.synchronous_send_limit;
+    }
+    static BridgePoolSocket::Clock::time_point& last_receive_time(BridgePoolSocket& socket) {
+        return socket.last_receive_time;
+    }
+    static void set_bridge(BridgePoolSocket& socket, std::shared_ptr<const BridgeServer> bridge) {
+        socket.bridge = std::move(bridge);
     }
     static BridgePoolSocket::Clock::time_point receive_not_before(const BridgePoolSocket& socket) {
         return socket.receive_not_before;
