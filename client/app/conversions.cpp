@@ -130,6 +130,7 @@ void to_initial_data_properties(const libquorvel::LoginResult& result, InitialDa
     properties.city = from_utf8(result.city);
     properties.asn = from_utf8(result.asn);
     properties.isp = from_utf8(result.isp);
+    properties.account_server_response_body = from_utf8(result.account_server_response_body);
     properties.ip = from_utf8(result.ip);
     properties.user_id = result.user_id;
     if (result.ping_rule.present) {

@@ -91,6 +91,7 @@ void fill_common_auth_request(protocol::AuthRequest& request, const StartupOptio
 Error read_login_answer(QUORVEL_HTTP_CODE status, const std::string& body, LoginResult& result) {
     if (status != http_ok) {
         result.failure_tag = tag_for_http_status(status, body);
+        result.account_server_response_body = body;
         return make_error("Authentication server returned bad HTTP code: {}", status);
     }
 

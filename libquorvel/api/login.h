@@ -45,6 +45,8 @@ struct LoginResult {
     std::string asn;
     std::string isp;
     std::string ip;
+    // On a login that the account server refused at the HTTP level: the body of its answer.
+    std::string account_server_response_body;
     DecodedPingRule ping_rule;
 };
 

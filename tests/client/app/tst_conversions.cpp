@@ -1,12 +1,17 @@
 #include "client/app/conversions.h"
+#include "client/app/socket.h"
 #include "client/login/initial_data.h"
+#include "client/ping/rtt_samples_generator.h"
 #include "client/proxy/ip_packet_view.h"
 #include "libquorvel/api/login.h"
+#include "libquorvel/bridgepool/bridge_connection.h"
+#include "libquorvel/bridgepool/bridge_pool_socket.h"
 
 #include <QtTest>
 #include <boost/endian/conversion.hpp>
 
 #include <array>
+#include <limits>
 
 using boost::asio::ip::address;
 using boost::asio::ip::address_v6;
@@ -121,6 +126,7 @@ private slots:
         result.city = "S\xc3\xa3o Paulo";
         result.country_code = "BR";
         result.authentication_session_id = "session";
+        result.account_server_response_body = "Service Unavailable";
         quorvel::InitialData data;
         quorvel::to_initial_data_properties(result, data);
         const auto& properties = data.properties;
@@ -131,6 +137,7 @@ private slots:
         QCOMPARE(properties.country_code, QStringLiteral("BR"));
         QCOMPARE(properties.authentication_session_id, QStringLiteral("session"));
         QVERIFY(properties.isp.isEmpty());
+        QCOMPARE(properties.account_server_response_body, QStringLiteral("Service Unavailable"));
         QVERIFY(!properties.ping_rule.has_value());
 
         // A later result without a rule keeps the one from before.
@@ -141,6 +148,49 @@ private slots:
         libquorvel::LoginResult without_rule;
         quorvel::to_initial_data_properties(without_rule, data);
         QVERIFY(properties.ping_rule.has_value() && *properties.ping_rule == result.ping_rule);
+    }
+
+    void socketRecordFromLibrarySocket() {
+        const auto context = std::make_shared<boost::asio::io_context>();
+        const libquorvel::Route route{libquorvel::BridgeServerID(11), libquorvel::BridgeServerID(12), 35,
+                                      libquorvel::Route::ipv6};
+        auto library_socket = std::make_shared<libquorvel::BridgePoolSocket>(
+            context, libquorvel::BridgePoolID(7), libquorvel::BridgeProtocol::udp, route, nullptr);
+        libquorvel::BridgePoolSocketStartupInfo info;
+        info.socket = library_socket;
+        info.route = route;
+        info.creation_time = std::chrono::steady_clock::time_point(std::chrono::seconds(42));
+        info.protocol = 4;
+        info.ip_version = 6;
+
+        quorvel::Socket socket(info);
+        QCOMPARE(socket.socket.lock(), std::shared_ptr<const libquorvel::BridgePoolSocket>(library_socket));
+        QCOMPARE(socket.protocol, 4u);
+        QCOMPARE(socket.ip_version, std::uint8_t{6});
+        QCOMPARE(socket.route.first_bridge, libquorvel::BridgeServerID(11));
+        QCOMPARE(socket.route.second_bridge, libquorvel::BridgeServerID(12));
+        QCOMPARE(socket.route.ping, 35u);
+        QCOMPARE(socket.route.kind, libquorvel::Route::ipv6);
+        QCOMPARE(socket.created_at, info.creation_time);
+        QVERIFY(!socket.closed);
+        QVERIFY(!socket.last_rtt.has_value());
+        QCOMPARE(socket.rtt_min, std::numeric_limits<std::int32_t>::max());
+        QCOMPARE(socket.rtt_max, std::numeric_limits<std::int32_t>::min());
+
+        // Statistics count with or without a series.
+        socket.addRttSample(30);
+        socket.rtt_series = new quorvel::RTT_SamplesGenerator(this, 2, true);
+        socket.addRttSample(20);
+        QCOMPARE(socket.last_rtt, std::optional<std::uint16_t>(20));
+        QCOMPARE(socket.rtt_min, 20);
+        QCOMPARE(socket.rtt_max, 30);
+        QCOMPARE(socket.rtt_total, 50u);
+        QCOMPARE(socket.rtt_count, std::uint64_t{2});
+
+        // The record does not keep the library socket alive.
+        library_socket.reset();
+        info.socket.reset();
+        QVERIFY(socket.socket.expired());
     }
 };
 

@@ -117,6 +117,8 @@ TEST(LoginAnswer, RefusalsGiveTheirErrorsAndTags) {
         const auto outcome = read(c.status, c.body);
         EXPECT_EQ(outcome.error, c.error) << c.name;
         EXPECT_EQ(outcome.tag, c.tag) << c.name;
+        // The body is kept as it came only for a refusal at the HTTP level.
+        EXPECT_EQ(outcome.result.account_server_response_body, c.status == 200 ? "" : c.body) << c.name;
     }
 }
 

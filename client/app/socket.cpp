@@ -1,0 +1,31 @@
+#include "client/app/socket.h"
+
+#include "client/ping/rtt_samples_generator.h"
+#include "libquorvel/bridgepool/bridge_connection.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+Socket::Socket(const libquorvel::BridgePoolSocketStartupInfo& info)
+    : socket(info.socket)
+    , pool(info.pool)
+    , protocol(static_cast<std::uint32_t>(info.protocol))
+    , ip_version(static_cast<std::uint8_t>(info.ip_version & 0xFF))
+    , route(info.route)
+    , created_at(info.creation_time) {
+}
+
+void Socket::addRttSample(std::uint16_t milliseconds) {
+    const std::int32_t value = milliseconds;
+    last_rtt = milliseconds;
+    rtt_min = std::min(rtt_min, value);
+    rtt_max = std::max(rtt_max, value);
+    ++rtt_count;
+    rtt_total += milliseconds;
+    if (rtt_series) {
+        rtt_series->addSample(milliseconds);
+    }
+}
+
+} // namespace quorvel
