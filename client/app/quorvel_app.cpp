@@ -18,6 +18,7 @@
 #include "client/pcboost/fast_keys.h"
 #include "client/pcboost/game_overlay.h"
 #include "client/pcboost/system_tweaks.h"
+#include "client/ping/ping_protocols.h"
 #include "client/proxy/driver_detection.h"
 #include "client/services/app_updater.h"
 #include "client/shaper/traffic_shaper.h"
@@ -158,6 +159,10 @@ void QuorvelApp::start(bool first) {
     }
     const std::shared_ptr<libquorvel::API> api = client_base->api();
     client_base->dispatch_and_wait([storage = storage, api] { apply_routing_settings(*storage, *api); });
+
+    const auto [upper_protocols, lower_protocols] = read_user_ping_protocols(storage);
+    libquorvel::UpperPingProtocols::m_user_protocols.exchange(upper_protocols);
+    libquorvel::LowerPingProtocols::m_user_protocols.exchange(lower_protocols);
 
     fast_keys = std::make_shared<FastKeys>();
     if (storage->general.quick_keys.get().toBool()) {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <qwindowdefs.h>
 
 #include <atomic>
 #include <cstdint>
@@ -18,6 +19,7 @@
 
 class QNetworkAccessManager;
 class QNetworkInformation;
+class QNetworkReply;
 class QTimer;
 
 namespace libquorvel {
@@ -41,6 +43,7 @@ class NetworkInterfacesModel;
 class RecentApps;
 class TrafficShaper;
 struct UpdateDescription;
+class WsNetworkAccessManager;
 
 // The client's application object: owns what lives for the whole process (models, overlay
 // watcher, interface discovery), what lives for one routing-library session (ClientBase, fast
@@ -84,6 +87,14 @@ public:
     [[nodiscard]] const QString& portalApiBaseUrl() const noexcept { return portal_api_base_url; }
     [[nodiscard]] QString networkInterfaceName(int id) const { return interface_names.value(id); }
 
+    // Native ids of the windows named "main" (moved and resized by the window controls) and
+    // "hud" (compared with the foreground window by the overlay watcher); 0 until the views set
+    // them.
+    [[nodiscard]] WId mainWindowId() const noexcept { return main_window_id; }
+    [[nodiscard]] WId hudWindowId() const noexcept { return hud_window_id; }
+    void setMainWindowId(WId id) noexcept { main_window_id = id; }
+    void setHudWindowId(WId id) noexcept { hud_window_id = id; }
+
     [[nodiscard]] static bool debugBannersEnabled();
     [[nodiscard]] static bool shortcutsEnabled();
     [[nodiscard]] static bool startMinimized();
@@ -106,6 +117,15 @@ public:
     void handlePasswordExpired();
     // Ends the session; the credentials are forgotten when asked.
     void logout(bool forget);
+
+    // Asks the service once per process for the product statistics of the home page; the answer
+    // arrives through quorvelStatsJsonChanged.
+    void requestStats();
+    // The last statistics answer; empty until one arrived.
+    [[nodiscard]] const QString& quorvelStatsJson() const noexcept { return stats_json; }
+    // Switches Windows Update peer-to-peer delivery off, telling the user, when it is on: it may
+    // break game connections.
+    void disableDeliveryOptimization();
 
     // The running application object: set by start-up right after construction, cleared after
     // the view engine is gone; null outside that span. Any thread may read it.
@@ -143,6 +163,7 @@ private:
     void reportSystemTweaks();
     // Stops and releases the routing-library session, if any.
     void stopClientBase();
+    void onStatsReply(WsNetworkAccessManager* client, QNetworkReply* reply);
 
     // Whole process.
     std::atomic<AppStatus> status_{AppStatus::started};
@@ -164,6 +185,10 @@ private:
     QNetworkAccessManager* network_access_manager = nullptr;
     QNetworkInformation* network_information = nullptr;
     AppUpdater* app_updater = nullptr;
+    QString stats_json;
+    bool stats_requested = false;
+    WId main_window_id = 0;
+    WId hud_window_id = 0;
 
     // One routing-library session.
     std::shared_ptr<ClientBase> client_base;

@@ -113,11 +113,12 @@ struct RunningApp {
     RunningApp& operator=(const RunningApp&) = delete;
 };
 
-// The application object's part in the views. The window ids join when the application object
-// keeps them.
+// The application object's part in the views.
 ViewEngineHooks view_engine_hooks(QuorvelApp& app) {
     ViewEngineHooks hooks;
     hooks.application = &app;
+    hooks.set_main_window_id = [&app](WId id) { app.setMainWindowId(id); };
+    hooks.set_hud_window_id = [&app](WId id) { app.setHudWindowId(id); };
     hooks.error_interface = ErrorInterface::instance();
     hooks.stored_email = [&app] {
         DiskStorage* storage = app.diskStorage();

@@ -2,6 +2,8 @@
 
 #include "client/app/gui_thread.h"
 #include "client/app/quorvel_app.h"
+#include "client/services/alerts_receiver.h"
+#include "libquorvel/webservice/server_events.h"
 
 namespace quorvel {
 
@@ -16,8 +18,9 @@ void on_password_expired() {
 }
 
 void install_webservice_notification_handlers() {
-    // The routing library does not export its web-service notification variables yet (its
-    // server-events poll is still to come); once it does, they are set here.
+    quorvel_webservice_on_alert_received = &AlertsReceiver::on_alert_received;
+    quorvel_webservice_on_authentication_expired = &on_authentication_expired;
+    quorvel_webservice_on_password_expired = &on_password_expired;
 }
 
 } // namespace quorvel

@@ -7,5 +7,11 @@ namespace quorvel {
 [[nodiscard]] inline bool is_perf_counters_disabled() noexcept { return false; }
 [[nodiscard]] inline bool is_ntfs_last_access_disabled() noexcept { return false; }
 [[nodiscard]] inline bool is_delivery_optimization_enabled() noexcept { return false; }
+// Windows 10 or later only.
+[[nodiscard]] inline bool can_disable_delivery_optimization() noexcept {
+    return false;
+}
+inline void disable_delivery_optimization() {
+}
 
 } // namespace quorvel

@@ -1,12 +1,17 @@
 #include "client/app/client_base.h"
 #include "client/app/gui_thread.h"
 #include "client/app/quorvel_app.h"
+#include "client/app/webservice_notifications.h"
+#include "client/services/alerts_receiver.h"
 #include "client/services/app_updater.h"
 #include "client/storage/disk_storage.h"
 #include "command_line_support.h"
+#include "libquorvel/networkmap/ping_protocols.h"
+#include "libquorvel/webservice/server_events.h"
 #include "test_support.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -87,6 +92,64 @@ private slots:
         QCOMPARE(statuses.last().first().value<AppStatus>(), AppStatus::started);
         // The old session was stopped: it refuses work.
         QVERIFY(!previous->dispatch_and_wait([] {}));
+    }
+
+    void sessionStartHandsTheUserChoicesToTheLibrary() {
+        AppFixture fixture({"--skip-update"});
+        QVERIFY(fixture.opened);
+        fixture.storage->routes.upper_ping_protocols.set(QStringLiteral("tcp_udp"));
+        fixture.storage->routes.lower_ping_protocols.set(QStringLiteral("ipv4"));
+        libquorvel::UpperPingProtocols::m_user_protocols = libquorvel::UpperPingProtocols::automatic;
+        libquorvel::LowerPingProtocols::m_user_protocols = libquorvel::LowerPingProtocols::automatic;
+        quorvel_webservice_on_password_expired = nullptr;
+        quorvel_webservice_on_authentication_expired = nullptr;
+        quorvel_webservice_on_alert_received = nullptr;
+
+        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
+        fixture.app->init(fixture.storage);
+        QVERIFY(started.wait(5000));
+        QCOMPARE(libquorvel::UpperPingProtocols::m_user_protocols.load(),
+                 libquorvel::UpperPingProtocols::tcp_and_udp);
+        QCOMPARE(libquorvel::LowerPingProtocols::m_user_protocols.load(),
+                 libquorvel::LowerPingProtocols::ipv4_only);
+        QVERIFY(quorvel_webservice_on_password_expired == &quorvel::on_password_expired);
+        QVERIFY(quorvel_webservice_on_authentication_expired == &quorvel::on_authentication_expired);
+        QVERIFY(quorvel_webservice_on_alert_received == &quorvel::AlertsReceiver::on_alert_received);
+
+        // The library's notification reaches the GUI thread's reaction.
+        QSignalSpy restarted(fixture.app.get(), &QuorvelApp::restarted);
+        QSignalSpy expired(fixture.app.get(), &QuorvelApp::passwordExpired);
+        quorvel_webservice_on_password_expired();
+        QVERIFY(expired.wait(5000));
+        QCOMPARE(restarted.size(), 1);
+    }
+
+    void statsRequestFailureKeepsTheTextAndIsNotRepeated() {
+        AppFixture fixture({"--skip-update"});
+        // A loopback port that refuses connections.
+        std::uint16_t port = 0;
+        {
+            QTcpServer server;
+            QVERIFY(server.listen(QHostAddress::LocalHost));
+            port = server.serverPort();
+        }
+        fixture.app->setWebServiceEndpoints({{QStringLiteral("127.0.0.1"), port}});
+        QSignalSpy changed(fixture.app.get(), &QuorvelApp::quorvelStatsJsonChanged);
+        const auto failures = [this] {
+            int count = 0;
+            for (const auto& text : log->texts(quorvel::LogLevel::error)) {
+                count += text.starts_with("Cannot get quorvel stats: ") ? 1 : 0;
+            }
+            return count;
+        };
+        const int before = failures();
+        fixture.app->requestStats();
+        QTRY_COMPARE_WITH_TIMEOUT(failures(), before + 1, 10000);
+        fixture.app->requestStats();
+        fixture.settle();
+        QCOMPARE(failures(), before + 1);
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(fixture.app->quorvelStatsJson().isEmpty());
     }
 
     void noUpdateStartsAfterTheCheck() {
