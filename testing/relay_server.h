@@ -109,6 +109,8 @@ public:
         std::optional<std::uint32_t> community_server_id;
         std::string process_name;
         std::optional<std::uint32_t> process_id;
+        // Upstream data packets passed on when message 14 came: what was sent before it.
+        std::optional<std::uint64_t> upstream_packets_before_process_information;
     };
 
     RelayServer(boost::asio::io_context& context, Options options);

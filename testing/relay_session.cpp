@@ -183,6 +183,7 @@ void Session::on_packet(const std::shared_ptr<Link>& link, BufferView packet, st
         counters.community_server_id = read32(pp::field::community_server_id);
         counters.process_name = std::string(pp::find_field(packet, pp::field::process_name).text());
         counters.process_id = read32(pp::field::process_id);
+        counters.upstream_packets_before_process_information = counters.upstream_packets;
         break;
     }
     default:
