@@ -63,9 +63,6 @@ public:
     static BridgePoolSocket::Clock::time_point& last_receive_time(BridgePoolSocket& socket) {
         return socket.last_receive_time;
     }
-    static void set_bridge(BridgePoolSocket& socket, std::shared_ptr<const BridgeServer> bridge) {
-        socket.bridge = std::move(bridge);
-    }
     static BridgePoolSocket::Clock::time_point receive_not_before(const BridgePoolSocket& socket) {
         return socket.receive_not_before;
     }
