@@ -124,6 +124,16 @@ struct RelayNetwork {
     }
 
     std::vector<testing_support::RelayServer::SessionInfo> sessions() const { return relay.sessions(); }
+
+    // A pool holds its I/O context and the context's pending operations hold the pool, so the
+    // operations that closing the pools aborted must run before either can go.
+    ~RelayNetwork() {
+        context->restart();
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!context->stopped() && std::chrono::steady_clock::now() < deadline) {
+            context->run_one_for(20ms);
+        }
+    }
 };
 
 TEST(BridgePoolSetup, SendsQueuedDataThenTheProcessInformation) {
