@@ -98,19 +98,31 @@ void ImpairedPath::arm() {
 }
 
 void ImpairedPath::release_due() {
+    // A delivery may drop the last reference to the flow that owns this path: every step checks
+    // that the path still exists before touching it again.
+    const auto still_alive = alive;
+    const auto deliver = [&still_alive](std::function<void()> job) {
+        job();
+        job = nullptr;
+        return *still_alive;
+    };
     const auto now = Clock::now();
     while (!queue.empty() && queue.begin()->first.first <= now) {
         const auto released = queue.begin()->first.second;
         auto pending = std::move(queue.begin()->second);
         queue.erase(queue.begin());
-        pending.deliver();
+        if (!deliver(std::move(pending.deliver))) {
+            return;
+        }
         if (!pending.reordered) {
             // Packets held before this one was sent are overtaken by it and follow it at once.
             for (auto it = queue.begin(); it != queue.end();) {
                 if (it->second.reordered && it->first.second < released) {
                     auto held = std::move(it->second.deliver);
                     it = queue.erase(it);
-                    held();
+                    if (!deliver(std::move(held))) {
+                        return;
+                    }
                 } else {
                     ++it;
                 }
