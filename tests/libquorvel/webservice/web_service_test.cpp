@@ -55,13 +55,14 @@ struct PongRace {
     WebApiServer& middle;
 };
 
+// Delays far apart, so that a loaded machine (sanitizers, parallel tests) cannot reorder them.
 template <typename AddServer>
 PongRace make_pong_race(AddServer add) {
     const PongRace race{add(), add(), add(), add()};
     race.hanging.set_reply(pong_path_text(), Reply::of(Reply::Action::hang));
-    race.slow.set_reply(pong_path_text(), delayed_pong(50ms));
+    race.slow.set_reply(pong_path_text(), delayed_pong(400ms));
     race.fastest.set_reply(pong_path_text(), delayed_pong(10ms));
-    race.middle.set_reply(pong_path_text(), delayed_pong(30ms));
+    race.middle.set_reply(pong_path_text(), delayed_pong(150ms));
     return race;
 }
 
