@@ -188,17 +188,35 @@ RelayServer::RelayServer(boost::asio::io_context& context, Options options)
             }
             using boost::asio::ip::tcp;
             using boost::asio::ip::udp;
-            info.tcp_port = wanted.tcp_port != 0 ? wanted.tcp_port
-                                                 : relay::common_free_port<tcp::acceptor>(context, addresses);
-            info.udp_port = wanted.udp_port != 0 ? wanted.udp_port
-                                                 : relay::common_free_port<udp::socket>(context, addresses);
-            if (wanted.high_udp_port) {
-                info.high_udp_port = wanted.high_udp_port_number != 0
-                                         ? wanted.high_udp_port_number
-                                         : relay::common_free_port<udp::socket>(context, addresses);
+            const bool ports_chosen_by_caller =
+                wanted.tcp_port != 0 || wanted.udp_port != 0 || wanted.high_udp_port_number != 0;
+            std::shared_ptr<relay::Bridge> bridge;
+            // Tests run in parallel processes: a port found free can be taken by another one
+            // before the bridge binds it, so a clash means choosing again.
+            for (int attempt = 1;; ++attempt) {
+                info.tcp_port = wanted.tcp_port != 0
+                                    ? wanted.tcp_port
+                                    : relay::common_free_port<tcp::acceptor>(context, addresses);
+                info.udp_port = wanted.udp_port != 0
+                                    ? wanted.udp_port
+                                    : relay::common_free_port<udp::socket>(context, addresses);
+                if (wanted.high_udp_port) {
+                    info.high_udp_port = wanted.high_udp_port_number != 0
+                                             ? wanted.high_udp_port_number
+                                             : relay::common_free_port<udp::socket>(context, addresses);
+                }
+                bridge = std::make_shared<relay::Bridge>(context, state, info, info.ipv6.has_value());
+                try {
+                    bridge->open();
+                    break;
+                } catch (const boost::system::system_error& error) {
+                    bridge->close();
+                    if (ports_chosen_by_caller || attempt == 20 ||
+                        error.code() != boost::asio::error::address_in_use) {
+                        throw;
+                    }
+                }
             }
-            auto bridge = std::make_shared<relay::Bridge>(context, state, info, info.ipv6.has_value());
-            bridge->open();
             state->bridges.push_back(bridge);
             bridge_infos.push_back(info);
         }
