@@ -55,14 +55,15 @@ struct PongRace {
     WebApiServer& middle;
 };
 
-// Delays far apart, so that a loaded machine (sanitizers, parallel tests) cannot reorder them.
+// Delays far enough apart that a loaded machine cannot reorder them, and short enough that a
+// sanitizer build still answers within the one-second step time-out.
 template <typename AddServer>
 PongRace make_pong_race(AddServer add) {
     const PongRace race{add(), add(), add(), add()};
     race.hanging.set_reply(pong_path_text(), Reply::of(Reply::Action::hang));
-    race.slow.set_reply(pong_path_text(), delayed_pong(400ms));
+    race.slow.set_reply(pong_path_text(), delayed_pong(150ms));
     race.fastest.set_reply(pong_path_text(), delayed_pong(10ms));
-    race.middle.set_reply(pong_path_text(), delayed_pong(150ms));
+    race.middle.set_reply(pong_path_text(), delayed_pong(60ms));
     return race;
 }
 
