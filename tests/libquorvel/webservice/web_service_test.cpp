@@ -55,15 +55,13 @@ struct PongRace {
     WebApiServer& middle;
 };
 
-// Delays far enough apart that a loaded machine cannot reorder them, and short enough that a
-// sanitizer build still answers within the one-second step time-out.
 template <typename AddServer>
 PongRace make_pong_race(AddServer add) {
     const PongRace race{add(), add(), add(), add()};
     race.hanging.set_reply(pong_path_text(), Reply::of(Reply::Action::hang));
-    race.slow.set_reply(pong_path_text(), delayed_pong(150ms));
+    race.slow.set_reply(pong_path_text(), delayed_pong(50ms));
     race.fastest.set_reply(pong_path_text(), delayed_pong(10ms));
-    race.middle.set_reply(pong_path_text(), delayed_pong(60ms));
+    race.middle.set_reply(pong_path_text(), delayed_pong(30ms));
     return race;
 }
 
