@@ -56,7 +56,7 @@ void add_pings(Pings& from, std::uint32_t id,
                std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> to) {
     from.set_id(id);
     for (const auto& [server, ping] : to) {
-        if constexpr (requires { from.add_to_bridges__bridge_id(server); }) {
+        if constexpr (requires { from.add_to_bridges__bridge_id(std::uint32_t{}); }) {
             from.add_to_bridges__bridge_id(server);
             from.add_to_bridges__ping(ping);
         } else {
