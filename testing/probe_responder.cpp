@@ -6,6 +6,7 @@
 #include "libquorvel/schema/bridge_server.h"
 #include "libquorvel/schema/quorvel_webservice_protocol_l2.pb.h"
 #include "testing/io_thread.h"
+#include "testing/run_on_context.h"
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -13,7 +14,6 @@
 
 #include <array>
 #include <deque>
-#include <future>
 #include <mutex>
 #include <system_error>
 
@@ -404,10 +404,7 @@ ProbeResponder::~ProbeResponder() {
 }
 
 void ProbeResponder::run_on_thread(const std::function<void()>& task) const {
-    std::packaged_task<void()> packaged(task);
-    auto done = packaged.get_future();
-    asio::post(thread->io_context(), [&packaged] { packaged(); });
-    done.get();
+    run_on_context(thread->io_context(), task);
 }
 
 std::size_t ProbeResponder::add_bridge(bool ipv4, bool ipv6) {
