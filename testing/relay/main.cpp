@@ -3,6 +3,7 @@
 // with ::1) in front of its final servers, relaying every session to a local echo server unless
 // told to serve loopback destinations as requested. Runs until SIGINT or SIGTERM.
 
+#include "testing/command_line.h"
 #include "testing/echo_server.h"
 #include "testing/initial_data_service.h"
 #include "testing/io_thread.h"
@@ -10,33 +11,19 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/program_options/options_description.hpp>
+#include <boost/program_options/value_semantic.hpp>
 
-#include <charconv>
+#include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <iostream>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <tuple>
 
 namespace {
 
 using testing_support::ImpairmentSettings;
 using testing_support::RelayServer;
-
-constexpr const char* usage =
-    "usage: quorvel-relay [options]\n"
-    "  --tcp-port N         the bridges' TCP port (default: as the web-API stand-in announces)\n"
-    "  --udp-port N         the bridges' UDP port (likewise)\n"
-    "  --high-udp-port N    also listen on this UDP port (default: none)\n"
-    "  --email ADDRESS      accept only this user (default: any)\n"
-    "  --as-requested       relay to the requested destinations, loopback ones only, instead of\n"
-    "                       to the built-in echo server\n"
-    "  --drop P --duplicate P --reorder P   probabilities (0-1) of impairing each relay packet\n"
-    "  --delay MS --jitter MS               latency added to each relay packet\n"
-    "  --seed N             seed of the impairment schedule (default: 1)\n"
-    "  --quiet              do not print sessions\n";
 
 struct Arguments {
     testing_support::LoopbackNetwork ports;
@@ -47,84 +34,49 @@ struct Arguments {
     ImpairmentSettings impairments;
 };
 
-template <typename T>
-bool parse_number(std::string_view text, T& out) {
-    const auto* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && last == end;
+namespace po = boost::program_options;
+
+// A value of a port option, which cannot be 0.
+auto port_value(std::uint16_t& port) {
+    return po::value(&port)->default_value(port)->notifier([](std::uint16_t value) {
+        if (value == 0) {
+            throw po::error("a port cannot be 0");
+        }
+    });
 }
 
-bool parse_probability(std::string_view text, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(std::string(text), &used);
-        return used == text.size() && out >= 0 && out <= 1;
-    } catch (const std::exception&) {
-        return false;
-    }
+auto probability_value(double& probability) {
+    return po::value(&probability)->default_value(probability)->notifier([](double value) {
+        if (!(value >= 0 && value <= 1)) {
+            throw po::error("a probability lies between 0 and 1");
+        }
+    });
 }
 
-bool parse_milliseconds(std::string_view text, std::chrono::milliseconds& out) {
-    unsigned value = 0;
-    if (!parse_number(text, value)) {
-        return false;
-    }
-    out = std::chrono::milliseconds(value);
-    return true;
+auto milliseconds_value(std::chrono::milliseconds& out) {
+    return po::value<unsigned>()->notifier(
+        [&out](unsigned value) { out = std::chrono::milliseconds(value); });
 }
 
-// Returns false with a message on bad input.
-bool parse(int argc, char** argv, Arguments& out) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
-        if (option == "--quiet") {
-            out.quiet = true;
-            continue;
-        }
-        if (option == "--as-requested") {
-            out.as_requested = true;
-            continue;
-        }
-        if (option == "--help" || option == "-h") {
-            std::cout << usage;
-            std::exit(0);
-        }
-        if (i + 1 >= argc) {
-            std::cerr << "quorvel-relay: " << option << " needs a value\n" << usage;
-            return false;
-        }
-        const std::string_view value = argv[++i];
-        bool good = true;
-        if (option == "--tcp-port") {
-            good = parse_number(value, out.ports.bridge_tcp_port) && out.ports.bridge_tcp_port != 0;
-        } else if (option == "--udp-port") {
-            good = parse_number(value, out.ports.bridge_udp_port) && out.ports.bridge_udp_port != 0;
-        } else if (option == "--high-udp-port") {
-            good = parse_number(value, out.high_udp_port);
-        } else if (option == "--email") {
-            out.email = value;
-        } else if (option == "--drop") {
-            good = parse_probability(value, out.impairments.drop);
-        } else if (option == "--duplicate") {
-            good = parse_probability(value, out.impairments.duplicate);
-        } else if (option == "--reorder") {
-            good = parse_probability(value, out.impairments.reorder);
-        } else if (option == "--delay") {
-            good = parse_milliseconds(value, out.impairments.delay);
-        } else if (option == "--jitter") {
-            good = parse_milliseconds(value, out.impairments.jitter);
-        } else if (option == "--seed") {
-            good = parse_number(value, out.impairments.seed);
-        } else {
-            std::cerr << "quorvel-relay: unknown option " << option << "\n" << usage;
-            return false;
-        }
-        if (!good) {
-            std::cerr << "quorvel-relay: bad value \"" << value << "\" for " << option << "\n";
-            return false;
-        }
-    }
-    return true;
+po::options_description describe(Arguments& out) {
+    po::options_description options("Options");
+    auto add = options.add_options();
+    add("tcp-port", port_value(out.ports.bridge_tcp_port),
+        "the bridges' TCP port (as the web-API stand-in announces)");
+    add("udp-port", port_value(out.ports.bridge_udp_port), "the bridges' UDP port (likewise)");
+    add("high-udp-port", po::value(&out.high_udp_port), "also listen on this UDP port");
+    add("email", po::value(&out.email), "accept only this user (default: any)");
+    add("as-requested", po::bool_switch(&out.as_requested),
+        "relay to the requested destinations, loopback ones only, instead of to the built-in echo server");
+    add("drop", probability_value(out.impairments.drop), "probability (0-1) of dropping a relay packet");
+    add("duplicate", probability_value(out.impairments.duplicate), "probability of duplicating one");
+    add("reorder", probability_value(out.impairments.reorder), "probability of reordering one");
+    add("delay", milliseconds_value(out.impairments.delay), "milliseconds added to each relay packet");
+    add("jitter", milliseconds_value(out.impairments.jitter), "random milliseconds added on top");
+    add("seed", po::value(&out.impairments.seed)->default_value(out.impairments.seed),
+        "seed of the impairment schedule");
+    add("quiet", po::bool_switch(&out.quiet), "do not print sessions");
+    return options;
 }
 
 RelayServer::Options relay_options(const Arguments& arguments, const testing_support::EchoServer& echo) {
@@ -158,8 +110,13 @@ RelayServer::Options relay_options(const Arguments& arguments, const testing_sup
 
 int main(int argc, char** argv) {
     Arguments arguments;
-    if (!parse(argc, argv, arguments)) {
+    switch (testing_support::parse_command_line(argc, argv, "quorvel-relay", describe(arguments))) {
+    case testing_support::CommandLineResult::help:
+        return 0;
+    case testing_support::CommandLineResult::bad:
         return 2;
+    case testing_support::CommandLineResult::run:
+        break;
     }
     try {
         testing_support::IoThread thread;

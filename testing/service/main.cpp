@@ -4,6 +4,7 @@
 // until it is stopped (SIGINT or SIGTERM). After the login it serves a small relay network on
 // this machine as the initial data and the remote pings, and answers the events poll with none.
 
+#include "testing/command_line.h"
 #include "testing/initial_data_service.h"
 #include "testing/login_service.h"
 #include "testing/server_events_service.h"
@@ -13,8 +14,9 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/program_options/options_description.hpp>
+#include <boost/program_options/value_semantic.hpp>
 
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -22,23 +24,16 @@
 #include <iostream>
 #include <random>
 #include <string>
-#include <string_view>
 
 namespace {
 
 struct Arguments {
-    std::filesystem::path data_dir = "standin";
+    // Text, not a path: a path would read only up to the first space.
+    std::string data_dir = "standin";
     std::string address = "127.0.0.1";
     std::uint16_t port = 0;
     bool quiet = false;
 };
-
-constexpr const char* usage =
-    "usage: quorvel-service [--data-dir DIR] [--address IP] [--port N] [--quiet]\n"
-    "  --data-dir DIR  where ca.pem, the certificate to trust, is written (default: standin)\n"
-    "  --address IP    loopback address to listen on (default: 127.0.0.1)\n"
-    "  --port N        port to listen on; 0 picks a free one (default: 0)\n"
-    "  --quiet         do not print each request\n";
 
 constexpr const char* account_email = "player@quorvel.test";
 
@@ -53,65 +48,45 @@ std::string fresh_password() {
     return password;
 }
 
-bool parse_port(std::string_view text, std::uint16_t& port) {
-    const auto* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, port);
-    return error == std::errc() && last == end;
+namespace po = boost::program_options;
+
+// The stand-in serves this machine only.
+void require_loopback(const std::string& text) {
+    boost::system::error_code ec;
+    const auto address = boost::asio::ip::make_address(text, ec);
+    if (ec || !address.is_loopback()) {
+        throw po::error("--address must be a loopback address, not \"" + text + "\"");
+    }
 }
 
-// Returns false with a message on bad input.
-bool parse(int argc, char** argv, Arguments& out) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
-        if (option == "--quiet") {
-            out.quiet = true;
-            continue;
-        }
-        if (option == "--help" || option == "-h") {
-            std::cout << usage;
-            std::exit(0);
-        }
-        if (i + 1 >= argc) {
-            std::cerr << "quorvel-service: " << option << " needs a value\n" << usage;
-            return false;
-        }
-        const std::string_view value = argv[++i];
-        if (option == "--data-dir") {
-            out.data_dir = value;
-        } else if (option == "--address") {
-            // The stand-in serves this machine only.
-            boost::system::error_code ec;
-            const auto address = boost::asio::ip::make_address(value, ec);
-            if (ec || !address.is_loopback()) {
-                std::cerr << "quorvel-service: --address must be a loopback address, not \"" << value
-                          << "\"\n";
-                return false;
-            }
-            out.address = value;
-        } else if (option == "--port") {
-            if (!parse_port(value, out.port)) {
-                std::cerr << "quorvel-service: bad port \"" << value << "\"\n";
-                return false;
-            }
-        } else {
-            std::cerr << "quorvel-service: unknown option " << option << "\n" << usage;
-            return false;
-        }
-    }
-    return true;
+po::options_description describe(Arguments& out) {
+    po::options_description options("Options");
+    auto add = options.add_options();
+    add("data-dir", po::value(&out.data_dir)->default_value(out.data_dir),
+        "where ca.pem, the certificate to trust, is written");
+    add("address", po::value(&out.address)->default_value(out.address)->notifier(require_loopback),
+        "loopback address to listen on");
+    add("port", po::value(&out.port)->default_value(out.port), "port to listen on; 0 picks a free one");
+    add("quiet", po::bool_switch(&out.quiet), "do not print each request");
+    return options;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     Arguments arguments;
-    if (!parse(argc, argv, arguments)) {
+    switch (testing_support::parse_command_line(argc, argv, "quorvel-service", describe(arguments))) {
+    case testing_support::CommandLineResult::help:
+        return 0;
+    case testing_support::CommandLineResult::bad:
         return 2;
+    case testing_support::CommandLineResult::run:
+        break;
     }
     try {
         const testing_support::TestPki pki;
         std::filesystem::create_directories(arguments.data_dir);
-        const auto ca_file = arguments.data_dir / "ca.pem";
+        const auto ca_file = std::filesystem::path(arguments.data_dir) / "ca.pem";
         pki.write_ca_file(ca_file);
 
         boost::asio::io_context context;

@@ -1,0 +1,34 @@
+#include "testing/command_line.h"
+
+#include <boost/program_options/parsers.hpp>
+
+#include <exception>
+#include <iostream>
+
+namespace testing_support {
+
+namespace po = boost::program_options;
+
+CommandLineResult parse_command_line(int argc, const char* const* argv, std::string_view program,
+                                     const po::options_description& options) {
+    po::options_description all = options;
+    all.add_options()("help,h", "print these options");
+    try {
+        po::variables_map values;
+        po::store(po::parse_command_line(argc, argv, all), values);
+        if (values.count("help") != 0) {
+            std::cout << "usage: " << program << " [options]\n" << all;
+            return CommandLineResult::help;
+        }
+        // Notifiers validate values and may throw their own messages.
+        po::notify(values);
+        return CommandLineResult::run;
+    } catch (const std::exception& e) {
+        std::cerr << program << ": " << e.what() << "\n"
+                  << "usage: " << program << " [options]\n"
+                  << all;
+        return CommandLineResult::bad;
+    }
+}
+
+} // namespace testing_support
