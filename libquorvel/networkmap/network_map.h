@@ -6,6 +6,7 @@
 #include "libquorvel/api/types.h"
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/networkmap/dual_stack_ping.h"
+#include "libquorvel/networkmap/ping_protocols.h"
 #include "libquorvel/networkmap/route.h"
 #include "libquorvel/networkmap/server_info.h"
 #include "libquorvel/schema/bridge_server.h"
@@ -42,6 +43,7 @@ class App;
 class CommunityServer;
 class RemotePings;
 class WebService;
+struct PingRoutesOptions;
 struct StartupOptions;
 
 using BridgeServerMap = std::unordered_map<BridgeServerID, std::shared_ptr<BridgeServer>>;
@@ -131,6 +133,18 @@ public:
     // The session's 1-second tick: pings the next bridge when the last pass is 2 s old and
     // refreshes the remote pings when they are 180 s old, as the flags allow.
     void process_1s_timer_event(std::int64_t now_ns, const BorrowedStopFlag& stop_flag);
+
+    // Starts a ping session: every interface probes the chosen bridges in chains of pingers and
+    // the best results replace the bridges' pings when the session ends (ping_session.cpp). Runs
+    // on the API's I/O context; the session then reports through the options' functions. Errors:
+    // "Pointer to the API is undefined or expired", "Cannot create the collection of bridges to
+    // ping", "Too many pings per connection". Throws the guard's std::logic_error while the
+    // interface list is being replaced.
+    Error ping_routes(const PingRoutesOptions& options);
+    // Pingers per bridge and interface: the options' count, else 3 for ICMP and 1 for the others.
+    // Throws std::logic_error for the automatic protocol; 0 for a protocol it does not know.
+    [[nodiscard]] static std::size_t get_number_of_ping_experiments(const PingRoutesOptions& options,
+                                                                    UpperPingProtocols::Effective protocol);
 
     // Ends the map's background work: clears both flags and waits for the unpacking pool to run
     // its queued jobs. Called on the I/O thread by the session's stop; safe to call again.
