@@ -1,3 +1,4 @@
+#include "bench/libquorvel/allocation_count.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/messages.h"
 #include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
@@ -14,8 +15,8 @@
 // own bookkeeping), so that a benchmark can show how many its code under test made. Replacing
 // the global operators is the one way to see allocations made deep inside that code.
 namespace {
-std::atomic<std::size_t> allocation_count{0};
-thread_local bool counting_allocations = false;
+using bench_allocations::allocation_count;
+using bench_allocations::counting_allocations;
 
 // Counts from construction to destruction; put one at the top of an iteration's body.
 struct CountAllocations {

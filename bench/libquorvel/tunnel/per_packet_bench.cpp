@@ -1,0 +1,148 @@
+// What one data packet costs the pool's thread in steady state, on each path of the relay tunnel:
+// heap allocations, counted by the program's allocation count only inside a measured section of
+// the measuring thread, and the thread's CPU time over the same sections.
+//
+// Upstream: the game's payload goes into the pool, out on the relay socket, and the relay's
+// confirmation releases it. Downstream: the destination's payload comes in from the relay, goes
+// to the game's callback, and the pool's confirmation goes out. The relay stand-in runs on a
+// thread of its own, so neither it nor the destination socket is counted.
+//
+// Under callgrind (--separate-threads=yes --collect-atstart=no) the same sections are the only
+// ones collected, which gives instruction counts where the machine has no counters for perf.
+
+#include "bench/libquorvel/allocation_count.h"
+#include "bench/libquorvel/tunnel/relay_route.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <valgrind/callgrind.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using bench_allocations::allocation_count;
+using bench_allocations::counting_allocations;
+using bench_tunnel::RelayRoute;
+
+std::uint64_t thread_cpu_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u + static_cast<std::uint64_t>(now.tv_nsec);
+}
+
+// The measured sections of one benchmark run and what they cost together.
+class Sections {
+public:
+    void begin() {
+        CALLGRIND_TOGGLE_COLLECT;
+        counting_allocations = true;
+        started = thread_cpu_ns();
+    }
+    void end() {
+        cpu_ns += thread_cpu_ns() - started;
+        counting_allocations = false;
+        CALLGRIND_TOGGLE_COLLECT;
+        ++packets;
+    }
+    ~Sections() { counting_allocations = false; }
+
+    void report(benchmark::State& state) const {
+        const auto per_packet = [&](double total) { return packets == 0 ? 0.0 : total / double(packets); };
+        state.counters["allocs/packet"] = per_packet(double(allocation_count.load() - allocations_before));
+        state.counters["cpu_ns/packet"] = per_packet(double(cpu_ns));
+    }
+
+private:
+    std::size_t allocations_before = allocation_count.load();
+    std::uint64_t started = 0;
+    std::uint64_t cpu_ns = 0;
+    std::uint64_t packets = 0;
+};
+
+constexpr std::size_t warm_up_packets = 2000;
+
+// range(0): 1 for a TCP game on a TCP route, 0 for a UDP game on a UDP route; range(1): payload.
+void PerPacketUpstream(benchmark::State& state) {
+    const bool tcp = state.range(0) != 0;
+    RelayRoute route(tcp);
+    if (const auto failure = route.open(); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    const std::string payload(static_cast<std::size_t>(state.range(1)), 'u');
+    const auto send_one = [&] {
+        route.send(payload);
+        return route.run_until([&] { return route.upstream_settled(); });
+    };
+    for (std::size_t i = 0; i < warm_up_packets; ++i) {
+        if (!send_one()) {
+            state.SkipWithError("the relay stopped confirming during the warm-up");
+            return;
+        }
+        route.drain_destination();
+    }
+    Sections sections;
+    for (auto _ : state) {
+        sections.begin();
+        const bool settled = send_one();
+        sections.end();
+        route.drain_destination();
+        if (!settled) {
+            state.SkipWithError("the relay stopped confirming");
+            return;
+        }
+    }
+    sections.report(state);
+}
+BENCHMARK(PerPacketUpstream)
+    ->ArgNames({"tcp", "bytes"})
+    ->Args({0, 64})
+    ->Args({0, 1200})
+    ->Args({1, 64})
+    ->Args({1, 1200})
+    ->Iterations(20000)
+    ->Unit(benchmark::kMicrosecond);
+
+void PerPacketDownstream(benchmark::State& state) {
+    const bool tcp = state.range(0) != 0;
+    RelayRoute route(tcp);
+    if (const auto failure = route.open(); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    const std::string payload(static_cast<std::size_t>(state.range(1)), 'd');
+    const auto receive_one = [&] {
+        const auto expected = route.delivered_bytes() + payload.size();
+        return route.run_until([&] { return route.delivered_bytes() >= expected && route.sockets_idle(); });
+    };
+    for (std::size_t i = 0; i < warm_up_packets; ++i) {
+        route.answer(payload);
+        if (!receive_one()) {
+            state.SkipWithError("the payload did not come down during the warm-up");
+            return;
+        }
+    }
+    Sections sections;
+    for (auto _ : state) {
+        route.answer(payload);
+        sections.begin();
+        const bool delivered = receive_one();
+        sections.end();
+        if (!delivered) {
+            state.SkipWithError("the payload did not come down");
+            return;
+        }
+    }
+    sections.report(state);
+}
+BENCHMARK(PerPacketDownstream)
+    ->ArgNames({"tcp", "bytes"})
+    ->Args({0, 64})
+    ->Args({0, 1200})
+    ->Args({1, 64})
+    ->Args({1, 1200})
+    ->Iterations(20000)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
