@@ -3,7 +3,7 @@
 // without 1 % loss on the bridge, and, on the same harness, directly, through the plain
 // user-space forwarder and through shadowsocks-libev when installed. The pool runs on the
 // benchmark's thread alone (its CPU time is that thread's); the relay stand-in and the echo
-// server share one other thread. QUORVEL_BENCH_MIB sets the amount (256 MiB by default).
+// server run on threads of their own. QUORVEL_BENCH_MIB sets the amount (256 MiB by default).
 
 #include "bench/libquorvel/tunnel/tunnel_harness.h"
 

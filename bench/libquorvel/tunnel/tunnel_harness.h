@@ -2,7 +2,7 @@
 
 // The relay tunnel on loopback, for benchmarks that measure it against other paths to the same
 // echo server: a bridge pool on the benchmark's thread, the relay stand-in and the echo server on
-// a thread of their own, the plain user-space forwarder and, when installed, a shadowsocks-libev
+// threads of their own, the plain user-space forwarder and, when installed, a shadowsocks-libev
 // tunnel started as child processes.
 
 #include "libquorvel/api/api.h"
@@ -179,8 +179,10 @@ public:
                })) >= count;
     }
 
+    // The game server is not on the relay's machine: each has a thread of its own.
+    testing_support::IoThread echo_thread;
+    testing_support::EchoServer echo{echo_thread.io_context()};
     testing_support::IoThread relay_thread;
-    testing_support::EchoServer echo{relay_thread.io_context()};
     testing_support::RelayServer relay;
     std::shared_ptr<boost::asio::io_context> context = std::make_shared<boost::asio::io_context>();
     std::shared_ptr<libquorvel::API> api = std::make_shared<libquorvel::API>(context);
@@ -203,10 +205,11 @@ private:
 };
 
 // An echo server behind the plain user-space forwarder (the impairment forwarder with nothing
-// set), on a thread of their own.
+// set), each on a thread of its own as the relay stand-in and its echo server are.
 struct ForwardedEcho {
+    testing_support::IoThread echo_thread;
+    testing_support::EchoServer echo{echo_thread.io_context()};
     testing_support::IoThread thread;
-    testing_support::EchoServer echo{thread.io_context()};
     testing_support::ImpairmentForwarder forwarder{thread.io_context(), options(echo)};
 
     static testing_support::ImpairmentForwarder::Options options(const testing_support::EchoServer& echo) {
