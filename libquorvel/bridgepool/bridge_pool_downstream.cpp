@@ -163,9 +163,19 @@ int BridgePool::receive_stream_packet(const std::shared_ptr<BridgePoolSocket>& s
         log_debug("[BridgePool #{}] Store packet {} from socket {} because expected packet {} (pending: {} "
                   "packets)",
                   id.value, number, fmt::ptr(socket.get()), expected, inbound_stream.pending_count());
-        const auto gap_end = *inbound_stream.first_pending() - 1;
-        const int code =
-            send_retransmission_request_if_not_requested_yet(socket, expected, gap_end, received);
+        const auto first_pending = *inbound_stream.first_pending();
+        int code =
+            send_retransmission_request_if_not_requested_yet(socket, expected, first_pending - 1, received);
+        // A packet beyond a later gap reveals that gap too. Left for the stream to reach, it would
+        // be asked for only if more packets came after the earlier gap closed; when none come,
+        // the pool would hold the rest of the stream for ever without asking.
+        if (code == success && number != first_pending) {
+            const auto gap_start = *inbound_stream.pending_before(number) + 1;
+            if (gap_start < number) {
+                code =
+                    send_retransmission_request_if_not_requested_yet(socket, gap_start, number - 1, received);
+            }
+        }
         requested_retransmissions.forget(number);
         if (code != success) {
             return and_log_error("Cannot send send retransmission request", code);

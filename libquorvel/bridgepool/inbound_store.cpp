@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace libquorvel::downstream {
 
@@ -54,6 +55,14 @@ std::optional<std::uint64_t> InboundStream::first_pending() const noexcept {
         return std::nullopt;
     }
     return pending.begin()->first;
+}
+
+std::optional<std::uint64_t> InboundStream::pending_before(std::uint64_t number) const {
+    const auto after = pending.lower_bound(number);
+    if (after == pending.begin()) {
+        return std::nullopt;
+    }
+    return std::prev(after)->first;
 }
 
 InboundDatagrams::Arrival InboundDatagrams::accept(std::uint64_t number, SteadyTime received) {

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] std::uint64_t pending_bytes() const noexcept { return bytes; }
     // The smallest number waiting, if any; the gap before it is what is missing.
     [[nodiscard]] std::optional<std::uint64_t> first_pending() const noexcept;
+    // The largest number waiting below `number`, if any: the gap after it ends at `number` - 1.
+    [[nodiscard]] std::optional<std::uint64_t> pending_before(std::uint64_t number) const;
 
 private:
     std::uint64_t next = 1;

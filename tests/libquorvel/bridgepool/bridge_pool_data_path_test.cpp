@@ -237,6 +237,34 @@ TEST_F(DataPath, DeliversTcpInOrderAndRequestsTheGapOnce) {
     EXPECT_EQ(queued(*socket, message::confirmation).size(), 4u);
 }
 
+TEST_F(DataPath, RequestsEveryTcpGapWhenItShows) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    // 4 is missing behind 3, which waits itself: it must be asked for when 5 shows the gap, as
+    // nothing may come after 5 to ask for it once 2 arrives.
+    for (std::uint64_t number : {1, 3, 5, 2}) {
+        Access::receive(*pool, socket, data_packet(number, std::to_string(number)), now);
+    }
+    EXPECT_EQ(told.payload, "123");
+    const auto requests = queued(*socket, message::retransmission_request);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(number_field(*requests[0], field::first_missing_packet), 2u);
+    EXPECT_EQ(number_field(*requests[0], field::last_missing_packet), 2u);
+    EXPECT_EQ(number_field(*requests[1], field::first_missing_packet), 4u);
+    EXPECT_EQ(number_field(*requests[1], field::last_missing_packet), 4u);
+    // 7 after 5 reveals 6 alone; 4 is not asked for again through the same socket.
+    Access::receive(*pool, socket, data_packet(7, "7"), now);
+    const auto more = queued(*socket, message::retransmission_request);
+    ASSERT_EQ(more.size(), 3u);
+    EXPECT_EQ(number_field(*more[2], field::first_missing_packet), 6u);
+    EXPECT_EQ(number_field(*more[2], field::last_missing_packet), 6u);
+    for (std::uint64_t number : {4, 6}) {
+        Access::receive(*pool, socket, data_packet(number, std::to_string(number)), now);
+    }
+    EXPECT_EQ(told.payload, "1234567");
+    EXPECT_TRUE(Access::requested_retransmissions(*pool).empty());
+}
+
 TEST_F(DataPath, StoresAnEarlyTcpPacketOnceAndConfirmsEveryCopy) {
     auto pool = make_pool(connection_protocol_tcp);
     const auto socket = add_socket(*pool);
