@@ -120,6 +120,8 @@ void Bridge::accept(const std::shared_ptr<tcp::acceptor>& acceptor) {
             link->stream.emplace(std::move(socket));
             link->stream->set_option(tcp::no_delay(true));
             link->writer.emplace(*link->stream);
+            link->connection = ++self->tcp_connections;
+            self->impair_stream(*link);
             link->writer->on_error = [weak = std::weak_ptr<Link>(link)](const boost::system::error_code&) {
                 if (const auto failed = weak.lock()) {
                     failed->close();
@@ -213,9 +215,13 @@ void Bridge::received(const std::shared_ptr<Link>& link, libquorvel::BufferView 
     if (muted || killed) {
         return;
     }
-    inbound.push([weak_state = state, link, bytes = Bytes(packet.data, packet.data + packet.size)] {
+    auto& path = link->inbound_stream ? *link->inbound_stream : inbound;
+    // A path that a link owns must not keep that link alive.
+    path.push([weak_state = state, weak_link = std::weak_ptr<Link>(link),
+               bytes = Bytes(packet.data, packet.data + packet.size)] {
         const auto state = weak_state.lock();
-        if (state && !state->stopped && link->open) {
+        const auto link = weak_link.lock();
+        if (state && !state->stopped && link && link->open) {
             state->on_packet(link, {bytes.data(), bytes.size()});
         }
     });
@@ -225,7 +231,38 @@ void Bridge::send(const std::shared_ptr<Link>& link, Bytes bytes) {
     if (muted || killed || !link->open) {
         return;
     }
-    outbound.push([link, bytes = std::make_shared<Bytes>(std::move(bytes))] { link->write(*bytes); });
+    auto& path = link->outbound_stream ? *link->outbound_stream : outbound;
+    path.push([weak_link = std::weak_ptr<Link>(link), bytes = std::make_shared<Bytes>(std::move(bytes))] {
+        if (const auto link = weak_link.lock()) {
+            link->write(*bytes);
+        }
+    });
+}
+
+void Bridge::impair(const ImpairmentSettings& settings) {
+    impairments = settings;
+    outbound.configure(settings);
+    auto back = settings;
+    ++back.seed;
+    inbound.configure(back);
+    for (const auto& link : tcp_links) {
+        impair_stream(*link);
+    }
+}
+
+void Bridge::impair_stream(Link& link) const {
+    // Seeded per connection, as the datagram paths are per bridge, so that a run repeats.
+    auto settings = impairments;
+    settings.seed += 2 * link.connection;
+    if (!link.outbound_stream) {
+        link.outbound_stream =
+            std::make_unique<ImpairedPath>(context.get_executor(), ImpairedPath::Kind::stream);
+        link.inbound_stream =
+            std::make_unique<ImpairedPath>(context.get_executor(), ImpairedPath::Kind::stream);
+    }
+    link.outbound_stream->configure(settings);
+    ++settings.seed;
+    link.inbound_stream->configure(settings);
 }
 
 std::uint16_t Bridge::change_udp_port() {

@@ -266,13 +266,7 @@ void RelayServer::reject(std::uint32_t bridge, std::optional<std::uint32_t> setu
 }
 
 void RelayServer::impair(std::uint32_t bridge, const ImpairmentSettings& settings) {
-    run([&] {
-        const auto found = state->find_bridge(bridge);
-        found->outbound.configure(settings);
-        auto inbound = settings;
-        ++inbound.seed;
-        found->inbound.configure(inbound);
-    });
+    run([&] { state->find_bridge(bridge)->impair(settings); });
 }
 
 std::uint16_t RelayServer::change_udp_port(std::uint32_t bridge) {

@@ -131,6 +131,7 @@ public:
     // Set-up requests on the bridge get this status; none accepts again.
     void reject(std::uint32_t bridge, std::optional<std::uint32_t> setup_status);
     // Applied to every relay packet the bridge sends and, with the next seed, to those it receives.
+    // A TCP connection of the bridge keeps every byte in order and feels losses as stalls.
     void impair(std::uint32_t bridge, const ImpairmentSettings& settings);
     // Moves the bridge's UDP sockets of every session to a new port of the bridge (message 6) and
     // returns the port.

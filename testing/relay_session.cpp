@@ -254,7 +254,7 @@ void Session::deliver_upstream(BufferView payload) {
 }
 
 void Session::request_missing(std::uint64_t first, std::uint64_t last) {
-    // Each number is asked for once here; the tick asks again for the first still missing.
+    // Each number is asked for once here; the tick asks again for what is still missing.
     auto run_start = first;
     for (auto number = first; number <= last + 1; ++number) {
         if (number > last || requested.contains(number)) {
@@ -266,6 +266,21 @@ void Session::request_missing(std::uint64_t first, std::uint64_t last) {
             }
             run_start = number + 1;
         }
+    }
+}
+
+void Session::request_again() {
+    // Every run still missing is asked for again, not only the first number: a burst lost at once
+    // would otherwise come back one number a tick.
+    constexpr int runs_per_tick = 16;
+    int runs = 0;
+    for (auto it = requested.begin(); it != requested.end() && runs < runs_per_tick; ++runs) {
+        const auto first = *it;
+        auto last = first;
+        while (++it != requested.end() && *it == last + 1) {
+            ++last;
+        }
+        send_all(retransmission_request(setup.session, first, last));
     }
 }
 
@@ -393,11 +408,17 @@ void Session::tick() {
         }
         if (now - self->last_received >= state->options.tick &&
             now - self->last_sent >= state->options.tick) {
+            // A quiet stream over datagram routes may have lost its last packets or their
+            // confirmations, with nothing after them to show the client a gap; and the client,
+            // answering these requests, never falls silent long enough to ask. So the relay
+            // sends what is unconfirmed along with it, as the client does when asked.
+            if (self->stream_over_datagrams() && !self->kept.empty()) {
+                self->resend_kept(nullptr, self->kept.begin()->first, self->kept.rbegin()->first);
+            }
             self->send_all(head_only(pp::message::keep_alive_request, self->setup.session));
         }
-        if (self->tcp_connection() && !self->requested.empty()) {
-            const auto first = *self->requested.begin();
-            self->send_all(retransmission_request(self->setup.session, first, first));
+        if (self->tcp_connection()) {
+            self->request_again();
         }
         if (!self->tcp_connection()) {
             std::erase_if(self->kept, [&](const auto& entry) {

@@ -41,10 +41,15 @@ struct Link : std::enable_shared_from_this<Link> {
     bool joined = false;
     std::optional<std::pair<std::uint32_t, std::uint32_t>> bridge_pair;
 
-    // TCP.
+    // TCP. A connection loses no bytes and keeps their order whatever its path does, so its
+    // impairments are its own stream paths: a loss there costs time, never a packet.
     std::optional<boost::asio::ip::tcp::socket> stream;
     std::optional<StreamWriter> writer;
     libquorvel::Buffer received;
+    std::unique_ptr<ImpairedPath> outbound_stream;
+    std::unique_ptr<ImpairedPath> inbound_stream;
+    // Counted per bridge from 1; seeds the stream paths.
+    std::uint64_t connection = 0;
     // UDP.
     std::shared_ptr<boost::asio::ip::udp::socket> datagram_socket;
     boost::asio::ip::udp::endpoint peer;
@@ -62,6 +67,8 @@ struct Bridge : std::enable_shared_from_this<Bridge> {
     void close();
     // Through mute and the outbound impairments to the wire.
     void send(const std::shared_ptr<Link>& link, Bytes bytes);
+    // Datagrams meet the settings as they are; each TCP connection feels them as a stream.
+    void impair(const ImpairmentSettings& settings);
     std::uint16_t change_udp_port();
 
     boost::asio::io_context& context;
@@ -71,8 +78,11 @@ struct Bridge : std::enable_shared_from_this<Bridge> {
     bool killed = false;
     bool muted = false;
     std::optional<std::uint32_t> reject_status;
+    // Shared by the bridge's datagram peers.
     ImpairedPath outbound;
     ImpairedPath inbound;
+    ImpairmentSettings impairments;
+    std::uint64_t tcp_connections = 0;
 
     std::vector<std::shared_ptr<boost::asio::ip::tcp::acceptor>> acceptors;
     std::vector<std::shared_ptr<boost::asio::ip::udp::socket>> udp_sockets;
@@ -87,6 +97,7 @@ private:
     void on_datagram(const std::shared_ptr<boost::asio::ip::udp::socket>& socket,
                      const boost::asio::ip::udp::endpoint& from, libquorvel::BufferView datagram);
     void open_udp(const boost::asio::ip::address& address, std::uint16_t port);
+    void impair_stream(Link& link) const;
     // Hands a complete packet on, through mute and the inbound impairments.
     void received(const std::shared_ptr<Link>& link, libquorvel::BufferView packet);
 };
@@ -124,6 +135,7 @@ private:
     void on_data(const std::shared_ptr<Link>& link, libquorvel::BufferView packet);
     void deliver_upstream(libquorvel::BufferView payload);
     void request_missing(std::uint64_t first, std::uint64_t last);
+    void request_again();
     void on_confirmation(libquorvel::BufferView packet);
     void on_client_fin();
     void on_client_rst();

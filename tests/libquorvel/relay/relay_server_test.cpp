@@ -399,6 +399,37 @@ TEST_F(RelayServerTest, DelayedAndDuplicatedBridgeStillDeliversInOrder) {
     EXPECT_EQ(in_order, sent);
 }
 
+TEST_F(RelayServerTest, ATcpConnectionFeelsImpairmentsAsStallsOnly) {
+    // Even the set-up request must get through: a TCP connection loses, repeats and reorders
+    // nothing, whatever its path does to the timing.
+    testing_support::ImpairmentSettings impairments;
+    impairments.drop = 0.5;
+    impairments.duplicate = 0.5;
+    impairments.reorder = 0.5;
+    impairments.loss_stall = 2ms;
+    impairments.reorder_hold = 2ms;
+    relay->impair(1, impairments);
+    const auto setup = fields(19, tcp_connection_tcp_routes);
+    const auto raw = joined(true, setup);
+    std::string sent;
+    for (std::uint64_t n = 1; n <= 20; ++n) {
+        sent += std::to_string(n) + ",";
+        raw->send(data(setup.session, n, std::to_string(n) + ","));
+    }
+    std::string echoed;
+    for (std::uint64_t expected = 1; echoed.size() < sent.size(); ++expected) {
+        const auto [number, payload] = downstream(*raw);
+        ASSERT_EQ(number, expected);
+        echoed += payload;
+        raw->send(with_numbers(pp::message::confirmation, setup.session,
+                               {{pp::field::confirmed_packet_number, number}}));
+    }
+    EXPECT_EQ(echoed, sent);
+    const auto info = session_info(setup.session);
+    EXPECT_EQ(info.upstream_packets, 20U);
+    EXPECT_EQ(info.duplicates, 0U);
+}
+
 TEST_F(RelayServerTest, UdpPortChangeMovesTheSession) {
     const auto setup = fields(17, udp_connection);
     const auto raw = joined(false, setup);
