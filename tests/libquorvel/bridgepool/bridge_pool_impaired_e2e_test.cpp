@@ -1,0 +1,275 @@
+#include "libquorvel/api/api.h"
+#include "libquorvel/api/connection_callbacks.h"
+#include "libquorvel/bridgepool/bridge_pool.h"
+#include "libquorvel/bridgepool/network_interface.h"
+#include "libquorvel/networkmap/network_map.h"
+#include "libquorvel/schema/remote_pings.h"
+#include "testing/echo_server.h"
+#include "testing/io_thread.h"
+#include "testing/relay_server.h"
+#include "tests/libquorvel/api/api_test_access.h"
+#include "tests/libquorvel/networkmap/network_map_fixture.h"
+#include "tests/libquorvel/schema/record_builders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace libquorvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int32_t fs_id = 3;
+
+// Every route loses, reorders and duplicates one packet in twenty, both ways. Losses and holds
+// are kept short so that the run measures the protocol's recovery, not the stand-in's timers.
+testing_support::ImpairmentSettings lossy(std::uint64_t seed) {
+    testing_support::ImpairmentSettings settings;
+    settings.drop = 0.05;
+    settings.reorder = 0.05;
+    settings.duplicate = 0.05;
+    settings.reorder_hold = 20ms;
+    settings.loss_stall = 20ms;
+    settings.seed = seed;
+    return settings;
+}
+
+// What reached the program through the process-wide callbacks.
+struct Received {
+    std::string stream;
+    std::map<std::string, int> datagrams;
+    bool paused = false;
+    // One past the index of the newest datagram echoed.
+    int newest = 0;
+};
+Received received;
+
+// Two impaired bridges of the relay stand-in on 127.0.0.2 and 127.0.0.3, an echo server as the
+// game server, and a session whose network map knows both bridges over two local interfaces.
+struct ImpairedRelay {
+    testing_support::IoThread relay_thread;
+    testing_support::EchoServer destination{relay_thread.io_context()};
+    testing_support::RelayServer relay{relay_thread.io_context(), relay_options()};
+    std::shared_ptr<boost::asio::io_context> context = std::make_shared<boost::asio::io_context>();
+    std::shared_ptr<API> api = std::make_shared<API>(context);
+    std::shared_ptr<NetworkMap> map = test::make_empty_network_map();
+
+    decltype(quorvel_callback_connection_payload_received) previous_payload =
+        quorvel_callback_connection_payload_received;
+    decltype(quorvel_callback_connection_upstream_buffer_state_changed) previous_buffer_state =
+        quorvel_callback_connection_upstream_buffer_state_changed;
+
+    static testing_support::RelayServer::Options relay_options() {
+        testing_support::RelayServer::Options options;
+        testing_support::RelayServer::BridgeOptions second;
+        second.id = 2;
+        second.ipv4 = boost::asio::ip::make_address_v4("127.0.0.3");
+        options.bridges.push_back(second);
+        options.tick = 100ms;
+        return options;
+    }
+
+    ImpairedRelay() {
+        received = {};
+        quorvel_callback_connection_payload_received = [](BridgePool&, const char* data, std::size_t length) {
+            received.stream.append(data, length);
+        };
+        quorvel_callback_connection_upstream_buffer_state_changed = [](BridgePool&, bool resume) {
+            received.paused = !resume;
+        };
+
+        ApiTestAccess::user_email(*api) = "player@quorvel.test";
+        ApiTestAccess::network_map(*api) = map;
+        NetworkInterfaces interfaces;
+        for (const auto& [interface_id, last_octet] : {std::pair{1, 1}, std::pair{2, 5}}) {
+            auto network_interface = std::make_shared<NetworkInterface>();
+            network_interface->id = NetworkInterfaceID(interface_id);
+            network_interface->ipv4 = {127, 0, 0, static_cast<std::uint8_t>(last_octet)};
+            interfaces.push_back(network_interface);
+        }
+        *map->interfaces.write() = interfaces;
+
+        for (const auto& info : relay.bridges()) {
+            relay.impair(info.id, lossy(info.id));
+            Quorvel_WebService_Protocol_L2::BridgeServer message;
+            message.set_id(static_cast<std::int32_t>(info.id));
+            message.set_ipv4(info.ipv4.to_string());
+            message.set_country_code("DE");
+            message.set_tcp_port(info.tcp_port);
+            message.set_udp_port(info.udp_port);
+            auto bridge = test::make_bridge_server(message);
+            bridge->high_udp_port = info.high_udp_port;
+            for (const auto& network_interface : interfaces) {
+                bridge->pings[network_interface->id] = DualStackPing{10 + info.id, std::nullopt};
+            }
+            map->bridges[bridge->id] = bridge;
+            (*map->remote_pings->final_to_bridge.write())[FinalServerID(fs_id)][bridge->id] = 5;
+        }
+    }
+
+    std::shared_ptr<BridgePool> make_pool(DesiredRoutes routes, int protocol) {
+        Quorvel_WebService_Protocol_L2::FinalServer fs;
+        fs.set_id(fs_id);
+        fs.set_alias("fs-local");
+        fs.set_country_code("DE");
+        const auto id = ApiTestAccess::ids(*api).acquire().value();
+        QUORVEL_HOST_ADDRESS address{4, {}};
+        const auto loopback = destination.address().to_v4().to_uint();
+        std::memcpy(address.address, &loopback, sizeof(loopback));
+        const auto port =
+            protocol == connection_protocol_tcp ? destination.tcp_port() : destination.udp_port();
+        return std::make_shared<BridgePool>(
+            api, id, test::make_app(7), nullptr, protocol, routes, test::make_final_server(fs), address, port,
+            std::make_shared<ProcessInformation>(ProcessInformation{"game", 42}));
+    }
+
+    // Runs the pool's context until `done` holds, calling `step` between handlers; false after
+    // a minute without it.
+    template <typename Step, typename Predicate>
+    bool run_until(Step step, Predicate done) {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        context->restart();
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            step();
+            context->run_one_for(20ms);
+        }
+        return true;
+    }
+
+    // A pool holds its context and the context's pending operations hold the pool: the
+    // operations that closing aborted must run before either can go.
+    ~ImpairedRelay() {
+        context->restart();
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!context->stopped() && std::chrono::steady_clock::now() < deadline) {
+            context->run_one_for(20ms);
+        }
+        quorvel_callback_connection_payload_received = previous_payload;
+        quorvel_callback_connection_upstream_buffer_state_changed = previous_buffer_state;
+    }
+};
+
+std::string random_bytes(std::size_t size) {
+    std::mt19937_64 generator(42);
+    std::string bytes(size, '\0');
+    for (auto& byte : bytes) {
+        byte = static_cast<char>(generator());
+    }
+    return bytes;
+}
+
+// A game's TCP stream of `size` bytes, echoed by the game server.
+void expect_stream_echoed(DesiredRoutes routes, std::size_t size) {
+    ImpairedRelay network;
+    auto pool = network.make_pool(routes, connection_protocol_tcp);
+    const auto sent = random_bytes(size);
+    constexpr std::size_t chunk = 16 * 1024;
+    ASSERT_EQ(pool->start(sent.data(), chunk), 0);
+    std::size_t offset = chunk;
+
+    const auto send_more = [&] {
+        // The game writes as long as the pool lets it and no further ahead than it reads back.
+        while (!received.paused && offset < sent.size() && offset - received.stream.size() < 512 * 1024) {
+            const auto length = std::min(chunk, sent.size() - offset);
+            ASSERT_EQ(pool->send_payload(sent.data() + offset, length), 0);
+            offset += length;
+        }
+    };
+    // Stops at the first byte that differs; each byte is compared once.
+    std::size_t checked = 0;
+    const bool done = network.run_until(send_more, [&] {
+        const auto size = std::min(received.stream.size(), sent.size());
+        if (received.stream.compare(checked, size - checked, sent, checked, size - checked) != 0) {
+            return true;
+        }
+        checked = size;
+        return received.stream.size() >= sent.size();
+    });
+    ASSERT_TRUE(done) << received.stream.size() << " of " << sent.size() << " bytes echoed, " << offset
+                      << " sent, paused " << received.paused << ", relay passed on "
+                      << network.relay.sessions().at(0).upstream_bytes << ", unconfirmed downstream "
+                      << network.relay.sessions().at(0).unconfirmed << ", links "
+                      << network.relay.sessions().at(0).links.size();
+    ASSERT_EQ(received.stream.size(), sent.size());
+    EXPECT_TRUE(received.stream == sent) << "the echo differs from what was sent";
+
+    const auto sessions = network.relay.sessions();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].upstream_bytes, sent.size());
+    pool->close("test over");
+}
+
+// Over TCP bridges a loss is a stall of the connection, as on the real network.
+TEST(BridgePoolImpairedEndToEnd, TcpStreamOverTcpBridgesComesBackByteExactAndInOrder) {
+    expect_stream_echoed(DesiredRoutes{1, 0}, 10 * 1024 * 1024);
+}
+
+// Over UDP bridges every loss, duplicate and reordering reaches the protocol. A packet whose
+// confirmations are lost on both routes stays unconfirmed until a quiet tick makes the sender
+// resend it, so the pause at 100 unconfirmed packets bounds the rate here; 1 MB (some 2,400
+// pieces each way) goes through every recovery path many times.
+TEST(BridgePoolImpairedEndToEnd, TcpStreamOverUdpBridgesComesBackByteExactAndInOrder) {
+    expect_stream_echoed(DesiredRoutes{0, 1}, 1024 * 1024);
+}
+
+TEST(BridgePoolImpairedEndToEnd, UdpDatagramsArriveOnceEach) {
+    ImpairedRelay network;
+    auto pool = network.make_pool(DesiredRoutes{0, 1}, connection_protocol_udp);
+    constexpr int total = 10'000;
+    const auto datagram = [](int index) {
+        auto text = "datagram " + std::to_string(index);
+        text.resize(200, '.');
+        return text;
+    };
+    const auto first = datagram(0);
+    ASSERT_EQ(pool->start(first.data(), first.size()), 0);
+    int sent = 1;
+
+    const auto send_more = [&] {
+        // A game sends at its own pace; this one keeps at most 64 datagrams ahead of the newest
+        // echo, so that a lost one does not hold it back.
+        while (sent < total && sent - received.newest < 64) {
+            const auto text = datagram(sent++);
+            ASSERT_EQ(pool->send_payload(text.data(), text.size()), 0);
+        }
+    };
+    quorvel_callback_connection_payload_received = [](BridgePool&, const char* data, std::size_t length) {
+        const std::string text(data, length);
+        ++received.datagrams[text];
+        received.newest = std::max(received.newest, std::atoi(text.c_str() + 9) + 1);
+    };
+    // Datagrams are not resent once both routes lost them, so the run is over when everything
+    // is sent, the relay echoed what it passed on and has every echo confirmed.
+    ASSERT_TRUE(network.run_until(send_more,
+                                  [&] {
+                                      const auto sessions = network.relay.sessions();
+                                      return sent == total && sessions.size() == 1 &&
+                                             sessions[0].unconfirmed == 0 &&
+                                             sessions[0].downstream_packets == sessions[0].upstream_packets &&
+                                             received.datagrams.size() >= total * 99 / 100;
+                                  }))
+        << received.datagrams.size() << " of " << total << " datagrams echoed";
+
+    for (const auto& [text, count] : received.datagrams) {
+        EXPECT_EQ(count, 1) << text.substr(0, text.find('.')) << " delivered " << count << " times";
+    }
+    const auto session = network.relay.sessions().at(0);
+    EXPECT_LE(session.upstream_packets, static_cast<std::uint64_t>(total));
+    EXPECT_LE(received.datagrams.size(), session.downstream_packets);
+    pool->close("test over");
+}
+
+} // namespace
+} // namespace libquorvel
