@@ -6,6 +6,7 @@
 #include "libquorvel/api/types.h"
 #include "libquorvel/bridgepool/inbound_store.h"
 #include "libquorvel/bridgepool/outbound_packet.h"
+#include "libquorvel/bridgepool/outbound_packet_cache.h"
 #include "libquorvel/bridgepool/proxy_protocol/buffer.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
@@ -250,6 +251,8 @@ private:
     std::vector<std::shared_ptr<BridgePoolSocket>> sockets;
     // Stored outbound data packets, oldest first.
     GuardedOutboundPackets outbound_packets;
+    // Where the pool's outbound packets come from.
+    OutboundPacketCache packet_cache;
     // Stored outbound data packets that no socket has confirmed yet.
     std::uint16_t unconfirmed_count = 0;
     // Number of the last outbound data packet.

@@ -278,12 +278,16 @@ int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& so
         if (confirmation.first && unconfirmed_count != 0) {
             --unconfirmed_count;
         }
-        log_debug(
-            "[BridgePool #{}] Received {} confirmation for outbound packet {} via socket {} (RTT: {} ms){}",
-            id.value, confirmation.first ? "first" : "duplicate", number, fmt::ptr(socket.get()),
-            confirmation.rtt,
-            unconfirmed_count != 0 ? fmt::format(" (left: {} unconfirmed packets)", unconfirmed_count)
-                                   : std::string());
+        // The note on what is left is built only for a line that is written: it allocates.
+        if (is_log_level_active(LogLevel::debug)) {
+            log_debug("[BridgePool #{}] Received {} confirmation for outbound packet {} via socket {} (RTT: "
+                      "{} ms){}",
+                      id.value, confirmation.first ? "first" : "duplicate", number, fmt::ptr(socket.get()),
+                      confirmation.rtt,
+                      unconfirmed_count != 0
+                          ? fmt::format(" (left: {} unconfirmed packets)", unconfirmed_count)
+                          : std::string());
+        }
         if (confirmation.first && quorvel_callback_connection_ping_measured != nullptr) {
             quorvel_callback_connection_ping_measured(*this, confirmation.rtt);
         }

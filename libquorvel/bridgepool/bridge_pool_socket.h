@@ -15,7 +15,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <variant>
 
@@ -67,9 +66,7 @@ public:
 
     // Appends to the send queue; the caller starts the sender.
     void enqueue(std::shared_ptr<OutboundPacket> packet) { send_queue.push_back(std::move(packet)); }
-    [[nodiscard]] const std::deque<std::shared_ptr<OutboundPacket>>& get_send_queue() const noexcept {
-        return send_queue;
-    }
+    [[nodiscard]] const OutboundPacketQueue& get_send_queue() const noexcept { return send_queue; }
 
     [[nodiscard]] bool has_flag(std::uint8_t flag) const noexcept { return (flags & flag) != 0; }
     void set_flag(std::uint8_t flag) noexcept { flags |= flag; }
@@ -147,7 +144,7 @@ private:
     Clock::time_point receive_not_before{};
     // Waits out a receive suspension; made on first use.
     std::unique_ptr<boost::asio::steady_timer> receive_timer;
-    std::deque<std::shared_ptr<OutboundPacket>> send_queue;
+    OutboundPacketQueue send_queue;
     Sending sending;
     // Updated atomically: the program reads them from its own threads.
     std::atomic<std::uint64_t> bytes_sent{0};

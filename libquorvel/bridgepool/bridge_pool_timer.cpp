@@ -113,7 +113,7 @@ void BridgePool::process_timer_tick(Clock::time_point now) {
 int BridgePool::erase_obsolete_outbound_packets(Clock::time_point now) {
     const auto packets = outbound_packets.write();
     const bool tcp = is_original_conn_tcp();
-    std::erase_if(*packets, [&](const std::shared_ptr<OutboundPacket>& packet) {
+    const auto obsolete = [&](const std::shared_ptr<OutboundPacket>& packet) {
         const auto age = now - packet->created_time;
         if (tcp) {
             // A stream never gives up on data nobody confirmed: the receiver would see a gap.
@@ -129,7 +129,8 @@ int BridgePool::erase_obsolete_outbound_packets(Clock::time_point now) {
         }
         packet->stored = false;
         return true;
-    });
+    };
+    packets->erase(std::remove_if(packets->begin(), packets->end(), obsolete), packets->end());
     return success;
 }
 

@@ -36,9 +36,8 @@ std::shared_ptr<OutboundPacket> BridgePool::make_shared_outbound_packet(std::uin
                                                                         std::size_t reserve,
                                                                         Clock::time_point time,
                                                                         std::size_t* size) {
-    auto packet = std::make_shared<OutboundPacket>();
+    auto packet = packet_cache.take(reserve);
     packet->created_time = time;
-    packet->bytes.resize(reserve);
     OutboundWriter writer(*packet, 0);
     if (!writer.write(
             [&](auto& w) { proxy_protocol::append_uint_field(w, field::message_id, message_id); })) {

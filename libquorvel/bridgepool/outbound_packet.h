@@ -2,11 +2,11 @@
 
 #include "libquorvel/schema/reference_guard.h"
 
+#include <boost/container/devector.hpp>
 #include <boost/container/small_vector.hpp>
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,9 +47,14 @@ struct OutboundPacket {
     }
 };
 
+// Packets in sending or storing order. Taken from the front and added at the back, it moves its
+// few elements within the storage it has instead of allocating, as a deque would every few dozen
+// packets.
+using OutboundPacketQueue = boost::container::devector<std::shared_ptr<OutboundPacket>>;
+
 // Stored outbound data packets, oldest first. The guard turns a handler that changes the list
 // while it is walked into a logic error instead of a broken iteration.
-using OutboundPacketList = std::deque<std::shared_ptr<OutboundPacket>>;
+using OutboundPacketList = OutboundPacketQueue;
 using GuardedOutboundPackets = Guarded<OutboundPacketList>;
 
 } // namespace libquorvel
