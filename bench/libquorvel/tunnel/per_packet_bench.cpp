@@ -16,7 +16,17 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <malloc.h>
 #include <valgrind/callgrind.h>
+
+// Asio takes the memory of its pending operations with aligned_alloc, which the program's
+// operator new never sees; counted here too, in the same sections.
+extern "C" void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+    if (bench_allocations::counting_allocations) {
+        bench_allocations::allocation_count.fetch_add(1, std::memory_order_relaxed);
+    }
+    return memalign(alignment, size);
+}
 
 namespace {
 
