@@ -386,11 +386,12 @@ int BridgePool::receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSoc
     if (const auto code = bridge_connection::make_tcp_receive_room(buffer); code != success) {
         return code;
     }
-    socket->as_tcp().async_read_some(boost::asio::buffer(buffer.data() + held, buffer.size() - held),
-                                     [pool = shared_from_this(), socket,
-                                      held](const boost::system::error_code& error, std::size_t received) {
-                                         pool->on_tcp_bridge_sent_data(socket, error, held, received);
-                                     });
+    socket->as_tcp().async_read_some(
+        boost::asio::buffer(buffer.data() + held, buffer.size() - held),
+        in_memory(socket->receive_memory, [pool = shared_from_this(), socket, held](
+                                              const boost::system::error_code& error, std::size_t received) {
+            pool->on_tcp_bridge_sent_data(socket, error, held, received);
+        }));
     return success;
 }
 
@@ -452,9 +453,10 @@ int BridgePool::receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSoc
     buffer.resize(bridge_connection::udp_receive_size);
     socket->as_udp().async_receive(
         boost::asio::buffer(buffer.data(), buffer.size()),
-        [pool = shared_from_this(), socket](const boost::system::error_code& error, std::size_t received) {
+        in_memory(socket->receive_memory, [pool = shared_from_this(), socket](
+                                              const boost::system::error_code& error, std::size_t received) {
             pool->on_udp_bridge_sent_data(socket, error, received);
-        });
+        }));
     return success;
 }
 

@@ -164,7 +164,7 @@ void BridgePoolSocket::continue_sending() {
     // The pending operations hold the socket, so it holds no reference to the context: the
     // context's end must be able to free them both.
     const auto executor = as_nullable_tcp() ? as_tcp().get_executor() : as_udp().get_executor();
-    boost::asio::post(executor, [self = shared_from_this(), packet, error] {
+    post_in_memory(executor, send_memory, [self = shared_from_this(), packet, error] {
         if (self->sending.packet == packet) {
             self->finish_sending(packet, error);
         }

@@ -2,6 +2,7 @@
 
 #include "libquorvel/api/export.h"
 #include "libquorvel/api/types.h"
+#include "libquorvel/bridgepool/handler_memory.h"
 #include "libquorvel/bridgepool/outbound_packet.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/networkmap/route.h"
@@ -146,6 +147,9 @@ private:
     std::unique_ptr<boost::asio::steady_timer> receive_timer;
     OutboundPacketQueue send_queue;
     Sending sending;
+    // The memory of the pending receive and of a send's posted completion.
+    HandlerMemory receive_memory;
+    HandlerMemory send_memory;
     // Updated atomically: the program reads them from its own threads.
     std::atomic<std::uint64_t> bytes_sent{0};
     std::atomic<std::uint64_t> bytes_received{0};
