@@ -72,87 +72,81 @@ private:
 
 constexpr std::size_t warm_up_packets = 2000;
 
-// range(0): 1 for a TCP game on a TCP route, 0 for a UDP game on a UDP route; range(1): payload.
-void PerPacketUpstream(benchmark::State& state) {
-    const bool tcp = state.range(0) != 0;
-    RelayRoute route(tcp);
-    if (const auto failure = route.open(); !failure.empty()) {
-        state.SkipWithError(failure.c_str());
+// One packet per iteration after a warm-up, on a route given by range(0) (1: a TCP game on a
+// TCP route, 0: a UDP game on a UDP route) with range(1) payload bytes. `carry` is the pool's part
+// and says whether the packet got through; `prepare` and `finish` do the destination's part
+// outside the measured section.
+template <typename Prepare, typename Carry, typename Finish>
+void per_packet(benchmark::State& state, const char* failure, Prepare prepare, Carry carry, Finish finish) {
+    RelayRoute route(state.range(0) != 0);
+    if (const auto not_open = route.open(); !not_open.empty()) {
+        state.SkipWithError(not_open.c_str());
         return;
     }
-    const std::string payload(static_cast<std::size_t>(state.range(1)), 'u');
-    const auto send_one = [&] {
-        route.send(payload);
-        return route.run_until([&] { return route.upstream_settled(); });
+    const std::string payload(static_cast<std::size_t>(state.range(1)), 'p');
+    const auto one = [&](Sections* sections) {
+        prepare(route, payload);
+        if (sections != nullptr) {
+            sections->begin();
+        }
+        const bool through = carry(route, payload);
+        if (sections != nullptr) {
+            sections->end();
+        }
+        finish(route);
+        if (!through) {
+            state.SkipWithError(failure);
+        }
+        return through;
     };
     for (std::size_t i = 0; i < warm_up_packets; ++i) {
-        if (!send_one()) {
-            state.SkipWithError("the relay stopped confirming during the warm-up");
+        if (!one(nullptr)) {
             return;
         }
-        route.drain_destination();
     }
     Sections sections;
     for (auto _ : state) {
-        sections.begin();
-        const bool settled = send_one();
-        sections.end();
-        route.drain_destination();
-        if (!settled) {
-            state.SkipWithError("the relay stopped confirming");
+        if (!one(&sections)) {
             return;
         }
     }
     sections.report(state);
 }
-BENCHMARK(PerPacketUpstream)
-    ->ArgNames({"tcp", "bytes"})
-    ->Args({0, 64})
-    ->Args({0, 1200})
-    ->Args({1, 64})
-    ->Args({1, 1200})
-    ->Iterations(20000)
-    ->Unit(benchmark::kMicrosecond);
 
-void PerPacketDownstream(benchmark::State& state) {
-    const bool tcp = state.range(0) != 0;
-    RelayRoute route(tcp);
-    if (const auto failure = route.open(); !failure.empty()) {
-        state.SkipWithError(failure.c_str());
-        return;
-    }
-    const std::string payload(static_cast<std::size_t>(state.range(1)), 'd');
-    const auto receive_one = [&] {
-        const auto expected = route.delivered_bytes() + payload.size();
-        return route.run_until([&] { return route.delivered_bytes() >= expected && route.sockets_idle(); });
-    };
-    for (std::size_t i = 0; i < warm_up_packets; ++i) {
-        route.answer(payload);
-        if (!receive_one()) {
-            state.SkipWithError("the payload did not come down during the warm-up");
-            return;
-        }
-    }
-    Sections sections;
-    for (auto _ : state) {
-        route.answer(payload);
-        sections.begin();
-        const bool delivered = receive_one();
-        sections.end();
-        if (!delivered) {
-            state.SkipWithError("the payload did not come down");
-            return;
-        }
-    }
-    sections.report(state);
+void per_packet_cases(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"tcp", "bytes"})
+        ->Args({0, 64})
+        ->Args({0, 1200})
+        ->Args({1, 64})
+        ->Args({1, 1200})
+        ->Iterations(20000)
+        ->Unit(benchmark::kMicrosecond);
 }
-BENCHMARK(PerPacketDownstream)
-    ->ArgNames({"tcp", "bytes"})
-    ->Args({0, 64})
-    ->Args({0, 1200})
-    ->Args({1, 64})
-    ->Args({1, 1200})
-    ->Iterations(20000)
-    ->Unit(benchmark::kMicrosecond);
+
+// The game's payload out to the relay, until the relay's confirmation has released it.
+void PerPacketUpstream(benchmark::State& state) {
+    per_packet(
+        state, "the relay stopped confirming", [](RelayRoute&, const std::string&) {},
+        [](RelayRoute& route, const std::string& payload) {
+            route.send(payload);
+            return route.run_until([&] { return route.upstream_settled(); });
+        },
+        [](RelayRoute& route) { route.drain_destination(); });
+}
+BENCHMARK(PerPacketUpstream)->Apply(per_packet_cases);
+
+// The destination's payload in from the relay, to the game, and the pool's confirmation out.
+void PerPacketDownstream(benchmark::State& state) {
+    per_packet(
+        state, "the payload did not come down",
+        [](RelayRoute& route, const std::string& payload) { route.answer(payload); },
+        [](RelayRoute& route, const std::string& payload) {
+            const auto expected = route.delivered_bytes() + payload.size();
+            return route.run_until(
+                [&] { return route.delivered_bytes() >= expected && route.sockets_idle(); });
+        },
+        [](RelayRoute&) {});
+}
+BENCHMARK(PerPacketDownstream)->Apply(per_packet_cases);
 
 } // namespace
