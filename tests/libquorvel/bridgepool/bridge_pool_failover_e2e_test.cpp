@@ -11,6 +11,7 @@
 #include "testing/relay_server.h"
 #include "tests/libquorvel/api/api_test_access.h"
 #include "tests/libquorvel/bridgepool/bridge_pool_test_access.h"
+#include "tests/libquorvel/bridgepool/relay_map.h"
 #include "tests/libquorvel/networkmap/network_map_fixture.h"
 #include "tests/libquorvel/schema/record_builders.h"
 
@@ -78,19 +79,7 @@ struct FailoverNetwork {
         local->id = NetworkInterfaceID(1);
         local->ipv4 = {127, 0, 0, 1};
         *map->interfaces.write() = NetworkInterfaces{local};
-        for (const auto& info : relay.bridges()) {
-            Quorvel_WebService_Protocol_L2::BridgeServer message;
-            message.set_id(static_cast<std::int32_t>(info.id));
-            message.set_ipv4(info.ipv4.to_string());
-            message.set_country_code("DE");
-            message.set_tcp_port(info.tcp_port);
-            message.set_udp_port(info.udp_port);
-            auto bridge = test::make_bridge_server(message);
-            bridge->high_udp_port = info.high_udp_port;
-            bridge->pings[local->id] = DualStackPing{10 + info.id, std::nullopt};
-            map->bridges[bridge->id] = bridge;
-            (*map->remote_pings->final_to_bridge.write())[FinalServerID(fs_id)][bridge->id] = 5;
-        }
+        test::add_relay_bridges(*map, relay, NetworkInterfaces{local}, FinalServerID(fs_id));
     }
 
     std::shared_ptr<BridgePool> make_pool(int protocol) {
@@ -98,16 +87,13 @@ struct FailoverNetwork {
         message.set_id(fs_id);
         message.set_alias("fs-local");
         message.set_country_code("DE");
-        QUORVEL_HOST_ADDRESS address{4, {}};
-        const auto loopback = destination.address().to_v4().to_uint();
-        std::memcpy(address.address, &loopback, sizeof(loopback));
         const auto port =
             protocol == connection_protocol_tcp ? destination.tcp_port() : destination.udp_port();
         // One relay socket over TCP: a killed bridge resets it, so the next timer tick fails it over.
         return std::make_shared<BridgePool>(
             api, ApiTestAccess::ids(*api).acquire().value(), test::make_app(7), nullptr, protocol,
-            DesiredRoutes{1, 0}, test::make_final_server(message), address, port,
-            std::make_shared<ProcessInformation>(ProcessInformation{"game", 42}));
+            DesiredRoutes{1, 0}, test::make_final_server(message), test::host_address(destination.address()),
+            port, std::make_shared<ProcessInformation>(ProcessInformation{"game", 42}));
     }
 
     // Runs the pool's context, calling `step` between handlers, until `done` holds; false after

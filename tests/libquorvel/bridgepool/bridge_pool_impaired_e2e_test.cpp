@@ -8,6 +8,7 @@
 #include "testing/io_thread.h"
 #include "testing/relay_server.h"
 #include "tests/libquorvel/api/api_test_access.h"
+#include "tests/libquorvel/bridgepool/relay_map.h"
 #include "tests/libquorvel/networkmap/network_map_fixture.h"
 #include "tests/libquorvel/schema/record_builders.h"
 
@@ -98,21 +99,9 @@ struct ImpairedRelay {
         }
         *map->interfaces.write() = interfaces;
 
+        test::add_relay_bridges(*map, relay, interfaces, FinalServerID(fs_id));
         for (const auto& info : relay.bridges()) {
             relay.impair(info.id, lossy(info.id));
-            Quorvel_WebService_Protocol_L2::BridgeServer message;
-            message.set_id(static_cast<std::int32_t>(info.id));
-            message.set_ipv4(info.ipv4.to_string());
-            message.set_country_code("DE");
-            message.set_tcp_port(info.tcp_port);
-            message.set_udp_port(info.udp_port);
-            auto bridge = test::make_bridge_server(message);
-            bridge->high_udp_port = info.high_udp_port;
-            for (const auto& network_interface : interfaces) {
-                bridge->pings[network_interface->id] = DualStackPing{10 + info.id, std::nullopt};
-            }
-            map->bridges[bridge->id] = bridge;
-            (*map->remote_pings->final_to_bridge.write())[FinalServerID(fs_id)][bridge->id] = 5;
         }
     }
 
@@ -122,13 +111,11 @@ struct ImpairedRelay {
         fs.set_alias("fs-local");
         fs.set_country_code("DE");
         const auto id = ApiTestAccess::ids(*api).acquire().value();
-        QUORVEL_HOST_ADDRESS address{4, {}};
-        const auto loopback = destination.address().to_v4().to_uint();
-        std::memcpy(address.address, &loopback, sizeof(loopback));
         const auto port =
             protocol == connection_protocol_tcp ? destination.tcp_port() : destination.udp_port();
         return std::make_shared<BridgePool>(
-            api, id, test::make_app(7), nullptr, protocol, routes, test::make_final_server(fs), address, port,
+            api, id, test::make_app(7), nullptr, protocol, routes, test::make_final_server(fs),
+            test::host_address(destination.address()), port,
             std::make_shared<ProcessInformation>(ProcessInformation{"game", 42}));
     }
 

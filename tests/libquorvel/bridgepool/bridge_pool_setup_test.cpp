@@ -12,6 +12,7 @@
 #include "testing/relay_server.h"
 #include "tests/libquorvel/api/api_test_access.h"
 #include "tests/libquorvel/bridgepool/bridge_pool_test_access.h"
+#include "tests/libquorvel/bridgepool/relay_map.h"
 #include "tests/libquorvel/networkmap/network_map_fixture.h"
 #include "tests/libquorvel/schema/record_builders.h"
 
@@ -78,35 +79,15 @@ struct RelayNetwork {
         }
         *map->interfaces.write() = interfaces;
 
-        for (const auto& info : relay.bridges()) {
-            Quorvel_WebService_Protocol_L2::BridgeServer message;
-            message.set_id(static_cast<std::int32_t>(info.id));
-            message.set_ipv4(info.ipv4.to_string());
-            message.set_country_code("DE");
-            if (info.ipv6) {
-                message.set_ipv6(info.ipv6->to_string());
-            }
-            message.set_tcp_port(info.tcp_port);
-            message.set_udp_port(info.udp_port);
-            auto bridge = test::make_bridge_server(message);
-            bridge->high_udp_port = info.high_udp_port;
-            for (const auto& network_interface : interfaces) {
-                bridge->pings[network_interface->id] = DualStackPing{10 + info.id, std::nullopt};
-            }
-            map->bridges[bridge->id] = bridge;
-            (*map->remote_pings->final_to_bridge.write())[FinalServerID(fs_id)][bridge->id] = 5;
-        }
+        test::add_relay_bridges(*map, relay, interfaces, FinalServerID(fs_id));
     }
 
     std::shared_ptr<BridgePool> make_pool(DesiredRoutes routes, int protocol = connection_protocol_tcp) {
         const auto id = ApiTestAccess::ids(*api).acquire().value();
-        QUORVEL_HOST_ADDRESS address{4, {}};
-        const auto loopback = destination.address().to_v4().to_uint();
-        std::memcpy(address.address, &loopback, sizeof(loopback));
         const auto port =
             protocol == connection_protocol_tcp ? destination.tcp_port() : destination.udp_port();
-        return std::make_shared<BridgePool>(api, id, app, nullptr, protocol, routes, fs, address, port,
-                                            process);
+        return std::make_shared<BridgePool>(api, id, app, nullptr, protocol, routes, fs,
+                                            test::host_address(destination.address()), port, process);
     }
 
     // Runs the pool's context until `done` holds; false after 10 s without it.

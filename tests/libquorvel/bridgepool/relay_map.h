@@ -1,0 +1,51 @@
+#pragma once
+
+// A network map that knows the bridges of a running relay stand-in, for tests that carry a pool
+// through it.
+
+#include "libquorvel/api/types.h"
+#include "libquorvel/bridgepool/network_interface.h"
+#include "libquorvel/networkmap/network_map.h"
+#include "libquorvel/schema/remote_pings.h"
+#include "testing/relay_server.h"
+#include "tests/libquorvel/schema/record_builders.h"
+
+#include <boost/asio/ip/address.hpp>
+
+#include <cstring>
+
+namespace libquorvel::test {
+
+// Every bridge of the relay, measured from each interface at 10 ms plus its ID (so bridge 1 is
+// the best) and from the final server at 5 ms.
+inline void add_relay_bridges(NetworkMap& map, const testing_support::RelayServer& relay,
+                              const NetworkInterfaces& interfaces, FinalServerID final_server) {
+    for (const auto& info : relay.bridges()) {
+        Quorvel_WebService_Protocol_L2::BridgeServer message;
+        message.set_id(static_cast<std::int32_t>(info.id));
+        message.set_ipv4(info.ipv4.to_string());
+        message.set_country_code("DE");
+        if (info.ipv6) {
+            message.set_ipv6(info.ipv6->to_string());
+        }
+        message.set_tcp_port(info.tcp_port);
+        message.set_udp_port(info.udp_port);
+        auto bridge = make_bridge_server(message);
+        bridge->high_udp_port = info.high_udp_port;
+        for (const auto& network_interface : interfaces) {
+            bridge->pings[network_interface->id] = DualStackPing{10 + info.id, std::nullopt};
+        }
+        map.bridges[bridge->id] = bridge;
+        (*map.remote_pings->final_to_bridge.write())[final_server][bridge->id] = 5;
+    }
+}
+
+// The game server's IPv4 address as a pool takes it.
+inline QUORVEL_HOST_ADDRESS host_address(const boost::asio::ip::address& address) {
+    QUORVEL_HOST_ADDRESS host{4, {}};
+    const auto bytes = address.to_v4().to_uint();
+    std::memcpy(host.address, &bytes, sizeof(bytes));
+    return host;
+}
+
+} // namespace libquorvel::test
