@@ -70,13 +70,7 @@ struct RelayNetwork {
         ApiTestAccess::user_email(*api) = "player@quorvel.test";
         ApiTestAccess::network_map(*api) = map;
 
-        NetworkInterfaces interfaces;
-        for (const auto& [interface_id, last_octet] : {std::pair{1, 1}, std::pair{2, 5}}) {
-            auto network_interface = std::make_shared<NetworkInterface>();
-            network_interface->id = NetworkInterfaceID(interface_id);
-            network_interface->ipv4 = {127, 0, 0, static_cast<std::uint8_t>(last_octet)};
-            interfaces.push_back(network_interface);
-        }
+        const auto interfaces = test::two_loopback_interfaces();
         *map->interfaces.write() = interfaces;
 
         test::add_relay_bridges(*map, relay, interfaces, FinalServerID(fs_id));

@@ -13,8 +13,22 @@
 #include <boost/asio/ip/address.hpp>
 
 #include <cstring>
+#include <memory>
+#include <utility>
 
 namespace libquorvel::test {
+
+// Interfaces 1 and 2 on 127.0.0.1 and 127.0.0.5: two ways out of the machine, for two routes.
+inline NetworkInterfaces two_loopback_interfaces() {
+    NetworkInterfaces interfaces;
+    for (const auto& [interface_id, last_octet] : {std::pair{1, 1}, std::pair{2, 5}}) {
+        auto network_interface = std::make_shared<NetworkInterface>();
+        network_interface->id = NetworkInterfaceID(interface_id);
+        network_interface->ipv4 = {127, 0, 0, static_cast<std::uint8_t>(last_octet)};
+        interfaces.push_back(network_interface);
+    }
+    return interfaces;
+}
 
 // Every bridge of the relay, measured from each interface at 10 ms plus its ID (so bridge 1 is
 // the best) and from the final server at 5 ms.
