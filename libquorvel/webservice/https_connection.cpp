@@ -19,6 +19,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <array>
 
 namespace libquorvel {
@@ -31,6 +32,10 @@ using boost::system::error_code;
 
 constexpr std::size_t header_limit = 8192;
 constexpr std::size_t chunk_buffer_size = 1024;
+// How much of a declared body is made writable at a time. Zero-filling and first-touching a whole
+// large body at once would hold the I/O thread, which also carries the games' traffic, for tens of
+// milliseconds; a step at a time spreads that over the reads.
+constexpr std::uint64_t body_step = 256 * 1024;
 constexpr const char* user_agent = "Boost.Beast/356";
 
 // Verification is never switched off: only where the trusted roots come from is a setting. The
@@ -198,7 +203,8 @@ asio::awaitable<Error> HttpsConnection::send_request(std::shared_ptr<const HttpR
         if (request->on_content_length) {
             request->on_content_length(*content_length);
         }
-        body.resize(*content_length);
+        // Room without writing: the bytes become part of the body a step at a time below.
+        body.reserve(*content_length);
     } else if (!chunked) {
         log_debug("Response without content, return only code.");
     }
@@ -208,12 +214,16 @@ asio::awaitable<Error> HttpsConnection::send_request(std::shared_ptr<const HttpR
         std::uint64_t total = 0;
         while (!parser.is_done()) {
             if (stop.is_stop_requested()) {
+                body.resize(total);
                 co_return Error("Stopped.");
             }
             auto& space = parser.get().body();
             if (content_length) {
+                if (total == body.size()) {
+                    body.resize(total + std::min(*content_length - total, body_step));
+                }
                 space.data = body.data() + total;
-                space.size = *content_length - total;
+                space.size = body.size() - total;
             } else {
                 space.data = chunk.data();
                 space.size = chunk.size();
@@ -224,10 +234,11 @@ asio::awaitable<Error> HttpsConnection::send_request(std::shared_ptr<const HttpR
             co_await http::async_read_some(stream, buffer, parser,
                                            asio::redirect_error(asio::use_awaitable, ec));
             // A full buffer is the parser asking for more room, which the next round gives.
+            const auto received = offered - parser.get().body().size;
             if (ec && ec != http::error::need_buffer) {
+                body.resize(total + (content_length ? received : 0));
                 co_return make_error("{} (on receiving data)", ec.message());
             }
-            const auto received = offered - parser.get().body().size;
             if (!content_length) {
                 body.append(chunk.data(), received);
             }

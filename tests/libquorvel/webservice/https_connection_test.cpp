@@ -74,6 +74,25 @@ TEST_F(HttpsConnectionTest, ContentLengthIsReportedBeforeAnyBodyByte) {
     EXPECT_EQ(seen[0].field("Content-Length"), std::nullopt);
 }
 
+TEST_F(HttpsConnectionTest, LargeDeclaredBodyArrivesWholeAcrossManyReads) {
+    // Longer than the steps in which the body is made writable, and not a multiple of them.
+    std::string text(3 * 256 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<char>('a' + (i * 7 + i / 1000) % 26);
+    }
+    server.set_reply("/large", Reply::text(text));
+    const auto connection = connected();
+    std::uint64_t last_total = 0;
+    auto request = get("/large");
+    request->on_bytes_received = [&](std::uint64_t total) { last_total = total; };
+
+    const auto response = send(*connection, request);
+
+    ASSERT_TRUE(response.error.succeeded()) << response.error.text();
+    EXPECT_EQ(last_total, text.size());
+    EXPECT_TRUE(response.body == text) << "body of " << response.body.size() << " bytes differs";
+}
+
 TEST_F(HttpsConnectionTest, PostCarriesItsBodyAndCallerFieldsReplaceTheOwnOnes) {
     server.set_reply("/login", Reply::text("ok"));
     const auto connection = connected();
@@ -203,6 +222,10 @@ TEST_F(HttpsConnectionTest, StopWhileTheBodyIsReadGivesStopped) {
 
     EXPECT_EQ(response.error.text(), "Stopped.");
     EXPECT_EQ(response.status, 200u);
+    // What arrived before the stop, and nothing beyond it.
+    EXPECT_FALSE(response.body.empty());
+    EXPECT_LT(response.body.size(), 100'000u);
+    EXPECT_EQ(response.body.find_first_not_of('x'), std::string::npos);
 }
 
 TEST_F(HttpsConnectionTest, BadRequestsAreRefusedWithoutSending) {
