@@ -42,7 +42,9 @@ constexpr std::int64_t tick_time_ns = 1'000'000'000'000;
 pb::RemotePings3 make_table() {
     std::mt19937 random(3);
     pb::RemotePings3 message;
-    for (std::uint32_t source = 1; message.ByteSizeLong() < table_bytes; ++source) {
+    // Summed entry by entry: sizing the whole message after each entry would take minutes.
+    std::size_t bytes = 0;
+    for (std::uint32_t source = 1; bytes < table_bytes; ++source) {
         auto* entry = message.add_from_bridges();
         entry->set_id(source);
         entry->mutable_to_bridges__bridge_id()->Reserve(targets_per_bridge);
@@ -51,6 +53,8 @@ pb::RemotePings3 make_table() {
             entry->add_to_bridges__bridge_id(target);
             entry->add_to_bridges__ping(random() % 300);
         }
+        // The entry's own bytes, plus at most 5 for its tag and length.
+        bytes += entry->ByteSizeLong() + 5;
     }
     return message;
 }
