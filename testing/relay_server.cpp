@@ -94,6 +94,11 @@ void State::on_packet(const std::shared_ptr<Link>& link, libquorvel::BufferView 
         break;
     }
     const auto session = link->session.lock();
+    if (session && !link->joined && session->phase == Session::Phase::connecting) {
+        // A pool may send data right behind its set-up request, as a relay must accept.
+        session->hold(link, packet);
+        return;
+    }
     if (!session || !link->joined) {
         bridge->send(link, error_report("No session on this socket"));
         return;

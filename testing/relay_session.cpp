@@ -41,6 +41,7 @@ void Session::connect(const asio::ip::address& address, std::uint16_t port) {
             return;
         }
         const auto waiting = std::exchange(self->waiting, {});
+        const auto held = std::exchange(self->held, {});
         if (error) {
             if (const auto state = self->state.lock()) {
                 state->log("session to destination failed: {}", error.message());
@@ -59,6 +60,13 @@ void Session::connect(const asio::ip::address& address, std::uint16_t port) {
         for (const auto& weak : waiting) {
             if (const auto link = weak.lock()) {
                 self->accept_link(link);
+            }
+        }
+        for (const auto& [weak, bytes] : held) {
+            const auto link = weak.lock();
+            if (link && link->joined && link->open && self->phase == Phase::open) {
+                const BufferView packet{bytes.data(), bytes.size()};
+                self->on_packet(link, packet, message_of(packet));
             }
         }
         self->read_destination();
@@ -98,6 +106,16 @@ void Session::join(const std::shared_ptr<Link>& link) {
     } else {
         send(link, setup_response(setup.session, status::refused));
     }
+}
+
+void Session::hold(const std::shared_ptr<Link>& link, BufferView packet) {
+    if (held.size() >= held_limit) {
+        if (const auto shared = state.lock()) {
+            shared->log("session still connecting: {} packets held, dropping more", held_limit);
+        }
+        return;
+    }
+    held.emplace_back(link, Bytes(packet.data, packet.data + packet.size));
 }
 
 void Session::accept_link(const std::shared_ptr<Link>& link) {

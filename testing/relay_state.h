@@ -111,6 +111,8 @@ struct Session : std::enable_shared_from_this<Session> {
     // A link whose set-up named this session: answered at once, or when the destination is known.
     void join(const std::shared_ptr<Link>& link);
     void on_packet(const std::shared_ptr<Link>& link, libquorvel::BufferView packet, std::uint32_t message);
+    // A packet of a link that waits for the destination: handled once the link is accepted.
+    void hold(const std::shared_ptr<Link>& link, libquorvel::BufferView packet);
     void end(std::string_view why);
     [[nodiscard]] RelayServer::SessionInfo snapshot() const;
 
@@ -122,6 +124,10 @@ struct Session : std::enable_shared_from_this<Session> {
     std::vector<std::weak_ptr<Link>> waiting;
 
 private:
+    // What links sent right behind their set-up, while the destination was still being reached.
+    static constexpr std::size_t held_limit = 4096;
+    std::vector<std::pair<std::weak_ptr<Link>, Bytes>> held;
+
     [[nodiscard]] bool tcp_connection() const noexcept { return !setup.udp_connection(); }
     // A reliable stream over datagram routes only: it resends instead of answering keep-alive.
     [[nodiscard]] bool stream_over_datagrams() const noexcept {

@@ -116,6 +116,20 @@ TEST_F(RelayServerTest, TcpSessionCarriesDataBothWaysWithConfirmations) {
     EXPECT_EQ(info.keep_alive_requests, 1U);
 }
 
+TEST_F(RelayServerTest, DataRightBehindTheSetupIsHeldUntilTheDestinationAnswers) {
+    for (const bool tcp : {true, false}) {
+        SCOPED_TRACE(tcp ? "TCP" : "UDP");
+        const auto setup = fields(tcp ? 2 : 3, tcp ? tcp_connection_tcp_routes : udp_connection);
+        const auto raw = link(tcp);
+        // Sent before any answer, while the relay is still reaching the destination.
+        raw->send(setup_request(setup));
+        raw->send(data(setup.session, 1, "first"));
+        EXPECT_EQ(field_of(raw->expect(pp::message::setup_response), pp::field::setup_status),
+                  status::accepted);
+        EXPECT_EQ(echo_of(*raw, setup.session, 5), "first");
+    }
+}
+
 TEST_F(RelayServerTest, CredentialsDecryptWithLongAliasesAndAnAsn) {
     RelayServer::Options options;
     options.final_server_aliases = {"a-final-server-alias-longer-than-32-bytes"};
