@@ -23,6 +23,7 @@
 #include <boost/asio/write.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <netinet/in.h>
 #include <netinet/ip.h>
 
@@ -233,6 +234,17 @@ void BridgePool::on_bridge_socket_connected(const std::shared_ptr<BridgePoolSock
             if (session->get_settings().qualitative_socket_qos.load()) {
                 mark_qualitative(*tcp, socket->has_flag(BridgePoolSocket::flag_ipv6));
             }
+        } else if (auto* udp = socket->as_nullable_udp()) {
+            // The system's default holds only a few hundred datagrams; what overflows it is lost
+            // until the next retransmission request, a second later. The system may grant less.
+            boost::system::error_code option_error;
+            udp->set_option(
+                boost::asio::socket_base::receive_buffer_size(bridge_connection::udp_socket_receive_buffer),
+                option_error);
+            if (option_error) {
+                log_debug("[BridgePool #{}] Cannot enlarge the receive buffer of socket {}: {}", id.value,
+                          fmt::ptr(socket.get()), option_error.message());
+            }
         }
 
         BufferView request = setup_request.view();
@@ -383,6 +395,9 @@ int BridgePool::receive_data_from_tcp_bridge(const std::shared_ptr<BridgePoolSoc
     }
     auto& buffer = socket->receive_buffer;
     const auto held = buffer.size();
+    if (buffer.capacity() < bridge_connection::tcp_receive_block) {
+        buffer.reserve(bridge_connection::tcp_receive_block);
+    }
     if (const auto code = bridge_connection::make_tcp_receive_room(buffer); code != success) {
         return code;
     }
@@ -417,15 +432,23 @@ void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
         auto& buffer = socket->receive_buffer;
         buffer.resize(held + received);
 
+        // Packets are handled where they lie; only the incomplete tail moves to the front, once
+        // a read rather than once a packet.
+        std::uint64_t offset = 0;
         while (!is_closed()) {
-            const auto detection = PacketBuffer::find_complete_packet(buffer.view());
+            const BufferView rest(buffer.data() + offset, buffer.size() - offset);
+            const auto detection = PacketBuffer::find_complete_packet(rest);
             switch (detection.state) {
             case PacketBuffer::State::complete:
-                process_packet_from_bridge(socket, BufferView(buffer.data(), detection.packet.size),
+                process_packet_from_bridge(socket, BufferView(rest.data, detection.packet.size),
                                            detection.packet, now);
-                PacketBuffer::consume_packet(buffer, detection);
+                offset += detection.packet.size;
                 break;
             case PacketBuffer::State::incomplete:
+                if (offset != 0) {
+                    std::memmove(buffer.data(), rest.data, rest.size);
+                    buffer.resize(rest.size);
+                }
                 if (const auto code = receive_data_from_bridge_now_or_later(socket); code != success) {
                     libquorvel::log_error("[BridgePool #{}] Cannot receive data from socket {}: {}", id.value,
                                           fmt::ptr(socket.get()), quorvel_error_to_string(code));

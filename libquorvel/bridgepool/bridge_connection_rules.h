@@ -33,10 +33,15 @@ inline constexpr std::chrono::milliseconds longest_suspension{5000};
 [[nodiscard]] std::chrono::steady_clock::time_point resume_time(std::chrono::steady_clock::time_point now,
                                                                 std::int32_t queue_length) noexcept;
 
+// A TCP relay socket reads into at least this much room, so that one read takes many packets.
+inline constexpr std::uint64_t tcp_receive_block = 0x10000;
 inline constexpr std::uint64_t tcp_receive_growth = 1024;
 // A buffer holding more than this without a whole packet in it no longer grows.
 inline constexpr std::uint64_t tcp_receive_limit = 0x100000;
 inline constexpr std::uint64_t udp_receive_size = 0x4100;
+// Receive buffer asked of the system for a UDP relay socket: room for a burst of the relay's
+// datagrams (a window of a stream's pieces, or its resends) while the I/O thread is busy.
+inline constexpr int udp_socket_receive_buffer = 0x100000;
 
 // Makes room after the bytes `buffer` holds for the next TCP read: the unused capacity, or a
 // further 1,024 bytes once it is full. Returns 0, or no_buffer_space when a full buffer already

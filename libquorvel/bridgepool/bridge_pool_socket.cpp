@@ -10,6 +10,7 @@
 #include <boost/asio/post.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <poll.h>
 #include <stdexcept>
@@ -21,8 +22,17 @@ namespace {
 // reference on its own thread.
 std::atomic<std::int64_t> sockets_alive{0};
 
-// Largest piece handed to the system in one write.
+// Largest piece handed to the system in one write, and the most packets gathered into it.
 constexpr std::size_t max_write_size = 65536;
+constexpr std::size_t max_gathered_packets = 64;
+
+std::size_t total_size(std::span<const std::shared_ptr<OutboundPacket>> packets) noexcept {
+    std::size_t size = 0;
+    for (const auto& packet : packets) {
+        size += packet->bytes.size();
+    }
+    return size;
+}
 
 BridgePoolSocket::Socket make_socket(boost::asio::io_context& context, BridgeProtocol protocol) {
     switch (protocol) {
@@ -121,8 +131,19 @@ void BridgePoolSocket::activate_sender() {
     if (std::holds_alternative<std::monostate>(socket)) {
         throw std::logic_error("Socket is undefined.");
     }
-    sending = Sending{std::move(send_queue.front()), 0};
-    send_queue.pop_front();
+    // On a stream the queued packets leave together, a system call for many small ones (the
+    // confirmations of a burst) rather than one each; a datagram carries one packet.
+    sending.packets.clear();
+    sending.written = 0;
+    ++sending.number;
+    std::size_t size = 0;
+    do {
+        size += send_queue.front()->bytes.size();
+        sending.packets.push_back(std::move(send_queue.front()));
+        send_queue.pop_front();
+    } while (as_nullable_tcp() != nullptr && !send_queue.empty() &&
+             sending.packets.size() < max_gathered_packets &&
+             size + send_queue.front()->bytes.size() <= max_write_size);
     set_flag(flag_sender_running);
     continue_sending();
 }
@@ -130,17 +151,18 @@ void BridgePoolSocket::activate_sender() {
 // The bytes always leave through our own non-blocking writes, never through a composed
 // asynchronous write, so the flush at close knows exactly where the packet in flight stands.
 void BridgePoolSocket::continue_sending() {
-    const auto packet = sending.packet;
+    const auto number = sending.number;
+    const auto size = total_size(sending.packets);
     boost::system::error_code error;
     for (;;) {
-        const auto written = write_some(*packet, sending.written, error);
+        const auto written = write_some(sending.packets, sending.written, error);
         if (would_block(error)) {
-            auto wait = [self = shared_from_this(), packet](const boost::system::error_code& wait_error) {
-                if (self->sending.packet != packet) {
-                    return; // the flush at close took the packet over
+            auto wait = [self = shared_from_this(), number](const boost::system::error_code& wait_error) {
+                if (self->sending.number != number || self->sending.packets.empty()) {
+                    return; // the flush at close took the send over
                 }
                 if (wait_error) {
-                    self->finish_sending(packet, wait_error);
+                    self->finish_sending(wait_error);
                 } else {
                     self->continue_sending();
                 }
@@ -155,7 +177,7 @@ void BridgePoolSocket::continue_sending() {
         if (!error) {
             sending.written += written;
         }
-        if (error || sending.written >= packet->bytes.size()) {
+        if (error || sending.written >= size) {
             break;
         }
     }
@@ -164,23 +186,17 @@ void BridgePoolSocket::continue_sending() {
     // The pending operations hold the socket, so it holds no reference to the context: the
     // context's end must be able to free them both.
     const auto executor = as_nullable_tcp() ? as_tcp().get_executor() : as_udp().get_executor();
-    post_in_memory(executor, send_memory, [self = shared_from_this(), packet, error] {
-        if (self->sending.packet == packet) {
-            self->finish_sending(packet, error);
+    post_in_memory(executor, send_memory, [self = shared_from_this(), number, error] {
+        if (self->sending.number == number && !self->sending.packets.empty()) {
+            self->finish_sending(error);
         }
     });
 }
 
-void BridgePoolSocket::finish_sending(const std::shared_ptr<OutboundPacket>& packet,
-                                      const boost::system::error_code& error) {
-    const auto written = sending.written;
-    sending = {};
-    on_packet_sent(packet, error, written);
-}
-
-void BridgePoolSocket::on_packet_sent(const std::shared_ptr<OutboundPacket>& packet,
-                                      const boost::system::error_code& error,
-                                      std::size_t /*bytes_transferred*/) {
+void BridgePoolSocket::finish_sending(const boost::system::error_code& error) {
+    const auto size = total_size(sending.packets);
+    sending.packets.clear();
+    sending.written = 0;
     try {
         clear_flag(flag_sender_running);
         if (error) {
@@ -189,7 +205,7 @@ void BridgePoolSocket::on_packet_sent(const std::shared_ptr<OutboundPacket>& pac
             set_flag(flag_broken);
             return;
         }
-        bytes_sent.fetch_add(packet->bytes.size());
+        bytes_sent.fetch_add(size);
         activate_sender();
     } catch (const std::exception& e) {
         libquorvel::log_error("[BridgePool #{}] [Socket {}] Cannot send packet (exception): {}",
@@ -198,32 +214,53 @@ void BridgePoolSocket::on_packet_sent(const std::shared_ptr<OutboundPacket>& pac
     }
 }
 
-std::size_t BridgePoolSocket::write_some(const OutboundPacket& packet, std::size_t offset,
-                                         boost::system::error_code& error) {
+std::size_t BridgePoolSocket::write_some(std::span<const std::shared_ptr<OutboundPacket>> packets,
+                                         std::size_t offset, boost::system::error_code& error) {
     error.clear();
     if (auto* tcp = as_nullable_tcp()) {
         if (tcp->is_open() && !tcp->non_blocking()) {
             tcp->non_blocking(true, error);
         }
-        const auto length = std::min(packet.bytes.size() - offset, max_write_size);
-        return error ? 0 : tcp->write_some(boost::asio::buffer(packet.bytes.data() + offset, length), error);
+        if (error) {
+            return 0;
+        }
+        std::array<boost::asio::const_buffer, max_gathered_packets> pieces;
+        std::size_t count = 0;
+        std::size_t length = 0;
+        for (const auto& packet : packets) {
+            const auto size = packet->bytes.size();
+            if (offset >= size) {
+                offset -= size;
+                continue;
+            }
+            const auto piece = std::min(size - offset, max_write_size - length);
+            pieces[count++] = boost::asio::buffer(packet->bytes.data() + offset, piece);
+            length += piece;
+            offset = 0;
+            if (count == pieces.size() || length == max_write_size) {
+                break;
+            }
+        }
+        return tcp->write_some(std::span(pieces.data(), count), error);
     }
     if (auto* udp = as_nullable_udp()) {
         if (udp->is_open() && !udp->non_blocking()) {
             udp->non_blocking(true, error);
         }
-        return error ? 0 : udp->send(boost::asio::buffer(packet.bytes), 0, error);
+        return error ? 0 : udp->send(boost::asio::buffer(packets.front()->bytes), 0, error);
     }
     error = boost::asio::error::bad_descriptor;
     return 0;
 }
 
-void BridgePoolSocket::write_until(const OutboundPacket& packet, std::size_t offset,
-                                   Clock::time_point deadline, boost::system::error_code& error) {
+void BridgePoolSocket::write_until(std::span<const std::shared_ptr<OutboundPacket>> packets,
+                                   std::size_t offset, Clock::time_point deadline,
+                                   boost::system::error_code& error) {
+    const auto size = total_size(packets);
     // A datagram leaves whole, even when it is empty.
     bool first = true;
-    while (first || offset < packet.bytes.size()) {
-        const auto written = write_some(packet, offset, error);
+    while (first || offset < size) {
+        const auto written = write_some(packets, offset, error);
         if (would_block(error)) {
             error.clear();
             const int descriptor = as_nullable_tcp() ? as_tcp().native_handle() : as_udp().native_handle();
@@ -250,13 +287,15 @@ void BridgePoolSocket::send_all_packets_synchronously() {
     }
     const auto deadline = Clock::now() + synchronous_send_limit;
     boost::system::error_code error;
-    // A packet already on its way is finished from where it stands: starting the queue over
-    // it would interleave two packets on the stream.
-    if (auto in_flight = std::exchange(sending, {}); in_flight.packet) {
+    // A send already on its way is finished from where it stands: starting the queue over it
+    // would interleave two packets on the stream.
+    if (!sending.packets.empty()) {
         clear_flag(flag_sender_running);
-        write_until(*in_flight.packet, in_flight.written, deadline, error);
+        const auto in_flight = std::move(sending.packets);
+        sending.packets.clear();
+        write_until(in_flight, std::exchange(sending.written, 0), deadline, error);
         if (!error) {
-            bytes_sent.fetch_add(in_flight.packet->bytes.size());
+            bytes_sent.fetch_add(total_size(in_flight));
         }
     }
     while (!error && !send_queue.empty()) {
@@ -264,7 +303,7 @@ void BridgePoolSocket::send_all_packets_synchronously() {
                          static_cast<void*>(this));
         const auto packet = std::move(send_queue.front());
         send_queue.pop_front();
-        write_until(*packet, 0, deadline, error);
+        write_until(std::span(&packet, 1), 0, deadline, error);
         if (!error) {
             bytes_sent.fetch_add(packet->bytes.size());
         }

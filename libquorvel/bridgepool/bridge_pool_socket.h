@@ -17,7 +17,9 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <variant>
+#include <vector>
 
 namespace libquorvel {
 
@@ -107,25 +109,27 @@ private:
     friend class BridgePool;
     friend class BridgePoolSocketTestAccess;
 
-    // One send in flight: the packet and how many of its bytes have left.
+    // One send in flight: packets taken from the front of the queue together (several only on a
+    // stream, where they leave in one gathered write) and how many of their bytes have left.
+    // The list keeps its storage from send to send.
     struct Sending {
-        std::shared_ptr<OutboundPacket> packet;
+        std::vector<std::shared_ptr<OutboundPacket>> packets;
         std::size_t written = 0;
+        // Tells a completion of this send from one of an earlier send.
+        std::uint64_t number = 0;
     };
 
-    // Writes as much of the packet in flight as the socket takes now, and waits for room for
-    // the rest; the completion always arrives later through the I/O context.
+    // Writes as much of the send in flight as the socket takes now, and waits for room for the
+    // rest; the completion always arrives later through the I/O context.
     void continue_sending();
-    void finish_sending(const std::shared_ptr<OutboundPacket>& packet,
-                        const boost::system::error_code& error);
-    void on_packet_sent(const std::shared_ptr<OutboundPacket>& packet, const boost::system::error_code& error,
-                        std::size_t bytes_transferred);
-    // Non-blocking write or send of bytes [offset, end) of the packet on the open socket.
-    std::size_t write_some(const OutboundPacket& packet, std::size_t offset,
+    void finish_sending(const boost::system::error_code& error);
+    // Non-blocking write or send of the bytes of `packets` after the first `offset` on the open
+    // socket; a datagram socket sends the first packet whole.
+    std::size_t write_some(std::span<const std::shared_ptr<OutboundPacket>> packets, std::size_t offset,
                            boost::system::error_code& error);
-    // Writes the rest of the packet, waiting for room at most until `deadline`.
-    void write_until(const OutboundPacket& packet, std::size_t offset, Clock::time_point deadline,
-                     boost::system::error_code& error);
+    // Writes the rest, waiting for room at most until `deadline`.
+    void write_until(std::span<const std::shared_ptr<OutboundPacket>> packets, std::size_t offset,
+                     Clock::time_point deadline, boost::system::error_code& error);
 
     BridgePoolID pool_id;
     Route route;

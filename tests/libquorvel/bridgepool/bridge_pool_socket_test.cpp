@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace libquorvel {
@@ -48,6 +49,47 @@ TEST(BridgePoolSocket, SendsQueuedPacketsInOrderOnceTheSetupRequestIsOut) {
     EXPECT_EQ(socket->get_bytes_sent(), 70015u);
     EXPECT_EQ(loopback.read_tcp(0, 70015), test::concat(packets));
     EXPECT_FALSE(socket->is_broken());
+}
+
+// A burst of small packets (a read's worth of confirmations) leaves a stream socket in gathered
+// writes of at most 64 packets, in order; a datagram socket still sends one at a time.
+TEST(BridgePoolSocket, GathersQueuedPacketsOnAStreamOnly) {
+    const testing_support::LogCapture capture;
+    test::LoopbackSockets loopback;
+    auto stream = loopback.make(BridgeProtocol::tcp);
+    auto datagrams = loopback.make(BridgeProtocol::udp);
+    std::vector<std::shared_ptr<OutboundPacket>> packets;
+    for (int i = 0; i < 100; ++i) {
+        packets.push_back(make_packet(36, static_cast<std::uint8_t>(i)));
+    }
+    packets.push_back(make_packet(20000, 'x'));
+    for (const auto& socket : {stream, datagrams}) {
+        for (const auto& packet : packets) {
+            socket->enqueue(packet);
+        }
+        socket->set_flag(BridgePoolSocket::flag_setup_request_sent);
+    }
+
+    stream->activate_sender();
+    EXPECT_EQ(stream->get_send_queue().size(), packets.size() - 64);
+    loopback.drain(*stream);
+    const auto expected = test::concat(packets);
+    EXPECT_EQ(stream->get_bytes_sent(), expected.size());
+    EXPECT_TRUE(loopback.read_tcp(0, expected.size()) == expected);
+
+    loopback.io->restart(); // the first drain ran the context out of work
+    datagrams->activate_sender();
+    EXPECT_EQ(datagrams->get_send_queue().size(), packets.size() - 1);
+    loopback.drain(*datagrams);
+    EXPECT_EQ(datagrams->get_bytes_sent(), expected.size());
+    std::vector<std::uint8_t> datagram(65536);
+    for (const auto& packet : packets) {
+        const auto size = loopback.udp_peers[0].receive(boost::asio::buffer(datagram));
+        ASSERT_EQ(size, packet->bytes.size());
+        EXPECT_TRUE(std::equal(packet->bytes.begin(), packet->bytes.end(), datagram.begin()));
+    }
+    EXPECT_FALSE(stream->is_broken());
+    EXPECT_FALSE(datagrams->is_broken());
 }
 
 TEST(BridgePoolSocket, SendErrorDropsThatPacketKeepsTheRestAndBreaksTheSocket) {
@@ -169,6 +211,41 @@ TEST(BridgePoolSocket, FlushFinishesThePacketInFlightBeforeTheQueue) {
     EXPECT_TRUE(received == expected);
     EXPECT_EQ(socket->get_bytes_sent(), expected.size());
     // The wait that was pending finds its packet taken over and counts nothing twice.
+    loopback.io->run();
+    EXPECT_EQ(socket->get_bytes_sent(), expected.size());
+}
+
+TEST(BridgePoolSocket, FlushFinishesAGatheredSendFromWhereItStands) {
+    const testing_support::LogCapture capture;
+    test::LoopbackSockets loopback;
+    // Small buffers both ways leave the gathered write of 60 packets partly out.
+    loopback.acceptor.set_option(boost::asio::socket_base::receive_buffer_size(4096));
+    auto socket = loopback.make(BridgeProtocol::tcp);
+    socket->as_tcp().set_option(boost::asio::socket_base::send_buffer_size(4096));
+    std::vector<std::shared_ptr<OutboundPacket>> packets;
+    for (int i = 0; i < 70; ++i) {
+        packets.push_back(make_packet(1000, static_cast<std::uint8_t>(i)));
+    }
+    for (const auto& packet : packets) {
+        socket->enqueue(packet);
+    }
+    socket->set_flag(BridgePoolSocket::flag_setup_request_sent);
+    socket->activate_sender();
+    loopback.io->poll();
+    ASSERT_TRUE(socket->has_flag(BridgePoolSocket::flag_sender_running));
+    ASSERT_EQ(socket->get_send_queue().size(), 70u - 64u);
+
+    std::vector<std::uint8_t> received;
+    std::thread reader([&] { received = test::read_to_end(loopback.tcp_peers[0]); });
+    BridgePoolSocketTestAccess::synchronous_send_limit(*socket) = std::chrono::minutes(1);
+    socket->send_all_packets_synchronously();
+    EXPECT_FALSE(socket->is_broken());
+    socket->close();
+    reader.join();
+
+    const auto expected = test::concat(packets);
+    EXPECT_TRUE(received == expected);
+    EXPECT_EQ(socket->get_bytes_sent(), expected.size());
     loopback.io->run();
     EXPECT_EQ(socket->get_bytes_sent(), expected.size());
 }
