@@ -82,6 +82,10 @@ void Bridge::open_udp(const asio::ip::address& address, std::uint16_t port) {
     if (address.is_v6()) {
         socket->set_option(asio::ip::v6_only(true));
     }
+    // A relay server takes a pool's bursts (a window of stream pieces and their confirmations)
+    // without dropping them at the system's default buffer; the system may grant less.
+    boost::system::error_code ignored;
+    socket->set_option(asio::socket_base::receive_buffer_size(1 << 20), ignored);
     socket->bind(endpoint);
     udp_sockets.push_back(socket);
     receive(socket);

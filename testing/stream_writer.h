@@ -29,8 +29,12 @@ public:
 private:
     void next();
 
+    static constexpr std::size_t max_gathered_blocks = 64;
+
     boost::asio::ip::tcp::socket& socket;
     std::deque<std::vector<std::uint8_t>> queue;
+    // Blocks at the front of the queue that the write under way carries.
+    std::size_t in_flight = 0;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
