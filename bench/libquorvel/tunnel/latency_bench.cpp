@@ -5,6 +5,7 @@
 // QUORVEL_BENCH_SAMPLES sets the number of samples (10,000 by default).
 
 #include "bench/libquorvel/tunnel/tunnel_harness.h"
+#include "testing/relay_raw_client.h"
 
 #include <benchmark/benchmark.h>
 
@@ -145,6 +146,50 @@ void LatencyShadowsocks(benchmark::State& state) {
     measure_socket(state, "shadowsocks", tunnel.udp_port());
 }
 
+// The relay stand-in alone, spoken to by a bare client that numbers and confirms as a pool does:
+// the share of the tunnel's added latency that is the stand-in's rather than the pool's.
+void LatencyRelayStandIn(benchmark::State& state) {
+    using namespace testing_support::raw_relay;
+    testing_support::IoThread echo_thread;
+    const testing_support::EchoServer echo(echo_thread.io_context());
+    testing_support::RelayServer::Options options;
+    options.bridges.front().ipv6 = false;
+    testing_support::IoThread relay_thread;
+    const testing_support::RelayServer relay(relay_thread.io_context(), options);
+    SetupFields setup;
+    setup.session.fill(0x42);
+    setup.flags = 0x09; // a UDP connection over a UDP route
+    setup.port = echo.udp_port();
+    const auto& bridge = relay.bridge(1);
+    RawLink link(false, bridge.ipv4, bridge.udp_port);
+    link.send(setup_request(setup));
+    link.expect(pp::message::setup_response);
+    const std::string payload(static_cast<std::size_t>(state.range(0)), 'q');
+    std::uint64_t number = 0;
+    for (auto _ : state) {
+        std::uint64_t lost = 0;
+        auto samples = paced_round_trips(
+            sample_count(), lost,
+            [&] {
+                link.send(data(setup.session, ++number, payload));
+                for (;;) {
+                    const auto packet = link.receive(echo_timeout);
+                    if (!packet) {
+                        return false;
+                    }
+                    if (message_of(*packet) == pp::message::data) {
+                        link.send(with_numbers(pp::message::confirmation, setup.session,
+                                               {{pp::field::confirmed_packet_number,
+                                                 field_of(*packet, pp::field::packet_number)}}));
+                        return true;
+                    }
+                }
+            },
+            [](Clock::time_point at) { std::this_thread::sleep_until(at); });
+        report(state, "relay", std::move(samples), lost);
+    }
+}
+
 // The game's datagrams through a pool with one UDP route. The pool runs on the benchmark's
 // thread, which serves it while it waits for the next send.
 void LatencyTunnel(benchmark::State& state) {
@@ -188,6 +233,12 @@ BENCHMARK(LatencyPlainForwarder)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(LatencyShadowsocks)
+    ->ArgName("bytes")
+    ->Arg(64)
+    ->Arg(1200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LatencyRelayStandIn)
     ->ArgName("bytes")
     ->Arg(64)
     ->Arg(1200)
