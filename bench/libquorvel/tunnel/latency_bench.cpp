@@ -135,15 +135,11 @@ void LatencyPlainForwarder(benchmark::State& state) {
 }
 
 void LatencyShadowsocks(benchmark::State& state) {
-    if (!ShadowsocksTunnel::installed()) {
-        state.SkipWithError(
-            "shadowsocks-libev is not installed (apt-get install shadowsocks-libev): skipped");
+    const auto baseline = start_shadowsocks(state);
+    if (!baseline) {
         return;
     }
-    testing_support::IoThread thread;
-    const testing_support::EchoServer echo(thread.io_context());
-    const ShadowsocksTunnel tunnel(echo.tcp_port(), echo.udp_port());
-    measure_socket(state, "shadowsocks", tunnel.udp_port());
+    measure_socket(state, "shadowsocks", baseline->tunnel.udp_port());
 }
 
 // The relay stand-in alone, spoken to by a bare client that numbers and confirms as a pool does:

@@ -82,15 +82,11 @@ void ThroughputPlainForwarder(benchmark::State& state) {
 }
 
 void ThroughputShadowsocks(benchmark::State& state) {
-    if (!ShadowsocksTunnel::installed()) {
-        state.SkipWithError(
-            "shadowsocks-libev is not installed (apt-get install shadowsocks-libev): skipped");
+    const auto baseline = start_shadowsocks(state);
+    if (!baseline) {
         return;
     }
-    testing_support::IoThread thread;
-    const testing_support::EchoServer echo(thread.io_context());
-    const ShadowsocksTunnel tunnel(echo.tcp_port(), echo.udp_port());
-    measure_socket(state, tunnel.tcp_port());
+    measure_socket(state, baseline->tunnel.tcp_port());
 }
 
 // The game's bytes through a pool: written in 16 KiB segments as the capture hands them over,

@@ -21,6 +21,7 @@
 #include "tests/libquorvel/networkmap/network_map_fixture.h"
 #include "tests/libquorvel/schema/record_builders.h"
 
+#include <benchmark/benchmark.h>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
 
@@ -393,5 +394,28 @@ private:
     std::optional<ChildProcess> tcp_tunnel;
     std::optional<ChildProcess> udp_tunnel;
 };
+
+// An echo server behind shadowsocks-libev on loopback.
+struct ShadowsocksEcho {
+    testing_support::IoThread thread;
+    testing_support::EchoServer echo{thread.io_context()};
+    ShadowsocksTunnel tunnel{echo.tcp_port(), echo.udp_port()};
+};
+
+// The shadowsocks-libev baseline, or none and the benchmark skipped with the reason when it is
+// not installed or does not start.
+inline std::unique_ptr<ShadowsocksEcho> start_shadowsocks(benchmark::State& state) {
+    if (!ShadowsocksTunnel::installed()) {
+        state.SkipWithError(
+            "shadowsocks-libev is not installed (apt-get install shadowsocks-libev): skipped");
+        return nullptr;
+    }
+    try {
+        return std::make_unique<ShadowsocksEcho>();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return nullptr;
+    }
+}
 
 } // namespace quorvel_bench
