@@ -43,13 +43,7 @@ std::vector<std::string> received_datagrams;
 // Bridge B1 (127.0.0.2) and the spare B2 (127.0.0.3) of the relay stand-in, known to a network map
 // with one local interface: B1 measures better, so the pool opens on it, and B2 has every ping the
 // spare search needs.
-struct FailoverNetwork {
-    testing_support::IoThread relay_thread;
-    testing_support::EchoServer destination{relay_thread.io_context()};
-    testing_support::RelayServer relay{relay_thread.io_context(), relay_options()};
-    std::shared_ptr<boost::asio::io_context> context = std::make_shared<boost::asio::io_context>();
-    std::shared_ptr<API> api = std::make_shared<API>(context);
-    std::shared_ptr<NetworkMap> map = test::make_empty_network_map();
+struct FailoverNetwork : test::RelaySession {
     std::shared_ptr<NetworkInterface> local = std::make_shared<NetworkInterface>();
 
     static testing_support::RelayServer::Options relay_options() {
@@ -63,15 +57,13 @@ struct FailoverNetwork {
         return options;
     }
 
-    FailoverNetwork() {
+    FailoverNetwork() : RelaySession(relay_options()) {
         received.clear();
         received_datagrams.clear();
         quorvel_callback_connection_payload_received = [](BridgePool&, const char* data, std::size_t length) {
             received.append(data, length);
             received_datagrams.emplace_back(data, length);
         };
-        ApiTestAccess::user_email(*api) = "player@quorvel.test";
-        ApiTestAccess::network_map(*api) = map;
         // The spare search looks the pool's application up among the session's.
         auto apps = std::make_shared<AppsMap>();
         (*apps)[AppID(7)] = test::make_app(7);

@@ -56,13 +56,7 @@ Received received;
 
 // Two impaired bridges of the relay stand-in on 127.0.0.2 and 127.0.0.3, an echo server as the
 // game server, and a session whose network map knows both bridges over two local interfaces.
-struct ImpairedRelay {
-    testing_support::IoThread relay_thread;
-    testing_support::EchoServer destination{relay_thread.io_context()};
-    testing_support::RelayServer relay{relay_thread.io_context(), relay_options()};
-    std::shared_ptr<boost::asio::io_context> context = std::make_shared<boost::asio::io_context>();
-    std::shared_ptr<API> api = std::make_shared<API>(context);
-    std::shared_ptr<NetworkMap> map = test::make_empty_network_map();
+struct ImpairedRelay : test::RelaySession {
 
     decltype(quorvel_callback_connection_payload_received) previous_payload =
         quorvel_callback_connection_payload_received;
@@ -70,16 +64,12 @@ struct ImpairedRelay {
         quorvel_callback_connection_upstream_buffer_state_changed;
 
     static testing_support::RelayServer::Options relay_options() {
-        testing_support::RelayServer::Options options;
-        testing_support::RelayServer::BridgeOptions second;
-        second.id = 2;
-        second.ipv4 = boost::asio::ip::make_address_v4("127.0.0.3");
-        options.bridges.push_back(second);
+        auto options = test::two_relay_bridges();
         options.tick = 100ms;
         return options;
     }
 
-    ImpairedRelay() {
+    ImpairedRelay() : RelaySession(relay_options()) {
         received = {};
         quorvel_callback_connection_payload_received = [](BridgePool&, const char* data, std::size_t length) {
             received.stream.append(data, length);
@@ -88,8 +78,6 @@ struct ImpairedRelay {
             received.paused = !resume;
         };
 
-        ApiTestAccess::user_email(*api) = "player@quorvel.test";
-        ApiTestAccess::network_map(*api) = map;
         const auto interfaces = test::two_loopback_interfaces();
         *map->interfaces.write() = interfaces;
 

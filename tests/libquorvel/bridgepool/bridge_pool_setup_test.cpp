@@ -36,27 +36,11 @@ constexpr const char* fs_alias = "fs-local";
 
 // Two bridges of the relay stand-in on 127.0.0.2 and 127.0.0.3 (and ::1), known to a network
 // map with two local interfaces, and a session that knows the user.
-struct RelayNetwork {
-    testing_support::IoThread relay_thread;
-    // The game server the relay connects each session to, by its kind.
-    testing_support::EchoServer destination{relay_thread.io_context()};
-    testing_support::RelayServer relay{relay_thread.io_context(), relay_options()};
-    std::shared_ptr<boost::asio::io_context> context = std::make_shared<boost::asio::io_context>();
-    std::shared_ptr<API> api = std::make_shared<API>(context);
-    std::shared_ptr<NetworkMap> map = test::make_empty_network_map();
+struct RelayNetwork : test::RelaySession {
     std::shared_ptr<const App> app = test::make_app(7);
     std::shared_ptr<const FinalServer> fs = make_fs();
     std::shared_ptr<const ProcessInformation> process =
         std::make_shared<ProcessInformation>(ProcessInformation{"game", 42});
-
-    static testing_support::RelayServer::Options relay_options() {
-        testing_support::RelayServer::Options options;
-        testing_support::RelayServer::BridgeOptions second;
-        second.id = 2;
-        second.ipv4 = boost::asio::ip::make_address_v4("127.0.0.3");
-        options.bridges.push_back(second);
-        return options;
-    }
 
     static std::shared_ptr<const FinalServer> make_fs() {
         Quorvel_WebService_Protocol_L2::FinalServer message;
@@ -66,10 +50,7 @@ struct RelayNetwork {
         return test::make_final_server(message);
     }
 
-    RelayNetwork() {
-        ApiTestAccess::user_email(*api) = "player@quorvel.test";
-        ApiTestAccess::network_map(*api) = map;
-
+    RelayNetwork() : RelaySession(test::two_relay_bridges()) {
         const auto interfaces = test::two_loopback_interfaces();
         *map->interfaces.write() = interfaces;
 

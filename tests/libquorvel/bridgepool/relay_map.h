@@ -3,13 +3,19 @@
 // A network map that knows the bridges of a running relay stand-in, for tests that carry a pool
 // through it.
 
+#include "libquorvel/api/api.h"
 #include "libquorvel/api/types.h"
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/networkmap/network_map.h"
 #include "libquorvel/schema/remote_pings.h"
+#include "testing/echo_server.h"
+#include "testing/io_thread.h"
 #include "testing/relay_server.h"
+#include "tests/libquorvel/api/api_test_access.h"
+#include "tests/libquorvel/networkmap/network_map_fixture.h"
 #include "tests/libquorvel/schema/record_builders.h"
 
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 
 #include <cstring>
@@ -61,5 +67,33 @@ inline QUORVEL_HOST_ADDRESS host_address(const boost::asio::ip::address& address
     std::memcpy(host.address, &bytes, sizeof(bytes));
     return host;
 }
+
+// The relay stand-in's default bridge 1 (127.0.0.2) and a bridge 2 on 127.0.0.3.
+inline testing_support::RelayServer::Options two_relay_bridges() {
+    testing_support::RelayServer::Options options;
+    testing_support::RelayServer::BridgeOptions second;
+    second.id = 2;
+    second.ipv4 = boost::asio::ip::make_address_v4("127.0.0.3");
+    options.bridges.push_back(second);
+    return options;
+}
+
+// The relay stand-in on a thread of its own with an echo server behind it as the game server, and
+// a library session of the stand-in's user whose network map starts empty.
+struct RelaySession {
+    explicit RelaySession(testing_support::RelayServer::Options options)
+        : relay{relay_thread.io_context(), std::move(options)} {
+        ApiTestAccess::user_email(*api) = "player@quorvel.test";
+        ApiTestAccess::network_map(*api) = map;
+    }
+
+    testing_support::IoThread relay_thread;
+    // The game server the relay connects each session to, by its kind.
+    testing_support::EchoServer destination{relay_thread.io_context()};
+    testing_support::RelayServer relay;
+    std::shared_ptr<boost::asio::io_context> context = std::make_shared<boost::asio::io_context>();
+    std::shared_ptr<API> api = std::make_shared<API>(context);
+    std::shared_ptr<NetworkMap> map = make_empty_network_map();
+};
 
 } // namespace libquorvel::test
