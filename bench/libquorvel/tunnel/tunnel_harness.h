@@ -12,6 +12,7 @@
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/networkmap/network_map.h"
 #include "libquorvel/schema/remote_pings.h"
+#include "testing/child_process.h"
 #include "testing/echo_server.h"
 #include "testing/impairment_forwarder.h"
 #include "testing/io_thread.h"
@@ -32,7 +33,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -41,16 +41,12 @@
 #include <optional>
 #include <poll.h>
 #include <random>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace quorvel_bench {
 
@@ -269,40 +265,6 @@ inline std::uint16_t free_port(bool tcp) {
     return socket.local_endpoint().port();
 }
 
-// A child process of the benchmark, ended and reaped with the object.
-class ChildProcess {
-public:
-    explicit ChildProcess(const std::vector<std::string>& arguments) {
-        std::vector<char*> argv;
-        for (const auto& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        // Its chatter would break up the benchmark's table.
-        posix_spawn_file_actions_t actions;
-        ::posix_spawn_file_actions_init(&actions);
-        ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (::posix_spawnp(&pid, argv.front(), &actions, nullptr, argv.data(), environ) != 0) {
-            pid = -1;
-        }
-        ::posix_spawn_file_actions_destroy(&actions);
-    }
-    ~ChildProcess() {
-        if (pid > 0) {
-            ::kill(pid, SIGTERM);
-            ::waitpid(pid, nullptr, 0);
-        }
-    }
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-    [[nodiscard]] bool started() const noexcept { return pid > 0; }
-
-private:
-    pid_t pid = -1;
-};
-
 inline bool program_installed(const char* name) {
     const char* path = std::getenv("PATH");
     std::string paths = path != nullptr ? path : "/usr/bin:/bin";
@@ -337,13 +299,16 @@ public:
         udp = free_port(false);
         const auto config = write_config(server_port);
         server.emplace(std::vector<std::string>{"ss-server", "-c", config, "-u", "-s", "127.0.0.1", "-p",
-                                                std::to_string(server_port)});
+                                                std::to_string(server_port)},
+                       quiet);
         tcp_tunnel.emplace(std::vector<std::string>{"ss-tunnel", "-c", config, "-s", "127.0.0.1", "-p",
                                                     std::to_string(server_port), "-l", std::to_string(tcp),
-                                                    "-L", "127.0.0.1:" + std::to_string(target_tcp_port)});
+                                                    "-L", "127.0.0.1:" + std::to_string(target_tcp_port)},
+                           quiet);
         udp_tunnel.emplace(std::vector<std::string>{"ss-tunnel", "-c", config, "-U", "-s", "127.0.0.1", "-p",
                                                     std::to_string(server_port), "-l", std::to_string(udp),
-                                                    "-L", "127.0.0.1:" + std::to_string(target_udp_port)});
+                                                    "-L", "127.0.0.1:" + std::to_string(target_udp_port)},
+                           quiet);
         if (!server->started() || !tcp_tunnel->started() || !udp_tunnel->started() ||
             !wait_for_listener(server_port) || !wait_for_listener(tcp)) {
             throw std::runtime_error("shadowsocks-libev did not start on loopback");
@@ -390,9 +355,11 @@ private:
     testing_support::TempDir directory;
     std::uint16_t tcp = 0;
     std::uint16_t udp = 0;
-    std::optional<ChildProcess> server;
-    std::optional<ChildProcess> tcp_tunnel;
-    std::optional<ChildProcess> udp_tunnel;
+    // Their chatter would break up the benchmark's table.
+    static constexpr testing_support::ChildProcessOptions quiet{.quiet = true};
+    std::optional<testing_support::ChildProcess> server;
+    std::optional<testing_support::ChildProcess> tcp_tunnel;
+    std::optional<testing_support::ChildProcess> udp_tunnel;
 };
 
 // An echo server behind shadowsocks-libev on loopback.
