@@ -66,6 +66,24 @@ const char* protocol_name(BridgeProtocol protocol) noexcept {
     return "";
 }
 
+// Binds a relay socket, opening it first if need be, to `local` with a port of the system's choice.
+template <typename Socket>
+Error bind_to(Socket& socket, const boost::asio::ip::address& local, const char* protocol) {
+    const typename Socket::endpoint_type endpoint(local, 0);
+    boost::system::error_code error;
+    if (!socket.is_open()) {
+        socket.open(endpoint.protocol(), error);
+        if (error) {
+            return make_error("Cannot open socket ({}): {}", protocol, error.message());
+        }
+    }
+    socket.bind(endpoint, error);
+    if (error) {
+        return make_error("Cannot bind: {}", error.message());
+    }
+    return Error();
+}
+
 std::optional<boost::asio::ip::address> local_address(const NetworkInterface& network_interface,
                                                       std::uint8_t version) {
     if (version == 4 && network_interface.has_ipv4()) {
@@ -150,28 +168,12 @@ Error BridgePool::initiate_new_bridge_connection(
     boost::system::error_code error;
     if (local) {
         if (auto* tcp = socket->as_nullable_tcp()) {
-            const boost::asio::ip::tcp::endpoint endpoint(*local, 0);
-            if (!tcp->is_open()) {
-                tcp->open(endpoint.protocol(), error);
-                if (error) {
-                    return make_error("Cannot open socket (TCP): {}", error.message());
-                }
-            }
-            tcp->bind(endpoint, error);
-            if (error) {
-                return make_error("Cannot bind: {}", error.message());
+            if (auto bound = bind_to(*tcp, *local, "TCP"); bound.failed()) {
+                return bound;
             }
         } else if (auto* udp = socket->as_nullable_udp()) {
-            const boost::asio::ip::udp::endpoint endpoint(*local, 0);
-            if (!udp->is_open()) {
-                udp->open(endpoint.protocol(), error);
-                if (error) {
-                    return make_error("Cannot open socket (UDP): {}", error.message());
-                }
-            }
-            udp->bind(endpoint, error);
-            if (error) {
-                return make_error("Cannot bind: {}", error.message());
+            if (auto bound = bind_to(*udp, *local, "UDP"); bound.failed()) {
+                return bound;
             }
         } else {
             return Error("Cannot bind empty underlying socket.");
