@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/app/app_status.h"
-#include "client/proxy/divert_driver.h"
+#include "client/app/divert_driver.h"
 
 #include <QApplication>
 #include <QHash>
