@@ -23,6 +23,8 @@ using Access = BridgePoolTestAccess;
 using Clock = BridgePool::Clock;
 using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
+using LogCapture = testing_support::LogCapture;
+using Match = LogCapture::Match;
 
 // What the pool told the program, through the process-wide callback variables.
 struct Told {
@@ -97,12 +99,6 @@ std::uint32_t message_of(const OutboundPacket& packet) {
 
 std::uint64_t number_field(const OutboundPacket& packet, std::uint32_t id) {
     return proxy_protocol::read_uint<std::uint64_t>(proxy_protocol::find_field(BufferView(packet.bytes), id));
-}
-
-bool logged(const testing_support::LogCapture& capture, std::string_view part) {
-    const auto lines = capture.lines();
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const auto& line) { return line.text.find(part) != std::string::npos; });
 }
 
 class DataPath : public ::testing::Test {
@@ -381,8 +377,9 @@ TEST_F(DataPath, AnswersRetransmissionRequestsOnlyWithUnconfirmedPackets) {
     const testing_support::LogCapture capture;
     Access::receive(*pool, socket,
                     relay_packet(message::retransmission_request, {{field::first_missing_packet, 1}}), now);
-    EXPECT_TRUE(logged(capture, "Last expected packet number not found"));
-    EXPECT_TRUE(logged(capture, "Cannot process retransmission request: "));
+    EXPECT_GE(capture.count("Last expected packet number not found", LogCapture::any_level, Match::part), 1U);
+    EXPECT_GE(capture.count("Cannot process retransmission request: ", LogCapture::any_level, Match::part),
+              1U);
 }
 
 TEST_F(DataPath, KeepAliveResendsStoredPacketsOnlyForTcpOverUdpBridges) {
@@ -544,7 +541,7 @@ TEST_F(DataPath, LogsTheRelaysErrorReportsAndKeepsTheSocket) {
     report.insert(report.end(), text.begin(), text.end());
     const testing_support::LogCapture capture;
     Access::receive(*pool, socket, report, now);
-    EXPECT_TRUE(logged(capture, "sent error: final server is gone"));
+    EXPECT_GE(capture.count("sent error: final server is gone", LogCapture::any_level, Match::part), 1U);
     EXPECT_FALSE(socket->is_closed());
     EXPECT_FALSE(pool->is_closed());
 }
