@@ -159,11 +159,11 @@ void expect_stream_echoed(DesiredRoutes routes, std::size_t size) {
     // Stops at the first byte that differs; each byte is compared once.
     std::size_t checked = 0;
     const bool done = network.run_until(send_more, [&] {
-        const auto size = std::min(received.stream.size(), sent.size());
-        if (received.stream.compare(checked, size - checked, sent, checked, size - checked) != 0) {
+        const auto arrived = std::min(received.stream.size(), sent.size());
+        if (received.stream.compare(checked, arrived - checked, sent, checked, arrived - checked) != 0) {
             return true;
         }
-        checked = size;
+        checked = arrived;
         return received.stream.size() >= sent.size();
     });
     ASSERT_TRUE(done) << received.stream.size() << " of " << sent.size() << " bytes echoed, " << offset
