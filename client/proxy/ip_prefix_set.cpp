@@ -2,6 +2,7 @@
 
 #include "client/proxy/prefix_tree.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <array>
 #include <cstring>
@@ -12,8 +13,10 @@ namespace quorvel {
 
 namespace {
 
-using detail::PrefixKey;
+using detail::Ipv6Key;
 using detail::PrefixTree;
+using Ipv4Tree = PrefixTree<std::uint32_t>;
+using Ipv6Tree = PrefixTree<Ipv6Key>;
 
 constexpr unsigned ipv4_bits = 32;
 constexpr unsigned ipv6_bits = 128;
@@ -21,16 +24,13 @@ constexpr std::size_t max_address_text = 1023;
 
 struct ParsedPrefix {
     bool ipv6 = false;
-    PrefixKey key;
+    std::uint32_t ipv4 = 0;
+    Ipv6Key ipv6_key;
     unsigned length = 0;
 };
 
-PrefixKey ipv4_key(std::uint32_t host_order) noexcept {
-    return {std::uint64_t(host_order) << 32, 0};
-}
-
-PrefixKey ipv6_key(const std::array<unsigned char, 16>& bytes) noexcept {
-    PrefixKey key;
+Ipv6Key ipv6_key(const std::array<unsigned char, 16>& bytes) noexcept {
+    Ipv6Key key;
     for (int i = 0; i < 8; ++i) {
         key.high = (key.high << 8) | bytes[std::size_t(i)];
         key.low = (key.low << 8) | bytes[std::size_t(i) + 8];
@@ -139,23 +139,24 @@ std::optional<ParsedPrefix> parse_prefix(std::string_view text) noexcept {
         if (!bytes) {
             return std::nullopt;
         }
-        parsed.key = ipv6_key(*bytes);
+        parsed.ipv6_key = ipv6_key(*bytes);
     } else {
         const auto ipv4 = parse_ipv4(address);
         if (!ipv4) {
             return std::nullopt;
         }
-        parsed.key = ipv4_key(*ipv4);
+        parsed.ipv4 = *ipv4;
     }
     return parsed;
 }
 
-bool find(const PrefixTree* tree, const PrefixKey& key, unsigned length, std::uint64_t* value) noexcept {
+template <class Key>
+bool find(const PrefixTree<Key>* tree, const Key& key, unsigned length, std::uint64_t* value) noexcept {
     if (tree == nullptr) {
         return false;
     }
     const std::uint32_t node = tree->longest_match(key, length);
-    if (node == PrefixTree::none) {
+    if (node == PrefixTree<Key>::none) {
         return false;
     }
     if (value != nullptr) {
@@ -164,11 +165,12 @@ bool find(const PrefixTree* tree, const PrefixKey& key, unsigned length, std::ui
     return true;
 }
 
-int add_to(std::unique_ptr<PrefixTree>& tree, unsigned max_bits, const PrefixKey& key, unsigned length,
-           std::uint64_t value, bool replace) noexcept {
+template <class Key>
+int add_to(std::unique_ptr<PrefixTree<Key>>& tree, const Key& key, unsigned length, std::uint64_t value,
+           bool replace) noexcept {
     try {
         if (!tree) {
-            tree = std::make_unique<PrefixTree>(max_bits);
+            tree = std::make_unique<PrefixTree<Key>>();
         }
         return tree->add(key, length, value, replace);
     } catch (const std::bad_alloc&) {
@@ -227,8 +229,8 @@ int IpPrefixSet::add(std::string_view text, std::uint64_t value, bool replace) {
     if (!parsed) {
         return malformed;
     }
-    return parsed->ipv6 ? add_to(ipv6_, ipv6_bits, parsed->key, parsed->length, value, replace)
-                        : add_to(ipv4_, ipv4_bits, parsed->key, parsed->length, value, replace);
+    return parsed->ipv6 ? add_to(ipv6_, parsed->ipv6_key, parsed->length, value, replace)
+                        : add_to(ipv4_, parsed->ipv4, parsed->length, value, replace);
 }
 
 void IpPrefixSet::add_special_purpose_ranges(bool include_192_168) {
@@ -248,7 +250,7 @@ void IpPrefixSet::add_special_purpose_ranges(bool include_192_168) {
 
 bool IpPrefixSet::lookup(const boost::asio::ip::address& address, std::uint64_t* value) const noexcept {
     if (address.is_v4()) {
-        return find(ipv4_.get(), ipv4_key(address.to_v4().to_uint()), ipv4_bits, value);
+        return find(ipv4_.get(), address.to_v4().to_uint(), ipv4_bits, value);
     }
     return find(ipv6_.get(), ipv6_key(address.to_v6().to_bytes()), ipv6_bits, value);
 }
@@ -258,7 +260,8 @@ bool IpPrefixSet::lookup_text(std::string_view text, std::uint64_t* value) const
     if (!parsed) {
         return false;
     }
-    return find(parsed->ipv6 ? ipv6_.get() : ipv4_.get(), parsed->key, parsed->length, value);
+    return parsed->ipv6 ? find(ipv6_.get(), parsed->ipv6_key, parsed->length, value)
+                        : find(ipv4_.get(), parsed->ipv4, parsed->length, value);
 }
 
 bool IpPrefixSet::is_empty() const noexcept {
@@ -270,22 +273,21 @@ bool IpPrefixSet::copy_from(const IpPrefixSet& other) {
         return false;
     }
     bool complete = true;
-    const auto copy_family = [&](const std::unique_ptr<PrefixTree>& from, std::unique_ptr<PrefixTree>& to,
-                                 unsigned max_bits) {
+    const auto copy_family = [&complete](const auto& from, auto& to) {
         if (!from) {
             return;
         }
         try {
-            from->for_each_prefix([&](const PrefixKey& key, unsigned length, std::uint64_t value) {
-                const int result = add_to(to, max_bits, key, length, value, true);
+            from->for_each_prefix([&](const auto& key, unsigned length, std::uint64_t value) {
+                const int result = add_to(to, key, length, value, true);
                 complete = complete && (result == added || result == already_present);
             });
         } catch (const std::bad_alloc&) {
             complete = false;
         }
     };
-    copy_family(other.ipv4_, ipv4_, ipv4_bits);
-    copy_family(other.ipv6_, ipv6_, ipv6_bits);
+    copy_family(other.ipv4_, ipv4_);
+    copy_family(other.ipv6_, ipv6_);
     return complete;
 }
 

@@ -9,8 +9,10 @@
 namespace quorvel {
 
 namespace detail {
+template <class Key>
 class PrefixTree;
-}
+struct Ipv6Key;
+} // namespace detail
 
 // IPv4 and IPv6 address prefixes (CIDR blocks) with a longest-prefix membership test: one
 // PATRICIA trie per family, created by the first prefix of that family. Not synchronised: built
@@ -56,8 +58,8 @@ public:
     void move_from(IpPrefixSet& other) noexcept;
 
 private:
-    std::unique_ptr<detail::PrefixTree> ipv4_;
-    std::unique_ptr<detail::PrefixTree> ipv6_;
+    std::unique_ptr<detail::PrefixTree<std::uint32_t>> ipv4_;
+    std::unique_ptr<detail::PrefixTree<detail::Ipv6Key>> ipv6_;
 };
 
 } // namespace quorvel
