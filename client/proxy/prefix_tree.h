@@ -16,8 +16,9 @@ struct Ipv6Key {
 // A PATRICIA trie (path-compressed binary radix trie) of the prefixes of one address family,
 // each with a 64-bit value. Nodes live in one vector and name each other by index: the set only
 // grows, and a lookup walks 12-byte nodes (bit index and links) and reads a stored address only
-// for the few nodes it has to compare, so the addresses, parent links and values live apart. A node tests one bit of an address; a node holding a prefix has the prefix's length as
-// its bit index, a glue node only joins two subtrees.
+// for the few nodes it has to compare, so the addresses, parent links and values live apart. A
+// node tests one bit of an address; a node holding a prefix has the prefix's length as its bit
+// index, a glue node only joins two subtrees.
 template <class Key>
 class PrefixTree {
 public:
