@@ -1,6 +1,6 @@
 #include "client/proxy/path_pattern.h"
 
-#include "client/proxy/wide_text.h"
+#include "client/app/wide_text.h"
 
 #include <algorithm>
 #include <stdexcept>

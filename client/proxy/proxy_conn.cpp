@@ -1,6 +1,6 @@
 #include "client/proxy/proxy_conn.h"
 
-#include "client/proxy/wide_text.h"
+#include "client/app/wide_text.h"
 
 #include <boost/container_hash/hash.hpp>
 #include <boost/endian/conversion.hpp>

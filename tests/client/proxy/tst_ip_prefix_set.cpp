@@ -292,6 +292,7 @@ private slots:
         std::stable_sort(longest_first.begin(), longest_first.end(),
                          [](const Reference& a, const Reference& b) { return a.length > b.length; });
 
+        int prefix_queries = 0;
         for (int i = 0; i < addresses; ++i) {
             Bytes16 address = random_bytes();
             if (i % 2 == 0) {
@@ -312,6 +313,7 @@ private slots:
             }
             if (i % 50 == 0) {
                 // A prefix query: the longest stored prefix no longer than the query's.
+                ++prefix_queries;
                 const unsigned length = unsigned(random() % (max_bits + 1));
                 const Reference* best = linear_scan(longest_first, address, length);
                 value = ~std::uint64_t(0);
@@ -322,6 +324,7 @@ private slots:
                 }
             }
         }
+        QCOMPARE(prefix_queries, (addresses + 49) / 50);
     }
 
     void copyAndMove() {
