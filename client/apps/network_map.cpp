@@ -93,12 +93,12 @@ std::shared_ptr<FinalServer> NetworkMap::find_fs_by_alias(const std::string& ali
     return found != final_servers_by_alias.end() ? found->second : nullptr;
 }
 
-void NetworkMap::with_library_map(const std::function<void(const libquorvel::NetworkMap&)>& job) const {
+bool NetworkMap::with_library_map(std::function<void(const libquorvel::NetworkMap&)> job) const {
     if (!client_base) {
-        return;
+        return false;
     }
-    auto on_io_thread = [this, &job] {
-        const auto map = client_base->api()->get_nullable_network_map();
+    auto on_io_thread = [api = client_base->api(), job = std::move(job)] {
+        const auto map = api->get_nullable_network_map();
         if (!map) {
             log_error("Pointer to the network map is undefined");
             return;
@@ -107,55 +107,54 @@ void NetworkMap::with_library_map(const std::function<void(const libquorvel::Net
     };
     if (client_base->io_context()->get_executor().running_in_this_thread()) {
         on_io_thread();
-        return;
+        return true;
     }
-    // False when the session has stopped: the caller keeps its empty answer.
-    (void)client_base->dispatch_and_wait(on_io_thread);
+    return client_base->dispatch_and_wait(std::move(on_io_thread));
 }
 
 libquorvel::DualStackPing NetworkMap::find_best_ping_from_us_to_bs(libquorvel::NetworkInterfaceID interface,
                                                                    libquorvel::BridgeServerID bridge) const {
-    libquorvel::DualStackPing result;
-    with_library_map([&](const libquorvel::NetworkMap& map) {
+    auto result = std::make_shared<libquorvel::DualStackPing>();
+    const bool answered = with_library_map([result, interface, bridge](const libquorvel::NetworkMap& map) {
         auto answer = map.get_ping_from_client_to_bridge(interface, bridge);
         if (auto* ping = std::get_if<libquorvel::DualStackPing>(&answer)) {
-            result = *ping;
+            *result = *ping;
         } else if (logging_enabled()) {
             log_error(
                 fmt::format("Cannot get ping to bridge: {}", std::get<libquorvel::Error>(answer).text()));
         }
     });
-    return result;
+    return answered ? *result : libquorvel::DualStackPing{};
 }
 
 std::optional<libquorvel::Ping> NetworkMap::find_ping_from_bs_to_bs(libquorvel::BridgeServerID from,
                                                                     libquorvel::BridgeServerID to) const {
-    std::optional<libquorvel::Ping> result;
-    with_library_map([&](const libquorvel::NetworkMap& map) {
+    auto result = std::make_shared<std::optional<libquorvel::Ping>>();
+    const bool answered = with_library_map([result, from, to](const libquorvel::NetworkMap& map) {
         auto answer = map.get_ping_from_bridge_to_bridge(from, to);
         if (auto* ping = std::get_if<libquorvel::Ping>(&answer)) {
-            result = *ping;
+            *result = *ping;
         } else if (logging_enabled()) {
             log_error(fmt::format("Cannot get ping from BS #{} to BS #{}: {}", from.value, to.value,
                                   std::get<libquorvel::Error>(answer).text()));
         }
     });
-    return result;
+    return answered ? *result : std::nullopt;
 }
 
 std::optional<libquorvel::Ping> NetworkMap::find_ping_from_bs_to_fs(libquorvel::BridgeServerID bridge,
                                                                     libquorvel::FinalServerID fs) const {
-    std::optional<libquorvel::Ping> result;
-    with_library_map([&](const libquorvel::NetworkMap& map) {
+    auto result = std::make_shared<std::optional<libquorvel::Ping>>();
+    const bool answered = with_library_map([result, bridge, fs](const libquorvel::NetworkMap& map) {
         auto answer = map.get_ping_from_bridge_to_final(bridge, fs);
         if (auto* ping = std::get_if<libquorvel::Ping>(&answer)) {
-            result = *ping;
+            *result = *ping;
         } else if (logging_enabled()) {
             log_error(fmt::format("Cannot get ping from BS #{} to FS #{}: {}", bridge.value, fs.value,
                                   std::get<libquorvel::Error>(answer).text()));
         }
     });
-    return result;
+    return answered ? *result : std::nullopt;
 }
 
 } // namespace quorvel

@@ -85,9 +85,11 @@ public:
                                                                        libquorvel::FinalServerID fs) const;
 
 private:
-    // Runs the job with the library's network map on the I/O thread and waits for it. Nothing
-    // runs without a session, after it stopped, or (logged) before the map exists.
-    void with_library_map(const std::function<void(const libquorvel::NetworkMap&)>& job) const;
+    // Runs the job with the library's network map on the I/O thread and waits for it; true once
+    // it has run here. Nothing runs without a session, after it stopped, or (logged) before the
+    // map exists. A stop ends the wait but may leave the job queued: it must own what it touches,
+    // and the caller reads its answer only after a true result.
+    bool with_library_map(std::function<void(const libquorvel::NetworkMap&)> job) const;
     void index_aliases();
 
     std::shared_ptr<ClientBase> client_base;

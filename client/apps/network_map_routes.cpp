@@ -25,27 +25,27 @@ NetworkMap::RouteTable NetworkMap::get_best_routes(const RouteTarget& target, li
                                                    bool allow_ipv6_routes, std::size_t route_count) const {
     // Only the library's answer is taken on the I/O thread, which also carries game traffic; the
     // bridge records are looked up here.
-    libquorvel::InitialRoutesByInterface found;
-    bool answered = false;
-    with_library_map([&](const libquorvel::NetworkMap& map) {
-        const libquorvel::GetBestInitialRoutesFlags flags{.log_available_routes = false,
-                                                          .prefer_local = allow_local_routes,
-                                                          .prefer_ipv6 = allow_ipv6_routes};
-        const auto error = map.get_best_initial_routes(target, fs, port, flags, route_count, found);
-        if (error.failed()) {
-            if (logging_enabled()) {
-                log_error(fmt::format("Cannot get best initial routes: {}", error.text()));
+    auto found = std::make_shared<std::optional<libquorvel::InitialRoutesByInterface>>();
+    const libquorvel::GetBestInitialRoutesFlags flags{
+        .log_available_routes = false, .prefer_local = allow_local_routes, .prefer_ipv6 = allow_ipv6_routes};
+    const bool answered =
+        with_library_map([found, target, fs, port, flags, route_count](const libquorvel::NetworkMap& map) {
+            libquorvel::InitialRoutesByInterface routes;
+            const auto error = map.get_best_initial_routes(target, fs, port, flags, route_count, routes);
+            if (error.failed()) {
+                if (logging_enabled()) {
+                    log_error(fmt::format("Cannot get best initial routes: {}", error.text()));
+                }
+                return;
             }
-            return;
-        }
-        answered = true;
-    });
+            *found = std::move(routes);
+        });
 
     RouteTable table;
-    if (!answered) {
+    if (!answered || !*found) {
         return table;
     }
-    for (const auto& [interface, best] : found) {
+    for (const auto& [interface, best] : **found) {
         auto& routes = table[interface];
         for (std::size_t i = 0; i < best.count && i < best.routes.size(); ++i) {
             const libquorvel::Route& library_route = best.routes[i];

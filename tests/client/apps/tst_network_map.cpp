@@ -12,7 +12,9 @@
 
 #include <QScopeGuard>
 #include <QtTest>
+#include <boost/asio/post.hpp>
 
+#include <future>
 #include <optional>
 
 using libquorvel::BridgeServerID;
@@ -271,6 +273,27 @@ private slots:
         QCOMPARE(unstarted->find_ping_from_bs_to_bs(BridgeServerID(1), BridgeServerID(2)), OptionalPing());
         QCOMPARE(errors(), (std::vector<std::string>(2, "Pointer to the network map is undefined")));
         host->join();
+    }
+
+    void aStopEndsAWaitForABusyIoThread() {
+        const auto host = apps_test::running_client_base();
+        const auto waiting = registry_on(host);
+        std::promise<void> held;
+        std::promise<void> release;
+        boost::asio::post(*host->io_context(), [&held, released = release.get_future().share()] {
+            held.set_value();
+            released.wait();
+        });
+        held.get_future().wait();
+
+        auto asking = std::async(std::launch::async, [&] {
+            return waiting->find_ping_from_bs_to_bs(BridgeServerID(1), BridgeServerID(2));
+        });
+        auto joining = std::async(std::launch::async, [&] { host->join(); });
+        // Answered while the I/O thread is still held; the question it left queued runs later.
+        QCOMPARE(asking.get(), OptionalPing());
+        release.set_value();
+        joining.get();
     }
 
     void aStoppedClientBaseAnswersAtOnceWithNothing() {
