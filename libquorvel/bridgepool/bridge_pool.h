@@ -7,6 +7,7 @@
 #include "libquorvel/bridgepool/inbound_store.h"
 #include "libquorvel/bridgepool/outbound_packet.h"
 #include "libquorvel/bridgepool/outbound_packet_cache.h"
+#include "libquorvel/bridgepool/outbound_store.h"
 #include "libquorvel/bridgepool/proxy_protocol/buffer.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
@@ -199,6 +200,11 @@ private:
     // A TCP connection carried over datagram bridges only.
     [[nodiscard]] bool is_tcp_over_udp_bridges() const noexcept;
     void close_if_both_sides_finished(std::string_view reason);
+    // Sends a stored packet again for the relay unless the pacer holds it back; true when it
+    // went out. A failed hand-over leaves its code in `code`.
+    bool resend_paced(const std::shared_ptr<OutboundPacket>& packet, Clock::time_point time, int& code);
+    // Counts a request of the relay that made nothing go out again.
+    void note_resend_request(std::size_t resent);
     // Handles one complete packet a socket received.
     void process_packet_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
                                     proxy_protocol::PacketBuffer::CompletePacket complete,
@@ -280,6 +286,10 @@ private:
     // A remote FIN waiting for the data sent before it, with the number of the last such packet
     // when the relay named it (0 otherwise).
     std::optional<std::uint64_t> held_remote_fin;
+    // Resends asked for by the relay, at most once per round trip for each packet.
+    upstream::ResendPacer resend_pacer;
+    // Keep-alive and retransmission requests that made nothing go out again.
+    std::uint64_t idle_resend_requests = 0;
     // Set by the timer loop, cancelled by close.
     std::weak_ptr<boost::asio::steady_timer> timer;
 };

@@ -13,6 +13,9 @@ void BridgePool::close(std::string_view reason) {
     }
     flags |= flag_closed;
     log_debug("[BridgePool #{}] Close: {}", id.value, reason);
+    if (idle_resend_requests != 0) {
+        log_debug("[BridgePool #{}] {} resend requests resent nothing", id.value, idle_resend_requests);
+    }
     if (quorvel_callback_connection_close_initiated != nullptr) {
         quorvel_callback_connection_close_initiated(*this);
     }

@@ -278,6 +278,9 @@ int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& so
         if (confirmation.first && unconfirmed_count != 0) {
             --unconfirmed_count;
         }
+        if (confirmation.first && !confirmation.resent) {
+            resend_pacer.add_round_trip(std::chrono::milliseconds(confirmation.rtt));
+        }
         // The note on what is left is built only for a line that is written: it allocates.
         if (is_log_level_active(LogLevel::debug)) {
             log_debug("[BridgePool #{}] Received {} confirmation for outbound packet {} via socket {} (RTT: "
@@ -365,15 +368,22 @@ int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolS
     const auto last = read_uint<std::uint64_t>(last_field);
     log_debug("[BridgePool #{}] Received retransmission request from socket {} for packets {}..{}", id.value,
               fmt::ptr(socket.get()), first, last);
-    const auto stored = outbound_packets.read();
-    for (const auto& candidate : *stored) {
-        const auto number = candidate->packet_number.value_or(0);
-        if (number < first || number > last || candidate->confirmed_by_any()) {
-            continue;
+    std::size_t resent = 0;
+    {
+        const auto stored = outbound_packets.read();
+        for (const auto& candidate : *stored) {
+            const auto number = candidate->packet_number.value_or(0);
+            if (number < first || number > last || candidate->confirmed_by_any()) {
+                continue;
+            }
+            int code = success;
+            if (resend_paced(candidate, time, code)) {
+                log_debug("[BridgePool #{}] Add packet {} to the retransmission queue", id.value, number);
+                ++resent;
+            }
         }
-        log_debug("[BridgePool #{}] Add packet {} to the retransmission queue", id.value, number);
-        send_to_bridges(candidate, time);
     }
+    note_resend_request(resent);
     return success;
 }
 
@@ -383,13 +393,22 @@ void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSock
         log_debug("[BridgePool #{}] Resend all queued packets instead of keep-alive response, because just "
                   "unreliable bridges is used for reliable connection...",
                   id.value);
-        const auto stored = outbound_packets.read();
-        for (const auto& packet : *stored) {
-            if (const int code = send_to_bridges(packet, time); code != success) {
-                log_error(*socket, "Cannot resend queued packets", code);
-                break;
+        std::size_t resent = 0;
+        int code = success;
+        {
+            const auto stored = outbound_packets.read();
+            for (const auto& packet : *stored) {
+                if (resend_paced(packet, time, code)) {
+                    ++resent;
+                } else if (code != success) {
+                    break;
+                }
             }
         }
+        if (code != success) {
+            log_error(*socket, "Cannot resend queued packets", code);
+        }
+        note_resend_request(resent);
         return;
     }
     log_debug("[BridgePool #{}] Send keep-alive response to socket {}", id.value, fmt::ptr(socket.get()));
@@ -400,6 +419,25 @@ void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSock
         libquorvel::log_error("[BridgePool #{}] Cannot send keep-alive response: {}", id.value,
                               quorvel_error_to_string(code));
     }
+}
+
+bool BridgePool::resend_paced(const std::shared_ptr<OutboundPacket>& packet, Clock::time_point time,
+                              int& code) {
+    if (!resend_pacer.allow(*packet, time)) {
+        return false;
+    }
+    code = send_to_bridges(packet, time);
+    return code == success;
+}
+
+void BridgePool::note_resend_request(std::size_t resent) {
+    if (resent != 0) {
+        return;
+    }
+    ++idle_resend_requests;
+    log_debug("[BridgePool #{}] Nothing to resend: what was asked for went out again less than {} ms ago or "
+              "is not stored",
+              id.value, resend_pacer.period().count());
 }
 
 void BridgePool::processKeepAliveResponse() {

@@ -11,6 +11,7 @@
 #include <boost/asio/ip/udp.hpp>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -414,6 +415,102 @@ TEST_F(DataPath, KeepAliveResendsStoredPacketsOnlyForTcpOverUdpBridges) {
         EXPECT_TRUE(queued(*socket, message::keep_alive_response).size() ==
                     (c.answer == message::data ? 0u : 1u));
     }
+}
+
+// A hostile or spoofed relay asks for everything as fast as it can: keep-alive requests and
+// retransmission requests for 1..2^64-1, one every 50 us for a second, while 100 packets of 444
+// bytes wait unconfirmed for two sockets.
+TEST_F(DataPath, AFloodOfResendRequestsCostsAtMostASmallConstantFactor) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto first = add_socket(*pool);
+    const auto second = add_socket(*pool);
+    const std::string payload(100 * 444, 'x');
+    ASSERT_EQ(pool->send_payload(payload.data(), payload.size()), 0);
+    const auto queued_bytes = [&] {
+        std::uint64_t bytes = 0;
+        for (const auto& socket : {first, second}) {
+            for (const auto& packet : socket->get_send_queue()) {
+                bytes += packet->bytes.size();
+            }
+        }
+        return bytes;
+    };
+    const auto before = queued_bytes();
+
+    // As a relay sends them: with the common head, whose session identifier takes 16 bytes.
+    const auto with_head = [&](Bytes bytes) {
+        proxy_protocol::append_uint8_field(bytes, field::head_constant, proxy_protocol::head_constant_value);
+        const auto& session = pool->get_session_id();
+        proxy_protocol::append_field_header(bytes, field::session_id, session.size());
+        bytes.insert(bytes.end(), session.begin(), session.end());
+        return bytes;
+    };
+    const auto keep_alive = with_head(relay_packet(message::keep_alive_request));
+    const auto everything =
+        with_head(relay_packet(message::retransmission_request,
+                               {{field::first_missing_packet, 1}, {field::last_missing_packet, UINT64_MAX}}));
+    constexpr int requests = 20'000;
+    std::uint64_t bytes_in = 0;
+    for (int i = 0; i < requests; ++i) {
+        const auto& request = i % 2 == 0 ? keep_alive : everything;
+        Access::receive(*pool, first, request, now + i * 50us);
+        bytes_in += request.size();
+    }
+    const auto bytes_out = queued_bytes() - before;
+
+    // Each packet went out again once every 100 ms of the flood: at 0, 100, ..., 900 ms.
+    for (const auto& socket : {first, second}) {
+        std::map<std::uint64_t, int> copies;
+        for (const auto& packet : socket->get_send_queue()) {
+            ++copies[packet->packet_number.value_or(0)];
+        }
+        ASSERT_EQ(copies.size(), 100u);
+        for (const auto& [number, count] : copies) {
+            EXPECT_EQ(count, 1 + 10) << "packet " << number;
+        }
+    }
+    EXPECT_EQ(Access::idle_resend_requests(*pool), static_cast<std::uint64_t>(requests - 10));
+    // Without the pacing every request resent the whole store on both sockets, some 2,000 bytes
+    // out per byte in.
+    EXPECT_LE(bytes_out, 2 * bytes_in) << bytes_out << " bytes out for " << bytes_in << " in";
+}
+
+TEST_F(DataPath, ResendsArePacedByTheRoundTripOfPacketsSentOnce) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    const auto confirm = [&](std::uint64_t number, Clock::time_point at) {
+        Access::receive(*pool, socket,
+                        relay_packet(message::confirmation, {{field::confirmed_packet_number, number}}), at);
+    };
+    // True when the packet went out again.
+    const auto request = [&](std::uint64_t number, Clock::time_point at) {
+        const auto before = socket->get_send_queue().size();
+        Access::receive(*pool, socket,
+                        relay_packet(message::retransmission_request, {{field::first_missing_packet, number},
+                                                                       {field::last_missing_packet, number}}),
+                        at);
+        const auto& queue = socket->get_send_queue();
+        return queue.size() == before + 1 && queue.back()->packet_number == number;
+    };
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(pool->send_payload("abc", 3), 0);
+    }
+    const auto sent = [&](std::size_t index) { return socket->get_send_queue()[index]->created_time; };
+    EXPECT_EQ(Access::resend_period(*pool), 100ms);
+
+    // A resent packet's confirmation may answer either copy: it does not count as a round trip.
+    EXPECT_TRUE(request(1, sent(0)));
+    confirm(1, sent(0) + 5s);
+    EXPECT_EQ(Access::resend_period(*pool), 100ms);
+    // A packet sent once measures the path.
+    confirm(2, sent(1) + 400ms);
+    EXPECT_EQ(Access::resend_period(*pool), 400ms);
+
+    // Its first resend answers at once; the next only a round trip later.
+    const auto asked = sent(2) + 1s;
+    EXPECT_TRUE(request(3, asked));
+    EXPECT_FALSE(request(3, asked + 399ms));
+    EXPECT_TRUE(request(3, asked + 400ms));
 }
 
 TEST_F(DataPath, RemoteRstActsOnce) {

@@ -44,6 +44,10 @@ public:
         return pool.last_remote_payload_time;
     }
     static std::vector<BridgeServerID>& ignored_bridges(BridgePool& pool) { return pool.ignored_bridges; }
+    static std::uint64_t idle_resend_requests(const BridgePool& pool) { return pool.idle_resend_requests; }
+    static std::chrono::milliseconds resend_period(const BridgePool& pool) {
+        return pool.resend_pacer.period();
+    }
     // Hands one whole relay packet to the pool as its socket's reception path does.
     static void receive(BridgePool& pool, const std::shared_ptr<BridgePoolSocket>& socket,
                         std::span<const std::uint8_t> packet, BridgePool::Clock::time_point received) {
