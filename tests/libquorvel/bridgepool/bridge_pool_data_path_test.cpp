@@ -417,6 +417,47 @@ TEST_F(DataPath, KeepAliveResendsStoredPacketsOnlyForTcpOverUdpBridges) {
     }
 }
 
+TEST_F(DataPath, ALostFinGoesAgainWithTheNextKeepAliveResend) {
+    for (const bool tcp_routes : {false, true}) {
+        auto pool = make_pool(connection_protocol_tcp);
+        if (tcp_routes) {
+            Access::flags(*pool) |= BridgePool::flag_tcp_routes;
+        }
+        const auto socket = add_socket(*pool);
+        const auto keep_alive = [&](auto after) {
+            Access::receive(*pool, socket, relay_packet(message::keep_alive_request), now + after);
+        };
+        ASSERT_EQ(pool->send_payload("a", 1), 0);
+        pool->send_tcp_fin();
+        // Held behind the unconfirmed packet: a resend carries the data, not the FIN.
+        keep_alive(0ms);
+        EXPECT_TRUE(queued(*socket, message::tcp_fin).empty());
+        Access::receive(*pool, socket,
+                        relay_packet(message::confirmation, {{field::confirmed_packet_number, 1}}), now);
+        ASSERT_EQ(queued(*socket, message::tcp_fin).size(), 1u);
+
+        keep_alive(200ms);
+        if (tcp_routes) {
+            // The stream carries the FIN; a keep-alive gets its answer.
+            EXPECT_EQ(queued(*socket, message::tcp_fin).size(), 1u);
+            EXPECT_EQ(message_of(*socket->get_send_queue().back()), message::keep_alive_response);
+            continue;
+        }
+        EXPECT_EQ(queued(*socket, message::tcp_fin).size(), 2u);
+        EXPECT_TRUE(queued(*socket, message::keep_alive_response).empty());
+        // At most once a round trip (100 ms while nothing measured longer) however often asked.
+        keep_alive(250ms);
+        EXPECT_EQ(queued(*socket, message::tcp_fin).size(), 2u);
+        EXPECT_EQ(Access::idle_resend_requests(*pool), 1u);
+        keep_alive(300ms);
+        EXPECT_EQ(queued(*socket, message::tcp_fin).size(), 3u);
+
+        // The relay's FIN answers ours: both ways are done and the pool closes.
+        Access::receive(*pool, socket, relay_packet(message::tcp_fin), now);
+        EXPECT_TRUE(pool->is_closed());
+    }
+}
+
 // A hostile or spoofed relay asks for everything as fast as it can: keep-alive requests and
 // retransmission requests for 1..2^64-1, one every 50 us for a second, while 100 packets of 444
 // bytes wait unconfirmed for two sockets.
@@ -537,15 +578,36 @@ TEST_F(DataPath, RemoteFinActsOnceAndWaitsForTheDataBeforeIt) {
     Access::receive(*pool, socket, relay_packet(message::tcp_fin), now);
     EXPECT_EQ(told.fins, 1);
     EXPECT_FALSE(pool->is_closed());
+}
 
-    // A FIN that names the last data packet before it waits for that packet too.
-    auto named = make_pool(connection_protocol_tcp);
-    const auto named_socket = add_socket(*named);
-    Access::receive(*named, named_socket, relay_packet(message::tcp_fin, {{field::packet_number, 2}}), now);
-    Access::receive(*named, named_socket, data_packet(1, "1"), now);
-    EXPECT_EQ(told.fins, 1);
-    Access::receive(*named, named_socket, data_packet(2, "2"), now);
-    EXPECT_EQ(told.fins, 2);
+TEST_F(DataPath, OurFinWaitsUntilEveryDataPacketBeforeItIsConfirmed) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    ASSERT_EQ(pool->send_payload("a", 1), 0);
+    ASSERT_EQ(pool->send_payload("b", 1), 0);
+    pool->send_tcp_fin();
+    pool->send_tcp_fin();
+    const auto confirm = [&](std::uint64_t number) {
+        Access::receive(*pool, socket,
+                        relay_packet(message::confirmation, {{field::confirmed_packet_number, number}}), now);
+    };
+    // A relay may apply a FIN as it comes: sent behind packet 1, which may be lost, it would end
+    // the destination's stream without it.
+    confirm(2);
+    EXPECT_TRUE(queued(*socket, message::tcp_fin).empty());
+    confirm(1);
+    const auto& queue = socket->get_send_queue();
+    ASSERT_EQ(queued(*socket, message::tcp_fin).size(), 1u);
+    EXPECT_EQ(message_of(*queue.back()), message::tcp_fin);
+    // Nothing but the head: a relay reads no further field of it.
+    EXPECT_FALSE(proxy_protocol::find_field(BufferView(queue.back()->bytes), field::packet_number).present());
+    EXPECT_FALSE(pool->is_closed());
+
+    // Nothing unconfirmed: the FIN goes out at once.
+    auto idle = make_pool(connection_protocol_tcp);
+    const auto idle_socket = add_socket(*idle);
+    idle->send_tcp_fin();
+    EXPECT_EQ(queued(*idle_socket, message::tcp_fin).size(), 1u);
 }
 
 TEST_F(DataPath, BothFinsCloseOnlyOnceOurDataIsConfirmed) {
@@ -553,9 +615,7 @@ TEST_F(DataPath, BothFinsCloseOnlyOnceOurDataIsConfirmed) {
     const auto socket = add_socket(*pool);
     ASSERT_EQ(pool->send_payload("bye", 3), 0);
     pool->send_tcp_fin();
-    const auto fin = queued(*socket, message::tcp_fin);
-    ASSERT_EQ(fin.size(), 1u);
-    EXPECT_EQ(number_field(*fin[0], field::packet_number), 1u);
+    EXPECT_TRUE(queued(*socket, message::tcp_fin).empty());
 
     Access::receive(*pool, socket, relay_packet(message::tcp_fin), now);
     EXPECT_EQ(told.fins, 1);
