@@ -417,6 +417,26 @@ TEST_F(DataPath, KeepAliveResendsStoredPacketsOnlyForTcpOverUdpBridges) {
     }
 }
 
+TEST_F(DataPath, ATcpBridgeEndingItsStreamEndsThePoolOnlyOnceOurFinIsOut) {
+    auto pool = make_pool(connection_protocol_tcp);
+    Access::flags(*pool) |= BridgePool::flag_tcp_routes;
+    const auto first = add_socket(*pool, BridgeProtocol::tcp);
+    const auto second = add_socket(*pool, BridgeProtocol::tcp);
+    const auto end_of_stream = boost::asio::error::make_error_code(boost::asio::error::eof);
+    ASSERT_EQ(pool->send_payload("a", 1), 0);
+    pool->send_tcp_fin();
+    // The FIN waits for packet 1: a bridge going away now is a failure, replaced like any other.
+    Access::tcp_receive_failed(*pool, first, end_of_stream);
+    EXPECT_TRUE(first->is_broken());
+    EXPECT_FALSE(pool->is_closed());
+
+    Access::receive(*pool, second, relay_packet(message::confirmation, {{field::confirmed_packet_number, 1}}),
+                    now);
+    ASSERT_EQ(queued(*second, message::tcp_fin).size(), 1u);
+    Access::tcp_receive_failed(*pool, second, end_of_stream);
+    EXPECT_TRUE(pool->is_closed());
+}
+
 TEST_F(DataPath, ALostFinGoesAgainWithTheNextKeepAliveResend) {
     for (const bool tcp_routes : {false, true}) {
         auto pool = make_pool(connection_protocol_tcp);

@@ -48,6 +48,11 @@ public:
     static std::chrono::milliseconds resend_period(const BridgePool& pool) {
         return pool.resend_pacer.period();
     }
+    // A TCP socket's read ended with `error` before any byte came.
+    static void tcp_receive_failed(BridgePool& pool, const std::shared_ptr<BridgePoolSocket>& socket,
+                                   const boost::system::error_code& error) {
+        pool.on_tcp_bridge_sent_data(socket, error, 0, 0);
+    }
     // Hands one whole relay packet to the pool as its socket's reception path does.
     static void receive(BridgePool& pool, const std::shared_ptr<BridgePoolSocket>& socket,
                         std::span<const std::uint8_t> packet, BridgePool::Clock::time_point received) {
