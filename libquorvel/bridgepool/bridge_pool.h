@@ -94,7 +94,8 @@ public:
     // Upstream: cuts the application's bytes into numbered data messages for every socket.
     // Returns 0 or an error code (28 once the packet numbers are used up).
     int send_payload(const void* data, std::size_t length);
-    // The application half-closed or reset its TCP connection.
+    // The application half-closed or reset its TCP connection. The FIN goes to the relay once
+    // every data packet sent before it is confirmed (at once when none waits); the RST at once.
     void send_tcp_fin();
     void send_tcp_rst();
     // Delays the sockets' next reads by the program's queue length in milliseconds, at most 5 s.
