@@ -2,6 +2,7 @@
 
 #include "client/apps/app_definition.h"
 #include "client/apps/datacenter.h"
+#include "client/rules/ip_groups.h"
 #include "libquorvel/api/types.h"
 #include "libquorvel/schema/auth_response_messages.h"
 
@@ -17,13 +18,9 @@
 
 namespace libquorvel {
 class CommunityServer;
-class IpGroup;
 } // namespace libquorvel
 
 namespace quorvel {
-
-// The login's IP groups by id; the records are the library's own, shared read-only.
-using IpGroups = std::unordered_map<libquorvel::IpGroupID, std::shared_ptr<const libquorvel::IpGroup>>;
 
 // The client's record of a login: the account's properties and what the routing library
 // delivered while it started.
