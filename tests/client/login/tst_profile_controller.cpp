@@ -166,6 +166,19 @@ private slots:
                  std::vector<std::string>{"[ProfileController] QNetworkInformation instance is null"});
     }
 
+    void theEngineMadeControllerFollowsTheApplicationsNetworkInformation() {
+        // Linux needs NetworkManager for a backend; without one this is the path taken.
+        const bool has_backend = app().networkInformation() != nullptr;
+        log->clear();
+        ProfileController controller;
+        const auto warnings = log->texts(LogLevel::warning);
+        const bool warned =
+            std::find(warnings.begin(), warnings.end(),
+                      "[ProfileController] QNetworkInformation instance is null") != warnings.end();
+        QCOMPARE(warned, !has_backend);
+        QCOMPARE(controller.affiliateId(), QStringLiteral("0"));
+    }
+
     void onlyComingOnlineStartsALookup_data() {
         QTest::addColumn<Reachability>("reachability");
         QTest::addColumn<int>("lookups");
