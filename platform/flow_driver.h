@@ -48,6 +48,8 @@ using FlowSockaddr = std::array<std::uint8_t, 28>;
 [[nodiscard]] std::uint16_t flow_sockaddr_family(const FlowSockaddr& sockaddr) noexcept;
 [[nodiscard]] std::uint16_t flow_sockaddr_port(const FlowSockaddr& sockaddr) noexcept;
 [[nodiscard]] std::span<const std::uint8_t> flow_sockaddr_ip(const FlowSockaddr& sockaddr) noexcept;
+// The bytes lie in the argument: a temporary would leave them dangling.
+std::span<const std::uint8_t> flow_sockaddr_ip(const FlowSockaddr&& sockaddr) = delete;
 
 enum FlowDirection : std::uint32_t {
     flow_direction_inbound = 1,

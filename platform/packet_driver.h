@@ -51,9 +51,9 @@ enum PacketDirection : std::uint32_t {
 
 inline constexpr std::size_t max_frame_length = 1514;
 
-// One frame and what the driver knows about it. The byte layout is fixed (1,566 bytes, offsets
-// below) because the capture path addresses buffers by offset and allocates them in pools.
-#pragma pack(push, 1)
+// One frame and what the driver knows about it. The first 1,566 bytes are laid out as below
+// because the capture path addresses buffers by offset; the struct itself is 4-byte aligned (two
+// bytes of tail padding), so its fields can be read and bound to references in any pool.
 struct IntermediateBuffer {
     std::uint8_t link[16];      // the driver's own list link; opaque
     std::uint32_t device_flags; // a PacketDirection
@@ -64,12 +64,12 @@ struct IntermediateBuffer {
     std::uint32_t reserved[4];
     std::uint8_t frame[max_frame_length]; // the Ethernet frame: type at 12-13, IP from 14
 };
-#pragma pack(pop)
 
-static_assert(sizeof(IntermediateBuffer) == 1566);
+inline constexpr std::size_t intermediate_buffer_layout_size = 1566;
 static_assert(offsetof(IntermediateBuffer, device_flags) == 16);
 static_assert(offsetof(IntermediateBuffer, length) == 20);
 static_assert(offsetof(IntermediateBuffer, frame) == 52);
+static_assert(offsetof(IntermediateBuffer, frame) + max_frame_length == intermediate_buffer_layout_size);
 
 // One frame to send, on one adapter.
 struct PacketRequest {

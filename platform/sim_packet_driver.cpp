@@ -409,7 +409,7 @@ std::size_t SimPacketDriver::read_packets(AdapterHandle handle,
             break;
         }
         const QueuedFrame& queued = adapter->queue.front();
-        std::memset(buffer, 0, sizeof *buffer - sizeof buffer->frame);
+        std::memset(buffer, 0, offsetof(IntermediateBuffer, frame));
         buffer->device_flags = queued.direction;
         buffer->length = std::uint32_t(queued.frame.size());
         buffer->filter_id = queued.filter_id;

@@ -122,7 +122,8 @@ FlowRule rule(std::uint32_t flag) {
 }
 
 FlowRule with_remote(FlowRule r, const char* address) {
-    const auto ip_bytes = flow_sockaddr_ip(endpoint(address, 0));
+    const FlowSockaddr sockaddr = endpoint(address, 0);
+    const auto ip_bytes = flow_sockaddr_ip(sockaddr);
     std::copy(ip_bytes.begin(), ip_bytes.end(), r.remote_ip.begin());
     return r;
 }
