@@ -78,7 +78,8 @@ struct PacketRequest {
 };
 
 // Filter table. The driver applies the first filter that matches a frame; a frame that no
-// filter matches passes. Fields a filter does not mark valid match anything.
+// filter matches passes. Fields a filter does not mark valid match anything. Until a table is
+// set, every frame of a capturing adapter's diverted directions goes to the program.
 enum FilterAction : std::uint32_t {
     filter_action_pass = 1,   // let the frame through without the program
     filter_action_divert = 5, // queue the frame for the program
