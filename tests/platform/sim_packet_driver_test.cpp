@@ -30,7 +30,7 @@ void put_u16(Bytes& bytes, std::uint16_t value) {
     bytes.push_back(std::uint8_t(value));
 }
 
-struct FrameSpec {
+struct PacketShape {
     std::string source;
     std::string destination;
     std::uint8_t protocol = tcp;
@@ -43,24 +43,24 @@ struct FrameSpec {
 
 // An Ethernet frame carrying the packet: a transport header of 20 bytes (enough for the ports),
 // no payload. Checksums are left zero; the driver does not look at them.
-Bytes frame(const FrameSpec& spec) {
-    const ip::address source = ip::make_address(spec.source);
-    const ip::address destination = ip::make_address(spec.destination);
+Bytes frame(const PacketShape& shape) {
+    const ip::address source = ip::make_address(shape.source);
+    const ip::address destination = ip::make_address(shape.destination);
     Bytes bytes(12, 0x02);
-    if (spec.vlan) {
+    if (shape.vlan) {
         put_u16(bytes, 0x8100);
         put_u16(bytes, 42);
     }
     Bytes transport;
-    put_u16(transport, spec.source_port);
-    put_u16(transport, spec.destination_port);
+    put_u16(transport, shape.source_port);
+    put_u16(transport, shape.destination_port);
     transport.resize(20);
     if (source.is_v4()) {
         put_u16(bytes, 0x0800);
         const std::size_t ip_start = bytes.size();
         bytes.insert(bytes.end(), {0x45, 0});
         put_u16(bytes, std::uint16_t(20 + transport.size()));
-        bytes.insert(bytes.end(), {0, 0, 0, 0, 64, spec.protocol, 0, 0});
+        bytes.insert(bytes.end(), {0, 0, 0, 0, 64, shape.protocol, 0, 0});
         const auto s = source.to_v4().to_bytes();
         const auto d = destination.to_v4().to_bytes();
         bytes.insert(bytes.end(), s.begin(), s.end());
@@ -68,17 +68,17 @@ Bytes frame(const FrameSpec& spec) {
         EXPECT_EQ(bytes.size() - ip_start, 20U);
     } else {
         put_u16(bytes, 0x86DD);
-        const std::size_t extension = spec.hop_by_hop ? 8 : 0;
+        const std::size_t extension = shape.hop_by_hop ? 8 : 0;
         bytes.insert(bytes.end(), {0x60, 0, 0, 0});
         put_u16(bytes, std::uint16_t(extension + transport.size()));
-        bytes.push_back(spec.hop_by_hop ? 0 : spec.protocol);
+        bytes.push_back(shape.hop_by_hop ? 0 : shape.protocol);
         bytes.push_back(64);
         const auto s = source.to_v6().to_bytes();
         const auto d = destination.to_v6().to_bytes();
         bytes.insert(bytes.end(), s.begin(), s.end());
         bytes.insert(bytes.end(), d.begin(), d.end());
-        if (spec.hop_by_hop) {
-            bytes.insert(bytes.end(), {spec.protocol, 0, 1, 4, 0, 0, 0, 0});
+        if (shape.hop_by_hop) {
+            bytes.insert(bytes.end(), {shape.protocol, 0, 1, 4, 0, 0, 0, 0});
         }
     }
     bytes.insert(bytes.end(), transport.begin(), transport.end());
@@ -201,7 +201,7 @@ protected:
 struct TableCase {
     const char* name;
     bool outbound;
-    FrameSpec spec;
+    PacketShape shape;
     bool dns_override;
     bool pass_192_168;
     SimPacketDriver::Fate fate;
@@ -293,7 +293,7 @@ TEST_F(SimPacketDriverTest, TheFirstMatchingFilterOfTheCaptureTableDecides) {
         const auto table = capture_table(c.dns_override, c.pass_192_168);
         ASSERT_EQ(table.size(), (c.dns_override ? 40U : 36U) - (c.pass_192_168 ? 0 : 1));
         ASSERT_TRUE(driver.set_filter_table(table));
-        const Bytes bytes = frame(c.spec);
+        const Bytes bytes = frame(c.shape);
         const Fate fate =
             c.outbound ? driver.send_from_stack(adapter, bytes) : driver.receive_from_network(adapter, bytes);
         EXPECT_EQ(fate, c.fate);
