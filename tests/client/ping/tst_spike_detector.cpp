@@ -34,6 +34,9 @@ private slots:
         // 24 is held like any other value: 20, 20, 20, 24 make the threshold about 29.2.
         QTest::newRow("a spike raises the next threshold") << QList{0, 20, 20, 20, 24, 29} << QList{5};
         QTest::newRow("above the raised threshold") << QList{0, 20, 20, 20, 24, 30} << QList{5, 6};
+        // Held values whose sum does not fit 32 bits: mean 2,000,000,000, deviation 0.
+        QTest::newRow("large values")
+            << QList{0, 2'000'000'000, 2'000'000'000, 2'000'000'000, 2'000'000'004} << QList{5};
     }
 
     void addSample() {
