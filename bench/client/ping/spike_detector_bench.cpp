@@ -1,4 +1,5 @@
 #include "bench/libquorvel/allocation_count.h"
+#include "bench/libquorvel/counting_operator_new.h"
 #include "client/ping/spike_detector.h"
 
 #include <benchmark/benchmark.h>
@@ -7,36 +8,6 @@
 #include <new>
 #include <random>
 #include <vector>
-
-// Counts the heap allocations made while a thread's flag is set. The client benchmark program
-// replaces the global operators once, here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (bench_allocations::counting_allocations) {
-        bench_allocations::allocation_count.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
