@@ -107,9 +107,12 @@ std::optional<ProcessInfo> ProcessTable::find(std::uint32_t pid) const {
     return info;
 }
 
-std::string ProcessTable::executable_path(std::uint32_t pid) const {
+std::string ProcessTable::executable_path(std::uint32_t pid, std::error_code* error) const {
     std::error_code ec;
     std::string path = std::filesystem::read_symlink(root / std::to_string(pid) / "exe", ec).native();
+    if (error != nullptr) {
+        *error = ec;
+    }
     if (ec) {
         return {};
     }
@@ -127,6 +130,10 @@ std::string executable_name(const std::string& executable_path, const std::strin
     }
     const auto slash = executable_path.rfind('/');
     return slash == std::string::npos ? executable_path : executable_path.substr(slash + 1);
+}
+
+std::uint32_t current_process_id() noexcept {
+    return static_cast<std::uint32_t>(::getpid());
 }
 
 int process_nice(std::uint32_t pid, int& nice) noexcept {

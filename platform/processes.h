@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -27,8 +28,9 @@ public:
     // One process; nothing when it does not exist (any more).
     [[nodiscard]] std::optional<ProcessInfo> find(std::uint32_t pid) const;
     // The full path of the process's executable; empty when it cannot be read (kernel threads,
-    // processes of other users without the right to look, ended processes).
-    [[nodiscard]] std::string executable_path(std::uint32_t pid) const;
+    // processes of other users without the right to look, ended processes), with the error in
+    // `error` when asked.
+    [[nodiscard]] std::string executable_path(std::uint32_t pid, std::error_code* error = nullptr) const;
 
 private:
     std::filesystem::path root;
@@ -37,6 +39,9 @@ private:
 // The executable's name: the file name of its path, or, when the path cannot be read, the short
 // name the kernel keeps.
 [[nodiscard]] std::string executable_name(const std::string& executable_path, const std::string& kernel_name);
+
+// The id of the calling process.
+[[nodiscard]] std::uint32_t current_process_id() noexcept;
 
 // Nice values of every thread of a process: this platform's process priority. Each returns 0 or
 // the error number.

@@ -17,6 +17,8 @@ struct ChildProcessOptions {
     // Its output to /dev/null, where its chatter would break up the caller's own.
     bool quiet = false;
     int stop_signal = SIGTERM;
+    // When set, the child's standard output goes to this descriptor (a pipe's write end).
+    int output = -1;
 };
 
 // A program started by a test or benchmark (looked up in PATH), ended with its stop signal and
@@ -35,6 +37,9 @@ public:
         if (options.quiet) {
             ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
             ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        }
+        if (options.output >= 0) {
+            ::posix_spawn_file_actions_adddup2(&actions, options.output, STDOUT_FILENO);
         }
         if (::posix_spawnp(&pid, argv.front(), &actions, nullptr, argv.data(), environ) != 0) {
             pid = -1;

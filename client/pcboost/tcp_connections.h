@@ -1,0 +1,31 @@
+#pragma once
+
+#include "client/proxy/proxy_conn.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+class ConnectionTables;
+}
+
+namespace quorvel {
+
+// Bits of a filter's answer for one connection of close_tcp_connections; 0 keeps it.
+namespace tcp_close_answer {
+inline constexpr std::uint32_t keep = 0;
+// Ends the walk of the table the connection belongs to.
+inline constexpr std::uint32_t stop_scan = 1;
+// Resets the connection.
+inline constexpr std::uint32_t close = 2;
+} // namespace tcp_close_answer
+
+using TcpConnectionFilter = std::function<std::uint32_t(const ConnectionInfo&)>;
+
+// Shows every TCP connection of the system (IPv4 table, then IPv6), with its owning process, to
+// the filter and resets those it answers `close` for. A reset that fails is logged as a warning
+// and the walk goes on. True when both tables could be read.
+bool close_tcp_connections(const TcpConnectionFilter& filter);
+bool close_tcp_connections(platform::ConnectionTables& tables, const TcpConnectionFilter& filter);
+
+} // namespace quorvel
