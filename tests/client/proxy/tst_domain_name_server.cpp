@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace quorvel;
@@ -136,6 +138,13 @@ DomainNameServer::Services fake_services(std::shared_ptr<FakeResolver> resolver 
 
 std::shared_ptr<DomainNameServer> make_server(DomainNameServer::Services services = fake_services()) {
     return std::make_shared<DomainNameServer>(std::move(services));
+}
+
+std::uint32_t network_order(const char* address) {
+    const auto bytes = boost::asio::ip::make_address_v4(address).to_bytes();
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes.data(), sizeof value);
+    return value;
 }
 
 const boost::asio::ip::address_v4 documentation_address = boost::asio::ip::make_address_v4("192.0.2.1");
@@ -419,60 +428,50 @@ private slots:
 
     void recordsOfOneNameResolvedOnTheirOwn() {
         auto clock = std::make_shared<FakeClock>();
-        auto resolver = std::make_shared<FakeResolver>(clock, 2);
+        // The thread waits in its first resolution until both records are listed.
+        auto resolver = std::make_shared<FakeResolver>(clock, 0);
         resolver->known = {"relay.example"};
         const auto server = make_server(fake_services(resolver, clock));
         const auto first = server->add_simple_record("relay.example");
+        (void)resolver->parked_calls();
         const auto second = server->add_simple_record("relay.example");
         QVERIFY(first != second);
+        resolver->allow(2);
         const auto calls = resolver->parked_calls();
+        resolver->release();
+        server->stop_resolver();
         QCOMPARE(calls.size(), std::size_t(2));
         QCOMPARE(calls[0].name, std::string("relay.example"));
         QCOMPARE(calls[1].name, std::string("relay.example"));
-        QVERIFY(first->address() && second->address());
-        // 198.51.100.1 and .2 in network order, one each.
-        const auto last_byte = [](std::uint32_t network_order) {
-            return reinterpret_cast<const std::uint8_t*>(&network_order)[3];
-        };
-        QCOMPARE(last_byte(*first->address()) + last_byte(*second->address()), 3);
-        QVERIFY(*first->address() != *second->address());
-        resolver->release();
-        server->stop_resolver();
+        QCOMPARE(first->address(), std::optional(network_order("198.51.100.1")));
+        QCOMPARE(second->address(), std::optional(network_order("198.51.100.2")));
     }
 
     void failingNameRetriedEveryThreeSeconds() {
         auto clock = std::make_shared<FakeClock>();
-        auto resolver = std::make_shared<FakeResolver>(clock, 12);
+        auto resolver = std::make_shared<FakeResolver>(clock, 0);
         resolver->known = {"good.example"};
         const auto server = make_server(fake_services(resolver, clock));
         const auto bad = server->add_simple_record("bad.example");
+        (void)resolver->parked_calls();
         const auto good = server->add_simple_record("good.example");
+        resolver->allow(6);
         const auto calls = resolver->parked_calls();
         resolver->release();
         server->stop_resolver();
 
-        // The other record is served within the first retry wait, and once only.
-        std::vector<Time> bad_times;
-        int good_calls = 0;
+        // The new record cuts the first wait short; from then on the failing name is tried every
+        // 3 s and the other one is served in between.
+        std::vector<std::pair<std::string, Time>> trace;
         for (const auto& call : calls) {
-            if (call.name == "good.example") {
-                ++good_calls;
-                QVERIFY(call.time <= 3 * second);
-            } else {
-                bad_times.push_back(call.time);
-            }
+            trace.emplace_back(call.name, call.time);
         }
-        QCOMPARE(good_calls, 1);
+        const std::vector<std::pair<std::string, Time>> expected{
+            {"bad.example", 0},          {"bad.example", 0},          {"good.example", 3 * second},
+            {"bad.example", 3 * second}, {"bad.example", 6 * second}, {"bad.example", 9 * second}};
+        QCOMPARE(trace, expected);
         QVERIFY(good->address().has_value());
         QVERIFY(!bad->address().has_value());
-        // Never more than 3 s between two tries, and exactly 3 s once the other name is served.
-        QVERIFY(bad_times.size() >= 8);
-        for (std::size_t i = 1; i < bad_times.size(); ++i) {
-            QVERIFY(bad_times[i] - bad_times[i - 1] <= 3 * second);
-        }
-        for (std::size_t i = bad_times.size() - 5; i < bad_times.size(); ++i) {
-            QCOMPARE(bad_times[i] - bad_times[i - 1], 3 * second);
-        }
     }
 
     void resolvedAgainAfterThreeHours() {
