@@ -48,9 +48,6 @@ public:
         replaced = 4,
     };
 
-    UdpPacketFilter() = default;
-    UdpPacketFilter(const UdpPacketFilter&) = delete;
-    UdpPacketFilter& operator=(const UdpPacketFilter&) = delete;
     virtual ~UdpPacketFilter() = default;
 
     // A datagram a local program sends.
