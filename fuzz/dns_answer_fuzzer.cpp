@@ -26,14 +26,12 @@ void check(bool condition) {
     }
 }
 
-DomainTemplateTree<SniffedRecord>& templates() {
-    static DomainTemplateTree<SniffedRecord> tree = [] {
-        DomainTemplateTree<SniffedRecord> made;
-        for (const char* name : {"game.example", "*.example", "*.cdn.example", "a", "", "a..b", "x.*.y"}) {
-            (void)made.insert(name);
-        }
-        return made;
-    }();
+// A tree of its own per input: the sets would otherwise collect every address ever fuzzed.
+DomainTemplateTree<SniffedRecord> make_templates() {
+    DomainTemplateTree<SniffedRecord> tree;
+    for (const char* name : {"game.example", "*.example", "*.cdn.example", "a", "", "a..b", "x.*.y"}) {
+        (void)tree.insert(name);
+    }
     return tree;
 }
 
@@ -62,12 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> payload(data, data + size);
     const std::span<const std::uint8_t> message(payload);
 
+    const DomainTemplateTree<SniffedRecord> templates = make_templates();
     std::vector<std::shared_ptr<SniffedRecord>> records;
     std::size_t credited = 0;
     sniff_dns_answer(
         message,
         [&](const std::vector<std::string>& question) {
-            records = templates().find(question);
+            records = templates.find(question);
             return !records.empty();
         },
         [&](const std::vector<std::string>& question, const boost::asio::ip::address& address) {
