@@ -26,6 +26,11 @@ endif()
 if(QUORVEL_SANITIZE)
     add_compile_options(-fsanitize=${QUORVEL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${QUORVEL_SANITIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND QUORVEL_SANITIZE MATCHES "thread")
+        # The standard library's fences (used by Asio) are invisible to ThreadSanitizer; GCC says
+        # so once per file, which is no finding of ours.
+        add_compile_options(-Wno-tsan)
+    endif()
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND QUORVEL_SANITIZE MATCHES "undefined")
         # clang 14 cannot emit the function-type check into coroutine frames ("Cannot represent
         # a difference across sections"); the other checks stay on.

@@ -3,6 +3,7 @@
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/asio/ip/address_v6.hpp>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace quorvel {
@@ -14,11 +15,15 @@ BridgeServer::BridgeServer(const InitialData::BridgeServerEntry& entry)
     , name(entry.name)
     , country_code(entry.country_code)
     , continent(entry.continent) {
-    if (entry.ipv4.family == InitialData::BridgeServerEntry::ipv4_family) {
-        addresses.emplace_back(boost::asio::ip::address_v4(entry.ipv4.address));
+    if (entry.ipv4.version == 4) {
+        std::uint32_t host_order = 0;
+        std::memcpy(&host_order, entry.ipv4.address, sizeof(host_order));
+        addresses.emplace_back(boost::asio::ip::address_v4(host_order));
     }
-    if (entry.ipv6.family == InitialData::BridgeServerEntry::ipv6_family) {
-        addresses.emplace_back(boost::asio::ip::address_v6(entry.ipv6.address));
+    if (entry.ipv6.version == 6) {
+        boost::asio::ip::address_v6::bytes_type bytes;
+        std::memcpy(bytes.data(), entry.ipv6.address, bytes.size());
+        addresses.emplace_back(boost::asio::ip::address_v6(bytes));
     }
     if (addresses.empty()) {
         throw std::invalid_argument("No valid IP address assigned");

@@ -165,7 +165,6 @@ Error BridgePool::initiate_new_bridge_connection(
                   local ? local->to_string() : std::string());
     }
 
-    boost::system::error_code error;
     if (local) {
         if (auto* tcp = socket->as_nullable_tcp()) {
             if (auto bound = bind_to(*tcp, *local, "TCP"); bound.failed()) {

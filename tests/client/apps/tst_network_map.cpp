@@ -7,6 +7,7 @@
 #include "client/apps/network_map.h"
 #include "client/login/initial_data.h"
 #include "client/login/network_map_controller.h"
+#include "host_address_support.h"
 #include "service_session.h"
 #include "tests/client/app/test_support.h"
 
@@ -39,8 +40,8 @@ InitialData stand_in_servers(std::initializer_list<std::uint32_t> bridges = {1, 
         InitialData::BridgeServerEntry entry;
         entry.id = id;
         entry.name = id == 1 ? QStringLiteral("Loopback A") : QStringLiteral("Loopback B");
-        entry.ipv4.family = InitialData::BridgeServerEntry::ipv4_family;
-        entry.ipv4.address = id == 1 ? 0x7F000002 : 0x7F000003;
+        entry.ipv4 =
+            client_test::host_address(boost::asio::ip::address_v4(id == 1 ? 0x7F000002 : 0x7F000003));
         entry.tcp_port = 47001;
         entry.udp_port = 47002;
         entry.country_code = id == 1 ? "DE" : "NL";

@@ -6,6 +6,7 @@
 #include "client/apps/network_map.h"
 #include "client/apps/server_records.h"
 #include "client/login/initial_data.h"
+#include "host_address_support.h"
 #include "libquorvel/api/start_records.h"
 #include "tests/client/app/test_support.h"
 
@@ -25,12 +26,10 @@ InitialData::BridgeServerEntry bridge_entry(std::uint32_t id, const std::string&
     entry.id = id;
     entry.name = QStringLiteral("Bridge %1").arg(id);
     if (!ipv4.empty()) {
-        entry.ipv4.family = InitialData::BridgeServerEntry::ipv4_family;
-        entry.ipv4.address = boost::asio::ip::make_address_v4(ipv4).to_uint();
+        entry.ipv4 = client_test::host_address(boost::asio::ip::make_address_v4(ipv4));
     }
     if (!ipv6.empty()) {
-        entry.ipv6.family = InitialData::BridgeServerEntry::ipv6_family;
-        entry.ipv6.address = boost::asio::ip::make_address_v6(ipv6).to_bytes();
+        entry.ipv6 = client_test::host_address(boost::asio::ip::make_address_v6(ipv6));
     }
     entry.tcp_port = 443;
     entry.udp_port = 27015;
