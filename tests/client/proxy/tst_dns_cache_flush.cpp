@@ -1,0 +1,178 @@
+#include "client/proxy/dns_cache_flush.h"
+#include "tests/client/app/test_support.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace quorvel;
+
+namespace {
+
+// Stands in for systemd-resolved's manager object on the test's private bus.
+class FakeResolved : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.resolve1.Manager")
+
+public:
+    std::atomic<int> flushes{0};
+    // An error name to answer with instead of success.
+    std::atomic<const char*> refusal{nullptr};
+
+public slots:
+    void FlushCaches() {
+        ++flushes;
+        if (const char* error = refusal.load()) {
+            sendErrorReply(QString::fromLatin1(error), QStringLiteral("refused"));
+        }
+    }
+};
+
+} // namespace
+
+// The real flush against a bus daemon of the test's own, named as the system bus: the host's
+// bus and its resolver are never reached.
+class DnsCacheFlushTest : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<client_test::CapturedLog> log;
+    QTemporaryDir directory;
+    QProcess daemon;
+    QString address;
+    QThread service_thread;
+    FakeResolved* resolved = nullptr;
+
+private slots:
+    void initTestCase() {
+        log = client_test::CapturedLog::install();
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (program.isEmpty()) {
+            // ./dev installs it; the log outcomes below run without it.
+            return;
+        }
+        QVERIFY(directory.isValid());
+        QFile config(directory.filePath(QStringLiteral("bus.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig><type>custom</type><listen>unix:dir=" +
+                     directory.path().toUtf8() +
+                     "</listen><auth>EXTERNAL</auth>"
+                     "<policy context=\"default\"><allow send_destination=\"*\"/><allow own=\"*\"/>"
+                     "<allow receive_sender=\"*\"/></policy></busconfig>\n");
+        config.close();
+        daemon.start(program, {QStringLiteral("--config-file=") + config.fileName(),
+                               QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        QVERIFY(daemon.waitForStarted());
+        while (!daemon.canReadLine()) {
+            QVERIFY2(daemon.waitForReadyRead(-1), "the bus daemon gave no address");
+        }
+        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        QVERIFY(!address.isEmpty());
+        // Before anything in this process opens the system bus.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.toUtf8());
+    }
+
+    void cleanupTestCase() {
+        if (resolved != nullptr) {
+            QMetaObject::invokeMethod(resolved, &QObject::deleteLater);
+        }
+        service_thread.quit();
+        service_thread.wait();
+        QDBusConnection::disconnectFromBus(QStringLiteral("fake-resolved"));
+        if (daemon.state() != QProcess::NotRunning) {
+            daemon.kill();
+            daemon.waitForFinished();
+        }
+    }
+
+    void init() { log->clear(); }
+
+    void resolvedAbsent() {
+        if (address.isEmpty()) {
+            QSKIP("dbus-daemon is not installed");
+        }
+        QVERIFY(QDBusConnection::systemBus().isConnected());
+        QCOMPARE(flush_resolved_caches().status, DnsCacheFlushResult::Status::no_entry_point);
+        flush_windows_dns_cache();
+        QCOMPARE(log->lines(), (std::vector<client_test::CapturedLog::Line>{
+                                   {LogLevel::warning, "No function found to flush Windows DNS Cache"}}));
+    }
+
+    void resolvedFlushes() {
+        if (address.isEmpty()) {
+            QSKIP("dbus-daemon is not installed");
+        }
+        // The service answers on a thread of its own while the flush blocks this one.
+        auto bus = QDBusConnection::connectToBus(address, QStringLiteral("fake-resolved"));
+        QVERIFY(bus.isConnected());
+        resolved = new FakeResolved;
+        resolved->moveToThread(&service_thread);
+        service_thread.start();
+        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/resolve1"), resolved,
+                                   QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.resolve1")));
+
+        flush_windows_dns_cache();
+        QCOMPARE(resolved->flushes.load(), 1);
+        QCOMPARE(log->lines(), (std::vector<client_test::CapturedLog::Line>{
+                                   {LogLevel::debug, "Windows DNS Cache cleared"}}));
+    }
+
+    void resolvedRefuses() {
+        if (resolved == nullptr) {
+            QSKIP("no stand-in for resolved");
+        }
+        resolved->refusal = "org.freedesktop.DBus.Error.AccessDenied";
+        const DnsCacheFlushResult result = flush_resolved_caches();
+        QCOMPARE(result.status, DnsCacheFlushResult::Status::failed);
+        QCOMPARE(result.error, std::string("org.freedesktop.DBus.Error.AccessDenied"));
+        QCOMPARE(resolved->flushes.load(), 2);
+    }
+
+    void outcomesInTheLog_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("throws");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no entry point")
+            << int(DnsCacheFlushResult::Status::no_entry_point) << "" << false << int(LogLevel::warning)
+            << "No function found to flush Windows DNS Cache";
+        QTest::newRow("flushed") << int(DnsCacheFlushResult::Status::flushed) << "" << false
+                                 << int(LogLevel::debug) << "Windows DNS Cache cleared";
+        QTest::newRow("failed") << int(DnsCacheFlushResult::Status::failed) << "5" << false
+                                << int(LogLevel::error) << "Cannot flush Windows DNS Cache (error 5)";
+        QTest::newRow("throws") << 0 << "" << true << int(LogLevel::error)
+                                << "Cannot flush Windows DNS Cache: no bus";
+    }
+
+    void outcomesInTheLog() {
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        QFETCH(bool, throws);
+        QFETCH(int, level);
+        QFETCH(QString, line);
+        flush_windows_dns_cache([&]() -> DnsCacheFlushResult {
+            if (throws) {
+                throw std::runtime_error(": no bus");
+            }
+            return {DnsCacheFlushResult::Status(status), error.toStdString()};
+        });
+        QCOMPARE(log->lines(),
+                 (std::vector<client_test::CapturedLog::Line>{{LogLevel(level), line.toStdString()}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(DnsCacheFlushTest)
+#include "tst_dns_cache_flush.moc"
