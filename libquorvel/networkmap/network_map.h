@@ -201,8 +201,10 @@ private:
                                                               BorrowedStopFlag stop_flag);
     // On the I/O thread: swaps in tables that the unpacking thread built.
     void apply_remote_pings(const std::shared_ptr<RemotePings>& tables);
-    // On the unpacking thread: inflates and parses a download, then queues its apply step.
-    static void unpack_remote_pings(const std::shared_ptr<NetworkMap>& map, const std::string& body);
+    // On the unpacking thread: inflates and parses a download, then queues its apply step. The
+    // session's stop ends the inflation, so that the stop's wait for this thread stays short.
+    static void unpack_remote_pings(const std::shared_ptr<NetworkMap>& map, const std::string& body,
+                                    const BorrowedStopFlag& stop);
 };
 
 } // namespace libquorvel
