@@ -79,6 +79,20 @@ bool is_safe_field_value(std::string_view value) {
     return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
+// The expiry of one step: its own time-out, cut short by the exchange's deadline.
+std::chrono::steady_clock::time_point step_expiry(QUORVEL_SECONDS timeout,
+                                                  std::chrono::steady_clock::time_point deadline) noexcept {
+    return std::min(deadline_after(timeout), deadline);
+}
+
+// The text of a failed step: a time-out at the deadline says so, whatever the stream's own word.
+std::string step_failure(const error_code& ec, std::chrono::steady_clock::time_point deadline) {
+    if (ec == beast::error::timeout && std::chrono::steady_clock::now() >= deadline) {
+        return "Exchange deadline exceeded";
+    }
+    return ec.message();
+}
+
 } // namespace
 
 HttpsConnection::HttpsConnection(const asio::any_io_executor& executor, const std::string& ca_file,
@@ -140,7 +154,8 @@ asio::awaitable<Error> HttpsConnection::connect(std::string host, std::uint16_t 
 
 asio::awaitable<Error> HttpsConnection::send_request(std::shared_ptr<const HttpRequest> request,
                                                      QUORVEL_HTTP_CODE& status, std::string& body,
-                                                     BorrowedStopFlag stop) {
+                                                     BorrowedStopFlag stop,
+                                                     std::chrono::steady_clock::time_point deadline) {
     const auto self = shared_from_this();
     if (request->target.empty()) {
         co_return Error("HTTP path is not defined");
@@ -175,20 +190,20 @@ asio::awaitable<Error> HttpsConnection::send_request(std::shared_ptr<const HttpR
 
     auto& tcp = beast::get_lowest_layer(stream);
     error_code ec;
-    tcp.expires_at(deadline_after(request->timeout));
+    tcp.expires_at(step_expiry(request->timeout, deadline));
     co_await http::async_write(stream, message, asio::redirect_error(asio::use_awaitable, ec));
     if (ec) {
-        co_return make_error("Cannot write HTTP-request: {}", ec.message());
+        co_return make_error("Cannot write HTTP-request: {}", step_failure(ec, deadline));
     }
 
     http::response_parser<http::buffer_body> parser;
     parser.header_limit(header_limit);
     parser.body_limit(body_limit);
     beast::flat_buffer buffer;
-    tcp.expires_at(deadline_after(request->timeout));
+    tcp.expires_at(step_expiry(request->timeout, deadline));
     co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
     if (ec) {
-        co_return make_error("Cannot receive HTTP header: {}", ec.message());
+        co_return make_error("Cannot receive HTTP header: {}", step_failure(ec, deadline));
     }
 
     status = parser.get().result_int();
@@ -230,14 +245,14 @@ asio::awaitable<Error> HttpsConnection::send_request(std::shared_ptr<const HttpR
             }
             const auto offered = space.size;
 
-            tcp.expires_at(deadline_after(request->timeout));
+            tcp.expires_at(step_expiry(request->timeout, deadline));
             co_await http::async_read_some(stream, buffer, parser,
                                            asio::redirect_error(asio::use_awaitable, ec));
             // A full buffer is the parser asking for more room, which the next round gives.
             const auto received = offered - parser.get().body().size;
             if (ec && ec != http::error::need_buffer) {
                 body.resize(total + (content_length ? received : 0));
-                co_return make_error("{} (on receiving data)", ec.message());
+                co_return make_error("{} (on receiving data)", step_failure(ec, deadline));
             }
             if (!content_length) {
                 body.append(chunk.data(), received);
