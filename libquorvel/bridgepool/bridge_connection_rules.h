@@ -35,6 +35,7 @@ inline constexpr std::chrono::milliseconds longest_suspension{5000};
 
 // A TCP relay socket reads into at least this much room, so that one read takes many packets.
 inline constexpr std::uint64_t tcp_receive_block = 0x10000;
+// The least a full buffer grows by; it doubles when that is more.
 inline constexpr std::uint64_t tcp_receive_growth = 1024;
 // A buffer holding more than this without a whole packet in it no longer grows.
 inline constexpr std::uint64_t tcp_receive_limit = 0x100000;
@@ -43,9 +44,10 @@ inline constexpr std::uint64_t udp_receive_size = 0x4100;
 // datagrams (a window of a stream's pieces, or its resends) while the I/O thread is busy.
 inline constexpr int udp_socket_receive_buffer = 0x100000;
 
-// Makes room after the bytes `buffer` holds for the next TCP read: the unused capacity, or a
-// further 1,024 bytes once it is full. Returns 0, or no_buffer_space when a full buffer already
-// holds more than the limit. The caller reads into the bytes after the size it held before.
+// Makes room after the bytes `buffer` holds for the next TCP read: the unused capacity, or once
+// it is full twice the room (at least 1,024 bytes more, at most the limit and 1,024 bytes).
+// Returns 0, or no_buffer_space when a full buffer already holds more than the limit. The caller
+// reads into the bytes after the size it held before.
 [[nodiscard]] std::int32_t make_tcp_receive_room(Buffer& buffer);
 
 } // namespace libquorvel::bridge_connection

@@ -72,5 +72,26 @@ TEST(BridgeConnection, TcpReceiveBufferGrowsUntilTheLimit) {
     EXPECT_EQ(full.size(), 1049600u);
 }
 
+TEST(BridgeConnection, TcpReceiveBufferGrowsGeometrically) {
+    // One packet near the limit, each read filling all the room offered: every growth copies the
+    // bytes held, so their number must stay small.
+    Buffer buffer;
+    buffer.reserve(bridge_connection::tcp_receive_block);
+    std::size_t reallocations = 0;
+    std::uint64_t copied = 0;
+    while (buffer.size() < bridge_connection::tcp_receive_limit) {
+        const auto held = buffer.size();
+        const auto capacity = buffer.capacity();
+        ASSERT_EQ(bridge_connection::make_tcp_receive_room(buffer), success);
+        ASSERT_GT(buffer.size(), held);
+        if (buffer.capacity() != capacity) {
+            ++reallocations;
+            copied += held;
+        }
+    }
+    EXPECT_LE(reallocations, 5u);
+    EXPECT_LE(copied, 2 * bridge_connection::tcp_receive_limit);
+}
+
 } // namespace
 } // namespace libquorvel
