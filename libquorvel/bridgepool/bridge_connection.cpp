@@ -126,7 +126,7 @@ Error BridgePool::initiate_new_bridge_connection(
     if (slot == sockets.end()) {
         return Error("Not enough space to allocate new bridge socket");
     }
-    auto socket = std::make_shared<BridgePoolSocket>(io_context, id, protocol, route, network_interface);
+    auto socket = std::make_shared<BridgePoolSocket>(context(), id, protocol, route, network_interface);
     const auto bridge = map.find_bs(route.first_bridge);
     if (!bridge) {
         return make_error("Bridge #{} not found", route.first_bridge.value);
@@ -366,7 +366,7 @@ int BridgePool::receive_data_from_bridge_now_or_later(const std::shared_ptr<Brid
     log_debug("[BridgePool #{}] Schedule receiving data for socket {} later...", id.value,
               fmt::ptr(socket.get()));
     if (!socket->receive_timer) {
-        socket->receive_timer = std::make_unique<boost::asio::steady_timer>(*io_context);
+        socket->receive_timer = std::make_unique<boost::asio::steady_timer>(*context());
     }
     socket->receive_timer->cancel();
     socket->receive_timer->expires_at(resume_at);

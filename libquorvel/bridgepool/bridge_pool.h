@@ -239,10 +239,15 @@ private:
     // be dropped, and how many were before the next one written.
     bool admit_relay_error_line(Clock::time_point now);
 
+    // The pool's context, which its owner keeps while it runs the pool's work; throws
+    // std::logic_error once the context is gone.
+    [[nodiscard]] std::shared_ptr<boost::asio::io_context> context() const;
+
     // Locked when needed; an expired reference is error 79.
     std::weak_ptr<API> api;
-    // Every socket and timer of the pool runs on it.
-    std::shared_ptr<boost::asio::io_context> io_context;
+    // Every socket and timer of the pool runs on it. Not owned: the context's pending handlers
+    // own the pool, so a context given up with work pending must be able to free them both.
+    std::weak_ptr<boost::asio::io_context> io_context;
     BridgePoolID id;
     std::shared_ptr<const App> app;
     std::shared_ptr<const FinalServer> final_server;
