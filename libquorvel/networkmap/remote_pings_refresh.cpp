@@ -86,8 +86,9 @@ boost::asio::awaitable<void> NetworkMap::download_remote_pings(std::shared_ptr<N
         self->unpack_pool = make_unpack_pool();
     }
     // The job holds the pool and the map, so either may outlive the other's last other owner.
-    boost::asio::post(*self->unpack_pool, [self, pool = self->unpack_pool, body = std::move(body),
-                                           stop_flag] { unpack_remote_pings(self, body, stop_flag); });
+    self->unpack_pool->post([self, pool = self->unpack_pool, body = std::move(body), stop_flag] {
+        unpack_remote_pings(self, body, stop_flag);
+    });
 }
 
 void NetworkMap::apply_remote_pings(const std::shared_ptr<RemotePings>& tables) {
