@@ -25,7 +25,7 @@ boost::asio::awaitable<Error> WebService::send_with_retry(std::shared_ptr<WebSer
 
     // One deadline for both attempts: a retry gets only the time the first one left.
     const auto deadline =
-        deadline_after(std::chrono::steady_clock::duration(self->get_exchange_time_limit__threadsafe()));
+        deadline_after(QUORVEL_SECONDS{self->get_exchange_time_limit__threadsafe().count()});
     // Taken out so that no other request uses it at the same time.
     auto connection = std::exchange(self->kept_connection, nullptr);
     for (int attempt = 1;; ++attempt) {
