@@ -13,11 +13,24 @@ string(APPEND CMAKE_CXX_FLAGS_DEBUG " -g1")
 add_library(quorvel_warnings INTERFACE)
 target_compile_options(quorvel_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wcast-align -Wno-missing-field-initializers
-    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+    # GCC 12 pairs asio's coroutine-frame operator delete with the wrong operator new when
+    # sanitizers change inlining, and warns about a mismatch that is not there.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-mismatched-new-delete>)
+# On for the presets the test command builds: a warning in our own code fails the build there.
+option(QUORVEL_WARNINGS_AS_ERRORS "Treat warnings in the project's own code as errors" OFF)
+if(QUORVEL_WARNINGS_AS_ERRORS)
+    target_compile_options(quorvel_warnings INTERFACE -Werror)
+endif()
 
 if(QUORVEL_SANITIZE)
     add_compile_options(-fsanitize=${QUORVEL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${QUORVEL_SANITIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND QUORVEL_SANITIZE MATCHES "thread")
+        # The standard library's fences (used by Asio) are invisible to ThreadSanitizer; GCC says
+        # so once per file, which is no finding of ours.
+        add_compile_options(-Wno-tsan)
+    endif()
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND QUORVEL_SANITIZE MATCHES "undefined")
         # clang 14 cannot emit the function-type check into coroutine frames ("Cannot represent
         # a difference across sections"); the other checks stay on.

@@ -211,7 +211,8 @@ bool SignalCrashReporter::initialize_database(const std::filesystem::path& folde
     if (create_directories(folder, 0700) != 0) {
         return false;
     }
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A link in the folder's place is refused: reports would land wherever it points.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }

@@ -28,7 +28,7 @@ public:
     virtual ~CrashReporter() = default;
 
     // Opens (creating when missing) the report database in the folder. False when there is no
-    // usable database.
+    // usable database, and when the folder is a symbolic link.
     virtual bool initialize_database(const std::filesystem::path& folder) = 0;
     // Allows reports to be uploaded.
     virtual void enable_uploads() = 0;

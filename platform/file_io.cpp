@@ -122,4 +122,40 @@ int create_directories(const std::filesystem::path& path, mode_t mode) noexcept 
     }
 }
 
+int make_directory_private(const std::filesystem::path& path, mode_t& found_mode) noexcept {
+    Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) {
+        return errno;
+    }
+    struct stat status {};
+    if (::fstat(folder.get(), &status) != 0) {
+        return errno;
+    }
+    found_mode = status.st_mode & 07777;
+    if ((found_mode & 077) == 0) {
+        return 0;
+    }
+    return ::fchmod(folder.get(), found_mode & ~mode_t{077}) == 0 ? 0 : errno;
+}
+
+int prepare_private_file(const std::filesystem::path& path, mode_t mode, mode_t& found_mode) noexcept {
+    // Non-blocking, so that a FIFO in its place cannot hold the open.
+    Descriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode));
+    if (file.get() < 0) {
+        return errno;
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        return errno;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return EINVAL;
+    }
+    found_mode = status.st_mode & 07777;
+    if ((found_mode & 077) == 0) {
+        return 0;
+    }
+    return ::fchmod(file.get(), found_mode & ~mode_t{077}) == 0 ? 0 : errno;
+}
+
 } // namespace platform

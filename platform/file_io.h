@@ -21,4 +21,14 @@ int replace_file(const std::filesystem::path& path, std::string_view contents, m
 // Creates the directory and its missing parents; the ones created get `mode`.
 int create_directories(const std::filesystem::path& path, mode_t mode) noexcept;
 
+// Takes every group and other permission off an existing directory (a link to one is followed:
+// users keep their folders where they like). `found_mode` receives the permission bits it had.
+int make_directory_private(const std::filesystem::path& path, mode_t& found_mode) noexcept;
+
+// Creates the file with `mode` when it is missing, or takes every group and other permission off
+// the existing one. A symbolic link (ELOOP) or anything else but a regular file (EISDIR, EINVAL
+// or the error of opening it) is left untouched. `found_mode` receives the permission bits the
+// file had, or got when created.
+int prepare_private_file(const std::filesystem::path& path, mode_t mode, mode_t& found_mode) noexcept;
+
 } // namespace platform

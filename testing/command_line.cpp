@@ -9,6 +9,10 @@ namespace testing_support {
 
 namespace po = boost::program_options;
 
+namespace {
+
+enum class CommandLineResult { run, help, bad };
+
 CommandLineResult parse_command_line(int argc, const char* const* argv, std::string_view program,
                                      const po::options_description& options) {
     po::options_description all = options;
@@ -28,6 +32,27 @@ CommandLineResult parse_command_line(int argc, const char* const* argv, std::str
                   << "usage: " << program << " [options]\n"
                   << all;
         return CommandLineResult::bad;
+    }
+}
+
+} // namespace
+
+int run_stand_in(int argc, const char* const* argv, std::string_view program,
+                 const po::options_description& options, const std::function<void()>& serve) {
+    switch (parse_command_line(argc, argv, program, options)) {
+    case CommandLineResult::help:
+        return 0;
+    case CommandLineResult::bad:
+        return 2;
+    case CommandLineResult::run:
+        break;
+    }
+    try {
+        serve();
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << program << ": " << e.what() << "\n";
+        return 1;
     }
 }
 

@@ -3,16 +3,17 @@
 #include <boost/program_options/options_description.hpp>
 #include <boost/program_options/variables_map.hpp>
 
+#include <functional>
 #include <string_view>
 
 namespace testing_support {
 
-enum class CommandLineResult { run, help, bad };
-
-// Parses a stand-in program's options into their bound variables. "--help" prints the options and
-// asks the caller to end; a bad option or value is told on stderr with the program's name.
-[[nodiscard]] CommandLineResult
-parse_command_line(int argc, const char* const* argv, std::string_view program,
-                   const boost::program_options::options_description& options);
+// The whole life of a stand-in program: parses its options into their bound variables, then runs
+// `serve` until it returns. Exit status 0 after "--help" or a clean end; 2 after a bad option or
+// value, told on stderr with the options; 1 when `serve` throws, its message on stderr. Every
+// line the program writes there starts with its name.
+[[nodiscard]] int run_stand_in(int argc, const char* const* argv, std::string_view program,
+                               const boost::program_options::options_description& options,
+                               const std::function<void()>& serve);
 
 } // namespace testing_support

@@ -36,6 +36,29 @@ LogCapture::~LogCapture() {
     quorvel_log_set_error_handler(nullptr);
 }
 
+std::size_t LogCapture::count(std::string_view text, char level, Match match) const {
+    const std::lock_guard lock(captured_mutex);
+    std::size_t found = 0;
+    for (const auto& line : captured) {
+        if (level != any_level && line.level != level) {
+            continue;
+        }
+        const std::string_view logged = line.text;
+        switch (match) {
+        case Match::whole:
+            found += logged == text ? 1 : 0;
+            break;
+        case Match::part:
+            found += logged.find(text) != std::string_view::npos ? 1 : 0;
+            break;
+        case Match::prefix:
+            found += logged.starts_with(text) ? 1 : 0;
+            break;
+        }
+    }
+    return found;
+}
+
 std::vector<LogCapture::Line> LogCapture::lines() const {
     const std::lock_guard lock(captured_mutex);
     return captured;

@@ -223,10 +223,10 @@ void Bridge::received(const std::shared_ptr<Link>& link, libquorvel::BufferView 
     // A path that a link owns must not keep that link alive.
     path.push([weak_state = state, weak_link = std::weak_ptr<Link>(link),
                bytes = Bytes(packet.data, packet.data + packet.size)] {
-        const auto state = weak_state.lock();
-        const auto link = weak_link.lock();
-        if (state && !state->stopped && link && link->open) {
-            state->on_packet(link, {bytes.data(), bytes.size()});
+        const auto live_state = weak_state.lock();
+        const auto live_link = weak_link.lock();
+        if (live_state && !live_state->stopped && live_link && live_link->open) {
+            live_state->on_packet(live_link, {bytes.data(), bytes.size()});
         }
     });
 }
@@ -237,8 +237,8 @@ void Bridge::send(const std::shared_ptr<Link>& link, Bytes bytes) {
     }
     auto& path = link->outbound_stream ? *link->outbound_stream : outbound;
     path.push([weak_link = std::weak_ptr<Link>(link), bytes = std::make_shared<Bytes>(std::move(bytes))] {
-        if (const auto link = weak_link.lock()) {
-            link->write(*bytes);
+        if (const auto live_link = weak_link.lock()) {
+            live_link->write(*bytes);
         }
     });
 }

@@ -100,8 +100,14 @@ public:
         std::uint64_t unconfirmed = 0;
         std::uint64_t confirmations_sent = 0;
         std::uint64_t keep_alive_requests = 0;
+        // The client's FIN, applied at once as a strict relay may: the destination's side is
+        // shut once what came before the FIN is written, and later upstream data goes nowhere.
         bool fin_from_client = false;
+        std::uint64_t upstream_bytes_after_fin = 0;
         bool fin_from_destination = false;
+        // The relay's own FIN went to the client: it waits until every downstream data packet is
+        // confirmed, and over datagram routes goes again with every resend.
+        bool fin_to_client = false;
         bool rst = false;
         bool ended = false;
         // Message 14, when it came.

@@ -122,9 +122,13 @@ void Session::accept_link(const std::shared_ptr<Link>& link) {
     link->joined = true;
     links.push_back(link);
     send(link, setup_response(setup.session, status::accepted));
-    // A socket that joins late (another route, a replacement) gets what is still unconfirmed.
+    // A socket that joins late (another route, a replacement) gets what is still unconfirmed,
+    // and the FIN behind it.
     if (!kept.empty()) {
         resend_kept(link, kept.begin()->first, kept.rbegin()->first);
+    }
+    if (counters.fin_to_client) {
+        send(link, head_only(pp::message::tcp_fin, setup.session));
     }
 }
 
@@ -155,6 +159,15 @@ void Session::resend_kept(const std::shared_ptr<Link>& link, std::uint64_t first
     }
 }
 
+void Session::resend_unconfirmed() {
+    if (!kept.empty()) {
+        resend_kept(nullptr, kept.begin()->first, kept.rbegin()->first);
+    }
+    if (counters.fin_to_client) {
+        send_all(head_only(pp::message::tcp_fin, setup.session));
+    }
+}
+
 void Session::on_packet(const std::shared_ptr<Link>& link, BufferView packet, std::uint32_t message) {
     last_received = Clock::now();
     if (phase == Phase::ended) {
@@ -167,8 +180,8 @@ void Session::on_packet(const std::shared_ptr<Link>& link, BufferView packet, st
     switch (message) {
     case pp::message::keep_alive_request:
         ++counters.keep_alive_requests;
-        if (stream_over_datagrams() && !kept.empty()) {
-            resend_kept(nullptr, kept.begin()->first, kept.rbegin()->first);
+        if (stream_over_datagrams() && (!kept.empty() || counters.fin_to_client)) {
+            resend_unconfirmed();
         } else {
             send(link, head_only(pp::message::keep_alive_response, setup.session));
         }
@@ -259,6 +272,10 @@ void Session::on_data(const std::shared_ptr<Link>& link, BufferView packet) {
 }
 
 void Session::deliver_upstream(BufferView payload) {
+    if (counters.fin_from_client) {
+        counters.upstream_bytes_after_fin += payload.size;
+        return;
+    }
     counters.upstream_bytes += payload.size;
     ++counters.upstream_packets;
     Bytes bytes(payload.data, payload.data + payload.size);
@@ -309,6 +326,7 @@ void Session::on_confirmation(BufferView packet) {
         destination_paused = false;
         read_destination();
     }
+    send_fin_when_confirmed();
 }
 
 void Session::on_client_fin() {
@@ -320,15 +338,35 @@ void Session::on_client_fin() {
 }
 
 void Session::shutdown_destination_when_flushed() {
-    // Data still missing before the FIN keeps the destination's side open until it arrives.
-    if (!counters.fin_from_client || !destination_tcp || !pending.empty() || !destination_writer->idle()) {
+    // The FIN is applied as it comes, whatever is still missing before it: what was passed on
+    // before it is written out, then the destination sees the end of the stream.
+    if (!counters.fin_from_client || !destination_tcp || !destination_writer->idle()) {
         return;
     }
     boost::system::error_code ignored;
     destination_tcp->shutdown(tcp::socket::shutdown_send, ignored);
-    if (counters.fin_from_destination) {
-        end("FIN both ways");
+    end_when_both_fins_are_out();
+}
+
+void Session::send_fin_when_confirmed() {
+    // The destination's FIN follows the data it sent before it: sent right behind that data over
+    // datagrams, it could overtake a lost packet and end the client's stream short.
+    if (!counters.fin_from_destination || counters.fin_to_client || !kept.empty() || phase != Phase::open) {
+        return;
     }
+    counters.fin_to_client = true;
+    send_all(head_only(pp::message::tcp_fin, setup.session));
+    end_when_both_fins_are_out();
+}
+
+void Session::end_when_both_fins_are_out() {
+    // Over datagram routes nothing tells whether our FIN arrived: the session stays to send it
+    // again with every resend until the client falls silent.
+    if (!counters.fin_from_client || !counters.fin_to_client || !destination_writer->idle() ||
+        stream_over_datagrams()) {
+        return;
+    }
+    end("FIN both ways");
 }
 
 void Session::on_client_rst() {
@@ -395,10 +433,7 @@ void Session::on_destination_closed(const boost::system::error_code& error) {
     if (error == asio::error::eof) {
         if (!counters.fin_from_destination) {
             counters.fin_from_destination = true;
-            send_all(head_only(pp::message::tcp_fin, setup.session));
-            if (counters.fin_from_client && destination_writer->idle()) {
-                end("FIN both ways");
-            }
+            send_fin_when_confirmed();
         }
         return;
     }
@@ -430,8 +465,8 @@ void Session::tick() {
             // confirmations, with nothing after them to show the client a gap; and the client,
             // answering these requests, never falls silent long enough to ask. So the relay
             // sends what is unconfirmed along with it, as the client does when asked.
-            if (self->stream_over_datagrams() && !self->kept.empty()) {
-                self->resend_kept(nullptr, self->kept.begin()->first, self->kept.rbegin()->first);
+            if (self->stream_over_datagrams()) {
+                self->resend_unconfirmed();
             }
             self->send_all(head_only(pp::message::keep_alive_request, self->setup.session));
         }

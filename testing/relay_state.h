@@ -137,6 +137,9 @@ private:
     void send(const std::shared_ptr<Link>& link, Bytes bytes);
     void send_all(const Bytes& bytes);
     void resend_kept(const std::shared_ptr<Link>& link, std::uint64_t first, std::uint64_t last);
+    // What a quiet stream over datagram routes may have lost: every unconfirmed packet, then the
+    // FIN once it is out.
+    void resend_unconfirmed();
 
     void on_data(const std::shared_ptr<Link>& link, libquorvel::BufferView packet);
     void deliver_upstream(libquorvel::BufferView payload);
@@ -146,6 +149,8 @@ private:
     void on_client_fin();
     void on_client_rst();
     void shutdown_destination_when_flushed();
+    void send_fin_when_confirmed();
+    void end_when_both_fins_are_out();
 
     void read_destination();
     void on_destination_bytes(std::span<const std::uint8_t> bytes);

@@ -3,10 +3,10 @@
 #include <atomic>
 #include <cstddef>
 
-// The benchmark program's count of heap allocations. The program replaces the global operator
-// new once (in bridgepool/proxy_protocol_bench.cpp), and it counts on a thread only while that
-// thread's flag is set: each measurement turns it on around the code it measures, so the other
-// benchmarks and the threads of the stand-in servers stay out of its figure.
+// The benchmark program's count of heap allocations. One file of the program includes
+// counting_operator_new.h, which replaces the global operator new; it counts on a thread only
+// while that thread's flag is set: each measurement turns it on around the code it measures, so
+// the other benchmarks and the threads of the stand-in servers stay out of its figure.
 namespace bench_allocations {
 inline std::atomic<std::size_t> allocation_count{0};
 inline thread_local bool counting_allocations = false;

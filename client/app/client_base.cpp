@@ -51,7 +51,13 @@ bool ClientBase::init(const CommandLineInterface& options) {
     stop_event = event;
     stop_waiter->async_wait(
         boost::asio::posix::stream_descriptor::wait_read,
-        [api = library](const boost::system::error_code& error) { on_stop_event(error, api); });
+        // Weak: the handler sits in the context that the API itself holds, and an I/O thread that
+        // never ran would otherwise keep the context, the handler and the API alive for good.
+        [weak_api = std::weak_ptr<libquorvel::API>(library)](const boost::system::error_code& error) {
+            if (const auto api = weak_api.lock()) {
+                on_stop_event(error, api);
+            }
+        });
 
     std::promise<bool> ready;
     auto ready_future = ready.get_future();

@@ -121,8 +121,8 @@ std::string ipv4_to_string(std::uint32_t network_order) {
 
 void to_initial_data_properties(const libquorvel::LoginResult& result, InitialData& data) {
     InitialData::Properties& properties = data.properties;
-    properties.error_tag = from_utf8(result.failure_tag);
-    properties.authentication_session_id = from_utf8(result.authentication_session_id);
+    properties.auth_error = from_utf8(result.failure_tag);
+    properties.session_id = from_utf8(result.authentication_session_id);
     properties.email = from_utf8(result.email);
     properties.region = from_utf8(result.region);
     properties.country_code = from_utf8(result.country_code);
@@ -130,7 +130,7 @@ void to_initial_data_properties(const libquorvel::LoginResult& result, InitialDa
     properties.city = from_utf8(result.city);
     properties.asn = from_utf8(result.asn);
     properties.isp = from_utf8(result.isp);
-    properties.account_server_response_body = from_utf8(result.account_server_response_body);
+    properties.account_json = from_utf8(result.account_server_response_body);
     properties.ip = from_utf8(result.ip);
     properties.user_id = result.user_id;
     if (result.ping_rule.present) {

@@ -1,8 +1,11 @@
 #include "client/app/crash_handler.h"
 
 #include "client/app/build_info.h"
+#include "client/app/log.h"
 #include "client/app/quorvel_app.h"
 #include "client/storage/disk_storage.h"
+
+#include <QFileInfo>
 
 #include <chrono>
 
@@ -55,6 +58,14 @@ bool start_crash_handler(const QDir& data_directory, DiskStorage* storage,
 
     QDir database = data_directory;
     database.mkdir(QStringLiteral("crashpad"));
+    // Reports carry the user's e-mail and memory contents: they go only where the user's own
+    // data directory says, never through a link placed there.
+    if (const QFileInfo folder(database.filePath(QStringLiteral("crashpad"))); folder.isSymLink()) {
+        log_error("Crash-report folder `" + folder.filePath().toStdString() +
+                  "` is a symbolic link, which is not followed: crash reports are off");
+        active_reporter().reset();
+        return false;
+    }
     database.cd(QStringLiteral("crashpad"));
     options.database = database.absolutePath().toStdString();
     options.metrics = options.database;

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <exception>
 #include <string>
@@ -21,13 +20,10 @@ void post_to_gui_thread(QObject* guard, std::function<void()> job) {
     if (application == nullptr) {
         return;
     }
-    // The timer is created here but lives in the GUI thread: its start, its timeout and its
-    // deletion all happen there, so no Qt object is shared between threads.
-    auto* timer = new QTimer; // deletes itself after its single shot
-    timer->moveToThread(application->thread());
-    timer->setSingleShot(true);
-    QObject::connect(
-        timer, &QTimer::timeout, timer,
+    // A queued call on the application object: it runs in the GUI thread in posting order, and
+    // a job still queued when the application ends is freed with the application's event queue.
+    QMetaObject::invokeMethod(
+        application,
         [guarded = QPointer<QObject>(guard), job = std::move(job)] {
             if (!guarded) {
                 return;
@@ -39,9 +35,7 @@ void post_to_gui_thread(QObject* guard, std::function<void()> job) {
                 log_error(std::string("Exception in GUI-thread job: ") + error.what());
             }
         },
-        Qt::DirectConnection);
-    QObject::connect(timer, &QTimer::timeout, timer, &QObject::deleteLater, Qt::DirectConnection);
-    QMetaObject::invokeMethod(timer, "start", Qt::QueuedConnection, Q_ARG(int, 0));
+        Qt::QueuedConnection);
 }
 
 } // namespace quorvel

@@ -1,8 +1,8 @@
 #include "client/app/processes.h"
 
 #include "client/app/log.h"
+#include "client/app/wide_text.h"
 #include "client/app/win_api_error.h"
-#include "client/proxy/wide_text.h"
 #include "platform/desktop_windows.h"
 #include "platform/privileges.h"
 #include "platform/processes.h"

@@ -254,6 +254,11 @@ QString QuorvelApp::accountHeaderValue() const {
     return current ? current->token : QString();
 }
 
+void QuorvelApp::onLoggedIn(const QString& session_id_) {
+    session_id = session_id_;
+    emit loggedIn();
+}
+
 bool QuorvelApp::debugBannersEnabled() {
     return has_cli_option(cli_option::debug_banners);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/app/app_status.h"
-#include "client/proxy/divert_driver.h"
+#include "client/app/divert_driver.h"
 
 #include <QApplication>
 #include <QHash>
@@ -80,6 +80,10 @@ public:
     [[nodiscard]] std::shared_ptr<Account> account() const;
     void setAccount(std::shared_ptr<Account> account);
     [[nodiscard]] QString accountHeaderValue() const;
+    // The session id of the latest login; empty before the first.
+    [[nodiscard]] const QString& sessionId() const noexcept { return session_id; }
+    // A login has completed and filled the account: keeps its session id and emits loggedIn.
+    void onLoggedIn(const QString& session_id);
 
     [[nodiscard]] bool isClosing() const noexcept { return closing; }
     [[nodiscard]] bool multiInternetEnabled() const noexcept { return multi_internet_enabled; }
@@ -198,6 +202,7 @@ private:
 
     // One login.
     std::shared_ptr<Account> account_;
+    QString session_id;
     QTimer* forced_logout_timer = nullptr;
     QMetaObject::Connection password_expiry_connection;
 

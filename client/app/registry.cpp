@@ -1,7 +1,7 @@
 #include "client/app/registry.h"
 
-#include "client/proxy/wide_text.h"
-#include "client/storage/data_directory.h"
+#include "client/app/data_directory.h"
+#include "client/app/wide_text.h"
 
 #include <QOperatingSystemVersion>
 #include <boost/format.hpp>

@@ -24,7 +24,8 @@ void Socket::addRttSample(std::uint16_t milliseconds) {
     ++rtt_count;
     rtt_total += milliseconds;
     if (rtt_series) {
-        rtt_series->addSample(milliseconds);
+        std::optional<RTT_Samples::time_point> now;
+        rtt_series->samples().addSample(milliseconds, now);
     }
 }
 

@@ -6,7 +6,9 @@
 #include "client/app/qt_message_handler.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/speedtest.h"
+#include "client/login/initial_data.h"
 #include "client/login/network_map_controller.h"
+#include "client/login/profile_controller.h"
 #include "client/models/app_connections_model.h"
 #include "client/models/apps_filter_model.h"
 #include "client/models/community_servers_filter_model.h"
@@ -44,6 +46,11 @@ T* shared_singleton(T* instance) {
 }
 
 void register_types() {
+    register_initial_data_metatypes();
+    // Made by the engine on first use and deleted with it.
+    qmlRegisterSingletonType<ProfileController>(
+        "quorvel", 1, 0, "ProfileController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new ProfileController; });
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/quorvel/content/LayersManager.qml")),
                              "LayersManager", 1, 0, "LayersManager");
     qmlRegisterSingletonType<BlurInterface>(

@@ -1,6 +1,6 @@
 #include "client/app/wmi_client.h"
 
-#include "client/proxy/wide_text.h"
+#include "client/app/wide_text.h"
 
 #include <cstdio>
 #include <set>

@@ -1,38 +1,35 @@
 #pragma once
 
-#include <QDateTime>
+#include "client/ping/rtt_samples.h"
+
 #include <QObject>
 
 #include <cstdint>
-#include <optional>
 
 namespace quorvel {
 
-// A series of RTT samples for the latency charts. Stands in until its subsystem lands: it takes
-// the samples the socket tracker feeds it and keeps none of them yet.
+// The object the client hands around as a series: it owns one store and re-emits the store's
+// signals, synchronously inside the store's emission and so while the store's lock is held (see
+// RTT_Samples): receivers that read the store must connect with Qt::QueuedConnection. Producers
+// and readers call the store through `samples`.
 class RTT_SamplesGenerator : public QObject {
     Q_OBJECT
 
 public:
-    // Samples of the first `ignored_seconds` are dropped; with `aggregate`, each half-second keeps
+    // Samples of the first `ignore_seconds` are dropped; with `aggregate`, each half second keeps
     // only its largest sample.
-    RTT_SamplesGenerator(QObject* parent, int ignored_seconds, bool aggregate)
-        : QObject(parent)
-        , ignored_seconds(ignored_seconds)
-        , aggregate(aggregate) {}
+    explicit RTT_SamplesGenerator(QObject* parent = nullptr, std::int64_t ignore_seconds = 0,
+                                  bool aggregate = false);
 
-    // `at` is the current time when absent.
-    void addSample(std::uint16_t milliseconds, std::optional<QDateTime> at = std::nullopt) {
-        (void)milliseconds;
-        (void)at;
-    }
+    [[nodiscard]] RTT_Samples& samples() noexcept { return store; }
+    [[nodiscard]] const RTT_Samples& samples() const noexcept { return store; }
 
-    [[nodiscard]] int ignoredSeconds() const noexcept { return ignored_seconds; }
-    [[nodiscard]] bool aggregates() const noexcept { return aggregate; }
+signals:
+    void sampleAdded(quorvel::RTT_Sample::time_point time, int value, bool is_overwrite);
+    void samplesCleared();
 
 private:
-    int ignored_seconds;
-    bool aggregate;
+    RTT_Samples store;
 };
 
 } // namespace quorvel

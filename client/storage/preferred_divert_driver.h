@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/proxy/divert_driver.h"
+#include "client/app/divert_driver.h"
 
 #include <QString>
 

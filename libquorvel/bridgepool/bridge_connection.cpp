@@ -165,7 +165,6 @@ Error BridgePool::initiate_new_bridge_connection(
                   local ? local->to_string() : std::string());
     }
 
-    boost::system::error_code error;
     if (local) {
         if (auto* tcp = socket->as_nullable_tcp()) {
             if (auto bound = bind_to(*tcp, *local, "TCP"); bound.failed()) {
@@ -420,7 +419,9 @@ void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
     }
     try {
         if (error) {
-            if (error == boost::asio::error::eof && (flags & flag_app_fin_sent) != 0) {
+            // A bridge that ends its stream before our FIN reached it fails like any other; one
+            // that had our FIN is done with the connection.
+            if (error == boost::asio::error::eof && tcp_fin_on_wire()) {
                 close("Bridge closed connection with TCP FIN and app has sent TCP FIN");
             } else if (is_logging_enabled()) {
                 log_error(*socket, "Cannot receive packet", error);

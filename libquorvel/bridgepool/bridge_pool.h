@@ -7,6 +7,7 @@
 #include "libquorvel/bridgepool/inbound_store.h"
 #include "libquorvel/bridgepool/outbound_packet.h"
 #include "libquorvel/bridgepool/outbound_packet_cache.h"
+#include "libquorvel/bridgepool/outbound_store.h"
 #include "libquorvel/bridgepool/proxy_protocol/buffer.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
@@ -26,7 +27,6 @@
 #include <exception>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -95,7 +95,8 @@ public:
     // Upstream: cuts the application's bytes into numbered data messages for every socket.
     // Returns 0 or an error code (28 once the packet numbers are used up).
     int send_payload(const void* data, std::size_t length);
-    // The application half-closed or reset its TCP connection.
+    // The application half-closed or reset its TCP connection. The FIN goes to the relay once
+    // every data packet sent before it is confirmed (at once when none waits); the RST at once.
     void send_tcp_fin();
     void send_tcp_rst();
     // Delays the sockets' next reads by the program's queue length in milliseconds, at most 5 s.
@@ -200,6 +201,17 @@ private:
     // A TCP connection carried over datagram bridges only.
     [[nodiscard]] bool is_tcp_over_udp_bridges() const noexcept;
     void close_if_both_sides_finished(std::string_view reason);
+    // Sends the application's FIN once nothing sent before it waits for a confirmation.
+    void send_tcp_fin_when_due(Clock::time_point now);
+    void send_held_tcp_fin(Clock::time_point now);
+    // Our FIN went out to the relay (it may have been held back for a while after the
+    // application's half-close).
+    [[nodiscard]] bool tcp_fin_on_wire() const noexcept { return app_fin == AppFin::sent; }
+    // Sends a stored packet, or the FIN kept for it, again for the relay unless the pacer holds
+    // it back; true when it went out. A failed hand-over leaves its code in `code`.
+    bool resend_paced(const std::shared_ptr<OutboundPacket>& packet, Clock::time_point time, int& code);
+    // Counts a request of the relay that made nothing go out again.
+    void note_resend_request(std::size_t resent);
     // Handles one complete packet a socket received.
     void process_packet_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
                                     proxy_protocol::PacketBuffer::CompletePacket complete,
@@ -226,7 +238,7 @@ private:
                                        Clock::time_point time);
     void process_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket, Clock::time_point time);
     void processKeepAliveResponse();
-    void process_tcp_fin_from_original_remote_peer(BufferView packet);
+    void process_tcp_fin_from_original_remote_peer();
     // Takes in a held remote FIN once the data sent before it has been delivered.
     void take_remote_fin_when_due();
     void process_tcp_rst_from_original_remote_peer();
@@ -291,9 +303,19 @@ private:
     // Inbound numbers already requested again, and through which sockets; ordered, so that the
     // timer asks again for the oldest gap first.
     downstream::RequestedRetransmissions requested_retransmissions;
-    // A remote FIN waiting for the data sent before it, with the number of the last such packet
-    // when the relay named it (0 otherwise).
-    std::optional<std::uint64_t> held_remote_fin;
+    // A remote FIN that overtook data sent before it: it waits until the gap closes.
+    bool remote_fin_held = false;
+    // The application's FIN. It waits until every data packet sent before it is confirmed, so
+    // that a relay that applies it at once cannot cut the stream short. Over datagram routes a
+    // lost FIN would never be noticed, so it is kept and goes out again with the resends that a
+    // keep-alive request asks for, until the relay's FIN or RST arrives.
+    enum class AppFin : std::uint8_t { none, held, sent };
+    AppFin app_fin = AppFin::none;
+    std::shared_ptr<OutboundPacket> kept_tcp_fin;
+    // Resends asked for by the relay, at most once per round trip for each packet.
+    upstream::ResendPacer resend_pacer;
+    // Keep-alive and retransmission requests that made nothing go out again.
+    std::uint64_t idle_resend_requests = 0;
     // Set by the timer loop, cancelled by close.
     std::weak_ptr<boost::asio::steady_timer> timer;
 };

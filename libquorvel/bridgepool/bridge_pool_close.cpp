@@ -13,6 +13,16 @@ void BridgePool::close(std::string_view reason) {
     }
     flags |= flag_closed;
     log_debug("[BridgePool #{}] Close: {}", id.value, reason);
+    // A FIN still held goes nowhere: data sent before it may be missing at the relay, and a FIN
+    // behind a gap would end the destination's stream as if it were whole.
+    if (app_fin == AppFin::held) {
+        log_debug("[BridgePool #{}] Drop TCP FIN held for {} unconfirmed data packets", id.value,
+                  unconfirmed_count);
+    }
+    kept_tcp_fin.reset();
+    if (idle_resend_requests != 0) {
+        log_debug("[BridgePool #{}] {} resend requests resent nothing", id.value, idle_resend_requests);
+    }
     if (quorvel_callback_connection_close_initiated != nullptr) {
         quorvel_callback_connection_close_initiated(*this);
     }

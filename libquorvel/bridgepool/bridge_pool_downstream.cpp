@@ -88,7 +88,7 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
         }
         break;
     case message::tcp_fin:
-        process_tcp_fin_from_original_remote_peer(packet);
+        process_tcp_fin_from_original_remote_peer();
         break;
     case message::tcp_rst:
         process_tcp_rst_from_original_remote_peer();
@@ -278,6 +278,9 @@ int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& so
         if (confirmation.first && unconfirmed_count != 0) {
             --unconfirmed_count;
         }
+        if (confirmation.first && !confirmation.resent) {
+            resend_pacer.add_round_trip(std::chrono::milliseconds(confirmation.rtt));
+        }
         // The note on what is left is built only for a line that is written: it allocates.
         if (is_log_level_active(LogLevel::debug)) {
             log_debug("[BridgePool #{}] Received {} confirmation for outbound packet {} via socket {} (RTT: "
@@ -296,6 +299,7 @@ int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& so
         }
     }
     resume_upstream_if_possible();
+    send_tcp_fin_when_due(received);
     close_if_both_sides_finished("App and DS sent TCP FIN");
     return success;
 }
@@ -365,31 +369,55 @@ int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolS
     const auto last = read_uint<std::uint64_t>(last_field);
     log_debug("[BridgePool #{}] Received retransmission request from socket {} for packets {}..{}", id.value,
               fmt::ptr(socket.get()), first, last);
-    const auto stored = outbound_packets.read();
-    for (const auto& candidate : *stored) {
-        const auto number = candidate->packet_number.value_or(0);
-        if (number < first || number > last || candidate->confirmed_by_any()) {
-            continue;
+    std::size_t resent = 0;
+    {
+        const auto stored = outbound_packets.read();
+        for (const auto& candidate : *stored) {
+            const auto number = candidate->packet_number.value_or(0);
+            if (number < first || number > last || candidate->confirmed_by_any()) {
+                continue;
+            }
+            int code = success;
+            if (resend_paced(candidate, time, code)) {
+                log_debug("[BridgePool #{}] Add packet {} to the retransmission queue", id.value, number);
+                ++resent;
+            }
         }
-        log_debug("[BridgePool #{}] Add packet {} to the retransmission queue", id.value, number);
-        send_to_bridges(candidate, time);
     }
+    note_resend_request(resent);
     return success;
 }
 
 void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket,
                                             Clock::time_point time) {
-    if (is_tcp_over_udp_bridges() && !outbound_packets.read()->empty()) {
+    const bool fin_unanswered =
+        kept_tcp_fin != nullptr && (flags & flag_remote_fin_received) == 0 && !rst_received;
+    if (is_tcp_over_udp_bridges() && (fin_unanswered || !outbound_packets.read()->empty())) {
         log_debug("[BridgePool #{}] Resend all queued packets instead of keep-alive response, because just "
                   "unreliable bridges is used for reliable connection...",
                   id.value);
-        const auto stored = outbound_packets.read();
-        for (const auto& packet : *stored) {
-            if (const int code = send_to_bridges(packet, time); code != success) {
-                log_error(*socket, "Cannot resend queued packets", code);
-                break;
+        std::size_t resent = 0;
+        int code = success;
+        {
+            const auto stored = outbound_packets.read();
+            for (const auto& packet : *stored) {
+                if (resend_paced(packet, time, code)) {
+                    ++resent;
+                } else if (code != success) {
+                    break;
+                }
             }
         }
+        // The FIN goes after the data it follows; nothing confirms it, so it goes out with every
+        // resend until the relay answers with its own FIN or a reset.
+        if (code == success && fin_unanswered && resend_paced(kept_tcp_fin, time, code)) {
+            log_debug("[BridgePool #{}] Send TCP FIN to DS again", id.value);
+            ++resent;
+        }
+        if (code != success) {
+            log_error(*socket, "Cannot resend queued packets", code);
+        }
+        note_resend_request(resent);
         return;
     }
     log_debug("[BridgePool #{}] Send keep-alive response to socket {}", id.value, fmt::ptr(socket.get()));
@@ -402,29 +430,44 @@ void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSock
     }
 }
 
+bool BridgePool::resend_paced(const std::shared_ptr<OutboundPacket>& packet, Clock::time_point time,
+                              int& code) {
+    if (!resend_pacer.allow(*packet, time)) {
+        return false;
+    }
+    code = send_to_bridges(packet, time);
+    return code == success;
+}
+
+void BridgePool::note_resend_request(std::size_t resent) {
+    if (resent != 0) {
+        return;
+    }
+    ++idle_resend_requests;
+    log_debug("[BridgePool #{}] Nothing to resend: what was asked for went out again less than {} ms ago or "
+              "is not stored",
+              id.value, resend_pacer.period().count());
+}
+
 void BridgePool::processKeepAliveResponse() {
     log_debug("[BridgePool #{}] Received keep-alive response", id.value);
 }
 
-void BridgePool::process_tcp_fin_from_original_remote_peer(BufferView packet) {
-    if ((flags & flag_remote_fin_received) != 0 || held_remote_fin) {
+void BridgePool::process_tcp_fin_from_original_remote_peer() {
+    if ((flags & flag_remote_fin_received) != 0 || remote_fin_held) {
         return;
     }
-    // Data sent before the FIN may still be under way on another route; the FIN waits for it.
-    held_remote_fin = read_uint<std::uint64_t>(find_field(packet, field::packet_number));
+    remote_fin_held = true;
     take_remote_fin_when_due();
 }
 
 void BridgePool::take_remote_fin_when_due() {
-    if (!held_remote_fin || is_closed()) {
+    // Data sent before the FIN may still be under way on another route: a known gap holds the
+    // FIN back until it closes.
+    if (!remote_fin_held || is_closed() || inbound_stream.pending_count() != 0) {
         return;
     }
-    // Without the number of the last data packet only a known gap holds the FIN back.
-    const auto delivered_up_to = inbound_stream.next_expected() - 1;
-    if (inbound_stream.pending_count() != 0 || delivered_up_to < *held_remote_fin) {
-        return;
-    }
-    held_remote_fin.reset();
+    remote_fin_held = false;
     log_debug("[BridgePool #{}] DS sent TCP FIN", id.value);
     flags |= flag_remote_fin_received;
     if (quorvel_callback_connection_tcp_fin_received != nullptr) {

@@ -18,8 +18,7 @@ namespace {
 namespace field = proxy_protocol::field;
 namespace message = proxy_protocol::message;
 
-// 40 for the head, 12 for the number of the last data packet before the FIN.
-constexpr std::size_t tcp_fin_reserve = 52;
+constexpr std::size_t tcp_fin_reserve = 40;
 constexpr std::size_t tcp_rst_reserve = 40;
 
 void tell_upstream_state(BridgePool& pool, bool resume) {
@@ -168,24 +167,40 @@ void BridgePool::resume_upstream_if_possible() {
 
 void BridgePool::send_tcp_fin() {
     flags |= flag_app_fin_sent;
-    log_debug("[BridgePool #{}] Send TCP FIN to DS", id.value);
-    const auto now = Clock::now();
-    std::size_t head = 0;
-    auto packet = make_shared_outbound_packet(message::tcp_fin, tcp_fin_reserve, now, &head);
-    // The last data number before the FIN lets the receiver hold the FIN until that data is in;
-    // a receiver that does not know the field skips it.
-    OutboundWriter writer(*packet, head);
-    if (last_packet_number != 0 && !writer.write([&](auto& w) {
-            proxy_protocol::append_uint64_field(w, field::packet_number, last_packet_number);
-        })) {
-        throw std::runtime_error("Cannot add packet number");
+    if (app_fin != AppFin::none) {
+        return;
     }
-    writer.finish();
+    log_debug("[BridgePool #{}] Send TCP FIN to DS", id.value);
+    app_fin = AppFin::held;
+    if (unconfirmed_count != 0) {
+        log_debug("[BridgePool #{}] Hold TCP FIN until {} data packets sent before it are confirmed",
+                  id.value, unconfirmed_count);
+        return;
+    }
+    send_held_tcp_fin(Clock::now());
+    close_if_both_sides_finished("DS and app sent TCP FIN");
+}
+
+void BridgePool::send_tcp_fin_when_due(Clock::time_point now) {
+    if (app_fin != AppFin::held || unconfirmed_count != 0 || is_closed()) {
+        return;
+    }
+    log_debug("[BridgePool #{}] Data sent before TCP FIN is confirmed: send TCP FIN to DS", id.value);
+    send_held_tcp_fin(now);
+}
+
+void BridgePool::send_held_tcp_fin(Clock::time_point now) {
+    app_fin = AppFin::sent;
+    auto packet = make_shared_outbound_packet(message::tcp_fin, tcp_fin_reserve, now);
+    // Over TCP bridges the FIN travels in the stream like the data before it; a datagram may be
+    // lost, and nothing would tell.
+    if (is_tcp_over_udp_bridges()) {
+        kept_tcp_fin = packet;
+    }
     if (const int code = send_to_bridges(packet, now); code != success) {
         libquorvel::log_error("[BridgePool #{}] Cannot send TCP FIN packet: {}", id.value,
                               quorvel_error_to_string(code));
     }
-    close_if_both_sides_finished("DS and app sent TCP FIN");
 }
 
 void BridgePool::send_tcp_rst() {
@@ -202,7 +217,8 @@ void BridgePool::send_tcp_rst() {
 
 void BridgePool::close_if_both_sides_finished(std::string_view reason) {
     // Both directions are over only once what each side sent before its FIN has arrived: our
-    // data is confirmed, and a remote FIN is taken in only after the data before it.
+    // data is confirmed (and our FIN, held until then, is out), and a remote FIN is taken in only
+    // after the data before it.
     if ((flags & flag_app_fin_sent) == 0 || (flags & flag_remote_fin_received) == 0 ||
         unconfirmed_count != 0) {
         return;

@@ -36,6 +36,8 @@ struct OutboundPacket {
     boost::container::small_vector<DeliveryEntry, 4> deliveries;
     // In the pool's list of stored outbound data packets.
     bool stored = false;
+    // When the relay last had it sent again; resends are paced from here (upstream::ResendPacer).
+    std::optional<std::chrono::steady_clock::time_point> resent_time;
 
     [[nodiscard]] bool confirmed_by_any() const noexcept {
         for (const auto& entry : deliveries) {

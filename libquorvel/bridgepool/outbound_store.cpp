@@ -18,6 +18,7 @@ Confirmation confirm(OutboundPacketList& packets, std::uint64_t number,
     Confirmation result{.found = true,
                         .first = !packet.confirmed_by_any(),
                         .removed = false,
+                        .resent = packet.resent_time.has_value(),
                         .rtt = whole_ms(received - packet.created_time)};
 
     bool everyone = true;
@@ -44,6 +45,26 @@ Confirmation confirm(OutboundPacketList& packets, std::uint64_t number,
         result.removed = true;
     }
     return result;
+}
+
+void ResendPacer::add_round_trip(std::chrono::milliseconds rtt) noexcept {
+    if (rtt.count() <= 0) {
+        return;
+    }
+    // Weighted as a stream's retransmission timer weighs it: one eighth for the newest sample.
+    smoothed = smoothed.count() == 0 ? rtt : (smoothed * 7 + rtt) / 8;
+}
+
+std::chrono::milliseconds ResendPacer::period() const noexcept {
+    return std::max(smoothed, floor);
+}
+
+bool ResendPacer::allow(OutboundPacket& packet, Clock::time_point now) const noexcept {
+    if (packet.resent_time && now - *packet.resent_time < period()) {
+        return false;
+    }
+    packet.resent_time = now;
+    return true;
 }
 
 } // namespace libquorvel::upstream

@@ -37,6 +37,8 @@ struct Confirmation {
     bool first = false;
     // Every socket that still exists has now confirmed it, so it left the store.
     bool removed = false;
+    // It went out again before: the confirmation may answer either copy.
+    bool resent = false;
     Ping rtt = 0;
 };
 
@@ -46,5 +48,29 @@ struct Confirmation {
 [[nodiscard]] Confirmation confirm(OutboundPacketList& packets, std::uint64_t number,
                                    const std::shared_ptr<BridgePoolSocket>& socket,
                                    std::chrono::steady_clock::time_point received);
+
+// Paces what the relay can make the pool send again. A stored packet (or the FIN kept for
+// resending) goes out again at most once per round trip, and never twice within `floor`: a relay
+// that asks for everything over and over, through keep-alive requests or a retransmission request
+// for 1..2^64-1, gets each packet once per period however often it asks. The first resend of a
+// packet is never held back, so an honest relay's first request for a lost packet is answered at
+// once, as before.
+class ResendPacer {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds floor{100};
+
+    // A round trip measured on a packet that went out once; a resent packet's confirmation may
+    // answer either copy and says nothing about the path.
+    void add_round_trip(std::chrono::milliseconds rtt) noexcept;
+    // The smoothed round trip, but at least `floor`.
+    [[nodiscard]] std::chrono::milliseconds period() const noexcept;
+    // True when the packet may go out again at `now`; it then counts as resent at `now`.
+    [[nodiscard]] bool allow(OutboundPacket& packet, Clock::time_point now) const noexcept;
+
+private:
+    // 0 until the first measurement.
+    std::chrono::milliseconds smoothed{0};
+};
 
 } // namespace libquorvel::upstream

@@ -110,15 +110,7 @@ RelayServer::Options relay_options(const Arguments& arguments, const testing_sup
 
 int main(int argc, char** argv) {
     Arguments arguments;
-    switch (testing_support::parse_command_line(argc, argv, "quorvel-relay", describe(arguments))) {
-    case testing_support::CommandLineResult::help:
-        return 0;
-    case testing_support::CommandLineResult::bad:
-        return 2;
-    case testing_support::CommandLineResult::run:
-        break;
-    }
-    try {
+    return testing_support::run_stand_in(argc, argv, "quorvel-relay", describe(arguments), [&] {
         testing_support::IoThread thread;
         testing_support::EchoServer echo(thread.io_context());
         RelayServer relay(thread.io_context(), relay_options(arguments, echo));
@@ -143,9 +135,5 @@ int main(int argc, char** argv) {
         boost::asio::signal_set signals(signals_context, SIGINT, SIGTERM);
         signals.async_wait([](const boost::system::error_code&, int) {});
         signals_context.run();
-        return 0;
-    } catch (const std::exception& e) {
-        std::cerr << "quorvel-relay: " << e.what() << "\n";
-        return 1;
-    }
+    });
 }

@@ -75,15 +75,7 @@ po::options_description describe(Arguments& out) {
 
 int main(int argc, char** argv) {
     Arguments arguments;
-    switch (testing_support::parse_command_line(argc, argv, "quorvel-service", describe(arguments))) {
-    case testing_support::CommandLineResult::help:
-        return 0;
-    case testing_support::CommandLineResult::bad:
-        return 2;
-    case testing_support::CommandLineResult::run:
-        break;
-    }
-    try {
+    return testing_support::run_stand_in(argc, argv, "quorvel-service", describe(arguments), [&] {
         const testing_support::TestPki pki;
         std::filesystem::create_directories(arguments.data_dir);
         const auto ca_file = std::filesystem::path(arguments.data_dir) / "ca.pem";
@@ -126,9 +118,5 @@ int main(int argc, char** argv) {
                   << std::filesystem::absolute(ca_file).string() << "\n"
                   << "quorvel-service: account " << account_email << ", password " << password << std::endl;
         context.run();
-        return 0;
-    } catch (const std::exception& e) {
-        std::cerr << "quorvel-service: " << e.what() << "\n";
-        return 1;
-    }
+    });
 }

@@ -130,5 +130,43 @@ TEST(SignalCrashReporter, PutsThePreviousSignalActionsBackAndStartsOneAtATime) {
     EXPECT_TRUE(third.start_handler(annotated_options(dir.path() / "c"))) << "the slot is free again";
 }
 
+TEST(SignalCrashReporter, TakesOnlyARealFolderForItsReports) {
+    struct Case {
+        const char* name;
+        void (*prepare)(const std::filesystem::path& folder, const std::filesystem::path& elsewhere);
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"missing folder", [](const auto&, const auto&) {}, true},
+        {"existing folder",
+         [](const auto& folder, const auto&) { std::filesystem::create_directory(folder); }, true},
+        {"link to a folder",
+         [](const auto& folder, const auto& elsewhere) {
+             std::filesystem::create_directory_symlink(elsewhere, folder);
+         },
+         false},
+        {"dangling link",
+         [](const auto& folder, const auto& elsewhere) {
+             std::filesystem::create_directory_symlink(elsewhere / "planted", folder);
+         },
+         false},
+        {"file in its place", [](const auto& folder, const auto&) { std::ofstream(folder) << "x"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir dir;
+        const auto folder = dir.path() / "crashpad";
+        const auto elsewhere = dir.path() / "elsewhere";
+        std::filesystem::create_directory(elsewhere);
+        c.prepare(folder, elsewhere);
+
+        SignalCrashReporter reporter;
+        EXPECT_EQ(reporter.initialize_database(folder), c.accepted);
+        EXPECT_EQ(reporter.start_handler(annotated_options(folder)), c.accepted);
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+        EXPECT_FALSE(std::filesystem::exists(elsewhere / "planted"));
+    }
+}
+
 } // namespace
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "bench/libquorvel/allocation_count.h"
+#include "bench/libquorvel/counting_operator_new.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/messages.h"
 #include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
@@ -26,34 +27,6 @@ struct CountAllocations {
     CountAllocations& operator=(const CountAllocations&) = delete;
 };
 } // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (counting_allocations) {
-        allocation_count.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace libquorvel::proxy_protocol {
 namespace {

@@ -82,7 +82,7 @@ private slots:
             QCOMPARE(progress[i][0].toString(), QString::number(i + 1) + " / 50");
             QCOMPARE(progress[i][1].toBool(), i == 49);
         }
-        QVERIFY(std::all_of(threads.begin(), threads.end(), [](QThread* t) { return t == qApp->thread(); }));
+        QVERIFY(std::all_of(threads.begin(), threads.end(), [](QThread* t) { return t == QCoreApplication::instance()->thread(); }));
         disconnect(record);
     }
 

@@ -130,14 +130,14 @@ private slots:
         quorvel::InitialData data;
         quorvel::to_initial_data_properties(result, data);
         const auto& properties = data.properties;
-        QCOMPARE(properties.error_tag.size(), 7);
+        QCOMPARE(properties.auth_error.size(), 7);
         QCOMPARE(properties.user_id, std::optional<std::int32_t>(0));
         QCOMPARE(properties.email, QStringLiteral("gamer@example.com"));
         QCOMPARE(properties.city, QStringLiteral("São Paulo"));
         QCOMPARE(properties.country_code, QStringLiteral("BR"));
-        QCOMPARE(properties.authentication_session_id, QStringLiteral("session"));
+        QCOMPARE(properties.session_id, QStringLiteral("session"));
         QVERIFY(properties.isp.isEmpty());
-        QCOMPARE(properties.account_server_response_body, QStringLiteral("Service Unavailable"));
+        QCOMPARE(properties.account_json, QStringLiteral("Service Unavailable"));
         QVERIFY(!properties.ping_rule.has_value());
 
         // A later result without a rule keeps the one from before.

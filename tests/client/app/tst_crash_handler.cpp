@@ -142,6 +142,16 @@ private slots:
         QCOMPARE(record->calls.back(), std::string("wait 2500"));
     }
 
+    void aLinkedCrashReportFolderIsRefused() {
+        QTemporaryDir other;
+        QTemporaryDir elsewhere;
+        QVERIFY(QFile::link(elsewhere.path(), QDir(other.path()).filePath("crashpad")));
+        QVERIFY(!quorvel::start_crash_handler(QDir(other.path()), nullptr,
+                                              [this] { return std::make_unique<FakeReporter>(record); }));
+        QVERIFY(record->calls.empty());
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+    }
+
     // The real reporter in a child that then crashes: its report carries the client's annotations.
     void aCrashingClientLeavesAReport() {
         QTemporaryDir settings;

@@ -86,10 +86,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(callback.isNull(), 5000);
     }
 
+    // Buttons pressed with nothing on screen show nothing and are not kept for the next dialog.
     void buttonsWithoutADialogDoNothing() {
+        QSignalSpy displayed(bridge, &ErrorInterface::displayDialog);
         bridge->leftButtonClicked();
         bridge->rightButtonClicked();
         bridge->dismissed();
+        QCOMPARE(displayed.count(), 0);
+        QVERIFY(log->lines().empty());
+
+        DialogCallback* next = show("next");
+        QCOMPARE(displayed.count(), 1);
+        QSignalSpy left(next, &DialogCallback::leftButtonClicked);
+        QSignalSpy right(next, &DialogCallback::rightButtonClicked);
+        bridge->rightButtonClicked();
+        QCOMPARE(left.count(), 0);
+        QCOMPARE(right.count(), 1);
     }
 
     void severityNames() {

@@ -19,7 +19,7 @@ private slots:
         std::thread worker([&] {
             for (int i = 0; i < 50; ++i) {
                 post_to_gui_thread(&guard, [&order, i] {
-                    QCOMPARE(QThread::currentThread(), qApp->thread());
+                    QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
                     order.push_back(i);
                 });
             }
@@ -33,11 +33,10 @@ private slots:
         }
     }
 
-    void jobOfADeletedGuardDoesNotRunAndItsTimerGoes() {
+    void jobOfADeletedGuardDoesNotRun() {
         auto guard = std::make_unique<QObject>();
         bool dropped_ran = false;
         post_to_gui_thread(guard.get(), [&] { dropped_ran = true; });
-        QCOMPARE(qApp->findChildren<QTimer*>().size(), 0); // the timer has no parent
         guard.reset();
 
         QObject other;

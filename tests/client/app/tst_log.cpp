@@ -208,6 +208,10 @@ private slots:
                                                             << "50%  x";
         QTest::newRow("huge directive") << "%999999999999%"
                                         << "";
+        QTest::newRow("huge width") << "%|1$99999999999d|"
+                                    << "";
+        QTest::newRow("long number outside a directive") << "id 12345678901 %1%"
+                                                         << "id 12345678901 x";
         QTest::newRow("empty") << ""
                                << "";
     }

@@ -127,15 +127,21 @@ private slots:
             import Speedtest 1.0
             import Mtr 1.0
             import TrafficShaperModel 1.0
+            import quorvel 1.0
             QtObject {
-                property var singletons: [LayersManager, BlurInterface, BuildInfo]
+                property var singletons: [LayersManager, BlurInterface, BuildInfo, ProfileController]
                 property list<QtObject> created: [ConnectionDetailsModel {}, AppConnectionsModel {},
                     RttChartController {}, AppsModel {}, CommunityServersModel {}]
             })",
                           QUrl(QStringLiteral("qrc:/types.qml")));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object != nullptr, qPrintable(component.errorString()));
-        QCOMPARE(object->property("singletons").toList().size(), 3);
+        QCOMPARE(object->property("singletons").toList().size(), 4);
+        // Before any login the profile shows no account.
+        QObject* profile = object->property("singletons").toList().at(3).value<QObject*>();
+        QVERIFY(profile != nullptr);
+        QCOMPARE(profile->property("affiliateId").toString(), QStringLiteral("0"));
+        QVERIFY(QMetaType::fromName("QSharedPointer<InitialData>").isValid());
 
         QQmlComponent uncreatable(&views.engine());
         uncreatable.setData("import Speedtest 1.0\nSpeedtest {}", QUrl(QStringLiteral("qrc:/speedtest.qml")));

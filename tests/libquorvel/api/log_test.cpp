@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace libquorvel {
@@ -70,19 +72,43 @@ TEST(LibraryLog, CoroutineExceptionsAreLoggedWithTheirPrefix) {
                                         "x: unknown exception"}));
 }
 
+std::atomic<int> swapped_handler_lines{0};
+
 TEST(LibraryLog, HandlersMayBeSwappedWhileOtherThreadsLog) {
     const LogCapture capture;
+    std::atomic<int> written{0};
     std::atomic<bool> done{false};
     std::thread writer([&] {
         while (!done) {
             log_debug("line");
+            ++written;
         }
     });
-    for (int i = 0; i < 1000; ++i) {
-        quorvel_log_set_debug_handler(i % 2 ? nullptr : +[](const char*) {});
+    // Swap until the writer's lines have gone through the handler, however the threads are
+    // scheduled; the last swap removes it.
+    for (int i = 0; i < 1000 || swapped_handler_lines == 0; ++i) {
+        quorvel_log_set_debug_handler(i % 2 ? nullptr : +[](const char* text) {
+            if (std::string_view(text) == "line") {
+                ++swapped_handler_lines;
+            }
+        });
+    }
+    quorvel_log_set_debug_handler(nullptr);
+    // A line that loaded the handler before the removal may still arrive; none after the writer
+    // has written two more.
+    const int after_removal = written + 2;
+    while (written < after_removal) {
+        std::this_thread::yield();
+    }
+    const int received = swapped_handler_lines;
+    const int more = written + 100;
+    while (written < more) {
+        std::this_thread::yield();
     }
     done = true;
     writer.join();
+    EXPECT_GT(received, 0);
+    EXPECT_EQ(swapped_handler_lines, received);
 }
 
 TEST(SteadyClock, ElapsedMillisecondsTruncateTowardZero) {

@@ -12,6 +12,7 @@
 #include <boost/asio/ip/udp.hpp>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ using Access = BridgePoolTestAccess;
 using Clock = BridgePool::Clock;
 using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
+using LogCapture = testing_support::LogCapture;
+using Match = LogCapture::Match;
 
 // What the pool told the program, through the process-wide callback variables.
 struct Told {
@@ -98,12 +101,6 @@ std::uint32_t message_of(const OutboundPacket& packet) {
 
 std::uint64_t number_field(const OutboundPacket& packet, std::uint32_t id) {
     return proxy_protocol::read_uint<std::uint64_t>(proxy_protocol::find_field(BufferView(packet.bytes), id));
-}
-
-bool logged(const testing_support::LogCapture& capture, std::string_view part) {
-    const auto lines = capture.lines();
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const auto& line) { return line.text.find(part) != std::string::npos; });
 }
 
 class DataPath : public ::testing::Test {
@@ -382,8 +379,9 @@ TEST_F(DataPath, AnswersRetransmissionRequestsOnlyWithUnconfirmedPackets) {
     const testing_support::LogCapture capture;
     Access::receive(*pool, socket,
                     relay_packet(message::retransmission_request, {{field::first_missing_packet, 1}}), now);
-    EXPECT_TRUE(logged(capture, "Last expected packet number not found"));
-    EXPECT_TRUE(logged(capture, "Cannot process retransmission request: "));
+    EXPECT_GE(capture.count("Last expected packet number not found", LogCapture::any_level, Match::part), 1U);
+    EXPECT_GE(capture.count("Cannot process retransmission request: ", LogCapture::any_level, Match::part),
+              1U);
 }
 
 TEST_F(DataPath, KeepAliveResendsStoredPacketsOnlyForTcpOverUdpBridges) {
@@ -417,6 +415,163 @@ TEST_F(DataPath, KeepAliveResendsStoredPacketsOnlyForTcpOverUdpBridges) {
     }
 }
 
+TEST_F(DataPath, ATcpBridgeEndingItsStreamEndsThePoolOnlyOnceOurFinIsOut) {
+    auto pool = make_pool(connection_protocol_tcp);
+    Access::flags(*pool) |= BridgePool::flag_tcp_routes;
+    const auto first = add_socket(*pool, BridgeProtocol::tcp);
+    const auto second = add_socket(*pool, BridgeProtocol::tcp);
+    const auto end_of_stream = boost::asio::error::make_error_code(boost::asio::error::eof);
+    ASSERT_EQ(pool->send_payload("a", 1), 0);
+    pool->send_tcp_fin();
+    // The FIN waits for packet 1: a bridge going away now is a failure, replaced like any other.
+    Access::tcp_receive_failed(*pool, first, end_of_stream);
+    EXPECT_TRUE(first->is_broken());
+    EXPECT_FALSE(pool->is_closed());
+
+    Access::receive(*pool, second, relay_packet(message::confirmation, {{field::confirmed_packet_number, 1}}),
+                    now);
+    ASSERT_EQ(queued(*second, message::tcp_fin).size(), 1u);
+    Access::tcp_receive_failed(*pool, second, end_of_stream);
+    EXPECT_TRUE(pool->is_closed());
+}
+
+TEST_F(DataPath, ALostFinGoesAgainWithTheNextKeepAliveResend) {
+    for (const bool tcp_routes : {false, true}) {
+        auto pool = make_pool(connection_protocol_tcp);
+        if (tcp_routes) {
+            Access::flags(*pool) |= BridgePool::flag_tcp_routes;
+        }
+        const auto socket = add_socket(*pool);
+        const auto keep_alive = [&](auto after) {
+            Access::receive(*pool, socket, relay_packet(message::keep_alive_request), now + after);
+        };
+        ASSERT_EQ(pool->send_payload("a", 1), 0);
+        pool->send_tcp_fin();
+        // Held behind the unconfirmed packet: a resend carries the data, not the FIN.
+        keep_alive(0ms);
+        EXPECT_TRUE(queued(*socket, message::tcp_fin).empty());
+        Access::receive(*pool, socket,
+                        relay_packet(message::confirmation, {{field::confirmed_packet_number, 1}}), now);
+        ASSERT_EQ(queued(*socket, message::tcp_fin).size(), 1u);
+
+        keep_alive(200ms);
+        if (tcp_routes) {
+            // The stream carries the FIN; a keep-alive gets its answer.
+            EXPECT_EQ(queued(*socket, message::tcp_fin).size(), 1u);
+            EXPECT_EQ(message_of(*socket->get_send_queue().back()), message::keep_alive_response);
+            continue;
+        }
+        EXPECT_EQ(queued(*socket, message::tcp_fin).size(), 2u);
+        EXPECT_TRUE(queued(*socket, message::keep_alive_response).empty());
+        // At most once a round trip (100 ms while nothing measured longer) however often asked.
+        keep_alive(250ms);
+        EXPECT_EQ(queued(*socket, message::tcp_fin).size(), 2u);
+        EXPECT_EQ(Access::idle_resend_requests(*pool), 1u);
+        keep_alive(300ms);
+        EXPECT_EQ(queued(*socket, message::tcp_fin).size(), 3u);
+
+        // The relay's FIN answers ours: both ways are done and the pool closes.
+        Access::receive(*pool, socket, relay_packet(message::tcp_fin), now);
+        EXPECT_TRUE(pool->is_closed());
+    }
+}
+
+// A hostile or spoofed relay asks for everything as fast as it can: keep-alive requests and
+// retransmission requests for 1..2^64-1, one every 50 us for a second, while 100 packets of 444
+// bytes wait unconfirmed for two sockets.
+TEST_F(DataPath, AFloodOfResendRequestsCostsAtMostASmallConstantFactor) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto first = add_socket(*pool);
+    const auto second = add_socket(*pool);
+    const std::string payload(100 * 444, 'x');
+    ASSERT_EQ(pool->send_payload(payload.data(), payload.size()), 0);
+    const auto queued_bytes = [&] {
+        std::uint64_t bytes = 0;
+        for (const auto& socket : {first, second}) {
+            for (const auto& packet : socket->get_send_queue()) {
+                bytes += packet->bytes.size();
+            }
+        }
+        return bytes;
+    };
+    const auto before = queued_bytes();
+
+    // As a relay sends them: with the common head, whose session identifier takes 16 bytes.
+    const auto with_head = [&](Bytes bytes) {
+        proxy_protocol::append_uint8_field(bytes, field::head_constant, proxy_protocol::head_constant_value);
+        const auto& session = pool->get_session_id();
+        proxy_protocol::append_field_header(bytes, field::session_id, session.size());
+        bytes.insert(bytes.end(), session.begin(), session.end());
+        return bytes;
+    };
+    const auto keep_alive = with_head(relay_packet(message::keep_alive_request));
+    const auto everything =
+        with_head(relay_packet(message::retransmission_request,
+                               {{field::first_missing_packet, 1}, {field::last_missing_packet, UINT64_MAX}}));
+    constexpr int requests = 20'000;
+    std::uint64_t bytes_in = 0;
+    for (int i = 0; i < requests; ++i) {
+        const auto& request = i % 2 == 0 ? keep_alive : everything;
+        Access::receive(*pool, first, request, now + i * 50us);
+        bytes_in += request.size();
+    }
+    const auto bytes_out = queued_bytes() - before;
+
+    // Each packet went out again once every 100 ms of the flood: at 0, 100, ..., 900 ms.
+    for (const auto& socket : {first, second}) {
+        std::map<std::uint64_t, int> copies;
+        for (const auto& packet : socket->get_send_queue()) {
+            ++copies[packet->packet_number.value_or(0)];
+        }
+        ASSERT_EQ(copies.size(), 100u);
+        for (const auto& [number, count] : copies) {
+            EXPECT_EQ(count, 1 + 10) << "packet " << number;
+        }
+    }
+    EXPECT_EQ(Access::idle_resend_requests(*pool), static_cast<std::uint64_t>(requests - 10));
+    // Without the pacing every request resent the whole store on both sockets, some 2,000 bytes
+    // out per byte in.
+    EXPECT_LE(bytes_out, 2 * bytes_in) << bytes_out << " bytes out for " << bytes_in << " in";
+}
+
+TEST_F(DataPath, ResendsArePacedByTheRoundTripOfPacketsSentOnce) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    const auto confirm = [&](std::uint64_t number, Clock::time_point at) {
+        Access::receive(*pool, socket,
+                        relay_packet(message::confirmation, {{field::confirmed_packet_number, number}}), at);
+    };
+    // True when the packet went out again.
+    const auto request = [&](std::uint64_t number, Clock::time_point at) {
+        const auto before = socket->get_send_queue().size();
+        Access::receive(*pool, socket,
+                        relay_packet(message::retransmission_request, {{field::first_missing_packet, number},
+                                                                       {field::last_missing_packet, number}}),
+                        at);
+        const auto& queue = socket->get_send_queue();
+        return queue.size() == before + 1 && queue.back()->packet_number == number;
+    };
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(pool->send_payload("abc", 3), 0);
+    }
+    const auto sent = [&](std::size_t index) { return socket->get_send_queue()[index]->created_time; };
+    EXPECT_EQ(Access::resend_period(*pool), 100ms);
+
+    // A resent packet's confirmation may answer either copy: it does not count as a round trip.
+    EXPECT_TRUE(request(1, sent(0)));
+    confirm(1, sent(0) + 5s);
+    EXPECT_EQ(Access::resend_period(*pool), 100ms);
+    // A packet sent once measures the path.
+    confirm(2, sent(1) + 400ms);
+    EXPECT_EQ(Access::resend_period(*pool), 400ms);
+
+    // Its first resend answers at once; the next only a round trip later.
+    const auto asked = sent(2) + 1s;
+    EXPECT_TRUE(request(3, asked));
+    EXPECT_FALSE(request(3, asked + 399ms));
+    EXPECT_TRUE(request(3, asked + 400ms));
+}
+
 TEST_F(DataPath, RemoteRstActsOnce) {
     auto pool = make_pool(connection_protocol_tcp);
     const auto socket = add_socket(*pool);
@@ -441,15 +596,36 @@ TEST_F(DataPath, RemoteFinActsOnceAndWaitsForTheDataBeforeIt) {
     Access::receive(*pool, socket, relay_packet(message::tcp_fin), now);
     EXPECT_EQ(told.fins, 1);
     EXPECT_FALSE(pool->is_closed());
+}
 
-    // A FIN that names the last data packet before it waits for that packet too.
-    auto named = make_pool(connection_protocol_tcp);
-    const auto named_socket = add_socket(*named);
-    Access::receive(*named, named_socket, relay_packet(message::tcp_fin, {{field::packet_number, 2}}), now);
-    Access::receive(*named, named_socket, data_packet(1, "1"), now);
-    EXPECT_EQ(told.fins, 1);
-    Access::receive(*named, named_socket, data_packet(2, "2"), now);
-    EXPECT_EQ(told.fins, 2);
+TEST_F(DataPath, OurFinWaitsUntilEveryDataPacketBeforeItIsConfirmed) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    ASSERT_EQ(pool->send_payload("a", 1), 0);
+    ASSERT_EQ(pool->send_payload("b", 1), 0);
+    pool->send_tcp_fin();
+    pool->send_tcp_fin();
+    const auto confirm = [&](std::uint64_t number) {
+        Access::receive(*pool, socket,
+                        relay_packet(message::confirmation, {{field::confirmed_packet_number, number}}), now);
+    };
+    // A relay may apply a FIN as it comes: sent behind packet 1, which may be lost, it would end
+    // the destination's stream without it.
+    confirm(2);
+    EXPECT_TRUE(queued(*socket, message::tcp_fin).empty());
+    confirm(1);
+    const auto& queue = socket->get_send_queue();
+    ASSERT_EQ(queued(*socket, message::tcp_fin).size(), 1u);
+    EXPECT_EQ(message_of(*queue.back()), message::tcp_fin);
+    // Nothing but the head: a relay reads no further field of it.
+    EXPECT_FALSE(proxy_protocol::find_field(BufferView(queue.back()->bytes), field::packet_number).present());
+    EXPECT_FALSE(pool->is_closed());
+
+    // Nothing unconfirmed: the FIN goes out at once.
+    auto idle = make_pool(connection_protocol_tcp);
+    const auto idle_socket = add_socket(*idle);
+    idle->send_tcp_fin();
+    EXPECT_EQ(queued(*idle_socket, message::tcp_fin).size(), 1u);
 }
 
 TEST_F(DataPath, BothFinsCloseOnlyOnceOurDataIsConfirmed) {
@@ -457,9 +633,7 @@ TEST_F(DataPath, BothFinsCloseOnlyOnceOurDataIsConfirmed) {
     const auto socket = add_socket(*pool);
     ASSERT_EQ(pool->send_payload("bye", 3), 0);
     pool->send_tcp_fin();
-    const auto fin = queued(*socket, message::tcp_fin);
-    ASSERT_EQ(fin.size(), 1u);
-    EXPECT_EQ(number_field(*fin[0], field::packet_number), 1u);
+    EXPECT_TRUE(queued(*socket, message::tcp_fin).empty());
 
     Access::receive(*pool, socket, relay_packet(message::tcp_fin), now);
     EXPECT_EQ(told.fins, 1);
@@ -571,7 +745,7 @@ TEST_F(DataPath, LogsTheRelaysErrorReportsAndKeepsTheSocket) {
     const auto socket = add_socket(*pool);
     const testing_support::LogCapture capture;
     Access::receive(*pool, socket, error_report("final server is gone"), now);
-    EXPECT_TRUE(logged(capture, "sent error: final server is gone"));
+    EXPECT_GE(capture.count("sent error: final server is gone", LogCapture::any_level, Match::part), 1U);
     EXPECT_FALSE(socket->is_closed());
     EXPECT_FALSE(pool->is_closed());
 }

@@ -25,13 +25,7 @@ using Access = BridgePoolTestAccess;
 using SocketAccess = BridgePoolSocketTestAccess;
 using Clock = BridgePool::Clock;
 using namespace std::chrono_literals;
-
-std::size_t count_logged(const testing_support::LogCapture& log, char level, const std::string& text) {
-    const auto texts = log.texts(level);
-    return static_cast<std::size_t>(std::count_if(texts.begin(), texts.end(), [&](const std::string& line) {
-        return line.find(text) != std::string::npos;
-    }));
-}
+using Match = testing_support::LogCapture::Match;
 
 std::vector<BridgeServerID> ids(std::initializer_list<std::int32_t> values) {
     std::vector<BridgeServerID> out;
@@ -167,11 +161,11 @@ TEST(BridgePoolFailover, FailedIpV4RetryGoesOnToTheSpareSearch) {
 
     Access::fail(*fixture.pool, 0, fixture.now);
     EXPECT_EQ(fixture.slot(0), failed);
-    EXPECT_EQ(count_logged(log, 'E', "Cannot initiate spare bridge connection"), 1u);
+    EXPECT_EQ(log.count("Cannot initiate spare bridge connection", 'E', Match::part), 1u);
 
     Access::fail(*fixture.pool, 0, fixture.now + 1s);
-    EXPECT_EQ(count_logged(log, 'D', "Attempt to use IPv4 for bridge 5"), 1u);
-    EXPECT_EQ(count_logged(log, 'D', "Search for spare bridge to replace socket of bridge #5"), 1u);
+    EXPECT_EQ(log.count("Attempt to use IPv4 for bridge 5", 'D', Match::part), 1u);
+    EXPECT_EQ(log.count("Search for spare bridge to replace socket of bridge #5", 'D', Match::part), 1u);
     ASSERT_NE(fixture.slot(0), failed);
     EXPECT_EQ(fixture.slot(0)->get_route().first_bridge, BridgeServerID(4));
 }
@@ -187,9 +181,9 @@ TEST(BridgePoolFailover, NoSpareLeftReusesTheFailedBridge) {
     Access::fail(*fixture.pool, 0, fixture.now);
 
     // Not found with {1, 2} excluded clears the list; not found again with it empty gives up.
-    EXPECT_EQ(count_logged(log, 'D', "Search for spare bridge"), 2u);
-    EXPECT_EQ(count_logged(log, 'W', "Clear ignored bridges to try again..."), 2u);
-    EXPECT_EQ(count_logged(log, 'W', "No spare route found, current route will be reused..."), 1u);
+    EXPECT_EQ(log.count("Search for spare bridge", 'D', Match::part), 2u);
+    EXPECT_EQ(log.count("Clear ignored bridges to try again...", 'W', Match::part), 2u);
+    EXPECT_EQ(log.count("No spare route found, current route will be reused...", 'W', Match::part), 1u);
     ASSERT_NE(fixture.slot(0), failed);
     EXPECT_EQ(fixture.slot(0)->get_route(), (Route{BridgeServerID(2), BridgeServerID(0), 0, 0}));
 }
@@ -206,8 +200,8 @@ TEST(BridgePoolFailover, LostInterfaceWarnsEveryTickAndSearchesNothing) {
         Access::fail(*fixture.pool, 0, fixture.now + std::chrono::seconds(tick));
         EXPECT_EQ(fixture.slot(0), failed);
     }
-    EXPECT_EQ(count_logged(log, 'W', "now the interface is not available"), 2u);
-    EXPECT_EQ(count_logged(log, 'D', "Search for spare bridge"), 0u);
+    EXPECT_EQ(log.count("now the interface is not available", 'W', Match::part), 2u);
+    EXPECT_EQ(log.count("Search for spare bridge", 'D', Match::part), 0u);
     EXPECT_TRUE(Access::ignored_bridges(*fixture.pool).empty());
 }
 
@@ -224,7 +218,7 @@ TEST(BridgePoolFailover, SilentUdpConnectionIsClosedByTheFailover) {
     EXPECT_TRUE(fixture.pool->is_closed());
     EXPECT_TRUE(failed->is_closed());
     EXPECT_EQ(fixture.slot(0), failed);
-    EXPECT_EQ(count_logged(log, 'D', "Close: No UDP payload"), 1u);
+    EXPECT_EQ(log.count("Close: No UDP payload", 'D', Match::part), 1u);
 }
 
 } // namespace

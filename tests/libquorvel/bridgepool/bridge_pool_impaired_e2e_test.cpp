@@ -1,6 +1,7 @@
 #include "libquorvel/api/api.h"
 #include "libquorvel/api/connection_callbacks.h"
 #include "libquorvel/bridgepool/bridge_pool.h"
+#include "libquorvel/bridgepool/bridge_pool_socket.h"
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/networkmap/network_map.h"
 #include "libquorvel/schema/remote_pings.h"
@@ -44,6 +45,15 @@ testing_support::ImpairmentSettings lossy(std::uint64_t seed) {
     return settings;
 }
 
+// Only losses, one packet in twenty each way: the case where a FIN can overtake lost data.
+testing_support::ImpairmentSettings losing(std::uint64_t seed) {
+    testing_support::ImpairmentSettings settings;
+    settings.drop = 0.05;
+    settings.loss_stall = 20ms;
+    settings.seed = seed;
+    return settings;
+}
+
 // What reached the program through the process-wide callbacks.
 struct Received {
     std::string stream;
@@ -51,25 +61,37 @@ struct Received {
     bool paused = false;
     // One past the index of the newest datagram echoed.
     int newest = 0;
+    // The game server's FIN, and how much of the stream had come before it.
+    int fins = 0;
+    std::size_t stream_before_fin = 0;
 };
 Received received;
 
 // Two impaired bridges of the relay stand-in on 127.0.0.2 and 127.0.0.3, an echo server as the
-// game server, and a session whose network map knows both bridges over two local interfaces.
+// game server, and a session whose network map knows both bridges over two local interfaces
+// (or the interfaces given, each bridge impaired as given for its ID).
 struct ImpairedRelay : test::RelaySession {
 
     decltype(quorvel_callback_connection_payload_received) previous_payload =
         quorvel_callback_connection_payload_received;
     decltype(quorvel_callback_connection_upstream_buffer_state_changed) previous_buffer_state =
         quorvel_callback_connection_upstream_buffer_state_changed;
+    decltype(quorvel_callback_connection_tcp_fin_received) previous_fin =
+        quorvel_callback_connection_tcp_fin_received;
 
-    static testing_support::RelayServer::Options relay_options() {
+    static testing_support::RelayServer::Options relay_options(std::chrono::milliseconds tick) {
         auto options = test::two_relay_bridges();
-        options.tick = 100ms;
+        options.tick = tick;
         return options;
     }
 
-    ImpairedRelay() : RelaySession(relay_options()) {
+    ImpairedRelay() : ImpairedRelay(test::two_loopback_interfaces(), lossy) {}
+
+    // `tick`: how soon the relay notices a quiet session and sends what it has unconfirmed.
+    template <typename Impairment>
+    ImpairedRelay(const NetworkInterfaces& interfaces, Impairment impairment,
+                  std::chrono::milliseconds tick = 100ms)
+        : RelaySession(relay_options(tick)) {
         received = {};
         quorvel_callback_connection_payload_received = [](BridgePool&, const char* data, std::size_t length) {
             received.stream.append(data, length);
@@ -77,13 +99,16 @@ struct ImpairedRelay : test::RelaySession {
         quorvel_callback_connection_upstream_buffer_state_changed = [](BridgePool&, bool resume) {
             received.paused = !resume;
         };
+        quorvel_callback_connection_tcp_fin_received = [](BridgePool&) {
+            ++received.fins;
+            received.stream_before_fin = received.stream.size();
+        };
 
-        const auto interfaces = test::two_loopback_interfaces();
         *map->interfaces.write() = interfaces;
 
         test::add_relay_bridges(*map, relay, interfaces, FinalServerID(fs_id));
         for (const auto& info : relay.bridges()) {
-            relay.impair(info.id, lossy(info.id));
+            relay.impair(info.id, impairment(info.id));
         }
     }
 
@@ -127,6 +152,7 @@ struct ImpairedRelay : test::RelaySession {
         }
         quorvel_callback_connection_payload_received = previous_payload;
         quorvel_callback_connection_upstream_buffer_state_changed = previous_buffer_state;
+        quorvel_callback_connection_tcp_fin_received = previous_fin;
     }
 };
 
@@ -159,11 +185,11 @@ void expect_stream_echoed(DesiredRoutes routes, std::size_t size) {
     // Stops at the first byte that differs; each byte is compared once.
     std::size_t checked = 0;
     const bool done = network.run_until(send_more, [&] {
-        const auto size = std::min(received.stream.size(), sent.size());
-        if (received.stream.compare(checked, size - checked, sent, checked, size - checked) != 0) {
+        const auto arrived = std::min(received.stream.size(), sent.size());
+        if (received.stream.compare(checked, arrived - checked, sent, checked, arrived - checked) != 0) {
             return true;
         }
-        checked = size;
+        checked = arrived;
         return received.stream.size() >= sent.size();
     });
     ASSERT_TRUE(done) << received.stream.size() << " of " << sent.size() << " bytes echoed, " << offset
@@ -191,6 +217,69 @@ TEST(BridgePoolImpairedEndToEnd, TcpStreamOverTcpBridgesComesBackByteExactAndInO
 // pieces each way) goes through every recovery path many times.
 TEST(BridgePoolImpairedEndToEnd, TcpStreamOverUdpBridgesComesBackByteExactAndInOrder) {
     expect_stream_echoed(DesiredRoutes{0, 1}, 1024 * 1024);
+}
+
+// A game sends 256 KiB and closes its write side, over one UDP route that loses one packet in
+// twenty each way, to a relay that applies a FIN the moment it arrives. A FIN sent right behind
+// the data would overtake whatever of it was lost and cut the stream short without a word; held
+// until the data is confirmed, it never does. Each run has its own loss pattern.
+TEST(BridgePoolImpairedEndToEnd, EveryByteArrivesBeforeTheFinOverALossyDatagramRoute) {
+    constexpr int runs = 50;
+    constexpr std::size_t size = 256 * 1024;
+    const auto sent = random_bytes(size);
+    NetworkInterfaces one_interface{test::two_loopback_interfaces().front()};
+    for (int run = 1; run <= runs; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        // A relay that notices quiet sooner than a real one keeps the 50 runs short; the pool
+        // still resends at most once per round trip, however often it is asked.
+        ImpairedRelay network(
+            one_interface, [](std::uint64_t) { return testing_support::ImpairmentSettings{}; }, 50ms);
+        auto pool = network.make_pool(DesiredRoutes{0, 1}, connection_protocol_tcp);
+        constexpr std::size_t chunk = 16 * 1024;
+        ASSERT_EQ(pool->start(sent.data(), chunk), 0);
+        std::size_t offset = chunk;
+        // The losses start once the relay has accepted the route: a set-up request lost on a
+        // datagram route is not what this run is about.
+        ASSERT_TRUE(network.run_until([] {},
+                                      [&] {
+                                          const auto sockets = pool->get_sockets();
+                                          return sockets.size() == 1 &&
+                                                 sockets[0]->has_flag(BridgePoolSocket::flag_accepted);
+                                      }));
+        for (const auto& info : network.relay.bridges()) {
+            network.relay.impair(info.id, losing(run * 10 + info.id));
+        }
+        bool finished = false;
+        const auto send_more = [&] {
+            while (!received.paused && offset < sent.size()) {
+                const auto length = std::min(chunk, sent.size() - offset);
+                ASSERT_EQ(pool->send_payload(sent.data() + offset, length), 0);
+                offset += length;
+            }
+            if (offset == sent.size() && !finished) {
+                pool->send_tcp_fin();
+                finished = true;
+            }
+        };
+        const bool closed = network.run_until(send_more, [&] { return pool->is_closed(); });
+        pool->close("test over");
+        const auto sessions = network.relay.sessions();
+        ASSERT_EQ(sessions.size(), 1u);
+        const auto& session = sessions[0];
+        ASSERT_TRUE(closed) << received.stream.size() << " bytes echoed, FIN " << received.fins
+                            << ", relay passed on " << session.upstream_bytes << " and dropped "
+                            << session.upstream_bytes_after_fin << " after the FIN";
+        EXPECT_EQ(session.links.size(), 1u);
+        // The destination had every byte before the FIN, and nothing came after it.
+        EXPECT_TRUE(session.fin_from_client);
+        EXPECT_EQ(session.upstream_bytes, size);
+        EXPECT_EQ(session.upstream_bytes_after_fin, 0u);
+        // Its FIN came back behind the whole echo.
+        EXPECT_TRUE(session.fin_to_client);
+        EXPECT_EQ(received.fins, 1);
+        EXPECT_EQ(received.stream_before_fin, size);
+        EXPECT_TRUE(received.stream == sent) << "the echo differs from what was sent";
+    }
 }
 
 TEST(BridgePoolImpairedEndToEnd, UdpDatagramsArriveOnceEach) {

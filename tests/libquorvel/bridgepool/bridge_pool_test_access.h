@@ -44,6 +44,15 @@ public:
         return pool.last_remote_payload_time;
     }
     static std::vector<BridgeServerID>& ignored_bridges(BridgePool& pool) { return pool.ignored_bridges; }
+    static std::uint64_t idle_resend_requests(const BridgePool& pool) { return pool.idle_resend_requests; }
+    static std::chrono::milliseconds resend_period(const BridgePool& pool) {
+        return pool.resend_pacer.period();
+    }
+    // A TCP socket's read ended with `error` before any byte came.
+    static void tcp_receive_failed(BridgePool& pool, const std::shared_ptr<BridgePoolSocket>& socket,
+                                   const boost::system::error_code& error) {
+        pool.on_tcp_bridge_sent_data(socket, error, 0, 0);
+    }
     // Hands one whole relay packet to the pool as its socket's reception path does.
     static void receive(BridgePool& pool, const std::shared_ptr<BridgePoolSocket>& socket,
                         std::span<const std::uint8_t> packet, BridgePool::Clock::time_point received) {

@@ -19,12 +19,7 @@ using Access = BridgePoolTestAccess;
 using SocketAccess = BridgePoolSocketTestAccess;
 using Clock = BridgePool::Clock;
 using namespace std::chrono_literals;
-
-bool logged(const testing_support::LogCapture& log, char level, const std::string& text) {
-    const auto texts = log.texts(level);
-    return std::any_of(texts.begin(), texts.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
+using Match = testing_support::LogCapture::Match;
 
 // A pool with unopened relay sockets in its slots, every clock of the pool and its sockets at
 // `start`, so that each test moves time by handing the tick its own `now`. The session has no
@@ -95,11 +90,11 @@ TEST(BridgePoolTimer, SilentSocketIsReplacedFromSixSeconds) {
 
     Access::tick(*fixture.pool, fixture.start + 6s);
     EXPECT_TRUE(fixture.socket()->is_closed());
-    EXPECT_TRUE(logged(log, 'D', "is inactive 6 seconds"));
+    EXPECT_GE(log.count("is inactive 6 seconds", 'D', Match::part), 1U);
     // Without a network map the closed socket waits in its slot for the next tick.
     EXPECT_EQ(Access::sockets(*fixture.pool).size(), 1u);
     EXPECT_NE(fixture.socket(), nullptr);
-    EXPECT_TRUE(logged(log, 'E', "Pointer to the network map is undefined or expired."));
+    EXPECT_GE(log.count("Pointer to the network map is undefined or expired.", 'E', Match::part), 1U);
     EXPECT_FALSE(fixture.pool->is_closed());
 }
 
@@ -128,7 +123,7 @@ TEST(BridgePoolTimer, NoPacketFromAnyBridgeForTenSecondsClosesThePool) {
     alive(fixture.start + 10s);
     Access::tick(*fixture.pool, fixture.start + 10s);
     EXPECT_TRUE(fixture.pool->is_closed());
-    EXPECT_TRUE(logged(log, 'D', "Close: No alive bridges"));
+    EXPECT_GE(log.count("Close: No alive bridges", 'D', Match::part), 1U);
     EXPECT_TRUE(Access::sockets(*fixture.pool).empty() || fixture.socket() == nullptr);
 }
 
@@ -180,7 +175,7 @@ TEST(BridgePoolTimer, UdpConnectionClosesOnlyWhenBothDirectionsAreSilent) {
     Access::remote_payload_time(*fixture.pool) = now - 10s;
     Access::tick(*fixture.pool, now);
     EXPECT_TRUE(fixture.pool->is_closed());
-    EXPECT_TRUE(logged(log, 'D', "Close: No UDP payload"));
+    EXPECT_GE(log.count("Close: No UDP payload", 'D', Match::part), 1U);
 }
 
 TEST(BridgePoolTimer, TcpKeepsUnconfirmedPacketsAndDropsConfirmedOnesAfterASecond) {
@@ -219,8 +214,8 @@ TEST(BridgePoolTimer, UdpDropsEveryPacketAtFiveSeconds) {
     EXPECT_EQ(fixture.stored(), 1u);
     // Only the unconfirmed packet 1 leaves the count; packet 3 stays in it.
     EXPECT_EQ(Access::unconfirmed_count(*fixture.pool), 1u);
-    EXPECT_TRUE(logged(log, 'W', "Delete obsolete UDP data packet 1"));
-    EXPECT_TRUE(logged(log, 'W', "Delete obsolete UDP data packet 2"));
+    EXPECT_GE(log.count("Delete obsolete UDP data packet 1", 'W', Match::part), 1U);
+    EXPECT_GE(log.count("Delete obsolete UDP data packet 2", 'W', Match::part), 1U);
 }
 
 TEST(BridgePoolTimer, LostPacketIsReportedOncePerDeliveryFromOneSecond) {
@@ -263,7 +258,7 @@ TEST(BridgePoolTimer, HandlerExceptionIsLoggedAndTheWalkGoesOn) {
     fixture.keep_alive_at(fixture.start + 1s);
     Access::tick(*fixture.pool, fixture.start + 1s);
     EXPECT_EQ(calls, 3);
-    EXPECT_TRUE(logged(log, 'E', "Exception in user handler for on-packet-lost: handler broke"));
+    EXPECT_GE(log.count("Exception in user handler for on-packet-lost: handler broke", 'E', Match::part), 1U);
 }
 
 // Real time: the loop ticks on its own and a close during the wait ends it quietly.
@@ -283,7 +278,7 @@ TEST(BridgePoolTimer, LoopTicksEverySecondAndEndsSilentlyOnClose) {
     fixture.args.io->restart();
     fixture.args.io->run_for(2s);
     EXPECT_TRUE(fixture.args.io->stopped()) << "the loop still waits after the close";
-    EXPECT_FALSE(logged(log, 'E', "Cannot wait for the timer"));
+    EXPECT_EQ(log.count("Cannot wait for the timer", 'E', Match::part), 0U);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ constexpr std::int64_t start_ns = 500 * second_ns;
 
 std::shared_ptr<NetworkInterface> loopback_interface(std::uint32_t id) {
     auto result = std::make_shared<NetworkInterface>();
-    result->id = NetworkInterfaceID{id};
+    result->id = NetworkInterfaceID{static_cast<std::int32_t>(id)};
     result->ipv4 = {127, 0, 0, 1};
     return result;
 }
@@ -68,7 +68,7 @@ protected:
     // A responder bridge with ID 10 + its index, on the continent.
     std::shared_ptr<BridgeServer> add_bridge(Continents on = continent::europe) {
         const std::size_t index = responder.add_bridge();
-        auto bridge = responder.record(index, BridgeServerID{static_cast<std::uint32_t>(10 + index)});
+        auto bridge = responder.record(index, BridgeServerID{static_cast<std::int32_t>(10 + index)});
         bridge->continent = on;
         map->bridges.insert_or_assign(bridge->id, bridge);
         return bridge;
@@ -87,12 +87,6 @@ protected:
             probes += connection.probes;
         }
         return probes;
-    }
-
-    [[nodiscard]] std::size_t count_logged(const std::string& text) const {
-        const auto lines = log.lines();
-        return static_cast<std::size_t>(
-            std::ranges::count_if(lines, [&](const LogCapture::Line& line) { return line.text == text; }));
     }
 
     LogCapture log;
@@ -187,8 +181,8 @@ TEST_F(BackgroundPinging, TheFilterRebuildsTheListOnlyWhenItChanges) {
     for (const auto& [id, bridge] : map->bridges) {
         expected += is_continent_allowed(api->get_user_continent(), bridge->continent, europe_only) ? 1 : 0;
     }
-    EXPECT_EQ(count_logged("Rebuild the collection of bridges to ping in background..."), 1U);
-    EXPECT_EQ(count_logged("... collected " + std::to_string(expected) + " bridges"), 1U);
+    EXPECT_EQ(log.count("Rebuild the collection of bridges to ping in background..."), 1U);
+    EXPECT_EQ(log.count("... collected " + std::to_string(expected) + " bridges"), 1U);
     for (const auto& bridge : *map->background_bridges.read()) {
         EXPECT_TRUE(is_continent_allowed(api->get_user_continent(), bridge->continent, europe_only));
     }
@@ -201,7 +195,7 @@ TEST_F(BackgroundPinging, AnEmptyListIsLoggedAndRetriedNextTick) {
     tick_and_run();
     const std::string line =
         std::string("Cannot ping routes in background: ") + quorvel_error_to_string(not_initialized);
-    EXPECT_EQ(count_logged(line), 2U);
+    EXPECT_EQ(log.count(line), 2U);
     EXPECT_EQ(map->last_background_ping, 0);
 }
 

@@ -213,12 +213,6 @@ protected:
         io->run();
     }
 
-    [[nodiscard]] std::size_t count_logged(const std::string& text) const {
-        const auto lines = log.lines();
-        return static_cast<std::size_t>(
-            std::ranges::count_if(lines, [&](const LogCapture::Line& line) { return line.text == text; }));
-    }
-
     LogCapture log;
     std::shared_ptr<asio::io_context> io = std::make_shared<asio::io_context>();
     std::shared_ptr<CountingIcmpEcho> icmp = std::make_shared<CountingIcmpEcho>(io->get_executor());
@@ -290,7 +284,7 @@ TEST_F(PingSession, TheProtocolChoosesExperimentsAndStreams) {
                  std::logic_error);
     log.clear();
     EXPECT_EQ(NetworkMap::get_number_of_ping_experiments({}, static_cast<Effective>(9)), 0U);
-    EXPECT_EQ(count_logged("Undefined ping protocol"), 1U);
+    EXPECT_EQ(log.count("Undefined ping protocol"), 1U);
 }
 
 TEST_F(PingSession, AProtocolItDoesNotKnowEndsTheSessionWithoutProbes) {
@@ -337,7 +331,7 @@ TEST_F(PingSession, NoBridgeEndsTheSessionBeforeTheCallReturns) {
     EXPECT_EQ(report.code, 0);
     EXPECT_EQ(report.statistic.total_attempts, 0U);
     EXPECT_EQ(report.bridges, 0U);
-    EXPECT_EQ(count_logged("Destruct ping session..."), 1U);
+    EXPECT_EQ(log.count("Destruct ping session..."), 1U);
 }
 
 TEST_F(PingSession, MeasuredBridgesAreSkippedAndCountedByTheirStoredPings) {
@@ -380,8 +374,8 @@ TEST_F(PingSession, TheBestResultIsStoredAndEveryResultReported) {
     const std::vector<std::tuple<std::int32_t, int, int, Ping>> expected = {
         {100, 1, 4, 48}, {100, 1, 4, 35}, {100, 1, 4, 60}};
     EXPECT_EQ(report.measured, expected);
-    EXPECT_EQ(count_logged("... improved ping to bridge #100: 48 -> 35 (ms)"), 1U);
-    EXPECT_EQ(count_logged("Ping to bridge #100 using ICMP4 is 60 ms."), 1U);
+    EXPECT_EQ(log.count("... improved ping to bridge #100: 48 -> 35 (ms)"), 1U);
+    EXPECT_EQ(log.count("Ping to bridge #100 using ICMP4 is 60 ms."), 1U);
     // The version without a result in this session becomes empty.
     EXPECT_EQ(bridge->pings.at(NetworkInterfaceID{0}), (DualStackPing{35, std::nullopt}));
 }
@@ -395,7 +389,7 @@ TEST_F(PingSession, UnknownBridgesAreLoggedAndSkipped) {
     options.bridge_count = ids.size();
     ASSERT_TRUE(map->ping_routes(options).succeeded());
     run();
-    EXPECT_EQ(count_logged("Bridge #%999 does not exist, ignore"), 1U);
+    EXPECT_EQ(log.count("Bridge #%999 does not exist, ignore"), 1U);
     EXPECT_EQ(report.bridges, 2U);
     EXPECT_EQ(report.statistic.total_attempts, 2U);
 }
@@ -415,8 +409,8 @@ TEST_F(PingSession, TheLocationFilterKeepsTheAllowedContinents) {
             ++kept;
             continents |= bridge->continent;
         } else {
-            EXPECT_EQ(count_logged("Skip bridge #" + std::to_string(id.value) + " due to location (" +
-                                   continent_to_code(bridge->continent) + ")"),
+            EXPECT_EQ(log.count("Skip bridge #" + std::to_string(id.value) + " due to location (" +
+                                continent_to_code(bridge->continent) + ")"),
                       1U);
         }
     }

@@ -65,15 +65,6 @@ protected:
         context->restart();
     }
 
-    [[nodiscard]] bool logged(const std::string& text) const {
-        const auto lines = capture.lines();
-        return std::ranges::any_of(lines, [&](const LogCapture::Line& line) { return line.text == text; });
-    }
-    [[nodiscard]] bool logged_error_starting(const std::string& prefix) const {
-        const auto texts = capture.texts('E');
-        return std::ranges::any_of(texts, [&](const std::string& text) { return text.starts_with(prefix); });
-    }
-
     // Where the line first appears in the log, or the log's length.
     [[nodiscard]] std::size_t position_of(const std::string& text) const {
         const auto lines = capture.lines();
@@ -85,11 +76,11 @@ protected:
     [[nodiscard]] static std::optional<Ping> ping_between(const RemotePings& tables, std::uint32_t a,
                                                           std::uint32_t b) {
         const auto table = tables.bridge_to_bridge.read();
-        const auto from = table->find(BridgeServerID{a});
+        const auto from = table->find(BridgeServerID{static_cast<std::int32_t>(a)});
         if (from == table->end()) {
             return std::nullopt;
         }
-        const auto to = from->second.find(BridgeServerID{b});
+        const auto to = from->second.find(BridgeServerID{static_cast<std::int32_t>(b)});
         return to == from->second.end() ? std::nullopt : std::optional<Ping>(to->second);
     }
 
@@ -131,9 +122,9 @@ TEST_F(RemotePingsRefresh, AnHttpErrorIsLoggedCreatesNoPoolAndWaitsAFullPeriod) 
     server.set_reply(std::string(testing_support::remote_pings_target), Reply::text("missing", 404));
     tick();
     const std::string line = "[NetworkMap] Received HTTP 404 instead of remote pings";
-    run_until([&] { return logged(line); });
+    run_until([&] { return capture.count(line) > 0; });
 
-    EXPECT_TRUE(logged(line));
+    EXPECT_GE(capture.count(line), 1U);
     EXPECT_EQ(map->unpack_pool, nullptr);
     EXPECT_TRUE(updates.empty());
     EXPECT_EQ(map->last_remote_pings_update, start_ns);
@@ -153,7 +144,7 @@ TEST_F(RemotePingsRefresh, AppliesNewTablesWhileOldReadersKeepTheirs) {
     EXPECT_EQ(ping_between(*old_tables, 3, 7), Ping{25});
     // The next period counts from the apply, not from the request.
     EXPECT_EQ(map->last_remote_pings_update, now_ns);
-    EXPECT_TRUE(logged("[NetworkMap] Applied remote pings: BB=1, BF=0, FD=0 (connections)"));
+    EXPECT_EQ(capture.count("[NetworkMap] Applied remote pings: BB=1, BF=0, FD=0 (connections)"), 1U);
 }
 
 TEST_F(RemotePingsRefresh, TheFirstDownloadMakesTheLowPriorityWorkerOnce) {
@@ -200,7 +191,7 @@ TEST_F(RemotePingsRefresh, BadDownloadsKeepTheCurrentTables) {
         context->restart();
         context->poll();
 
-        EXPECT_TRUE(logged_error_starting(c.line));
+        EXPECT_GE(capture.count(c.line, 'E', LogCapture::Match::prefix), 1U);
         EXPECT_EQ(map->remote_pings, old_tables);
         EXPECT_TRUE(updates.empty());
     }

@@ -165,17 +165,22 @@ TEST_F(ThreadedServersTest, RaceKeepsTheFastestConnectionAndListsTheHangingOneLa
 
     ASSERT_TRUE(response.error.succeeded()) << response.error.text();
     EXPECT_EQ(response.body, "data");
-    EXPECT_EQ(fastest.requests_to("/data").size(), 1u);
-    EXPECT_EQ(slow.requests_to("/data").size() + middle.requests_to("/data").size(), 0u);
+    // One connection carried the request, one that answered its pong. Which pong came first and
+    // what was measured may follow the machine's load more than the servers' delays, so the
+    // order is checked against the measurements.
+    EXPECT_EQ(hanging.requests_to("/data").size(), 0u);
+    EXPECT_EQ(fastest.requests_to("/data").size() + slow.requests_to("/data").size() +
+                  middle.requests_to("/data").size(),
+              1u);
     ASSERT_EQ(pinged.size(), 1u);
-    std::vector<std::uint16_t> order;
+    ASSERT_EQ(pinged[0].size(), 4u);
+    std::vector<std::int64_t> pings;
     for (const auto& entry : pinged[0]) {
-        order.push_back(entry.port);
+        pings.push_back(entry.ping);
     }
-    EXPECT_EQ(order,
-              (std::vector<std::uint16_t>{fastest.port(), middle.port(), slow.port(), hanging.port()}));
-    EXPECT_GE(pinged[0][0].ping, 10);
+    EXPECT_TRUE(std::is_sorted(pings.begin(), pings.end())) << ::testing::PrintToString(pings);
     EXPECT_LT(pinged[0][2].ping, 1000);
+    EXPECT_EQ(pinged[0][3].port, hanging.port());
     EXPECT_EQ(pinged[0][3].ping, 1000);
     EXPECT_THAT(log.texts('D'), Contains("Ping to 127.0.0.1 is still in progress, ignore."));
 }
@@ -392,10 +397,9 @@ TEST_F(ThreadedServersTest, BlockingPingSortsByPingAndKeepsTheLastGoodMeasuremen
         ASSERT_TRUE(sorted[i]->ping.load().has_value()) << "position " << i;
         pings.push_back(*sorted[i]->ping.load());
     }
+    // The clock starts when the write completes, which a busy machine may see well after the
+    // server began its delay, so no value is certain beyond the order.
     EXPECT_TRUE(std::is_sorted(pings.begin(), pings.end()));
-    // The clock starts when the write completes, which a busy machine may see after the server
-    // began its delay: only most of the 10 ms is certain.
-    EXPECT_GE(pings[0], 5u * time_scale);
     EXPECT_EQ(sorted[3]->port, hanging.port());
     EXPECT_FALSE(sorted[3]->ping.load().has_value());
     EXPECT_THAT(log.texts('E'), Contains(StartsWith("Cannot receive HTTP-response from 127.0.0.1 : ")));

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -258,6 +260,43 @@ TEST_F(RelayServerTest, FinTravelsBothWays) {
     EXPECT_TRUE(info.fin_from_client);
     EXPECT_TRUE(info.fin_from_destination);
     EXPECT_TRUE(info.ended);
+}
+
+// Over datagram routes the relay applies the client's FIN as it comes, as a strict relay may,
+// and holds its own until the client has confirmed the data before it, then sends it again with
+// every resend.
+TEST_F(RelayServerTest, FinsOverDatagramsAreStrictOnTheWayInAndFollowTheirDataOnTheWayOut) {
+    const auto setup = fields(20, tcp_connection_udp_routes);
+    const auto raw = joined(false, setup);
+    raw->send(data(setup.session, 1, "a"));
+    raw->send(data(setup.session, 3, "c"));
+    raw->send(with_head(pp::message::tcp_fin, setup.session));
+    EXPECT_EQ(downstream(*raw), (std::pair<std::uint64_t, std::string>{1, "a"}));
+    // Too late: the destination's stream has ended.
+    raw->send(data(setup.session, 2, "b"));
+
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (!session_info(setup.session).fin_from_destination && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    raw->send(with_head(pp::message::keep_alive_request, setup.session));
+    EXPECT_EQ(downstream(*raw), (std::pair<std::uint64_t, std::string>{1, "a"}));
+    auto info = session_info(setup.session);
+    EXPECT_TRUE(info.fin_from_destination);
+    EXPECT_FALSE(info.fin_to_client);
+
+    raw->send(
+        with_numbers(pp::message::confirmation, setup.session, {{pp::field::confirmed_packet_number, 1}}));
+    raw->expect(pp::message::tcp_fin);
+    raw->send(with_head(pp::message::keep_alive_request, setup.session));
+    raw->expect(pp::message::tcp_fin);
+    info = session_info(setup.session);
+    EXPECT_TRUE(info.fin_from_client);
+    EXPECT_EQ(info.upstream_bytes, 1U);
+    EXPECT_EQ(info.upstream_bytes_after_fin, 2U);
+    EXPECT_TRUE(info.fin_to_client);
+    // Nothing tells it that its FIN arrived: it stays until the client falls silent.
+    EXPECT_FALSE(info.ended);
 }
 
 TEST_F(RelayServerTest, ResetTravelsBothWays) {

@@ -1,4 +1,4 @@
-#include "client/storage/data_directory.h"
+#include "client/app/data_directory.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "client/proxy/divert_driver.h"
+#include "client/app/divert_driver.h"
 
 namespace quorvel {
 

@@ -1,0 +1,24 @@
+#include "client/login/network_map_controller.h"
+
+namespace quorvel {
+namespace {
+
+std::atomic<NetworkMapController*> process_controller{nullptr};
+
+} // namespace
+
+NetworkMapController::NetworkMapController(QObject* parent) : QObject(parent) {
+    NetworkMapController* none = nullptr;
+    process_controller.compare_exchange_strong(none, this);
+}
+
+NetworkMapController::~NetworkMapController() {
+    NetworkMapController* self = this;
+    process_controller.compare_exchange_strong(self, nullptr);
+}
+
+NetworkMapController* NetworkMapController::instance() noexcept {
+    return process_controller.load();
+}
+
+} // namespace quorvel
