@@ -717,15 +717,13 @@ Bytes error_report(std::string_view text) {
     }
     body.insert(body.end(), text.begin(), text.end());
     const auto size = static_cast<std::uint32_t>(body.size());
-    Bytes report{0x02,
-                 0x00,
-                 0x00,
-                 0x0F,
-                 static_cast<std::uint8_t>(size >> 24),
-                 static_cast<std::uint8_t>(size >> 16),
-                 static_cast<std::uint8_t>(size >> 8),
-                 static_cast<std::uint8_t>(size)};
-    report.insert(report.end(), body.begin(), body.end());
+    Bytes report(8 + body.size());
+    report[0] = 0x02;
+    report[3] = 0x0F;
+    for (int i = 0; i < 4; ++i) {
+        report[4 + i] = static_cast<std::uint8_t>(size >> (24 - 8 * i));
+    }
+    std::copy(body.begin(), body.end(), report.begin() + 8);
     return report;
 }
 
