@@ -1,8 +1,13 @@
 // Feeds packet numbers chosen by the relay to the inbound ordering of a pool: the TCP stream, the
 // UDP flow and the retransmission requests. Whatever the numbers, the stream delivers 1, 2, 3...
 // each once, the flow never delivers a number twice, and no store grows past its bound.
+//
+// An input is read up to max_records records: the orderings it can reach need no more, and a
+// long input of far jumps (each a window of numbers to remember or request) would only slow the
+// run down.
 #include "libquorvel/bridgepool/inbound_store.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +48,7 @@ Arrival decode(const std::uint8_t* record, std::uint64_t next) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr std::size_t record_size = 9;
+    constexpr std::size_t max_records = 64;
     static const std::uint8_t payload[700] = {};
     InboundStream stream;
     InboundDatagrams flow;
@@ -52,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SteadyTime now{std::chrono::hours(1)};
     int socket = 0;
 
-    for (std::size_t offset = 0; offset + record_size <= size; offset += record_size) {
+    const std::size_t end = std::min(size, max_records * record_size);
+    for (std::size_t offset = 0; offset + record_size <= end; offset += record_size) {
         const auto arrival = decode(data + offset, stream.next_expected());
         now += arrival.advance;
 
@@ -86,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(delivered_datagrams.insert(number).second);
         }
         check(flow.missing_count() <= accepted_window);
-        check(requests.size() <= size / record_size * accepted_window);
+        check(requests.size() <= end / record_size * accepted_window);
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -53,17 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         unpack(std::string(reinterpret_cast<const char*>(body), length));
         return 0;
     }
-    void* plain = nullptr;
-    std::uint64_t plain_length = 0;
-    if (Decompressor::inflate_all(body, length, &plain, &plain_length) != success) {
-        return 0;
+    // A small input may inflate to a huge output; inflating and unpacking that only slows the
+    // run down, so the limit is far below the real one.
+    auto inflated = Decompressor::decompress_or_error(BufferView(body, length), InflateLimits{4u << 20, {}});
+    if (auto* bytes = std::get_if<std::string>(&inflated)) {
+        unpack(std::move(*bytes));
     }
-    std::string bytes;
-    // A small input may inflate to a huge output; unpacking that only slows the run down.
-    if (plain_length <= 4u << 20) {
-        bytes.assign(static_cast<const char*>(plain), plain_length);
-    }
-    std::free(plain);
-    unpack(std::move(bytes));
     return 0;
 }

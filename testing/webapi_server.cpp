@@ -164,6 +164,17 @@ asio::awaitable<void> hold(Connection& connection) {
     co_await connection.timer.async_wait(asio::redirect_error(asio::use_awaitable, ec));
 }
 
+// Waits `period` (nothing when it is zero); false when the connection ended meanwhile.
+asio::awaitable<bool> pause(Connection& connection, std::chrono::milliseconds period) {
+    if (period.count() <= 0) {
+        co_return true;
+    }
+    connection.timer.expires_after(period);
+    error_code ec;
+    co_await connection.timer.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+    co_return !ec;
+}
+
 // Writes the reply; false when the connection is to end afterwards.
 asio::awaitable<bool> answer(Connection& connection, const Reply& reply, bool request_keeps_alive) {
     auto& stream = connection.stream;
@@ -206,9 +217,12 @@ asio::awaitable<bool> answer(Connection& connection, const Reply& reply, bool re
     }
 
     const std::size_t to_send = std::min(reply.body.size(), reply.stall_after.value_or(reply.body.size()));
+    const std::size_t step = std::max<std::size_t>(reply.chunk_size, 1);
     if (reply.framing == Reply::Framing::chunked) {
-        const std::size_t step = std::max<std::size_t>(reply.chunk_size, 1);
         for (std::size_t offset = 0; offset < to_send && !ec; offset += step) {
+            if (!co_await pause(connection, reply.trickle)) {
+                co_return false;
+            }
             const auto size = std::min(step, to_send - offset);
             co_await asio::async_write(stream,
                                        http::make_chunk(asio::buffer(reply.body.data() + offset, size)),
@@ -217,6 +231,15 @@ asio::awaitable<bool> answer(Connection& connection, const Reply& reply, bool re
         if (!ec && to_send == reply.body.size()) {
             co_await asio::async_write(stream, http::make_chunk_last(),
                                        asio::redirect_error(asio::use_awaitable, ec));
+        }
+    } else if (reply.trickle.count() > 0) {
+        for (std::size_t offset = 0; offset < to_send && !ec; offset += step) {
+            if (!co_await pause(connection, reply.trickle)) {
+                co_return false;
+            }
+            co_await asio::async_write(
+                stream, asio::buffer(reply.body.data() + offset, std::min(step, to_send - offset)),
+                asio::redirect_error(asio::use_awaitable, ec));
         }
     } else if (to_send > 0) {
         co_await asio::async_write(stream, asio::buffer(reply.body.data(), to_send),

@@ -33,7 +33,10 @@ struct Reply {
     unsigned status = 200;
     std::string body;
     Framing framing = Framing::content_length;
+    // The size of each chunk, and of each piece of a trickled body.
     std::size_t chunk_size = 1000;
+    // Waits this long before each piece of the body, as a server trickling its answer does.
+    std::chrono::milliseconds trickle{0};
     // Extra fields, written after the framing fields (so they may replace them).
     std::vector<std::pair<std::string, std::string>> fields;
     // Answers with "Connection: close" and closes the connection afterwards.

@@ -297,9 +297,11 @@ asio::awaitable<Error> API::download_initial_data(StartScratch& scratch, const B
 
     start_progress.advance_to(StartProgress::decompress_initial_data);
     // Failing here with the decompressor's reason matters: an empty buffer would unpack as
-    // valid, empty initial data and the start would fail later for a misleading reason.
-    auto inflated =
-        Decompressor::decompress_or_error(BufferView(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+    // valid, empty initial data and the start would fail later for a misleading reason. This runs
+    // on the I/O thread, so a stop must be able to end it.
+    auto inflated = Decompressor::decompress_or_error(
+        BufferView(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()),
+        InflateLimits{max_inflated_size, stop_view});
     if (const auto* error = std::get_if<Error>(&inflated)) {
         co_return make_error("Cannot decompress initial data: {}", error->text());
     }

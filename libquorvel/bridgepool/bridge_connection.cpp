@@ -126,7 +126,7 @@ Error BridgePool::initiate_new_bridge_connection(
     if (slot == sockets.end()) {
         return Error("Not enough space to allocate new bridge socket");
     }
-    auto socket = std::make_shared<BridgePoolSocket>(io_context, id, protocol, route, network_interface);
+    auto socket = std::make_shared<BridgePoolSocket>(context(), id, protocol, route, network_interface);
     const auto bridge = map.find_bs(route.first_bridge);
     if (!bridge) {
         return make_error("Bridge #{} not found", route.first_bridge.value);
@@ -365,7 +365,7 @@ int BridgePool::receive_data_from_bridge_now_or_later(const std::shared_ptr<Brid
     log_debug("[BridgePool #{}] Schedule receiving data for socket {} later...", id.value,
               fmt::ptr(socket.get()));
     if (!socket->receive_timer) {
-        socket->receive_timer = std::make_unique<boost::asio::steady_timer>(*io_context);
+        socket->receive_timer = std::make_unique<boost::asio::steady_timer>(*context());
     }
     socket->receive_timer->cancel();
     socket->receive_timer->expires_at(resume_at);
@@ -435,35 +435,27 @@ void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
         auto& buffer = socket->receive_buffer;
         buffer.resize(held + received);
 
-        // Packets are handled where they lie; only the incomplete tail moves to the front, once
-        // a read rather than once a packet.
-        std::uint64_t offset = 0;
-        while (!is_closed()) {
-            const BufferView rest(buffer.data() + offset, buffer.size() - offset);
-            const auto detection = PacketBuffer::find_complete_packet(rest);
-            switch (detection.state) {
-            case PacketBuffer::State::complete:
-                process_packet_from_bridge(socket, BufferView(rest.data, detection.packet.size),
-                                           detection.packet, now);
-                offset += detection.packet.size;
-                break;
-            case PacketBuffer::State::incomplete:
-                if (offset != 0) {
-                    std::memmove(buffer.data(), rest.data, rest.size);
-                    buffer.resize(rest.size);
-                }
-                if (const auto code = receive_data_from_bridge_now_or_later(socket); code != success) {
-                    libquorvel::log_error("[BridgePool #{}] Cannot receive data from socket {}: {}", id.value,
-                                          fmt::ptr(socket.get()), quorvel_error_to_string(code));
-                    socket->set_flag(BridgePoolSocket::flag_broken);
-                }
-                return;
-            case PacketBuffer::State::corrupted:
-                libquorvel::log_error("[BridgePool #{}] Received packet from socket {} is corrupted",
-                                      id.value, fmt::ptr(socket.get()));
+        const auto cut = bridge_connection::cut_stream_packets(
+            buffer,
+            [&](BufferView packet, PacketBuffer::CompletePacket complete) {
+                process_packet_from_bridge(socket, packet, complete, now);
+            },
+            [this] { return !is_closed(); });
+        switch (cut) {
+        case bridge_connection::StreamCut::need_more:
+            if (const auto code = receive_data_from_bridge_now_or_later(socket); code != success) {
+                libquorvel::log_error("[BridgePool #{}] Cannot receive data from socket {}: {}", id.value,
+                                      fmt::ptr(socket.get()), quorvel_error_to_string(code));
                 socket->set_flag(BridgePoolSocket::flag_broken);
-                return;
             }
+            return;
+        case bridge_connection::StreamCut::corrupted:
+            libquorvel::log_error("[BridgePool #{}] Received packet from socket {} is corrupted", id.value,
+                                  fmt::ptr(socket.get()));
+            socket->set_flag(BridgePoolSocket::flag_broken);
+            return;
+        case bridge_connection::StreamCut::stopped:
+            return;
         }
     } catch (const std::exception& e) {
         log_error(*socket, "Cannot process incoming data", e);

@@ -40,7 +40,10 @@ std::int32_t make_tcp_receive_room(Buffer& buffer) {
     if (held > tcp_receive_limit) {
         return no_buffer_space;
     }
-    buffer.resize(held + tcp_receive_growth);
+    // Doubling, so that a packet near the limit costs a handful of copies of what is held rather
+    // than one per step; the most a buffer may come to hold stays the limit and one step.
+    buffer.resize(
+        std::min(std::max(held * 2, held + tcp_receive_growth), tcp_receive_limit + tcp_receive_growth));
     return success;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "libquorvel/bridgepool/proxy_protocol/buffer.h"
+#include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
 #include "libquorvel/networkmap/dual_stack_ping.h"
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 // The decisions a pool makes while it opens and reads a relay socket, kept apart from the
@@ -35,6 +37,7 @@ inline constexpr std::chrono::milliseconds longest_suspension{5000};
 
 // A TCP relay socket reads into at least this much room, so that one read takes many packets.
 inline constexpr std::uint64_t tcp_receive_block = 0x10000;
+// The least a full buffer grows by; it doubles when that is more.
 inline constexpr std::uint64_t tcp_receive_growth = 1024;
 // A buffer holding more than this without a whole packet in it no longer grows.
 inline constexpr std::uint64_t tcp_receive_limit = 0x100000;
@@ -43,9 +46,49 @@ inline constexpr std::uint64_t udp_receive_size = 0x4100;
 // datagrams (a window of a stream's pieces, or its resends) while the I/O thread is busy.
 inline constexpr int udp_socket_receive_buffer = 0x100000;
 
-// Makes room after the bytes `buffer` holds for the next TCP read: the unused capacity, or a
-// further 1,024 bytes once it is full. Returns 0, or no_buffer_space when a full buffer already
-// holds more than the limit. The caller reads into the bytes after the size it held before.
+// How cutting a TCP relay socket's received bytes into packets ended.
+enum class StreamCut : std::uint8_t {
+    // The bytes after the last whole packet (perhaps none) are now at the front: read more.
+    need_more,
+    // The bytes at the front are no relay packet: the stream cannot be followed any further.
+    corrupted,
+    // The caller said to stop; nothing was moved.
+    stopped,
+};
+
+// Hands each whole packet at the front of `buffer` to `on_packet(BufferView packet,
+// PacketBuffer::CompletePacket)` in stream order, where it lies, as long as `go_on()` holds
+// before it; then moves the incomplete rest to the front, once per read rather than once per
+// packet. A packet's bytes are valid during its call only.
+template <typename OnPacket, typename GoOn>
+StreamCut cut_stream_packets(Buffer& buffer, OnPacket&& on_packet, GoOn&& go_on) {
+    using proxy_protocol::PacketBuffer;
+    std::uint64_t offset = 0;
+    while (go_on()) {
+        const BufferView rest(buffer.data() + offset, buffer.size() - offset);
+        const auto detection = PacketBuffer::find_complete_packet(rest);
+        switch (detection.state) {
+        case PacketBuffer::State::complete:
+            on_packet(BufferView(rest.data, detection.packet.size), detection.packet);
+            offset += detection.packet.size;
+            break;
+        case PacketBuffer::State::incomplete:
+            if (offset != 0) {
+                std::memmove(buffer.data(), rest.data, static_cast<std::size_t>(rest.size));
+                buffer.resize(rest.size);
+            }
+            return StreamCut::need_more;
+        case PacketBuffer::State::corrupted:
+            return StreamCut::corrupted;
+        }
+    }
+    return StreamCut::stopped;
+}
+
+// Makes room after the bytes `buffer` holds for the next TCP read: the unused capacity, or once
+// it is full twice the room (at least 1,024 bytes more, at most the limit and 1,024 bytes).
+// Returns 0, or no_buffer_space when a full buffer already holds more than the limit. The caller
+// reads into the bytes after the size it held before.
 [[nodiscard]] std::int32_t make_tcp_receive_room(Buffer& buffer);
 
 } // namespace libquorvel::bridge_connection

@@ -137,6 +137,14 @@ std::vector<std::shared_ptr<BridgePoolSocket>> BridgePool::get_sockets() const {
     return result;
 }
 
+std::shared_ptr<boost::asio::io_context> BridgePool::context() const {
+    auto context = io_context.lock();
+    if (!context) {
+        throw std::logic_error("The I/O context of the pool is gone");
+    }
+    return context;
+}
+
 std::int64_t BridgePool::total() noexcept {
     return pools_alive.load();
 }

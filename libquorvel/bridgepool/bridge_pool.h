@@ -11,6 +11,7 @@
 #include "libquorvel/bridgepool/proxy_protocol/buffer.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
+#include "libquorvel/bridgepool/relay_error_lines.h"
 #include "libquorvel/networkmap/route.h"
 #include "libquorvel/schema/reference_guard.h"
 
@@ -242,12 +243,23 @@ private:
     void take_remote_fin_when_due();
     void process_tcp_rst_from_original_remote_peer();
     Error process_server_port_changed(const std::shared_ptr<BridgePoolSocket>& socket, std::uint16_t port);
-    void process_error_message(const std::shared_ptr<BridgePoolSocket>& socket, BufferView body);
+    // Error reports (bridge_pool_error_reports.cpp): each text escaped and cut, the lines limited
+    // to the pool's share.
+    void process_error_message(const std::shared_ptr<BridgePoolSocket>& socket, BufferView body,
+                               Clock::time_point received);
+    // Whether a line caused by a relay's report may be written now; says so when lines start to
+    // be dropped, and how many were before the next one written.
+    bool admit_relay_error_line(Clock::time_point now);
+
+    // The pool's context, which its owner keeps while it runs the pool's work; throws
+    // std::logic_error once the context is gone.
+    [[nodiscard]] std::shared_ptr<boost::asio::io_context> context() const;
 
     // Locked when needed; an expired reference is error 79.
     std::weak_ptr<API> api;
-    // Every socket and timer of the pool runs on it.
-    std::shared_ptr<boost::asio::io_context> io_context;
+    // Every socket and timer of the pool runs on it. Not owned: the context's pending handlers
+    // own the pool, so a context given up with work pending must be able to free them both.
+    std::weak_ptr<boost::asio::io_context> io_context;
     BridgePoolID id;
     std::shared_ptr<const App> app;
     std::shared_ptr<const FinalServer> final_server;
@@ -259,6 +271,8 @@ private:
     std::uint8_t flags = 0;
     // The relay reported a TCP reset of the remote peer.
     bool rst_received = false;
+    // The lines the relays' error reports may still cause.
+    RelayErrorLines relay_error_lines;
     // Socket slots; an empty slot is free.
     std::vector<std::shared_ptr<BridgePoolSocket>> sockets;
     // Stored outbound data packets, oldest first.

@@ -45,7 +45,7 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
     if (complete.kind == 2) {
         const auto report = proxy_protocol::read_report_packet(packet);
         if (report.type == proxy_protocol::error_report_type) {
-            process_error_message(socket, report.body);
+            process_error_message(socket, report.body, received);
         }
         return;
     }
@@ -522,17 +522,6 @@ Error BridgePool::process_server_port_changed(const std::shared_ptr<BridgePoolSo
     }
     socket->bytes_sent.fetch_add(proxy_protocol::routing_packet.size());
     return {};
-}
-
-void BridgePool::process_error_message(const std::shared_ptr<BridgePoolSocket>& socket, BufferView body) {
-    const auto malformed = proxy_protocol::for_each_error_text(body, [&](std::string_view text) {
-        libquorvel::log_error("[BridgePool #{}] Socket {} sent error: {}", id.value, fmt::ptr(socket.get()),
-                              text);
-    });
-    if (malformed.failed()) {
-        libquorvel::log_error("[BridgePool #{}] Socket {} sent a malformed error report: {}", id.value,
-                              fmt::ptr(socket.get()), malformed.text());
-    }
 }
 
 void BridgePool::suspend_downstream(std::uint64_t queued_packets) {

@@ -31,7 +31,7 @@ constexpr std::size_t keep_alive_reserve = 40;
 
 void BridgePool::spawn_timer_loop() {
     boost::asio::co_spawn(
-        *io_context, [self = shared_from_this()] { return self->process_timer_events(); },
+        *context(), [self = shared_from_this()] { return self->process_timer_events(); },
         [pool = id](const std::exception_ptr& failure) {
             if (!failure) {
                 return;
@@ -49,7 +49,7 @@ void BridgePool::spawn_timer_loop() {
 }
 
 boost::asio::awaitable<void> BridgePool::process_timer_events() {
-    const auto loop_timer = std::make_shared<boost::asio::steady_timer>(*io_context);
+    const auto loop_timer = std::make_shared<boost::asio::steady_timer>(*context());
     timer = loop_timer;
     while (!is_closed()) {
         loop_timer->expires_after(tick_period);

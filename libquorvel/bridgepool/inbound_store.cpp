@@ -73,19 +73,38 @@ InboundDatagrams::Arrival InboundDatagrams::accept(std::uint64_t number, SteadyT
     if (!past_last && number > next) {
         forget_before(received);
         const auto from = number - next > accepted_window ? number - accepted_window : next;
-        for (auto n = from; n < number; ++n) {
-            missing.insert_or_assign(missing.end(), n, received);
-        }
-        while (missing.size() > accepted_window) {
-            missing.erase(missing.begin());
-        }
+        missing.emplace_hint(missing.end(), from, Run{number - 1, received});
+        missing_numbers += number - from;
+        keep_window();
         move_past(number);
         return Arrival::ahead;
     }
-    if (missing.erase(number) != 0) {
-        return Arrival::late;
+    const auto found = run_holding(number);
+    if (found == missing.end()) {
+        return Arrival::duplicate;
     }
-    return Arrival::duplicate;
+    // Take the number out of its run, which may split it in two.
+    auto node = missing.extract(found);
+    const std::uint64_t first = node.key();
+    const Run run = node.mapped();
+    if (first < number) {
+        node.mapped().last = number - 1;
+        missing.insert(std::move(node));
+    }
+    if (number < run.last) {
+        missing.emplace(number + 1, Run{run.last, run.noticed});
+    }
+    --missing_numbers;
+    return Arrival::late;
+}
+
+InboundDatagrams::Runs::const_iterator InboundDatagrams::run_holding(std::uint64_t number) const {
+    auto after = missing.upper_bound(number);
+    if (after == missing.begin()) {
+        return missing.end();
+    }
+    const auto run = std::prev(after);
+    return number <= run->second.last ? run : missing.end();
 }
 
 void InboundDatagrams::move_past(std::uint64_t number) noexcept {
@@ -99,8 +118,27 @@ void InboundDatagrams::move_past(std::uint64_t number) noexcept {
 }
 
 void InboundDatagrams::forget_before(SteadyTime received) {
-    while (!missing.empty() && received - missing.begin()->second >= missing_number_lifetime) {
-        missing.erase(missing.begin());
+    while (!missing.empty() && received - missing.begin()->second.noticed >= missing_number_lifetime) {
+        const auto oldest = missing.begin();
+        missing_numbers -= oldest->second.last - oldest->first + 1;
+        missing.erase(oldest);
+    }
+}
+
+void InboundDatagrams::keep_window() {
+    while (missing_numbers > accepted_window) {
+        const auto oldest = missing.begin();
+        const std::uint64_t size = oldest->second.last - oldest->first + 1;
+        const std::uint64_t excess = missing_numbers - accepted_window;
+        if (size <= excess) {
+            missing_numbers -= size;
+            missing.erase(oldest);
+        } else {
+            auto node = missing.extract(oldest);
+            node.key() += excess;
+            missing.insert(std::move(node));
+            missing_numbers -= excess;
+        }
     }
 }
 

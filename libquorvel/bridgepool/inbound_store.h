@@ -81,18 +81,30 @@ public:
     [[nodiscard]] Arrival accept(std::uint64_t number, SteadyTime received);
 
     [[nodiscard]] std::uint64_t next_expected() const noexcept { return next; }
-    [[nodiscard]] std::size_t missing_count() const noexcept { return missing.size(); }
-    [[nodiscard]] bool is_missing(std::uint64_t number) const { return missing.contains(number); }
+    [[nodiscard]] std::size_t missing_count() const noexcept { return missing_numbers; }
+    [[nodiscard]] bool is_missing(std::uint64_t number) const { return run_holding(number) != missing.end(); }
 
 private:
+    // Numbers first..last, all skipped by the jump of one packet.
+    struct Run {
+        std::uint64_t last = 0;
+        SteadyTime noticed;
+    };
+    using Runs = std::map<std::uint64_t, Run>;
+
     void forget_before(SteadyTime received);
+    // Forgets the smallest numbers until no more than the window are remembered.
+    void keep_window();
     void move_past(std::uint64_t number) noexcept;
+    [[nodiscard]] Runs::const_iterator run_holding(std::uint64_t number) const;
 
     std::uint64_t next = 1;
     // The last number was taken: nothing can follow it.
     bool past_last = false;
-    // Reception times only grow, so number order is also age order.
-    std::map<std::uint64_t, SteadyTime> missing;
+    // The numbers missing, as runs keyed by their first number: a jump costs one entry, not one
+    // per number skipped. Reception times only grow, so number order is also age order.
+    Runs missing;
+    std::uint64_t missing_numbers = 0;
 };
 
 // Socket identities are compared, never dereferenced.

@@ -18,7 +18,6 @@
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/thread_pool.hpp>
 
 #include <array>
 #include <cstdint>
@@ -42,6 +41,7 @@ class API;
 class App;
 class CommunityServer;
 class RemotePings;
+class UnpackPool;
 class WebService;
 struct PingRoutesOptions;
 struct StartupOptions;
@@ -157,8 +157,8 @@ public:
     // Never null after construction; a refresh replaces the pointer, never a table in place.
     std::shared_ptr<RemotePings> remote_pings;
     // One low-priority thread that unpacks downloaded remote pings; null until the first
-    // download. Made by make_unpack_pool, so that a job may drop the last reference.
-    std::shared_ptr<boost::asio::thread_pool> unpack_pool;
+    // download. Any thread may drop the last reference, a job on the pool's own thread included.
+    std::shared_ptr<UnpackPool> unpack_pool;
     BridgeServerMap bridges;
     FinalServerMap finals;
     // Filled by the start sequence before the map is published; read-only afterwards.
@@ -201,8 +201,10 @@ private:
                                                               BorrowedStopFlag stop_flag);
     // On the I/O thread: swaps in tables that the unpacking thread built.
     void apply_remote_pings(const std::shared_ptr<RemotePings>& tables);
-    // On the unpacking thread: inflates and parses a download, then queues its apply step.
-    static void unpack_remote_pings(const std::shared_ptr<NetworkMap>& map, const std::string& body);
+    // On the unpacking thread: inflates and parses a download, then queues its apply step. The
+    // session's stop ends the inflation, so that the stop's wait for this thread stays short.
+    static void unpack_remote_pings(const std::shared_ptr<NetworkMap>& map, const std::string& body,
+                                    const BorrowedStopFlag& stop);
 };
 
 } // namespace libquorvel

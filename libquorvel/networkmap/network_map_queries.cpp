@@ -1,5 +1,6 @@
 #include "libquorvel/api/log.h"
 #include "libquorvel/networkmap/network_map.h"
+#include "libquorvel/networkmap/unpack_pool.h"
 #include "libquorvel/schema/remote_pings.h"
 #include "libquorvel/schema/server_lists.h"
 
@@ -104,7 +105,7 @@ void NetworkMap::stop() {
     log_debug("[WebService] Waiting for outstanding work end...");
     // Queued jobs never wait for the I/O thread (they only post their apply step to it), so
     // blocking it here cannot deadlock.
-    if (!unpack_pool->get_executor().running_in_this_thread()) {
+    if (!unpack_pool->running_in_this_thread()) {
         unpack_pool->join();
     }
     log_debug("[WebService] Joined");

@@ -26,11 +26,13 @@ constexpr const char* remote_pings_target = "/e968b36d-df26-4f9f-bab0-54317b6389
 
 // The bytes never touch the I/O thread, and the tables are complete before the I/O thread sees
 // them.
-void NetworkMap::unpack_remote_pings(const std::shared_ptr<NetworkMap>& map, const std::string& body) {
+void NetworkMap::unpack_remote_pings(const std::shared_ptr<NetworkMap>& map, const std::string& body,
+                                     const BorrowedStopFlag& stop) {
     try {
         log_debug("[NetworkMap] Decompress remote pings...");
         auto inflated = Decompressor::decompress_or_error(
-            BufferView(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+            BufferView(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()),
+            InflateLimits{max_inflated_size, stop});
         if (const Error* error = std::get_if<Error>(&inflated)) {
             log_error("[WebService] Cannot decompress remote pings: {}", error->text());
             return;
@@ -84,8 +86,8 @@ boost::asio::awaitable<void> NetworkMap::download_remote_pings(std::shared_ptr<N
         self->unpack_pool = make_unpack_pool();
     }
     // The job holds the pool and the map, so either may outlive the other's last other owner.
-    boost::asio::post(*self->unpack_pool, [self, pool = self->unpack_pool, body = std::move(body)] {
-        unpack_remote_pings(self, body);
+    self->unpack_pool->post([self, pool = self->unpack_pool, body = std::move(body), stop_flag] {
+        unpack_remote_pings(self, body, stop_flag);
     });
 }
 

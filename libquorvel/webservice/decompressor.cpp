@@ -4,10 +4,13 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 namespace libquorvel {
 namespace {
@@ -15,6 +18,9 @@ namespace {
 // Free room below which the buffer grows before the next inflate call.
 constexpr std::uint64_t min_free = 16384;
 constexpr std::uint64_t zlib_max = std::numeric_limits<uInt>::max();
+// Most plain bytes one inflate call writes: the stop flag is read between calls, so that even a
+// body that inflates a thousandfold (a gigabyte a second) is given up within milliseconds.
+constexpr std::uint64_t inflate_step = 1 << 20;
 // gzip only, 32 KiB window.
 constexpr int gzip_window_bits = 15 + 16;
 
@@ -39,6 +45,48 @@ public:
     int result = Z_OK;
 };
 
+// The output of inflate_all: malloc'ed and grown in place by realloc, handed over as it is.
+class MallocOutput {
+public:
+    [[nodiscard]] std::uint8_t* data() noexcept { return buffer.get(); }
+    [[nodiscard]] bool grow(std::uint64_t capacity, std::uint64_t /*produced*/) noexcept {
+        void* moved = std::realloc(buffer.get(), static_cast<std::size_t>(capacity));
+        if (moved == nullptr) {
+            return false;
+        }
+        (void)buffer.release();
+        buffer.reset(static_cast<std::uint8_t*>(moved));
+        return true;
+    }
+
+    MallocBuffer buffer;
+};
+
+// The output of decompress: the string that is handed back, so the plain bytes are never copied
+// out of a second buffer. Its size is its capacity until the end.
+class StringOutput {
+public:
+    [[nodiscard]] std::uint8_t* data() noexcept { return reinterpret_cast<std::uint8_t*>(bytes.data()); }
+    [[nodiscard]] bool grow(std::uint64_t capacity, std::uint64_t produced) noexcept {
+        try {
+            // A string of its own rather than a resize, which may allocate up to twice the
+            // capacity asked for and would copy the unused tail as well.
+            std::string grown(static_cast<std::size_t>(capacity), '\0');
+            if (produced != 0) {
+                std::memcpy(grown.data(), bytes.data(), static_cast<std::size_t>(produced));
+            }
+            bytes.swap(grown);
+            return true;
+        } catch (const std::bad_alloc&) {
+            return false;
+        } catch (const std::length_error&) {
+            return false;
+        }
+    }
+
+    std::string bytes;
+};
+
 // The next capacity, or 0 when it would not fit 64 bits.
 std::uint64_t grown_capacity(std::uint64_t capacity, std::uint64_t produced, std::uint64_t length,
                              const z_stream& stream) noexcept {
@@ -60,17 +108,46 @@ std::uint64_t grown_capacity(std::uint64_t capacity, std::uint64_t produced, std
     return capacity + extra;
 }
 
-} // namespace
+// The first reservation: one and a half times the input.
+std::uint64_t first_guess(std::uint64_t length) noexcept {
+    return length <= std::numeric_limits<std::uint64_t>::max() / 3 ? length * 3 / 2 : 0;
+}
 
-std::int32_t Decompressor::inflate_all(const void* data, std::uint64_t length, void** out_buffer,
-                                       std::uint64_t* out_length) noexcept {
+// The plain size that a single gzip member states in its last four bytes (modulo 2^32, little
+// endian), when it is plausible and within `ceiling`; otherwise the first guess. A service's
+// download is one member, so the buffer is made once at its final size; a false statement costs
+// at most the ceiling, as a body that really inflates that far would.
+std::uint64_t stated_size_or_guess(const void* data, std::uint64_t length, std::uint64_t ceiling) noexcept {
+    // A gzip header and trailer alone take 18 bytes.
+    constexpr std::uint64_t smallest_member = 18;
+    if (data != nullptr && length >= smallest_member) {
+        const auto* trailer = static_cast<const std::uint8_t*>(data) + length - 4;
+        const std::uint64_t stated = std::uint64_t{trailer[0]} | (std::uint64_t{trailer[1]} << 8) |
+                                     (std::uint64_t{trailer[2]} << 16) | (std::uint64_t{trailer[3]} << 24);
+        if (stated != 0 && stated <= ceiling) {
+            return stated;
+        }
+    }
+    return first_guess(length);
+}
+
+// One more than the limit: the byte that tells a body of exactly the limit from a longer one.
+std::uint64_t ceiling_of(const InflateLimits& limits) noexcept {
+    return limits.max_size < std::numeric_limits<std::uint64_t>::max() ? limits.max_size + 1
+                                                                       : limits.max_size;
+}
+
+// Inflates into `output`, starting with `capacity` bytes, and never makes its buffer larger than
+// the ceiling of the limits. On success `produced` holds the length.
+template <typename Output>
+std::int32_t inflate_into(Output& output, const void* data, std::uint64_t length, std::uint64_t capacity,
+                          const InflateLimits& limits, std::uint64_t& produced) noexcept {
     if (length == 0 || data == nullptr) {
         return no_data;
     }
-
-    std::uint64_t capacity = length <= std::numeric_limits<std::uint64_t>::max() / 3 ? length * 3 / 2 : 0;
-    MallocBuffer buffer(capacity != 0 ? static_cast<std::uint8_t*>(std::malloc(capacity)) : nullptr);
-    if (!buffer) {
+    const std::uint64_t ceiling = ceiling_of(limits);
+    capacity = std::min(capacity, ceiling);
+    if (capacity == 0 || !output.grow(capacity, 0)) {
         log_warning_printf("[Decompressor] Cannot reserve buffer for result, try without reservation...");
         capacity = 0;
     }
@@ -87,46 +164,52 @@ std::int32_t Decompressor::inflate_all(const void* data, std::uint64_t length, v
     stream.next_in = static_cast<Bytef*>(const_cast<void*>(data));
     stream.avail_in = static_cast<uInt>(length);
 
-    std::uint64_t produced = 0;
+    produced = 0;
     for (;;) {
+        if (limits.stop.is_stop_requested()) {
+            log_debug_printf("[Decompressor] Stopped after %llu bytes",
+                             static_cast<unsigned long long>(produced));
+            return operation_cancelled;
+        }
         std::uint64_t room = capacity - produced;
-        if (room < min_free) {
-            const std::uint64_t next = grown_capacity(capacity, produced, length, stream);
+        if (room < min_free && capacity < ceiling) {
+            std::uint64_t next = grown_capacity(capacity, produced, length, stream);
             if (next == 0) {
                 return numeric_overflow;
             }
-            log_debug_printf("[Decompressor] Reallocate: %zu -> %zu", static_cast<std::size_t>(capacity),
-                             static_cast<std::size_t>(next));
-            void* moved = std::realloc(buffer.get(), next);
-            if (moved == nullptr) {
+            next = std::min(next, ceiling);
+            if (is_logging_enabled()) {
+                log_debug_printf("[Decompressor] Reallocate: %zu -> %zu", static_cast<std::size_t>(capacity),
+                                 static_cast<std::size_t>(next));
+            }
+            if (next > std::numeric_limits<std::size_t>::max() || !output.grow(next, produced)) {
                 return out_of_memory;
             }
-            (void)buffer.release();
-            buffer.reset(static_cast<std::uint8_t*>(moved));
             capacity = next;
             room = capacity - produced;
         }
-        if (room > zlib_max) {
-            return numeric_overflow;
-        }
 
-        stream.next_out = buffer.get() + produced;
-        stream.avail_out = static_cast<uInt>(room);
+        const std::uint64_t window = std::min({room, inflate_step, zlib_max});
+        stream.next_out = output.data() + produced;
+        stream.avail_out = static_cast<uInt>(window);
         const int result = inflate(&stream, Z_NO_FLUSH);
         if (result == Z_STREAM_ERROR || result == Z_DATA_ERROR || result == Z_MEM_ERROR ||
             result == Z_NEED_DICT) {
             log_error_printf("[Decompressor] Cannot decompress block: zlib error %d", result);
             return zlib_inflate_error;
         }
-        const std::uint64_t written = room - stream.avail_out;
+        const std::uint64_t written = window - stream.avail_out;
         if (written == 0) {
             log_error_printf("[Decompressor] No bytes decompressed %d", result);
             return zlib_no_bytes;
         }
         produced += written;
+        if (produced > limits.max_size) {
+            log_error_printf("[Decompressor] Inflated data exceeds the limit of %llu bytes",
+                             static_cast<unsigned long long>(limits.max_size));
+            return message_too_long;
+        }
         if (result == Z_STREAM_END) {
-            *out_buffer = buffer.release();
-            *out_length = produced;
             return success;
         }
         if (stream.avail_out != 0) {
@@ -136,27 +219,48 @@ std::int32_t Decompressor::inflate_all(const void* data, std::uint64_t length, v
     }
 }
 
-std::variant<Error, std::string> Decompressor::decompress_or_error(BufferView compressed) {
-    void* raw = nullptr;
-    std::uint64_t length = 0;
-    std::int32_t code = inflate_all(compressed.data, compressed.size, &raw, &length);
+} // namespace
+
+std::int32_t Decompressor::inflate_all(const void* data, std::uint64_t length, void** out_buffer,
+                                       std::uint64_t* out_length, const InflateLimits& limits) noexcept {
+    MallocOutput output;
+    std::uint64_t produced = 0;
+    const std::int32_t code = inflate_into(output, data, length, first_guess(length), limits, produced);
     if (code == success) {
-        const MallocBuffer plain(static_cast<std::uint8_t*>(raw));
-        try {
-            return std::string(reinterpret_cast<const char*>(plain.get()), static_cast<std::size_t>(length));
-        } catch (const std::bad_alloc&) {
-            code = out_of_memory;
-        } catch (const std::length_error&) {
-            code = out_of_memory;
-        }
+        *out_buffer = output.buffer.release();
+        *out_length = produced;
     }
-    const char* text = quorvel_error_to_string(code);
-    log_error_printf("[Decompressor] Cannot decompress: %s", text);
-    return Error(text);
+    return code;
 }
 
-std::string Decompressor::decompress(BufferView compressed) {
-    auto result = decompress_or_error(compressed);
+std::variant<Error, std::string> Decompressor::decompress_or_error(BufferView compressed,
+                                                                   const InflateLimits& limits) {
+    StringOutput output;
+    std::uint64_t produced = 0;
+    const std::int32_t code = inflate_into(
+        output, compressed.data, compressed.size,
+        stated_size_or_guess(compressed.data, compressed.size, ceiling_of(limits)), limits, produced);
+    if (code == success) {
+        output.bytes.resize(static_cast<std::size_t>(produced));
+        // The caller keeps the string while it unpacks it: a buffer mostly unused (a false size
+        // statement, or bytes after the member) is given back at the price of one copy.
+        if (output.bytes.capacity() / 2 > output.bytes.size()) {
+            output.bytes.shrink_to_fit();
+        }
+        return std::move(output.bytes);
+    }
+    if (code == operation_cancelled) {
+        return Error("Stopped.");
+    }
+    log_error_printf("[Decompressor] Cannot decompress: %s", quorvel_error_to_string(code));
+    if (code == message_too_long) {
+        return make_error("Inflated data exceeds the limit of {} bytes", limits.max_size);
+    }
+    return Error(quorvel_error_to_string(code));
+}
+
+std::string Decompressor::decompress(BufferView compressed, const InflateLimits& limits) {
+    auto result = decompress_or_error(compressed, limits);
     if (auto* plain = std::get_if<std::string>(&result)) {
         return std::move(*plain);
     }

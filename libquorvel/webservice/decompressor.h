@@ -2,6 +2,7 @@
 
 #include "libquorvel/api/error.h"
 #include "libquorvel/api/export.h"
+#include "libquorvel/api/stop_flag.h"
 #include "libquorvel/bridgepool/proxy_protocol/buffer.h"
 
 #include <cstdint>
@@ -9,6 +10,19 @@
 #include <variant>
 
 namespace libquorvel {
+
+// The most plain bytes a download may inflate to. The initial data and the remote-pings tables
+// are tens of megabytes; a body that inflates beyond this is refused instead of filling memory.
+inline constexpr std::uint64_t max_inflated_size = std::uint64_t{512} << 20;
+
+// What may end an inflation early.
+struct InflateLimits {
+    // More plain bytes than this fail with code 22 ("Message is too long").
+    std::uint64_t max_size = max_inflated_size;
+    // Read between steps of at most a mebibyte of plain bytes; once set, the inflation fails with
+    // code 58 ("Operation cancelled.").
+    BorrowedStopFlag stop;
+};
 
 // Inflates the service's gzip-compressed downloads (the initial data and the remote pings) into
 // one contiguous buffer that grows as it fills. Only the gzip format is accepted; bytes after the
@@ -18,16 +32,20 @@ public:
     // Inflates `length` bytes at `data`. Returns 0 and hands over a malloc'ed buffer (release it
     // with free) and its length, or a code of the error table (65 no data, 100 zlib not
     // initialised, 27 numeric overflow, 11 out of memory, 101 inflate error, 102 no bytes,
-    // 103 cut short) leaving both out-values untouched.
+    // 103 cut short, 22 over the size limit, 58 stopped) leaving both out-values untouched.
     [[nodiscard]] static std::int32_t inflate_all(const void* data, std::uint64_t length, void** out_buffer,
-                                                  std::uint64_t* out_length) noexcept;
+                                                  std::uint64_t* out_length,
+                                                  const InflateLimits& limits = {}) noexcept;
 
     // The plain bytes, or an empty string after a failure, which it has logged.
-    [[nodiscard]] static std::string decompress(BufferView compressed);
+    [[nodiscard]] static std::string decompress(BufferView compressed, const InflateLimits& limits = {});
 
-    // The plain bytes, or the failure as the error table's text (also logged), so that a caller
-    // can tell a failed inflation from a download that inflates to nothing.
-    [[nodiscard]] static std::variant<Error, std::string> decompress_or_error(BufferView compressed);
+    // The plain bytes, inflated straight into the string that is returned, or the failure as a
+    // text (also logged), so that a caller can tell a failed inflation from a download that
+    // inflates to nothing. The texts are the error table's, "Inflated data exceeds the limit of
+    // {} bytes" and "Stopped.".
+    [[nodiscard]] static std::variant<Error, std::string>
+    decompress_or_error(BufferView compressed, const InflateLimits& limits = {});
 };
 
 } // namespace libquorvel

@@ -5,12 +5,18 @@
 
 #include <boost/beast/http/field.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 
 namespace libquorvel {
+
+// The longest one exchange (a request and its whole response, a retry included) may take,
+// whatever the time-out of each read allows: generous for the largest download, yet a server
+// trickling its answer cannot hold a request for hours.
+inline constexpr std::chrono::seconds default_exchange_time_limit{300};
 
 // One request of the web API. Created with make_shared by the caller and handed to
 // WebService::send_http_request; it may be sent again.

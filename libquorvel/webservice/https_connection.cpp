@@ -1,6 +1,7 @@
 #include "libquorvel/webservice/https_connection.h"
 
 #include "libquorvel/api/log.h"
+#include "libquorvel/webservice/https_response.h"
 #include "libquorvel/webservice/timing.h"
 
 #include <boost/asio/error.hpp>
@@ -9,11 +10,6 @@
 #include <boost/asio/ssl/error.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/http/buffer_body.hpp>
-#include <boost/beast/http/error.hpp>
-#include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/span_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <openssl/err.h>
@@ -30,12 +26,6 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using boost::system::error_code;
 
-constexpr std::size_t header_limit = 8192;
-constexpr std::size_t chunk_buffer_size = 1024;
-// How much of a declared body is made writable at a time. Zero-filling and first-touching a whole
-// large body at once would hold the I/O thread, which also carries the games' traffic, for tens of
-// milliseconds; a step at a time spreads that over the reads.
-constexpr std::uint64_t body_step = 256 * 1024;
 constexpr const char* user_agent = "Boost.Beast/356";
 
 // Verification is never switched off: only where the trusted roots come from is a setting. The
@@ -140,7 +130,8 @@ asio::awaitable<Error> HttpsConnection::connect(std::string host, std::uint16_t 
 
 asio::awaitable<Error> HttpsConnection::send_request(std::shared_ptr<const HttpRequest> request,
                                                      QUORVEL_HTTP_CODE& status, std::string& body,
-                                                     BorrowedStopFlag stop) {
+                                                     BorrowedStopFlag stop,
+                                                     std::chrono::steady_clock::time_point deadline) {
     const auto self = shared_from_this();
     if (request->target.empty()) {
         co_return Error("HTTP path is not defined");
@@ -175,82 +166,21 @@ asio::awaitable<Error> HttpsConnection::send_request(std::shared_ptr<const HttpR
 
     auto& tcp = beast::get_lowest_layer(stream);
     error_code ec;
-    tcp.expires_at(deadline_after(request->timeout));
+    tcp.expires_at(https_response::step_expiry(request->timeout, deadline));
     co_await http::async_write(stream, message, asio::redirect_error(asio::use_awaitable, ec));
     if (ec) {
-        co_return make_error("Cannot write HTTP-request: {}", ec.message());
+        co_return make_error("Cannot write HTTP-request: {}", https_response::step_failure(ec, deadline));
     }
 
-    http::response_parser<http::buffer_body> parser;
-    parser.header_limit(header_limit);
-    parser.body_limit(body_limit);
-    beast::flat_buffer buffer;
-    tcp.expires_at(deadline_after(request->timeout));
-    co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
-    if (ec) {
-        co_return make_error("Cannot receive HTTP header: {}", ec.message());
+    // Named, not a temporary of the co_await expression: GCC destroys such temporaries twice.
+    const https_response::Reading reading{*request, stop, deadline, body_limit};
+    auto outcome = co_await https_response::read_response(
+        stream, reading, [&tcp](std::chrono::steady_clock::time_point expiry) { tcp.expires_at(expiry); },
+        status, body);
+    if (outcome.error.failed()) {
+        co_return std::move(outcome.error);
     }
-
-    status = parser.get().result_int();
-    const auto content_length = parser.content_length();
-    const bool chunked = parser.chunked();
-    log_debug("... received HTTP {}{}{}", status,
-              content_length ? fmt::format(", {}", *content_length) : std::string(),
-              chunked ? ", chunked" : "");
-
-    body.clear();
-    if (content_length) {
-        if (request->on_content_length) {
-            request->on_content_length(*content_length);
-        }
-        // Room without writing: the bytes become part of the body a step at a time below.
-        body.reserve(*content_length);
-    } else if (!chunked) {
-        log_debug("Response without content, return only code.");
-    }
-
-    if (content_length || chunked) {
-        std::array<char, chunk_buffer_size> chunk;
-        std::uint64_t total = 0;
-        while (!parser.is_done()) {
-            if (stop.is_stop_requested()) {
-                body.resize(total);
-                co_return Error("Stopped.");
-            }
-            auto& space = parser.get().body();
-            if (content_length) {
-                if (total == body.size()) {
-                    body.resize(total + std::min(*content_length - total, body_step));
-                }
-                space.data = body.data() + total;
-                space.size = body.size() - total;
-            } else {
-                space.data = chunk.data();
-                space.size = chunk.size();
-            }
-            const auto offered = space.size;
-
-            tcp.expires_at(deadline_after(request->timeout));
-            co_await http::async_read_some(stream, buffer, parser,
-                                           asio::redirect_error(asio::use_awaitable, ec));
-            // A full buffer is the parser asking for more room, which the next round gives.
-            const auto received = offered - parser.get().body().size;
-            if (ec && ec != http::error::need_buffer) {
-                body.resize(total + (content_length ? received : 0));
-                co_return make_error("{} (on receiving data)", ec.message());
-            }
-            if (!content_length) {
-                body.append(chunk.data(), received);
-            }
-            total += received;
-            log_debug("... received {} bytes (total: {})", received, total);
-            if (request->on_bytes_received) {
-                request->on_bytes_received(total);
-            }
-        }
-    }
-
-    if (!parser.keep_alive()) {
+    if (!outcome.keep_alive) {
         log_debug("Server asked to close connection");
         co_await close();
         beast::get_lowest_layer(stream).socket().close(ec);

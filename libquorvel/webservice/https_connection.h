@@ -11,6 +11,7 @@
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,10 +41,13 @@ public:
                                           BorrowedStopFlag stop);
 
     // Null when a complete response arrived; `status` then holds its status (any status) and
-    // `body` the body. After a failure both may hold what arrived before it.
-    boost::asio::awaitable<Error> send_request(std::shared_ptr<const HttpRequest> request,
-                                               QUORVEL_HTTP_CODE& status, std::string& body,
-                                               BorrowedStopFlag stop);
+    // `body` the body. After a failure both may hold what arrived before it. Each step waits at
+    // most the request's time-out and never past `deadline`; passing it fails the request with
+    // "Exchange deadline exceeded" in the step's text.
+    boost::asio::awaitable<Error> send_request(
+        std::shared_ptr<const HttpRequest> request, QUORVEL_HTTP_CODE& status, std::string& body,
+        BorrowedStopFlag stop,
+        std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
 
     // Ends the connection gracefully; never fails.
     boost::asio::awaitable<void> close();

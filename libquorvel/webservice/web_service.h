@@ -64,6 +64,16 @@ public:
     void set_trusted_ca_file__threadsafe(std::string path);
     [[nodiscard]] std::string get_trusted_ca_file__threadsafe() const;
 
+    // The longest a request may take from its start to the last byte of its response, both
+    // attempts together; default_exchange_time_limit (5 minutes) unless set. Each network step
+    // keeps its own time-out within it. Takes effect for requests started afterwards.
+    void set_exchange_time_limit__threadsafe(std::chrono::seconds limit) noexcept {
+        exchange_time_limit.store(limit.count());
+    }
+    [[nodiscard]] std::chrono::seconds get_exchange_time_limit__threadsafe() const noexcept {
+        return std::chrono::seconds(exchange_time_limit.load());
+    }
+
     // Starts polling the service for the session's events (authentication or password expired,
     // alerts) every period, the first request one period from now; they reach the program
     // through the quorvel_webservice_on_* variables. Fails when stopped or when a poll runs.
@@ -114,6 +124,8 @@ private:
     mutable std::mutex trust_mutex;
     std::string trusted_ca_file;
     std::atomic<std::int64_t> last_alert_timestamp{0};
+    // Seconds.
+    std::atomic<std::int64_t> exchange_time_limit{default_exchange_time_limit.count()};
     std::weak_ptr<ServerEventsTimer> server_events_timer;
     // Tests shorten it.
     std::chrono::steady_clock::duration server_events_period = std::chrono::seconds(600);

@@ -2,8 +2,10 @@
 
 #include "libquorvel/api/log.h"
 #include "libquorvel/webservice/https_connection.h"
+#include "libquorvel/webservice/timing.h"
 #include "libquorvel/webservice/web_service.h"
 
+#include <chrono>
 #include <utility>
 
 namespace libquorvel {
@@ -21,6 +23,9 @@ boost::asio::awaitable<Error> WebService::send_with_retry(std::shared_ptr<WebSer
                                                           QUORVEL_HTTP_CODE& status, std::string& body,
                                                           BorrowedStopFlag stop) {
 
+    // One deadline for both attempts: a retry gets only the time the first one left.
+    const auto deadline =
+        deadline_after(QUORVEL_SECONDS{self->get_exchange_time_limit__threadsafe().count()});
     // Taken out so that no other request uses it at the same time.
     auto connection = std::exchange(self->kept_connection, nullptr);
     for (int attempt = 1;; ++attempt) {
@@ -41,12 +46,12 @@ boost::asio::awaitable<Error> WebService::send_with_retry(std::shared_ptr<WebSer
             co_return make_error("Connection is undefined (attempt {})", attempt);
         }
 
-        auto error = co_await connection->send_request(request, status, body, stop);
+        auto error = co_await connection->send_request(request, status, body, stop, deadline);
         if (error.succeeded()) {
             self->kept_connection = std::move(connection);
             co_return Error();
         }
-        if (attempt == 2) {
+        if (attempt == 2 || std::chrono::steady_clock::now() >= deadline) {
             co_return error;
         }
         log_debug("[WebService] Cannot send request in existing connection ({}), try again...", error.text());

@@ -64,5 +64,21 @@ void BM_InboundDatagramsReorder(benchmark::State& state) {
 }
 BENCHMARK(BM_InboundDatagramsReorder);
 
+// A relay numbering every datagram a window past the last one, so that each arrival leaves a
+// window of numbers missing: the cost of one such datagram.
+void BM_InboundDatagramsFarJumps(benchmark::State& state) {
+    InboundDatagrams flow;
+    auto time = std::chrono::steady_clock::time_point{std::chrono::hours(1)};
+    std::uint64_t number = 1;
+    for (auto _ : state) {
+        number += accepted_window;
+        time += std::chrono::microseconds(100);
+        auto arrival = flow.accept(number, time);
+        benchmark::DoNotOptimize(arrival);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_InboundDatagramsFarJumps);
+
 } // namespace
 } // namespace libquorvel::downstream

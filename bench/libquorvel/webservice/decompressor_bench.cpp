@@ -1,5 +1,8 @@
 // Inflating a download with the decompressor (growing buffer) against zlib alone writing into a
 // buffer of the exact plain size, the best any inflater can do. Compare the bytes/s columns.
+// BM_Decompressor_Bomb measures the memory a hostile body costs: the peak resident memory above
+// the start while a body of about a thousandth of its plain size is inflated.
+#include "bench/libquorvel/resident_memory.h"
 #include "libquorvel/webservice/decompressor.h"
 #include "testing/gzip.h"
 #include "testing/initial_data_sample.h"
@@ -67,6 +70,47 @@ void BM_RawZlib_ExactBuffer(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * d.plain.size()));
 }
 BENCHMARK(BM_RawZlib_ExactBuffer)->Unit(benchmark::kMillisecond);
+
+// The same download inflated into the string that the start keeps (the size its gzip trailer
+// states is reserved at once).
+void BM_Decompressor_Decompress(benchmark::State& state) {
+    const Download& d = download();
+    for (auto _ : state) {
+        auto result = Decompressor::decompress_or_error(
+            BufferView(reinterpret_cast<const std::uint8_t*>(d.compressed.data()), d.compressed.size()));
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * d.plain.size()));
+}
+BENCHMARK(BM_Decompressor_Decompress)->Unit(benchmark::kMillisecond);
+
+// The argument is the plain size in MiB. Reported: the compressed size, the peak resident memory
+// above the start (MiB), the plain bytes handed back (0 when the body was refused) and the time.
+void BM_Decompressor_Bomb(benchmark::State& state) {
+    const auto plain_size = static_cast<std::uint64_t>(state.range(0)) << 20;
+    const std::string bomb = testing_support::gzip_zeros(plain_size);
+    double peak_mib = 0;
+    std::uint64_t inflated = 0;
+    for (auto _ : state) {
+        const auto before = bench_memory::resident();
+        if (!bench_memory::reset_peak()) {
+            state.SkipWithError("the peak resident memory cannot be reset here");
+            break;
+        }
+        {
+            auto result = Decompressor::decompress_or_error(
+                BufferView(reinterpret_cast<const std::uint8_t*>(bomb.data()), bomb.size()));
+            if (const auto* plain = std::get_if<std::string>(&result)) {
+                inflated = plain->size();
+            }
+            peak_mib = static_cast<double>(bench_memory::peak() - before) / (1 << 20);
+        }
+    }
+    state.counters["compressed_KiB"] = static_cast<double>(bomb.size()) / 1024;
+    state.counters["peak_MiB"] = peak_mib;
+    state.counters["inflated_MiB"] = static_cast<double>(inflated) / (1 << 20);
+}
+BENCHMARK(BM_Decompressor_Bomb)->Arg(256)->Arg(1024)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace libquorvel

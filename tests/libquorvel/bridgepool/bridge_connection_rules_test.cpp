@@ -1,7 +1,12 @@
 #include "libquorvel/api/error.h"
 #include "libquorvel/bridgepool/bridge_connection_rules.h"
+#include "libquorvel/bridgepool/proxy_protocol/fields.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace libquorvel {
 namespace {
@@ -70,6 +75,74 @@ TEST(BridgeConnection, TcpReceiveBufferGrowsUntilTheLimit) {
     EXPECT_EQ(full.capacity(), 1049600u);
     EXPECT_EQ(bridge_connection::make_tcp_receive_room(full), no_buffer_space);
     EXPECT_EQ(full.size(), 1049600u);
+}
+
+TEST(BridgeConnection, TcpReceiveBufferGrowsGeometrically) {
+    // One packet near the limit, each read filling all the room offered: every growth copies the
+    // bytes held, so their number must stay small.
+    Buffer buffer;
+    buffer.reserve(bridge_connection::tcp_receive_block);
+    std::size_t reallocations = 0;
+    std::uint64_t copied = 0;
+    while (buffer.size() < bridge_connection::tcp_receive_limit) {
+        const auto held = buffer.size();
+        const auto capacity = buffer.capacity();
+        ASSERT_EQ(bridge_connection::make_tcp_receive_room(buffer), success);
+        ASSERT_GT(buffer.size(), held);
+        if (buffer.capacity() != capacity) {
+            ++reallocations;
+            copied += held;
+        }
+    }
+    EXPECT_LE(reallocations, 5u);
+    EXPECT_LE(copied, 2 * bridge_connection::tcp_receive_limit);
+}
+
+TEST(BridgeConnection, TcpStreamIsCutIntoWholePacketsWhereTheyLie) {
+    // Two field packets and the start of a third, as one read left them.
+    std::vector<std::uint8_t> first;
+    proxy_protocol::append_uint_field(first, 1, 5);
+    proxy_protocol::append_uint_field(first, 4, 0x1a);
+    std::vector<std::uint8_t> second;
+    proxy_protocol::append_uint_field(second, 1, 7);
+    std::vector<std::uint8_t> stream = first;
+    stream.insert(stream.end(), second.begin(), second.end());
+    stream.insert(stream.end(), second.begin(), second.begin() + 3);
+    const auto cut = [&](std::size_t close_after, std::vector<std::uint64_t>& sizes) {
+        Buffer buffer;
+        buffer.resize(stream.size());
+        std::copy(stream.begin(), stream.end(), buffer.data());
+        const auto result = bridge_connection::cut_stream_packets(
+            buffer,
+            [&](BufferView packet, proxy_protocol::PacketBuffer::CompletePacket complete) {
+                EXPECT_EQ(packet.size, complete.size);
+                sizes.push_back(packet.size);
+            },
+            [&] { return close_after == 0 || sizes.size() < close_after; });
+        return std::pair{result, std::vector<std::uint8_t>(buffer.data(), buffer.data() + buffer.size())};
+    };
+
+    std::vector<std::uint64_t> sizes;
+    const auto [state, left] = cut(0, sizes);
+    EXPECT_EQ(state, bridge_connection::StreamCut::need_more);
+    EXPECT_EQ(sizes, (std::vector<std::uint64_t>{first.size(), second.size()}));
+    EXPECT_EQ(left, std::vector<std::uint8_t>(second.begin(), second.begin() + 3))
+        << "the tail moves to the front";
+
+    // A pool closed by its first packet takes no more and moves nothing.
+    sizes.clear();
+    const auto [stopped, untouched] = cut(1, sizes);
+    EXPECT_EQ(stopped, bridge_connection::StreamCut::stopped);
+    EXPECT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(untouched, stream);
+
+    Buffer corrupted;
+    corrupted.resize(4);
+    std::fill_n(corrupted.data(), 4, std::uint8_t{0x07});
+    EXPECT_EQ(bridge_connection::cut_stream_packets(
+                  corrupted, [](BufferView, proxy_protocol::PacketBuffer::CompletePacket) { FAIL(); },
+                  [] { return true; }),
+              bridge_connection::StreamCut::corrupted);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/messages.h"
+#include "libquorvel/bridgepool/relay_error_lines.h"
 #include "testing/log_capture.h"
 #include "tests/libquorvel/bridgepool/bridge_pool_test_access.h"
 #include "tests/libquorvel/bridgepool/pool_fixture.h"
@@ -705,22 +706,96 @@ TEST_F(DataPath, SuspendsDownstreamAtMostFiveSeconds) {
     }
 }
 
+// Kind 2, type 15, then a Protocol Buffers body whose field 1 is the text.
+Bytes error_report(std::string_view text) {
+    Bytes body{0x0A};
+    for (auto length = text.size();; length >>= 7) {
+        body.push_back(static_cast<std::uint8_t>((length & 0x7F) | (length > 0x7F ? 0x80 : 0)));
+        if (length <= 0x7F) {
+            break;
+        }
+    }
+    body.insert(body.end(), text.begin(), text.end());
+    const auto size = static_cast<std::uint32_t>(body.size());
+    Bytes report(8 + body.size());
+    report[0] = 0x02;
+    report[3] = 0x0F;
+    for (int i = 0; i < 4; ++i) {
+        report[4 + i] = static_cast<std::uint8_t>(size >> (24 - 8 * i));
+    }
+    std::copy(body.begin(), body.end(), report.begin() + 8);
+    return report;
+}
+
+// The error and warning lines, in order.
+std::vector<std::string> error_texts(const testing_support::LogCapture& capture) {
+    std::vector<std::string> texts;
+    for (const auto& line : capture.lines()) {
+        if (line.level == 'E' || line.level == 'W') {
+            texts.push_back(line.text);
+        }
+    }
+    return texts;
+}
+
 TEST_F(DataPath, LogsTheRelaysErrorReportsAndKeepsTheSocket) {
     auto pool = make_pool(connection_protocol_tcp);
     const auto socket = add_socket(*pool);
-    const std::string text = "final server is gone";
-    // Kind 2, type 15, then a Protocol Buffers body whose field 1 is the text.
-    Bytes report{0x02, 0x00,
-                 0x00, 0x0F,
-                 0x00, 0x00,
-                 0x00, static_cast<std::uint8_t>(text.size() + 2),
-                 0x0A, static_cast<std::uint8_t>(text.size())};
-    report.insert(report.end(), text.begin(), text.end());
     const testing_support::LogCapture capture;
-    Access::receive(*pool, socket, report, now);
+    Access::receive(*pool, socket, error_report("final server is gone"), now);
     EXPECT_GE(capture.count("sent error: final server is gone", LogCapture::any_level, Match::part), 1U);
     EXPECT_FALSE(socket->is_closed());
     EXPECT_FALSE(pool->is_closed());
+}
+
+TEST_F(DataPath, RelayErrorTextCannotForgeLogLines) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    const testing_support::LogCapture capture;
+    Access::receive(*pool, socket,
+                    error_report("gone\r\n2026-01-01 00:00:00 [I] forged\x1b[2K\x1b]0;title\x07 \\ end"),
+                    now);
+    Access::receive(*pool, socket, error_report(std::string(100'000, 'x')), now);
+
+    const auto lines = error_texts(capture);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].ends_with(
+        "sent error: gone\\r\\n2026-01-01 00:00:00 [I] forged\\x1b[2K\\x1b]0;title\\x07 \\\\ end"))
+        << lines[0];
+    EXPECT_LT(lines[1].size(), 400u);
+    EXPECT_TRUE(lines[1].ends_with("... (100000 bytes)")) << lines[1];
+}
+
+TEST_F(DataPath, RelayErrorLinesAreRateLimitedPerPool) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    testing_support::LogCapture capture;
+    // A bridge flooding error reports: only a window's share of lines, and one word about the rest.
+    for (int i = 0; i < 1000; ++i) {
+        Access::receive(*pool, socket, error_report("flood " + std::to_string(i)), now + i * 1ms);
+    }
+    auto lines = error_texts(capture);
+    ASSERT_EQ(lines.size(), relay_error_lines_per_window + 1);
+    EXPECT_TRUE(lines[relay_error_lines_per_window - 1].ends_with(
+        "flood " + std::to_string(relay_error_lines_per_window - 1)));
+    EXPECT_TRUE(lines.back().find("further error reports") != std::string::npos) << lines.back();
+
+    // A window later the next report is logged again, after the count of those left out.
+    capture.clear();
+    Access::receive(*pool, socket, error_report("later"), now + relay_error_window + 1s);
+    lines = error_texts(capture);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].ends_with(std::to_string(1000 - relay_error_lines_per_window) +
+                                   " error reports of relays were not logged"))
+        << lines[0];
+    EXPECT_TRUE(lines[1].ends_with("sent error: later"));
+
+    // Another pool has its own share.
+    auto other = make_pool(connection_protocol_tcp);
+    const auto other_socket = add_socket(*other);
+    capture.clear();
+    Access::receive(*other, other_socket, error_report("other pool"), now);
+    EXPECT_EQ(error_texts(capture).size(), 1u);
 }
 
 TEST_F(DataPath, IgnoresClosedSocketsAndPacketsWithoutMessageId) {

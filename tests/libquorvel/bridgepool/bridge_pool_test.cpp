@@ -1,8 +1,11 @@
 #include "libquorvel/bridgepool/bridge_pool.h"
+#include "libquorvel/bridgepool/bridge_pool_socket.h"
+#include "libquorvel/bridgepool/network_interface.h"
 #include "testing/log_capture.h"
 #include "tests/libquorvel/bridgepool/bridge_pool_test_access.h"
 #include "tests/libquorvel/bridgepool/pool_fixture.h"
 
+#include <boost/asio/ip/udp.hpp>
 #include <gtest/gtest.h>
 
 namespace libquorvel {
@@ -65,6 +68,32 @@ TEST(BridgePool, RefusesBadConstructionArguments) {
     bad_version.destination.version = 5;
     expect_throw(bad_version, connection_protocol_udp, "Bad IP-address version");
     EXPECT_EQ(BridgePool::total(), 0);
+}
+
+TEST(BridgePool, AContextAbandonedWithWorkPendingFreesItsPools) {
+    // The pool's timer loop and a receive wait in the context, holding the pool; then every
+    // owner of the context lets go of it without running it to the end.
+    std::weak_ptr<boost::asio::io_context> context;
+    std::weak_ptr<BridgePool> pool;
+    std::weak_ptr<BridgePoolSocket> socket;
+    {
+        test::PoolArgs args;
+        auto made = args.make(connection_protocol_udp);
+        BridgePoolTestAccess::spawn_timer_loop(*made);
+        auto relay = std::make_shared<BridgePoolSocket>(args.io, made->get_id(), BridgeProtocol::udp, Route{},
+                                                        std::make_shared<NetworkInterface>());
+        relay->as_udp().open(boost::asio::ip::udp::v4());
+        relay->as_udp().async_wait(boost::asio::socket_base::wait_read,
+                                   [made, relay](const boost::system::error_code&) {});
+        BridgePoolTestAccess::sockets(*made).push_back(relay);
+        args.io->poll();
+        context = args.io;
+        pool = made;
+        socket = relay;
+    }
+    EXPECT_TRUE(pool.expired());
+    EXPECT_TRUE(socket.expired());
+    EXPECT_TRUE(context.expired());
 }
 
 TEST(BridgePool, SessionIdsAreRandomVersionFourUuids) {

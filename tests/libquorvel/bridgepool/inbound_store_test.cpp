@@ -134,6 +134,35 @@ TEST(InboundDatagrams, AHugeJumpRemembersOnlyTheWindow) {
     EXPECT_TRUE(jumps.is_missing(26999));
 }
 
+TEST(InboundDatagrams, LateNumbersLeaveTheRestOfTheirJumpMissing) {
+    using enum InboundDatagrams::Arrival;
+    InboundDatagrams flow;
+    const SteadyTime t0{1h};
+    ASSERT_EQ(flow.accept(11, t0), ahead);
+    ASSERT_EQ(flow.missing_count(), 10u);
+    // The middle, then both ends of the numbers one jump skipped.
+    for (const std::uint64_t number : {5, 1, 10, 6}) {
+        EXPECT_EQ(flow.accept(number, t0), late) << number;
+        EXPECT_EQ(flow.accept(number, t0), duplicate) << number;
+    }
+    EXPECT_EQ(flow.missing_count(), 6u);
+    for (std::uint64_t number = 1; number <= 12; ++number) {
+        const bool missing = (number >= 2 && number <= 4) || (number >= 7 && number <= 9);
+        EXPECT_EQ(flow.is_missing(number), missing) << number;
+    }
+
+    // Keeping to the window forgets the oldest numbers, part of a jump if need be.
+    InboundDatagrams jumps;
+    ASSERT_EQ(jumps.accept(3000, t0), ahead);
+    ASSERT_EQ(jumps.accept(6000, t0), ahead);
+    EXPECT_EQ(jumps.missing_count(), accepted_window);
+    // 1..2999 and 3001..5999 were skipped; 1,902 of the oldest are forgotten.
+    EXPECT_FALSE(jumps.is_missing(1902));
+    EXPECT_TRUE(jumps.is_missing(1903));
+    EXPECT_FALSE(jumps.is_missing(3000));
+    EXPECT_TRUE(jumps.is_missing(5999));
+}
+
 TEST(RequestedRetransmissions, AsksForEachNumberOncePerSocket) {
     using Range = RequestedRetransmissions::Range;
     int socket_a = 0;

@@ -277,14 +277,14 @@ TEST(NetworkMapStop, JoinsTheWorkerButNeverFromItsOwnThread) {
     const auto map = make_empty_network_map();
     map->unpack_pool = make_unpack_pool();
     std::atomic<bool> finished{false};
-    boost::asio::post(*map->unpack_pool, [&finished] { finished = true; });
+    map->unpack_pool->post([&finished] { finished = true; });
     map->stop();
     EXPECT_TRUE(finished);
     EXPECT_EQ(map->unpack_pool, nullptr);
 
     map->unpack_pool = make_unpack_pool();
     std::promise<void> stopped;
-    boost::asio::post(*map->unpack_pool, [&map, &stopped] {
+    map->unpack_pool->post([&map, &stopped] {
         map->stop();
         stopped.set_value();
     });

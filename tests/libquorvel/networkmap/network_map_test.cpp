@@ -360,7 +360,7 @@ TEST_F(NetworkMapQueries, StopWaitsForQueuedUnpackJobs) {
     map->unpack_pool = make_unpack_pool();
     std::promise<void> release;
     bool finished = false;
-    boost::asio::post(*map->unpack_pool, [&finished, gate = release.get_future()] {
+    map->unpack_pool->post([&finished, gate = release.get_future()] {
         gate.wait();
         finished = true;
     });
@@ -388,7 +388,7 @@ TEST_F(NetworkMapQueries, AnUnpackJobMayDropTheLastReference) {
     std::promise<void> released;
     std::promise<void> dropped;
     auto done = dropped.get_future();
-    boost::asio::post(*map->unpack_pool, [held = map, gate = released.get_future(), &dropped]() mutable {
+    map->unpack_pool->post([held = map, gate = released.get_future(), &dropped]() mutable {
         gate.wait();
         held.reset();
         dropped.set_value();

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,10 +55,10 @@ struct Inflated {
     std::string plain;
 };
 
-Inflated inflate_all(const std::string& input) {
+Inflated inflate_all(const std::string& input, const InflateLimits& limits = {}) {
     void* buffer = reinterpret_cast<void*>(0x1);
     std::uint64_t length = 12345;
-    const std::int32_t code = Decompressor::inflate_all(input.data(), input.size(), &buffer, &length);
+    const std::int32_t code = Decompressor::inflate_all(input.data(), input.size(), &buffer, &length, limits);
     if (code != success) {
         // Failures leave the out-values alone.
         EXPECT_EQ(buffer, reinterpret_cast<void*>(0x1));
@@ -155,10 +157,84 @@ TEST(Decompressor, GrowsForHighlyCompressedInput) {
     EXPECT_EQ(Decompressor::decompress(view(input)), plain);
 }
 
+TEST(Decompressor, BodyOverTheSizeLimitEndsWithAClearErrorAndNeverOutgrowsIt) {
+    constexpr std::uint64_t limit = 1 << 20;
+    const InflateLimits limits{limit, {}};
+    // 8 MiB of zeros in about 8 KiB.
+    const std::string bomb = testing_support::gzip_zeros(8 << 20);
+    const char* const limit_line = "[Decompressor] Inflated data exceeds the limit of 1048576 bytes";
+
+    testing_support::LogCapture capture;
+    EXPECT_EQ(inflate_all(bomb, limits).code, message_too_long);
+    EXPECT_EQ(capture.texts('E'), std::vector<std::string>{limit_line});
+    // The buffer is never made larger than the limit allows.
+    const auto grown = reallocations(capture);
+    ASSERT_FALSE(grown.empty());
+    for (const auto& line : grown) {
+        EXPECT_LE(std::stoull(line.substr(line.find("-> ") + 3)), limit + 1) << line;
+    }
+
+    capture.clear();
+    const auto result = Decompressor::decompress_or_error(view(bomb), limits);
+    ASSERT_TRUE(std::holds_alternative<Error>(result));
+    EXPECT_EQ(std::get<Error>(result).text(),
+              std::string("Inflated data exceeds the limit of 1048576 bytes"));
+    EXPECT_EQ(capture.texts('E'), (std::vector<std::string>{
+                                      limit_line, "[Decompressor] Cannot decompress: Message is too long"}));
+
+    // A body of exactly the limit is still a download.
+    const auto at_limit = Decompressor::decompress_or_error(view(testing_support::gzip_zeros(limit)), limits);
+    ASSERT_TRUE(std::holds_alternative<std::string>(at_limit));
+    EXPECT_EQ(std::get<std::string>(at_limit), std::string(limit, '\0'));
+}
+
+TEST(Decompressor, StopFlagEndsInflation) {
+    const auto flag = std::make_shared<std::atomic<bool>>(true);
+    InflateLimits limits;
+    limits.stop = BorrowedStopFlag(flag);
+    const std::string bomb = testing_support::gzip_zeros(8 << 20);
+
+    testing_support::LogCapture capture;
+    EXPECT_EQ(inflate_all(bomb, limits).code, operation_cancelled);
+    EXPECT_TRUE(reallocations(capture).empty()) << "nothing inflated once the flag is up";
+    const auto result = Decompressor::decompress_or_error(view(bomb), limits);
+    ASSERT_TRUE(std::holds_alternative<Error>(result));
+    EXPECT_EQ(std::get<Error>(result).text(), std::string("Stopped."));
+    EXPECT_TRUE(capture.texts('E').empty()) << "a stop is no failure";
+
+    flag->store(false);
+    const auto plain = "the flag down again";
+    EXPECT_EQ(Decompressor::decompress(view(gzip(plain)), limits), plain);
+}
+
 TEST(Decompressor, TwoMembersYieldOnlyTheFirst) {
     const auto inflated = inflate_all(gzip("first member") + gzip("second member"));
     EXPECT_EQ(inflated.code, success);
     EXPECT_EQ(inflated.plain, "first member");
+}
+
+TEST(Decompressor, DecompressTakesTheStatedSizeOnlyAsAHint) {
+    // The last four bytes are the size a lone member states; after a second member or junk they
+    // state something else, and the bytes must come out the same.
+    const std::string small = "first member";
+    const std::string large = sample_text(200000);
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string plain;
+    };
+    const std::vector<Case> cases = {
+        {"one member", gzip(large), large},
+        {"a larger member after it", gzip(small) + gzip(large), small},
+        {"a smaller member after it", gzip(large) + gzip(small), large},
+        {"junk after it", padded_gzip(large, gzip(large).size() + 3), large},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto plain = Decompressor::decompress(view(c.input));
+        EXPECT_TRUE(plain == c.plain) << plain.size() << " bytes";
+        EXPECT_LE(plain.capacity(), 2 * plain.size() + 16) << "a mostly unused buffer is given back";
+    }
 }
 
 } // namespace

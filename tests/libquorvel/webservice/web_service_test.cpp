@@ -322,6 +322,24 @@ TEST_F(WebServiceTest, StopEndsTheRequestBeforeTheNextAttempt) {
     EXPECT_EQ(server.requests().size(), 2u) << "a stopped session sends nothing";
 }
 
+TEST_F(WebServiceTest, TricklingServerFailsAtTheExchangeDeadline) {
+    auto& server = add_server();
+    // A byte every 100 ms, each read well within the 10-second time-out: 6 s in all.
+    auto trickle = Reply::text(std::string(60, 'x'));
+    trickle.chunk_size = 1;
+    trickle.trickle = 100ms;
+    server.set_reply("/trickle", trickle);
+    const auto service = make_service({server.port()});
+    EXPECT_EQ(service->get_exchange_time_limit__threadsafe(), default_exchange_time_limit);
+    service->set_exchange_time_limit__threadsafe(2s);
+
+    const auto response = send(*service, get("/trickle"));
+
+    EXPECT_THAT(response.error.text(), HasSubstr("Exchange deadline exceeded"));
+    EXPECT_LT(response.body.size(), 60u);
+    EXPECT_LE(server.requests_to("/trickle").size(), 1u) << "no second attempt once the time is up";
+}
+
 TEST_F(WebServiceTest, OverlappingRequestsBothSucceed) {
     auto& server = add_server();
     server.set_reply("/a", Reply::text("a"));
