@@ -93,7 +93,7 @@ public:
     [[nodiscard]] std::vector<std::shared_ptr<BridgePoolSocket>> get_sockets() const;
 
     // Upstream: cuts the application's bytes into numbered data messages for every socket.
-    // Returns 0 or an error code (28 once the packet numbers are used up).
+    // Returns 0 or an error code (lifetime_exceeded once the packet numbers are used up).
     int send_payload(const void* data, std::size_t length);
     // The application half-closed or reset its TCP connection. The FIN goes to the relay once
     // every data packet sent before it is confirmed (at once when none waits); the RST at once.
@@ -113,7 +113,7 @@ public:
     // number of unconfirmed packets disagrees.
     void print_outbound_packets_memory_usage() const;
 
-    // Error lines of this pool; the and_ forms return their code (1 for an exception) so that a
+    // Error lines of this pool; the and_ forms return their code (low_level_exception for an exception) so that a
     // caller can log and return in one step.
     int and_log_error(std::string_view text, int code) const;
     int and_log_error(const BridgePoolSocket& socket, std::string_view text, int code) const;
@@ -135,7 +135,8 @@ public:
 
     // Encodes the set-up request, opens one relay socket per initial route and queues the first
     // payload (the 500 bytes that matter of a recognised 1,300-byte UDP probe). Returns 0 or a
-    // code of the error table; a second call returns 83 and opens nothing.
+    // code of the error table; a second call returns assertion_failed and opens
+    // nothing.
     int start(const void* initial_data, std::size_t length);
 
     // Opens a relay socket for the route in the first free slot and starts its connect; the
@@ -195,7 +196,8 @@ private:
     std::shared_ptr<OutboundPacket> make_shared_outbound_packet(std::uint32_t message_id, std::size_t reserve,
                                                                 Clock::time_point time,
                                                                 std::size_t* size = nullptr);
-    // Stores a data packet and queues any packet on every socket; 90 when every socket failed.
+    // Stores a data packet and queues any packet on every socket; 90 (a code without a name or
+    // text) when every socket failed.
     int send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, Clock::time_point time);
     void resume_upstream_if_possible();
     // A TCP connection carried over datagram bridges only.
@@ -255,7 +257,7 @@ private:
     // std::logic_error once the context is gone.
     [[nodiscard]] std::shared_ptr<boost::asio::io_context> context() const;
 
-    // Locked when needed; an expired reference is error 79.
+    // Locked when needed; an expired reference is null_pointer.
     std::weak_ptr<API> api;
     // Every socket and timer of the pool runs on it. Not owned: the context's pending handlers
     // own the pool, so a context given up with work pending must be able to free them both.

@@ -51,7 +51,7 @@ std::int32_t select_targets(const FinalServerRequest& request, Targets& targets)
         if (region == app.regions.end()) {
             log_error_printf("[Connection #%zu] Region %u is not allowed for application #%u",
                              request.connection, request.region->value, app.id.value);
-            return 31;
+            return region_not_allowed;
         }
         targets.lists.push_back(&region->servers);
     } else if (!app.regions.empty()) {

@@ -9,6 +9,10 @@
 
 namespace libquorvel {
 
+// The error table leaves this code without a name or text; callers have always seen it for a
+// region the app does not have.
+inline constexpr std::int32_t region_not_allowed = 31;
+
 class App;
 struct ServerLists;
 
@@ -30,9 +34,9 @@ struct FinalServerRequest {
 
 // Picks the final server of a connection: the ones the service measured from the destination's
 // address range when it lies in one, else every allowed one; among several, the lowest estimated
-// ping over the client's bridges wins. Returns 0 (`out_fs` written), 16 no final server, 31 a
-// region the app does not have, 83 nothing to search or no remote pings, 115 a region for an app
-// without regions. `out_registered` is written once the candidates are known.
+// ping over the client's bridges wins. Returns 0 (`out_fs` written), not_found for no final server, region_not_allowed for a
+// region the app does not have, assertion_failed for nothing to
+// search or no remote pings, app_without_regions for a region of an app without regions. `out_registered` is written once the candidates are known.
 //
 // Sums saturate instead of overflowing, and a bridge that did not answer (client ping of 1000 ms
 // or more) is never preferred over one that did.

@@ -36,9 +36,10 @@ public:
 
     // Sends one echo to `target` (IPv4 when its version is 4, IPv6 otherwise) from the source's
     // address of that version, or from a system-chosen one when it has none. Returns 0 and later
-    // calls `completion` exactly once on the I/O context with 0, 49 (network unreachable), 13
-    // (time-out) or 9 (any other failure); or returns 35 (already started), 49 (no route) or 9
-    // (the system refused) and never calls it.
+    // calls `completion` exactly once on the I/O context with 0, network_unreachable, timeout
+    // or underlying_library_error (any other failure); or returns already_in_progress (already
+    // started), network_unreachable (no route) or underlying_library_error (the system refused)
+    // and never calls it.
     [[nodiscard]] static int start(const std::shared_ptr<IcmpPinger>& self, const NetworkInterface& source,
                                    const QUORVEL_HOST_ADDRESS& target, Completion completion);
 

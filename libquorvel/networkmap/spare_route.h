@@ -26,8 +26,8 @@ struct SpareRouteRequest {
 };
 
 // Finds the single-bridge route with the lowest client-to-bridge plus bridge-to-FS ping among
-// the bridges not excluded. Returns 0 with `route` written (kind 0, ping the estimate), or 16
-// when there is none (`first_bridge` is then 0 unless the remote pings or the FS were missing,
+// the bridges not excluded. Returns 0 with `route` written (kind 0, ping the estimate), or
+// not_found when there is none (`first_bridge` is then 0 unless the remote pings or the FS were missing,
 // which leave `route` untouched). A bridge that did not answer (client ping of 1000 ms or more)
 // is chosen only when no bridge that answered is left.
 [[nodiscard]] std::int32_t choose_spare_route(const RouteSources& sources, const SpareRouteRequest& request,

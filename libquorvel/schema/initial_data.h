@@ -36,8 +36,9 @@ namespace libquorvel {
 
 // Unpacks `data.buffer` into `data`: parses the whole message once, then builds the records
 // straight from each sub-message's bytes. `user_country_code` holds the user's two letters, the
-// first in the low byte. Returns 0, or a code of the error table: 5 for bytes the message parser
-// rejects, 27 for more than 2^32 - 1 cities or bridges, 11 when memory runs out, the walker's
+// first in the low byte. Returns 0, or a code of the error table: invalid_remote_data for bytes the
+// message parser rejects, numeric_overflow for more than 2^32 - 1 cities or bridges,
+// out_of_memory when memory runs out, the walker's
 // code for malformed bytes, a city's code for a bad city. A bad bridge or app is logged and left
 // out; a bad datacenter, final server or IP group throws std::runtime_error.
 [[nodiscard]] QUORVEL_API std::int32_t parse_initial_data(QUORVEL_INITIAL_DATA& data,

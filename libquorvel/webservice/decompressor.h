@@ -17,10 +17,10 @@ inline constexpr std::uint64_t max_inflated_size = std::uint64_t{512} << 20;
 
 // What may end an inflation early.
 struct InflateLimits {
-    // More plain bytes than this fail with code 22 ("Message is too long").
+    // More plain bytes than this fail with message_too_long.
     std::uint64_t max_size = max_inflated_size;
     // Read between steps of at most a mebibyte of plain bytes; once set, the inflation fails with
-    // code 58 ("Operation cancelled.").
+    // operation_cancelled.
     BorrowedStopFlag stop;
 };
 
@@ -30,9 +30,9 @@ struct InflateLimits {
 class QUORVEL_API Decompressor {
 public:
     // Inflates `length` bytes at `data`. Returns 0 and hands over a malloc'ed buffer (release it
-    // with free) and its length, or a code of the error table (65 no data, 100 zlib not
-    // initialised, 27 numeric overflow, 11 out of memory, 101 inflate error, 102 no bytes,
-    // 103 cut short, 22 over the size limit, 58 stopped) leaving both out-values untouched.
+    // with free) and its length, or a code of the error table (no_data, zlib_not_initialized,
+    // numeric_overflow, out_of_memory, zlib_inflate_error, zlib_no_bytes, zlib_expected_stream_end
+    // when cut short, message_too_long over the size limit, operation_cancelled when stopped) leaving both out-values untouched.
     [[nodiscard]] static std::int32_t inflate_all(const void* data, std::uint64_t length, void** out_buffer,
                                                   std::uint64_t* out_length,
                                                   const InflateLimits& limits = {}) noexcept;

@@ -159,7 +159,7 @@ TEST_F(FsChoice, RegionsPickTheListsToSearch) {
 
     const RegionID unknown{6};
     region = &unknown;
-    EXPECT_EQ(choose(v4("8.8.8.8")), 31);
+    EXPECT_EQ(choose(v4("8.8.8.8")), region_not_allowed);
 
     // No region: every region's FSs compete.
     region = nullptr;
