@@ -30,6 +30,9 @@ if(QUORVEL_SANITIZE)
         # The standard library's fences (used by Asio) are invisible to ThreadSanitizer; GCC says
         # so once per file, which is no finding of ours.
         add_compile_options(-Wno-tsan)
+        # At -O1 the instrumentation hides std::optional's engaged flag from GCC's flow analysis,
+        # which then reports reads the flag guards; the dev and asan builds keep the check.
+        add_compile_options(-Wno-maybe-uninitialized)
     endif()
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND QUORVEL_SANITIZE MATCHES "undefined")
         # clang 14 cannot emit the function-type check into coroutine frames ("Cannot represent

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -138,13 +140,14 @@ void DomainNameServer::stop_resolver() {
             const std::lock_guard lock(wake_up_mutex);
             wake_up_event->notify_all();
         }
-        try {
-            thread->join();
-        } catch (...) {
-            // Called on the resolver thread itself: it ends by itself at its next pass.
+        if (thread->get_id() == std::this_thread::get_id()) {
+            // Called on the resolver thread itself: it ends by itself at its next pass. Joining
+            // oneself is refused anyway; asking the system to try would hide the thread from
+            // the thread sanitizer's bookkeeping before the detach.
             thread->detach();
-            throw;
+            throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
         }
+        thread->join();
     } catch (const std::exception& error) {
         log_error(std::string("Cannot stop DNS-resolver: ") + error.what());
     }
