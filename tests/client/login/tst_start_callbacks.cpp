@@ -24,6 +24,7 @@
 #include "tests/client/login/login_start_support.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
