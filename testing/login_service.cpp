@@ -163,6 +163,11 @@ std::string LoginService::last_token() const {
     return last_issued_token;
 }
 
+bool LoginService::issued(std::string_view token) const {
+    const std::lock_guard lock(mutex);
+    return token_owners.find(token) != token_owners.end();
+}
+
 Reply LoginService::answer(const RecordedRequest& request) {
     protocol::AuthRequest login;
     if (request.method != "POST" || !login.ParseFromString(request.body)) {

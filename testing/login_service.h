@@ -81,6 +81,8 @@ public:
 
     // Every token issued so far is valid; the last one, or empty before the first login.
     [[nodiscard]] std::string last_token() const;
+    // Whether a login issued this session token.
+    [[nodiscard]] bool issued(std::string_view token) const;
 
 private:
     [[nodiscard]] Reply answer(const RecordedRequest& request);

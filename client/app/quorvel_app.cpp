@@ -7,6 +7,7 @@
 #include "client/app/log_format.h"
 #include "client/app/memory_usage.h"
 #include "client/app/notifications.h"
+#include "client/apps/datacenter.h"
 #include "client/diagnostics/diagnostics.h"
 #include "client/login/account.h"
 #include "client/models/apps_model.h"
@@ -20,6 +21,7 @@
 #include "client/pcboost/system_tweaks.h"
 #include "client/ping/ping_protocols.h"
 #include "client/proxy/driver_detection.h"
+#include "client/rules/ip_groups.h"
 #include "client/services/app_updater.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
@@ -257,6 +259,35 @@ QString QuorvelApp::accountHeaderValue() const {
 void QuorvelApp::onLoggedIn(const QString& session_id_) {
     session_id = session_id_;
     emit loggedIn();
+}
+
+std::shared_ptr<Datacenters> QuorvelApp::datacenters() const {
+    const std::lock_guard lock(session_maps_mutex);
+    return datacenters_;
+}
+
+void QuorvelApp::setDatacenters(std::shared_ptr<Datacenters> datacenters) {
+    const std::lock_guard lock(session_maps_mutex);
+    datacenters_ = std::move(datacenters);
+}
+
+std::shared_ptr<const IpGroups> QuorvelApp::ipGroups() const {
+    const std::lock_guard lock(session_maps_mutex);
+    return ip_groups;
+}
+
+void QuorvelApp::setIpGroups(std::shared_ptr<const IpGroups> groups) {
+    const std::lock_guard lock(session_maps_mutex);
+    ip_groups = std::move(groups);
+}
+
+std::shared_ptr<Datacenter> QuorvelApp::findDatacenter(libquorvel::DatacenterID id) const {
+    const auto map = datacenters();
+    if (map == nullptr) {
+        return nullptr;
+    }
+    const auto found = map->find(id);
+    return found == map->end() ? nullptr : found->second;
 }
 
 bool QuorvelApp::debugBannersEnabled() {

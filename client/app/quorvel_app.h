@@ -9,9 +9,14 @@
 #include <QStringList>
 #include <qwindowdefs.h>
 
+// After the Qt headers: moc cannot parse <compare>, which the library's types include first,
+// when it is the first standard header it reads.
+#include "libquorvel/api/types.h"
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,10 +39,13 @@ class AppUpdater;
 class ClientBase;
 class CommandLineInterface;
 class CommunityServersModel;
+struct Datacenter;
+struct Datacenters;
 class DiskStorage;
 class FastKeys;
 class GameOverlay;
 class GamePageNetworkInterfacesModel;
+struct IpGroups;
 class LastSessionData;
 class NetworkInterfacesModel;
 class RecentApps;
@@ -84,6 +92,15 @@ public:
     [[nodiscard]] const QString& sessionId() const noexcept { return session_id; }
     // A login has completed and filled the account: keeps its session id and emits loggedIn.
     void onLoggedIn(const QString& session_id);
+
+    // The datacenter and IP-group maps of the latest login, published by its start on the
+    // library's I/O thread; null before. Any thread.
+    [[nodiscard]] std::shared_ptr<Datacenters> datacenters() const;
+    void setDatacenters(std::shared_ptr<Datacenters> datacenters);
+    [[nodiscard]] std::shared_ptr<const IpGroups> ipGroups() const;
+    void setIpGroups(std::shared_ptr<const IpGroups> groups);
+    // The datacenter of that id in the published map; null without a map or without the id.
+    [[nodiscard]] std::shared_ptr<Datacenter> findDatacenter(libquorvel::DatacenterID id) const;
 
     [[nodiscard]] bool isClosing() const noexcept { return closing; }
     [[nodiscard]] bool multiInternetEnabled() const noexcept { return multi_internet_enabled; }
@@ -202,6 +219,9 @@ private:
 
     // One login.
     std::shared_ptr<Account> account_;
+    mutable std::mutex session_maps_mutex;
+    std::shared_ptr<Datacenters> datacenters_;
+    std::shared_ptr<const IpGroups> ip_groups;
     QString session_id;
     QTimer* forced_logout_timer = nullptr;
     QMetaObject::Connection password_expiry_connection;

@@ -2,11 +2,14 @@
 // test CA, writes the CA certificate into the data folder for the program to trust, prints the
 // port it listens on and the one account it knows (its password made fresh each run) and answers
 // until it is stopped (SIGINT or SIGTERM). After the login it serves a small relay network on
-// this machine as the initial data and the remote pings, and answers the events poll with none.
+// this machine as the initial data and the remote pings, answers the events poll with none and
+// the ping-for-games request with regions for the network's app (scriptable through its control
+// route, see testing/ping_for_games_service.h).
 
 #include "testing/command_line.h"
 #include "testing/initial_data_service.h"
 #include "testing/login_service.h"
+#include "testing/ping_for_games_service.h"
 #include "testing/server_events_service.h"
 #include "testing/test_pki.h"
 #include "testing/webapi_server.h"
@@ -97,9 +100,13 @@ int main(int argc, char** argv) {
         const auto password = fresh_password();
         login.add_account({.email = account_email, .password = password});
         testing_support::ServerEventsService events;
+        testing_support::PingForGamesService ping_for_games(
+            [&login](std::string_view token) { return login.issued(token); },
+            testing_support::loopback_ping_for_games_data());
         testing_support::WebApiServer server(context, pki.localhost(), std::move(options));
         login.install(server);
         events.install(server);
+        ping_for_games.install(server);
         const auto network = testing_support::loopback_initial_data();
         testing_support::serve_initial_data(server, network);
         testing_support::serve_remote_pings(server, network.remote_pings3());
