@@ -37,6 +37,10 @@ struct Datacenter {
     std::vector<std::uint8_t> payload;
 };
 
+// Whether the game's ping to the datacenter can be measured: it has an address, and an ICMP
+// ping, a TCP ping with a port, or a UDP ping with a port and a probe to send.
+[[nodiscard]] bool is_pingable(const Datacenter& datacenter) noexcept;
+
 // The login's datacenters by id.
 using Datacenters = std::unordered_map<libquorvel::DatacenterID, std::shared_ptr<Datacenter>>;
 
