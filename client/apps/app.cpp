@@ -246,8 +246,18 @@ std::optional<libquorvel::RegionID> App::dynamic_fs_region_id() const noexcept {
     return fs_choice()->region;
 }
 
+std::shared_ptr<const App::FsChoice> App::fs_choice() const noexcept {
+    const std::lock_guard lock(fs_choice_mutex);
+    return fs_choice_;
+}
+
 void App::publish_fs_choice(FsChoice choice) {
-    fs_choice_.store(std::make_shared<const FsChoice>(std::move(choice)));
+    std::shared_ptr<const FsChoice> next = std::make_shared<const FsChoice>(std::move(choice));
+    {
+        const std::lock_guard lock(fs_choice_mutex);
+        fs_choice_.swap(next);
+    }
+    // The old choice, unless a reader still holds it, is released here, outside the lock.
 }
 
 std::shared_ptr<domain_name_server::SniffedRecord> App::find_domain_record(const std::string& domain) const {

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -124,7 +125,7 @@ public:
     [[nodiscard]] bool dynamic_choice_can_use_ipv6() const noexcept { return dynamic_ipv6.load(); }
 
     // The whole final-server choice at one moment; never null. Any thread.
-    [[nodiscard]] std::shared_ptr<const FsChoice> fs_choice() const noexcept { return fs_choice_.load(); }
+    [[nodiscard]] std::shared_ptr<const FsChoice> fs_choice() const noexcept;
     // Each of these reads one snapshot; a caller that needs two of them together takes
     // fs_choice() once instead.
     [[nodiscard]] std::optional<libquorvel::FinalServerID> static_fs_id() const noexcept;
@@ -255,7 +256,10 @@ private:
     bool game_ping_possible = false;
     bool has_quality_rules = false;
     std::vector<QualityMeasurementRule> quality_rules;
-    std::atomic<std::shared_ptr<const FsChoice>> fs_choice_;
+    // Held only to copy or swap the pointer. (The standard library's atomic shared pointer of
+    // GCC 12 releases its internal lock too weakly after a load, which ThreadSanitizer reports.)
+    mutable std::mutex fs_choice_mutex;
+    std::shared_ptr<const FsChoice> fs_choice_;
     std::vector<std::shared_ptr<const Region>> regions_;
     std::vector<std::shared_ptr<const Region>> custom_regions_;
     std::uint8_t rule_flags = 0;
