@@ -6,6 +6,22 @@
 
 namespace quorvel {
 
+bool is_pingable(const Datacenter& datacenter) noexcept {
+    if (datacenter.ipv4_address == 0) {
+        return false;
+    }
+    switch (datacenter.protocol) {
+    case 1:
+        return true;
+    case 2:
+        return datacenter.port != 0;
+    case 3:
+        return datacenter.port != 0 && !datacenter.payload.empty();
+    default:
+        return false;
+    }
+}
+
 void add_datacenter(Datacenters& datacenters, const libquorvel::DatacenterInfo& record) {
     auto datacenter = std::make_shared<Datacenter>();
     datacenter->id = libquorvel::DatacenterID(static_cast<std::int32_t>(record.id));

@@ -60,6 +60,10 @@ private:
     FinalServerPings pings_to_final_servers;
 };
 
+// Whether the game's ping to the datacenter can be measured: it has an address, and an ICMP
+// ping, a TCP ping with a port, or a UDP ping with a port and a probe to send.
+[[nodiscard]] bool is_pingable(const Datacenter& datacenter) noexcept;
+
 // The login's datacenters by id (a named type so that it can be declared ahead).
 struct Datacenters : std::unordered_map<libquorvel::DatacenterID, std::shared_ptr<Datacenter>> {
     using unordered_map::unordered_map;

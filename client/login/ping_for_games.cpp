@@ -68,7 +68,7 @@ std::shared_ptr<libquorvel::HttpRequest> ping_for_games_request(const std::strin
 
 AppDefinition* find_app(InitialData& data, std::int32_t app_id) {
     for (AppDefinition& app : data.apps) {
-        if (app.app_id == app_id) {
+        if (app.id.value == static_cast<std::uint32_t>(app_id)) {
             return &app;
         }
     }
@@ -84,7 +84,8 @@ libquorvel::Error append_regions(AppDefinition& app, const QString& key, const Q
         }
         const QJsonObject region = element.toObject();
         CustomRegion custom;
-        custom.id = integer_of(region.value(QLatin1StringView("id")));
+        custom.id = libquorvel::RegionID(
+            static_cast<std::uint32_t>(integer_of(region.value(QLatin1StringView("id")))));
         custom.name = region.value(QLatin1StringView("name")).toString();
         custom.continent = continent_of(region.value(QLatin1StringView("continent")).toString());
         if (custom.continent == 0) {
@@ -94,7 +95,7 @@ libquorvel::Error append_regions(AppDefinition& app, const QString& key, const Q
         const QJsonArray datacenters = region.value(QLatin1StringView("datacenterIds")).toArray();
         custom.datacenter_ids.reserve(static_cast<std::size_t>(datacenters.size()));
         for (const QJsonValue& datacenter : datacenters) {
-            custom.datacenter_ids.push_back(integer_of(datacenter));
+            custom.datacenter_ids.emplace_back(static_cast<std::uint32_t>(integer_of(datacenter)));
         }
         app.custom_regions.push_back(std::move(custom));
     }

@@ -68,11 +68,11 @@ void logging_failures(const char* pattern, Work&& work) noexcept {
 }
 
 template <typename Servers>
-std::vector<std::int32_t> ids_of(const Servers& servers) {
-    std::vector<std::int32_t> ids;
+auto ids_of(const Servers& servers) {
+    std::vector<decltype(servers.front()->id)> ids;
     ids.reserve(servers.size());
     for (const auto& server : servers) {
-        ids.push_back(server->id.value);
+        ids.push_back(server->id);
     }
     return ids;
 }
@@ -82,23 +82,23 @@ std::string port_text(const std::optional<std::uint32_t>& port) {
 }
 
 // The rules that tell which of the app's traffic measures its connection quality.
-std::vector<AppDefinition::QualityMeasurementRule>
-quality_measurement_rules(const libquorvel::App& app, const AppDefinition& definition) {
+std::vector<QualityMeasurementRule> quality_measurement_rules(const libquorvel::App& app,
+                                                              const AppDefinition& definition) {
     const bool logging = logging_enabled();
     const std::string name = definition.name.toStdString();
     if (logging) {
-        log_debug_fmt(log_format("[QualityMeasurement] Rules for app #%1% (%2%)") % definition.app_id % name);
+        log_debug_fmt(log_format("[QualityMeasurement] Rules for app #%1% (%2%)") % definition.id.value %
+                      name);
     }
-    std::vector<AppDefinition::QualityMeasurementRule> rules;
+    std::vector<QualityMeasurementRule> rules;
     for (const libquorvel::AppInfoPort& entry : app.ports) {
         if (!entry.protocol) {
             log_debug("[QualityMeasurement] Protocol is undefined, skipping");
             continue;
         }
-        AppDefinition::QualityMeasurementRule rule;
+        QualityMeasurementRule rule;
         rule.protocol = *entry.protocol;
-        const char* protocol_name =
-            rule.protocol == AppDefinition::QualityMeasurementRule::tcp ? "TCP" : "UDP";
+        const char* protocol_name = rule.protocol == QualityMeasurementRule::tcp ? "TCP" : "UDP";
         for (const libquorvel::AppInfoPortRange& range : entry.port_ranges) {
             const auto first = range.first ? range.first : range.last;
             const auto last = range.last ? range.last : range.first;
@@ -111,7 +111,7 @@ quality_measurement_rules(const libquorvel::App& app, const AppDefinition& defin
             } else if (logging) {
                 log_error_fmt(log_format("[QualityMeasurement] App #%1% (%2%) misconfiguration: invalid port "
                                          "range - first=%3%,last=%4%") %
-                              definition.app_id % name % port_text(range.first) % port_text(range.last));
+                              definition.id.value % name % port_text(range.first) % port_text(range.last));
             }
         }
         rules.push_back(std::move(rule));
@@ -121,14 +121,14 @@ quality_measurement_rules(const libquorvel::App& app, const AppDefinition& defin
 
 void fill_app_definition(AppDefinition& definition, const std::shared_ptr<libquorvel::App>& app,
                          const InitialData& data) {
-    definition.app = app;
-    definition.app_id = static_cast<std::int32_t>(app->id.value);
-    definition.tag = QString::fromStdString(app->tag);
+    definition.library_app = app;
+    definition.id = app->id;
+    definition.tags = QString::fromStdString(app->tag);
     definition.name = QString::fromStdString(app->name);
     definition.category = QString::fromStdString(app->category);
     definition.icon_url = QString::fromStdString(app->icon_url);
-    definition.icon_md5 = QString::fromStdString(app->icon_md5);
-    definition.allowed_final_server_ids = ids_of(app->servers.final_servers);
+    definition.icon_hash = QString::fromStdString(app->icon_md5);
+    definition.final_servers = ids_of(app->servers.final_servers);
 
     if (data.datacenters == nullptr) {
         log_error("Assetion failed: Datacenters are not defined");
@@ -138,7 +138,7 @@ void fill_app_definition(AppDefinition& definition, const std::shared_ptr<libquo
         const auto found = data.datacenters->find(library_datacenter->id);
         if (found == data.datacenters->end()) {
             if (logging_enabled()) {
-                log_error_fmt(log_format("[App #%1%] Datacenter #%2% not found") % definition.app_id %
+                log_error_fmt(log_format("[App #%1%] Datacenter #%2% not found") % definition.id.value %
                               library_datacenter->id.value);
             }
             continue;
@@ -148,15 +148,15 @@ void fill_app_definition(AppDefinition& definition, const std::shared_ptr<libquo
 
     definition.regions.reserve(app->regions.size());
     for (const libquorvel::AppRegion& region : app->regions) {
-        definition.regions.push_back({region.id.value, QString::fromStdString(region.name), region.continent,
+        definition.regions.push_back({region.id, QString::fromStdString(region.name), region.continent,
                                       ids_of(region.servers.final_servers),
                                       ids_of(region.servers.datacenters)});
     }
 
-    definition.proxy_rules = QString::fromStdString(app->proxy_rules);
+    definition.rules_text = QString::fromStdString(app->proxy_rules);
     definition.created_at = app->created_at_timestamp;
-    definition.measure_quality = app->measure_quality;
-    if (definition.measure_quality) {
+    definition.has_quality_measurement_rules = app->measure_quality;
+    if (definition.has_quality_measurement_rules) {
         definition.quality_measurement_rules = quality_measurement_rules(*app, definition);
     }
 }

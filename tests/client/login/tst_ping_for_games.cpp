@@ -28,11 +28,11 @@ namespace {
 // A region as text, for comparing lists: "id name continent [datacenters]".
 QString region_text(const CustomRegion& region) {
     QStringList datacenters;
-    for (const std::int32_t id : region.datacenter_ids) {
-        datacenters.append(QString::number(id));
+    for (const auto id : region.datacenter_ids) {
+        datacenters.append(QString::number(id.value));
     }
     return QStringLiteral("%1 %2 %3 [%4]")
-        .arg(region.id)
+        .arg(region.id.value)
         .arg(region.name)
         .arg(region.continent)
         .arg(datacenters.join(QLatin1Char(',')));
@@ -50,10 +50,11 @@ QStringList regions_of(const AppDefinition& app) {
 InitialData account_apps() {
     InitialData data;
     data.apps.append(AppDefinition{});
-    data.apps.back().app_id = 1;
+    data.apps.back().id = libquorvel::AppID(1);
     data.apps.append(AppDefinition{});
-    data.apps.back().app_id = 7;
-    data.apps.back().custom_regions.push_back({70, QStringLiteral("Earlier"), 8, {700}});
+    data.apps.back().id = libquorvel::AppID(7);
+    data.apps.back().custom_regions.push_back(
+        {libquorvel::RegionID(70), QStringLiteral("Earlier"), 8, {libquorvel::DatacenterID(700)}});
     return data;
 }
 
@@ -93,7 +94,7 @@ private slots:
         const InitialData& data = start->initial_data();
         QCOMPARE(data.apps.size(), 1);
         const AppDefinition& app = data.apps.front();
-        QCOMPARE(app.app_id, 1);
+        QCOMPARE(app.id.value, 1u);
         QCOMPARE(regions_of(app),
                  (QStringList{QStringLiteral("1 Frankfurt 4 [1]"), QStringLiteral("2 Amsterdam 4 [2]")}));
         // The rest of the record came through the same callbacks.
@@ -196,7 +197,8 @@ private slots:
                                   << "no error occurred (on parsing response)" << QStringList() << untouched;
         QTest::newRow("not JSON") << "200"
                                   << "{regionsByAppId"
-                                  << "unterminated object (on parsing response)" << QStringList() << untouched;
+                                  << "unterminated object (on parsing response)" << QStringList()
+                                  << untouched;
     }
 
     void answers() {

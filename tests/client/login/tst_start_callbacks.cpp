@@ -141,6 +141,15 @@ std::vector<std::int32_t> ids_of(const std::vector<std::shared_ptr<quorvel::Data
     return ids;
 }
 
+template <typename Id>
+std::vector<std::int32_t> ids_of(const std::vector<Id>& ids) {
+    std::vector<std::int32_t> values;
+    for (const auto id : ids) {
+        values.push_back(static_cast<std::int32_t>(id.value));
+    }
+    return values;
+}
+
 bool contains(const Texts& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -223,7 +232,7 @@ private slots:
         login_test::LoginStart start(service, &controller,
                                      LoginController::UserPassword{.password = service.password});
         QCOMPARE(start.run(), std::string());
-        prototypes.app = start.initial_data().apps.front().app;
+        prototypes.app = start.initial_data().apps.front().library_app;
         prototypes.community_server = start.initial_data().community_servers.front();
         (void)start.host->dispatch_and_wait(
             [&] { prototypes.datacenters = start.host->api()->get_nullable_network_map()->datacenters; });
@@ -355,20 +364,20 @@ private slots:
         QCOMPARE(data.apps.size(), 1);
         QVERIFY(data.apps.capacity() >= InitialData::apps_reserve);
         const AppDefinition& definition = data.apps.front();
-        QCOMPARE(definition.app.get(), start.apps.front().get());
-        QCOMPARE(definition.app_id, 1);
+        QCOMPARE(definition.library_app.get(), start.apps.front().get());
+        QCOMPARE(definition.id.value, 1u);
         QCOMPARE(definition.name, QStringLiteral("Demo Arena"));
-        QCOMPARE(definition.tag, QStringLiteral("demo-arena"));
+        QCOMPARE(definition.tags, QStringLiteral("demo-arena"));
         QCOMPARE(definition.category, QStringLiteral("Shooter"));
-        QCOMPARE(definition.proxy_rules, QStringLiteral("udp 27000-27100"));
-        QCOMPARE(definition.allowed_final_server_ids, (std::vector<std::int32_t>{1, 2}));
+        QCOMPARE(definition.rules_text, QStringLiteral("udp 27000-27100"));
+        QCOMPARE(ids_of(definition.final_servers), (std::vector<std::int32_t>{1, 2}));
         QCOMPARE(ids_of(definition.datacenters), (std::vector<std::int32_t>{1, 2}));
         QCOMPARE(definition.datacenters.front(), datacenters.at(libquorvel::DatacenterID(1)));
         QCOMPARE(definition.regions.size(), std::size_t(1));
         QCOMPARE(definition.regions.front().name, QStringLiteral("Europe"));
         QCOMPARE(definition.regions.front().continent, libquorvel::continent::europe);
-        QCOMPARE(definition.regions.front().allowed_final_server_ids, (std::vector<std::int32_t>{1, 2}));
-        QVERIFY(!definition.measure_quality && definition.quality_measurement_rules.empty());
+        QCOMPARE(ids_of(definition.regions.front().final_servers), (std::vector<std::int32_t>{1, 2}));
+        QVERIFY(!definition.has_quality_measurement_rules && definition.quality_measurement_rules.empty());
         QVERIFY(definition.custom_regions.empty());
 
         // What goes to the GUI thread arrives there.
@@ -456,7 +465,7 @@ private slots:
         const AppDefinition& definition = context->initial_data->apps.front();
         QCOMPARE(definition.name, QStringLiteral("Demo Arena"));
         QVERIFY(definition.datacenters.empty() && definition.regions.empty() &&
-                definition.proxy_rules.isEmpty());
+                definition.rules_text.isEmpty());
     }
 
     void portEntries_data() {
@@ -501,7 +510,7 @@ private slots:
         options.on_app(library_app, options.user_data);
 
         const AppDefinition& definition = context->initial_data->apps.front();
-        QVERIFY(definition.measure_quality);
+        QVERIFY(definition.has_quality_measurement_rules);
         // The entry without a protocol is skipped, the other is a rule, maybe without ranges.
         QCOMPARE(definition.quality_measurement_rules.size(), std::size_t(1));
         const auto& rule = definition.quality_measurement_rules.front();

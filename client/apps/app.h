@@ -1,0 +1,278 @@
+#pragma once
+
+#include <QObject>
+
+// After a Qt header: moc cannot parse <compare> (the first include of the library's types) when
+// it is the first standard header it reads.
+#include "client/apps/app_definition.h"
+#include "client/apps/datacenter.h"
+#include "client/apps/region.h"
+#include "client/proxy/domain_name_records.h"
+#include "client/proxy/udp_packet_filter.h"
+#include "client/rules/app_rules.h"
+#include "libquorvel/api/types.h"
+#include "libquorvel/schema/continents.h"
+
+#include <QString>
+#include <QVariant>
+#include <boost/asio/ip/address.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace libquorvel {
+class App;
+}
+
+namespace quorvel {
+
+class CommunityServer;
+class DomainNameServer;
+class NetworkMap;
+
+// One game (or other app) as the client optimises it: the service's definition of it, its
+// compiled rules, the regions, datacenters and final servers it may use, and the user's choices.
+//
+// Built, changed and signalled on the GUI thread. The capture threads and the local relay
+// server's I/O thread read it for every connection: the enabled flag, the route counts and the
+// prefer flags are atomics, the final-server choice is an immutable snapshot replaced whole, and
+// the definition-derived members (rules, executable patterns, domain records, datacenters) are
+// complete before the app is handed to them.
+class App : public QObject, public UdpPacketFilter {
+    Q_OBJECT
+
+public:
+    enum class RouteSelectionMethod : std::uint8_t {
+        none = 0,
+        // By continent or region; also the base of a community-server choice.
+        dynamic_fs = 1,
+        static_fs = 2,
+        community_server = 3,
+    };
+    Q_ENUM(RouteSelectionMethod)
+
+    // `flags` bits, copied from the library's record.
+    static constexpr std::uint8_t flag_routes_configurable = 1;
+    static constexpr std::uint8_t flag_uses_tcp = 2;
+    static constexpr std::uint8_t flag_uses_udp = 4;
+
+    // How the app's connections pick their final server, as one value. Every change publishes a
+    // new snapshot, so a reader never sees half of a change, and a community server stays alive
+    // for as long as a reader holds the snapshot that names it.
+    struct FsChoice {
+        // Also set while a community server is selected.
+        bool dynamic = false;
+        std::optional<libquorvel::FinalServerID> static_fs;
+        // One continent bit; 0 for none (or any).
+        libquorvel::Continents continent = 0;
+        // Absent on a fresh app and for the default region; 0 when no region was chosen.
+        std::optional<libquorvel::RegionID> region;
+        // Present exactly while a community server is selected.
+        std::optional<libquorvel::CommunityServerID> community_server_id;
+        // The selected server's record.
+        std::shared_ptr<const CommunityServer> community_server;
+
+        [[nodiscard]] RouteSelectionMethod method() const noexcept;
+    };
+
+    // What an app asks of the rest of the client. Either may be empty: without a network map the
+    // app knows no final-server records; without a name server the domain names of its rules get
+    // no address sets.
+    struct Services {
+        std::shared_ptr<const NetworkMap> network_map;
+        std::shared_ptr<DomainNameServer> domain_name_server;
+    };
+
+    // The datacenter table is the login's, looked up by the definition's and rules' ids; null is
+    // taken as empty. Without rules the app has no rule records, routes or launcher of its own.
+    App(const AppDefinition& definition, const std::shared_ptr<Datacenters>& datacenters,
+        std::optional<AppRules> rules, Services services, QObject* parent = nullptr);
+    ~App() override;
+
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Whether the capture engine drops a new connection or datagram of the app to this remote
+    // address (before any redirection) with this IP protocol. Capture threads.
+    [[nodiscard]] virtual bool should_drop_connection(const boost::asio::ip::address& remote_address,
+                                                      std::uint8_t ip_protocol) const;
+
+    // The default statement's route counts, stored without validation or signals: a routes key
+    // given wins over the matching bridges key.
+    void apply_default_rule_routes(const RuleSettings& settings) noexcept;
+
+    // Read by the capture threads and the I/O thread.
+    [[nodiscard]] bool is_enabled() const noexcept { return enabled_.load(); }
+    [[nodiscard]] std::uint8_t tcp_routes_for_tcp_connection() const noexcept { return tcp_for_tcp.load(); }
+    [[nodiscard]] std::uint8_t udp_routes_for_tcp_connection() const noexcept { return udp_for_tcp.load(); }
+    [[nodiscard]] std::uint8_t tcp_routes_for_udp_connection() const noexcept { return tcp_for_udp.load(); }
+    [[nodiscard]] std::uint8_t udp_routes_for_udp_connection() const noexcept { return udp_for_udp.load(); }
+    [[nodiscard]] bool prefer_local_bridges() const noexcept { return prefer_local_bridges_.load(); }
+    [[nodiscard]] bool prefer_ipv6_routes() const noexcept { return prefer_ipv6_routes_.load(); }
+    [[nodiscard]] bool has_log_connection_rules() const noexcept {
+        return (rule_flags & rule_flag_log_connection) != 0;
+    }
+    // Whether some allowed final server can carry IPv6, for the dynamic choice.
+    [[nodiscard]] bool dynamic_choice_can_use_ipv6() const noexcept { return dynamic_ipv6.load(); }
+
+    // The whole final-server choice at one moment; never null. Any thread.
+    [[nodiscard]] std::shared_ptr<const FsChoice> fs_choice() const noexcept;
+    // Each of these reads one snapshot; a caller that needs two of them together takes
+    // fs_choice() once instead.
+    [[nodiscard]] std::optional<libquorvel::FinalServerID> static_fs_id() const noexcept;
+    // Whom a new connection's routes are for: {the selected community server's id, true}, else
+    // {the app id, false}.
+    [[nodiscard]] std::pair<std::uint32_t, bool> community_server_id() const noexcept;
+    [[nodiscard]] bool is_dynamic_fs_selected() const noexcept;
+    [[nodiscard]] libquorvel::Continents dynamic_fs_continent() const noexcept;
+    [[nodiscard]] std::optional<libquorvel::RegionID> dynamic_fs_region_id() const noexcept;
+
+    // GUI thread, or any thread once the apps are built: these do not change afterwards.
+    [[nodiscard]] const std::shared_ptr<const libquorvel::App>& library_app() const noexcept {
+        return library;
+    }
+    [[nodiscard]] libquorvel::AppID id() const noexcept { return app_id; }
+    [[nodiscard]] const QString& name() const noexcept { return name_; }
+    [[nodiscard]] const QString& tags() const noexcept { return tags_; }
+    [[nodiscard]] const QString& category() const noexcept { return category_; }
+    [[nodiscard]] std::uint8_t flags() const noexcept { return flags_; }
+    [[nodiscard]] std::uint32_t created_at() const noexcept { return created_at_; }
+    [[nodiscard]] const std::vector<std::shared_ptr<Datacenter>>& game_datacenters() const noexcept {
+        return game_datacenters_;
+    }
+    // Null when the app has no rules.
+    [[nodiscard]] const std::shared_ptr<ProxyRules>& rules() const noexcept { return rules_; }
+    [[nodiscard]] const std::set<std::u16string>& executable_patterns() const noexcept { return patterns; }
+    // The address sets of a domain name of the rules; null when there are none.
+    [[nodiscard]] std::shared_ptr<domain_name_server::SniffedRecord>
+    find_domain_record(const std::string& domain) const;
+    [[nodiscard]] const std::vector<DnsRedirection>& dns_redirections() const noexcept {
+        return dns_redirections_;
+    }
+    // Null without a default statement's settings block.
+    [[nodiscard]] const RuleSettings* default_rule_settings() const noexcept {
+        return default_settings.get();
+    }
+    [[nodiscard]] bool launcher_supported() const noexcept { return launcher_supported_; }
+    [[nodiscard]] bool has_quality_measurement_rules() const noexcept { return has_quality_rules; }
+    [[nodiscard]] const std::vector<QualityMeasurementRule>& quality_measurement_rules() const noexcept {
+        return quality_rules;
+    }
+
+    // GUI thread.
+    [[nodiscard]] const std::vector<libquorvel::FinalServerID>& allowed_fs_ids() const noexcept {
+        return allowed_fs;
+    }
+    [[nodiscard]] bool has_regions() const noexcept { return has_regions_; }
+    [[nodiscard]] const std::vector<std::shared_ptr<const Region>>& regions() const noexcept {
+        return regions_;
+    }
+    // Only those with a datacenter whose ping can be measured.
+    [[nodiscard]] const std::vector<std::shared_ptr<const Region>>& custom_regions() const noexcept {
+        return custom_regions_;
+    }
+    [[nodiscard]] bool semi_auto_fs() const noexcept { return semi_auto_fs_; }
+    [[nodiscard]] bool group_regions_by_continent() const noexcept { return group_by_continent; }
+    // The service allows pinging the game's datacenters and one of them can be pinged.
+    [[nodiscard]] bool has_game_ping() const noexcept;
+    [[nodiscard]] bool overlay_enabled() const noexcept { return overlay_enabled_; }
+    // An id that is absent or 0 finds the default region shared by all apps; an id the app does
+    // not have finds nothing.
+    [[nodiscard]] std::shared_ptr<const Region> find_region(std::optional<libquorvel::RegionID> id) const;
+
+signals:
+    void enabled();
+    void disabled();
+    void tcp_routes_for_tcp_connection_changed(int number);
+    void udp_routes_for_tcp_connection_changed(int number);
+    void tcp_routes_for_udp_connection_changed(int number);
+    void udp_routes_for_udp_connection_changed(int number);
+    // Never emitted; kept so that the signal indexes stay as the views and the registry know them.
+    void icmp_bridges_number_changed(int number);
+    void proxify_launcher_changed(bool is_enabled);
+    void prefer_local_bridges_changed(bool is_preferred);
+    void prefer_ipv6_routes_changed(bool is_preferred);
+    void switched_to_static_fs(libquorvel::FinalServerID fs_id);
+    void switched_to_dynamic_fs_continent(libquorvel::Continents continent_or_null);
+    void switched_to_dynamic_fs_region(quorvel::Region region);
+    void changed_community_server(libquorvel::CommunityServerID cs_id, std::string cs_name);
+    void route_selection_method_changed(quorvel::App::RouteSelectionMethod method);
+    void reset_done();
+    void enable_overlay_changed(bool is_enabled);
+    void new_property_from_disk_created(QString name, QVariant value);
+    void session_started(std::chrono::steady_clock::time_point start_time,
+                         libquorvel::CommunityServerID cs_id);
+    void session_stopped();
+
+protected:
+    // Replaces the final-server choice as a whole. GUI thread.
+    void publish_fs_choice(FsChoice choice);
+
+private:
+    static constexpr std::uint8_t rule_flag_log_connection = 2;
+
+    void init(const AppDefinition& definition, const Datacenters& datacenters, std::optional<AppRules> rules);
+    void build_regions(const AppDefinition& definition, const Datacenters& datacenters);
+    void build_custom_regions(const AppDefinition& definition, const Datacenters& datacenters);
+    void take_rules(AppRules rules);
+    [[nodiscard]] bool has_ipv6_capable_fs() const;
+
+    const Services services;
+
+    std::shared_ptr<const libquorvel::App> library;
+    libquorvel::AppID app_id;
+    QString name_;
+    QString tags_;
+    QString category_;
+    std::uint8_t flags_ = 0;
+    std::vector<libquorvel::FinalServerID> allowed_fs;
+    std::atomic<bool> dynamic_ipv6{false};
+    std::vector<std::shared_ptr<Datacenter>> game_datacenters_;
+    std::shared_ptr<ProxyRules> rules_;
+    std::set<std::u16string> patterns;
+    std::unordered_map<std::string, std::shared_ptr<domain_name_server::SniffedRecord>> domain_records;
+    std::unique_ptr<RuleSettings> default_settings;
+    std::atomic<std::uint8_t> tcp_for_tcp{0};
+    std::atomic<std::uint8_t> udp_for_tcp{0};
+    std::atomic<std::uint8_t> tcp_for_udp{0};
+    std::atomic<std::uint8_t> udp_for_udp{0};
+    std::atomic<bool> prefer_local_bridges_{false};
+    std::atomic<bool> prefer_ipv6_routes_{false};
+    bool semi_auto_fs_ = false;
+    bool has_regions_ = false;
+    bool group_by_continent = false;
+    std::atomic<bool> enabled_{false};
+    std::uint32_t created_at_ = 0;
+    bool overlay_enabled_ = false;
+    bool game_ping_possible = false;
+    bool has_quality_rules = false;
+    std::vector<QualityMeasurementRule> quality_rules;
+    // Held only to copy or swap the pointer. (The standard library's atomic shared pointer of
+    // GCC 12 releases its internal lock too weakly after a load, which ThreadSanitizer reports.)
+    mutable std::mutex fs_choice_mutex;
+    std::shared_ptr<const FsChoice> fs_choice_;
+    std::vector<std::shared_ptr<const Region>> regions_;
+    std::vector<std::shared_ptr<const Region>> custom_regions_;
+    std::uint8_t rule_flags = 0;
+    std::vector<DnsRedirection> dns_redirections_;
+    bool launcher_supported_ = false;
+    bool launcher_default = false;
+    bool launcher_user_choice = false;
+    bool launcher_use_default = true;
+};
+
+// Registers the types of the app's signals for queued connections, under the names
+// "libquorvel::FinalServerID", "libquorvel::CommunityServerID", "App::RouteSelectionMethod" and
+// the steady clock's time point as Qt spells it. Repeated calls are harmless.
+void register_app_metatypes();
+
+} // namespace quorvel
