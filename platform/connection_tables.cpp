@@ -285,9 +285,17 @@ public:
             if (static_cast<std::size_t>(length) > buffer.size()) {
                 return std::make_error_code(std::errc::message_size);
             }
-            auto remaining = static_cast<int>(length);
-            for (auto* header = reinterpret_cast<const nlmsghdr*>(buffer.data()); NLMSG_OK(header, remaining);
-                 header = NLMSG_NEXT(header, remaining)) {
+            // The walk the NLMSG_OK/NLMSG_NEXT macros make, without their signed lengths and casts:
+            // messages start at NLMSG_ALIGN offsets of a buffer that operator new aligned.
+            const auto total = static_cast<std::size_t>(length);
+            std::size_t offset = 0;
+            while (total - offset >= sizeof(nlmsghdr)) {
+                const auto* header =
+                    static_cast<const nlmsghdr*>(static_cast<const void*>(buffer.data() + offset));
+                if (header->nlmsg_len < sizeof(nlmsghdr) || header->nlmsg_len > total - offset) {
+                    break;
+                }
+                offset += std::min<std::size_t>(NLMSG_ALIGN(header->nlmsg_len), total - offset);
                 if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR) {
                     // Both may carry a negative error number after the header (0: done, acknowledged).
                     int error = 0;
@@ -300,7 +308,7 @@ public:
                     return {};
                 }
             }
-            if (remaining != 0) {
+            if (offset != total) {
                 return std::make_error_code(std::errc::bad_message);
             }
         }
