@@ -15,6 +15,7 @@
 #include "client/app/view_engine.h"
 #include "client/app/wmi_repair_actions.h"
 #include "client/diagnostics/diagnostics.h"
+#include "client/rules/verify_proxy_rule_file.h"
 #include "client/storage/disk_storage.h"
 #include "platform/instance_guard.h"
 #include "platform/thread_priority.h"
@@ -144,6 +145,7 @@ StartupServices default_startup_services() {
         }
         return adapters;
     };
+    services.verify_proxy_rule_file = [](const std::string& path) { return verify_proxy_rule_file(path); };
     services.run_event_loop = [](QuorvelApp&) { return QApplication::exec(); };
     return services;
 }

@@ -46,7 +46,7 @@ QString describe(const ProxyRule& rule) {
         }
         parts << "problems=" + problems.join('|');
     }
-    // The values of keys are not recorded yet; whatever a key wrote would show here.
+    // What the values wrote is tested with the values.
     if (!rule.files.empty() || rule.domain_names || rule.remote_ips || !rule.datacenters.empty() ||
         !rule.ip_groups.empty() || !rule.remote_ports.empty() || rule.local_ports || rule.duration ||
         rule.ds_name || rule.ds_alias || rule.settings) {
@@ -148,7 +148,7 @@ private slots:
 
         // Bodies.
         QTest::newRow("items of known keys")
-            << "pass { file: game.exe; tcp_bridges: 2; remote_port: 80; }" << QStringList{"type=4"};
+            << "pass { file: game.exe; tcp_bridges: 2; remote_port: 80; }" << QStringList{"type=4 keys"};
         QTest::newRow("unknown key") << "pass { colour: blue; }"
                                      << QStringList{"type=4 problems=Unknown key: colour"};
         QTest::newRow("unknown key swallows braces")
