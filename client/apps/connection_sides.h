@@ -1,0 +1,52 @@
+#pragma once
+
+#include "client/proxy/proxy_conn.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/smart_ptr/local_shared_ptr.hpp>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace quorvel {
+
+// The transport state of a redirected connection, as the local relay server keeps it. The
+// sockets and buffers are touched only on the server's I/O thread, hence the local pointers.
+using LocalBuffer = boost::local_shared_ptr<std::vector<char>>;
+
+// A redirected TCP connection: the game's socket and what is on its way to and from it.
+struct tcp_side {
+    boost::local_shared_ptr<boost::asio::ip::tcp::socket> socket;
+    // The remote peer's FIN has been forwarded: the socket's send side is shut down.
+    bool send_shutdown = false;
+    // The game has sent its FIN.
+    bool app_fin = false;
+    // Payload waiting to be written to the game, front first.
+    std::deque<LocalBuffer> downstream_queue;
+    // False while the pool has paused upstream.
+    bool reading_enabled = true;
+    // Receive buffers, made when the pool has started.
+    std::array<LocalBuffer, 2> read_buffers;
+    // Bit i is set while a receive into read_buffers[i] is pending.
+    std::uint32_t read_busy = 0;
+};
+
+// A redirected UDP flow: where replies go back to the game.
+struct udp_side {
+    // Packet-filter capture: the sender endpoint of the flow's first datagram.
+    boost::asio::ip::udp::endpoint app_endpoint;
+    // Flow-filter capture: the driver's options record of the flow, its id of the game's socket
+    // and the flow's destination as the driver reported it (the sender of replies).
+    std::shared_ptr<char[]> nf_udp_options;
+    std::uint64_t nf_endpoint_id = 0;
+    SockaddrBytes nf_remote{};
+};
+
+using ConnectionSide = std::variant<tcp_side, udp_side>;
+
+} // namespace quorvel
