@@ -17,9 +17,12 @@ public:
         if (request.destination.is_v6() != ipv6) {
             return std::make_error_code(std::errc::address_family_not_supported);
         }
-        const auto outcome = owner.outcome_for(request);
+        auto outcome = owner.outcome_for(request);
         if (outcome.send_error) {
             return outcome.send_error;
+        }
+        if (outcome.result.status == IcmpEchoStatus::reply && outcome.result.from.is_unspecified()) {
+            outcome.result.from = request.destination;
         }
         used = true;
         boost::asio::post(owner.executor,
@@ -83,7 +86,8 @@ FakeIcmpEcho::Outcome FakeIcmpEcho::outcome_for(const IcmpEchoRequest& request) 
     requests.push_back({request.source,
                         request.destination,
                         {request.payload.begin(), request.payload.end()},
-                        request.timeout});
+                        request.timeout,
+                        request.hop_limit});
     const auto found = outcomes.find(request.destination);
     return found != outcomes.end() ? found->second : Outcome{};
 }

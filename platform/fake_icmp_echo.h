@@ -15,6 +15,8 @@ public:
     struct Outcome {
         // Returned by the channel's send; when set, nothing is pending.
         std::error_code send_error;
+        // Its `from` is the answering address; left unspecified, a reply comes from the
+        // destination.
         IcmpEchoResult result{IcmpEchoStatus::reply, std::chrono::milliseconds(0), {}};
     };
 
@@ -23,6 +25,7 @@ public:
         boost::asio::ip::address destination;
         std::vector<std::uint8_t> payload;
         std::chrono::milliseconds timeout;
+        std::uint8_t hop_limit = 0;
     };
 
     explicit FakeIcmpEcho(boost::asio::any_io_executor executor);

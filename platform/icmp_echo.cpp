@@ -2,10 +2,12 @@
 
 #include "platform/icmp_packet.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/generic/raw_protocol.hpp>
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -80,6 +82,13 @@ asio::ip::address address_of(const sockaddr_storage& name) noexcept {
     return {};
 }
 
+std::error_code set_hop_limit(int fd, bool ipv6, std::uint8_t hop_limit) noexcept {
+    const int value = hop_limit;
+    const int result = ipv6 ? ::setsockopt(fd, IPPROTO_IPV6, IPV6_UNICAST_HOPS, &value, sizeof value)
+                            : ::setsockopt(fd, IPPROTO_IP, IP_TTL, &value, sizeof value);
+    return result == 0 ? std::error_code() : last_error();
+}
+
 // One echo: its socket, its time-out and its handler. Pending operations own it, so that it
 // outlives the channel that started it until they have all completed.
 class Exchange : public std::enable_shared_from_this<Exchange> {
@@ -117,6 +126,9 @@ public:
             return std::make_error_code(std::errc::message_size);
         }
         const auto fd = socket.native_handle();
+        if (auto error = set_hop_limit(fd, ipv6, request.hop_limit)) {
+            return error;
+        }
         if (!request.source.is_unspecified()) {
             const asio::ip::udp::endpoint source(request.source, 0);
             if (::bind(fd, source.data(), static_cast<socklen_t>(source.size())) != 0) {
@@ -137,13 +149,11 @@ public:
             return last_error();
         }
         handler = std::move(on_result);
-        timer.expires_after(request.timeout);
-        timer.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
-            if (!error) {
-                self->finish({IcmpEchoStatus::no_reply, std::chrono::milliseconds(0), {}});
-            }
+        // Waiting starts on the executor, so that a sender on another thread never races the
+        // completions; on the executor's own thread it starts right here.
+        asio::dispatch(socket.get_executor(), [self = shared_from_this(), timeout = request.timeout] {
+            self->start_waiting(timeout);
         });
-        wait_for_answer();
         return {};
     }
 
@@ -155,6 +165,19 @@ public:
     }
 
 private:
+    void start_waiting(std::chrono::milliseconds timeout) {
+        if (!handler) {
+            return;
+        }
+        timer.expires_after(timeout);
+        timer.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+            if (!error) {
+                self->finish({IcmpEchoStatus::no_reply, std::chrono::milliseconds(0), {}});
+            }
+        });
+        wait_for_answer();
+    }
+
     void wait_for_answer() {
         socket.async_wait(asio::socket_base::wait_read,
                           [self = shared_from_this()](const boost::system::error_code& error) {
@@ -181,7 +204,7 @@ private:
         for (int i = 0; i < reads_per_wakeup; ++i) {
             if (!raw) {
                 if (auto reported = read_error_report()) {
-                    return result(*reported);
+                    return reported;
                 }
             }
             std::array<std::uint8_t, receive_capacity> received;
@@ -199,21 +222,23 @@ private:
                 // A datagram socket also reports a queued error here: prefer its details.
                 if (!raw) {
                     if (auto reported = read_error_report()) {
-                        return result(*reported);
+                        return reported;
                     }
                 }
                 return IcmpEchoResult{IcmpEchoStatus::failed, std::chrono::milliseconds(0), last_error()};
             }
-            const std::span<const std::uint8_t> message(received.data(), static_cast<std::size_t>(n));
-            if (auto status = icmp::classify(message, raw && !ipv6, address_of(sender), expected)) {
-                return result(*status);
+            const std::span<const std::uint8_t> packet(received.data(), static_cast<std::size_t>(n));
+            const auto from = address_of(sender);
+            if (auto status = icmp::classify(packet, raw && !ipv6, from, expected)) {
+                const auto message = icmp::message_of(packet, raw && !ipv6);
+                return result(*status, from, message[0], message[1]);
             }
         }
         return std::nullopt;
     }
 
     // An ICMP error about our request from a datagram socket's error queue, if one is there.
-    std::optional<IcmpEchoStatus> read_error_report() {
+    std::optional<IcmpEchoResult> read_error_report() {
         std::array<std::uint8_t, receive_capacity> quoted;
         alignas(cmsghdr) std::array<char, 512> control;
         iovec vector{quoted.data(), quoted.size()};
@@ -242,16 +267,34 @@ private:
                     break;
                 }
                 if (error.ee_origin == SO_EE_ORIGIN_ICMP || error.ee_origin == SO_EE_ORIGIN_ICMP6) {
-                    return icmp::status_of_error(ipv6, error.ee_type, error.ee_code);
+                    return result(icmp::status_of_error(ipv6, error.ee_type, error.ee_code), offender(c),
+                                  error.ee_type, error.ee_code);
                 }
-                return IcmpEchoStatus::other_error;
+                return result(IcmpEchoStatus::other_error, {}, 0, 0);
             }
             message.msg_controllen = control.size();
         }
     }
 
-    IcmpEchoResult result(IcmpEchoStatus status) const noexcept {
-        return {status, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent_at), {}};
+    // The router that sent the report: the address that follows the extended error.
+    static asio::ip::address offender(const cmsghdr* report) noexcept {
+        const auto* data = CMSG_DATA(report);
+        const auto offset = static_cast<std::size_t>(data - reinterpret_cast<const unsigned char*>(report));
+        const auto available = report->cmsg_len > offset ? report->cmsg_len - offset : 0;
+        if (available < sizeof(sock_extended_err) + sizeof(sa_family_t)) {
+            return {};
+        }
+        sockaddr_storage name{};
+        std::memcpy(&name, data + sizeof(sock_extended_err),
+                    std::min(available - sizeof(sock_extended_err), sizeof name));
+        return address_of(name);
+    }
+
+    IcmpEchoResult result(IcmpEchoStatus status, const asio::ip::address& from, std::uint8_t type,
+                          std::uint8_t code) const noexcept {
+        return {status, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent_at),
+                {},     from,
+                type,   code};
     }
 
     void finish(const IcmpEchoResult& result) {

@@ -34,6 +34,12 @@ struct IcmpEchoResult {
     // From the send to the answer, truncated to whole milliseconds; 0 without an answer.
     std::chrono::milliseconds round_trip{0};
     std::error_code error;
+    // Who answered: the destination for a reply, the reporting router for an ICMP error;
+    // unspecified without an answer or when the system does not say.
+    boost::asio::ip::address from;
+    // The answer's ICMP or ICMPv6 type and code; 0 without an answer.
+    std::uint8_t type = 0;
+    std::uint8_t code = 0;
 };
 
 struct IcmpEchoRequest {
@@ -43,6 +49,8 @@ struct IcmpEchoRequest {
     boost::asio::ip::address destination;
     std::span<const std::uint8_t> payload;
     std::chrono::milliseconds timeout{1000};
+    // IPv4 time-to-live or IPv6 unicast hop limit of the request.
+    std::uint8_t hop_limit = 128;
 };
 
 using IcmpEchoHandler = std::function<void(const IcmpEchoResult&)>;
@@ -54,9 +62,10 @@ public:
     virtual ~IcmpEchoChannel() = default;
 
     // Sends the request. On success the handler is called exactly once, later, on the backend's
-    // executor. On failure nothing is pending and the handler is dropped without being called;
-    // std::errc::network_unreachable means no route leads to the destination. A channel carries
-    // one echo: a second send fails with std::errc::operation_in_progress.
+    // executor. Send may be called from another thread than the executor's; the channel must then
+    // still be destroyed on the executor, where its handler runs. On failure nothing is pending and the
+    // handler is dropped without being called; std::errc::network_unreachable means no route leads to the
+    // destination. A channel carries one echo: a second send fails with std::errc::operation_in_progress.
     virtual std::error_code send(const IcmpEchoRequest& request, IcmpEchoHandler handler) = 0;
 };
 

@@ -129,18 +129,24 @@ bool is_expected_request(std::span<const std::uint8_t> message, const EchoExpect
     return read16(message.data() + 6) == expected.sequence;
 }
 
-std::optional<IcmpEchoStatus> classify(std::span<const std::uint8_t> received, bool with_ip_header,
-                                       const boost::asio::ip::address& sender,
-                                       const EchoExpectation& expected) noexcept {
+std::span<const std::uint8_t> message_of(std::span<const std::uint8_t> received,
+                                         bool with_ip_header) noexcept {
     auto message = received;
     if (with_ip_header) {
         const auto header = ipv4_header_length(received);
         if (header == 0) {
-            return std::nullopt;
+            return {};
         }
         message = received.subspan(header);
     }
-    if (message.size() < header_size) {
+    return message.size() < header_size ? std::span<const std::uint8_t>() : message;
+}
+
+std::optional<IcmpEchoStatus> classify(std::span<const std::uint8_t> received, bool with_ip_header,
+                                       const boost::asio::ip::address& sender,
+                                       const EchoExpectation& expected) noexcept {
+    const auto message = message_of(received, with_ip_header);
+    if (message.empty()) {
         return std::nullopt;
     }
     const auto type = message[0];

@@ -49,6 +49,11 @@ struct EchoExpectation {
 [[nodiscard]] bool is_expected_request(std::span<const std::uint8_t> message,
                                        const EchoExpectation& expected) noexcept;
 
+// The ICMP message of `received`, after the IPv4 header when `with_ip_header`; empty when no
+// whole ICMP header is there.
+[[nodiscard]] std::span<const std::uint8_t> message_of(std::span<const std::uint8_t> received,
+                                                       bool with_ip_header) noexcept;
+
 // What `received` says about the expected echo: its reply, an error about it, or nothing (it
 // concerns something else, or is too short to tell). Raw IPv4 sockets deliver the IP header
 // first (`with_ip_header`); `sender` is where the message came from.

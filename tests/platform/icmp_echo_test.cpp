@@ -165,8 +165,9 @@ std::string run_namespace_scenarios(NamespaceCase c) {
             return {error, std::nullopt};
         }
         Outcome outcome;
-        outcome.send_error =
-            channel->send(request_to(local, timeout), [&](const auto& r) { outcome.result = r; });
+        auto echo_request = request_to(local, timeout);
+        echo_request.hop_limit = 7;
+        outcome.send_error = channel->send(echo_request, [&](const auto& r) { outcome.result = r; });
         if (!outcome.send_error) {
             const auto request = responder.next_request(2000ms);
             if (request) {
@@ -186,29 +187,42 @@ std::string run_namespace_scenarios(NamespaceCase c) {
         std::chrono::milliseconds timeout;
         std::function<void(const Request&)> answer;
         IcmpEchoStatus expected;
+        // Who answered, and with which ICMP type; empty: nobody.
+        std::string from;
+        std::uint8_t type;
     };
+    std::string failures;
+    const std::uint8_t echo_reply = c.ipv6 ? icmp::echo_reply_v6 : icmp::echo_reply_v4;
+    const std::string router = c.ipv6 ? "::1" : "127.0.0.9";
     const std::vector<Scenario> scenarios = {
-        {"reply", 2000ms, [&](const Request& r) { responder.reply(r); }, IcmpEchoStatus::reply},
+        {"reply", 2000ms,
+         [&](const Request& r) {
+             // IPv4 requests arrive with their header: the hop limit shows.
+             if (!c.ipv6 && r.packet.size() > 8 && r.packet[8] != 7) {
+                 failures += "reply: sent with TTL " + std::to_string(r.packet[8]) + "\n";
+             }
+             responder.reply(r);
+         },
+         IcmpEchoStatus::reply, local, echo_reply},
         {"replies to other echoes", 200ms,
          [&](const Request& r) {
              responder.reply(r, 1);
              responder.reply(r, 0, static_cast<std::uint16_t>(r.identifier + 1));
          },
-         IcmpEchoStatus::no_reply},
+         IcmpEchoStatus::no_reply, "", 0},
         {"network unreachable", 2000ms,
          [&](const Request& r) {
              // Errors come from routers, not from the destination.
-             responder.report_error(r, unreachable, 0, asio::ip::make_address(c.ipv6 ? "::1" : "127.0.0.9"));
+             responder.report_error(r, unreachable, 0, asio::ip::make_address(router));
          },
-         IcmpEchoStatus::network_unreachable},
+         IcmpEchoStatus::network_unreachable, router, unreachable},
         {"time exceeded", 2000ms, [&](const Request& r) { responder.report_error(r, time_exceeded, 0); },
-         IcmpEchoStatus::time_exceeded},
+         IcmpEchoStatus::time_exceeded, local, time_exceeded},
         {"host unreachable", 2000ms,
          [&](const Request& r) { responder.report_error(r, unreachable, address_unreachable_code); },
-         IcmpEchoStatus::other_error},
-        {"silence", 100ms, [](const Request&) {}, IcmpEchoStatus::no_reply},
+         IcmpEchoStatus::other_error, local, unreachable},
+        {"silence", 100ms, [](const Request&) {}, IcmpEchoStatus::no_reply, "", 0},
     };
-    std::string failures;
     for (const auto& s : scenarios) {
         const auto outcome = exchange(s.timeout, s.answer);
         if (outcome.send_error) {
@@ -217,6 +231,11 @@ std::string run_namespace_scenarios(NamespaceCase c) {
             failures += std::string(s.name) + ": no result\n";
         } else if (outcome.result->status != s.expected) {
             failures += std::string(s.name) + ": " + describe(*outcome.result) + "\n";
+        } else if ((s.from.empty() ? !outcome.result->from.is_unspecified()
+                                   : outcome.result->from != asio::ip::make_address(s.from)) ||
+                   outcome.result->type != s.type) {
+            failures += std::string(s.name) + ": from " + outcome.result->from.to_string() + ", type " +
+                        std::to_string(outcome.result->type) + "\n";
         }
     }
     // Only the loopback interface exists here: there is no route to anywhere else.
