@@ -49,6 +49,7 @@ struct IpGroups;
 class LastSessionData;
 class NetworkInterfacesModel;
 class RecentApps;
+class RemoteConfig;
 class TrafficShaper;
 struct UpdateDescription;
 class WsNetworkAccessManager;
@@ -83,6 +84,8 @@ public:
     // The session's API; empty before the first start.
     [[nodiscard]] std::shared_ptr<libquorvel::API> api() const;
     [[nodiscard]] TrafficShaper* trafficShaper() const noexcept { return traffic_shaper.get(); }
+    // The service's remote configuration; null until the network map starts.
+    [[nodiscard]] RemoteConfig* remoteConfig() const noexcept { return remote_config; }
 
     // The logged-in account (set by the login), copied so that other threads can keep it.
     [[nodiscard]] std::shared_ptr<Account> account() const;
@@ -216,6 +219,7 @@ private:
     std::shared_ptr<FastKeys> fast_keys;
     std::shared_ptr<TrafficShaper> traffic_shaper;
     bool session_started = false;
+    RemoteConfig* remote_config = nullptr;
 
     // One login.
     std::shared_ptr<Account> account_;

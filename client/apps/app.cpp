@@ -196,30 +196,13 @@ void App::take_rules(AppRules rules) {
     }
     launcher_supported_ = rules.launcher_supported;
     launcher_default = rules.launcher_default;
-    launcher_user_choice = launcher_default;
-    launcher_use_default = true;
+    launcher_user_choice.store(launcher_default);
+    launcher_use_default.store(true);
 }
 
 bool App::should_drop_connection(const boost::asio::ip::address& /*remote_address*/,
                                  std::uint8_t /*ip_protocol*/) const {
     return false;
-}
-
-void App::apply_default_rule_routes(const RuleSettings& settings) noexcept {
-    if ((settings.set & RuleSettings::tcp_connection_routes_set) != 0) {
-        tcp_for_tcp.store(settings.tcp_routes_for_tcp_connection);
-        udp_for_tcp.store(settings.udp_routes_for_tcp_connection);
-    } else if ((settings.set & RuleSettings::tcp_bridges_set) != 0) {
-        tcp_for_tcp.store(settings.tcp_bridges);
-        tcp_for_udp.store(settings.tcp_bridges);
-    }
-    if ((settings.set & RuleSettings::udp_connection_routes_set) != 0) {
-        tcp_for_udp.store(settings.tcp_routes_for_udp_connection);
-        udp_for_udp.store(settings.udp_routes_for_udp_connection);
-    } else if ((settings.set & RuleSettings::udp_bridges_set) != 0) {
-        udp_for_tcp.store(settings.udp_bridges);
-        udp_for_udp.store(settings.udp_bridges);
-    }
 }
 
 std::optional<libquorvel::FinalServerID> App::static_fs_id() const noexcept {

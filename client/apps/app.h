@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -90,6 +91,21 @@ public:
     struct Services {
         std::shared_ptr<const NetworkMap> network_map;
         std::shared_ptr<DomainNameServer> domain_name_server;
+        // Empties the system's DNS cache, so that the game asks again for the names its DNS
+        // redirections rewrite; the system's own flush when empty.
+        std::function<void()> flush_dns_cache;
+        // Whether the service's remote configuration redirects the app's login; empty while the
+        // application has no remote configuration.
+        std::function<bool(libquorvel::AppID)> login_redirected;
+        // Keeps a property of the app for its next start; empty without an apps registry.
+        std::function<void(libquorvel::AppID, const QString&, const QVariant&)> save_property;
+    };
+
+    // The relay routes of one connection.
+    struct RouteCounts {
+        std::uint8_t tcp = 0;
+        std::uint8_t udp = 0;
+        bool operator==(const RouteCounts&) const = default;
     };
 
     // The datacenter table is the login's, looked up by the definition's and rules' ids; null is
@@ -106,9 +122,72 @@ public:
     [[nodiscard]] virtual bool should_drop_connection(const boost::asio::ip::address& remote_address,
                                                       std::uint8_t ip_protocol) const;
 
-    // The default statement's route counts, stored without validation or signals: a routes key
-    // given wins over the matching bridges key.
-    void apply_default_rule_routes(const RuleSettings& settings) noexcept;
+    // Restores the options to their defaults and clears the final-server choice, which also
+    // switches the app off.
+    virtual void reset_settings();
+
+    // Switches the app on when its final server is chosen; otherwise only logs.
+    void enable();
+    void disable();
+
+    // At most 4 routes of each kind and 1 to 4 in all.
+    [[nodiscard]] static bool are_routes_valid(unsigned tcp, unsigned udp) noexcept;
+    // Refuse (false, nothing changes) counts that are not valid.
+    bool set_routes_for_tcp_connections(int tcp, int udp);
+    bool set_routes_for_udp_connections(int tcp, int udp);
+    // The default statement's route counts, without signals: a routes key given wins over the
+    // matching bridges key. A connection kind whose counts would come out invalid keeps its own.
+    void apply_default_rule_routes(const RuleSettings& settings);
+    // The most routes a connection of the app may take.
+    [[nodiscard]] unsigned max_routes() const noexcept;
+    // The routes of a new connection of this IP protocol that matched this rule: the rule's own
+    // bridges when it names any, else the app's counts for the protocol. I/O thread too.
+    [[nodiscard]] RouteCounts connection_routes(std::uint8_t ip_protocol,
+                                                const ProxyRule& rule) const noexcept;
+
+    void set_prefer_local_bridges(bool preferred);
+    void set_prefer_ipv6_routes(bool preferred);
+    [[nodiscard]] bool proxify_launcher() const;
+    [[nodiscard]] bool default_proxify_launcher() const;
+    void set_proxify_launcher(bool enabled);
+    void set_overlay_enabled(bool enabled);
+    [[nodiscard]] bool download_from_cdn() const;
+    void set_download_from_cdn(bool enabled);
+    // Sets a dynamic property of the app and, when asked to persist it, keeps it for the next
+    // start. Emits nothing.
+    void set_property(const char* name, const QVariant& value, bool persist);
+
+    [[nodiscard]] RouteSelectionMethod route_selection_method() const noexcept;
+    [[nodiscard]] bool is_fs_defined() const noexcept;
+    // Refuses (false, logged) a final server the app may not use.
+    bool set_static_fs(libquorvel::FinalServerID id);
+    void set_dynamic_fs_continent(libquorvel::Continents continent);
+    void set_dynamic_fs_region(const Region& region);
+    // False (logged) for a region the app does not have; 0 is the default region.
+    bool set_region(libquorvel::RegionID id);
+    // False for a community server the app does not have; 0 releases the selected one.
+    bool set_community_server(libquorvel::CommunityServerID id);
+    // Leaves no final-server choice; emits nothing.
+    void clear_route_selection();
+    // Leaves no final-server choice, says so and switches the app off.
+    void reset_route_selection();
+    // Replaces the final servers the account allows; the current choice stays.
+    void set_allowed_fs_ids(std::vector<libquorvel::FinalServerID> ids);
+    // The continents of the allowed final servers the network map knows, of one continent only
+    // when a filter is given.
+    [[nodiscard]] libquorvel::ContinentFlags fs_continents(libquorvel::Continents filter) const;
+    // The continents background pinging should cover for the current choice.
+    [[nodiscard]] libquorvel::ContinentFlags continents_to_ping() const;
+    [[nodiscard]] bool has_fs_available() const;
+    // Whether no route reaches the static final server. Blocks while the routing library answers.
+    [[nodiscard]] bool is_static_fs_unreachable() const;
+    // Joins a community server of the app: its rules' executables and domain names, its final
+    // servers and its datacenters become the app's too.
+    void add_community_server(const std::shared_ptr<CommunityServer>& server, const AppRules& server_rules,
+                              const std::shared_ptr<Datacenters>& datacenters);
+    [[nodiscard]] const std::vector<std::shared_ptr<CommunityServer>>& community_servers() const noexcept {
+        return community_servers_;
+    }
 
     // Read by the capture threads and the I/O thread.
     [[nodiscard]] bool is_enabled() const noexcept { return enabled_.load(); }
@@ -225,6 +304,11 @@ private:
     void build_custom_regions(const AppDefinition& definition, const Datacenters& datacenters);
     void take_rules(AppRules rules);
     [[nodiscard]] bool has_ipv6_capable_fs() const;
+    // Stores one connection kind's counts and signals each count that changed.
+    bool set_routes(std::atomic<std::uint8_t>& tcp_store, std::atomic<std::uint8_t>& udp_store, int tcp,
+                    int udp, void (App::*tcp_changed)(int), void (App::*udp_changed)(int));
+    void add_continents_of(libquorvel::ContinentFlags& continents,
+                           const std::vector<libquorvel::FinalServerID>& ids) const;
 
     const Services services;
 
@@ -235,6 +319,7 @@ private:
     QString category_;
     std::uint8_t flags_ = 0;
     std::vector<libquorvel::FinalServerID> allowed_fs;
+    std::vector<std::shared_ptr<CommunityServer>> community_servers_;
     std::atomic<bool> dynamic_ipv6{false};
     std::vector<std::shared_ptr<Datacenter>> game_datacenters_;
     std::shared_ptr<ProxyRules> rules_;
@@ -266,8 +351,9 @@ private:
     std::vector<DnsRedirection> dns_redirections_;
     bool launcher_supported_ = false;
     bool launcher_default = false;
-    bool launcher_user_choice = false;
-    bool launcher_use_default = true;
+    // Read by the capture threads through proxify_launcher.
+    std::atomic<bool> launcher_user_choice{false};
+    std::atomic<bool> launcher_use_default{true};
 };
 
 // Registers the types of the app's signals for queued connections, under the names

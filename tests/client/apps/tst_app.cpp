@@ -417,7 +417,8 @@ private slots:
         routes_then_bridges.tcp_routes_for_tcp_connection = 2;
         routes_then_bridges.udp_routes_for_tcp_connection = 1;
         routes_then_bridges.udp_bridges = 3;
-        QTest::newRow("TCP routes, then UDP bridges") << routes_then_bridges << QList<int>{2, 3, 0, 3};
+        // 2+3 is more than a TCP connection may take: TCP connections keep their counts.
+        QTest::newRow("TCP routes, then UDP bridges") << routes_then_bridges << QList<int>{0, 0, 0, 3};
         RuleSettings tcp_bridges;
         tcp_bridges.set = RuleSettings::tcp_bridges_set;
         tcp_bridges.tcp_bridges = 2;
