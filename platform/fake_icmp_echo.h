@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -25,7 +26,7 @@ public:
         boost::asio::ip::address destination;
         std::vector<std::uint8_t> payload;
         std::chrono::milliseconds timeout;
-        std::uint8_t hop_limit = 0;
+        std::optional<std::uint8_t> hop_limit;
     };
 
     explicit FakeIcmpEcho(boost::asio::any_io_executor executor);

@@ -126,8 +126,10 @@ public:
             return std::make_error_code(std::errc::message_size);
         }
         const auto fd = socket.native_handle();
-        if (auto error = set_hop_limit(fd, ipv6, request.hop_limit)) {
-            return error;
+        if (request.hop_limit) {
+            if (auto error = set_hop_limit(fd, ipv6, *request.hop_limit)) {
+                return error;
+            }
         }
         if (!request.source.is_unspecified()) {
             const asio::ip::udp::endpoint source(request.source, 0);

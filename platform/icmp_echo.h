@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <system_error>
 
@@ -49,8 +50,9 @@ struct IcmpEchoRequest {
     boost::asio::ip::address destination;
     std::span<const std::uint8_t> payload;
     std::chrono::milliseconds timeout{1000};
-    // IPv4 time-to-live or IPv6 unicast hop limit of the request.
-    std::uint8_t hop_limit = 128;
+    // IPv4 time-to-live or IPv6 unicast hop limit of the request; without one, the system's
+    // default (what the library's bridge probes have always sent with).
+    std::optional<std::uint8_t> hop_limit;
 };
 
 using IcmpEchoHandler = std::function<void(const IcmpEchoResult&)>;

@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(recorder.replies[0].request_ttl, std::uint8_t{1});
         const auto sent = fake->sent();
         QCOMPARE(sent.size(), std::size_t{1});
-        QCOMPARE(sent[0].hop_limit, std::uint8_t{1});
+        QCOMPARE(sent[0].hop_limit, std::optional<std::uint8_t>{1});
         QCOMPARE(sent[0].timeout, 500ms);
         QCOMPARE(std::string(sent[0].payload.begin(), sent[0].payload.end()),
                  std::string("abcdefghijklmnopqrstuvwabcdefghi"));
