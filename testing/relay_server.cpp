@@ -80,8 +80,7 @@ void State::on_packet(const std::shared_ptr<Link>& link, libquorvel::BufferView 
     switch (message) {
     case pp::message::ping_request: {
         const auto number = pp::find_field(packet, pp::field::probe_number);
-        bridge->send(link, pong(number.present() ? std::optional(pp::read_uint<std::uint32_t>(number))
-                                                 : std::nullopt));
+        bridge->send(link, pong(number));
         return;
     }
     case pp::message::setup_request:

@@ -85,14 +85,14 @@ Bytes server_port_changed(const SessionId& session, std::uint16_t port) {
     return bytes_of(packet);
 }
 
-Bytes pong(std::optional<std::uint32_t> number) {
-    if (!number) {
+Bytes pong(BufferView number) {
+    if (!number.present()) {
         return {pp::pong.begin(), pp::pong.end()};
     }
     Buffer packet;
     packet.reserve(24);
     pp::append_uint_field(packet, pp::field::message_id, pp::message::pong);
-    pp::append_uint_field(packet, pp::field::probe_number, *number);
+    pp::append_bytes_field(packet, pp::field::probe_number, number.data, number.size);
     return bytes_of(packet);
 }
 

@@ -42,9 +42,10 @@ inline constexpr std::uint32_t incompatible_final_server = 12;
 [[nodiscard]] Bytes confirmation(const SessionId& session, std::uint64_t number);
 [[nodiscard]] Bytes retransmission_request(const SessionId& session, std::uint64_t first, std::uint64_t last);
 [[nodiscard]] Bytes server_port_changed(const SessionId& session, std::uint16_t port);
-// The answer to a latency probe: the fixed pong over TCP, the pong with the probe's number (field
-// 30) over UDP.
-[[nodiscard]] Bytes pong(std::optional<std::uint32_t> number);
+// The answer to a latency probe: the fixed pong over TCP (`number` null), the pong with the
+// probe's number (field 30) over UDP. The number's value goes back byte for byte as the probe
+// carried it, so a client that checks the pong's length and layout finds its own width there.
+[[nodiscard]] Bytes pong(libquorvel::BufferView number);
 // A kind-2 packet of type 15 whose body (Protocol Buffers) holds the text as field 1.
 [[nodiscard]] Bytes error_report(std::string_view text);
 

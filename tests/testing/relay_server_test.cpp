@@ -331,6 +331,13 @@ TEST_F(RelayServerTest, ProbesAreAnsweredOnBothTransports) {
     high.send(with_numbers(pp::message::ping_request, {}, {{pp::field::probe_number, 77}}));
     const auto pong = high.expect(pp::message::pong);
     EXPECT_EQ(field_of(pong, pp::field::probe_number), 77U);
+
+    // A number written in a wider form than needed comes back as it went: the client's 12-byte
+    // ping with number 0 gets a 12-byte pong.
+    const Bytes zero_ping{0x01, 0x08, 0x00, 0x00, 0x05, 0x01, 0x01, 0x01, 0x05, 0x1E, 0x01, 0x00};
+    high.send(zero_ping);
+    const Bytes zero_pong{0x01, 0x08, 0x00, 0x00, 0x05, 0x01, 0x01, 0x02, 0x05, 0x1E, 0x01, 0x00};
+    EXPECT_EQ(high.expect(pp::message::pong), zero_pong);
 }
 
 TEST_F(RelayServerTest, PacketsWithoutASessionGetAnErrorReport) {
