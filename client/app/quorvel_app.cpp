@@ -102,7 +102,7 @@ void QuorvelApp::init(DiskStorage* disk_storage) {
     apps_model = new AppsModel(this);
     game_overlay = new GameOverlay(this);
     recent_apps = new RecentApps(this);
-    last_session = new LastSessionData(this);
+    last_session = new LastSessionData(this, storage != nullptr ? &storage->state.last_session_data : nullptr);
     community_servers_model = new CommunityServersModel(this);
     network_interfaces_model = new NetworkInterfacesModel(this);
     game_page_interfaces_model = new GamePageNetworkInterfacesModel(network_interfaces_model, this);
@@ -237,6 +237,12 @@ void QuorvelApp::setStatus(AppStatus status) {
         log_debug_fmt(log_format("App status: %1%") % app_status_name(status));
     }
     Diagnostics::sendEvent("status", app_status_name(status));
+}
+
+void QuorvelApp::saveLastSession(const LastSessionRecord& record) {
+    if (last_session != nullptr) {
+        last_session->set(record);
+    }
 }
 
 std::shared_ptr<libquorvel::API> QuorvelApp::api() const {

@@ -47,6 +47,7 @@ class GameOverlay;
 class GamePageNetworkInterfacesModel;
 struct IpGroups;
 class LastSessionData;
+struct LastSessionRecord;
 class NetworkInterfacesModel;
 class RecentApps;
 class RemoteConfig;
@@ -141,6 +142,9 @@ public:
     void handlePasswordExpired();
     // Ends the session; the credentials are forgotten when asked.
     void logout(bool forget);
+
+    // Hands an app's finished session to the home page's last-session figures, which keep it.
+    void saveLastSession(const LastSessionRecord& record);
 
     // Asks the service once per process for the product statistics of the home page; the answer
     // arrives through quorvelStatsJsonChanged.

@@ -77,9 +77,13 @@ App::App(const AppDefinition& definition, const std::shared_ptr<Datacenters>& da
     dynamic_ipv6.store(has_ipv6_capable_fs());
     static const Datacenters no_datacenters;
     init(definition, datacenters ? *datacenters : no_datacenters, std::move(rules));
+    connect_sessions_and_registration();
 }
 
-App::~App() = default;
+App::~App() {
+    // The library keeps counting a continent for as long as some app holds it.
+    withdraw_smart_optimization_registration();
+}
 
 void App::init(const AppDefinition& definition, const Datacenters& datacenters,
                std::optional<AppRules> rules) {

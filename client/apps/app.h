@@ -6,6 +6,7 @@
 // it is the first standard header it reads.
 #include "client/apps/app_definition.h"
 #include "client/apps/datacenter.h"
+#include "client/apps/last_session_record.h"
 #include "client/apps/region.h"
 #include "client/proxy/domain_name_records.h"
 #include "client/proxy/udp_packet_filter.h"
@@ -30,15 +31,21 @@
 #include <utility>
 #include <vector>
 
+class QTimer;
+
 namespace libquorvel {
 class App;
+struct BackgroundPingSmartOptimizationFilter;
 }
 
 namespace quorvel {
 
 class CommunityServer;
+class Connection;
 class DomainNameServer;
+class GameRedirectorControl;
 class NetworkMap;
+struct PingStats;
 
 // One game (or other app) as the client optimises it: the service's definition of it, its
 // compiled rules, the regions, datacenters and final servers it may use, and the user's choices.
@@ -99,6 +106,19 @@ public:
         std::function<bool(libquorvel::AppID)> login_redirected;
         // Keeps a property of the app for its next start; empty without an apps registry.
         std::function<void(libquorvel::AppID, const QString&, const QVariant&)> save_property;
+        // Makes one content-delivery redirection (app name, source domain, destination domain);
+        // while empty the app makes none.
+        std::function<std::shared_ptr<GameRedirectorControl>(const std::string&, const std::string&,
+                                                             const std::string&)>
+            make_game_redirector;
+        // The routing library's background-ping filter, null without a routing session. These
+        // two, when empty, reach the application object.
+        std::function<std::shared_ptr<libquorvel::BackgroundPingSmartOptimizationFilter>()> background_ping_filter;
+        std::function<void(const LastSessionRecord&)> save_last_session;
+        // The steady clock when empty.
+        std::function<std::chrono::steady_clock::time_point()> clock;
+        // How long a session waits, paused, for a connection before it ends.
+        std::chrono::milliseconds session_pause{20000};
     };
 
     // The relay routes of one connection.
@@ -268,6 +288,33 @@ public:
     // not have finds nothing.
     [[nodiscard]] std::shared_ptr<const Region> find_region(std::optional<libquorvel::RegionID> id) const;
 
+    // Sessions: the first open connection starts (or resumes) one, the last to close pauses it,
+    // and a pause that lasts ends it. GUI thread.
+    void on_connection_opened(libquorvel::CommunityServerID cs_id);
+    void on_connection_closed();
+    bool start_session(libquorvel::CommunityServerID cs_id);
+    void pause_session();
+    void stop_session();
+    // Whole seconds.
+    [[nodiscard]] std::int64_t session_duration() const;
+    [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> session_start_time() const noexcept {
+        return segment_start;
+    }
+    [[nodiscard]] std::uint32_t active_connections() const noexcept { return active_connections_; }
+    // Folds a connection's ping statistics into the running session's record.
+    void update_last_session(const PingStats& stats, const std::shared_ptr<Connection>& connection);
+    [[nodiscard]] const std::optional<LastSessionRecord>& last_session() const noexcept { return last_session_; }
+
+    // Makes the redirections of the rules' "cdn" redirect statements, running while the app is on.
+    void create_game_redirectors(const std::shared_ptr<DomainNameServer>& name_server);
+    [[nodiscard]] bool has_game_redirectors() const noexcept { return !game_redirectors.empty(); }
+    // Whether a connection (2 TCP, 4 UDP) to this remote port is one whose quality is measured.
+    [[nodiscard]] bool matches_quality_measurement_rule(int protocol_kind, std::uint16_t port) const;
+
+public slots:
+    // Keeps the continents of the current choice counted by background pinging while the app is on.
+    void update_smart_optimization_registration();
+
 signals:
     void enabled();
     void disabled();
@@ -299,6 +346,14 @@ protected:
 private:
     static constexpr std::uint8_t rule_flag_log_connection = 2;
 
+    struct SmartOptimizationRegistration {
+        std::shared_ptr<libquorvel::BackgroundPingSmartOptimizationFilter> filter;
+        libquorvel::ContinentFlags continents{};
+    };
+
+    void connect_sessions_and_registration();
+    void withdraw_smart_optimization_registration();
+    [[nodiscard]] std::chrono::steady_clock::time_point now() const;
     void init(const AppDefinition& definition, const Datacenters& datacenters, std::optional<AppRules> rules);
     void build_regions(const AppDefinition& definition, const Datacenters& datacenters);
     void build_custom_regions(const AppDefinition& definition, const Datacenters& datacenters);
@@ -354,6 +409,15 @@ private:
     // Read by the capture threads through proxify_launcher.
     std::atomic<bool> launcher_user_choice{false};
     std::atomic<bool> launcher_use_default{true};
+
+    std::vector<std::shared_ptr<GameRedirectorControl>> game_redirectors;
+    std::optional<SmartOptimizationRegistration> smart_registration;
+    std::optional<std::chrono::steady_clock::time_point> segment_start;
+    std::int64_t accumulated_seconds = 0;
+    bool session_exists = false;
+    std::optional<LastSessionRecord> last_session_;
+    QTimer* pause_timer = nullptr;
+    std::uint32_t active_connections_ = 0;
 };
 
 // Registers the types of the app's signals for queued connections, under the names

@@ -40,6 +40,7 @@ bool App::is_fs_defined() const noexcept {
 }
 
 void App::clear_route_selection() {
+    withdraw_smart_optimization_registration();
     publish_fs_choice(no_choice());
 }
 

@@ -55,6 +55,7 @@ void App::enable() {
 void App::disable() {
     if (enabled_.exchange(false)) {
         emit disabled();
+        stop_session();
     }
 }
 
