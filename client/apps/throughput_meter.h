@@ -24,7 +24,7 @@ public:
     // them). Writer thread only; one clock read, no lock, no allocation.
     void add(std::int32_t bytes) noexcept {
         const std::uint32_t now = current_second();
-        const std::uint64_t held = slots[current].load(std::memory_order_relaxed);
+        const std::uint64_t held = slot_ring[current].load(std::memory_order_relaxed);
         std::uint32_t count = 0;
         if (second_of(held) == now) {
             count = bytes_of(held);
@@ -32,7 +32,7 @@ public:
             current = (current + 1) % slot_count;
         }
         // The only writer: a plain store after the load loses nothing.
-        slots[current].store(pack(now, count + static_cast<std::uint32_t>(bytes)), std::memory_order_relaxed);
+        slot_ring[current].store(pack(now, count + static_cast<std::uint32_t>(bytes)), std::memory_order_relaxed);
     }
 
     // The bytes of the five seconds before the current one, divided by five: the current
@@ -40,7 +40,7 @@ public:
     [[nodiscard]] std::uint32_t bytes_per_second() const noexcept {
         const std::uint32_t now = current_second();
         std::uint64_t sum = 0;
-        for (const auto& slot : slots) {
+        for (const auto& slot : slot_ring) {
             const std::uint64_t held = slot.load(std::memory_order_relaxed);
             const std::uint32_t second = second_of(held);
             if (second != now && static_cast<std::uint32_t>(now - second) <= slot_count) {
@@ -70,7 +70,7 @@ private:
         return static_cast<std::uint32_t>(slot);
     }
 
-    std::array<std::atomic<std::uint64_t>, slot_count> slots{};
+    std::array<std::atomic<std::uint64_t>, slot_count> slot_ring{};
     // The slot of the newest second with traffic; the writer's alone.
     std::size_t current = 0;
 };
