@@ -32,7 +32,8 @@ public:
             current = (current + 1) % slot_count;
         }
         // The only writer: a plain store after the load loses nothing.
-        slot_ring[current].store(pack(now, count + static_cast<std::uint32_t>(bytes)), std::memory_order_relaxed);
+        slot_ring[current].store(pack(now, count + static_cast<std::uint32_t>(bytes)),
+                                 std::memory_order_relaxed);
     }
 
     // The bytes of the five seconds before the current one, divided by five: the current

@@ -134,13 +134,15 @@ std::uint16_t LocalServer::listen_tcp(int ip_version) {
     check(error, "open");
     boost::asio::ip::address address;
     if (ip_version == 4) {
-        address = mode == DivertDriver::flow_filter ? boost::asio::ip::address(boost::asio::ip::address_v4::loopback())
-                                                    : boost::asio::ip::address(boost::asio::ip::address_v4::any());
+        address = mode == DivertDriver::flow_filter
+                      ? boost::asio::ip::address(boost::asio::ip::address_v4::loopback())
+                      : boost::asio::ip::address(boost::asio::ip::address_v4::any());
     } else {
         listener->set_option(boost::asio::ip::v6_only(false), error);
         check(error, "set_option");
-        address = mode == DivertDriver::flow_filter ? boost::asio::ip::address(boost::asio::ip::address_v6::loopback())
-                                                    : boost::asio::ip::address(boost::asio::ip::address_v6::any());
+        address = mode == DivertDriver::flow_filter
+                      ? boost::asio::ip::address(boost::asio::ip::address_v6::loopback())
+                      : boost::asio::ip::address(boost::asio::ip::address_v6::any());
     }
     listener->bind(tcp::endpoint(address, 0), error);
     check(error, "bind");
@@ -160,7 +162,7 @@ void LocalServer::accept_next(int ip_version) {
         return;
     }
     listener->async_accept([self = shared_from_this(), ip_version](const boost::system::error_code& error,
-                                                                    boost::asio::ip::tcp::socket socket) {
+                                                                   boost::asio::ip::tcp::socket socket) {
         if (error == boost::asio::error::operation_aborted) {
             return;
         }
@@ -230,7 +232,8 @@ void LocalServer::shutdown_on_io_thread() {
         if (!connection->close_announced) {
             close_initiated_handler(connection);
         }
-        if (const auto* tcp = std::get_if<tcp_side>(&connection->side); tcp && tcp->socket && tcp->socket->is_open()) {
+        if (const auto* tcp = std::get_if<tcp_side>(&connection->side);
+            tcp && tcp->socket && tcp->socket->is_open()) {
             tcp->socket->close(ignored);
         }
         if (!connection->closing) {

@@ -1,9 +1,8 @@
-#include "client/proxy/local_server.h"
-
 #include "client/app/log.h"
 #include "client/app/log_format.h"
 #include "client/apps/connection.h"
 #include "client/ping/spike_detector.h"
+#include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/shaper/traffic_shaper.h"
 #include "libquorvel/api/connection_callbacks.h"
@@ -35,7 +34,8 @@ void on_current(libquorvel::BridgePool& pool, Handler&& handler) {
 void LocalServer::install_library_callbacks() noexcept {
     quorvel_callback_connection_rejected = &LocalServer::on_connection_rejected;
     quorvel_callback_connection_payload_received = &LocalServer::on_payload_received;
-    quorvel_callback_connection_upstream_buffer_state_changed = &LocalServer::on_upstream_buffer_state_changed;
+    quorvel_callback_connection_upstream_buffer_state_changed =
+        &LocalServer::on_upstream_buffer_state_changed;
     quorvel_callback_connection_ping_measured = &LocalServer::on_connection_ping_measured;
     quorvel_callback_connection_tcp_fin_received = &LocalServer::on_tcp_fin_received;
     quorvel_callback_connection_close_initiated = &LocalServer::on_connection_close_initiated;
@@ -51,11 +51,13 @@ void LocalServer::on_connection_closed(libquorvel::BridgePool& pool) {
 }
 
 void LocalServer::on_connection_ping_measured(libquorvel::BridgePool& pool, libquorvel::Ping rtt) {
-    on_current(pool, [rtt](LocalServer& server, std::uint32_t id) { server.on_connection_ping_measured(id, rtt); });
+    on_current(pool,
+               [rtt](LocalServer& server, std::uint32_t id) { server.on_connection_ping_measured(id, rtt); });
 }
 
 void LocalServer::on_connection_rejected(libquorvel::BridgePool& pool, const char* reason) {
-    on_current(pool, [reason](LocalServer& server, std::uint32_t id) { server.on_connection_rejected(id, reason); });
+    on_current(
+        pool, [reason](LocalServer& server, std::uint32_t id) { server.on_connection_rejected(id, reason); });
 }
 
 void LocalServer::on_payload_received(libquorvel::BridgePool& pool, const char* data, std::size_t length) {
@@ -114,8 +116,9 @@ void LocalServer::on_connection_closed(std::uint32_t id) {
             }
             tcp.socket->close(ignored);
         }
-        pcb->remove_tcp_flow(TcpPcbKey{static_cast<std::uint8_t>(connection->conn.local_address.is_v4() ? 1 : 0),
-                                       connection->conn.app_port});
+        pcb->remove_tcp_flow(
+            TcpPcbKey{static_cast<std::uint8_t>(connection->conn.local_address.is_v4() ? 1 : 0),
+                      connection->conn.app_port});
     } else if (connection->protocol == libquorvel::connection_protocol_udp) {
         pcb->remove_udp_flow(UdpPcbKey{connection->conn.app_port, connection->conn.remote_address});
     }
@@ -127,8 +130,8 @@ void LocalServer::on_connection_ping_measured(std::uint32_t id, libquorvel::Ping
         if (!connection) {
             return;
         }
-        const auto milliseconds = static_cast<std::int32_t>(
-            std::min<libquorvel::Ping>(rtt, static_cast<libquorvel::Ping>(std::numeric_limits<std::int32_t>::max())));
+        const auto milliseconds = static_cast<std::int32_t>(std::min<libquorvel::Ping>(
+            rtt, static_cast<libquorvel::Ping>(std::numeric_limits<std::int32_t>::max())));
         connection->add_rtt_sample(milliseconds);
         if (traffic_shaper == nullptr || !traffic_shaper->isEnabled() || !traffic_shaper->onlyOnSlow()) {
             return;
@@ -138,7 +141,8 @@ void LocalServer::on_connection_ping_measured(std::uint32_t id, libquorvel::Ping
         }
         if (connection->spike_detector->addSample(milliseconds)) {
             if (logging_enabled()) {
-                log_warning_fmt(boost::format("[BridgePool #%1%] Detected high RTT: %2% ms.") % id % milliseconds);
+                log_warning_fmt(boost::format("[BridgePool #%1%] Detected high RTT: %2% ms.") % id %
+                                milliseconds);
             }
             high_rtt_handler();
         }

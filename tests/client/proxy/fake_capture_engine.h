@@ -29,8 +29,9 @@ public:
     void register_tcp(const quorvel::ProxyConn& conn, quorvel::App* app = nullptr,
                       std::shared_ptr<quorvel::ProxyRule> rule = nullptr) {
         table->register_tcp_flow(
-            quorvel::TcpPcbKey{static_cast<std::uint8_t>(conn.local_address.is_v4() ? 1 : 0), conn.local_port}, app,
-            conn, std::make_shared<quorvel::ProxyConnOwner>(4242, u"game.exe"), std::move(rule));
+            quorvel::TcpPcbKey{static_cast<std::uint8_t>(conn.local_address.is_v4() ? 1 : 0),
+                               conn.local_port},
+            app, conn, std::make_shared<quorvel::ProxyConnOwner>(4242, u"game.exe"), std::move(rule));
     }
 
     bool register_udp(const quorvel::ProxyConn& conn, std::uint64_t endpoint_id = 0) {
@@ -38,7 +39,8 @@ public:
         description.conn = conn;
         description.owner = std::make_shared<quorvel::ProxyConnOwner>(4242, u"game.exe");
         description.nf_endpoint_id = endpoint_id;
-        return table->register_udp_flow(quorvel::UdpPcbKey{conn.local_port, conn.remote_address}, description);
+        return table->register_udp_flow(quorvel::UdpPcbKey{conn.local_port, conn.remote_address},
+                                        description);
     }
 
     bool send_datagram(std::uint16_t app_port, std::size_t length, char fill = 'x') {

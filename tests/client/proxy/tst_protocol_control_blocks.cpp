@@ -1,7 +1,7 @@
 // The redirect table between the capture engine's threads and the local relay server: keys,
 // overwrites, the datagram queue's bounds and wake-ups, and the creation mutex of UDP flows.
-#include "client/proxy/protocol_control_blocks.h"
 #include "../app/test_support.h"
+#include "client/proxy/protocol_control_blocks.h"
 #include "fake_capture_engine.h"
 
 #include <QtTest>
@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
+using proxy_test::FakeCaptureEngine;
 using quorvel::LogLevel;
 using quorvel::ProtocolControlBlocks;
 using quorvel::TcpPcbKey;
 using quorvel::UdpPcbKey;
-using proxy_test::FakeCaptureEngine;
 
 namespace {
 
@@ -75,8 +75,8 @@ private slots:
         QTest::newRow("same v4") << UdpPcbKey{9, v4} << UdpPcbKey{9, v4} << true;
         QTest::newRow("other port") << UdpPcbKey{9, v4} << UdpPcbKey{10, v4} << false;
         QTest::newRow("v4 vs mapped v6") << UdpPcbKey{9, v4} << UdpPcbKey{9, mapped} << false;
-        QTest::newRow("same v6 scope") << UdpPcbKey{9, v6_with_scope("fe80::1", 3)}
-                                       << UdpPcbKey{9, v6_with_scope("fe80::1", 3)} << true;
+        QTest::newRow("same v6 scope")
+            << UdpPcbKey{9, v6_with_scope("fe80::1", 3)} << UdpPcbKey{9, v6_with_scope("fe80::1", 3)} << true;
         QTest::newRow("other scope") << UdpPcbKey{9, v6_with_scope("fe80::1", 3)}
                                      << UdpPcbKey{9, v6_with_scope("fe80::1", 4)} << false;
         QTest::newRow("other bytes") << UdpPcbKey{9, v6_with_scope("fe80::1", 3)}
@@ -125,9 +125,10 @@ private slots:
         std::thread([&] { written = engine.register_udp(conn, 22); }).join();
         QVERIFY(!written);
         QCOMPARE(table->udp.at(key).nf_endpoint_id, std::uint64_t(11));
-        QCOMPARE(log->texts(LogLevel::warning),
-                 std::vector<std::string>{"[Proxy] New connection creation will not be initiated, because already "
-                                          "there is a connection with the same endpoints under construction"});
+        QCOMPARE(
+            log->texts(LogLevel::warning),
+            std::vector<std::string>{"[Proxy] New connection creation will not be initiated, because already "
+                                     "there is a connection with the same endpoints under construction"});
         holding.unlock();
         QVERIFY(engine.register_udp(conn, 33));
         QCOMPARE(table->udp.at(key).nf_endpoint_id, std::uint64_t(33));
