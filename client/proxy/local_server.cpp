@@ -1,0 +1,256 @@
+#include "client/proxy/local_server.h"
+
+#include "client/app/client_base.h"
+#include "client/app/log.h"
+#include "client/app/log_format.h"
+#include "client/app/quorvel_app.h"
+#include "client/apps/connection.h"
+#include "client/proxy/protocol_control_blocks.h"
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/format.hpp>
+#include <boost/system/system_error.hpp>
+
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+#include <variant>
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::size_t udp_buffer_size = 16384;
+
+// Written by start on the proxy's thread, read by every library callback on the I/O thread.
+std::mutex current_server_mutex;
+std::weak_ptr<LocalServer> current_local_server;
+
+void check(const boost::system::error_code& error, const char* step) {
+    if (error) {
+        throw boost::system::system_error(error, step);
+    }
+}
+
+std::shared_ptr<ClientBase> application_client_base() {
+    const QuorvelApp* application = QuorvelApp::instance();
+    return application ? application->clientBase() : nullptr;
+}
+
+TrafficShaper* application_traffic_shaper() {
+    const QuorvelApp* application = QuorvelApp::instance();
+    return application ? application->trafficShaper() : nullptr;
+}
+
+} // namespace
+
+LocalServer::LocalServer(DivertDriver mode, std::shared_ptr<ProtocolControlBlocks> pcb)
+    : LocalServer(mode, std::move(pcb), application_client_base(), application_traffic_shaper()) {
+}
+
+LocalServer::LocalServer(DivertDriver mode, std::shared_ptr<ProtocolControlBlocks> pcb,
+                         std::shared_ptr<ClientBase> client_base, TrafficShaper* traffic_shaper)
+    : mode(mode)
+    , client_base(std::move(client_base))
+    , pcb(std::move(pcb))
+    , traffic_shaper(traffic_shaper) {
+    if (!this->client_base) {
+        throw std::runtime_error("[Proxy] Client base is not available");
+    }
+    io_context = this->client_base->io_context();
+}
+
+LocalServer::~LocalServer() = default;
+
+std::shared_ptr<LocalServer> LocalServer::current() {
+    const std::lock_guard lock(current_server_mutex);
+    return current_local_server.lock();
+}
+
+LocalServerPorts LocalServer::start() {
+    // A handler found empty on the I/O thread would only surface there, deep in a callback.
+    if (!created_handler || !close_initiated_handler || !closed_handler || !rejected_handler ||
+        !high_rtt_handler) {
+        throw std::logic_error("Local server handlers are not set");
+    }
+    const std::weak_ptr<LocalServer> self = weak_from_this();
+    if (self.expired()) {
+        throw std::bad_weak_ptr();
+    }
+    {
+        const std::lock_guard lock(current_server_mutex);
+        current_local_server = self;
+    }
+
+    LocalServerPorts ports;
+    ports.tcp_ipv4_port = listen_tcp(4);
+    ports.tcp_ipv6_port = listen_tcp(6);
+    accept_next(4);
+    accept_next(6);
+
+    if (mode == DivertDriver::flow_filter) {
+        pcb->on_upstream_datagram = [self, context = io_context] {
+            boost::asio::dispatch(*context, [self] {
+                if (const auto server = self.lock()) {
+                    server->drain_upstream_queue();
+                }
+            });
+        };
+    } else {
+        using boost::asio::ip::udp;
+        udp_socket.reset();
+        udp_socket.emplace(*io_context);
+        boost::system::error_code error;
+        udp_socket->open(udp::v6(), error);
+        check(error, "open");
+        // One socket for both families: the engine diverts IPv4 datagrams here too.
+        udp_socket->set_option(boost::asio::ip::v6_only(false), error);
+        check(error, "set_option");
+        udp_socket->bind(udp::endpoint(boost::asio::ip::address_v6::any(), 0), error);
+        check(error, "bind");
+        const auto local = udp_socket->local_endpoint(error);
+        check(error, "local_endpoint");
+        async_read_udp_socket(0);
+        ports.udp_port = local.port();
+        if (logging_enabled()) {
+            log_debug_fmt(boost::format("[Proxy] UDP LS started at port %1%") % ports.udp_port);
+        }
+    }
+
+    install_library_callbacks();
+    return ports;
+}
+
+std::uint16_t LocalServer::listen_tcp(int ip_version) {
+    using boost::asio::ip::tcp;
+    auto& listener = ip_version == 4 ? tcp4_listener : tcp6_listener;
+    listener.reset();
+    listener.emplace(*io_context);
+
+    boost::system::error_code error;
+    listener->open(ip_version == 4 ? tcp::v4() : tcp::v6(), error);
+    check(error, "open");
+    boost::asio::ip::address address;
+    if (ip_version == 4) {
+        address = mode == DivertDriver::flow_filter
+                      ? boost::asio::ip::address(boost::asio::ip::address_v4::loopback())
+                      : boost::asio::ip::address(boost::asio::ip::address_v4::any());
+    } else {
+        listener->set_option(boost::asio::ip::v6_only(false), error);
+        check(error, "set_option");
+        address = mode == DivertDriver::flow_filter
+                      ? boost::asio::ip::address(boost::asio::ip::address_v6::loopback())
+                      : boost::asio::ip::address(boost::asio::ip::address_v6::any());
+    }
+    listener->bind(tcp::endpoint(address, 0), error);
+    check(error, "bind");
+    listener->listen(tcp::socket::max_listen_connections, error);
+    check(error, "listen");
+    const auto local = listener->local_endpoint(error);
+    check(error, "local_endpoint");
+    if (logging_enabled()) {
+        log_debug_fmt(boost::format("TCP%1% proxy listening on port %2%") % ip_version % local.port());
+    }
+    return local.port();
+}
+
+void LocalServer::accept_next(int ip_version) {
+    auto& listener = ip_version == 4 ? tcp4_listener : tcp6_listener;
+    if (!listener || stopped) {
+        return;
+    }
+    listener->async_accept([self = shared_from_this(), ip_version](const boost::system::error_code& error,
+                                                                   boost::asio::ip::tcp::socket socket) {
+        if (error == boost::asio::error::operation_aborted) {
+            return;
+        }
+        // Until the TCP data path serves them, accepted connections are closed at once.
+        boost::system::error_code ignored;
+        socket.close(ignored);
+        self->accept_next(ip_version);
+    });
+}
+
+void LocalServer::async_read_udp_socket(std::size_t slot) {
+    if (!udp_socket || stopped) {
+        return;
+    }
+    UdpSlot& receive = udp_slots[slot];
+    receive.buffer.resize(udp_buffer_size);
+    udp_socket->async_receive_from(
+        boost::asio::buffer(receive.buffer), receive.sender,
+        [self = shared_from_this(), slot](const boost::system::error_code& error, std::size_t) {
+            if (error == boost::asio::error::operation_aborted) {
+                return;
+            }
+            // Until the UDP data path serves them, diverted datagrams are dropped.
+            self->async_read_udp_socket(slot);
+        });
+}
+
+void LocalServer::drain_upstream_queue() {
+    bool more = false;
+    const UpstreamDatagramPtr datagram = pcb->dequeue_upstream(more);
+    if (!datagram) {
+        return;
+    }
+    if (more) {
+        boost::asio::post(*io_context, [self = weak_from_this()] {
+            if (const auto server = self.lock()) {
+                server->drain_upstream_queue();
+            }
+        });
+    }
+    // Until the UDP data path serves them, queued datagrams are dropped.
+}
+
+void LocalServer::stop() {
+    if (stopped.exchange(true)) {
+        return;
+    }
+    boost::asio::post(*io_context, [self = shared_from_this()] { self->shutdown_on_io_thread(); });
+}
+
+void LocalServer::shutdown_on_io_thread() {
+    boost::system::error_code ignored;
+    if (tcp4_listener) {
+        tcp4_listener->close(ignored);
+    }
+    if (tcp6_listener) {
+        tcp6_listener->close(ignored);
+    }
+    if (udp_socket) {
+        udp_socket->close(ignored);
+    }
+
+    // From here on the library's callbacks find no connection.
+    auto closing_connections = std::move(connections);
+    connections.clear();
+    for (const auto& [id, connection] : closing_connections) {
+        if (!connection->close_announced) {
+            close_initiated_handler(connection);
+        }
+        if (const auto* tcp = std::get_if<tcp_side>(&connection->side);
+            tcp && tcp->socket && tcp->socket->is_open()) {
+            tcp->socket->close(ignored);
+        }
+        if (!connection->closing) {
+            connection->bridge_pool->close("Local server stopped");
+        }
+        closed_handler(connection);
+    }
+}
+
+std::shared_ptr<Connection> LocalServer::find_connection(std::uint32_t id) const {
+    const auto found = connections.find(id);
+    return found == connections.end() ? nullptr : found->second;
+}
+
+void LocalServer::add_connection(std::shared_ptr<Connection> connection) {
+    const std::uint32_t id = connection->id;
+    connections[id] = std::move(connection);
+}
+
+} // namespace quorvel

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "client/app/divert_driver.h"
+#include "libquorvel/api/types.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace libquorvel {
+class BridgePool;
+}
+
+namespace quorvel {
+
+class ClientBase;
+class Connection;
+class TrafficShaper;
+struct ProtocolControlBlocks;
+
+// Host order; `udp_port` is 0 in flow-filter mode.
+struct LocalServerPorts {
+    std::uint16_t tcp_ipv4_port = 0;
+    std::uint16_t tcp_ipv6_port = 0;
+    std::uint16_t udp_port = 0;
+};
+
+// The end point of every redirected game flow inside the client: it accepts the diverted flows,
+// binds each to a relay pool and tells its owner what becomes of the connections. One per proxy
+// run, always owned by a shared pointer. Construction, start and stop run on the thread that
+// drives the proxy; everything else, every library callback included, on the routing library's
+// I/O thread, which is why the connection map and the connections' flags need no lock.
+class LocalServer : public std::enable_shared_from_this<LocalServer> {
+public:
+    using ConnectionHandler = std::function<void(const std::shared_ptr<Connection>&)>;
+    using RejectedHandler = std::function<void(const std::shared_ptr<Connection>&, const char* reason)>;
+
+    // Takes the running session's client base and traffic shaper from the application object.
+    // Throws std::runtime_error "[Proxy] Client base is not available" without a session.
+    LocalServer(DivertDriver mode, std::shared_ptr<ProtocolControlBlocks> pcb);
+    // The same with the session's objects given; the shaper may be null.
+    LocalServer(DivertDriver mode, std::shared_ptr<ProtocolControlBlocks> pcb,
+                std::shared_ptr<ClientBase> client_base, TrafficShaper* traffic_shaper);
+    ~LocalServer();
+
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    // Opens the listeners (and the packet-filter UDP socket), points the routing library's
+    // connection callbacks at this server and returns the ports. Throws std::logic_error "Local
+    // server handlers are not set" before opening anything when a handler is empty,
+    // boost::system::system_error naming the failed socket step, std::bad_weak_ptr when the
+    // object is not shared-owned.
+    LocalServerPorts start();
+    // Only the first call acts; the sockets and connections are closed on the I/O thread.
+    void stop();
+
+    // The server the library's callbacks reach: the one started last, while it lives.
+    [[nodiscard]] static std::shared_ptr<LocalServer> current();
+
+    // The connection carried by the pool with this id, or null. I/O thread.
+    [[nodiscard]] std::shared_ptr<Connection> find_connection(std::uint32_t id) const;
+    // Takes a connection into the map under its id. I/O thread.
+    void add_connection(std::shared_ptr<Connection> connection);
+
+    // The library's callbacks, by pool id. I/O thread.
+    void on_connection_close_initiated(std::uint32_t id);
+    void on_connection_closed(std::uint32_t id);
+    void on_connection_ping_measured(std::uint32_t id, libquorvel::Ping rtt);
+    void on_connection_rejected(std::uint32_t id, const char* reason);
+    void on_payload_received(std::uint32_t id, const char* data, std::size_t length);
+    void on_tcp_fin_received(std::uint32_t id);
+    void on_upstream_buffer_state_changed(std::uint32_t id, bool resume);
+
+    // Assigned by the owner between construction and start; called on the I/O thread.
+    ConnectionHandler created_handler;
+    ConnectionHandler close_initiated_handler;
+    ConnectionHandler closed_handler;
+    RejectedHandler rejected_handler;
+    std::function<void()> high_rtt_handler;
+
+private:
+    struct UdpSlot {
+        std::vector<char> buffer;
+        boost::asio::ip::udp::endpoint sender;
+    };
+
+    // The routing library's callback variables point here.
+    static void on_connection_close_initiated(libquorvel::BridgePool& pool);
+    static void on_connection_closed(libquorvel::BridgePool& pool);
+    static void on_connection_ping_measured(libquorvel::BridgePool& pool, libquorvel::Ping rtt);
+    static void on_connection_rejected(libquorvel::BridgePool& pool, const char* reason);
+    static void on_payload_received(libquorvel::BridgePool& pool, const char* data, std::size_t length);
+    static void on_tcp_fin_received(libquorvel::BridgePool& pool);
+    static void on_upstream_buffer_state_changed(libquorvel::BridgePool& pool, bool resume);
+    static void install_library_callbacks() noexcept;
+
+    std::uint16_t listen_tcp(int ip_version);
+    void accept_next(int ip_version);
+    void async_read_udp_socket(std::size_t slot);
+    void drain_upstream_queue();
+    void shutdown_on_io_thread();
+    // The connection for the id unless it is closing.
+    [[nodiscard]] std::shared_ptr<Connection> live_connection(std::uint32_t id) const;
+
+    const DivertDriver mode;
+    std::shared_ptr<ClientBase> client_base;
+    std::shared_ptr<ProtocolControlBlocks> pcb;
+    std::shared_ptr<boost::asio::io_context> io_context;
+    TrafficShaper* const traffic_shaper;
+    std::atomic<bool> stopped{false};
+    std::optional<boost::asio::ip::tcp::acceptor> tcp4_listener;
+    std::optional<boost::asio::ip::tcp::acceptor> tcp6_listener;
+    std::optional<boost::asio::ip::udp::socket> udp_socket;
+    std::array<UdpSlot, 2> udp_slots;
+    std::unordered_map<std::uint32_t, std::shared_ptr<Connection>> connections;
+};
+
+} // namespace quorvel

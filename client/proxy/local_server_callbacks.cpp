@@ -1,0 +1,175 @@
+#include "client/app/log.h"
+#include "client/app/log_format.h"
+#include "client/apps/connection.h"
+#include "client/ping/spike_detector.h"
+#include "client/proxy/local_server.h"
+#include "client/proxy/protocol_control_blocks.h"
+#include "client/shaper/traffic_shaper.h"
+#include "libquorvel/api/connection_callbacks.h"
+#include "libquorvel/bridgepool/bridge_pool.h"
+
+#include <boost/format.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace quorvel {
+
+namespace {
+
+// Runs the id-based handler on the server the library's callbacks reach, if one is alive.
+template <typename Handler>
+void on_current(libquorvel::BridgePool& pool, Handler&& handler) {
+    if (const auto server = LocalServer::current()) {
+        handler(*server, pool.get_id().value);
+    }
+}
+
+} // namespace
+
+void LocalServer::install_library_callbacks() noexcept {
+    quorvel_callback_connection_rejected = &LocalServer::on_connection_rejected;
+    quorvel_callback_connection_payload_received = &LocalServer::on_payload_received;
+    quorvel_callback_connection_upstream_buffer_state_changed =
+        &LocalServer::on_upstream_buffer_state_changed;
+    quorvel_callback_connection_ping_measured = &LocalServer::on_connection_ping_measured;
+    quorvel_callback_connection_tcp_fin_received = &LocalServer::on_tcp_fin_received;
+    quorvel_callback_connection_close_initiated = &LocalServer::on_connection_close_initiated;
+    quorvel_callback_connection_closed = &LocalServer::on_connection_closed;
+}
+
+void LocalServer::on_connection_close_initiated(libquorvel::BridgePool& pool) {
+    on_current(pool, [](LocalServer& server, std::uint32_t id) { server.on_connection_close_initiated(id); });
+}
+
+void LocalServer::on_connection_closed(libquorvel::BridgePool& pool) {
+    on_current(pool, [](LocalServer& server, std::uint32_t id) { server.on_connection_closed(id); });
+}
+
+void LocalServer::on_connection_ping_measured(libquorvel::BridgePool& pool, libquorvel::Ping rtt) {
+    on_current(pool,
+               [rtt](LocalServer& server, std::uint32_t id) { server.on_connection_ping_measured(id, rtt); });
+}
+
+void LocalServer::on_connection_rejected(libquorvel::BridgePool& pool, const char* reason) {
+    on_current(
+        pool, [reason](LocalServer& server, std::uint32_t id) { server.on_connection_rejected(id, reason); });
+}
+
+void LocalServer::on_payload_received(libquorvel::BridgePool& pool, const char* data, std::size_t length) {
+    on_current(pool, [data, length](LocalServer& server, std::uint32_t id) {
+        server.on_payload_received(id, data, length);
+    });
+}
+
+void LocalServer::on_tcp_fin_received(libquorvel::BridgePool& pool) {
+    on_current(pool, [](LocalServer& server, std::uint32_t id) { server.on_tcp_fin_received(id); });
+}
+
+void LocalServer::on_upstream_buffer_state_changed(libquorvel::BridgePool& pool, bool resume) {
+    on_current(pool, [resume](LocalServer& server, std::uint32_t id) {
+        server.on_upstream_buffer_state_changed(id, resume);
+    });
+}
+
+std::shared_ptr<Connection> LocalServer::live_connection(std::uint32_t id) const {
+    auto connection = find_connection(id);
+    if (connection && connection->closing) {
+        return nullptr;
+    }
+    return connection;
+}
+
+void LocalServer::on_connection_close_initiated(std::uint32_t id) {
+    const auto connection = find_connection(id);
+    if (!connection || connection->close_announced) {
+        return;
+    }
+    connection->close_announced = true;
+    close_initiated_handler(connection);
+}
+
+void LocalServer::on_connection_closed(std::uint32_t id) {
+    const auto found = connections.find(id);
+    if (found == connections.end()) {
+        return;
+    }
+    const std::shared_ptr<Connection> connection = std::move(found->second);
+    connections.erase(found);
+    if (connection->closing.exchange(true)) {
+        return;
+    }
+    if (connection->announced) {
+        closed_handler(connection);
+    }
+
+    if (connection->protocol == libquorvel::connection_protocol_tcp) {
+        auto& tcp = std::get<tcp_side>(connection->side);
+        if (tcp.socket && tcp.socket->is_open()) {
+            boost::system::error_code ignored;
+            if (tcp.send_shutdown) {
+                tcp.socket->shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
+            }
+            tcp.socket->close(ignored);
+        }
+        pcb->remove_tcp_flow(
+            TcpPcbKey{static_cast<std::uint8_t>(connection->conn.local_address.is_v4() ? 1 : 0),
+                      connection->conn.app_port});
+    } else if (connection->protocol == libquorvel::connection_protocol_udp) {
+        pcb->remove_udp_flow(UdpPcbKey{connection->conn.app_port, connection->conn.remote_address});
+    }
+}
+
+void LocalServer::on_connection_ping_measured(std::uint32_t id, libquorvel::Ping rtt) {
+    try {
+        const auto connection = live_connection(id);
+        if (!connection) {
+            return;
+        }
+        const auto milliseconds = static_cast<std::int32_t>(std::min<libquorvel::Ping>(
+            rtt, static_cast<libquorvel::Ping>(std::numeric_limits<std::int32_t>::max())));
+        connection->add_rtt_sample(milliseconds);
+        if (traffic_shaper == nullptr || !traffic_shaper->isEnabled() || !traffic_shaper->onlyOnSlow()) {
+            return;
+        }
+        if (!connection->spike_detector) {
+            connection->spike_detector.emplace();
+        }
+        if (connection->spike_detector->addSample(milliseconds)) {
+            if (logging_enabled()) {
+                log_warning_fmt(boost::format("[BridgePool #%1%] Detected high RTT: %2% ms.") % id %
+                                milliseconds);
+            }
+            high_rtt_handler();
+        }
+    } catch (const std::exception& error) {
+        if (logging_enabled()) {
+            log_error(std::string("[Proxy] Cannot process ping: ") + error.what());
+        }
+    }
+}
+
+void LocalServer::on_connection_rejected(std::uint32_t id, const char* reason) {
+    if (const auto connection = live_connection(id)) {
+        rejected_handler(connection, reason);
+    }
+}
+
+// The data paths that use these lookups land with the TCP and UDP sides of the server.
+void LocalServer::on_payload_received(std::uint32_t id, const char*, std::size_t) {
+    static_cast<void>(live_connection(id));
+}
+
+void LocalServer::on_tcp_fin_received(std::uint32_t id) {
+    static_cast<void>(live_connection(id));
+}
+
+void LocalServer::on_upstream_buffer_state_changed(std::uint32_t id, bool) {
+    static_cast<void>(live_connection(id));
+}
+
+} // namespace quorvel

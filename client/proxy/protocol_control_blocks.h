@@ -1,0 +1,137 @@
+#pragma once
+
+#include "client/proxy/proxy_conn.h"
+
+#include <boost/asio/ip/address.hpp>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
+namespace quorvel {
+
+class App;
+class Connection;
+struct ProxyRule;
+
+// A redirected TCP connection, as the capture engine and the local relay server both name it.
+struct TcpPcbKey {
+    std::uint8_t is_ipv4 = 0;
+    // Host order.
+    std::uint16_t app_port = 0;
+
+    [[nodiscard]] bool operator==(const TcpPcbKey& other) const noexcept = default;
+};
+
+struct TcpPcbKeyHash {
+    [[nodiscard]] std::size_t operator()(const TcpPcbKey& key) const noexcept;
+};
+
+struct TcpPcb {
+    // Not owned: apps live for the whole process.
+    App* app = nullptr;
+    ProxyConn conn;
+    // Handshake tracking of the packet-filter engine; an entry back at 0 is removed.
+    std::uint32_t state = 0;
+    std::shared_ptr<ProxyConnOwner> owner;
+    std::shared_ptr<ProxyRule> rule;
+    // The flow-filter driver's id of the connection; 0 in packet-filter mode.
+    std::uint64_t nf_connection_id = 0;
+};
+
+struct UdpPcbKey {
+    // Host order.
+    std::uint16_t app_port = 0;
+    boost::asio::ip::address remote_address;
+
+    // Family, then the IPv4 address or the IPv6 bytes with their scope id.
+    [[nodiscard]] bool operator==(const UdpPcbKey& other) const noexcept;
+};
+
+struct UdpPcbKeyHash {
+    [[nodiscard]] std::size_t operator()(const UdpPcbKey& key) const noexcept;
+};
+
+struct UdpPcb {
+    App* app = nullptr;
+    ProxyConn conn;
+    std::shared_ptr<ProxyConnOwner> owner;
+    std::shared_ptr<ProxyRule> rule;
+    // The connection that carries the flow now; expired when there is none.
+    std::weak_ptr<Connection> connection;
+    // Held by whoever is creating the flow's connection; never null.
+    std::shared_ptr<std::mutex> is_connection_being_created = std::make_shared<std::mutex>();
+    // Only while logging: lets the local server log how long its connection took.
+    std::optional<std::chrono::steady_clock::time_point> first_packet_time;
+    // Flow-filter mode: the driver's options record of the first datagram, copied whole and
+    // handed back unchanged with every reply.
+    std::shared_ptr<char[]> nf_udp_options;
+    std::uint64_t nf_endpoint_id = 0;
+};
+
+// One outbound datagram of the flow-filter mode; the payload follows the header in one block.
+struct UpstreamDatagram {
+    std::uint8_t ip_version = 0;
+    std::uint16_t app_port = 0;
+    // The destination as the driver reported it.
+    SockaddrBytes remote{};
+    char* data = nullptr;
+    std::int32_t length = 0;
+};
+
+struct FreeDatagram {
+    void operator()(UpstreamDatagram* datagram) const noexcept { std::free(datagram); }
+};
+using UpstreamDatagramPtr = std::unique_ptr<UpstreamDatagram, FreeDatagram>;
+
+// The redirect table of one proxy run: what each redirected flow really is, written by the
+// capture engine's threads before the flow reaches the local relay server, read and removed by
+// the server on its I/O thread; in flow-filter mode also the hand-over of outbound datagrams.
+// Three sections, each under its own lock; `udp_mutex` and `upstream_mutex` are never held
+// together, and a holder of `udp_mutex` only try_locks an entry's creation mutex.
+struct ProtocolControlBlocks {
+    static constexpr std::size_t max_queued_datagrams = 1024;
+    static constexpr std::size_t max_datagram_length = 16384;
+
+    std::mutex tcp_lock;
+    std::unordered_map<TcpPcbKey, TcpPcb, TcpPcbKeyHash> tcp;
+    std::mutex udp_mutex;
+    std::unordered_map<UdpPcbKey, UdpPcb, UdpPcbKeyHash> udp;
+    std::mutex upstream_mutex;
+    std::deque<UpstreamDatagramPtr> upstream_queue;
+    // The consumer's wake-up; installed before capture starts and not changed while it runs.
+    std::function<void()> on_upstream_datagram;
+
+    // Engine side. Overwrites the entry's description in place; the tracking state stays.
+    void register_tcp_flow(const TcpPcbKey& key, App* app, const ProxyConn& conn,
+                           std::shared_ptr<ProxyConnOwner> owner, std::shared_ptr<ProxyRule> rule,
+                           std::uint64_t nf_connection_id = 0);
+    // Server side: a copy of the entry, if any.
+    [[nodiscard]] std::optional<TcpPcb> find_tcp_flow(const TcpPcbKey& key);
+    void remove_tcp_flow(const TcpPcbKey& key);
+
+    // Engine side: finds or creates the entry and, unless a live connection carries it or its
+    // connection is being created, overwrites its description. False when left unchanged.
+    bool register_udp_flow(const UdpPcbKey& key, const UdpPcb& description);
+    void remove_udp_flow(const UdpPcbKey& key);
+
+    // Engine side, any thread: copies the datagram into the queue and wakes the consumer when the
+    // queue was empty. False when it was dropped (too long, no memory or queue full).
+    bool enqueue_upstream(std::uint8_t ip_version, std::uint16_t app_port, const SockaddrBytes& remote,
+                          const void* data, std::size_t length);
+    // Consumer side: the front datagram, or null; `more` tells whether others wait behind it.
+    UpstreamDatagramPtr dequeue_upstream(bool& more);
+
+private:
+    // Datagrams dropped because the queue was full; only the first drop is logged.
+    std::uint64_t dropped_datagrams = 0;
+};
+
+} // namespace quorvel
