@@ -1,13 +1,12 @@
 #include "bench/libquorvel/allocation_count.h"
 #include "client/apps/connection.h"
 #include "client/apps/throughput_meter.h"
-#include "client/proxy/relay_pool.h"
+#include "tests/client/proxy/inert_relay_pool.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
 namespace {
 
@@ -16,23 +15,6 @@ benchmark::Counter per_call() {
     return benchmark::Counter(1.0,
                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-
-// A pool that carries nothing: only the connection's own bookkeeping is measured.
-class IdlePool final : public quorvel::RelayPool {
-public:
-    [[nodiscard]] std::uint32_t id() const noexcept override { return 1; }
-    [[nodiscard]] const Uuid& uuid() const noexcept override { return identifier; }
-    [[nodiscard]] std::uint32_t final_server_id() const noexcept override { return 1; }
-    int start(const void*, std::size_t) override { return 0; }
-    int send_payload(const void*, std::size_t) override { return 0; }
-    void send_tcp_fin() override {}
-    void send_tcp_rst() override {}
-    void suspend_downstream(std::uint64_t) override {}
-    void close(std::string_view) override {}
-
-private:
-    Uuid identifier{};
-};
 
 // Goal: at most 50 ns per call and no allocation; it runs for every payload in either direction.
 void ThroughputMeterAdd(benchmark::State& state) {
@@ -55,7 +37,8 @@ BENCHMARK(ThroughputMeterAdd);
 void ConnectionAddRttSample(benchmark::State& state) {
     libquorvel::CreateConnectionArgs args;
     args.protocol = libquorvel::connection_protocol_udp;
-    quorvel::Connection connection(args, std::make_shared<IdlePool>(), nullptr, nullptr, false, false, {});
+    quorvel::Connection connection(args, std::make_shared<proxy_test::InertRelayPool>(), nullptr, nullptr,
+                                   false, false, {});
     const std::size_t allocations_before = bench_allocations::allocation_count.load();
     bench_allocations::counting_allocations = true;
     std::int32_t rtt = 40;

@@ -49,6 +49,21 @@ public:
         recorded.clear();
     }
 
+    // What was written since the last call; the capture starts empty again.
+    std::vector<Line> taken() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(recorded, {});
+    }
+
+    // The same, texts only.
+    std::vector<std::string> taken_texts() {
+        std::vector<std::string> texts;
+        for (auto& [level, text] : taken()) {
+            texts.push_back(std::move(text));
+        }
+        return texts;
+    }
+
 private:
     mutable std::mutex mutex;
     std::vector<Line> recorded;

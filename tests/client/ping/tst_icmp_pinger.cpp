@@ -6,6 +6,7 @@
 #include "testing/icmp_responder.h"
 #include "testing/io_thread.h"
 #include "testing/private_network.h"
+#include "tests/client/app/test_support.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -91,22 +92,6 @@ std::string run(std::vector<std::string> arguments) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ""
                                                          : "failed: " + arguments[3] + " " + arguments[4];
 }
-
-class LineCapture : public quorvel::Log::Writer {
-public:
-    void write(quorvel::LogLevel level, const std::string& text) override {
-        const std::lock_guard lock(mutex);
-        lines.push_back({level, text});
-    }
-    std::vector<std::pair<quorvel::LogLevel, std::string>> taken() {
-        const std::lock_guard lock(mutex);
-        return std::exchange(lines, {});
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<std::pair<quorvel::LogLevel, std::string>> lines;
-};
 
 boost::asio::ip::address asio_address(const char* text) {
     return boost::asio::ip::make_address(text);
@@ -302,7 +287,7 @@ std::string deleted_pinger_is_silent_and_closes_its_socket(Network& network) {
     return failure;
 }
 
-std::string refused_sockets_are_reported(LineCapture& log) {
+std::string refused_sockets_are_reported(client_test::CapturedLog& log) {
     if (auto failure = testing_support::set_private_network_sysctl("net/ipv4/ping_group_range", "1 0");
         !failure.empty()) {
         return failure + "\n";
@@ -342,7 +327,7 @@ std::string run_in_namespace() {
             return failure;
         }
     }
-    auto log = std::make_shared<LineCapture>();
+    auto log = std::make_shared<client_test::CapturedLog>();
     quorvel::Log::create()->add_writer(log);
     Network network;
     // In this order: the first calls start the ping layer's thread, whose descriptors the count

@@ -1,6 +1,7 @@
 #include "client/app/log.h"
 #include "client/ping/tcp_pinger.h"
 #include "testing/private_network.h"
+#include "tests/client/app/test_support.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -53,22 +54,6 @@ struct Recorder {
 
     QObject context;
     std::vector<std::string> events;
-};
-
-class LineCapture : public quorvel::Log::Writer {
-public:
-    void write(quorvel::LogLevel, const std::string& text) override {
-        const std::lock_guard lock(mutex);
-        lines.push_back(text);
-    }
-    std::vector<std::string> taken() {
-        const std::lock_guard lock(mutex);
-        return std::exchange(lines, {});
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<std::string> lines;
 };
 
 // A port that accepts connections and counts them.
@@ -142,7 +127,7 @@ std::map<std::uint16_t, std::unique_ptr<OpenPort>> open_all() {
 }
 
 // Port 0 with only 443 open: the port is found and kept; setPort(0) makes the pinger look again.
-std::string port_discovery(LineCapture& log) {
+std::string port_discovery(client_test::CapturedLog& log) {
     TcpPinger pinger;
     Recorder recorder(pinger);
     std::string failure;
@@ -153,10 +138,10 @@ std::string port_discovery(LineCapture& log) {
         if (!p80.ok || !p853.ok || !p443.ok) {
             return "only 443: cannot set up the ports\n";
         }
-        (void)log.taken();
+        (void)log.taken_texts();
         pinger.ping(host, 3000ms);
         failure += recorder.expect("only 443", {"port 443", "success"});
-        const auto lines = log.taken();
+        const auto lines = log.taken_texts();
         if (lines != std::vector<std::string>{"[TcpPing] host 127.0.0.1, port found: 443"}) {
             failure += "only 443: " + std::to_string(lines.size()) + " log lines" +
                        (lines.empty() ? "" : ", first: " + lines[0]) + "\n";
@@ -275,7 +260,7 @@ std::string run_in_namespace() {
         !failure.empty()) {
         return failure;
     }
-    auto log = std::make_shared<LineCapture>();
+    auto log = std::make_shared<client_test::CapturedLog>();
     quorvel::Log::create()->add_writer(log);
     std::string failures = port_discovery(*log);
     failures += refusal_first();

@@ -1,6 +1,7 @@
 #include "client/app/log.h"
 #include "client/ping/udp_pinger.h"
 #include "testing/child_process.h"
+#include "tests/client/app/test_support.h"
 
 #include <QNetworkDatagram>
 #include <QTcpServer>
@@ -47,22 +48,6 @@ struct Recorder {
 
     QObject context;
     std::vector<std::string> events;
-};
-
-class LineCapture : public quorvel::Log::Writer {
-public:
-    void write(quorvel::LogLevel, const std::string& text) override {
-        const std::lock_guard lock(mutex);
-        lines.push_back(text);
-    }
-    std::vector<std::string> taken() {
-        const std::lock_guard lock(mutex);
-        return std::exchange(lines, {});
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<std::string> lines;
 };
 
 // The far end on 127.0.0.2, scripted per test: `answer` sees each datagram the pinger sends
@@ -119,7 +104,7 @@ private slots:
     void init() {
         responder.answer = {};
         responder.received.clear();
-        (void)log->taken();
+        (void)log->taken_texts();
     }
 
     void answers_data() {
@@ -212,7 +197,7 @@ private slots:
         } else {
             QCOMPARE(responder.received[0], QByteArray("ping?"));
         }
-        const auto lines = log->taken();
+        const auto lines = log->taken_texts();
         if (logLine.isEmpty()) {
             QVERIFY2(lines.empty(), lines.empty() ? "" : lines[0].c_str());
         } else {
@@ -276,7 +261,7 @@ private slots:
         QCOMPARE(responder.received.size(), std::size_t{2});
         QCOMPARE(static_cast<std::uint8_t>(responder.received[0][11]), std::uint8_t{255});
         QCOMPARE(static_cast<std::uint8_t>(responder.received[1][11]), std::uint8_t{0});
-        QVERIFY(log->taken().empty());
+        QVERIFY(log->taken_texts().empty());
     }
 
     // The relay stand-in answers the pings of both sides' layout, the wrapped number 0 included.
@@ -334,13 +319,13 @@ private:
 
     std::string log_text() {
         std::string text;
-        for (const auto& line : log->taken()) {
+        for (const auto& line : log->taken_texts()) {
             text += line + "; ";
         }
         return text;
     }
 
-    std::shared_ptr<LineCapture> log = std::make_shared<LineCapture>();
+    std::shared_ptr<client_test::CapturedLog> log = std::make_shared<client_test::CapturedLog>();
     Responder responder;
 };
 
