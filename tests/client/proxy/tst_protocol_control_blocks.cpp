@@ -154,7 +154,8 @@ private slots:
         const auto front = table->dequeue_upstream(more);
         QVERIFY(front && more);
         QCOMPARE(front->length, 16384);
-        QCOMPARE(front->data, reinterpret_cast<char*>(front.get() + 1));
+        // The payload lies right behind its header, in the same allocation.
+        QVERIFY(static_cast<const void*>(front->data) == static_cast<const void*>(front.get() + 1));
         QCOMPARE(front->data[16383], 'x');
         QVERIFY(engine.send_datagram(1, 10));
         // The queue still holds its datagrams here: destroying the table must free them all.
