@@ -371,6 +371,12 @@ private slots:
     }
 
     void inPrivateNetwork() {
+#if defined(__SANITIZE_THREAD__)
+        // The namespace's child is forked from a process that has run threads, and starts the
+        // ping layer's thread: ThreadSanitizer's runtime does not support threads after such a
+        // fork. The hand-over between threads is checked by the scripted test above.
+        QSKIP("a forked child cannot start threads under ThreadSanitizer");
+#endif
         const auto failure = testing_support::run_in_private_network(run_in_namespace);
         if (!failure) {
             QSKIP("this system does not let the test make a network namespace");
