@@ -7,6 +7,7 @@
 #include "client/rules/proxy_rule.h"
 #include "client/rules/root.h"
 #include "client/rules/tokenizer.h"
+#include "tests/client/rules/rule_test_support.h"
 
 #include <stdexcept>
 
@@ -53,20 +54,6 @@ QString describe(const ProxyRule& rule) {
         parts << "keys";
     }
     return parts.join(' ');
-}
-
-// The failure's type and text, "" when the parse succeeds.
-QString parse_error(const std::function<void()>& parse) {
-    try {
-        parse();
-    } catch (const std::invalid_argument& error) {
-        return QString("invalid_argument: ") + error.what();
-    } catch (const std::logic_error& error) {
-        return QString("logic_error: ") + error.what();
-    } catch (const std::runtime_error& error) {
-        return QString("runtime_error: ") + error.what();
-    }
-    return {};
 }
 
 std::shared_ptr<quorvel::ProxyRules> parse(const QString& text) {
@@ -167,7 +154,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, records);
         std::shared_ptr<quorvel::ProxyRules> rules;
-        QCOMPARE(parse_error([&] { rules = parse(text); }), QString());
+        QCOMPARE(rules_test::failure_of([&] { rules = parse(text); }), QString());
         QStringList described;
         for (const auto& rule : *rules) {
             described << describe(*rule);
@@ -250,7 +237,7 @@ private slots:
     void failures() {
         QFETCH(QString, text);
         QFETCH(QString, error);
-        QCOMPARE(parse_error([&] { (void)parse(text); }), error);
+        QCOMPARE(rules_test::failure_of([&] { (void)parse(text); }), error);
     }
 
     void variables_data() {
