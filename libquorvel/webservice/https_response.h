@@ -88,7 +88,11 @@ boost::asio::awaitable<Outcome> read_response(Stream& stream, const Reading& rea
     }
 
     status = parser.get().result_int();
-    const auto content_length = parser.content_length();
+    auto content_length = parser.content_length();
+    if (content_length && parser.is_done()) {
+        // A 1xx, 204 or 304 answer has no body whatever length its header declares.
+        content_length = 0;
+    }
     const bool chunked = parser.chunked();
     log_debug("... received HTTP {}{}{}", status,
               content_length ? fmt::format(", {}", *content_length) : std::string(),

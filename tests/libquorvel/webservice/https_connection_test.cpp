@@ -159,6 +159,19 @@ TEST_F(HttpsConnectionTest, NoContentWithoutLengthIsASuccessAndTheConnectionStay
     EXPECT_EQ(response.body, "");
     EXPECT_THAT(log.texts('D'), Contains("Response without content, return only code."));
 
+    // A status without a body keeps the connection in step whatever length it declares.
+    auto declaring = Reply::text("", 204);
+    declaring.framing = Reply::Framing::none;
+    declaring.fields = {{"Content-Length", "5"}};
+    server.set_reply("/declaring", declaring);
+    std::vector<std::uint64_t> lengths;
+    auto request = get("/declaring");
+    request->on_content_length = [&](std::uint64_t n) { lengths.push_back(n); };
+    const auto declared = send(*connection, request);
+    ASSERT_TRUE(declared.error.succeeded()) << declared.error.text();
+    EXPECT_EQ(declared.body, "");
+    EXPECT_EQ(lengths, std::vector<std::uint64_t>{0});
+
     const auto next = send(*connection, get("/next"));
     ASSERT_TRUE(next.error.succeeded()) << next.error.text();
     EXPECT_EQ(next.body, "next");
