@@ -199,7 +199,10 @@ std::int32_t inflate_into(Output& output, const void* data, std::uint64_t length
             return zlib_inflate_error;
         }
         const std::uint64_t written = window - stream.avail_out;
-        if (written == 0) {
+        // A call that writes nothing has run out of input, as one that stops short of a full
+        // window has: once plain bytes came out, both are a body cut short, whichever of the two
+        // the buffer's size happened to make it.
+        if (written == 0 && produced == 0) {
             log_error_printf("[Decompressor] No bytes decompressed %d", result);
             return zlib_no_bytes;
         }

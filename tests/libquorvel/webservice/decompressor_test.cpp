@@ -115,6 +115,28 @@ TEST(Decompressor, Failures) {
     }
 }
 
+TEST(Decompressor, ABodyCutShortFailsAlikeWhereverTheBufferEnds) {
+    // Bodies cut just before their trailer, after all their plain bytes: with plain sizes around
+    // the first buffer's, one of them stops exactly where that buffer is full. Where the cut falls
+    // against the buffer is chance of the buffer sizes, which differ between the two ways of
+    // inflating; the failure must not. A small limit, since the last bytes of a cut body state a
+    // random size that is reserved.
+    const InflateLimits limits{64 * 1024, {}};
+    for (std::size_t size = 16000; size < 17000; ++size) {
+        SCOPED_TRACE(size);
+        std::string input = gzip(std::string(size, 'q'));
+        input.resize(input.size() - 8);
+        const auto all = inflate_all(input, limits);
+        EXPECT_EQ(all.code, zlib_expected_stream_end);
+        const auto text = Decompressor::decompress_or_error(view(input), limits);
+        ASSERT_TRUE(std::holds_alternative<Error>(text));
+        EXPECT_EQ(std::get<Error>(text).text(),
+                  std::string_view(quorvel_error_to_string(zlib_expected_stream_end)));
+    }
+    // Nothing at all came out of a body cut within its header.
+    EXPECT_EQ(inflate_all(gzip("plain").substr(0, 9)).code, zlib_no_bytes);
+}
+
 TEST(Decompressor, DecompressLogsTheCodeTextAndReturnsNothing) {
     testing_support::LogCapture capture;
     EXPECT_EQ(Decompressor::decompress(BufferView()), "");
