@@ -122,6 +122,8 @@ private:
     // pinned, and pass a learned RTP endpoint's datagrams unread.
     [[nodiscard]] bool voice_chat_active(const ProxyConn& connection) const noexcept;
     [[nodiscard]] bool is_rtp_datagram(const ProxyConn& connection, const char* direction) const;
+    std::optional<Verdict> read_outbound(const ProxyConn& connection, std::span<std::uint8_t> payload);
+    std::optional<Verdict> read_inbound(const ProxyConn& connection, std::span<std::uint8_t> payload);
     void on_invite(const std::string& call_id);
     void on_bye(const std::string& call_id);
     void on_response(VoiceChatSessions::iterator session, std::uint16_t status,

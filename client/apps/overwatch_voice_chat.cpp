@@ -5,6 +5,7 @@
 #include "client/apps/sip_message.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace quorvel {
 
@@ -41,6 +42,27 @@ void log_first_line(const char* prefix, const SipMessage& message) {
 
 } // namespace
 
+std::optional<UdpPacketFilter::Verdict> Overwatch::on_outbound_packet(const ProxyConn& connection,
+                                                                      std::span<std::uint8_t> payload) {
+    try {
+        return read_outbound(connection, payload);
+    } catch (const std::exception& error) {
+        // Only memory can run out here; the datagram is left to the capture engine.
+        log_error(std::string("[Overwatch] Cannot read outbound datagram: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<UdpPacketFilter::Verdict> Overwatch::on_inbound_packet(const ProxyConn& connection,
+                                                                     std::span<std::uint8_t> payload) {
+    try {
+        return read_inbound(connection, payload);
+    } catch (const std::exception& error) {
+        log_error(std::string("[Overwatch] Cannot read inbound datagram: ") + error.what());
+        return std::nullopt;
+    }
+}
+
 bool Overwatch::voice_chat_active(const ProxyConn& connection) const noexcept {
     return use_specific_ds() && connection.remote_address.is_v4();
 }
@@ -64,8 +86,8 @@ bool Overwatch::is_rtp_endpoint(std::uint32_t address, std::uint16_t port) const
     });
 }
 
-std::optional<UdpPacketFilter::Verdict> Overwatch::on_outbound_packet(const ProxyConn& connection,
-                                                                      std::span<std::uint8_t> payload) {
+std::optional<UdpPacketFilter::Verdict> Overwatch::read_outbound(const ProxyConn& connection,
+                                                                 std::span<std::uint8_t> payload) {
     if (!voice_chat_active(connection)) {
         return std::nullopt;
     }
@@ -97,8 +119,8 @@ std::optional<UdpPacketFilter::Verdict> Overwatch::on_outbound_packet(const Prox
     return Verdict::pass;
 }
 
-std::optional<UdpPacketFilter::Verdict> Overwatch::on_inbound_packet(const ProxyConn& connection,
-                                                                     std::span<std::uint8_t> payload) {
+std::optional<UdpPacketFilter::Verdict> Overwatch::read_inbound(const ProxyConn& connection,
+                                                                std::span<std::uint8_t> payload) {
     if (!voice_chat_active(connection)) {
         return std::nullopt;
     }
