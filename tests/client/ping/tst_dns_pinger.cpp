@@ -112,6 +112,8 @@ struct AnswerCase {
     std::function<QByteArray(const QByteArray& query)> answer;
     std::vector<std::string> events;
     bool report = true;
+    // An 11-byte datagram goes first, in the same burst.
+    bool short_first = false;
 };
 
 std::string answers_table() {
@@ -164,6 +166,11 @@ std::string answers_table() {
          {"replyReceived false", "success"},
          false},
         {"11 bytes", [](const QByteArray& q) { return response(q, 0x8180, 0, {}).left(11); }, {timed_out}},
+        {"11 bytes, then the answer",
+         [](const QByteArray& q) { return response(q, 0x8183, 0, {}); },
+         {"replyReceived false", "success", replied_false},
+         true,
+         true},
         {"query flag", [](const QByteArray& q) { return response(q, 0x0100, 0, {}); }, {timed_out}},
         {"opcode 2", [](const QByteArray& q) { return response(q, 0x9180, 0, {}); }, {timed_out}},
         {"two questions", [](const QByteArray& q) { return response(q, 0x8180, 0, {}, 2); }, {timed_out}},
@@ -182,7 +189,12 @@ std::string answers_table() {
         pinger.reportReplies = c.report;
         Recorder recorder(pinger);
         server.received.clear();
-        server.listen([&](const QNetworkDatagram& query) { server.reply(query, c.answer(query.data())); });
+        server.listen([&](const QNetworkDatagram& query) {
+            if (c.short_first) {
+                server.reply(query, c.answer(query.data()).left(11));
+            }
+            server.reply(query, c.answer(query.data()));
+        });
         pinger.ping(first_server, 300ms);
         recorder.wait_for(c.events.size(), 2000);
         QTest::qWait(c.events.back() == timed_out ? 0 : 50);
