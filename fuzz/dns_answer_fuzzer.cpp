@@ -1,7 +1,9 @@
 // Feeds arbitrary UDP payloads from port 53 to the DNS answer sniffer the way the capture threads
 // do: the answer checks, the record walk with its owner names, the question's labels and the
 // template lookup, and the address sets of the matching templates. Each record the walk accepts
-// must lie inside the payload, and a skipped name must end inside it, after its start.
+// must lie inside the payload, and a skipped name must end inside it, after its start. The DNS
+// pinger's count of address records reads the same answers: it never exceeds the answer count.
+#include "client/ping/dns_reply.h"
 #include "client/proxy/dns_answer.h"
 #include "client/proxy/domain_name_records.h"
 #include "client/proxy/domain_template_tree.h"
@@ -82,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(credited <= dns_answer_count(message));
 
     walk_records(message);
+    check(dns_address_record_count(message) <= dns_answer_count(message));
     // Names start anywhere in a rewritten answer; the first offsets stand for all of them.
     for (std::size_t offset = 0; offset <= std::min<std::size_t>(message.size(), 64); ++offset) {
         const auto end = dns_skip_name(message, offset);

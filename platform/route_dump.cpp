@@ -1,0 +1,148 @@
+#include "platform/route_table.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <optional>
+#include <string>
+
+namespace platform {
+namespace {
+
+template <typename T>
+T read_as(std::span<const std::uint8_t> bytes) {
+    T value;
+    std::memcpy(&value, bytes.data(), sizeof value);
+    return value;
+}
+
+std::optional<boost::asio::ip::address> gateway_of(std::uint8_t family, std::span<const std::uint8_t> data) {
+    if (family == AF_INET && data.size() == 4) {
+        boost::asio::ip::address_v4::bytes_type bytes;
+        std::memcpy(bytes.data(), data.data(), bytes.size());
+        return boost::asio::ip::address_v4(bytes);
+    }
+    if (family == AF_INET6 && data.size() == 16) {
+        boost::asio::ip::address_v6::bytes_type bytes;
+        std::memcpy(bytes.data(), data.data(), bytes.size());
+        return boost::asio::ip::address_v6(bytes);
+    }
+    return std::nullopt;
+}
+
+// A route message's payload: the default route of the main table through a gateway, or nothing
+// for any other route. False when an attribute does not fit.
+bool read_route(std::span<const std::uint8_t> payload, std::optional<DefaultRoute>& route) {
+    if (payload.size() < sizeof(rtmsg)) {
+        return false;
+    }
+    const auto header = read_as<rtmsg>(payload);
+    std::uint32_t table = header.rtm_table;
+    std::optional<std::uint32_t> interface_index;
+    std::optional<boost::asio::ip::address> gateway;
+    auto attributes = payload.subspan(
+        NLMSG_ALIGN(sizeof(rtmsg)) <= payload.size() ? NLMSG_ALIGN(sizeof(rtmsg)) : payload.size());
+    while (attributes.size() >= sizeof(rtattr)) {
+        const auto attribute = read_as<rtattr>(attributes);
+        if (attribute.rta_len < sizeof(rtattr) || attribute.rta_len > attributes.size()) {
+            return false;
+        }
+        const auto data = attributes.subspan(RTA_LENGTH(0), attribute.rta_len - RTA_LENGTH(0));
+        if (attribute.rta_type == RTA_TABLE && data.size() == sizeof(std::uint32_t)) {
+            table = read_as<std::uint32_t>(data);
+        } else if (attribute.rta_type == RTA_OIF && data.size() == sizeof(std::uint32_t)) {
+            interface_index = read_as<std::uint32_t>(data);
+        } else if (attribute.rta_type == RTA_GATEWAY) {
+            gateway = gateway_of(header.rtm_family, data);
+        }
+        const std::size_t step = RTA_ALIGN(attribute.rta_len);
+        attributes = attributes.subspan(std::min(step, attributes.size()));
+    }
+    if (header.rtm_dst_len == 0 && header.rtm_type == RTN_UNICAST && table == RT_TABLE_MAIN &&
+        interface_index && gateway) {
+        route = DefaultRoute{*interface_index, *gateway};
+    }
+    return true;
+}
+
+// The error number in a negated kernel code; EPROTO for a value no kernel sends.
+int error_number_of(int code) {
+    return code < 0 && code != std::numeric_limits<int>::min() ? -code : EPROTO;
+}
+
+} // namespace
+
+RouteDumpReader::Progress RouteDumpReader::fail(std::string why, int error) {
+    reason = std::move(why);
+    number = error;
+    found.clear();
+    state = Progress::failed;
+    return state;
+}
+
+RouteDumpReader::Progress RouteDumpReader::feed(std::span<const std::uint8_t> datagram) {
+    if (state != Progress::more) {
+        return state == Progress::done ? fail("a datagram after the end of the dump", EPROTO) : state;
+    }
+    while (!datagram.empty()) {
+        if (datagram.size() < sizeof(nlmsghdr)) {
+            return fail("a truncated netlink message", EPROTO);
+        }
+        const auto header = read_as<nlmsghdr>(datagram);
+        if (header.nlmsg_len < sizeof(nlmsghdr) || header.nlmsg_len > datagram.size()) {
+            return fail("a truncated netlink message", EPROTO);
+        }
+        if (header.nlmsg_seq != sequence) {
+            return fail("a netlink message of another request (sequence " + std::to_string(header.nlmsg_seq) +
+                            ")",
+                        EPROTO);
+        }
+        if ((header.nlmsg_flags & NLM_F_DUMP_INTR) != 0) {
+            return fail("the route dump was interrupted by a change", EINTR);
+        }
+        const auto payload = datagram.subspan(NLMSG_HDRLEN, header.nlmsg_len - NLMSG_HDRLEN);
+        switch (header.nlmsg_type) {
+        case NLMSG_DONE:
+            // Newer kernels put the dump's own error after the header.
+            if (payload.size() >= sizeof(int)) {
+                if (const int code = read_as<int>(payload); code < 0) {
+                    const int error = error_number_of(code);
+                    return fail("the route dump failed, error " + std::to_string(error), error);
+                }
+            }
+            state = Progress::done;
+            return datagram.size() == NLMSG_ALIGN(header.nlmsg_len) || datagram.size() == header.nlmsg_len
+                       ? state
+                       : fail("data after the end of the dump", EPROTO);
+        case NLMSG_ERROR: {
+            if (payload.size() < sizeof(int)) {
+                return fail("a truncated netlink error", EPROTO);
+            }
+            if (const int code = read_as<int>(payload); code != 0) {
+                const int error = error_number_of(code);
+                return fail("the route dump was refused, error " + std::to_string(error), error);
+            }
+            break;
+        }
+        case RTM_NEWROUTE: {
+            std::optional<DefaultRoute> route;
+            if (!read_route(payload, route)) {
+                return fail("a truncated route message", EPROTO);
+            }
+            if (route) {
+                found.push_back(*route);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        datagram = datagram.subspan(std::min<std::size_t>(NLMSG_ALIGN(header.nlmsg_len), datagram.size()));
+    }
+    return state;
+}
+
+} // namespace platform

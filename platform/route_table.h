@@ -1,0 +1,76 @@
+#pragma once
+
+#include <boost/asio/ip/address.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class AddressFamily { ipv4, ipv6 };
+
+// A network interface as the gateway search sees it: its unicast addresses and default gateways
+// of one family, both in the system's order.
+struct RouteAdapter {
+    unsigned index = 0;
+    std::string name;
+    std::vector<boost::asio::ip::address> unicast;
+    std::vector<boost::asio::ip::address> gateways;
+    bool operator==(const RouteAdapter&) const = default;
+};
+
+struct RouteAdapters {
+    std::vector<RouteAdapter> adapters;
+    // 0, or the error number of the call that failed (nothing else is then set).
+    int error = 0;
+};
+
+// The interfaces with their addresses and default gateways.
+class RouteTable {
+public:
+    virtual ~RouteTable() = default;
+    // Interfaces without an address of `family` are left out.
+    [[nodiscard]] virtual RouteAdapters adapters(AddressFamily family) = 0;
+};
+
+// Addresses from getifaddrs, gateways from the main table's default routes in an rtnetlink dump.
+[[nodiscard]] std::shared_ptr<RouteTable> make_system_route_table();
+
+// A default route of the main routing table through a gateway.
+struct DefaultRoute {
+    unsigned interface_index = 0;
+    boost::asio::ip::address gateway;
+    bool operator==(const DefaultRoute&) const = default;
+};
+
+// Reads the answer to one route dump request, datagram by datagram. Every length is checked
+// against what was received; messages of another request (sequence number) fail the dump.
+class RouteDumpReader {
+public:
+    enum class Progress { more, done, failed };
+
+    explicit RouteDumpReader(std::uint32_t sequence) : sequence(sequence) {}
+
+    // One received datagram; after done or failed, further datagrams are refused.
+    Progress feed(std::span<const std::uint8_t> datagram);
+
+    [[nodiscard]] const std::vector<DefaultRoute>& routes() const noexcept { return found; }
+    // Why the dump failed.
+    [[nodiscard]] const std::string& error() const noexcept { return reason; }
+    // The error number the kernel answered with; EPROTO for a malformed or foreign answer.
+    [[nodiscard]] int error_number() const noexcept { return number; }
+
+private:
+    Progress fail(std::string why, int error);
+
+    std::uint32_t sequence;
+    Progress state = Progress::more;
+    std::vector<DefaultRoute> found;
+    std::string reason;
+    int number = 0;
+};
+
+} // namespace platform
