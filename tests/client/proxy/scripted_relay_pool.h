@@ -33,7 +33,11 @@ public:
             upstream.append(static_cast<const char*>(data), length);
         }
         upstream_bytes += length;
-        if (echo_context) {
+        if (echo_inline) {
+            if (const auto server = quorvel::LocalServer::current()) {
+                server->on_payload_received(id(), static_cast<const char*>(data), length);
+            }
+        } else if (echo_context) {
             boost::asio::post(*echo_context,
                               [id = id(), text = std::string(static_cast<const char*>(data), length)] {
                                   if (const auto server = quorvel::LocalServer::current()) {
@@ -70,6 +74,9 @@ public:
     int start_result = 0;
     int send_result = 0;
     bool keep_upstream = true;
+    // Echoes each payload before send_payload returns, without a copy of its own: only the
+    // server's work is left to measure.
+    bool echo_inline = false;
     int starts = 0;
     std::string upstream;
     std::uint64_t upstream_bytes = 0;
