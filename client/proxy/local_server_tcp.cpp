@@ -11,6 +11,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/smart_ptr/make_local_shared.hpp>
+#include <boost/system/system_error.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -42,6 +43,17 @@ bool is_resource_error(const boost::system::error_code& error) {
     return error == boost::asio::error::no_descriptors || error == boost::asio::error::no_buffer_space ||
            error == boost::asio::error::no_memory ||
            error == boost::system::errc::too_many_files_open_in_system;
+}
+
+// A socket step's failure as "step: message", without the source location Boost appends.
+std::string failure_text(const std::exception& failure) {
+    std::string text = failure.what();
+    if (dynamic_cast<const boost::system::system_error*>(&failure) != nullptr) {
+        if (const auto location = text.find(" ["); location != std::string::npos) {
+            text.erase(location);
+        }
+    }
+    return text;
 }
 
 void close_quietly(tcp::socket& socket) noexcept {
@@ -94,7 +106,7 @@ void LocalServer::on_tcp_accepted(int ip_version, tcp::socket accepted,
         // One connection's socket failure ends that connection, not the I/O loop; an armed pool
         // guard has closed its pool on the way out.
         if (logging_enabled()) {
-            log_error(std::string("[Proxy] Cannot serve LS's TCP-connection: ") + failure.what());
+            log_error("[Proxy] Cannot serve LS's TCP-connection: " + failure_text(failure));
         }
         close_quietly(*socket);
     }

@@ -22,13 +22,17 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <type_traits>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -56,6 +60,15 @@ std::string with_port(std::string text, std::uint16_t port) {
         text.replace(at, 6, std::to_string(port));
     }
     return text;
+}
+
+// The lowest descriptor limit this process can live with right now: one above the highest open.
+rlim_t open_descriptor_ceiling() {
+    int highest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        highest = std::max(highest, std::stoi(entry.path().filename().string()));
+    }
+    return static_cast<rlim_t>(highest) + 1;
 }
 
 } // namespace
@@ -298,6 +311,51 @@ private slots:
         } else {
             QVERIFY(pools.empty() || pools[0]->starts == 0);
         }
+    }
+
+    // Running out of descriptors fails one accept; the listener takes the next connection.
+    void failedAcceptIsRetried() {
+        start_server(DivertDriver::flow_filter);
+        tcp::socket socket = game("127.0.0.1");
+        rlimit saved{};
+        QVERIFY(getrlimit(RLIMIT_NOFILE, &saved) == 0);
+        rlimit tight = saved;
+        tight.rlim_cur = open_descriptor_ceiling();
+        QVERIFY(setrlimit(RLIMIT_NOFILE, &tight) == 0);
+        // Free numbers below the limit would still be handed out: fill them.
+        std::vector<int> fillers;
+        for (int filler = ::dup(0); filler >= 0; filler = ::dup(0)) {
+            fillers.push_back(filler);
+        }
+        // The handshake completes in the kernel's backlog; only the accept needs a descriptor.
+        boost::system::error_code error;
+        socket.connect({asio::ip::address_v4::loopback(), ports.tcp_ipv4_port}, error);
+        const bool failed = pump([&] { return !log->texts(LogLevel::error).empty(); });
+        for (const int filler : fillers) {
+            ::close(filler);
+        }
+        QVERIFY(setrlimit(RLIMIT_NOFILE, &saved) == 0);
+        QVERIFY(!error);
+        QVERIFY(failed);
+        QCOMPARE(log->texts(LogLevel::error),
+                 std::vector<std::string>{"[Proxy] Cannot accept LS TCP-connection: Too many open files"});
+        socket.non_blocking(true);
+        QVERIFY(pump([this] { return !created.empty(); }));
+    }
+
+    // A connection that is gone before it is served fails alone; the next one is served.
+    void socketFailureEndsOnlyItsConnection() {
+        start_server(DivertDriver::flow_filter);
+        tcp::socket gone = game("127.0.0.1");
+        gone.connect({asio::ip::address_v4::loopback(), ports.tcp_ipv4_port});
+        gone.set_option(asio::socket_base::linger(true, 0));
+        gone.close();
+        QVERIFY(pump([&] { return !log->texts(LogLevel::error).empty(); }));
+        QCOMPARE(log->texts(LogLevel::error),
+                 std::vector<std::string>{"[Proxy] Cannot serve LS's TCP-connection: remote_endpoint: "
+                                          "Transport endpoint is not connected"});
+        tcp::socket next = game("127.0.0.1");
+        QVERIFY(connected(next));
     }
 
     // A peer from another address with a redirected port is not that flow.
