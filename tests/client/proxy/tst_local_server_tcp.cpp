@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <thread>
@@ -356,6 +357,25 @@ private slots:
                                           "Transport endpoint is not connected"});
         tcp::socket next = game("127.0.0.1");
         QVERIFY(connected(next));
+    }
+
+    // A throw after the pool exists closes that pool and ends only this connection.
+    void exceptionDuringSetUpClosesThePool() {
+        start_server(DivertDriver::flow_filter);
+        server->created_handler = [](const std::shared_ptr<Connection>&) {
+            throw std::runtime_error("announcement failed");
+        };
+        tcp::socket socket = game("127.0.0.1");
+        socket.connect({asio::ip::address_v4::loopback(), ports.tcp_ipv4_port});
+        socket.non_blocking(true);
+        boost::system::error_code end;
+        QVERIFY(read_from(socket, 1, &end).empty());
+        QVERIFY(end == asio::error::eof || end == asio::error::connection_reset);
+        QCOMPARE(log->texts(LogLevel::error),
+                 std::vector<std::string>{"[Proxy] Cannot serve LS's TCP-connection: announcement failed"});
+        QCOMPARE(pools.size(), std::size_t(1));
+        QCOMPARE(pools[0]->close_reasons, std::vector<std::string>{"Exception in Client"});
+        QVERIFY(!server->find_connection(pools[0]->id()));
     }
 
     // A peer from another address with a redirected port is not that flow.
