@@ -7,6 +7,7 @@
 #include <boost/smart_ptr/local_shared_ptr.hpp>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -26,8 +27,9 @@ struct tcp_side {
     bool send_shutdown = false;
     // The game has sent its FIN.
     bool app_fin = false;
-    // Payload waiting to be written to the game, front first.
+    // Payload waiting to be written to the game, front first, and its bytes.
     std::deque<LocalBuffer> downstream_queue;
+    std::size_t downstream_queued_bytes = 0;
     // False while the pool has paused upstream.
     bool reading_enabled = true;
     // Receive buffers, made when the pool has started.

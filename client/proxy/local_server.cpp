@@ -6,6 +6,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/apps/connection.h"
 #include "client/proxy/protocol_control_blocks.h"
+#include "libquorvel/api/api.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/v6_only.hpp>
@@ -60,6 +61,18 @@ LocalServer::LocalServer(DivertDriver mode, std::shared_ptr<ProtocolControlBlock
         throw std::runtime_error("[Proxy] Client base is not available");
     }
     io_context = this->client_base->io_context();
+    create_relay_pool = [api = this->client_base->api()](const libquorvel::CreateConnectionArgs& args)
+        -> std::variant<libquorvel::Error, std::shared_ptr<RelayPool>> {
+        auto result = api->create_bridge_pool(args);
+        if (auto* error = std::get_if<libquorvel::Error>(&result)) {
+            return std::move(*error);
+        }
+        auto* pool = std::get_if<std::shared_ptr<libquorvel::BridgePool>>(&result);
+        if (pool == nullptr || !*pool) {
+            return std::shared_ptr<RelayPool>();
+        }
+        return make_relay_pool(std::move(*pool));
+    };
 }
 
 LocalServer::~LocalServer() = default;
@@ -72,7 +85,7 @@ std::shared_ptr<LocalServer> LocalServer::current() {
 LocalServerPorts LocalServer::start() {
     // A handler found empty on the I/O thread would only surface there, deep in a callback.
     if (!created_handler || !close_initiated_handler || !closed_handler || !rejected_handler ||
-        !high_rtt_handler) {
+        !high_rtt_handler || !create_relay_pool) {
         throw std::logic_error("Local server handlers are not set");
     }
     const std::weak_ptr<LocalServer> self = weak_from_this();
@@ -154,23 +167,6 @@ std::uint16_t LocalServer::listen_tcp(int ip_version) {
         log_debug_fmt(boost::format("TCP%1% proxy listening on port %2%") % ip_version % local.port());
     }
     return local.port();
-}
-
-void LocalServer::accept_next(int ip_version) {
-    auto& listener = ip_version == 4 ? tcp4_listener : tcp6_listener;
-    if (!listener || stopped) {
-        return;
-    }
-    listener->async_accept([self = shared_from_this(), ip_version](const boost::system::error_code& error,
-                                                                   boost::asio::ip::tcp::socket socket) {
-        if (error == boost::asio::error::operation_aborted) {
-            return;
-        }
-        // Until the TCP data path serves them, accepted connections are closed at once.
-        boost::system::error_code ignored;
-        socket.close(ignored);
-        self->accept_next(ip_version);
-    });
 }
 
 void LocalServer::async_read_udp_socket(std::size_t slot) {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "client/app/divert_driver.h"
+#include "client/apps/connection_sides.h"
+#include "client/proxy/relay_pool.h"
+#include "libquorvel/api/connection_args.h"
+#include "libquorvel/api/error.h"
 #include "libquorvel/api/types.h"
 
 #include <boost/asio/io_context.hpp>
@@ -14,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace libquorvel {
@@ -43,6 +48,14 @@ class LocalServer : public std::enable_shared_from_this<LocalServer> {
 public:
     using ConnectionHandler = std::function<void(const std::shared_ptr<Connection>&)>;
     using RejectedHandler = std::function<void(const std::shared_ptr<Connection>&, const char* reason)>;
+    // Makes the relay pool of one accepted flow: an error text, a pool, or (never from the
+    // library) neither.
+    using RelayPoolFactory = std::function<std::variant<libquorvel::Error, std::shared_ptr<RelayPool>>(
+        const libquorvel::CreateConnectionArgs&)>;
+
+    // Beyond this many bytes waiting for a game that does not read, its connection is closed:
+    // the relays' suspension only slows them down.
+    static constexpr std::size_t max_downstream_queue_bytes = std::size_t{8} << 20;
 
     // Takes the running session's client base and traffic shaper from the application object.
     // Throws std::runtime_error "[Proxy] Client base is not available" without a session.
@@ -87,6 +100,8 @@ public:
     ConnectionHandler closed_handler;
     RejectedHandler rejected_handler;
     std::function<void()> high_rtt_handler;
+    // The routing library's own pools unless replaced before start.
+    RelayPoolFactory create_relay_pool;
 
 private:
     struct UdpSlot {
@@ -106,6 +121,19 @@ private:
 
     std::uint16_t listen_tcp(int ip_version);
     void accept_next(int ip_version);
+    void on_tcp_accepted(int ip_version, boost::asio::ip::tcp::socket accepted,
+                         const boost::system::error_code& error);
+    void serve_tcp_connection(const boost::local_shared_ptr<boost::asio::ip::tcp::socket>& socket);
+    void async_receive_data_from_tcp_socket(const std::shared_ptr<Connection>& connection);
+    void on_tcp_data_from_app(const std::shared_ptr<Connection>& connection, std::size_t slot,
+                              const boost::system::error_code& error, std::size_t bytes);
+    void on_tcp_payload_received(const std::shared_ptr<Connection>& connection, tcp_side& tcp,
+                                 const char* data, std::size_t length);
+    void send_next_tcp_downstream_packet(const std::shared_ptr<Connection>& connection);
+    void on_tcp_downstream_written(const std::shared_ptr<Connection>& connection,
+                                   const boost::local_shared_ptr<boost::asio::ip::tcp::socket>& socket,
+                                   const boost::system::error_code& error);
+    LocalBuffer acquire_downstream_buffer(std::size_t size);
     void async_read_udp_socket(std::size_t slot);
     void drain_upstream_queue();
     void shutdown_on_io_thread();
@@ -122,6 +150,8 @@ private:
     std::optional<boost::asio::ip::tcp::acceptor> tcp6_listener;
     std::optional<boost::asio::ip::udp::socket> udp_socket;
     std::array<UdpSlot, 2> udp_slots;
+    // Reused for payload on its way to the games; a buffer is free again once no queue holds it.
+    std::vector<LocalBuffer> downstream_buffers;
     std::unordered_map<std::uint32_t, std::shared_ptr<Connection>> connections;
 };
 

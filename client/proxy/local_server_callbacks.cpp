@@ -159,17 +159,47 @@ void LocalServer::on_connection_rejected(std::uint32_t id, const char* reason) {
     }
 }
 
-// The data paths that use these lookups land with the TCP and UDP sides of the server.
-void LocalServer::on_payload_received(std::uint32_t id, const char*, std::size_t) {
-    static_cast<void>(live_connection(id));
+void LocalServer::on_payload_received(std::uint32_t id, const char* data, std::size_t length) {
+    const auto connection = live_connection(id);
+    if (!connection) {
+        return;
+    }
+    connection->downstream_bytes += length;
+    connection->downstream_meter.add(static_cast<std::int32_t>(length));
+    if (auto* tcp = std::get_if<tcp_side>(&connection->side)) {
+        on_tcp_payload_received(connection, *tcp, data, length);
+    }
 }
 
 void LocalServer::on_tcp_fin_received(std::uint32_t id) {
-    static_cast<void>(live_connection(id));
+    const auto connection = live_connection(id);
+    if (!connection) {
+        return;
+    }
+    auto* tcp = std::get_if<tcp_side>(&connection->side);
+    if (tcp == nullptr) {
+        return;
+    }
+    if (tcp->socket && tcp->socket->is_open()) {
+        boost::system::error_code ignored;
+        tcp->socket->shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+    }
+    tcp->send_shutdown = true;
 }
 
-void LocalServer::on_upstream_buffer_state_changed(std::uint32_t id, bool) {
-    static_cast<void>(live_connection(id));
+void LocalServer::on_upstream_buffer_state_changed(std::uint32_t id, bool resume) {
+    const auto connection = live_connection(id);
+    if (!connection) {
+        return;
+    }
+    auto* tcp = std::get_if<tcp_side>(&connection->side);
+    if (tcp == nullptr) {
+        return;
+    }
+    tcp->reading_enabled = resume;
+    if (resume) {
+        async_receive_data_from_tcp_socket(connection);
+    }
 }
 
 } // namespace quorvel

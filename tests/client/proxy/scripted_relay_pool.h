@@ -1,0 +1,93 @@
+#pragma once
+
+#include "client/proxy/local_server.h"
+#include "tests/client/proxy/inert_relay_pool.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace proxy_test {
+
+// A relay pool without relays that records what the local server asks of it and, as the
+// library's pool does, reports its close to the current server once. In echo mode it hands
+// every payload and FIN back to the server on the I/O context, as relays with an echo server
+// behind them would.
+class ScriptedRelayPool final : public InertRelayPool {
+public:
+    explicit ScriptedRelayPool(std::uint32_t pool_id, boost::asio::io_context* echo_context = nullptr)
+        : InertRelayPool(pool_id)
+        , echo_context(echo_context) {}
+
+    int start(const void*, std::size_t) override {
+        ++starts;
+        return start_result;
+    }
+    int send_payload(const void* data, std::size_t length) override {
+        if (keep_upstream) {
+            upstream.append(static_cast<const char*>(data), length);
+        }
+        upstream_bytes += length;
+        if (echo_inline) {
+            if (const auto server = quorvel::LocalServer::current()) {
+                server->on_payload_received(id(), static_cast<const char*>(data), length);
+            }
+        } else if (echo_context) {
+            boost::asio::post(*echo_context,
+                              [id = id(), text = std::string(static_cast<const char*>(data), length)] {
+                                  if (const auto server = quorvel::LocalServer::current()) {
+                                      server->on_payload_received(id, text.data(), text.size());
+                                  }
+                              });
+        }
+        return send_result;
+    }
+    void send_tcp_fin() override {
+        ++fins;
+        if (echo_context) {
+            boost::asio::post(*echo_context, [id = id()] {
+                if (const auto server = quorvel::LocalServer::current()) {
+                    server->on_tcp_fin_received(id);
+                }
+            });
+        }
+    }
+    void send_tcp_rst() override { ++rsts; }
+    void suspend_downstream(std::uint64_t queued_packets) override { suspends.push_back(queued_packets); }
+    void close(std::string_view reason) override {
+        close_reasons.emplace_back(reason);
+        if (closed) {
+            return;
+        }
+        closed = true;
+        if (const auto server = quorvel::LocalServer::current()) {
+            server->on_connection_close_initiated(id());
+            server->on_connection_closed(id());
+        }
+    }
+
+    int start_result = 0;
+    int send_result = 0;
+    bool keep_upstream = true;
+    // Echoes each payload before send_payload returns, without a copy of its own: only the
+    // server's work is left to measure.
+    bool echo_inline = false;
+    int starts = 0;
+    std::string upstream;
+    std::uint64_t upstream_bytes = 0;
+    int fins = 0;
+    int rsts = 0;
+    std::vector<std::uint64_t> suspends;
+    std::vector<std::string> close_reasons;
+    bool closed = false;
+
+private:
+    boost::asio::io_context* echo_context;
+};
+
+} // namespace proxy_test
