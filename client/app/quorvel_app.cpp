@@ -382,6 +382,7 @@ void QuorvelApp::logout(bool /*forget*/) {
         forced_logout_timer = nullptr;
     }
     setStatus(AppStatus::do_logout);
+    endNetworkMap();
     setAccount(nullptr);
     setStatus(AppStatus::logout);
     emit onLogout();
