@@ -4,7 +4,6 @@
 #include "client/app/divert_driver.h"
 
 #include <QApplication>
-#include <QFuture>
 #include <QHash>
 #include <QSharedPointer>
 #include <QString>
@@ -54,6 +53,7 @@ class LastSessionData;
 struct LastSessionRecord;
 class NetworkInterfacesModel;
 class NetworkMap;
+class PoolTask;
 struct NetworkMapTaskResult;
 class RecentApps;
 class RemoteConfig;
@@ -255,7 +255,7 @@ private:
     QMetaObject::Connection password_expiry_connection;
     std::shared_ptr<NetworkMap> network_map;
     AppsRegistry* apps_registry = nullptr;
-    QFuture<std::shared_ptr<NetworkMapTaskResult>> network_map_task;
+    std::shared_ptr<PoolTask> network_map_task;
 
     bool closing = false;
 };

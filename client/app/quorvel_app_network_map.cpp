@@ -1,7 +1,9 @@
 #include "client/app/error_interface.h"
+#include "client/app/gui_thread.h"
 #include "client/app/log.h"
 #include "client/app/log_format.h"
 #include "client/app/notifications.h"
+#include "client/app/pool_task.h"
 #include "client/app/quorvel_app.h"
 #include "client/apps/apps_data.h"
 #include "client/apps/network_map.h"
@@ -13,8 +15,6 @@
 #include "client/storage/disk_storage.h"
 
 #include <QPointer>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
 #include <utility>
@@ -71,15 +71,13 @@ bool QuorvelApp::startNetworkMap(QSharedPointer<InitialData> data) {
     apps_registry = new AppsRegistry(this);
     connectAppsRegistry();
 
-    QPointer<AppsRegistry> registry = apps_registry;
-    network_map_task = QtConcurrent::run(QThreadPool::globalInstance(), [data, storage = storage] {
-        return run_network_map_task(*data, storage);
-    });
-    network_map_task.then(this, [this, registry, data](std::shared_ptr<NetworkMapTaskResult> result) {
-        if (registry.isNull() || result == nullptr) {
-            return;
-        }
-        onNetworkMapTaskDone(registry.data(), data, *result);
+    // Compared with the current registry when the task is done, never used otherwise: a logout
+    // meanwhile has dropped it (the registry itself lives on with the application object).
+    AppsRegistry* registry = apps_registry;
+    network_map_task = PoolTask::start([this, registry, data, storage = storage] {
+        auto result = run_network_map_task(*data, storage);
+        post_to_gui_thread(this,
+                           [this, registry, data, result] { onNetworkMapTaskDone(registry, data, *result); });
     });
     return true;
 }
@@ -139,7 +137,9 @@ void QuorvelApp::onNetworkMapTaskDone(AppsRegistry* registry, const QSharedPoint
 void QuorvelApp::endNetworkMap() {
     // The task reads the settings store and the login's data: it must be done before the
     // session's objects go.
-    network_map_task.waitForFinished();
+    if (network_map_task) {
+        network_map_task->wait();
+    }
     apps_registry = nullptr;
     network_map.reset();
 }

@@ -562,6 +562,35 @@ private slots:
         QVERIFY(contains(errors, "Cannot construct application #2 (Game 2)"));
         QVERIFY(contains(errors, "Error: Apps registry error - Cannot construct application #2 (Game 2)"));
     }
+
+    void theNetworkMapTaskReadsTheStoreAndALogoutWaitsForIt() {
+        Fixture fixture({"--skip-update"});
+        QVERIFY(fixture.opened);
+        QuorvelApp& app = *fixture.app;
+        QSignalSpy started(&app, &QuorvelApp::started);
+        app.init(fixture.storage.get());
+        QVERIFY(started.wait(5000)); // the session the logout below renews
+        fixture.exec("CREATE TABLE apps (id INTEGER, property_name TEXT, property_value TEXT)");
+        fixture.exec("INSERT INTO apps VALUES (1, 'overlay', '1')");
+        auto data = QSharedPointer<InitialData>::create();
+        data->apps.append(apps_test::definition(1));
+        QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
+
+        QVERIFY(app.startNetworkMap(data));
+        app.logout(false);
+        QVERIFY(app.appsRegistry() == nullptr);
+        QVERIFY(app.networkMap() == nullptr);
+        QTest::qWait(100);
+        QCOMPARE(loaded.size(), 0); // the dropped registry's apps are not loaded
+
+        QVERIFY(app.startNetworkMap(data));
+        QVERIFY(loaded.wait(5000));
+        App* game = app.appsRegistry()->find_app(1);
+        QVERIFY(game != nullptr);
+        QVERIFY(game->overlay_enabled());
+        game->set_overlay_enabled(false);
+        QCOMPARE(fixture.rows(1), (std::vector<Row>{{"overlay", "0"}}));
+    }
 };
 
 int main(int argc, char** argv) {
