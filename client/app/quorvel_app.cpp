@@ -7,6 +7,7 @@
 #include "client/app/log_format.h"
 #include "client/app/memory_usage.h"
 #include "client/app/notifications.h"
+#include "client/app/pool_task.h"
 #include "client/apps/datacenter.h"
 #include "client/diagnostics/diagnostics.h"
 #include "client/login/account.h"
@@ -78,6 +79,10 @@ QuorvelApp::QuorvelApp(int& argc, char** argv, const CommandLineInterface& optio
 }
 
 QuorvelApp::~QuorvelApp() {
+    // The network-map task reads the settings store and posts back to this object.
+    if (network_map_task) {
+        network_map_task->wait();
+    }
     // The I/O thread must be joined before the session objects go.
     stopClientBase();
 }
@@ -102,7 +107,8 @@ void QuorvelApp::init(DiskStorage* disk_storage) {
     apps_model = new AppsModel(this);
     game_overlay = new GameOverlay(this);
     recent_apps = new RecentApps(this);
-    last_session = new LastSessionData(this, storage != nullptr ? &storage->state.last_session_data : nullptr);
+    last_session =
+        new LastSessionData(this, storage != nullptr ? &storage->state.last_session_data : nullptr);
     community_servers_model = new CommunityServersModel(this);
     network_interfaces_model = new NetworkInterfacesModel(this);
     game_page_interfaces_model = new GamePageNetworkInterfacesModel(network_interfaces_model, this);
@@ -382,6 +388,7 @@ void QuorvelApp::logout(bool /*forget*/) {
         forced_logout_timer = nullptr;
     }
     setStatus(AppStatus::do_logout);
+    endNetworkMap();
     setAccount(nullptr);
     setStatus(AppStatus::logout);
     emit onLogout();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <qwindowdefs.h>
@@ -35,6 +36,7 @@ namespace quorvel {
 
 struct Account;
 class AppsModel;
+class AppsRegistry;
 class AppUpdater;
 class ClientBase;
 class CommandLineInterface;
@@ -45,10 +47,14 @@ class DiskStorage;
 class FastKeys;
 class GameOverlay;
 class GamePageNetworkInterfacesModel;
+struct InitialData;
 struct IpGroups;
 class LastSessionData;
 struct LastSessionRecord;
 class NetworkInterfacesModel;
+class NetworkMap;
+class PoolTask;
+struct NetworkMapTaskResult;
 class RecentApps;
 class RemoteConfig;
 class TrafficShaper;
@@ -137,6 +143,15 @@ public:
     // The selected capture driver.
     [[nodiscard]] DivertDriver selectDivertDriver() const;
 
+    // The login's server registry and apps: builds the registry, the apps registry and, on the
+    // global thread pool, the apps' compiled rules and stored choices; the apps are loaded on the
+    // GUI thread when that task is done, and appsLoaded follows. False, doing nothing, while the
+    // login's network map exists already.
+    bool startNetworkMap(QSharedPointer<InitialData> data);
+    // Null before startNetworkMap and after a logout.
+    [[nodiscard]] const std::shared_ptr<NetworkMap>& networkMap() const noexcept { return network_map; }
+    [[nodiscard]] AppsRegistry* appsRegistry() const noexcept { return apps_registry; }
+
     // Reactions to the library's web-service notifications, posted to the GUI thread.
     void handleAuthenticationExpired();
     void handlePasswordExpired();
@@ -192,6 +207,11 @@ private:
     // Stops and releases the routing-library session, if any.
     void stopClientBase();
     void onStatsReply(WsNetworkAccessManager* client, QNetworkReply* reply);
+    void connectAppsRegistry();
+    void onNetworkMapTaskDone(AppsRegistry* registry, const QSharedPointer<InitialData>& data,
+                              NetworkMapTaskResult& result);
+    // A logout waits for the task; its apps are then not loaded.
+    void endNetworkMap();
 
     // Whole process.
     std::atomic<AppStatus> status_{AppStatus::started};
@@ -233,6 +253,9 @@ private:
     QString session_id;
     QTimer* forced_logout_timer = nullptr;
     QMetaObject::Connection password_expiry_connection;
+    std::shared_ptr<NetworkMap> network_map;
+    AppsRegistry* apps_registry = nullptr;
+    std::shared_ptr<PoolTask> network_map_task;
 
     bool closing = false;
 };

@@ -93,6 +93,16 @@ std::shared_ptr<FinalServer> NetworkMap::find_fs_by_alias(const std::string& ali
     return found != final_servers_by_alias.end() ? found->second : nullptr;
 }
 
+std::shared_ptr<FinalServer> NetworkMap::find_fs_by_name(const QString& name) const {
+    std::shared_ptr<FinalServer> best;
+    for (const auto& [id, server] : final_servers) {
+        if (server->name == name && (!best || id < best->id)) {
+            best = server;
+        }
+    }
+    return best;
+}
+
 bool NetworkMap::with_library_map(std::function<void(const libquorvel::NetworkMap&)> job) const {
     if (!client_base) {
         return false;

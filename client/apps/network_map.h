@@ -4,6 +4,7 @@
 #include "libquorvel/api/types.h"
 #include "libquorvel/networkmap/dual_stack_ping.h"
 
+#include <QString>
 #include <boost/container/flat_map.hpp>
 #include <boost/container/small_vector.hpp>
 
@@ -57,6 +58,8 @@ public:
     [[nodiscard]] std::shared_ptr<FinalServer> find_fs(libquorvel::FinalServerID id) const;
     // Of several final servers with the alias, the one with the lowest id.
     [[nodiscard]] std::shared_ptr<FinalServer> find_fs_by_alias(const std::string& alias) const;
+    // Of several final servers with the name, the one with the lowest id.
+    [[nodiscard]] std::shared_ptr<FinalServer> find_fs_by_name(const QString& name) const;
 
     // The library's answers, empty when it has none, when the session has stopped or before its
     // network map exists. Each blocks until the I/O thread has answered (inline on that thread).
