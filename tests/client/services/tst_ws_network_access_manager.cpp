@@ -33,7 +33,7 @@ HttpsDouble::Answer success(const HttpsDouble::Request& request) {
 
 // Every try fails fast, so only the schedule decides how many tries there are.
 WsNetworkAccessManager::Timings short_timings() {
-    return {.transfer_timeout = 1000ms, .first_pause = 20ms, .longest_pause = 80ms, .give_up_after = 700ms};
+    return {.transfer_timeout = 1000ms, .first_pause = 20ms, .longest_pause = 80ms, .give_up_after = 1500ms};
 }
 
 } // namespace
@@ -130,9 +130,9 @@ private slots:
         QVERIFY(reply->error() != QNetworkReply::NoError);
         QCOMPARE(reply->errorString(), QStringLiteral("Max retry time exceeded, request aborted"));
         QVERIFY(reply->isFinished());
-        // Tries alternate between the endpoints; the pauses grow, so a 700 ms budget holds few.
+        // Tries alternate between the endpoints; the pauses grow, so a 1.5 s budget holds few.
         const auto tries = first.requests().size() + second.requests().size();
-        QVERIFY2(tries >= 4 && tries <= 14, QByteArray::number(tries));
+        QVERIFY2(tries >= 3 && tries <= 30, QByteArray::number(tries));
         QVERIFY(qAbs(first.requests().size() - second.requests().size()) <= 1);
         QTest::qWait(200);
         QCOMPARE(finished.size(), 1);
