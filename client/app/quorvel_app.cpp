@@ -326,6 +326,11 @@ QString QuorvelApp::webServiceEndpoint() const {
                                            : web_service_endpoints.first();
 }
 
+QStringList QuorvelApp::webServiceEndpoints() const {
+    return web_service_endpoints.isEmpty() ? QStringList{QString::fromLatin1(default_web_service_endpoint)}
+                                           : web_service_endpoints;
+}
+
 std::pair<QString, std::uint16_t> QuorvelApp::webServiceHostPort() const {
     const QUrl url(webServiceEndpoint());
     return {url.host(), static_cast<std::uint16_t>(url.port(443))};

@@ -134,6 +134,8 @@ public:
     void setWebServiceEndpoints(const std::vector<std::pair<QString, std::uint16_t>>& endpoints);
     // The first stored endpoint, else the built-in one.
     [[nodiscard]] QString webServiceEndpoint() const;
+    // All stored endpoints in order, else the built-in one alone.
+    [[nodiscard]] QStringList webServiceEndpoints() const;
     // Host and port of webServiceEndpoint(); 443 when the URL names no port.
     [[nodiscard]] std::pair<QString, std::uint16_t> webServiceHostPort() const;
 

@@ -30,7 +30,7 @@ void QuorvelApp::requestStats() {
     }
     stats_requested = true;
     auto* client = new WsNetworkAccessManager(QStringLiteral("Stats"), this);
-    connect(client, &QNetworkAccessManager::finished, this,
+    connect(client, &WsNetworkAccessManager::finished, this,
             [this, client](QNetworkReply* reply) { onStatsReply(client, reply); });
     QNetworkRequest request;
     request.setRawHeader(stats_client_header, stats_client_value);

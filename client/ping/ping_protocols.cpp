@@ -2,6 +2,8 @@
 
 #include "client/storage/disk_storage.h"
 
+#include <stdexcept>
+
 namespace quorvel {
 
 using libquorvel::LowerPingProtocols;
@@ -31,6 +33,67 @@ LowerPingProtocols::Code parse_lower_ping_protocol(const QString& text) {
         return LowerPingProtocols::ipv4_and_ipv6;
     }
     return LowerPingProtocols::automatic;
+}
+
+QString serialize_upper_ping_protocol(UpperPingProtocols::Code code) {
+    switch (code) {
+    case UpperPingProtocols::automatic:
+        return QStringLiteral("auto");
+    case UpperPingProtocols::icmp:
+        return QStringLiteral("icmp");
+    case UpperPingProtocols::tcp:
+        return QStringLiteral("tcp");
+    case UpperPingProtocols::udp:
+        return QStringLiteral("udp");
+    case UpperPingProtocols::tcp_and_udp:
+        return QStringLiteral("tcp_udp");
+    }
+    throw std::logic_error("Cannot serialize unknown upper ping protocol");
+}
+
+QString serialize_lower_ping_protocol(LowerPingProtocols::Code code) {
+    switch (code) {
+    case LowerPingProtocols::automatic:
+        return QStringLiteral("auto");
+    case LowerPingProtocols::ipv4_only:
+        return QStringLiteral("ipv4");
+    case LowerPingProtocols::ipv4_and_ipv6:
+        return QStringLiteral("ipv4_and_ipv6");
+    }
+    throw std::logic_error("Cannot serialize unknown lower ping protocol");
+}
+
+std::string ping_protocols_label(UpperPingProtocols::Code upper, LowerPingProtocols::Code lower) {
+    std::string label;
+    switch (upper) {
+    case UpperPingProtocols::automatic:
+        label = "Automatic";
+        break;
+    case UpperPingProtocols::icmp:
+        label = "ICMP";
+        break;
+    case UpperPingProtocols::tcp:
+        label = "TCP";
+        break;
+    case UpperPingProtocols::udp:
+        label = "UDP";
+        break;
+    case UpperPingProtocols::tcp_and_udp:
+        label = "TCP/UDP";
+        break;
+    }
+    switch (lower) {
+    case LowerPingProtocols::automatic:
+        label += "/Automatic";
+        break;
+    case LowerPingProtocols::ipv4_only:
+        label += "/IPv4";
+        break;
+    case LowerPingProtocols::ipv4_and_ipv6:
+        label += "/IPv4/IPv6";
+        break;
+    }
+    return label;
 }
 
 std::pair<UpperPingProtocols::Code, LowerPingProtocols::Code>

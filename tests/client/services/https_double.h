@@ -1,0 +1,109 @@
+#pragma once
+
+#include "testing/test_pki.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace client_test {
+
+// A web-service stand-in on loopback over TLS, with a certificate of the test CA for localhost and
+// 127.0.0.1. It records each request and answers it as `answer` says; one request per connection.
+class HttpsDouble {
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray path;
+        QHash<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
+    };
+    struct Answer {
+        int status = 200;
+        QByteArray body;
+    };
+
+    explicit HttpsDouble(std::function<Answer(const Request&)> answer_) : answer(std::move(answer_)) {
+        const auto& leaf = testing_support::TestPki::shared().localhost();
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(QSslCertificate(QByteArray::fromStdString(leaf.certificate)));
+        configuration.setPrivateKey(QSslKey(QByteArray::fromStdString(leaf.private_key), QSsl::Ec));
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server.setSslConfiguration(configuration);
+        QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [this] { accept(); });
+        if (!server.listen(QHostAddress::LocalHost, 0)) {
+            throw std::runtime_error("HTTPS double cannot listen");
+        }
+    }
+
+    // Makes clients of this process trust the test CA, with verification left on.
+    static void trustTestCa() {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.addCaCertificates(QSslCertificate::fromData(
+            QByteArray::fromStdString(testing_support::TestPki::shared().ca_certificate())));
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    }
+
+    [[nodiscard]] quint16 port() const { return server.serverPort(); }
+    [[nodiscard]] const QList<Request>& requests() const { return seen; }
+
+private:
+    void accept() {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            auto buffer = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                buffer->append(socket->readAll());
+                read(*socket, *buffer);
+            });
+        }
+    }
+
+    void read(QTcpSocket& socket, QByteArray& buffer) {
+        const qsizetype head_end = buffer.indexOf("\r\n\r\n");
+        if (head_end < 0) {
+            return;
+        }
+        Request request;
+        const QList<QByteArray> lines = buffer.left(head_end).split('\n');
+        const QList<QByteArray> start = lines.first().trimmed().split(' ');
+        request.method = start.value(0);
+        request.path = start.value(1);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon > 0) {
+                request.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                       lines[i].mid(colon + 1).trimmed());
+            }
+        }
+        const qsizetype length = request.headers.value("content-length", "0").toLongLong();
+        if (buffer.size() < head_end + 4 + length) {
+            return;
+        }
+        request.body = buffer.mid(head_end + 4, length);
+        buffer.clear();
+        seen.append(request);
+        const Answer reply = answer(request);
+        socket.write("HTTP/1.1 " + QByteArray::number(reply.status) +
+                     " Answer\r\nContent-Type: application/json\r\n" + "Content-Length: " +
+                     QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body);
+        socket.disconnectFromHost();
+    }
+
+    std::function<Answer(const Request&)> answer;
+    QSslServer server;
+    QList<Request> seen;
+};
+
+} // namespace client_test
