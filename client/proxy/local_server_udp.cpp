@@ -346,7 +346,7 @@ void LocalServer::on_udp_payload_received(Connection& connection, const udp_side
     }
     if (pending_udp_replies >= max_pending_udp_replies) {
         if (const std::uint64_t dropped = udp_reply_drops.count(); dropped != 0 && logging_enabled()) {
-            log_debug_fmt(log_format("[Proxy] UDP replies pending, dropped %1% datagrams") % dropped);
+            log_debug_fmt(log_format("[Proxy] Too many UDP replies waiting to be sent, %1% dropped") % dropped);
         }
         return;
     }

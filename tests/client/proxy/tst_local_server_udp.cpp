@@ -21,6 +21,8 @@
 
 #include <boost/asio/ip/udp.hpp>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -496,6 +498,41 @@ private slots:
         const std::lock_guard lock(table->udp_mutex);
         QVERIFY(!table->udp.contains(key_of(first_flow)));
         QVERIFY(table->udp.contains(key_of(second_flow)));
+    }
+
+    // Replies the socket has not sent yet are bounded; the drops are counted in one line.
+    void pendingRepliesAreBounded() {
+        start_server(DivertDriver::packet_filter);
+        asio::io_context game_context;
+        udp::socket game(game_context, udp::endpoint(asio::ip::address_v6::loopback(), 0));
+        const auto flow = quorvel::ProxyConn::fromEndpoints(17, game.local_endpoint().port(), server_port,
+                                                            asio::ip::address_v6::loopback(),
+                                                            asio::ip::address_v6::loopback());
+        FakeCaptureEngine(table).register_udp(flow, 0, app.get(), rule);
+        game.send_to(asio::buffer(std::string("hello")), {asio::ip::address_v6::loopback(), ports.udp_port});
+        QVERIFY(pump([this] { return created.size() == 1; }));
+        const std::uint32_t id = pools[0]->id();
+        const std::string dropped = "[Proxy] Too many UDP replies waiting to be sent, 1 dropped";
+        auto drop_lines = [&] {
+            const auto debug = log->texts(LogLevel::debug);
+            return static_cast<int>(std::count(debug.begin(), debug.end(), dropped));
+        };
+        // No turn of the I/O loop in between: none of the sends has completed.
+        for (std::size_t i = 0; i < LocalServer::max_pending_udp_replies; ++i) {
+            server->on_payload_received(id, "r", 1);
+        }
+        QCOMPARE(drop_lines(), 0);
+        for (int i = 0; i < 5; ++i) {
+            server->on_payload_received(id, "r", 1);
+        }
+        QCOMPARE(drop_lines(), 1);
+        QCOMPARE(created[0]->downstream_bytes.load(),
+                 std::uint64_t(LocalServer::max_pending_udp_replies + 5));
+        settle();
+        game.non_blocking(true);
+        std::array<char, 16> buffer{};
+        boost::system::error_code error;
+        QVERIFY(game.receive(asio::buffer(buffer), 0, error) == 1 && !error);
     }
 };
 
