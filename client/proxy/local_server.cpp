@@ -23,8 +23,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::size_t udp_buffer_size = 16384;
-
 // Written by start on the proxy's thread, read by every library callback on the I/O thread.
 std::mutex current_server_mutex;
 std::weak_ptr<LocalServer> current_local_server;
@@ -167,39 +165,6 @@ std::uint16_t LocalServer::listen_tcp(int ip_version) {
         log_debug_fmt(boost::format("TCP%1% proxy listening on port %2%") % ip_version % local.port());
     }
     return local.port();
-}
-
-void LocalServer::async_read_udp_socket(std::size_t slot) {
-    if (!udp_socket || stopped) {
-        return;
-    }
-    UdpSlot& receive = udp_slots[slot];
-    receive.buffer.resize(udp_buffer_size);
-    udp_socket->async_receive_from(
-        boost::asio::buffer(receive.buffer), receive.sender,
-        [self = shared_from_this(), slot](const boost::system::error_code& error, std::size_t) {
-            if (error == boost::asio::error::operation_aborted) {
-                return;
-            }
-            // Until the UDP data path serves them, diverted datagrams are dropped.
-            self->async_read_udp_socket(slot);
-        });
-}
-
-void LocalServer::drain_upstream_queue() {
-    bool more = false;
-    const UpstreamDatagramPtr datagram = pcb->dequeue_upstream(more);
-    if (!datagram) {
-        return;
-    }
-    if (more) {
-        boost::asio::post(*io_context, [self = weak_from_this()] {
-            if (const auto server = self.lock()) {
-                server->drain_upstream_queue();
-            }
-        });
-    }
-    // Until the UDP data path serves them, queued datagrams are dropped.
 }
 
 void LocalServer::stop() {

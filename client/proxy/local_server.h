@@ -3,6 +3,7 @@
 #include "client/app/divert_driver.h"
 #include "client/apps/connection_sides.h"
 #include "client/proxy/relay_pool.h"
+#include "client/proxy/udp_reply_sink.h"
 #include "libquorvel/api/connection_args.h"
 #include "libquorvel/api/error.h"
 #include "libquorvel/api/types.h"
@@ -13,9 +14,11 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <variant>
@@ -31,6 +34,7 @@ class ClientBase;
 class Connection;
 class TrafficShaper;
 struct ProtocolControlBlocks;
+struct UdpPcbKey;
 
 // Host order; `udp_port` is 0 in flow-filter mode.
 struct LocalServerPorts {
@@ -56,6 +60,9 @@ public:
     // Beyond this many bytes waiting for a game that does not read, its connection is closed:
     // the relays' suspension only slows them down.
     static constexpr std::size_t max_downstream_queue_bytes = std::size_t{8} << 20;
+    // Packet-filter replies on their way out of the UDP socket at once; more are dropped, so that
+    // a socket that cannot keep up does not take the server's memory with it.
+    static constexpr std::size_t max_pending_udp_replies = 1024;
 
     // Takes the running session's client base and traffic shaper from the application object.
     // Throws std::runtime_error "[Proxy] Client base is not available" without a session.
@@ -102,11 +109,31 @@ public:
     std::function<void()> high_rtt_handler;
     // The routing library's own pools unless replaced before start.
     RelayPoolFactory create_relay_pool;
+    // Flow-filter mode: where replies of UDP flows go; without it they are dropped.
+    std::shared_ptr<UdpReplySink> udp_reply_sink;
 
 private:
     struct UdpSlot {
         std::vector<char> buffer;
         boost::asio::ip::udp::endpoint sender;
+    };
+
+    // One game datagram to relay: its flow, the socket address it came with (the sender seen by
+    // the UDP socket, or the driver's remote) and its payload.
+    struct UdpDatagram {
+        const UdpPcbKey& key;
+        const boost::asio::ip::udp::endpoint* sender = nullptr;
+        const SockaddrBytes* remote = nullptr;
+        const char* data = nullptr;
+        std::size_t length = 0;
+    };
+
+    // Counts dropped datagrams so that a flood of them is logged at most once a second.
+    struct DropCounter {
+        std::chrono::steady_clock::time_point last_report{};
+        std::uint64_t unreported = 0;
+        // The number of drops to report now (this one included), or 0 while the second lasts.
+        std::uint64_t count();
     };
 
     // The routing library's callback variables point here.
@@ -135,7 +162,14 @@ private:
                                    const boost::system::error_code& error);
     LocalBuffer acquire_downstream_buffer(std::size_t size);
     void async_read_udp_socket(std::size_t slot);
+    void on_udp_datagram(const boost::system::error_code& error, std::size_t bytes, std::size_t slot);
     void drain_upstream_queue();
+    void serve_udp_datagram(const UdpDatagram& datagram);
+    void create_udp_connection(const UdpDatagram& datagram, std::unique_lock<std::mutex>& creating);
+    void send_udp_upstream(Connection& connection, const UdpDatagram& datagram);
+    void report_unmatched_udp_datagram();
+    void on_udp_payload_received(Connection& connection, const udp_side& udp, const char* data,
+                                 std::size_t length);
     void shutdown_on_io_thread();
     // The connection for the id unless it is closing.
     [[nodiscard]] std::shared_ptr<Connection> live_connection(std::uint32_t id) const;
@@ -153,6 +187,9 @@ private:
     // Reused for payload on its way to the games; a buffer is free again once no queue holds it.
     std::vector<LocalBuffer> downstream_buffers;
     std::unordered_map<std::uint32_t, std::shared_ptr<Connection>> connections;
+    std::size_t pending_udp_replies = 0;
+    DropCounter unmatched_udp_drops;
+    DropCounter udp_reply_drops;
 };
 
 } // namespace quorvel

@@ -168,6 +168,8 @@ void LocalServer::on_payload_received(std::uint32_t id, const char* data, std::s
     connection->downstream_meter.add(static_cast<std::int32_t>(length));
     if (auto* tcp = std::get_if<tcp_side>(&connection->side)) {
         on_tcp_payload_received(connection, *tcp, data, length);
+    } else if (const auto* udp = std::get_if<udp_side>(&connection->side)) {
+        on_udp_payload_received(*connection, *udp, data, length);
     }
 }
 

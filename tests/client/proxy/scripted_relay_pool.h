@@ -24,8 +24,11 @@ public:
         : InertRelayPool(pool_id)
         , echo_context(echo_context) {}
 
-    int start(const void*, std::size_t) override {
+    int start(const void* initial_data, std::size_t length) override {
         ++starts;
+        if (initial_data != nullptr) {
+            initial_payload.assign(static_cast<const char*>(initial_data), length);
+        }
         return start_result;
     }
     int send_payload(const void* data, std::size_t length) override {
@@ -78,6 +81,7 @@ public:
     // server's work is left to measure.
     bool echo_inline = false;
     int starts = 0;
+    std::string initial_payload;
     std::string upstream;
     std::uint64_t upstream_bytes = 0;
     int fins = 0;

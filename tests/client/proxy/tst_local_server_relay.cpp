@@ -1,7 +1,8 @@
 // The local relay server end to end: the routing library started on the web-API stand-in, its
 // pools carried by the relay stand-in (bridges 127.0.0.2 and 127.0.0.3 on the stand-in's fixed
 // ports, every session relayed to the relay's echo server), a redirect entry as the capture engine
-// writes it and a game socket on loopback. 10 MB go out and must come back byte for byte.
+// writes it and a game socket on loopback. 10 MB go out and must come back byte for byte; 10,000
+// datagrams of a UDP flow come back, each once.
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
@@ -12,18 +13,24 @@
 #include "client/apps/connection.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/udp_reply_sink.h"
 #include "client/rules/proxy_rule.h"
 #include "testing/child_process.h"
 #include "tests/client/app/test_support.h"
+#include "tests/client/proxy/fake_capture_engine.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
 #include <boost/asio/write.hpp>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <poll.h>
 #include <string>
 #include <thread>
@@ -38,6 +45,41 @@ Q_DECLARE_METATYPE(DivertDriver)
 namespace {
 
 constexpr std::size_t transfer_size = 10'000'000;
+constexpr std::uint32_t datagram_count = 10'000;
+// Datagrams in flight at once: a burst larger than the sockets' buffers would lose some.
+constexpr std::uint32_t datagram_window = 32;
+
+// Where the flow-filter replies land: the game's socket, as far as the test is concerned.
+class QueueSink final : public quorvel::UdpReplySink {
+public:
+    void post_receive(std::uint64_t, const quorvel::SockaddrBytes&, const char* data, std::size_t length,
+                      const char*) override {
+        const std::lock_guard lock(mutex);
+        replies.emplace_back(data, length);
+        arrived.notify_one();
+    }
+    // The next reply, or empty after the wait.
+    std::string take(std::chrono::milliseconds wait) {
+        std::unique_lock lock(mutex);
+        if (!arrived.wait_for(lock, wait, [this] { return !replies.empty(); })) {
+            return {};
+        }
+        std::string reply = std::move(replies.front());
+        replies.erase(replies.begin());
+        return reply;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::vector<std::string> replies;
+};
+
+std::string numbered_datagram(std::uint32_t number) {
+    std::string datagram(200, static_cast<char>(number));
+    std::memcpy(datagram.data(), &number, sizeof number);
+    return datagram;
+}
 
 // A pattern no shifted stretch of which matches itself, so a lost or repeated chunk shows.
 std::string pattern(std::size_t size) {
@@ -82,6 +124,8 @@ private slots:
             std::make_unique<quorvel::App>(spec, nullptr, std::nullopt, quorvel::App::Services{map, nullptr});
         QVERIFY(app->set_static_fs(libquorvel::FinalServerID(2)));
         QVERIFY(app->set_routes_for_tcp_connections(1, 0));
+        QVERIFY(app->set_routes_for_udp_connections(0, 1));
+        app->enable();
     }
 
     void cleanupTestCase() {
@@ -167,6 +211,105 @@ private slots:
         QVERIFY(received == sent);
         // The echo server answers the game's FIN with its own once everything is back.
         QCOMPARE(end, asio::error::eof);
+
+        server->stop();
+        for (int wait = 0; wait < 500 && closed == 0; ++wait) {
+            std::this_thread::sleep_for(10ms);
+        }
+        QCOMPARE(closed.load(), 1);
+    }
+
+    void tenThousandDatagramsEchoed_data() {
+        QTest::addColumn<DivertDriver>("mode");
+        QTest::newRow("flow filter") << DivertDriver::flow_filter;
+        QTest::newRow("packet filter") << DivertDriver::packet_filter;
+    }
+
+    void tenThousandDatagramsEchoed() {
+        QFETCH(DivertDriver, mode);
+        auto table = std::make_shared<quorvel::ProtocolControlBlocks>();
+        auto server = std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
+        auto sink = std::make_shared<QueueSink>();
+        std::atomic<int> created{0};
+        std::atomic<int> closed{0};
+        server->created_handler = [&created](const std::shared_ptr<quorvel::Connection>&) { ++created; };
+        server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+        server->closed_handler = [&closed](const std::shared_ptr<quorvel::Connection>&) { ++closed; };
+        server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {};
+        server->high_rtt_handler = [] {};
+        server->udp_reply_sink = sink;
+        const auto ports = server->start();
+
+        asio::io_context context;
+        asio::ip::udp::socket game(context, {asio::ip::address_v4::loopback(), 0});
+        const std::uint16_t port = game.local_endpoint().port();
+        // The packet-filter engine re-injects the game's datagram from its destination: here the
+        // game's own address.
+        const auto remote = mode == DivertDriver::flow_filter
+                                ? asio::ip::make_address("198.51.100.1")
+                                : asio::ip::address(asio::ip::address_v4::loopback());
+        const auto flow =
+            quorvel::ProxyConn::fromEndpoints(17, port, 27015, asio::ip::address_v4::loopback(), remote);
+        auto rule = std::make_shared<quorvel::ProxyRule>();
+        rule->type = quorvel::ProxyRule::Type::proxify;
+        proxy_test::FakeCaptureEngine engine(table);
+        QVERIFY(engine.register_udp(flow, 1, app.get(), rule));
+        const asio::ip::udp::endpoint server_endpoint(asio::ip::address_v4::loopback(), ports.udp_port);
+
+        auto send = [&](std::uint32_t number) {
+            const std::string datagram = numbered_datagram(number);
+            if (mode == DivertDriver::flow_filter) {
+                return engine.queue_datagram(flow, datagram.data(), datagram.size());
+            }
+            return game.send_to(asio::buffer(datagram), server_endpoint) == datagram.size();
+        };
+        game.non_blocking(true);
+        auto receive = [&]() -> std::string {
+            if (mode == DivertDriver::flow_filter) {
+                return sink->take(3s);
+            }
+            std::array<char, 2048> buffer{};
+            pollfd descriptor{game.native_handle(), POLLIN, 0};
+            if (::poll(&descriptor, 1, 3000) <= 0) {
+                return {};
+            }
+            boost::system::error_code error;
+            const std::size_t n = game.receive(asio::buffer(buffer), 0, error);
+            return error ? std::string() : std::string(buffer.data(), n);
+        };
+
+        std::vector<std::uint8_t> seen(datagram_count, 0);
+        std::uint32_t next = 0;
+        std::uint32_t received = 0;
+        std::uint32_t repeated = 0;
+        bool stalled = false;
+        while (received < datagram_count && !stalled) {
+            // The first datagram alone: it travels in the pool's set-up.
+            const std::uint32_t window = next == 0 ? 1 : datagram_window;
+            while (next < datagram_count && next - received < window) {
+                QVERIFY(send(next));
+                ++next;
+            }
+            const std::string reply = receive();
+            if (reply.size() != 200) {
+                stalled = true;
+                break;
+            }
+            std::uint32_t number = 0;
+            std::memcpy(&number, reply.data(), sizeof number);
+            QVERIFY(number < datagram_count);
+            QCOMPARE(reply, numbered_datagram(number));
+            if (seen[number]++ != 0) {
+                ++repeated;
+            }
+            ++received;
+        }
+        QVERIFY2(created == 1, log->texts(quorvel::LogLevel::error).empty()
+                                   ? "no connection"
+                                   : log->texts(quorvel::LogLevel::error).front().c_str());
+        QVERIFY2(!stalled, ("stalled after " + std::to_string(received) + " replies").c_str());
+        QCOMPARE(repeated, 0U);
+        QCOMPARE(received, datagram_count);
 
         server->stop();
         for (int wait = 0; wait < 500 && closed == 0; ++wait) {
