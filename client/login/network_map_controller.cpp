@@ -21,4 +21,10 @@ NetworkMapController* NetworkMapController::instance() noexcept {
     return process_controller.load();
 }
 
+void NetworkMapController::schedule_ping_for_explicit_optimization(int reason,
+                                                                   libquorvel::Continents continents,
+                                                                   unsigned long long attempt) {
+    explicit_requests.push_back({reason, continents, attempt});
+}
+
 } // namespace quorvel

@@ -174,10 +174,14 @@ void AppsRegistry::load(AppsData& factory, const InitialData& data, const AppPre
     static const AppPreferences defaults;
     for (const auto& [key, app] : apps_) {
         const auto stored = preferences.find(app->id());
-        (void)apply_app_preferences(app, stored != preferences.end() ? stored->second : defaults);
-        // A tool app shares the Chrome app's id: its changes must not overwrite that app's choices.
+        const AppPreferences& record = stored != preferences.end() ? stored->second : defaults;
+        // A tool app shares the Chrome app's id: it takes that app's options but keeps the final
+        // server it was made for, and its changes must not overwrite that app's choices.
         if (static_cast<std::uint32_t>(key) == app->id().value) {
+            (void)apply_app_preferences(app, record);
             connect_app_writers(app);
+        } else {
+            apply_app_options(app, record);
         }
         // A region choice has no continent of its own.
         if (!migration_done && app->route_selection_method() == App::RouteSelectionMethod::dynamic_fs &&
@@ -249,10 +253,6 @@ void AppsRegistry::create_tool_app(AppsData& factory, const QString& display_nam
     app->enable();
     apps_.emplace(next_tool_key, app);
     ++next_tool_key;
-}
-
-void AppsRegistry::load_community_servers(const InitialData& /*data*/) {
-    // The community servers of the login are joined to their apps with the stored choices.
 }
 
 } // namespace quorvel

@@ -53,6 +53,17 @@ public:
 
     // The app under the key (an app id or a tool key), or null.
     [[nodiscard]] App* find_app(std::int32_t key) const;
+    // The community server of the login under the id, or none.
+    [[nodiscard]] std::shared_ptr<CommunityServer>
+    find_community_server(libquorvel::CommunityServerID id) const;
+    // Joins community servers to their apps: each one's rule text is compiled with the login's
+    // datacenters and IP groups. A server of an unknown app, with rules that do not compile, or
+    // with an id already joined is left out. Load gives the login's servers.
+    void add_community_servers(const std::vector<CommunityServer>& servers, const InitialData& data);
+
+    // Moves the apps the load found in the automatic Asia choice to Oceania, once; afterwards,
+    // or when there were none, does nothing.
+    void migrate_asia_to_oceania();
     // Every registered app by key; fixed once load has run.
     [[nodiscard]] const std::unordered_map<std::int32_t, App*>& apps() const noexcept { return apps_; }
     // The apps the load found in the automatic Asia choice, waiting for the move to Oceania.
@@ -75,6 +86,10 @@ private:
                          libquorvel::FinalServerID fs);
     void connect_app_writers(App* app);
     bool apply_app_preferences(App* app, const AppPreferences& preferences);
+    // The four flags and the properties kept for the app's own use.
+    void apply_app_options(App* app, const AppPreferences& preferences);
+    void apply_fs_choice(App* app, const AppPreferences& preferences);
+    void apply_route_counts(App* app, const AppPreferences& preferences);
     void load_community_servers(const InitialData& data);
     // The stored final server of a static choice, by its properties.
     void save_static_fs(libquorvel::AppID id, libquorvel::FinalServerID fs);

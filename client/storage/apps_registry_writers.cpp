@@ -58,18 +58,6 @@ void AppsRegistry::reset_app(libquorvel::AppID id) {
               connection.database().lastError().text().toStdString());
 }
 
-bool AppsRegistry::apply_app_preferences(App* app, const AppPreferences& preferences) {
-    app->set_overlay_enabled(preferences.overlay);
-    app->set_prefer_local_bridges(preferences.prefer_local_bridges);
-    app->set_prefer_ipv6_routes(preferences.prefer_ipv6_routes);
-    app->set_proxify_launcher(preferences.proxify_launcher);
-    for (const auto& [name, value] : preferences.other_properties) {
-        app->setProperty(name.toUtf8().constData(), value);
-        emit app->new_property_from_disk_created(name, value);
-    }
-    return true;
-}
-
 void AppsRegistry::save_static_fs(libquorvel::AppID id, libquorvel::FinalServerID fs_id) {
     save_app_property(id, "automatic_fs", false);
     const auto fs = network_map ? network_map->find_fs(fs_id) : nullptr;

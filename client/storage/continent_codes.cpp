@@ -1,24 +1,39 @@
 #include "client/storage/continent_codes.h"
 
+#include <array>
+#include <utility>
+
 namespace quorvel {
 
+namespace {
+
+constexpr std::array<std::pair<libquorvel::Continents, const char*>, 6> codes{{
+    {libquorvel::continent::north_america, "NA"},
+    {libquorvel::continent::south_america, "SA"},
+    {libquorvel::continent::europe, "EU"},
+    {libquorvel::continent::asia, "AS"},
+    {libquorvel::continent::africa, "AF"},
+    {libquorvel::continent::oceania, "OC"},
+}};
+
+} // namespace
+
 std::string continent_code(libquorvel::Continents continent) {
-    switch (continent) {
-    case 1:
-        return "NA";
-    case 2:
-        return "SA";
-    case 4:
-        return "EU";
-    case 8:
-        return "AS";
-    case 16:
-        return "AF";
-    case 32:
-        return "OC";
-    default:
-        return {};
+    for (const auto& [bit, code] : codes) {
+        if (bit == continent) {
+            return code;
+        }
     }
+    return {};
+}
+
+libquorvel::Continents parse_continent_code(const std::string& code) {
+    for (const auto& [bit, text] : codes) {
+        if (code == text) {
+            return bit;
+        }
+    }
+    return 0;
 }
 
 } // namespace quorvel

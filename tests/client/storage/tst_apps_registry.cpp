@@ -8,16 +8,23 @@
 #include "../app/command_line_support.h"
 #include "../app/test_support.h"
 #include "../apps/app_support.h"
+#include "../apps/service_session.h"
 #include "client/app/quorvel_app.h"
 #include "client/apps/apps_data.h"
 #include "client/apps/region.h"
+#include "client/login/network_map_controller.h"
 #include "client/storage/apps_registry.h"
+#include "client/storage/community_server.h"
+#include "client/storage/continent_codes.h"
 #include "client/storage/disk_storage.h"
+#include "libquorvel/schema/app.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -86,16 +93,24 @@ struct Fixture {
     bool opened = false;
 };
 
-// Apps of the given ids (the name "Chrome" for the id 50), each allowed the final server 7, with
-// a factory entry without rules.
+// Apps of the given ids (the name "Chrome" for the id 50), each allowed the given final servers
+// (7 unless told), with a factory entry without rules. `shape` changes a definition before it is
+// added.
 struct Login {
-    explicit Login(std::initializer_list<std::uint32_t> ids) {
+    explicit Login(std::initializer_list<std::uint32_t> ids, std::vector<std::uint32_t> allowed = {7},
+                   const std::function<void(quorvel::AppDefinition&)>& shape = {}) {
         for (const auto id : ids) {
             auto definition = apps_test::definition(id);
             if (id == 50) {
                 definition.name = QStringLiteral("Chrome");
             }
-            definition.final_servers = apps_test::fs_ids({7});
+            definition.final_servers.clear();
+            for (const auto fs : allowed) {
+                definition.final_servers.emplace_back(fs);
+            }
+            if (shape) {
+                shape(definition);
+            }
             data.apps.append(definition);
             factory.entries.emplace(id, AppsData::Entry{});
         }
@@ -104,6 +119,35 @@ struct Login {
     InitialData data;
     AppsData factory;
 };
+
+// Final servers 7 and 8 in the group "fra" (Germany), 9 alone in "ams" (the Netherlands); each
+// has the alias "fs" and its id and the name "FS " and its id.
+std::shared_ptr<const quorvel::NetworkMap> grouped_servers() {
+    InitialData data;
+    for (const auto& [id, group, country] :
+         {std::tuple{7U, "fra", "DE"}, std::tuple{8U, "fra", "DE"}, std::tuple{9U, "ams", "NL"}}) {
+        InitialData::FinalServerEntry entry;
+        entry.id = id;
+        entry.name = QStringLiteral("FS %1").arg(id);
+        entry.alias = "fs" + std::to_string(id);
+        entry.group_alias = group;
+        entry.country_code = country;
+        entry.continent = libquorvel::continent::europe;
+        data.final_servers.append(entry);
+    }
+    auto map = std::make_shared<quorvel::NetworkMap>(nullptr);
+    map->init(data);
+    return map;
+}
+
+quorvel::CommunityServer community_server(std::uint32_t id, std::uint32_t app_id, std::string rules) {
+    quorvel::CommunityServer server;
+    server.id = libquorvel::CommunityServerID(id);
+    server.app_id = libquorvel::AppID(app_id);
+    server.name = "Server " + std::to_string(id);
+    server.rule_text = std::move(rules);
+    return server;
+}
 
 bool contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -443,11 +487,10 @@ private slots:
 
         // Later loads never look for Asia apps.
         quorvel::AppPreferences asia_choice;
-        asia_choice.other_properties.emplace_back(QStringLiteral("asia"), QStringLiteral("1"));
+        asia_choice.automatic_fs = true;
+        asia_choice.automatic_continent = "AS";
         Login login({1});
         auto registry = fixture.registry();
-        AsiaChooser chooser;
-        registry->installEventFilter(&chooser);
         QSignalSpy asia(registry.get(), &AppsRegistry::app_asia_automatic_fs_continent);
         registry->load(login.factory, login.data, {{libquorvel::AppID(1), asia_choice}});
         QCOMPARE(registry->find_app(1)->dynamic_fs_continent(), libquorvel::continent::asia);
@@ -459,11 +502,10 @@ private slots:
         Fixture fixture;
         QVERIFY(fixture.opened);
         quorvel::AppPreferences asia_choice;
-        asia_choice.other_properties.emplace_back(QStringLiteral("asia"), QStringLiteral("1"));
+        asia_choice.automatic_fs = true;
+        asia_choice.automatic_continent = "AS";
         Login login({1, 2, 3});
         auto registry = fixture.registry();
-        AsiaChooser chooser;
-        registry->installEventFilter(&chooser);
         QSignalSpy asia(registry.get(), &AppsRegistry::app_asia_automatic_fs_continent);
         registry->load(login.factory, login.data,
                        {{libquorvel::AppID(1), asia_choice}, {libquorvel::AppID(3), asia_choice}});
@@ -590,6 +632,426 @@ private slots:
         QVERIFY(game->overlay_enabled());
         game->set_overlay_enabled(false);
         QCOMPARE(fixture.rows(1), (std::vector<Row>{{"overlay", "0"}}));
+    }
+
+    void withoutStoredChoiceAnAppWithServersIsResetAndOneWithoutKeepsItsChoice() {
+        Fixture fixture;
+        QVERIFY(fixture.opened);
+        // The app without allowed final servers is put into a choice while its stored properties
+        // are applied; the other one too, which the final-server step then resets.
+        Login login({1, 2}, {7}, [](quorvel::AppDefinition& definition) {
+            if (definition.id.value == 2) {
+                definition.final_servers.clear();
+            }
+        });
+        quorvel::AppPreferences marker;
+        marker.other_properties.emplace_back(QStringLiteral("asia"), QStringLiteral("1"));
+        auto registry = fixture.registry();
+        AsiaChooser chooser;
+        registry->installEventFilter(&chooser);
+        registry->load(login.factory, login.data,
+                       {{libquorvel::AppID(1), marker}, {libquorvel::AppID(2), marker}});
+
+        App* with_servers = registry->find_app(1);
+        App* without = registry->find_app(2);
+        for (App* app : {with_servers, without}) {
+            QVERIFY(!app->overlay_enabled());
+            QVERIFY(!app->prefer_local_bridges());
+            QVERIFY(!app->prefer_ipv6_routes());
+            QVERIFY(!app->proxify_launcher());
+            QVERIFY(!app->is_enabled());
+        }
+        QCOMPARE(with_servers->route_selection_method(), App::RouteSelectionMethod::none);
+        QCOMPARE(without->dynamic_fs_continent(), libquorvel::continent::asia);
+        QCOMPARE(with_servers->tcp_routes_for_tcp_connection(), without->tcp_routes_for_tcp_connection());
+        QCOMPARE(with_servers->udp_routes_for_udp_connection(), without->udp_routes_for_udp_connection());
+        QVERIFY(fixture.rows(1).empty()); // applied before the writers
+    }
+
+    void storedFinalServerChoiceIsResolved() {
+        Fixture fixture;
+        QVERIFY(fixture.opened);
+        fixture.storage->state.oceania_migration_done.set(true);
+        using Method = App::RouteSelectionMethod;
+        using Prefs = quorvel::AppPreferences;
+        struct Case {
+            const char* name;
+            std::function<void(Prefs&)> stored;
+            Method method;
+            std::uint32_t static_fs = 0;
+            int continent = -1;                                       // -1: not checked
+            std::vector<std::pair<std::string, std::string>> regions; // app_region_not_found
+            std::vector<std::string> community_servers;               // app_community_server_not_found
+            std::pair<quorvel::LogLevel, std::string> line{quorvel::LogLevel::debug,
+                                                           ""}; // empty: not checked
+            bool enabled = false;
+            bool with_regions = false;
+        };
+        const auto debug = quorvel::LogLevel::debug;
+        const auto error = quorvel::LogLevel::error;
+        const auto warning = quorvel::LogLevel::warning;
+        const std::vector<Case> cases{
+            {"community server 0 is none",
+             [](Prefs& p) {
+                 p.community_server_name = "Clan";
+                 p.fs_alias = "fs8";
+             },
+             Method::static_fs, 8},
+            {"negative community server is none",
+             [](Prefs& p) {
+                 p.community_server_id = -3;
+                 p.community_server_name = "Clan";
+                 p.fs_alias = "fs8";
+             },
+             Method::static_fs, 8},
+            {"gone community server wins, named",
+             [](Prefs& p) {
+                 p.community_server_id = 12;
+                 p.community_server_name = "Clan";
+                 p.automatic_fs = true;
+                 p.automatic_continent = "OC";
+                 p.fs_alias = "fs8";
+             },
+             Method::none,
+             0,
+             -1,
+             {},
+             {"Clan"}},
+            {"gone community server wins, unnamed",
+             [](Prefs& p) {
+                 p.community_server_id = 12;
+                 p.fs_alias = "fs8";
+             },
+             Method::none},
+            {"continent OC",
+             [](Prefs& p) {
+                 p.automatic_fs = true;
+                 p.automatic_continent = "OC";
+             },
+             Method::dynamic_fs,
+             0,
+             32,
+             {},
+             {},
+             {debug, "[App #1] Use automatic FS continent OC"}},
+            {"continent oc",
+             [](Prefs& p) {
+                 p.automatic_fs = true;
+                 p.automatic_continent = "oc";
+             },
+             Method::dynamic_fs,
+             0,
+             0,
+             {},
+             {},
+             {error, "[App #1] Cannot parse FS continent alias \"oc\""}},
+            {"continent O",
+             [](Prefs& p) {
+                 p.automatic_fs = true;
+                 p.automatic_continent = "O";
+             },
+             Method::dynamic_fs,
+             0,
+             0,
+             {},
+             {},
+             {error, "[App #1] Cannot parse FS continent alias \"O\""}},
+            {"continent OCE",
+             [](Prefs& p) {
+                 p.automatic_fs = true;
+                 p.automatic_continent = "OCE";
+             },
+             Method::dynamic_fs,
+             0,
+             0,
+             {},
+             {},
+             {error, "[App #1] Cannot parse FS continent alias \"OCE\""}},
+            {"region found",
+             [](Prefs& p) {
+                 p.automatic_fs = true;
+                 p.automatic_region_id = 5;
+             },
+             Method::dynamic_fs,
+             0,
+             -1,
+             {},
+             {},
+             {},
+             false,
+             true},
+            {"region gone, named",
+             [](Prefs& p) {
+                 p.automatic_fs = true;
+                 p.automatic_region_id = 6;
+                 p.automatic_region_name = "Seoul";
+             },
+             Method::none,
+             0,
+             -1,
+             {{"Seoul", ""}},
+             {},
+             {error, "Trying to set an unknown region: 6"},
+             false,
+             true},
+            {"group beats alias",
+             [](Prefs& p) {
+                 p.fs_group = "fra";
+                 p.fs_alias = "fs8";
+             },
+             Method::static_fs, 7},
+            {"unmatched group falls through to alias",
+             [](Prefs& p) {
+                 p.fs_group = "ams";
+                 p.fs_alias = "fs8";
+             },
+             Method::static_fs,
+             8,
+             -1,
+             {},
+             {},
+             {warning, "No FS-group \"ams\" for app #1"}},
+            {"enabled, alias not allowed",
+             [](Prefs& p) {
+                 p.enabled = true;
+                 p.fs_alias = "fs9";
+                 p.fs_name = "Old";
+                 p.fs_country = "US";
+             },
+             Method::none,
+             0,
+             -1,
+             {{"FS 9", "NL"}},
+             {},
+             {debug, "App is enabled: Game 1 (1)"}},
+            {"disabled, alias not allowed", [](Prefs& p) { p.fs_alias = "fs9"; }, Method::none},
+            {"enabled, alias gone",
+             [](Prefs& p) {
+                 p.enabled = true;
+                 p.fs_alias = "fs99";
+                 p.fs_name = "Old";
+                 p.fs_country = "US";
+             },
+             Method::none,
+             0,
+             -1,
+             {{"Old", "US"}},
+             {},
+             {warning, "No FS \"fs99\" for app #1"}},
+            {"enabled, alias found",
+             [](Prefs& p) {
+                 p.enabled = true;
+                 p.fs_alias = "fs8";
+             },
+             Method::static_fs,
+             8,
+             -1,
+             {},
+             {},
+             {debug, "App is enabled: Game 1 (1)"},
+             true},
+        };
+        for (const auto& one : cases) {
+            log->clear();
+            Login login({1}, {7, 8}, [&](quorvel::AppDefinition& definition) {
+                if (one.with_regions) {
+                    definition.regions.push_back({libquorvel::RegionID(5),
+                                                  QStringLiteral("Tokyo"),
+                                                  libquorvel::continent::asia,
+                                                  {libquorvel::FinalServerID(7)},
+                                                  {}});
+                }
+            });
+            Prefs record;
+            one.stored(record);
+            auto registry = fixture.registry(grouped_servers());
+            QSignalSpy regions(registry.get(), &AppsRegistry::app_region_not_found);
+            QSignalSpy servers(registry.get(), &AppsRegistry::app_community_server_not_found);
+            registry->load(login.factory, login.data, {{libquorvel::AppID(1), record}});
+            App* app = registry->find_app(1);
+            QVERIFY2(app->route_selection_method() == one.method, one.name);
+            if (one.static_fs != 0) {
+                QVERIFY2(app->static_fs_id() == std::optional(libquorvel::FinalServerID(one.static_fs)),
+                         one.name);
+            }
+            if (one.continent >= 0) {
+                QVERIFY2(app->dynamic_fs_continent() == one.continent, one.name);
+            }
+            if (one.with_regions && one.method == Method::dynamic_fs) {
+                QVERIFY2(app->dynamic_fs_region_id() == std::optional(libquorvel::RegionID(5)), one.name);
+            }
+            std::vector<std::pair<std::string, std::string>> region_args;
+            for (const auto& args : regions) {
+                QVERIFY2(args.at(0).value<App*>() == app, one.name);
+                region_args.emplace_back(args.at(1).value<std::string>(), args.at(2).value<std::string>());
+            }
+            QVERIFY2(region_args == one.regions, one.name);
+            std::vector<std::string> server_names;
+            for (const auto& args : servers) {
+                server_names.push_back(args.at(1).value<std::string>());
+            }
+            QVERIFY2(server_names == one.community_servers, one.name);
+            if (!one.line.second.empty()) {
+                QVERIFY2(contains(log->texts(one.line.first), one.line.second), one.name);
+            }
+            QVERIFY2(app->is_enabled() == one.enabled, one.name);
+            // A server outside the allowed ones is dropped by the registry, never offered to the app.
+            QVERIFY2(!contains(log->texts(error), "[App #1] FS #9 is not allowed"), one.name);
+        }
+    }
+
+    void storedRouteCountsAreClamped() {
+        // The routes of a game are configurable; the library gives its records only to a session.
+        const apps_test::ServiceStandIn service;
+        std::shared_ptr<const libquorvel::App> delivered;
+        {
+            const apps_test::LibrarySession session(service);
+            (void)session.host->dispatch_and_wait([&] {
+                const auto apps = session.host->api()->get_nullable_apps();
+                if (apps && !apps->empty()) {
+                    delivered = std::make_shared<libquorvel::App>(*apps->begin()->second);
+                }
+            });
+        }
+        QVERIFY(delivered);
+        Fixture fixture;
+        QVERIFY(fixture.opened);
+        fixture.storage->state.oceania_migration_done.set(true);
+        using Counts = std::array<int, 4>; // TCP connections: TCP, UDP; UDP connections: TCP, UDP
+        const auto load = [&](bool configurable, Counts stored) {
+            Login login({1}, {7}, [&](quorvel::AppDefinition& definition) {
+                definition.library_app = apps_test::library_app(*delivered, configurable, true, true, false);
+            });
+            quorvel::AppPreferences record;
+            record.tcp_connection_tcp_routes = stored[0];
+            record.tcp_connection_udp_routes = stored[1];
+            record.udp_connection_tcp_routes = stored[2];
+            record.udp_connection_udp_routes = stored[3];
+            auto registry = fixture.registry();
+            registry->load(login.factory, login.data, {{libquorvel::AppID(1), record}});
+            const App* app = registry->find_app(1);
+            return Counts{app->tcp_routes_for_tcp_connection(), app->udp_routes_for_tcp_connection(),
+                          app->tcp_routes_for_udp_connection(), app->udp_routes_for_udp_connection()};
+        };
+        const Counts defaults = load(true, {0, 0, 0, 0});
+        QCOMPARE(load(true, {5, 0, 0, 0}), (Counts{4, 0, defaults[2], defaults[3]}));
+        QCOMPARE(load(true, {3, 3, 3, 3}), (Counts{3, 1, 1, 3}));
+        QCOMPARE(load(true, {0, 0, 0, 9}), (Counts{defaults[0], defaults[1], 0, 4}));
+        QCOMPARE(load(false, {3, 1, 1, 3}), load(false, {0, 0, 0, 0}));
+        QVERIFY(log->texts(quorvel::LogLevel::error).empty());
+
+        QCOMPARE(load(true, {2, -1, 0, 0}), defaults);
+        QCOMPARE(log->texts(quorvel::LogLevel::error),
+                 std::vector<std::string>{
+                     "[App #1] Bad TCP-connection routes number in user preferences (2+-1), use default"});
+        log->clear();
+        QCOMPARE(load(true, {0, 0, -2, 1}), defaults);
+        QCOMPARE(log->texts(quorvel::LogLevel::error),
+                 std::vector<std::string>{
+                     "[App #1] Bad UDP-connection routes number in user preferences (-2+1), use default"});
+    }
+
+    void communityServersJoinTheirApps() {
+        Fixture fixture;
+        QVERIFY(fixture.opened);
+        Login login({1});
+        auto registry = fixture.registry();
+        registry->load(login.factory, login.data, {});
+        QVERIFY(
+            !contains(log->texts(quorvel::LogLevel::debug), "[AppsRegistry] Loading community servers..."));
+
+        const std::string rules = "proxify udp { file: server.exe; }";
+        registry->add_community_servers(
+            {community_server(1, 1, rules), community_server(2, 99, rules),
+             community_server(3, 1, "default { tcp_bridges: 1; } default { udp_bridges: 2; }"),
+             community_server(1, 1, "proxify udp { file: other.exe; }"), community_server(4, 1, rules)},
+            login.data);
+        App* app = registry->find_app(1);
+        for (const std::uint32_t id : {1U, 4U}) {
+            const auto server = registry->find_community_server(libquorvel::CommunityServerID(id));
+            QVERIFY(server != nullptr);
+            QCOMPARE(server->app, app);
+            QVERIFY(server->rules != nullptr && !server->rules->empty());
+        }
+        QCOMPARE(registry->find_community_server(libquorvel::CommunityServerID(1))->rule_text, rules);
+        QVERIFY(!registry->find_community_server(libquorvel::CommunityServerID(2)));
+        QVERIFY(!registry->find_community_server(libquorvel::CommunityServerID(3)));
+        QCOMPARE(app->community_servers().size(), std::size_t{2});
+        QVERIFY(app->executable_patterns().contains(u"server.exe"));
+        QVERIFY(!app->executable_patterns().contains(u"other.exe"));
+        QCOMPARE(
+            log->texts(quorvel::LogLevel::warning),
+            (std::vector<std::string>{"[AppsRegistry] Ignoring community server #2 due to unknown app #99",
+                                      "[AppsRegistry] Ignoring duplicate community server #1"}));
+        QCOMPARE(log->texts(quorvel::LogLevel::error),
+                 std::vector<std::string>{
+                     "[AppsRegistry] Invalid community server 3 rules: Allow only one default rule"});
+        const auto debug = log->texts(quorvel::LogLevel::debug);
+        QVERIFY(contains(debug, "[AppsRegistry] Loading community server: #4 (Server 4) - app 1 (Game 1)"));
+        QCOMPARE(debug.back(), std::string("[AppsRegistry] Loading community servers done"));
+        // A server the app has can be chosen.
+        QVERIFY(app->set_community_server(libquorvel::CommunityServerID(4)));
+    }
+
+    void asiaAppsMoveToOceaniaOnce() {
+        Fixture fixture;
+        QVERIFY(fixture.opened);
+        quorvel::NetworkMapController controller;
+        quorvel::AppPreferences asia;
+        asia.automatic_fs = true;
+        asia.automatic_continent = "AS";
+        quorvel::AppPreferences asia_on = asia;
+        asia_on.enabled = true;
+
+        // A switched-off app moves without a route ping.
+        {
+            Login login({1});
+            auto registry = fixture.registry();
+            registry->load(login.factory, login.data, {{libquorvel::AppID(1), asia}});
+            registry->migrate_asia_to_oceania();
+            QCOMPARE(registry->find_app(1)->dynamic_fs_continent(), libquorvel::continent::oceania);
+            QVERIFY(controller.explicit_optimization_requests().empty());
+        }
+
+        fixture.storage->state.oceania_migration_done.set(false);
+        Login login({1, 2});
+        auto registry = fixture.registry();
+        registry->load(login.factory, login.data,
+                       {{libquorvel::AppID(1), asia}, {libquorvel::AppID(2), asia_on}});
+        QVERIFY(registry->find_app(2)->is_enabled());
+        log->clear();
+        registry->migrate_asia_to_oceania();
+        for (const std::int32_t id : {1, 2}) {
+            QCOMPARE(registry->find_app(id)->dynamic_fs_continent(), libquorvel::continent::oceania);
+        }
+        QCOMPARE(controller.explicit_optimization_requests(),
+                 (std::vector<quorvel::NetworkMapController::ExplicitOptimizationRequest>{{0, 0, 1}}));
+        const auto stored = quorvel::read_app_preferences(*fixture.storage).at(libquorvel::AppID(2));
+        QVERIFY(stored.automatic_fs);
+        QCOMPARE(stored.automatic_continent, std::string("OC"));
+        const auto info = log->texts(quorvel::LogLevel::info);
+        QVERIFY(contains(info, "[AppsRegistry] Migrating semi-auto apps from Asia to Oceania"));
+        QVERIFY(contains(info, "[AppsRegistry] Migrating App #2 (Game 2) from Asia to Oceania"));
+        QVERIFY(registry->pending_asia_app_ids().empty());
+
+        log->clear();
+        registry->migrate_asia_to_oceania();
+        QCOMPARE(controller.explicit_optimization_requests().size(), std::size_t{1});
+        QVERIFY(log->texts(quorvel::LogLevel::info).empty());
+    }
+
+    void continentCodesRoundTrip() {
+        for (const libquorvel::Continents bit : {1, 2, 4, 8, 16, 32}) {
+            const std::string code = quorvel::continent_code(bit);
+            QCOMPARE(code.size(), std::size_t{2});
+            QCOMPARE(quorvel::parse_continent_code(code), bit);
+        }
+        QCOMPARE(quorvel::continent_code(0), std::string());
+        QCOMPARE(quorvel::continent_code(3), std::string());
+        QCOMPARE(quorvel::continent_code(64), std::string());
+        for (const char* text : {"", "oc", "O", "OCE", "Oc", "XX", " OC"}) {
+            QCOMPARE(quorvel::parse_continent_code(text), libquorvel::Continents{0});
+        }
     }
 };
 
