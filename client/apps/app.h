@@ -308,7 +308,8 @@ public:
     // Makes the redirections of the rules' "cdn" redirect statements, running while the app is on.
     void create_game_redirectors(const std::shared_ptr<DomainNameServer>& name_server);
     [[nodiscard]] bool has_game_redirectors() const noexcept { return !game_redirectors.empty(); }
-    [[nodiscard]] const std::vector<std::shared_ptr<GameRedirectorControl>>& game_redirector_controls() const noexcept {
+    [[nodiscard]] const std::vector<std::shared_ptr<GameRedirectorControl>>&
+    game_redirector_controls() const noexcept {
         return game_redirectors;
     }
     // Whether a connection (2 TCP, 4 UDP) to this remote port is one whose quality is measured.
