@@ -153,6 +153,9 @@ private:
         std::shared_ptr<AppList> apps;
     };
 
+    [[nodiscard]] std::shared_ptr<ProxyRule> match_rule_to(const App& app, const ProxyConn& connection,
+                                                           const boost::asio::ip::address& destination,
+                                                           std::u16string_view name) const;
     void recache_app_file_names();
     void add_to_index(const std::u16string& name, App* app);
     bool start_nfsdk();

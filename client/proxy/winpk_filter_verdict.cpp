@@ -70,16 +70,17 @@ bool WinpkFilterThread::is_special_destination(const address& destination) const
 
 ProxyRule::Type WinpkFilterThread::decide(const ProxyConn& connection, const ProxyConnOwner& owner, App*& app,
                                           std::shared_ptr<ProxyRule>& rule, bool& special) const {
-    if (is_special_destination(effective_destination(connection))) {
+    const auto destination = effective_destination(connection);
+    if (is_special_destination(destination)) {
         special = true;
         return ProxyRule::Type::pass;
     }
     special = false;
-    AppList apps;
+    // Per capture thread, so that a decision allocates nothing once the list has grown.
+    thread_local AppList apps;
     if (!find_apps_by_process_path(owner.image_name, apps)) {
         return ProxyRule::Type::pass;
     }
-    const auto destination = effective_destination(connection);
     for (App* candidate : apps) {
         if (candidate->should_drop_connection(destination, connection.protocol)) {
             if (logging_enabled()) {
@@ -88,7 +89,7 @@ ProxyRule::Type WinpkFilterThread::decide(const ProxyConn& connection, const Pro
             }
             return ProxyRule::Type::drop;
         }
-        auto matched = match_rule(*candidate, connection, owner.image_name);
+        auto matched = match_rule_to(*candidate, connection, destination, owner.image_name);
         if (!matched) {
             continue;
         }
@@ -133,14 +134,18 @@ bool WinpkFilterThread::find_apps_by_process_path(std::u16string_view name, AppL
 
 std::shared_ptr<ProxyRule> WinpkFilterThread::match_rule(const App& app, const ProxyConn& connection,
                                                          std::u16string_view name) const {
-    // Held for the walk: a community server's rule list lives as long as the choice naming it.
-    const auto choice = app.fs_choice();
-    const std::shared_ptr<ProxyRules> rules =
-        choice->community_server ? choice->community_server->rules : app.rules();
+    return match_rule_to(app, connection, effective_destination(connection), name);
+}
+
+std::shared_ptr<ProxyRule> WinpkFilterThread::match_rule_to(const App& app, const ProxyConn& connection,
+                                                            const address& destination,
+                                                            std::u16string_view name) const {
+    const CommunityServer* community_server = app.selected_community_server();
+    const std::shared_ptr<ProxyRules>& rules =
+        community_server != nullptr ? community_server->rules : app.rules();
     if (!rules) {
         return nullptr;
     }
-    const auto destination = effective_destination(connection);
     const bool unspecified = destination.is_v4() && destination.to_v4().is_unspecified();
     const bool ipv4_destination = destination.is_v4() && !unspecified;
     const bool remote_is_v4 = connection.remote_address.is_v4();

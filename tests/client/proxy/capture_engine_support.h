@@ -8,7 +8,9 @@
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/rules/app_rules.h"
+#include "client/rules/ip_groups.h"
 #include "client/rules/proxy_rule.h"
+#include "libquorvel/schema/ip_group.h"
 
 #include <boost/asio/ip/address.hpp>
 

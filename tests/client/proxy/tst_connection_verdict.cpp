@@ -1,9 +1,9 @@
-#include "client/rules/ip_groups.h"
-#include "libquorvel/schema/ip_group.h"
+#include <QtTest>
+
+// After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
+// the first standard header it reads.
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
-
-#include <QtTest>
 
 #include <map>
 #include <memory>
