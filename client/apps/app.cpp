@@ -240,10 +240,12 @@ std::shared_ptr<const App::FsChoice> App::fs_choice() const noexcept {
 
 void App::publish_fs_choice(FsChoice choice) {
     std::shared_ptr<const FsChoice> next = std::make_shared<const FsChoice>(std::move(choice));
+    const CommunityServer* community_server = next->community_server.get();
     {
         const std::lock_guard lock(fs_choice_mutex);
         fs_choice_.swap(next);
     }
+    selected_cs.store(community_server, std::memory_order_release);
     // The old choice, unless a reader still holds it, is released here, outside the lock.
 }
 

@@ -232,6 +232,12 @@ public:
     // {the app id, false}.
     [[nodiscard]] std::pair<std::uint32_t, bool> community_server_id() const noexcept;
     [[nodiscard]] bool is_dynamic_fs_selected() const noexcept;
+    // The selected community server without taking the choice's lock, for the capture threads'
+    // per-connection rule walk; null when none is selected. The app keeps every community
+    // server it has for its whole life, so the record stays valid.
+    [[nodiscard]] const CommunityServer* selected_community_server() const noexcept {
+        return selected_cs.load(std::memory_order_acquire);
+    }
     [[nodiscard]] libquorvel::Continents dynamic_fs_continent() const noexcept;
     [[nodiscard]] std::optional<libquorvel::RegionID> dynamic_fs_region_id() const noexcept;
 
@@ -308,6 +314,10 @@ public:
     // Makes the redirections of the rules' "cdn" redirect statements, running while the app is on.
     void create_game_redirectors(const std::shared_ptr<DomainNameServer>& name_server);
     [[nodiscard]] bool has_game_redirectors() const noexcept { return !game_redirectors.empty(); }
+    [[nodiscard]] const std::vector<std::shared_ptr<GameRedirectorControl>>&
+    game_redirector_controls() const noexcept {
+        return game_redirectors;
+    }
     // Whether a connection (2 TCP, 4 UDP) to this remote port is one whose quality is measured.
     [[nodiscard]] bool matches_quality_measurement_rule(int protocol_kind, std::uint16_t port) const;
 
@@ -400,6 +410,7 @@ private:
     // GCC 12 releases its internal lock too weakly after a load, which ThreadSanitizer reports.)
     mutable std::mutex fs_choice_mutex;
     std::shared_ptr<const FsChoice> fs_choice_;
+    std::atomic<const CommunityServer*> selected_cs{nullptr};
     std::vector<std::shared_ptr<const Region>> regions_;
     std::vector<std::shared_ptr<const Region>> custom_regions_;
     std::uint8_t rule_flags = 0;

@@ -93,6 +93,16 @@ std::shared_ptr<FinalServer> NetworkMap::find_fs_by_alias(const std::string& ali
     return found != final_servers_by_alias.end() ? found->second : nullptr;
 }
 
+std::vector<libquorvel::FinalServerID> NetworkMap::ipv6_capable_fs_ids() const {
+    std::vector<libquorvel::FinalServerID> ids;
+    for (const auto& [id, server] : final_servers) {
+        if (server->can_proxify_ipv6) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
 std::shared_ptr<FinalServer> NetworkMap::find_fs_by_name(const QString& name) const {
     std::shared_ptr<FinalServer> best;
     for (const auto& [id, server] : final_servers) {

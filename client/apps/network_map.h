@@ -60,6 +60,8 @@ public:
     [[nodiscard]] std::shared_ptr<FinalServer> find_fs_by_alias(const std::string& alias) const;
     // Of several final servers with the name, the one with the lowest id.
     [[nodiscard]] std::shared_ptr<FinalServer> find_fs_by_name(const QString& name) const;
+    // The ids of the final servers that can carry IPv6, in no particular order.
+    [[nodiscard]] std::vector<libquorvel::FinalServerID> ipv6_capable_fs_ids() const;
 
     // The library's answers, empty when it has none, when the session has stopped or before its
     // network map exists. Each blocks until the I/O thread has answered (inline on that thread).

@@ -1,0 +1,207 @@
+#pragma once
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+// After the Qt headers: moc cannot parse <compare> (the first include of the library's types)
+// when it is the first standard header it reads.
+#include "client/proxy/countable.h"
+#include "client/proxy/ip_prefix_set.h"
+#include "client/proxy/path_pattern.h"
+#include "client/proxy/proxy_conn.h"
+#include "client/proxy/proxy_conn_metatypes.h"
+#include "client/proxy/proxy_conn_owner_cache.h"
+#include "client/rules/proxy_rule.h"
+#include "platform/flow_driver.h"
+#include "platform/packet_driver.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace libquorvel {
+class IpGroup;
+}
+
+namespace quorvel {
+
+class App;
+class ClientBase;
+class DomainNameServer;
+class GameRedirectorControl;
+struct IpGroups;
+class ProtocolControlBlocks;
+class TrafficShaper;
+class UdpPacketFilter;
+
+enum class ProxyErrorCode : int {
+    DriverNotLoaded = 0,
+    FirewallBlocked = 1,
+    BadDriverVersion = 2,
+};
+
+using PacketDriverFactory = std::function<std::shared_ptr<platform::PacketDriver>()>;
+using FlowDriverFactory = std::function<std::shared_ptr<platform::FlowDriver>()>;
+
+// The packet-filter backend this build opens; none yet on this platform.
+[[nodiscard]] std::shared_ptr<platform::PacketDriver> open_default_packet_driver();
+
+// Whether the packet-filter driver can be used: false while a reboot is pending (when asked to
+// check), else whether the backend opens.
+[[nodiscard]] bool is_winpkfilter_driver_loaded(bool check_reboot,
+                                                const PacketDriverFactory& open = open_default_packet_driver);
+
+// The capture engine of one running proxy: sees every new connection and UDP flow of the machine
+// through one of the two capture drivers and decides for each whether the relay servers carry
+// it, it is dropped, or it passes untouched. Always owned by a shared pointer; one per start.
+class WinpkFilterThread : public QObject,
+                          public Countable<WinpkFilterThread>,
+                          public std::enable_shared_from_this<WinpkFilterThread>,
+                          public platform::FlowEventHandler {
+    Q_OBJECT
+
+public:
+    static constexpr std::string_view countable_name = "WinpkFilterThread";
+    static constexpr int mode_packet_filter = 0;
+    static constexpr int mode_flow_filter = 1;
+
+    // What the engine takes from the rest of the client at construction. The application's own
+    // comes from application_environment(); tests fill their own.
+    struct Environment {
+        std::shared_ptr<ClientBase> client_base;
+        TrafficShaper* traffic_shaper = nullptr;
+        std::shared_ptr<DomainNameServer> domain_name_server;
+        // Registry order; false has_apps_registry means no registry exists.
+        bool has_apps_registry = false;
+        std::vector<App*> apps;
+        std::vector<std::uint32_t> ipv6_capable_final_servers;
+        std::shared_ptr<const IpGroups> ip_groups;
+        bool dont_ignore_192_168 = false;
+        std::function<void(const QString& title, const QString& text)> show_error;
+        PacketDriverFactory packet_driver;
+        FlowDriverFactory flow_driver;
+    };
+
+    // Process name -> apps that list it (registry order).
+    using AppList = std::vector<App*>;
+
+    // GUI thread, after the application object exists.
+    [[nodiscard]] static Environment application_environment();
+
+    WinpkFilterThread(int mode, std::shared_ptr<ProtocolControlBlocks> redirect_table);
+    WinpkFilterThread(int mode, std::shared_ptr<ProtocolControlBlocks> redirect_table,
+                      Environment environment);
+    ~WinpkFilterThread() override;
+
+    WinpkFilterThread(const WinpkFilterThread&) = delete;
+    WinpkFilterThread& operator=(const WinpkFilterThread&) = delete;
+
+    // Host order; ignored (logged) while running.
+    void set_tcp_server_ports(std::uint16_t ipv4_port, std::uint16_t ipv6_port);
+    void set_udp_server_port(std::uint16_t port);
+    bool start();
+    void stop(bool synchronously);
+    void set_packet_notifications(bool on);
+    void on_app_status_changed(App* app);
+
+    // The verdict. Any capture thread.
+    ProxyRule::Type decide(const ProxyConn& connection, const ProxyConnOwner& owner, App*& app,
+                           std::shared_ptr<ProxyRule>& rule, bool& special) const;
+    bool find_apps_by_process_path(std::u16string_view name, AppList& apps) const;
+    [[nodiscard]] std::shared_ptr<ProxyRule> match_rule(const App& app, const ProxyConn& connection,
+                                                        std::u16string_view name) const;
+    [[nodiscard]] bool can_proxify_ipv6(const App& app) const;
+    [[nodiscard]] bool is_special_destination(const boost::asio::ip::address& address) const;
+
+    // The lower-cased executable file name of the process; empty when unknown.
+    [[nodiscard]] std::u16string process_name(std::uint32_t process_id, bool* driver_answered = nullptr);
+
+    [[nodiscard]] int mode() const noexcept { return mode_; }
+    [[nodiscard]] bool is_running() const noexcept { return running.load(); }
+    // Network order; 0 while unset.
+    [[nodiscard]] std::uint16_t tcp_server_port_v4() const noexcept { return tcp_port_v4; }
+    [[nodiscard]] std::uint16_t tcp_server_port_v6() const noexcept { return tcp_port_v6; }
+    [[nodiscard]] std::uint16_t udp_server_port() const noexcept { return udp_port; }
+    [[nodiscard]] bool packet_notifications() const noexcept { return notifications.load(); }
+
+signals:
+    void stopped();
+    void generic_error_occurred(QString text);
+    void specific_error_occurred(quorvel::ProxyErrorCode ec);
+    void outbound_packet_intercepted(quorvel::ProxyConn conn,
+                                     std::shared_ptr<quorvel::ProxyConnOwner> conn_owner, int payload_size);
+    void inbound_packet_intercepted(quorvel::ProxyConn conn,
+                                    std::shared_ptr<quorvel::ProxyConnOwner> conn_owner, int payload_size);
+
+private:
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view text) const noexcept {
+            return std::hash<std::u16string_view>{}(text);
+        }
+    };
+    struct PatternEntry {
+        PathPattern pattern;
+        std::shared_ptr<AppList> apps;
+    };
+
+    [[nodiscard]] std::shared_ptr<ProxyRule> match_rule_to(const App& app, const ProxyConn& connection,
+                                                           const boost::asio::ip::address& destination,
+                                                           std::u16string_view name) const;
+    void recache_app_file_names();
+    void add_to_index(const std::u16string& name, App* app);
+    bool start_nfsdk();
+    void start_capture_thread();
+    void capture_loop();
+    void stop_now();
+    void reset_udp_sockets();
+    void close_expired_detached_connections();
+
+    std::atomic<bool> running{false};
+    std::atomic<bool> stopping{false};
+    const std::uint32_t own_process_id;
+    const int mode_;
+    std::shared_ptr<WinpkFilterThread> self;
+    Environment environment;
+    std::shared_ptr<ProtocolControlBlocks> redirect_table;
+    std::vector<std::shared_ptr<GameRedirectorControl>> game_redirectors;
+    std::vector<std::shared_ptr<UdpPacketFilter>> udp_packet_filters;
+    std::atomic<bool> notifications{false};
+    std::atomic<std::uint32_t> dns_override_address{0};
+    std::atomic<bool> dns_override_changed{false};
+    std::uint16_t tcp_port_v4 = 0;
+    std::uint16_t tcp_port_v6 = 0;
+    std::uint16_t udp_port = 0;
+
+    // The capture thread's end, which the stop work waits for.
+    std::mutex capture_mutex;
+    std::condition_variable capture_done;
+    bool capture_finished = false;
+    bool capture_stop_requested = false;
+    std::shared_ptr<platform::PacketDriver> packet_driver;
+    std::shared_ptr<platform::FlowDriver> flow_driver;
+
+    IpPrefixSet special_destinations;
+    std::atomic<std::uint64_t> dropped_upstream{0};
+    std::unordered_map<std::u16string, std::shared_ptr<AppList>, StringHash, std::equal_to<>> exact_names;
+    std::vector<PatternEntry> patterns;
+    AppList scratch_apps;
+    ProxyConnOwnerCache owner_cache;
+    std::vector<std::uint32_t> ipv6_final_servers;
+};
+
+// Registers "ProxyConn", "std::shared_ptr<ProxyConnOwner>" and "quorvel::ProxyErrorCode" for the
+// engine's queued signals; repeated calls are harmless.
+void register_capture_engine_metatypes();
+
+} // namespace quorvel
+
+Q_DECLARE_METATYPE(quorvel::ProxyErrorCode)
