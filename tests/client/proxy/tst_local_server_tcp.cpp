@@ -316,6 +316,11 @@ private slots:
 
     // Running out of descriptors fails one accept; the listener takes the next connection.
     void failedAcceptIsRetried() {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizers check memory through descriptors of their own, which this test takes
+        // away; without them they report sound objects as broken.
+        QSKIP("Needs every descriptor, which the sanitizer runtime must keep");
+#endif
         start_server(DivertDriver::flow_filter);
         tcp::socket socket = game("127.0.0.1");
         rlimit saved{};
