@@ -201,7 +201,9 @@ private slots:
             received.append(chunk.data(), n);
         }
         if (!written) {
-            game.close();
+            // A shutdown, not a close, wakes a writer blocked in the send.
+            boost::system::error_code ignored;
+            game.shutdown(tcp::socket::shutdown_both, ignored);
         }
         writer.join();
         QVERIFY2(created == 1, log->texts(quorvel::LogLevel::error).empty()
