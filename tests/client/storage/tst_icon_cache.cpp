@@ -44,11 +44,17 @@ QByteArray png_bytes() {
     return bytes;
 }
 
+bool ca_trusted = false; // once per process, with an application object there
+
 // The application object (network access, quit flag), a settings store and an empty icon folder.
 struct Fixture {
     explicit Fixture(const std::vector<std::string>& words = {}) : options(client_test::command_line(words)) {
         app = std::make_unique<QuorvelApp>(argc, argv, *options);
         QuorvelApp::setInstance(app.get());
+        if (!ca_trusted) {
+            HttpFileServer::trust_test_ca();
+            ca_trusted = true;
+        }
         server = std::make_unique<HttpFileServer>(true); // listens through the application's event loop
         QDir(IconCache::icon_folder_path()).removeRecursively();
         storage = std::make_unique<quorvel::DiskStorage>();
@@ -390,7 +396,6 @@ private slots:
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    HttpFileServer::trust_test_ca();
     IconCacheTest test;
     return QTest::qExec(&test, argc, argv);
 }
