@@ -72,11 +72,11 @@ bool QuorvelApp::startNetworkMap(QSharedPointer<InitialData> data) {
     apps_registry = new AppsRegistry(this);
     connectAppsRegistry();
 
-    // Compared with the current registry when the task is done, never used otherwise: a logout
-    // meanwhile has dropped it (the registry itself lives on with the application object).
-    icon_cache = new IconCache(this);
+    icon_cache = new IconCache(this, storage);
     connect(icon_cache, &IconCache::icon_cache_completed, this, &QuorvelApp::on_icon_cache_completed);
 
+    // Compared with the current registry when the task is done, never used otherwise: a logout
+    // meanwhile has dropped it (the registry itself lives on with the application object).
     AppsRegistry* registry = apps_registry;
     // The logout waits for the task before it lets the icon cache go.
     network_map_task = PoolTask::start([this, registry, data, storage = storage, icons = icon_cache] {
