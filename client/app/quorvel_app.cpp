@@ -26,6 +26,7 @@
 #include "client/services/app_updater.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
+#include "client/storage/icon_cache.h"
 #include "client/storage/preferred_divert_driver.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/api/log.h"
@@ -385,7 +386,15 @@ void QuorvelApp::handlePasswordExpired() {
     log_warning("Password expired, logging out");
 }
 
-void QuorvelApp::logout(bool /*forget*/) {
+void QuorvelApp::logout(bool forget) {
+    // Quitting drops the queued icon downloads; the running ones end first (each has a transfer
+    // timeout), so that no download writes into a folder of a program that is gone.
+    if (closing && icon_cache != nullptr && icon_cache->active_downloads.load() > 0) {
+        log_info("Waiting for icon cache to finish...");
+        logout_waits_for_icons = true;
+        logout_forget = forget;
+        return;
+    }
     // The full teardown (analytics, proxy, login objects) joins this with the stop sequence; the
     // routing-library session is renewed here already.
     if (forced_logout_timer != nullptr) {

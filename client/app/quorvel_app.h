@@ -47,6 +47,7 @@ class DiskStorage;
 class FastKeys;
 class GameOverlay;
 class GamePageNetworkInterfacesModel;
+class IconCache;
 struct InitialData;
 struct IpGroups;
 class LastSessionData;
@@ -153,6 +154,8 @@ public:
     // Null before startNetworkMap and after a logout.
     [[nodiscard]] const std::shared_ptr<NetworkMap>& networkMap() const noexcept { return network_map; }
     [[nodiscard]] AppsRegistry* appsRegistry() const noexcept { return apps_registry; }
+    // Made by startNetworkMap, scheduled for deletion at logout; null outside that span.
+    [[nodiscard]] IconCache* iconCache() const noexcept { return icon_cache; }
 
     // Reactions to the library's web-service notifications, posted to the GUI thread.
     void handleAuthenticationExpired();
@@ -199,6 +202,8 @@ signals:
 
 private slots:
     void printMemoryUsage();
+    // The last running icon download has ended: a logout waiting for it goes on.
+    void on_icon_cache_completed();
 
 private:
     void runUpdateCheck();
@@ -258,6 +263,11 @@ private:
     std::shared_ptr<NetworkMap> network_map;
     AppsRegistry* apps_registry = nullptr;
     std::shared_ptr<PoolTask> network_map_task;
+    IconCache* icon_cache = nullptr;
+    // A logout during the quit waits for the running icon downloads; the credentials choice it
+    // resumes with.
+    bool logout_waits_for_icons = false;
+    bool logout_forget = false;
 
     bool closing = false;
 };

@@ -13,6 +13,7 @@
 #include "client/storage/app_preferences.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
+#include "client/storage/icon_cache.h"
 
 #include <QPointer>
 
@@ -71,11 +72,16 @@ bool QuorvelApp::startNetworkMap(QSharedPointer<InitialData> data) {
     apps_registry = new AppsRegistry(this);
     connectAppsRegistry();
 
+    icon_cache = new IconCache(this, storage);
+    connect(icon_cache, &IconCache::icon_cache_completed, this, &QuorvelApp::on_icon_cache_completed);
+
     // Compared with the current registry when the task is done, never used otherwise: a logout
     // meanwhile has dropped it (the registry itself lives on with the application object).
     AppsRegistry* registry = apps_registry;
-    network_map_task = PoolTask::start([this, registry, data, storage = storage] {
+    // The logout waits for the task before it lets the icon cache go.
+    network_map_task = PoolTask::start([this, registry, data, storage = storage, icons = icon_cache] {
         auto result = run_network_map_task(*data, storage);
+        icons->lookup_local_icons(*data);
         post_to_gui_thread(this,
                            [this, registry, data, result] { onNetworkMapTaskDone(registry, data, *result); });
     });
@@ -117,6 +123,9 @@ void QuorvelApp::onNetworkMapTaskDone(AppsRegistry* registry, const QSharedPoint
     if (registry != apps_registry || logging_out(status())) {
         return;
     }
+    if (icon_cache != nullptr) {
+        icon_cache->load(*data);
+    }
     if (!debugBannersEnabled()) {
         result.apps.services.network_map = network_map;
         result.apps.services.save_property =
@@ -141,7 +150,19 @@ void QuorvelApp::endNetworkMap() {
         network_map_task->wait();
     }
     apps_registry = nullptr;
+    if (icon_cache != nullptr) {
+        icon_cache->deleteLater();
+        icon_cache = nullptr;
+    }
     network_map.reset();
+}
+
+void QuorvelApp::on_icon_cache_completed() {
+    log_info("Icon cache completed...");
+    if (logout_waits_for_icons) {
+        logout_waits_for_icons = false;
+        logout(logout_forget);
+    }
 }
 
 } // namespace quorvel

@@ -1,0 +1,114 @@
+#include "client/storage/file_downloader.h"
+#include "tests/client/services/http_file_server.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using client_test::HttpFileServer;
+using quorvel::FileDownloader;
+
+class FileDownloaderTest : public QObject {
+    Q_OBJECT
+
+    QNetworkAccessManager network;
+    QTemporaryDir dir;
+
+    // Starts a download into `path`; `completed` is already spied on when start runs.
+    struct Download {
+        FileDownloader downloader;
+        QSignalSpy completed{&downloader, &FileDownloader::completed};
+        QSignalSpy progress{&downloader, &FileDownloader::progress_changed};
+    };
+
+    void start(Download& download, const QString& url, const QString& path, int timeout_ms = 0) {
+        download.downloader.set_network_access_manager(&network);
+        if (timeout_ms > 0) {
+            download.downloader.set_transfer_timeout(timeout_ms);
+        }
+        download.downloader.start(url, path);
+    }
+
+    static QByteArray contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+private slots:
+    void aPathInAMissingFolderFailsBeforeStartReturnsWithoutARequest() {
+        HttpFileServer server(false);
+        server.route("/a.png", {200, "abc"});
+        Download download;
+        const QString path = dir.filePath("missing/a.png");
+        start(download, server.url("/a.png"), path);
+        QCOMPARE(download.completed.size(), 1);
+        QCOMPARE(download.completed[0][0].toString(),
+                 QStringLiteral("File \"%1\" is not writable").arg(path));
+        QTest::qWait(100);
+        QVERIFY(server.requested().isEmpty());
+        QCOMPARE(download.completed.size(), 1);
+    }
+
+    void answersAreReportedAndTheBodyKept_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error_start");
+        QTest::newRow("ok") << 200 << QByteArray(100000, 'x') << QString();
+        QTest::newRow("empty body") << 200 << QByteArray() << QString();
+        QTest::newRow("not found") << 404 << QByteArray("no such icon")
+                                   << QStringLiteral("Network error 203: ");
+    }
+    void answersAreReportedAndTheBodyKept() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, error_start);
+        HttpFileServer server(false);
+        server.route("/f", {status, body});
+        Download download;
+        const QString path = dir.filePath(QStringLiteral("f%1").arg(QTest::currentDataTag()));
+        start(download, server.url("/f"), path);
+        QVERIFY(download.completed.wait(5000));
+        QCOMPARE(download.completed.size(), 1);
+        const QString error = download.completed[0][0].toString();
+        if (error_start.isEmpty()) {
+            QCOMPARE(error, QString());
+            QVERIFY(!download.progress.isEmpty());
+            QCOMPARE(download.progress.last()[0].toLongLong(), body.size());
+            QCOMPARE(download.progress.last()[1].toLongLong(), body.size());
+        } else {
+            QVERIFY2(error.startsWith(error_start) && error.size() > error_start.size(), qPrintable(error));
+        }
+        QCOMPARE(contents(path), body);
+    }
+
+    void aShortWriteStopsTheDownloadAndNamesTheFile() {
+        if (!QFile::exists(QStringLiteral("/dev/full"))) {
+            QSKIP("No /dev/full to play a full file system");
+        }
+        HttpFileServer server(false);
+        server.route("/big", {200, QByteArray(200000, 'y')});
+        Download download;
+        start(download, server.url("/big"), QStringLiteral("/dev/full"));
+        QVERIFY(download.completed.wait(5000));
+        QTest::qWait(50);
+        QCOMPARE(download.completed.size(), 1);
+        QCOMPARE(download.completed[0][0].toString(), QStringLiteral("File \"/dev/full\" is not writable"));
+    }
+
+    void aStalledTransferEndsAsANetworkError() {
+        HttpFileServer server(false);
+        server.route("/slow", {200, "part", 0, true});
+        Download download;
+        const QString path = dir.filePath("slow");
+        start(download, server.url("/slow"), path, 300);
+        QVERIFY(download.completed.wait(5000));
+        const QString error = download.completed[0][0].toString();
+        QVERIFY2(error.startsWith("Network error "), qPrintable(error));
+        QCOMPARE(contents(path), QByteArray("part"));
+    }
+};
+
+QTEST_GUILESS_MAIN(FileDownloaderTest)
+#include "tst_file_downloader.moc"
