@@ -901,6 +901,12 @@ private slots:
     }
 
     void storedRouteCountsAreClamped() {
+#if defined(__SANITIZE_THREAD__)
+        // The service stand-in is started from a process that has run threads, which
+        // ThreadSanitizer's runtime does not support; the registry's threads are checked by the
+        // other cases.
+        QSKIP("a child process of a threaded program cannot start under ThreadSanitizer");
+#endif
         // The routes of a game are configurable; the library gives its records only to a session.
         const apps_test::ServiceStandIn service;
         std::shared_ptr<const libquorvel::App> delivered;
