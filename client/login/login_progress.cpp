@@ -6,12 +6,12 @@
 #include "client/app/client_base.h"
 #include "client/app/gui_thread.h"
 #include "client/app/log.h"
+#include "client/app/pool_task.h"
 #include "client/app/quorvel_app.h"
 #include "client/login/login_controller.h"
 
 #include <QPointer>
 #include <QPromise>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -50,7 +50,8 @@ void LoginController::restart_progress_updater() {
         auto promise = std::make_shared<QPromise<void>>();
         promise->start();
         progress_future = promise->future();
-        QThreadPool::globalInstance()->start(
+        // Through our own hand-over, which ThreadSanitizer sees, not Qt's.
+        (void)PoolTask::start(
             [promise, client_base, read = progress_read, guard = QPointer<LoginController>(this)] {
                 std::optional<LoginProgressReading> reading;
                 if (!promise->isCanceled() && client_base != nullptr) {
