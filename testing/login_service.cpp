@@ -10,7 +10,9 @@
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 
+#include <charconv>
 #include <stdexcept>
+#include <string_view>
 
 namespace testing_support {
 namespace {
@@ -140,6 +142,24 @@ void LoginService::install(WebApiServer& server) {
     server.set_reply(std::string(public_key_path), Reply::text(key.public_key_pem()));
     server.set_handler(std::string(login_path),
                        [this](const RecordedRequest& request) { return answer(request); });
+    server.set_handler(std::string(control_path), [this](const RecordedRequest& request) {
+        const auto question = request.target.find('?');
+        const std::string_view query = question == std::string::npos
+                                           ? std::string_view()
+                                           : std::string_view(request.target).substr(question + 1);
+        constexpr std::string_view key = "refuse=";
+        std::uint32_t status = 0;
+        if (request.method != "POST" || !query.starts_with(key)) {
+            return Reply::text("expected POST ?refuse=<status>", 400);
+        }
+        const std::string_view digits = query.substr(key.size());
+        const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), status);
+        if (failure != std::errc() || end != digits.data() + digits.size()) {
+            return Reply::text("bad status", 400);
+        }
+        refuse_next(status);
+        return Reply::text("ok");
+    });
 }
 
 void LoginService::add_account(Account account) {

@@ -62,6 +62,8 @@ public:
 
     static constexpr std::string_view public_key_path = "/054AEE0E-AE0B-4633-9C20-76E238EFEDDC";
     static constexpr std::string_view login_path = "/v2/client/login";
+    // POST "?refuse=<status>": refuse_next with that status, for a client in another process.
+    static constexpr std::string_view control_path = "/standin/login";
 
     explicit LoginService(const ServiceRsaKey& key = ServiceRsaKey::shared());
 

@@ -56,6 +56,8 @@ public:
         return context;
     }
     [[nodiscard]] const std::shared_ptr<libquorvel::API>& api() const noexcept { return library; }
+    // Whether join has begun: nothing new may be started on the context then.
+    [[nodiscard]] bool is_stopping() const noexcept { return stopped.load(); }
 
 private:
     bool dispatch_and_wait_impl(std::function<void()> job, const std::string& type_name);

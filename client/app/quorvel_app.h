@@ -54,6 +54,7 @@ class LastSessionData;
 struct LastSessionRecord;
 class NetworkInterfacesModel;
 class NetworkMap;
+class PingRuleMonitor;
 class PoolTask;
 struct NetworkMapTaskResult;
 class RecentApps;
@@ -103,6 +104,12 @@ public:
     [[nodiscard]] const QString& sessionId() const noexcept { return session_id; }
     // A login has completed and filled the account: keeps its session id and emits loggedIn.
     void onLoggedIn(const QString& session_id);
+
+    // The ping-rule monitor of the running application, or null before the first login.
+    [[nodiscard]] static PingRuleMonitor* pingRuleMonitor() noexcept;
+    // Makes a new monitor for the login's ping rule (none when the answer had none) the only
+    // one, deleting an earlier one; whether there was an earlier one. GUI thread.
+    bool replacePingRuleMonitor(const InitialData& data);
 
     // The datacenter and IP-group maps of the latest login, published by its start on the
     // library's I/O thread; null before. Any thread.
@@ -258,6 +265,7 @@ private:
     std::shared_ptr<Datacenters> datacenters_;
     std::shared_ptr<const IpGroups> ip_groups;
     QString session_id;
+    PingRuleMonitor* ping_rule_monitor = nullptr;
     QTimer* forced_logout_timer = nullptr;
     QMetaObject::Connection password_expiry_connection;
     std::shared_ptr<NetworkMap> network_map;

@@ -7,6 +7,7 @@
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/login/initial_data.h"
+#include "client/login/login_controller.h"
 #include "client/login/network_map_controller.h"
 #include "client/login/profile_controller.h"
 #include "client/models/app_connections_model.h"
@@ -47,6 +48,11 @@ T* shared_singleton(T* instance) {
 
 void register_types() {
     register_initial_data_metatypes();
+    qRegisterMetaType<LoginController::LoginFailureReason>("LoginController::LoginFailureReason");
+    // Made by the engine on first use and deleted with it.
+    qmlRegisterSingletonType<LoginController>(
+        "quorvel", 1, 0, "LoginController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new LoginController; });
     // Made by the engine on first use and deleted with it.
     qmlRegisterSingletonType<ProfileController>(
         "quorvel", 1, 0, "ProfileController",

@@ -8,11 +8,6 @@
 
 namespace quorvel {
 
-LoginController::LoginController(QObject* parent) : QObject(parent) {
-}
-
-LoginController::~LoginController() = default;
-
 bool LoginController::apply_credentials(libquorvel::StartupOptions& options,
                                         const UserPassword& credentials) {
     if (!credentials.password.empty()) {

@@ -1,18 +1,28 @@
 #pragma once
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QString>
 
 // After the Qt headers: moc cannot parse <compare>, which the library's types include first,
 // when it is the first standard header it reads.
+#include "client/login/credential_store.h"
 #include "client/login/initial_data.h"
+#include "client/login/login_progress.h"
+#include "client/login/sso_flow.h"
 #include "libquorvel/api/types.h"
 
 #include <boost/container/small_vector.hpp>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+class QTimer;
 
 namespace libquorvel {
 class App;
@@ -33,14 +43,34 @@ struct StartupOptions;
 
 namespace quorvel {
 
+struct Account;
+class ClientBase;
+enum class AppStatus : std::int32_t;
+
 // Logs the user in through the routing library and follows its start. This part holds what
 // the library's start hands back: the credentials put into the start options, the service's
 // public key and the encrypted password of the latest start, and the start callbacks, which
 // fill the login's InitialData on the library's I/O thread.
 class LoginController : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QString loginStatus READ loginStatus NOTIFY loginStatusChanged)
+    Q_PROPERTY(int loginProgress READ loginProgress NOTIFY loginProgressChanged)
 
 public:
+    // The views compare the numbers; 1 and 3 are not used.
+    enum class LoginFailureReason {
+        TokenNotFound = 0,
+        EmailNotApproved = 2,
+        SocialAccountEmailRequired = 4,
+        SocialAccountEmailAlreadyLinked = 5,
+        CbtNotAllowed = 6,
+        InternalError = 7,
+        AuthServerChanged = 8,
+        PasswordExpired = 9,
+        Other = 10,
+    };
+    Q_ENUM(LoginFailureReason)
+
     // The credentials of one login attempt; one way is filled.
     struct UserPassword {
         // Typed by the user.
@@ -63,8 +93,43 @@ public:
         QPointer<LoginController> initiator;
     };
 
+    // Ends a start on the GUI thread: the library's error text (none on success) and the record.
+    using StartCompletion =
+        std::function<void(std::optional<std::string> error, QSharedPointer<InitialData> data)>;
+    // Starts the library for a login; called on the GUI thread by the common step. The default
+    // runs startClientBase on the library's I/O thread.
+    using LibraryStart =
+        std::function<void(const UserPassword& credentials, bool mobile_isp, StartCompletion done)>;
+    // Reads the library's start progress for the progress updater, on a pool thread.
+    using ProgressRead = std::function<libquorvel::StartProgress::Snapshot(ClientBase& client_base)>;
+
+    // The QML engine makes the one instance; the store and the single sign-on flow are taken over.
     explicit LoginController(QObject* parent = nullptr);
+    LoginController(std::unique_ptr<CredentialStore> store, SsoFlow* sso, QObject* parent = nullptr);
     ~LoginController() override;
+
+    void setLibraryStart(LibraryStart start) { library_start = std::move(start); }
+    void setProgressRead(ProgressRead read) { progress_read = std::move(read); }
+
+    [[nodiscard]] QString loginStatus() const { return login_status; }
+    [[nodiscard]] int loginProgress() const noexcept { return login_progress; }
+
+    Q_INVOKABLE void onCloseRequested();
+    Q_INVOKABLE bool startLogin(const QString& email, const QString& password, bool save_credentials);
+    Q_INVOKABLE bool startAutoLogin();
+    Q_INVOKABLE bool startDiscordAuth();
+    Q_INVOKABLE bool startGoogleAuth();
+    Q_INVOKABLE void stopOAuth2Flow();
+    Q_INVOKABLE void logout(bool flush_credentials);
+    Q_INVOKABLE bool shouldStartMinimized() const;
+    Q_INVOKABLE bool isDevMode() const { return false; }
+    Q_INVOKABLE void mainScreenShown();
+    Q_INVOKABLE bool isLoginInProgress() const { return progress_timer != nullptr; }
+
+    // The start on the library's I/O thread: the options, then the start coroutine, whose end
+    // `done` receives on the GUI thread. `done` is also told the failures before the start.
+    void startClientBase(const UserPassword& credentials, bool mobile_isp,
+                         const std::shared_ptr<ClientBase>& client_base, StartCompletion done);
 
     // The service's key and the password as the library encrypted it during the latest start
     // that used a typed password; GUI thread.
@@ -110,13 +175,53 @@ public:
     static void
     on_webservices_pinged(const boost::container::small_vector<libquorvel::PingedWebService, 5>& pinged);
 
+signals:
+    void loginStatusChanged(const QString& value);
+    void loginProgressChanged(int value);
+    void appStarted();
+    void checkUpdates(bool done);
+    void loginStarted();
+    void loginSuccessful(QSharedPointer<quorvel::InitialData> initial_data);
+    void loginFailed(quorvel::LoginController::LoginFailureReason reason, const QString& message);
+    void loggedOut(bool creds_flushed, bool about_to_quit);
+    void startNetworkMapAfterLogin();
+
 private:
+    void connect_application();
+    bool begin_login(const QString& email, const UserPassword& credentials);
+    bool login_with_sso_token(int provider, const QString& token);
+    void on_sso_finished(SsoFlow::Provider provider, const QString& token);
+    void on_start_completed(const std::optional<std::string>& error, const QSharedPointer<InitialData>& data);
+    void report_failure(const std::optional<std::string>& error, const InitialData& data);
+    void store_credentials(const Account& account);
+    void end_progress();
+    void fail_early(const QString& message);
+    void setLoginStatus(const QString& value);
+    void setLoginProgress(int value);
+    void restart_progress_updater();
+    void deliver_progress(const std::optional<LoginProgressReading>& reading);
+    void on_status_changed(AppStatus status);
+
     // GUI thread, from the posts of the callbacks.
     void setPublicKey(std::shared_ptr<libquorvel::RsaPublicKey> key);
     void setEncryptedPassword(std::string password);
 
+    QString login_status;
+    int login_progress = 0;
+    SsoFlow* sso_flow = nullptr;
+    // Exists exactly while a login is in progress.
+    QTimer* progress_timer = nullptr;
+    QString last_progress_text;
+    QString pending_link_token;
+    bool save_credentials = false;
+    bool forget_credentials = false;
+    QFuture<void> progress_future;
     std::string encrypted_password;
     std::shared_ptr<libquorvel::RsaPublicKey> public_key;
+    bool keep_token = false;
+    std::unique_ptr<CredentialStore> credentials_store;
+    LibraryStart library_start;
+    ProgressRead progress_read;
 };
 
 // Replaces each datacenter's pings to the final servers, in the application object's

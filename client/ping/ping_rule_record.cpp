@@ -49,3 +49,29 @@ PingRuleRecord ping_rule_from_json(const QJsonObject& object) {
 }
 
 } // namespace quorvel
+
+namespace quorvel {
+
+namespace {
+
+template <typename T>
+std::optional<T> field_of(const libquorvel::OptionalField<T>& field) {
+    return field.present ? std::optional<T>(field.value) : std::nullopt;
+}
+
+} // namespace
+
+PingRuleRecord ping_rule_from_login(const libquorvel::DecodedPingRule& rule) {
+    PingRuleRecord record;
+    record.useIcmp = field_of(rule.use_icmp);
+    record.useTcp = field_of(rule.use_tcp);
+    record.useUdp = field_of(rule.use_udp);
+    record.useIpv4 = field_of(rule.use_ipv4);
+    record.useIpv6 = field_of(rule.use_ipv6);
+    record.rateLimit = field_of(rule.rate_limit);
+    record.threadsMin = field_of(rule.threads_min);
+    record.threadsMax = field_of(rule.threads_max);
+    return record;
+}
+
+} // namespace quorvel

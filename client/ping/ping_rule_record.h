@@ -1,5 +1,7 @@
 #pragma once
 
+#include "libquorvel/schema/auth_response_messages.h"
+
 #include <QJsonObject>
 
 #include <optional>
@@ -24,5 +26,8 @@ struct PingRuleRecord {
 // A present key sets its member: a flag that is no JSON boolean reads as false, a number that is no
 // 32-bit integer as 0. Other keys are ignored.
 [[nodiscard]] PingRuleRecord ping_rule_from_json(const QJsonObject& object);
+
+// The rule the login's answer carried; its fields absent from the answer stay unset.
+[[nodiscard]] PingRuleRecord ping_rule_from_login(const libquorvel::DecodedPingRule& rule);
 
 } // namespace quorvel

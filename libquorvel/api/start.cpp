@@ -246,6 +246,10 @@ asio::awaitable<Error> API::authenticate(const StartupOptions& options, StartScr
     start_progress.advance_to(StartProgress::authentication);
     auto& result = scratch.login;
     if (auto error = co_await exchange_login(request, result, stop_view); error.failed()) {
+        // A refusal reaches the program through the account data, whose first text names it.
+        if (!result.failure_tag.empty() && options.on_authentication_response != nullptr) {
+            options.on_authentication_response(&result, options.user_data);
+        }
         co_return error;
     }
     authentication_token = result.authentication_token;
