@@ -204,6 +204,26 @@ void LocalServer::shutdown_on_io_thread() {
     }
 }
 
+std::shared_ptr<RelayPool> LocalServer::new_relay_pool(const libquorvel::CreateConnectionArgs& args,
+                                                       const char* kind) {
+    auto result = create_relay_pool(args);
+    if (const auto* error = std::get_if<libquorvel::Error>(&result)) {
+        if (logging_enabled()) {
+            log_error("[Proxy] Cannot create " + std::string(kind) +
+                      "-connection: " + std::string(error->text()));
+        }
+        return nullptr;
+    }
+    const auto* created = std::get_if<std::shared_ptr<RelayPool>>(&result);
+    if (created == nullptr || !*created) {
+        if (logging_enabled()) {
+            log_error("[Proxy] Result does not contain a bridge pool");
+        }
+        return nullptr;
+    }
+    return *created;
+}
+
 std::shared_ptr<Connection> LocalServer::find_connection(std::uint32_t id) const {
     const auto found = connections.find(id);
     return found == connections.end() ? nullptr : found->second;

@@ -113,6 +113,10 @@ public:
     std::shared_ptr<UdpReplySink> udp_reply_sink;
 
 private:
+    // A pool from `create_relay_pool`, or null after logging why there is none; `kind` names the
+    // connection ("TCP" or "UDP") in the log line.
+    std::shared_ptr<RelayPool> new_relay_pool(const libquorvel::CreateConnectionArgs& args, const char* kind);
+
     struct UdpSlot {
         std::vector<char> buffer;
         boost::asio::ip::udp::endpoint sender;

@@ -154,21 +154,10 @@ void LocalServer::serve_tcp_connection(const boost::local_shared_ptr<tcp::socket
         return;
     }
 
-    auto result = create_relay_pool(*args);
-    if (const auto* error = std::get_if<libquorvel::Error>(&result)) {
-        if (logging_enabled()) {
-            log_error("[Proxy] Cannot create TCP-connection: " + std::string(error->text()));
-        }
+    const std::shared_ptr<RelayPool> pool = new_relay_pool(*args, "TCP");
+    if (!pool) {
         return;
     }
-    const auto* created = std::get_if<std::shared_ptr<RelayPool>>(&result);
-    if (created == nullptr || !*created) {
-        if (logging_enabled()) {
-            log_error("[Proxy] Result does not contain a bridge pool");
-        }
-        return;
-    }
-    const std::shared_ptr<RelayPool> pool = *created;
     PoolCloseGuard guard(pool);
 
     const auto log_duration =

@@ -238,21 +238,10 @@ void LocalServer::create_udp_connection(const UdpDatagram& datagram, std::unique
         return;
     }
 
-    auto result = create_relay_pool(*args);
-    if (const auto* error = std::get_if<libquorvel::Error>(&result)) {
-        if (logging_enabled()) {
-            log_error("[Proxy] Cannot create UDP-connection: " + std::string(error->text()));
-        }
+    const std::shared_ptr<RelayPool> pool = new_relay_pool(*args, "UDP");
+    if (!pool) {
         return;
     }
-    const auto* created = std::get_if<std::shared_ptr<RelayPool>>(&result);
-    if (created == nullptr || !*created) {
-        if (logging_enabled()) {
-            log_error("[Proxy] Result does not contain a bridge pool");
-        }
-        return;
-    }
-    const std::shared_ptr<RelayPool> pool = *created;
     PoolCloseGuard guard(pool);
 
     const auto log_duration = find_log_connection_duration(*entry.app, entry.conn, entry.owner->image_name);
@@ -346,7 +335,8 @@ void LocalServer::on_udp_payload_received(Connection& connection, const udp_side
     }
     if (pending_udp_replies >= max_pending_udp_replies) {
         if (const std::uint64_t dropped = udp_reply_drops.count(); dropped != 0 && logging_enabled()) {
-            log_debug_fmt(log_format("[Proxy] Too many UDP replies waiting to be sent, %1% dropped") % dropped);
+            log_debug_fmt(log_format("[Proxy] Too many UDP replies waiting to be sent, %1% dropped") %
+                          dropped);
         }
         return;
     }
