@@ -6,10 +6,14 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <variant>
 #include <vector>
 
 namespace proxy_test {
@@ -93,5 +97,51 @@ public:
 private:
     boost::asio::io_context* echo_context;
 };
+
+// The pool factory the local-server tests give the server: scripted pools numbered from 100, a
+// refusal, or a result without a pool.
+struct ScriptedPoolFactory {
+    enum class Kind { pool, refuse, nothing };
+
+    // `context` is where echoing pools answer.
+    std::variant<libquorvel::Error, std::shared_ptr<quorvel::RelayPool>>
+    create(boost::asio::io_context& context) {
+        if (kind == Kind::refuse) {
+            return libquorvel::Error("No final server fits the connection");
+        }
+        if (kind == Kind::nothing) {
+            return std::shared_ptr<quorvel::RelayPool>();
+        }
+        auto pool = std::make_shared<ScriptedRelayPool>(static_cast<std::uint32_t>(100 + pools.size()),
+                                                        echo ? &context : nullptr);
+        pool->start_result = start_result;
+        pool->send_result = send_result;
+        pools.push_back(pool);
+        return pool;
+    }
+
+    Kind kind = Kind::pool;
+    int start_result = 0;
+    int send_result = 0;
+    bool echo = false;
+    std::vector<std::shared_ptr<ScriptedRelayPool>> pools;
+};
+
+// Runs `context` on this thread until `done` holds; false once `limit` has passed.
+inline bool pump_until(boost::asio::io_context& context, const std::function<bool()>& done,
+                       std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (true) {
+        context.restart();
+        context.poll();
+        if (done()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 } // namespace proxy_test

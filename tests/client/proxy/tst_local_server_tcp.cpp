@@ -38,6 +38,8 @@
 #include <vector>
 
 using proxy_test::FakeCaptureEngine;
+using proxy_test::pump_until;
+using proxy_test::ScriptedPoolFactory;
 using proxy_test::ScriptedRelayPool;
 using quorvel::App;
 using quorvel::Connection;
@@ -89,11 +91,7 @@ class LocalServerTcpTest : public QObject {
     asio::io_context peer_context;
 
     // What the pool factory does next.
-    enum class Factory { pool, refuse, nothing };
-    Factory factory = Factory::pool;
-    int start_result = 0;
-    bool echo = false;
-    std::vector<std::shared_ptr<ScriptedRelayPool>> pools;
+    ScriptedPoolFactory scripted;
     std::vector<std::shared_ptr<Connection>> created;
 
     // Region 3 served by final server 20, community server 7 on final server 30.
@@ -124,37 +122,15 @@ class LocalServerTcpTest : public QObject {
         server->closed_handler = [](const std::shared_ptr<Connection>&) {};
         server->rejected_handler = [](const std::shared_ptr<Connection>&, const char*) {};
         server->high_rtt_handler = [] {};
-        server->create_relay_pool = [this](const libquorvel::CreateConnectionArgs&)
-            -> std::variant<libquorvel::Error, std::shared_ptr<quorvel::RelayPool>> {
-            if (factory == Factory::refuse) {
-                return libquorvel::Error("No final server fits the connection");
-            }
-            if (factory == Factory::nothing) {
-                return std::shared_ptr<quorvel::RelayPool>();
-            }
-            auto pool = std::make_shared<ScriptedRelayPool>(static_cast<std::uint32_t>(100 + pools.size()),
-                                                            echo ? base->io_context().get() : nullptr);
-            pool->start_result = start_result;
-            pools.push_back(pool);
-            return pool;
+        server->create_relay_pool = [this](const libquorvel::CreateConnectionArgs&) {
+            return scripted.create(*base->io_context());
         };
         ports = server->start();
     }
 
     // Runs the server's context on this thread until the condition holds (false after 5 s).
     bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (true) {
-            base->io_context()->restart();
-            base->io_context()->poll();
-            if (done()) {
-                return true;
-            }
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(1ms);
-        }
+        return pump_until(*base->io_context(), done, limit);
     }
 
     // A game socket bound on the given address, its flow registered as the capture engine does.
@@ -233,10 +209,10 @@ private slots:
         QVERIFY(app->set_static_fs(libquorvel::FinalServerID(12)));
         rule = std::make_shared<quorvel::ProxyRule>();
         rule->type = quorvel::ProxyRule::Type::proxify;
-        factory = Factory::pool;
-        start_result = 0;
-        echo = false;
-        pools.clear();
+        scripted.kind = ScriptedPoolFactory::Kind::pool;
+        scripted.start_result = 0;
+        scripted.echo = false;
+        scripted.pools.clear();
         created.clear();
     }
 
@@ -247,7 +223,7 @@ private slots:
         }
         server.reset();
         created.clear();
-        pools.clear();
+        scripted.pools.clear();
         base.reset();
     }
 
@@ -289,11 +265,11 @@ private slots:
             table->register_tcp_flow(key, app.get(), table->find_tcp_flow(key)->conn,
                                      table->find_tcp_flow(key)->owner, rule);
         } else if (fault == "refuse") {
-            factory = Factory::refuse;
+            scripted.kind = ScriptedPoolFactory::Kind::refuse;
         } else if (fault == "nothing") {
-            factory = Factory::nothing;
+            scripted.kind = ScriptedPoolFactory::Kind::nothing;
         } else if (fault == "start") {
-            start_result = libquorvel::not_started;
+            scripted.start_result = libquorvel::not_started;
         }
         socket.connect({asio::ip::address_v4::loopback(), ports.tcp_ipv4_port});
         socket.non_blocking(true);
@@ -305,12 +281,12 @@ private slots:
                  std::vector<std::string>{with_port(logged.toStdString(), port)});
         QVERIFY(created.empty());
         if (fault == "start") {
-            QCOMPARE(pools.size(), std::size_t(1));
-            QCOMPARE(pools[0]->close_reasons, std::vector<std::string>{"Exception in Client"});
-            QVERIFY(!server->find_connection(pools[0]->id()));
+            QCOMPARE(scripted.pools.size(), std::size_t(1));
+            QCOMPARE(scripted.pools[0]->close_reasons, std::vector<std::string>{"Exception in Client"});
+            QVERIFY(!server->find_connection(scripted.pools[0]->id()));
             QVERIFY(!table->find_tcp_flow(key));
         } else {
-            QVERIFY(pools.empty() || pools[0]->starts == 0);
+            QVERIFY(scripted.pools.empty() || scripted.pools[0]->starts == 0);
         }
     }
 
@@ -378,9 +354,9 @@ private slots:
         QVERIFY(end == asio::error::eof || end == asio::error::connection_reset);
         QCOMPARE(log->texts(LogLevel::error),
                  std::vector<std::string>{"[Proxy] Cannot serve LS's TCP-connection: announcement failed"});
-        QCOMPARE(pools.size(), std::size_t(1));
-        QCOMPARE(pools[0]->close_reasons, std::vector<std::string>{"Exception in Client"});
-        QVERIFY(!server->find_connection(pools[0]->id()));
+        QCOMPARE(scripted.pools.size(), std::size_t(1));
+        QCOMPARE(scripted.pools[0]->close_reasons, std::vector<std::string>{"Exception in Client"});
+        QVERIFY(!server->find_connection(scripted.pools[0]->id()));
     }
 
     // A peer from another address with a redirected port is not that flow.
@@ -397,7 +373,7 @@ private slots:
             log->texts(LogLevel::error),
             std::vector<std::string>{with_port(
                 "[Proxy] Peer 127.0.0.9 does not match the redirected flow of local port %PORT%", port)});
-        QVERIFY(pools.empty());
+        QVERIFY(scripted.pools.empty());
 
         tcp::socket own = game("127.0.0.1");
         QVERIFY(connected(own));
@@ -530,9 +506,9 @@ private slots:
         tcp::socket socket = game("127.0.0.1");
         const auto connection = connected(socket);
         QVERIFY(connection);
-        QCOMPARE(pools.size(), std::size_t(1));
-        QCOMPARE(pools[0]->starts, 1);
-        QCOMPARE(connection->id, pools[0]->id());
+        QCOMPARE(scripted.pools.size(), std::size_t(1));
+        QCOMPARE(scripted.pools[0]->starts, 1);
+        QCOMPARE(connection->id, scripted.pools[0]->id());
         QCOMPARE(server->find_connection(connection->id), connection);
         QVERIFY(connection->announced);
         QVERIFY(connection->launcher_rule);
@@ -540,7 +516,7 @@ private slots:
         QCOMPARE(connection->conn.app_port, socket.local_endpoint().port());
         QCOMPARE(connection->conn.remote_port, std::uint16_t(443));
         QCOMPARE(connection->fs_id, std::uint32_t(1));
-        QVERIFY(pools[0]->close_reasons.empty());
+        QVERIFY(scripted.pools[0]->close_reasons.empty());
         QCOMPARE(tcp_of(connection).read_buffers[0]->size(), std::size_t(2048));
         QCOMPARE(tcp_of(connection).read_buffers[1]->size(), std::size_t(2048));
     }
@@ -731,7 +707,7 @@ private slots:
     }
 
     void echoedBothWaysInOrder() {
-        echo = true;
+        scripted.echo = true;
         start_server(DivertDriver::flow_filter);
         tcp::socket socket = game("127.0.0.1");
         const auto connection = connected(socket);

@@ -37,6 +37,8 @@
 #include <vector>
 
 using proxy_test::FakeCaptureEngine;
+using proxy_test::pump_until;
+using proxy_test::ScriptedPoolFactory;
 using proxy_test::ScriptedRelayPool;
 using quorvel::App;
 using quorvel::Connection;
@@ -104,12 +106,7 @@ class LocalServerUdpTest : public QObject {
     std::shared_ptr<RecordingSink> sink;
     quorvel::LocalServerPorts ports;
 
-    enum class Factory { pool, refuse, nothing };
-    Factory factory = Factory::pool;
-    int start_result = 0;
-    int send_result = 0;
-    bool echo = false;
-    std::vector<std::shared_ptr<ScriptedRelayPool>> pools;
+    ScriptedPoolFactory scripted;
     std::vector<std::shared_ptr<Connection>> created;
 
     std::unique_ptr<App> make_app() {
@@ -126,37 +123,14 @@ class LocalServerUdpTest : public QObject {
         server->rejected_handler = [](const std::shared_ptr<Connection>&, const char*) {};
         server->high_rtt_handler = [] {};
         server->udp_reply_sink = sink;
-        server->create_relay_pool = [this](const libquorvel::CreateConnectionArgs&)
-            -> std::variant<libquorvel::Error, std::shared_ptr<quorvel::RelayPool>> {
-            if (factory == Factory::refuse) {
-                return libquorvel::Error("No final server fits the connection");
-            }
-            if (factory == Factory::nothing) {
-                return std::shared_ptr<quorvel::RelayPool>();
-            }
-            auto pool = std::make_shared<ScriptedRelayPool>(static_cast<std::uint32_t>(100 + pools.size()),
-                                                            echo ? base->io_context().get() : nullptr);
-            pool->start_result = start_result;
-            pool->send_result = send_result;
-            pools.push_back(pool);
-            return pool;
+        server->create_relay_pool = [this](const libquorvel::CreateConnectionArgs&) {
+            return scripted.create(*base->io_context());
         };
         ports = server->start();
     }
 
     bool pump(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (true) {
-            base->io_context()->restart();
-            base->io_context()->poll();
-            if (done()) {
-                return true;
-            }
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(1ms);
-        }
+        return pump_until(*base->io_context(), done, limit);
     }
 
     void settle() {
@@ -197,11 +171,11 @@ private slots:
         QVERIFY(app->is_enabled());
         rule = std::make_shared<quorvel::ProxyRule>();
         rule->type = quorvel::ProxyRule::Type::proxify;
-        factory = Factory::pool;
-        start_result = 0;
-        send_result = 0;
-        echo = false;
-        pools.clear();
+        scripted.kind = ScriptedPoolFactory::Kind::pool;
+        scripted.start_result = 0;
+        scripted.send_result = 0;
+        scripted.echo = false;
+        scripted.pools.clear();
         created.clear();
     }
 
@@ -212,7 +186,7 @@ private slots:
         }
         server.reset();
         created.clear();
-        pools.clear();
+        scripted.pools.clear();
         base.reset();
     }
 
@@ -222,11 +196,11 @@ private slots:
         QVERIFY(engine.register_udp(game_flow(), 5, app.get(), rule));
         QVERIFY(queue(game_flow(), "hello"));
         QVERIFY(queue(game_flow(), "world!"));
-        QVERIFY(pump([this] { return !pools.empty() && pools[0]->upstream_bytes == 6; }));
+        QVERIFY(pump([this] { return !scripted.pools.empty() && scripted.pools[0]->upstream_bytes == 6; }));
         QCOMPARE(created.size(), std::size_t(1));
-        QCOMPARE(pools[0]->starts, 1);
-        QCOMPARE(pools[0]->initial_payload, std::string("hello"));
-        QCOMPARE(pools[0]->upstream, std::string("world!"));
+        QCOMPARE(scripted.pools[0]->starts, 1);
+        QCOMPARE(scripted.pools[0]->initial_payload, std::string("hello"));
+        QCOMPARE(scripted.pools[0]->upstream, std::string("world!"));
         QCOMPARE(created[0]->upstream_bytes.load(), std::uint64_t(6));
         QCOMPARE(created[0]->protocol, libquorvel::connection_protocol_udp);
         QVERIFY(created[0]->announced);
@@ -285,13 +259,13 @@ private slots:
         } else if (fault == "static fs") {
             app->clear_route_selection();
         } else if (fault == "refuse") {
-            factory = Factory::refuse;
+            scripted.kind = ScriptedPoolFactory::Kind::refuse;
         } else if (fault == "nothing") {
-            factory = Factory::nothing;
+            scripted.kind = ScriptedPoolFactory::Kind::nothing;
         } else if (fault == "start") {
-            start_result = libquorvel::not_started;
+            scripted.start_result = libquorvel::not_started;
         } else if (fault == "send") {
-            send_result = libquorvel::not_started;
+            scripted.send_result = libquorvel::not_started;
         }
         log->clear();
         QVERIFY(queue(flow, "first"));
@@ -310,12 +284,12 @@ private slots:
         }
         QVERIFY(created.empty());
         if (fault == "start") {
-            QCOMPARE(pools.size(), std::size_t(1));
-            QCOMPARE(pools[0]->close_reasons, std::vector<std::string>{"Exception in Client"});
-            QVERIFY(!server->find_connection(pools[0]->id()));
+            QCOMPARE(scripted.pools.size(), std::size_t(1));
+            QCOMPARE(scripted.pools[0]->close_reasons, std::vector<std::string>{"Exception in Client"});
+            QVERIFY(!server->find_connection(scripted.pools[0]->id()));
             QCOMPARE(udp_entries(), std::size_t(0));
         } else {
-            QVERIFY(pools.empty());
+            QVERIFY(scripted.pools.empty());
             // Nothing looked up creates an entry.
             QCOMPARE(udp_entries(), std::size_t(fault == "entry" ? 0 : 1));
         }
@@ -334,7 +308,7 @@ private slots:
     }
 
     void detachedRepliesAreDroppedUntilReattached() {
-        echo = true;
+        scripted.echo = true;
         start_server(DivertDriver::flow_filter);
         FakeCaptureEngine engine(table);
         const auto flow = game_flow();
@@ -379,7 +353,7 @@ private slots:
         QVERIFY(std::find(debug.begin(), debug.end(),
                           "[Connection #" + std::to_string(connection->id) + "] Reattach to endpoint: 9") !=
                 debug.end());
-        QCOMPARE(pools.size(), std::size_t(1));
+        QCOMPARE(scripted.pools.size(), std::size_t(1));
     }
 
     void heldCreationMutexDelaysTheDatagram() {
@@ -407,8 +381,8 @@ private slots:
         QVERIFY(pump([this] { return !created.empty(); }));
         QVERIFY(released);
         engine_thread.join();
-        QCOMPARE(pools.size(), std::size_t(1));
-        QCOMPARE(pools[0]->initial_payload, std::string("first"));
+        QCOMPARE(scripted.pools.size(), std::size_t(1));
+        QCOMPARE(scripted.pools[0]->initial_payload, std::string("first"));
     }
 
     // Four engine threads register the flow and queue its datagrams while the server creates its
@@ -432,21 +406,22 @@ private slots:
             });
         }
         const bool all = pump([&] {
-            return queued == 4 * per_thread && !pools.empty() &&
-                   pools[0]->upstream_bytes + pools[0]->initial_payload.size() == 4 * per_thread;
+            return queued == 4 * per_thread && !scripted.pools.empty() &&
+                   scripted.pools[0]->upstream_bytes + scripted.pools[0]->initial_payload.size() ==
+                       4 * per_thread;
         });
         for (auto& thread : threads) {
             thread.join();
         }
         QVERIFY(all);
-        QCOMPARE(pools.size(), std::size_t(1));
+        QCOMPARE(scripted.pools.size(), std::size_t(1));
         QCOMPARE(created.size(), std::size_t(1));
     }
 
     // Replies go to the sender of the flow's first datagram; an ICMP error about a reply to a
     // socket that is gone does not end reception; the entry goes with the pool.
     void packetFilterRepliesAndReceiveError() {
-        echo = true;
+        scripted.echo = true;
         start_server(DivertDriver::packet_filter);
         const int server_fd = udp_socket_with_port(ports.udp_port);
         QVERIFY(server_fd >= 0);
@@ -482,8 +457,8 @@ private slots:
 
         // The game's socket goes; the next reply draws an ICMP port-unreachable.
         first.close();
-        pools[0]->echo_inline = false;
-        server->on_payload_received(pools[0]->id(), "late", 4);
+        scripted.pools[0]->echo_inline = false;
+        server->on_payload_received(scripted.pools[0]->id(), "late", 4);
         QVERIFY(pump([this] { return !log->texts(LogLevel::error).empty(); }));
         QCOMPARE(log->texts(LogLevel::error),
                  std::vector<std::string>{"[Proxy] Cannot receive UDP-packet via LS: Connection refused"});
@@ -491,10 +466,10 @@ private slots:
         auto [second, second_flow] = game();
         second.send_to(asio::buffer(std::string("again")), server_endpoint);
         QVERIFY(pump([this] { return created.size() == 2; }));
-        QCOMPARE(pools[1]->initial_payload, std::string("again"));
+        QCOMPARE(scripted.pools[1]->initial_payload, std::string("again"));
 
-        pools[0]->close("idle");
-        QVERIFY(!server->find_connection(pools[0]->id()));
+        scripted.pools[0]->close("idle");
+        QVERIFY(!server->find_connection(scripted.pools[0]->id()));
         const std::lock_guard lock(table->udp_mutex);
         QVERIFY(!table->udp.contains(key_of(first_flow)));
         QVERIFY(table->udp.contains(key_of(second_flow)));
@@ -511,7 +486,7 @@ private slots:
         FakeCaptureEngine(table).register_udp(flow, 0, app.get(), rule);
         game.send_to(asio::buffer(std::string("hello")), {asio::ip::address_v6::loopback(), ports.udp_port});
         QVERIFY(pump([this] { return created.size() == 1; }));
-        const std::uint32_t id = pools[0]->id();
+        const std::uint32_t id = scripted.pools[0]->id();
         const std::string dropped = "[Proxy] Too many UDP replies waiting to be sent, 1 dropped";
         auto drop_lines = [&] {
             const auto debug = log->texts(LogLevel::debug);
