@@ -23,8 +23,12 @@ using LocalBuffer = boost::local_shared_ptr<std::vector<char>>;
 // A redirected TCP connection: the game's socket and what is on its way to and from it.
 struct tcp_side {
     boost::local_shared_ptr<boost::asio::ip::tcp::socket> socket;
-    // The remote peer's FIN has been forwarded: the socket's send side is shut down.
+    // The remote peer's FIN has arrived: the socket's send side is shut down, or will be once
+    // shutdown_deferred is cleared.
     bool send_shutdown = false;
+    // The remote FIN came while payload still waited for the game: shutting the send side down
+    // then would cut that payload off, so it waits until the queue has drained.
+    bool shutdown_deferred = false;
     // The game has sent its FIN.
     bool app_fin = false;
     // Payload waiting to be written to the game, front first, and its bytes.

@@ -182,11 +182,15 @@ void LocalServer::on_tcp_fin_received(std::uint32_t id) {
     if (tcp == nullptr) {
         return;
     }
+    tcp->send_shutdown = true;
+    if (!tcp->downstream_queue.empty()) {
+        tcp->shutdown_deferred = true;
+        return;
+    }
     if (tcp->socket && tcp->socket->is_open()) {
         boost::system::error_code ignored;
         tcp->socket->shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
     }
-    tcp->send_shutdown = true;
 }
 
 void LocalServer::on_upstream_buffer_state_changed(std::uint32_t id, bool resume) {

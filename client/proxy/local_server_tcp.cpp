@@ -327,6 +327,12 @@ void LocalServer::on_tcp_downstream_written(const std::shared_ptr<Connection>& c
     }
     tcp.downstream_queued_bytes -= tcp.downstream_queue.front()->size();
     tcp.downstream_queue.pop_front();
+    if (tcp.downstream_queue.empty() && tcp.shutdown_deferred) {
+        tcp.shutdown_deferred = false;
+        boost::system::error_code ignored;
+        socket->shutdown(boost::asio::socket_base::shutdown_send, ignored);
+        return;
+    }
     send_next_tcp_downstream_packet(connection);
 }
 

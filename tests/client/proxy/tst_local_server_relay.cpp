@@ -75,6 +75,22 @@ private:
     std::vector<std::string> replies;
 };
 
+struct ConnectionCounts {
+    std::atomic<int> created{0};
+    std::atomic<int> closed{0};
+};
+
+// The server's notifications, counted where they outlive the test function that set them.
+std::shared_ptr<ConnectionCounts> count_connections(quorvel::LocalServer& server) {
+    auto counts = std::make_shared<ConnectionCounts>();
+    server.created_handler = [counts](const std::shared_ptr<quorvel::Connection>&) { ++counts->created; };
+    server.close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+    server.closed_handler = [counts](const std::shared_ptr<quorvel::Connection>&) { ++counts->closed; };
+    server.rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {};
+    server.high_rtt_handler = [] {};
+    return counts;
+}
+
 std::string numbered_datagram(std::uint32_t number) {
     std::string datagram(200, static_cast<char>(number));
     std::memcpy(datagram.data(), &number, sizeof number);
@@ -144,13 +160,9 @@ private slots:
         QFETCH(DivertDriver, mode);
         auto table = std::make_shared<quorvel::ProtocolControlBlocks>();
         auto server = std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
-        std::atomic<int> created{0};
-        std::atomic<int> closed{0};
-        server->created_handler = [&created](const std::shared_ptr<quorvel::Connection>&) { ++created; };
-        server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-        server->closed_handler = [&closed](const std::shared_ptr<quorvel::Connection>&) { ++closed; };
-        server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {};
-        server->high_rtt_handler = [] {};
+        const auto counts = count_connections(*server);
+        // A failed check returns early: the server must not outlive the test with a connection.
+        const auto stop = qScopeGuard([server] { server->stop(); });
         const auto ports = server->start();
 
         asio::io_context context;
@@ -206,7 +218,7 @@ private slots:
             game.shutdown(tcp::socket::shutdown_both, ignored);
         }
         writer.join();
-        QVERIFY2(created == 1, log->texts(quorvel::LogLevel::error).empty()
+        QVERIFY2(counts->created == 1, log->texts(quorvel::LogLevel::error).empty()
                                    ? "no connection"
                                    : log->texts(quorvel::LogLevel::error).front().c_str());
         QCOMPARE(received.size(), sent.size());
@@ -215,10 +227,10 @@ private slots:
         QCOMPARE(end, asio::error::eof);
 
         server->stop();
-        for (int wait = 0; wait < 500 && closed == 0; ++wait) {
+        for (int wait = 0; wait < 500 && counts->closed == 0; ++wait) {
             std::this_thread::sleep_for(10ms);
         }
-        QCOMPARE(closed.load(), 1);
+        QCOMPARE(counts->closed.load(), 1);
     }
 
     void tenThousandDatagramsEchoed_data() {
@@ -232,13 +244,9 @@ private slots:
         auto table = std::make_shared<quorvel::ProtocolControlBlocks>();
         auto server = std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
         auto sink = std::make_shared<QueueSink>();
-        std::atomic<int> created{0};
-        std::atomic<int> closed{0};
-        server->created_handler = [&created](const std::shared_ptr<quorvel::Connection>&) { ++created; };
-        server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-        server->closed_handler = [&closed](const std::shared_ptr<quorvel::Connection>&) { ++closed; };
-        server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {};
-        server->high_rtt_handler = [] {};
+        const auto counts = count_connections(*server);
+        // A failed check returns early: the server must not outlive the test with a connection.
+        const auto stop = qScopeGuard([server] { server->stop(); });
         server->udp_reply_sink = sink;
         const auto ports = server->start();
 
@@ -306,7 +314,7 @@ private slots:
             }
             ++received;
         }
-        QVERIFY2(created == 1, log->texts(quorvel::LogLevel::error).empty()
+        QVERIFY2(counts->created == 1, log->texts(quorvel::LogLevel::error).empty()
                                    ? "no connection"
                                    : log->texts(quorvel::LogLevel::error).front().c_str());
         QVERIFY2(!stalled, ("stalled after " + std::to_string(received) + " replies").c_str());
@@ -314,10 +322,10 @@ private slots:
         QCOMPARE(received, datagram_count);
 
         server->stop();
-        for (int wait = 0; wait < 500 && closed == 0; ++wait) {
+        for (int wait = 0; wait < 500 && counts->closed == 0; ++wait) {
             std::this_thread::sleep_for(10ms);
         }
-        QCOMPARE(closed.load(), 1);
+        QCOMPARE(counts->closed.load(), 1);
     }
 };
 

@@ -662,6 +662,23 @@ private slots:
         QVERIFY(pump([&] { return pool_of(connection).upstream == "still talking"; }));
     }
 
+    // The relays' FIN may overtake payload still queued for the game: the game gets it all first.
+    void remoteFinWaitsForQueuedPayload() {
+        start_server(DivertDriver::flow_filter);
+        tcp::socket socket = game("127.0.0.1");
+        const auto connection = connected(socket);
+        QVERIFY(connection);
+        const std::string big(3'000'000, 'b');
+        server->on_payload_received(connection->id, big.data(), big.size());
+        server->on_payload_received(connection->id, "end", 3);
+        server->on_tcp_fin_received(connection->id);
+        QVERIFY(tcp_of(connection).send_shutdown);
+        boost::system::error_code end;
+        QCOMPARE(read_from(socket, big.size() + 100, &end), big + "end");
+        QCOMPARE(end, asio::error::eof);
+        QVERIFY(pool_of(connection).close_reasons.empty());
+    }
+
     void downstreamQueueOverflowClosesThePool() {
         start_server(DivertDriver::flow_filter);
         tcp::socket socket = game("127.0.0.1");
