@@ -219,8 +219,8 @@ private slots:
         }
         writer.join();
         QVERIFY2(counts->created == 1, log->texts(quorvel::LogLevel::error).empty()
-                                   ? "no connection"
-                                   : log->texts(quorvel::LogLevel::error).front().c_str());
+                                           ? "no connection"
+                                           : log->texts(quorvel::LogLevel::error).front().c_str());
         QCOMPARE(received.size(), sent.size());
         QVERIFY(received == sent);
         // The echo server answers the game's FIN with its own once everything is back.
@@ -315,8 +315,8 @@ private slots:
             ++received;
         }
         QVERIFY2(counts->created == 1, log->texts(quorvel::LogLevel::error).empty()
-                                   ? "no connection"
-                                   : log->texts(quorvel::LogLevel::error).front().c_str());
+                                           ? "no connection"
+                                           : log->texts(quorvel::LogLevel::error).front().c_str());
         QVERIFY2(!stalled, ("stalled after " + std::to_string(received) + " replies").c_str());
         QCOMPARE(repeated, 0U);
         QCOMPARE(received, datagram_count);
