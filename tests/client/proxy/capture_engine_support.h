@@ -5,6 +5,7 @@
 // After a Qt header: moc cannot parse <compare> (the first include of the library's types) when
 // it is the first standard header it reads.
 #include "client/apps/app.h"
+#include "client/proxy/domain_name_server.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/rules/app_rules.h"
@@ -46,6 +47,9 @@ struct AppSpec {
     bool enabled = true;
     // Absent: a dynamic choice.
     std::optional<std::int32_t> static_fs = 7;
+    // Domain names of the rules, whose records the name server keeps.
+    std::vector<std::string> domain_names;
+    std::shared_ptr<quorvel::DomainNameServer> name_server;
 };
 
 template <class AppClass = quorvel::App>
@@ -57,7 +61,9 @@ std::unique_ptr<AppClass> make_app(const AppSpec& spec) {
     quorvel::AppRules rules;
     rules.rules = std::make_shared<quorvel::ProxyRules>(spec.rules);
     rules.file_patterns.insert(spec.executables.begin(), spec.executables.end());
-    auto app = std::make_unique<AppClass>(definition, nullptr, std::move(rules), quorvel::App::Services{});
+    rules.domain_names.insert(spec.domain_names.begin(), spec.domain_names.end());
+    auto app = std::make_unique<AppClass>(definition, nullptr, std::move(rules),
+                                          quorvel::App::Services{.domain_name_server = spec.name_server});
     if (spec.static_fs) {
         app->set_static_fs(libquorvel::FinalServerID(*spec.static_fs));
     } else {

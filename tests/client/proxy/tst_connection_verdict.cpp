@@ -2,6 +2,7 @@
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
+#include "client/storage/community_server.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
 
@@ -121,16 +122,40 @@ private slots:
         nameless =
             make_app({.id = 9, .executables = {u""}, .rules = {add_rule("nameless", rule(Type::drop))}});
 
-        auto env = capture_test::environment({game.get(), game_twin.get(), catch_all.get(),
-                                              switched_off.get(), dropper.get(), exact_off.get(),
-                                              pattern.get(), exact_on.get(), nameless.get()});
+        // Names the game looked up: the name server keeps what their answers said.
+        auto domain_rule = add_rule("domain", port_rule(Type::proxify, {{443, 443, {}}}));
+        domain_rule->domain_names = std::make_unique<std::vector<std::string>>(1, "play.example.net");
+        name_server = std::make_shared<quorvel::DomainNameServer>();
+        named = make_app({.id = 10,
+                          .executables = {u"named.exe"},
+                          .rules = {domain_rule},
+                          .domain_names = {"play.example.net"},
+                          .name_server = name_server});
+        named->find_domain_record("play.example.net")->add(boost::asio::ip::make_address("45.10.30.5"));
+
+        // While its community server is selected, the server's rules decide instead of the app's.
+        hosted = make_app({.id = 11,
+                           .executables = {u"hosted.exe"},
+                           .rules = {add_rule("hostedown", port_rule(Type::drop, {{3000, 3100, {}}}))}});
+        auto community = std::make_shared<quorvel::CommunityServer>();
+        community->id = libquorvel::CommunityServerID(5);
+        community->final_servers = {libquorvel::FinalServerID(7)};
+        community->rules = std::make_shared<quorvel::ProxyRules>(
+            1, add_rule("community", port_rule(Type::proxify, {{3000, 3000, {}}})));
+        hosted->add_community_server(community, quorvel::AppRules{}, nullptr);
+        QVERIFY(hosted->set_community_server(community->id));
+
+        auto env = capture_test::environment(
+            {game.get(), game_twin.get(), catch_all.get(), switched_off.get(), dropper.get(), exact_off.get(),
+             pattern.get(), exact_on.get(), nameless.get(), named.get(), hosted.get()});
         auto groups = std::make_shared<quorvel::IpGroups>();
         groups->emplace(libquorvel::IpGroupID(1), ip_group(0xFFFF0000, 0x2D0B0000));
         env.ip_groups = groups;
         engine =
             std::make_shared<WinpkFilterThread>(WinpkFilterThread::mode_flow_filter, nullptr, std::move(env));
         apps = {{"game", game.get()},       {"twin", game_twin.get()},  {"catchall", catch_all.get()},
-                {"dropper", dropper.get()}, {"pattern", pattern.get()}, {"nameless", nameless.get()}};
+                {"dropper", dropper.get()}, {"pattern", pattern.get()}, {"nameless", nameless.get()},
+                {"named", named.get()},     {"hosted", hosted.get()}};
     }
 
     void init() { log->clear(); }
@@ -238,6 +263,18 @@ private slots:
         QTest::newRow("exact name switched on beats patterns")
             << "lab.exe" << int(tcp) << "45.10.1.1" << 80 << Type::pass << false << "-"
             << "-";
+        QTest::newRow("address the name resolved to")
+            << "named.exe" << int(tcp) << "45.10.30.5" << 443 << Type::proxify << false << "named"
+            << "domain";
+        QTest::newRow("address the name did not resolve to")
+            << "named.exe" << int(tcp) << "45.10.30.6" << 443 << Type::pass << false << "-"
+            << "-";
+        QTest::newRow("selected community server's rules")
+            << "hosted.exe" << int(udp) << "45.10.1.1" << 3000 << Type::proxify << false << "hosted"
+            << "community";
+        QTest::newRow("the app's own rules give way to the server's")
+            << "hosted.exe" << int(udp) << "45.10.1.1" << 3001 << Type::pass << false << "-"
+            << "-";
         QTest::newRow("the empty name")
             << "" << int(tcp) << "45.10.1.1" << 80 << Type::drop << false << "nameless"
             << "nameless";
@@ -321,7 +358,9 @@ private:
     std::shared_ptr<CapturedLog> log;
     std::map<std::string, std::shared_ptr<ProxyRule>> rules;
     std::map<std::string, App*> apps;
-    std::unique_ptr<App> game, game_twin, catch_all, switched_off, exact_off, pattern, exact_on, nameless;
+    std::shared_ptr<quorvel::DomainNameServer> name_server;
+    std::unique_ptr<App> game, game_twin, catch_all, switched_off, exact_off, pattern, exact_on, nameless,
+        named, hosted;
     std::unique_ptr<DroppingApp> dropper;
     std::shared_ptr<WinpkFilterThread> engine;
 };
