@@ -18,13 +18,6 @@ bool is_specified(const boost::asio::ip::address& address) {
     return !address.is_unspecified();
 }
 
-bool port_in(const std::vector<PortRangeSpec>& ranges, std::uint16_t port) {
-    return std::any_of(ranges.begin(), ranges.end(), [port](const PortRangeSpec& range) {
-        return range.from <= port && port <= range.to &&
-               std::find(range.except.begin(), range.except.end(), port) == range.except.end();
-    });
-}
-
 bool rule_matches(const ProxyRule& rule, const ProxyConn& conn, std::u16string_view image) {
     const std::uint8_t version_flag =
         conn.remote_address.is_v4() ? ProxyRule::flag_ipv4 : ProxyRule::flag_ipv6;
@@ -34,10 +27,10 @@ bool rule_matches(const ProxyRule& rule, const ProxyConn& conn, std::u16string_v
     if ((rule.flags & ProxyRule::flag_transport) != 0 && rule.transport != conn.protocol) {
         return false;
     }
-    if (!rule.remote_ports.empty() && !port_in(rule.remote_ports, conn.remote_port)) {
+    if (!rule.remote_ports.empty() && !rule.remote_ports.admits(conn.remote_port)) {
         return false;
     }
-    if (rule.local_ports && !rule.local_ports->empty() && !port_in(*rule.local_ports, conn.local_port)) {
+    if (rule.local_ports && !rule.local_ports->empty() && !rule.local_ports->admits(conn.local_port)) {
         return false;
     }
     if (!rule.files.empty() &&

@@ -26,13 +26,6 @@ address effective_destination(const ProxyConn& connection) {
     return connection.remote_address;
 }
 
-bool port_admitted(const std::vector<PortRangeSpec>& ranges, std::uint16_t port) {
-    return std::any_of(ranges.begin(), ranges.end(), [port](const PortRangeSpec& range) {
-        return port >= range.from && port <= range.to &&
-               std::find(range.except.begin(), range.except.end(), port) == range.except.end();
-    });
-}
-
 bool datacenter_contains(const Datacenter& datacenter, std::uint32_t ip) {
     if (ip < datacenter.first_address || ip > datacenter.last_address) {
         return false;
@@ -164,10 +157,10 @@ std::shared_ptr<ProxyRule> WinpkFilterThread::match_rule_to(const App& app, cons
             continue;
         }
         if (rule->local_ports && !rule->local_ports->empty() &&
-            !port_admitted(*rule->local_ports, connection.local_port)) {
+            !rule->local_ports->admits(connection.local_port)) {
             continue;
         }
-        if (!rule->remote_ports.empty() && !port_admitted(rule->remote_ports, connection.remote_port)) {
+        if (!rule->remote_ports.empty() && !rule->remote_ports.admits(connection.remote_port)) {
             continue;
         }
         if (rule->remote_ips && !rule->remote_ips->is_empty() && !unspecified &&

@@ -155,7 +155,7 @@ void PortRange::export_into(ProxyRule& rule) const {
     PortRangeSpec range{from, to, except};
     if (key == Key::local_port) {
         if (!rule.local_ports) {
-            rule.local_ports = std::make_unique<std::vector<PortRangeSpec>>();
+            rule.local_ports = std::make_unique<PortRanges>();
         }
         rule.local_ports->push_back(std::move(range));
     } else {

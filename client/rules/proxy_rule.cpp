@@ -1,6 +1,27 @@
 #include "client/rules/proxy_rule.h"
 
+#include <algorithm>
+
 namespace quorvel {
+
+PortRanges::PortRanges(std::vector<PortRangeSpec> ranges) {
+    for (auto& range : ranges) {
+        push_back(std::move(range));
+    }
+}
+
+void PortRanges::push_back(PortRangeSpec range) {
+    low_ = std::min(low_, range.from);
+    high_ = std::max(high_, range.to);
+    ranges_.push_back(std::move(range));
+}
+
+bool PortRanges::admits_within_span(std::uint16_t port) const noexcept {
+    return std::any_of(ranges_.begin(), ranges_.end(), [port](const PortRangeSpec& range) {
+        return range.from <= port && port <= range.to &&
+               std::find(range.except.begin(), range.except.end(), port) == range.except.end();
+    });
+}
 
 void ProxyRule::add_problem(std::string text) {
     if (!problems) {

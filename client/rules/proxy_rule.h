@@ -37,6 +37,30 @@ struct PortRangeSpec {
     std::vector<std::uint16_t> except;
 };
 
+// The port ranges of one condition. The span they cover is kept beside them: the connection
+// verdict walks every rule of every switched-on app, and most ports fall outside that span.
+class PortRanges {
+public:
+    PortRanges() = default;
+    // Implicit, so that a list of ranges can be assigned as it stands.
+    PortRanges(std::vector<PortRangeSpec> ranges); // NOLINT(google-explicit-constructor)
+
+    void push_back(PortRangeSpec range);
+    [[nodiscard]] bool empty() const noexcept { return ranges_.empty(); }
+    [[nodiscard]] const std::vector<PortRangeSpec>& ranges() const noexcept { return ranges_; }
+    // False for an empty list; callers treat an empty list as no condition.
+    [[nodiscard]] bool admits(std::uint16_t port) const noexcept {
+        return port >= low_ && port <= high_ && admits_within_span(port);
+    }
+
+private:
+    [[nodiscard]] bool admits_within_span(std::uint16_t port) const noexcept;
+
+    std::uint16_t low_ = 0xFFFF;
+    std::uint16_t high_ = 0;
+    std::vector<PortRangeSpec> ranges_;
+};
+
 // The two texts of a redirect statement as written: lower case, spaces removed.
 struct RedirectPair {
     std::string source;
@@ -102,14 +126,15 @@ struct ProxyRule {
     std::uint8_t transport = 0;
     std::uint8_t attributes = 0;
     BridgeCounts bridges;
+    // Next to the type and flags: with them, what most rules are refused on.
+    PortRanges remote_ports;
+    std::unique_ptr<PortRanges> local_ports;
     // Executable patterns, lower case.
     std::vector<PathPattern> files;
     std::unique_ptr<std::vector<std::string>> domain_names;
     std::unique_ptr<IpPrefixSet> remote_ips;
     std::vector<std::shared_ptr<Datacenter>> datacenters;
     std::vector<std::shared_ptr<const libquorvel::IpGroup>> ip_groups;
-    std::vector<PortRangeSpec> remote_ports;
-    std::unique_ptr<std::vector<PortRangeSpec>> local_ports;
     std::optional<std::chrono::duration<std::int64_t>> duration;
     std::unique_ptr<std::string> ds_name;
     std::unique_ptr<std::string> ds_alias;

@@ -99,10 +99,10 @@ inline QString describe_values(const quorvel::ProxyRule& rule) {
         parts << "groups=" + ids.join(',');
     }
     if (!rule.remote_ports.empty()) {
-        parts << "remote=" + ranges_text(rule.remote_ports);
+        parts << "remote=" + ranges_text(rule.remote_ports.ranges());
     }
     if (rule.local_ports) {
-        parts << "local=" + ranges_text(*rule.local_ports);
+        parts << "local=" + ranges_text(rule.local_ports->ranges());
     }
     if (rule.duration) {
         parts << "duration=" + QString::number(rule.duration->count());
