@@ -168,6 +168,7 @@ void App::build_custom_regions(const AppDefinition& definition, const Datacenter
 
 void App::take_rules(AppRules rules) {
     rules_ = std::move(rules.rules);
+    rule_sets.front() = GatedRules(rules_);
     patterns = std::move(rules.file_patterns);
     if (rules.has_log_conn) {
         rule_flags |= rule_flag_log_connection;
@@ -245,7 +246,13 @@ void App::publish_fs_choice(FsChoice choice) {
         const std::lock_guard lock(fs_choice_mutex);
         fs_choice_.swap(next);
     }
-    selected_cs.store(community_server, std::memory_order_release);
+    const GatedRules* deciding = &rule_sets.front();
+    for (std::size_t index = 0; index < community_servers_.size(); ++index) {
+        if (community_servers_[index].get() == community_server) {
+            deciding = &rule_sets[index + 1];
+        }
+    }
+    deciding_rules_.store(deciding, std::memory_order_release);
     // The old choice, unless a reader still holds it, is released here, outside the lock.
 }
 

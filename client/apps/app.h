@@ -11,6 +11,7 @@
 #include "client/proxy/domain_name_records.h"
 #include "client/proxy/udp_packet_filter.h"
 #include "client/rules/app_rules.h"
+#include "client/rules/rule_gates.h"
 #include "libquorvel/api/types.h"
 #include "libquorvel/schema/continents.h"
 
@@ -21,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -36,7 +38,7 @@ class QTimer;
 namespace libquorvel {
 class App;
 struct BackgroundPingSmartOptimizationFilter;
-}
+} // namespace libquorvel
 
 namespace quorvel {
 
@@ -113,7 +115,8 @@ public:
             make_game_redirector;
         // The routing library's background-ping filter, null without a routing session. These
         // two, when empty, reach the application object.
-        std::function<std::shared_ptr<libquorvel::BackgroundPingSmartOptimizationFilter>()> background_ping_filter;
+        std::function<std::shared_ptr<libquorvel::BackgroundPingSmartOptimizationFilter>()>
+            background_ping_filter;
         std::function<void(const LastSessionRecord&)> save_last_session;
         // The steady clock when empty.
         std::function<std::chrono::steady_clock::time_point()> clock;
@@ -232,11 +235,12 @@ public:
     // {the app id, false}.
     [[nodiscard]] std::pair<std::uint32_t, bool> community_server_id() const noexcept;
     [[nodiscard]] bool is_dynamic_fs_selected() const noexcept;
-    // The selected community server without taking the choice's lock, for the capture threads'
-    // per-connection rule walk; null when none is selected. The app keeps every community
-    // server it has for its whole life, so the record stays valid.
-    [[nodiscard]] const CommunityServer* selected_community_server() const noexcept {
-        return selected_cs.load(std::memory_order_acquire);
+    // The rules that decide the app's connections now: the selected community server's, else
+    // the app's own. Never null; any thread, without taking the choice's lock (the capture
+    // threads read it for every connection). The app keeps every community server it has for
+    // its whole life, so the rules stay valid.
+    [[nodiscard]] const GatedRules& deciding_rules() const noexcept {
+        return *deciding_rules_.load(std::memory_order_acquire);
     }
     [[nodiscard]] libquorvel::Continents dynamic_fs_continent() const noexcept;
     [[nodiscard]] std::optional<libquorvel::RegionID> dynamic_fs_region_id() const noexcept;
@@ -309,7 +313,9 @@ public:
     [[nodiscard]] std::uint32_t active_connections() const noexcept { return active_connections_; }
     // Folds a connection's ping statistics into the running session's record.
     void update_last_session(const PingStats& stats, const std::shared_ptr<Connection>& connection);
-    [[nodiscard]] const std::optional<LastSessionRecord>& last_session() const noexcept { return last_session_; }
+    [[nodiscard]] const std::optional<LastSessionRecord>& last_session() const noexcept {
+        return last_session_;
+    }
 
     // Makes the redirections of the rules' "cdn" redirect statements, running while the app is on.
     void create_game_redirectors(const std::shared_ptr<DomainNameServer>& name_server);
@@ -410,7 +416,11 @@ private:
     // GCC 12 releases its internal lock too weakly after a load, which ThreadSanitizer reports.)
     mutable std::mutex fs_choice_mutex;
     std::shared_ptr<const FsChoice> fs_choice_;
-    std::atomic<const CommunityServer*> selected_cs{nullptr};
+    // The app's own rules first, then those of each community server in community_servers_
+    // order. Grows only on the GUI thread; a deque, so that the capture threads' pointer into it
+    // stays valid while it grows.
+    std::deque<GatedRules> rule_sets = std::deque<GatedRules>(1);
+    std::atomic<const GatedRules*> deciding_rules_{&rule_sets.front()};
     std::vector<std::shared_ptr<const Region>> regions_;
     std::vector<std::shared_ptr<const Region>> custom_regions_;
     std::uint8_t rule_flags = 0;

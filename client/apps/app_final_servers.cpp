@@ -242,6 +242,7 @@ void App::add_community_server(const std::shared_ptr<CommunityServer>& server, c
     }
     server->app = this;
     community_servers_.push_back(server);
+    rule_sets.emplace_back(server->rules);
     patterns.insert(server_rules.file_patterns.begin(), server_rules.file_patterns.end());
 
     for (const auto& domain : server_rules.domain_names) {

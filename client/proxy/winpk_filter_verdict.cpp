@@ -4,7 +4,7 @@
 #include "client/apps/app.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/rules/ip_groups.h"
-#include "client/storage/community_server.h"
+#include "client/rules/rule_gates.h"
 #include "libquorvel/schema/ip_group.h"
 
 #include <algorithm>
@@ -133,17 +133,23 @@ std::shared_ptr<ProxyRule> WinpkFilterThread::match_rule(const App& app, const P
 std::shared_ptr<ProxyRule> WinpkFilterThread::match_rule_to(const App& app, const ProxyConn& connection,
                                                             const address& destination,
                                                             std::u16string_view name) const {
-    const CommunityServer* community_server = app.selected_community_server();
-    const std::shared_ptr<ProxyRules>& rules =
-        community_server != nullptr ? community_server->rules : app.rules();
-    if (!rules) {
+    const GatedRules& deciding = app.deciding_rules();
+    if (!deciding.rules) {
         return nullptr;
     }
+    const ProxyRules& rules = *deciding.rules;
     const bool unspecified = destination.is_v4() && destination.to_v4().is_unspecified();
     const bool ipv4_destination = destination.is_v4() && !unspecified;
     const bool remote_is_v4 = connection.remote_address.is_v4();
 
-    for (const auto& rule : *rules) {
+    const std::size_t gated = std::min(rules.size(), deciding.gates.size());
+    for (std::size_t index = 0; index < rules.size(); ++index) {
+        if (index < gated && !deciding.gates.may_match(index, connection.protocol, remote_is_v4,
+                                                       connection.local_port, connection.remote_port)) {
+            continue;
+        }
+        // Only the few rules past their gate get here: checking again what it checked is cheap.
+        const std::shared_ptr<ProxyRule>& rule = rules[index];
         if (!rule || rule->type == ProxyRule::Type::log_error) {
             continue;
         }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace libquorvel {
@@ -48,6 +49,8 @@ public:
     void push_back(PortRangeSpec range);
     [[nodiscard]] bool empty() const noexcept { return ranges_.empty(); }
     [[nodiscard]] const std::vector<PortRangeSpec>& ranges() const noexcept { return ranges_; }
+    // The lowest and highest port of the ranges; {65535, 0} for an empty list.
+    [[nodiscard]] std::pair<std::uint16_t, std::uint16_t> span() const noexcept { return {low_, high_}; }
     // False for an empty list; callers treat an empty list as no condition.
     [[nodiscard]] bool admits(std::uint16_t port) const noexcept {
         return port >= low_ && port <= high_ && admits_within_span(port);

@@ -97,14 +97,18 @@ private slots:
         auto prefix_rule = add_rule("prefix", port_rule(Type::pass, {{8000, 8000, {}}}));
         prefix_rule->remote_ips = std::make_unique<quorvel::IpPrefixSet>();
         prefix_rule->remote_ips->add("45.10.0.0/16");
+        auto local_rule = add_rule("local", port_rule(Type::drop, {{9100, 9100, {}}}));
+        local_rule->local_ports =
+            std::make_unique<quorvel::PortRanges>(std::vector<PortRangeSpec>{{40000, 40100, {40050}}});
         auto tcp_only = add_rule("tcp", port_rule(Type::drop, {{9000, 9000, {}}}));
         tcp_only->flags |= ProxyRule::flag_transport;
         tcp_only->transport = tcp;
 
-        game = make_app({.id = 1,
-                         .executables = {u"game.exe"},
-                         .rules = {log_conn, after_log, ports_with_exception, ports_two_ranges, group_rule,
-                                   all_groups, dc_rule, dc_ipv4_only, host_dc, prefix_rule, tcp_only}});
+        game = make_app(
+            {.id = 1,
+             .executables = {u"game.exe"},
+             .rules = {log_conn, after_log, ports_with_exception, ports_two_ranges, group_rule, all_groups,
+                       dc_rule, dc_ipv4_only, host_dc, prefix_rule, local_rule, tcp_only}});
         game_twin = make_app({.id = 2, .executables = {u"game.exe"}, .rules = {second_app}, .static_fs = {}});
         catch_all = make_app(
             {.id = 3, .executables = {u"catchall.exe"}, .rules = {add_rule("all", rule(Type::proxify))}});
@@ -303,6 +307,28 @@ private slots:
         QCOMPARE(out_special, special);
         QCOMPARE(out_app, app == "-" ? sentinel_app : apps.at(app.toStdString()));
         QCOMPARE(out_rule, rule == "-" ? sentinel_rule : rules.at(rule.toStdString()));
+    }
+
+    void localPortCondition_data() {
+        QTest::addColumn<int>("local");
+        QTest::addColumn<Type>("verdict");
+        QTest::newRow("range start") << 40000 << Type::drop;
+        QTest::newRow("range end") << 40100 << Type::drop;
+        QTest::newRow("exception") << 40050 << Type::pass;
+        QTest::newRow("below") << 39999 << Type::pass;
+        QTest::newRow("above") << 40101 << Type::pass;
+    }
+
+    void localPortCondition() {
+        QFETCH(int, local);
+        QFETCH(Type, verdict);
+        App* out_app = nullptr;
+        std::shared_ptr<ProxyRule> out_rule;
+        bool special = true;
+        const quorvel::ProxyConnOwner owner(77, u"game.exe");
+        const auto conn = connection(tcp, "45.10.1.1", 9100, static_cast<std::uint16_t>(local));
+        QCOMPARE(engine->decide(conn, owner, out_app, out_rule, special), verdict);
+        QCOMPARE(out_rule, verdict == Type::drop ? rules.at("local") : nullptr);
     }
 
     void ipv6ProxifyRefusedIsLogged() {
