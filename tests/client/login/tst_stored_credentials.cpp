@@ -236,6 +236,20 @@ private slots:
         QVERIFY(!fake->controller->hasSavedCredentials());
     }
 
+    void logoutForgetsOnlyWhenAsked() {
+        for (const bool forget : {false, true}) {
+            user().email.set(QStringLiteral("me@example.com"));
+            user().auth_token_enc2.set(bytes(protector->protect("encrypted-pw", "auth_token_enc2")));
+            user().jwt_token.set(token_text(*protector, "tok"));
+            auto fake = controller();
+            fake->controller->logout(forget);
+            QCOMPARE(fake->controller->hasSavedCredentials(), !forget);
+            QCOMPARE(user().email.get().toString().isEmpty(), forget);
+            QCOMPARE(user().auth_token_enc2.get().toByteArray().isEmpty(), forget);
+            QCOMPARE(user().jwt_token.get().toString().isEmpty(), forget);
+        }
+    }
+
     void linkPageOfTheSignOn() {
         const QString portal = app().portalApiBaseUrl();
         auto fake = controller();
