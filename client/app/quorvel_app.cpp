@@ -47,6 +47,16 @@ namespace {
 
 std::atomic<QuorvelApp*> running_app{nullptr};
 
+// A database that refuses has logged why; the logout goes on, and the next one tries again.
+void forget_credentials(UserSettings& user) {
+    for (Setting* setting : {&user.email, &user.auth_token_enc2, &user.jwt_token}) {
+        try {
+            setting->erase();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
 // Service addresses the program falls back on; configuration, not secrets.
 const char* const default_portal_address = "https://portal.quorvel.net";
 const char* const default_web_service_endpoint = "https://api.quorvel.net:443";
@@ -400,6 +410,9 @@ void QuorvelApp::logout(bool forget) {
     if (forced_logout_timer != nullptr) {
         forced_logout_timer->deleteLater();
         forced_logout_timer = nullptr;
+    }
+    if (forget && storage != nullptr) {
+        forget_credentials(storage->user);
     }
     setStatus(AppStatus::do_logout);
     endNetworkMap();

@@ -17,6 +17,8 @@ public:
     virtual void setEmail(const QString& email) = 0;
     virtual void eraseEmail() = 0;
 
+    // Whether a value is stored, without reading it back.
+    [[nodiscard]] virtual bool hasEncryptedPassword() const = 0;
     // Empty when nothing is stored or it cannot be read back.
     [[nodiscard]] virtual std::string encryptedPassword() const = 0;
     virtual void setEncryptedPassword(const std::string& encrypted) = 0;
@@ -34,6 +36,7 @@ public:
     void setEmail(const QString& email) override { email_ = email; }
     void eraseEmail() override { email_.clear(); }
 
+    [[nodiscard]] bool hasEncryptedPassword() const override { return !encrypted_password.empty(); }
     [[nodiscard]] std::string encryptedPassword() const override { return encrypted_password; }
     void setEncryptedPassword(const std::string& encrypted) override { encrypted_password = encrypted; }
     void eraseEncryptedPassword() override { encrypted_password.clear(); }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
+#include <QUrl>
 
 // After the Qt headers: moc cannot parse <compare>, which the library's types include first,
 // when it is the first standard header it reads.
@@ -110,6 +111,9 @@ public:
 
     void setLibraryStart(LibraryStart start) { library_start = std::move(start); }
     void setProgressRead(ProgressRead read) { progress_read = std::move(read); }
+    // Opens a page of the portal in the user's browser; tests record the address instead.
+    using UrlOpener = std::function<void(const QUrl& url)>;
+    void setUrlOpener(UrlOpener opener) { url_opener = std::move(opener); }
 
     [[nodiscard]] QString loginStatus() const { return login_status; }
     [[nodiscard]] int loginProgress() const noexcept { return login_progress; }
@@ -125,6 +129,14 @@ public:
     Q_INVOKABLE bool isDevMode() const { return false; }
     Q_INVOKABLE void mainScreenShown();
     Q_INVOKABLE bool isLoginInProgress() const { return progress_timer != nullptr; }
+    // Whether an automatic login has something to start from: a session token that opens, or
+    // an e-mail with a stored password.
+    Q_INVOKABLE bool hasSavedCredentials();
+    // After the user changed the password: keeps the new one for automatic logins, encrypted
+    // with the key of the latest start, or forgets every stored value.
+    Q_INVOKABLE void updateCredentials(const QString& email, const QString& password, bool save_credentials);
+    // Opens the portal's page that links a single sign-on account to the user's account.
+    Q_INVOKABLE void startLinkSSOAccount();
 
     // The start on the library's I/O thread: the options, then the start coroutine, whose end
     // `done` receives on the GUI thread. `done` is also told the failures before the start.
@@ -194,6 +206,10 @@ private:
     void on_start_completed(const std::optional<std::string>& error, const QSharedPointer<InitialData>& data);
     void report_failure(const std::optional<std::string>& error, const InitialData& data);
     void store_credentials(const Account& account);
+    void save_encrypted_password(const std::string& encrypted);
+    [[nodiscard]] std::string load_encrypted_password();
+    void save_session_token(const QString& token);
+    [[nodiscard]] QString load_session_token();
     void end_progress();
     void fail_early(const QString& message);
     void setLoginStatus(const QString& value);
@@ -222,6 +238,7 @@ private:
     std::unique_ptr<CredentialStore> credentials_store;
     LibraryStart library_start;
     ProgressRead progress_read;
+    UrlOpener url_opener;
 };
 
 // Replaces each datacenter's pings to the final servers, in the application object's

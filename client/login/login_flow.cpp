@@ -12,8 +12,10 @@
 #include "client/login/login_controller.h"
 #include "client/login/login_failure.h"
 #include "client/login/login_start.h"
+#include "client/login/protected_credential_store.h"
 #include "libquorvel/api/api.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QNetworkInformation>
@@ -71,13 +73,14 @@ void send_account_event(const Account& account) {
 } // namespace
 
 LoginController::LoginController(QObject* parent)
-    : LoginController(std::make_unique<MemoryCredentialStore>(), new SsoFlow, parent) {
+    : LoginController(make_user_credential_store(), new SsoFlow, parent) {
 }
 
 LoginController::LoginController(std::unique_ptr<CredentialStore> store, SsoFlow* sso, QObject* parent)
     : QObject(parent)
     , sso_flow(sso)
-    , credentials_store(std::move(store)) {
+    , credentials_store(std::move(store))
+    , url_opener([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     sso_flow->setParent(this);
     library_start = [this](const UserPassword& credentials, bool mobile_isp, StartCompletion done) {
         const auto* app = QuorvelApp::instance();
@@ -156,7 +159,7 @@ bool LoginController::startAutoLogin() {
     save_credentials = false;
     forget_credentials = false;
     UserPassword credentials;
-    if (const QString token = credentials_store->sessionToken(); !token.isEmpty()) {
+    if (const QString token = load_session_token(); !token.isEmpty()) {
         credentials.token = token.toStdString();
         keep_token = true;
         return begin_login(QString(), credentials);
@@ -166,7 +169,7 @@ bool LoginController::startAutoLogin() {
         log_debug("cannot autologin: email not set");
         return false;
     }
-    credentials.encrypted_password = credentials_store->encryptedPassword();
+    credentials.encrypted_password = load_encrypted_password();
     if (credentials.encrypted_password.empty()) {
         log_debug("cannot autologin: password not set");
         return false;
@@ -377,14 +380,14 @@ void LoginController::store_credentials(const Account& account) {
     if (save_credentials) {
         log_debug("Saving login credentials");
         credentials_store->setEmail(account.email);
-        credentials_store->setEncryptedPassword(encrypted_password);
+        save_encrypted_password(encrypted_password);
     } else if (forget_credentials) {
         credentials_store->eraseEmail();
         credentials_store->eraseEncryptedPassword();
     }
     if (keep_token && !account.token.isEmpty()) {
         log_debug("Saving token");
-        credentials_store->setSessionToken(account.token);
+        save_session_token(account.token);
     } else {
         credentials_store->eraseSessionToken();
     }

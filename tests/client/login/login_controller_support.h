@@ -29,9 +29,14 @@ public:
 
 // A controller whose library start only records the attempt; the test ends each start itself.
 struct FakeStartController {
-    FakeStartController() {
-        auto owned_store = std::make_unique<quorvel::MemoryCredentialStore>();
-        store = owned_store.get();
+    FakeStartController() : FakeStartController(nullptr) {}
+    // With a store of the test's own; `store` then stays null.
+    explicit FakeStartController(std::unique_ptr<quorvel::CredentialStore> owned_store) {
+        if (owned_store == nullptr) {
+            auto memory = std::make_unique<quorvel::MemoryCredentialStore>();
+            store = memory.get();
+            owned_store = std::move(memory);
+        }
         sso = new CountingSsoFlow;
         controller = std::make_unique<quorvel::LoginController>(std::move(owned_store), sso);
         controller->setLibraryStart([this](const quorvel::LoginController::UserPassword& credentials, bool,

@@ -2,13 +2,17 @@
 #include "client/app/quorvel_app.h"
 #include "client/login/account.h"
 #include "client/login/login_controller.h"
+#include "client/login/protected_credential_store.h"
 #include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/webservice/web_service.h"
 #include "login_controller_support.h"
+#include "platform/data_protector.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/apps/service_session.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -147,6 +151,71 @@ private slots:
         QVERIFY(succeeded.wait(login_wait_ms));
         QCOMPARE(app().account()->email, QString::fromStdString(service->email));
         QVERIFY(app().sessionId() != first_session);
+    }
+
+    // As after a restart of the program: a new controller reads what the earlier one stored, under
+    // the same key, and nothing secret is in the database in clear.
+    void storedCredentialsSurviveRestart() {
+        controller->logout(false);
+        const std::string keys = (dir.path() + QStringLiteral("/keys")).toStdString();
+        int dialogs = 0;
+        const auto restarted_controller = [&] {
+            return std::make_unique<LoginController>(
+                std::make_unique<quorvel::ProtectedCredentialStore>(
+                    app().diskStorage()->user, std::make_shared<platform::KeyFileDataProtector>(keys),
+                    [&dialogs](const QString&, const QString&) { ++dialogs; }),
+                new quorvel::SsoFlow);
+        };
+        const QString email = QString::fromStdString(service->email);
+        std::vector<QByteArray> secrets{QByteArray::fromStdString(service->password)};
+
+        auto typed = restarted_controller();
+        QSignalSpy typed_in(typed.get(), &LoginController::loginSuccessful);
+        QVERIFY(typed->startLogin(email, QString::fromStdString(service->password), true));
+        QVERIFY(typed_in.wait(login_wait_ms));
+        QVERIFY(typed->hasSavedCredentials());
+        secrets.push_back(QByteArray::fromStdString(typed->encryptedPassword()));
+        typed->logout(false);
+        typed.reset();
+
+        auto restarted = restarted_controller();
+        QVERIFY(restarted->hasSavedCredentials());
+        QSignalSpy automatic_in(restarted.get(), &LoginController::loginSuccessful);
+        QVERIFY(restarted->startAutoLogin());
+        QVERIFY(automatic_in.wait(login_wait_ms));
+        QCOMPARE(app().account()->email, email);
+        QCOMPARE(dialogs, 0);
+        restarted->logout(false);
+        restarted.reset();
+
+        // The stand-in's answers carry no account token, so one is kept the way a sign-on keeps it.
+        const QString token = QStringLiteral("session-token-kept-for-the-next-start");
+        secrets.push_back(token.toUtf8());
+        quorvel::ProtectedCredentialStore(app().diskStorage()->user,
+                                          std::make_shared<platform::KeyFileDataProtector>(keys),
+                                          [](const QString&, const QString&) {})
+            .setSessionToken(token);
+        QCOMPARE(quorvel::ProtectedCredentialStore(app().diskStorage()->user,
+                                                   std::make_shared<platform::KeyFileDataProtector>(keys),
+                                                   [](const QString&, const QString&) {})
+                     .sessionToken(),
+                 token);
+
+        QDirIterator files(dir.path(), {QStringLiteral("storage.db*")}, QDir::Files);
+        // The e-mail is kept as it is: finding it shows the search reads what the database holds.
+        bool email_found = false;
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray content = file.readAll();
+            email_found = email_found || content.contains(email.toUtf8());
+            for (const QByteArray& secret : secrets) {
+                QVERIFY(!secret.isEmpty());
+                QVERIFY2(!content.contains(secret), qPrintable(file.fileName()));
+                QVERIFY2(!content.contains(secret.toBase64()), qPrintable(file.fileName()));
+            }
+        }
+        QVERIFY(email_found);
     }
 
     void cleanupTestCase() {
