@@ -2,6 +2,16 @@
 
 namespace quorvel {
 
+QString divert_driver_name(DivertDriver driver) {
+    switch (driver) {
+    case DivertDriver::packet_filter:
+        return QStringLiteral("winpkf");
+    case DivertDriver::flow_filter:
+        return QStringLiteral("nfsdk");
+    }
+    return {};
+}
+
 std::optional<DivertDriver> parse_divert_driver(QStringView text) noexcept {
     if (text == u"winpkf") {
         return DivertDriver::packet_filter;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -11,6 +12,9 @@ enum class DivertDriver : int {
     packet_filter = 0, // "winpkf"
     flow_filter = 1,   // "nfsdk"
 };
+
+// "winpkf" or "nfsdk"; empty for a value that names no driver.
+[[nodiscard]] QString divert_driver_name(DivertDriver driver);
 
 // "winpkf" or "nfsdk" exactly; any other text has no driver.
 [[nodiscard]] std::optional<DivertDriver> parse_divert_driver(QStringView text) noexcept;

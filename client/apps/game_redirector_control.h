@@ -1,6 +1,9 @@
 #pragma once
 
+#include <boost/asio/ip/address_v4.hpp>
+
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quorvel {
@@ -17,6 +20,11 @@ public:
     // Does nothing when already started.
     virtual void start(const std::shared_ptr<DomainNameServer>& name_server) = 0;
     virtual void stop() = 0;
+    [[nodiscard]] virtual bool is_started() const = 0;
+    // Where a connection to `address` goes instead; nothing when this redirection does not take it.
+    // The capture threads call it, several at a time.
+    [[nodiscard]] virtual std::optional<boost::asio::ip::address_v4>
+    translate(const boost::asio::ip::address_v4& address) const = 0;
 };
 
 } // namespace quorvel

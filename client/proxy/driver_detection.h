@@ -1,17 +1,61 @@
 #pragma once
 
 #include "client/app/divert_driver.h"
+#include "platform/capture_backends.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
 
 namespace quorvel {
 
-// The capture drivers and the conflicting security products, detected once per process.
-// Stands in until capture lands: neither driver exists here and nothing conflicts.
+// Which capture backends this machine offers, probed once and then answered from the cache:
+// installing or removing a driver takes effect at the next start of the program.
+class DriverDetection {
+public:
+    using Sleeper = std::function<void(std::chrono::milliseconds)>;
+
+    // How long a freshly started flow-filter service is given before it is probed.
+    static constexpr std::chrono::milliseconds service_start_wait{500};
+
+    // Without a sleeper the calling thread sleeps.
+    explicit DriverDetection(std::shared_ptr<platform::CaptureBackends> backends, Sleeper sleep = {});
+
+    // The one-time probe; later calls do nothing.
+    void detect();
+    // Detects first; false for a value that names no driver.
+    [[nodiscard]] bool is_available(DivertDriver driver);
+
+    // Starts the flow-filter service when it is installed and not running.
+    void start_flow_filter_service();
+    [[nodiscard]] bool is_nfsdk_service_running();
+
+    [[nodiscard]] platform::CaptureBackends& backends() noexcept { return *capture_backends; }
+
+private:
+    const std::shared_ptr<platform::CaptureBackends> capture_backends;
+    const Sleeper sleep;
+    std::mutex mutex;
+    bool done = false;
+    bool packet_filter_available = false;
+    bool flow_filter_available = false;
+};
+
+// The packet-filter probe: false while a restart is pending (when asked to check), else whether
+// the backend opens.
+[[nodiscard]] bool is_winpkfilter_driver_loaded(bool check_reboot, platform::CaptureBackends& backends);
+
+// This process's detection, over this machine's backends.
+[[nodiscard]] DriverDetection& process_driver_detection();
+
+void detect_divert_drivers();
+[[nodiscard]] bool is_divert_driver_available(DivertDriver driver);
+void start_flow_filter_service();
+[[nodiscard]] bool is_nfsdk_service_running();
+
+// The conflicting security products; nothing here conflicts yet.
 inline void detect_conflicting_drivers(bool /*force*/) noexcept {
-}
-inline void detect_divert_drivers() noexcept {
-}
-[[nodiscard]] inline bool is_divert_driver_available(DivertDriver /*driver*/) noexcept {
-    return false;
 }
 [[nodiscard]] inline bool is_drweb_filter_detected() noexcept {
     return false;

@@ -95,7 +95,8 @@ WinpkFilterThread::WinpkFilterThread(int mode, std::shared_ptr<ProtocolControlBl
     : own_process_id(platform::current_process_id())
     , mode_(mode)
     , environment(std::move(environment))
-    , redirect_table(std::move(redirect_table)) {
+    , redirect_table(std::move(redirect_table))
+    , sniffer(sniffer_sink, [this](const ProxyConn& connection) { return owner_cache.find(connection); }) {
     register_capture_engine_metatypes();
     if (this->environment.domain_name_server) {
         udp_packet_filters.push_back(this->environment.domain_name_server);
@@ -187,7 +188,10 @@ void WinpkFilterThread::set_packet_notifications(bool on) {
     notifications.store(on);
     log_debug(std::string("[Proxy] Notifications about intercepted packets is ") +
               (on ? "enabled" : "disabled"));
-    // The flow-filter rule table that depends on the flag is applied by the flow-filter path.
+    if (mode_ == mode_flow_filter && running.load() && flow_driver) {
+        // The table's leading IP-packet rule follows the flag; a failure is only logged.
+        set_flow_filter_rules();
+    }
 }
 
 bool WinpkFilterThread::start() {
@@ -228,7 +232,20 @@ bool WinpkFilterThread::start_nfsdk() {
         emit specific_error_occurred(ProxyErrorCode::DriverNotLoaded);
         return false;
     }
+    if (!check_nfsdk_driver_version(*flow_driver).value_or(false)) {
+        emit specific_error_occurred(ProxyErrorCode::BadDriverVersion);
+        flow_driver->free();
+        flow_driver.reset();
+        return false;
+    }
     dns_override_changed.store(true);
+    if (!set_flow_filter_rules()) {
+        emit generic_error_occurred(QStringLiteral("Cannot update filter rules"));
+        flow_driver->free();
+        flow_driver.reset();
+        return false;
+    }
+    log_debug("Nfsdk started");
     return true;
 }
 

@@ -8,6 +8,7 @@
 // when it is the first standard header it reads.
 #include "client/proxy/countable.h"
 #include "client/proxy/ip_prefix_set.h"
+#include "client/proxy/packet_sniffer.h"
 #include "client/proxy/path_pattern.h"
 #include "client/proxy/proxy_conn.h"
 #include "client/proxy/proxy_conn_metatypes.h"
@@ -16,12 +17,14 @@
 #include "platform/flow_driver.h"
 #include "platform/packet_driver.h"
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,6 +61,36 @@ using FlowDriverFactory = std::function<std::shared_ptr<platform::FlowDriver>()>
 // check), else whether the backend opens.
 [[nodiscard]] bool is_winpkfilter_driver_loaded(bool check_reboot,
                                                 const PacketDriverFactory& open = open_default_packet_driver);
+
+// The flow-filter driver build the engine works with.
+inline constexpr std::string_view nfsdk_driver_version = "1.7.1.6";
+inline constexpr std::uint32_t nfsdk_extensions_version = 4;
+
+// The processes whose outgoing TCP connections the flow filter never shows to the engine.
+inline constexpr std::array<std::u16string_view, 9> nfsdk_excluded_processes = {
+    u"fc24.exe",
+    u"eacefsubprocess.exe",
+    u"eaanticheat.installer.exe",
+    u"eaanticheat.gameservicelauncher.exe",
+    u"eaanticheat.gameservice.exe",
+    u"fc26.exe",
+    u"fc26_trial.exe",
+    u"eadesktop.exe",
+    u"ealocalhostsvc.exe",
+};
+
+// Appends one rule per excluded process that lets its outgoing TCP go directly.
+void add_excluded_process_rules(std::vector<platform::FlowRule>& table);
+
+// The flow-filter driver's name of a status; "UNKNOWN" for one it does not define.
+[[nodiscard]] const char* nf_status_text(platform::FlowStatus status) noexcept;
+
+// True for success; otherwise logs the failed operation and its endpoint id, and answers false.
+bool check_nf_status(platform::FlowStatus status, std::string_view operation, std::uint64_t id);
+
+// Whether the installed flow-filter driver is the build the engine works with; nothing when its
+// build cannot be read (the driver is missing).
+[[nodiscard]] std::optional<bool> check_nfsdk_driver_version(const platform::FlowDriver& driver);
 
 // The capture engine of one running proxy: sees every new connection and UDP flow of the machine
 // through one of the two capture drivers and decides for each whether the relay servers carry
@@ -121,6 +154,12 @@ public:
     [[nodiscard]] bool can_proxify_ipv6(const App& app) const;
     [[nodiscard]] bool is_special_destination(const boost::asio::ip::address& address) const;
 
+    // Installs the flow filter's rule table, built from the packet-notifications flag as it is now.
+    bool set_flow_filter_rules();
+    // Sends an outgoing IPv4 TCP connect to where the first started game redirector that takes its
+    // destination says; true when the record's destination was replaced. Any capture thread.
+    bool redirect_connection(const ProxyConn& connection, platform::FlowTcpConnection& record) const;
+
     // The lower-cased executable file name of the process; empty when unknown.
     [[nodiscard]] std::u16string process_name(std::uint32_t process_id, bool* driver_answered = nullptr);
 
@@ -147,6 +186,20 @@ private:
         std::size_t operator()(std::u16string_view text) const noexcept {
             return std::hash<std::u16string_view>{}(text);
         }
+    };
+    // Turns the sniffer's reports into the engine's signals.
+    class SnifferSink final : public PacketSniffer::Sink {
+    public:
+        explicit SnifferSink(WinpkFilterThread& engine) : engine(engine) {}
+        void inbound_packet_intercepted(const ProxyConn& conn,
+                                        const std::shared_ptr<ProxyConnOwner>& conn_owner,
+                                        int payload_size) override;
+        void outbound_packet_intercepted(const ProxyConn& conn,
+                                         const std::shared_ptr<ProxyConnOwner>& conn_owner,
+                                         int payload_size) override;
+
+    private:
+        WinpkFilterThread& engine;
     };
     struct PatternEntry {
         PathPattern pattern;
@@ -187,6 +240,9 @@ private:
     bool capture_finished = false;
     bool capture_stop_requested = false;
     std::shared_ptr<platform::PacketDriver> packet_driver;
+    // The driver may still report to the sniffer until it is freed, so the sniffer outlives it.
+    SnifferSink sniffer_sink{*this};
+    PacketSniffer sniffer;
     std::shared_ptr<platform::FlowDriver> flow_driver;
 
     IpPrefixSet special_destinations;

@@ -181,7 +181,7 @@ private slots:
         lines.removeIf([](const QString& line) {
             return line.startsWith("[Warning] Failed to increase process priority (");
         });
-        QCOMPARE(lines.size(), 16);
+        QCOMPARE(lines.size(), 19);
         QVERIFY2(QRegularExpression(R"(^\[Info \] Started: \d\d:\d\d:\d\d \d\d/\d\d/\d{4}$)")
                      .match(lines[0])
                      .hasMatch(),
@@ -195,16 +195,20 @@ private slots:
         QCOMPARE(lines[4], "[Info ] Arguments: --logging --dev stray --ws=x ");
         QCOMPARE(lines[5], "[Info ] [startup test] WMI check, activation server listening");
         QCOMPARE(lines[6], "[Info ] [startup test] crash handler in Quorvel, settings database open");
-        QVERIFY2(lines[7].startsWith("[Info ] libquorvel version: "), qPrintable(lines[7]));
+        // Neither capture backend exists on this machine.
+        QCOMPARE(lines[7], "[Info ] The nfsdk driver is not installed");
+        QCOMPARE(lines[8], "[Debug] Winpkfilter available? no");
+        QCOMPARE(lines[9], "[Debug] Nfsdk available? no");
+        QVERIFY2(lines[10].startsWith("[Info ] libquorvel version: "), qPrintable(lines[10]));
         // The placeholder views have no overlay window yet.
-        QCOMPARE(lines[8], "[Error] Could not determine hud window");
-        QVERIFY2(lines[9].startsWith("[Info ] RHI backend: "), qPrintable(lines[9]));
-        QCOMPARE(lines[10], "[Info ] [startup test] event loop");
-        QCOMPARE(lines[11], "[Debug] [libquorvel] High UDP ports is enabled");
-        QCOMPARE(lines[12], "[Info ] [startup test] library setting changed");
-        QCOMPARE(lines[13], "[Debug] [libquorvel] Destructed");
-        QCOMPARE(lines[14], "[Debug] About to quit");
-        QCOMPARE(lines[15], "[Debug] QApplication::exec returned");
+        QCOMPARE(lines[11], "[Error] Could not determine hud window");
+        QVERIFY2(lines[12].startsWith("[Info ] RHI backend: "), qPrintable(lines[12]));
+        QCOMPARE(lines[13], "[Info ] [startup test] event loop");
+        QCOMPARE(lines[14], "[Debug] [libquorvel] High UDP ports is enabled");
+        QCOMPARE(lines[15], "[Info ] [startup test] library setting changed");
+        QCOMPARE(lines[16], "[Debug] [libquorvel] Destructed");
+        QCOMPARE(lines[17], "[Debug] About to quit");
+        QCOMPARE(lines[18], "[Debug] QApplication::exec returned");
         QVERIFY(QFile::exists(path("config/Quorvel/storage.db")));
     }
 
@@ -271,7 +275,7 @@ private slots:
         QCOMPARE(finish(client), 5);
         const QStringList lines = logLines();
         QCOMPARE(lines.value(7), expected.arg(program_path));
-        QVERIFY(lines.value(8).startsWith("[Info ] libquorvel version: "));
+        QVERIFY(lines.value(11).startsWith("[Info ] libquorvel version: "));
     }
 
     void aSecondStartHandsShowToTheFirstAndEnds() {

@@ -42,6 +42,10 @@ public:
         calls.started_with = name_server;
     }
     void stop() override { calls.calls.push_back("stop " + source); }
+    bool is_started() const override { return false; }
+    std::optional<boost::asio::ip::address_v4> translate(const boost::asio::ip::address_v4&) const override {
+        return std::nullopt;
+    }
 
 private:
     RedirectorCalls& calls;

@@ -1,0 +1,116 @@
+#include "client/proxy/driver_detection.h"
+
+#include "client/app/log.h"
+#include "client/app/log_format.h"
+
+#include <thread>
+#include <utility>
+
+namespace quorvel {
+
+namespace {
+
+const char* yes_no(bool value) {
+    return value ? "yes" : "no";
+}
+
+} // namespace
+
+DriverDetection::DriverDetection(std::shared_ptr<platform::CaptureBackends> backends, Sleeper sleep)
+    : capture_backends(std::move(backends))
+    , sleep(sleep ? std::move(sleep)
+                  : Sleeper([](std::chrono::milliseconds time) { std::this_thread::sleep_for(time); })) {
+}
+
+void DriverDetection::detect() {
+    const std::lock_guard lock(mutex);
+    if (done) {
+        return;
+    }
+    start_flow_filter_service();
+    packet_filter_available = is_winpkfilter_driver_loaded(true, *capture_backends);
+    flow_filter_available = is_nfsdk_service_running();
+    log_debug_fmt(log_format("Winpkfilter available? %1%") % yes_no(packet_filter_available));
+    log_debug_fmt(log_format("Nfsdk available? %1%") % yes_no(flow_filter_available));
+    done = true;
+}
+
+bool DriverDetection::is_available(DivertDriver driver) {
+    detect();
+    const std::lock_guard lock(mutex);
+    switch (driver) {
+    case DivertDriver::packet_filter:
+        return packet_filter_available;
+    case DivertDriver::flow_filter:
+        return flow_filter_available;
+    }
+    return false;
+}
+
+void DriverDetection::start_flow_filter_service() {
+    const auto status = capture_backends->flow_filter_service();
+    switch (status.lookup) {
+    case platform::FlowServiceLookup::manager_unavailable:
+        log_warning("Service manager is not available");
+        return;
+    case platform::FlowServiceLookup::not_installed:
+        log_info("The nfsdk driver is not installed");
+        return;
+    case platform::FlowServiceLookup::query_failed:
+        return;
+    case platform::FlowServiceLookup::found:
+        break;
+    }
+    if (status.current_state == platform::flow_service_running) {
+        return;
+    }
+    if (const int error = capture_backends->start_flow_filter_service(); error != 0) {
+        log_error_fmt(log_format("nfsdk service start failed, error=%1%") % error);
+        return;
+    }
+    sleep(service_start_wait);
+}
+
+bool DriverDetection::is_nfsdk_service_running() {
+    const auto status = capture_backends->flow_filter_service();
+    if (status.lookup == platform::FlowServiceLookup::manager_unavailable) {
+        log_warning("Service manager is not available");
+        return false;
+    }
+    if (status.lookup != platform::FlowServiceLookup::found) {
+        return false;
+    }
+    log_debug_fmt(log_format("nfsdk service: status=%1%, error=%2%, winerr=%3%") % status.current_state %
+                  status.service_exit_code % status.system_exit_code);
+    return status.current_state == platform::flow_service_running;
+}
+
+bool is_winpkfilter_driver_loaded(bool check_reboot, platform::CaptureBackends& backends) {
+    if (check_reboot && backends.reboot_pending()) {
+        return false;
+    }
+    return backends.packet_filter_opens();
+}
+
+DriverDetection& process_driver_detection() {
+    static DriverDetection detection(std::make_shared<platform::SystemCaptureBackends>());
+    return detection;
+}
+
+void detect_divert_drivers() {
+    process_driver_detection().detect();
+}
+
+bool is_divert_driver_available(DivertDriver driver) {
+    return process_driver_detection().is_available(driver);
+}
+
+void start_flow_filter_service() {
+    process_driver_detection().start_flow_filter_service();
+}
+
+bool is_nfsdk_service_running() {
+    return process_driver_detection().is_nfsdk_service_running();
+}
+
+} // namespace quorvel

@@ -1,0 +1,53 @@
+#include "platform/capture_backends.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+
+SystemCaptureBackends::SystemCaptureBackends(SystemCaptureBackendsConfig config) : config(std::move(config)) {
+}
+
+bool SystemCaptureBackends::reboot_pending() {
+    return false;
+}
+
+bool SystemCaptureBackends::packet_filter_opens() {
+    if (config.packet_simulator) {
+        const auto driver = config.packet_simulator();
+        return driver != nullptr && driver->is_driver_loaded();
+    }
+    if (config.tun_pair_configuration.empty()) {
+        return false;
+    }
+    std::error_code error;
+    return std::filesystem::is_regular_file(config.tun_pair_configuration, error) && tun_device_opens();
+}
+
+FlowServiceStatus SystemCaptureBackends::flow_filter_service() {
+    if (config.flow_simulator) {
+        return config.flow_simulator->service_status();
+    }
+    return FlowServiceStatus{FlowServiceLookup::not_installed, 0, 0, 0};
+}
+
+int SystemCaptureBackends::start_flow_filter_service() {
+    if (config.flow_simulator) {
+        return config.flow_simulator->start_service();
+    }
+    return ENOENT;
+}
+
+bool tun_device_opens() noexcept {
+    const int descriptor = ::open("/dev/net/tun", O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    ::close(descriptor);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/flow_driver.h"
+#include "platform/packet_driver.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+// Which capture backends this machine can offer, asked before the capture engine is chosen.
+// Status queries ask for status only: nothing here is opened with more rights than it needs.
+namespace platform {
+
+class CaptureBackends {
+public:
+    virtual ~CaptureBackends() = default;
+
+    // A driver installation waits for a restart before its packet filter can be trusted.
+    [[nodiscard]] virtual bool reboot_pending() = 0;
+    // The packet-filter backend opens and is ready to capture.
+    [[nodiscard]] virtual bool packet_filter_opens() = 0;
+    // The flow-filter driver's service, as a service manager reports it.
+    [[nodiscard]] virtual FlowServiceStatus flow_filter_service() = 0;
+    // Starts that service; 0 or the system's error number.
+    virtual int start_flow_filter_service() = 0;
+};
+
+struct SystemCaptureBackendsConfig {
+    // The TUN-pair backend's configuration file; empty while that backend is not configured.
+    std::filesystem::path tun_pair_configuration;
+    // A packet-filter simulator stands for the backend when set.
+    std::function<std::shared_ptr<PacketDriver>()> packet_simulator;
+    // A flow-filter simulator stands for the driver's service when set.
+    std::shared_ptr<FlowDriver> flow_simulator;
+};
+
+// What this machine has. The flow filter has no service here: unless a simulator is configured,
+// it is reported as not installed. The packet filter is usable when the TUN-pair backend is
+// configured and the TUN device opens, or when a simulator is configured and loaded. No driver
+// installation here ever asks for a restart.
+class SystemCaptureBackends final : public CaptureBackends {
+public:
+    explicit SystemCaptureBackends(SystemCaptureBackendsConfig config = {});
+
+    bool reboot_pending() override;
+    bool packet_filter_opens() override;
+    FlowServiceStatus flow_filter_service() override;
+    int start_flow_filter_service() override;
+
+private:
+    SystemCaptureBackendsConfig config;
+};
+
+// Whether the TUN device can be opened by this process (it is closed again at once).
+[[nodiscard]] bool tun_device_opens() noexcept;
+
+} // namespace platform
