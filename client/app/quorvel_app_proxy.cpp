@@ -66,9 +66,7 @@ void QuorvelApp::stopProxy() {
 
 void QuorvelApp::onProxyError(const QString& text) {
     show_error(QStringLiteral("Proxy error"), text);
-    if (proxy) {
-        proxy->stop();
-    }
+    stopProxy();
 }
 
 void QuorvelApp::installLocalServerHandlers(LocalServer& server) {

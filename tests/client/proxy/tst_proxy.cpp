@@ -392,6 +392,28 @@ private slots:
         QVERIFY(contains(log->texts(LogLevel::info), "has no effect on this platform"));
     }
 
+    void applicationReportsAProxyError() {
+        auto& application = *QuorvelApp::instance();
+        script = ScriptedCaptureEngine::Script::refuses;
+        application.setProxyFactories(
+            [this](DivertDriver, std::shared_ptr<ProtocolControlBlocks> made) {
+                table = std::move(made);
+                engine = std::make_shared<ScriptedCaptureEngine>(script);
+                return std::static_pointer_cast<CaptureEngine>(engine);
+            },
+            [this](DivertDriver mode, std::shared_ptr<ProtocolControlBlocks> made) {
+                server = std::make_shared<LocalServer>(mode, std::move(made), base, nullptr);
+                return server;
+            });
+        QVERIFY(!application.startProxy());
+        QVERIFY(
+            contains(log->texts(LogLevel::error), "Proxy error - Port of local TCP server is not defined"));
+        QVERIFY(!contains(log->texts(LogLevel::info), "Proxy is now running"));
+        QCOMPARE(engine->stop_calls, std::vector<bool>{false});
+        QVERIFY(!accepts(engine->tcp_v4));
+        application.setProxyFactories({}, {});
+    }
+
     // The application object over the scripted engine, a registered game flow and relays that
     // echo what they are sent.
     void applicationRedirectsAConnection() {
