@@ -22,6 +22,7 @@
 #include "client/pcboost/system_tweaks.h"
 #include "client/ping/ping_protocols.h"
 #include "client/proxy/driver_detection.h"
+#include "client/proxy/proxy.h"
 #include "client/rules/ip_groups.h"
 #include "client/services/app_updater.h"
 #include "client/shaper/traffic_shaper.h"
@@ -90,6 +91,12 @@ QuorvelApp::QuorvelApp(int& argc, char** argv, const CommandLineInterface& optio
 }
 
 QuorvelApp::~QuorvelApp() {
+    // The capture engine ends before this returns; the relay server's work is left to the I/O
+    // thread, which is joined below.
+    if (proxy) {
+        proxy->stop_for_destruction();
+        proxy.reset();
+    }
     // The network-map task reads the settings store and posts back to this object.
     if (network_map_task) {
         network_map_task->wait();
@@ -411,6 +418,8 @@ void QuorvelApp::logout(bool forget) {
         forced_logout_timer->deleteLater();
         forced_logout_timer = nullptr;
     }
+    // While the apps still exist: their sessions end with the redirection.
+    stopProxy();
     if (forget && storage != nullptr) {
         forget_credentials(storage->user);
     }

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -38,9 +39,11 @@ struct Account;
 class AppsModel;
 class AppsRegistry;
 class AppUpdater;
+class CaptureEngine;
 class ClientBase;
 class CommandLineInterface;
 class CommunityServersModel;
+class Connection;
 struct Datacenter;
 struct Datacenters;
 class DiskStorage;
@@ -51,11 +54,14 @@ class IconCache;
 struct InitialData;
 struct IpGroups;
 class LastSessionData;
+class LocalServer;
 struct LastSessionRecord;
 class NetworkInterfacesModel;
 class NetworkMap;
 class PingRuleMonitor;
 class PoolTask;
+class Proxy;
+struct ProtocolControlBlocks;
 struct NetworkMapTaskResult;
 class RecentApps;
 class RemoteConfig;
@@ -170,6 +176,22 @@ public:
     // Ends the session; the credentials are forgotten when asked.
     void logout(bool forget);
 
+    // Redirection of the selected capture mode; true once capture runs. A running redirection is
+    // stopped and replaced.
+    bool startProxy();
+    // Stops redirection: the connection list is emptied and every app's session ends.
+    void stopProxy();
+    // The redirected connections that opened and have not closed yet, in opening order.
+    [[nodiscard]] const std::vector<std::shared_ptr<Connection>>& connections() const noexcept {
+        return connections_;
+    }
+    using CaptureEngineFactory =
+        std::function<std::shared_ptr<CaptureEngine>(DivertDriver, std::shared_ptr<ProtocolControlBlocks>)>;
+    using LocalServerFactory =
+        std::function<std::shared_ptr<LocalServer>(DivertDriver, std::shared_ptr<ProtocolControlBlocks>)>;
+    // What the next startProxy builds its engine and relay server with; empty: this build's own.
+    void setProxyFactories(CaptureEngineFactory capture_engine, LocalServerFactory local_server);
+
     // Hands an app's finished session to the home page's last-session figures, which keep it.
     void saveLastSession(const LastSessionRecord& record);
 
@@ -206,6 +228,9 @@ signals:
     void divertDriverChanged(quorvel::DivertDriver driver);
     void dnsOptimizerInUseChanged(bool in_use);
     void quorvelStatsJsonChanged(const QString& stats);
+    // Passed on from the running redirection, so that other parts can connect to its pieces.
+    void local_server_is_about_to_start(std::shared_ptr<quorvel::LocalServer> local_server);
+    void winpkf_thread_is_about_to_start(std::shared_ptr<quorvel::CaptureEngine> winpkf_thread);
 
 private slots:
     void printMemoryUsage();
@@ -226,6 +251,13 @@ private:
                               NetworkMapTaskResult& result);
     // A logout waits for the task; its apps are then not loaded.
     void endNetworkMap();
+    // The relay server's reports, on the GUI thread.
+    void installLocalServerHandlers(LocalServer& server);
+    void onConnectionCreated(const std::shared_ptr<Connection>& connection);
+    void onConnectionCloseInitiated(const std::shared_ptr<Connection>& connection);
+    void onConnectionClosed(const std::shared_ptr<Connection>& connection);
+    void onConnectionRejected(const std::shared_ptr<Connection>& connection, const std::string& reason);
+    void onProxyError(const QString& text);
 
     // Whole process.
     std::atomic<AppStatus> status_{AppStatus::started};
@@ -276,6 +308,12 @@ private:
     // resumes with.
     bool logout_waits_for_icons = false;
     bool logout_forget = false;
+
+    // One run of redirection.
+    std::shared_ptr<Proxy> proxy;
+    std::vector<std::shared_ptr<Connection>> connections_;
+    CaptureEngineFactory capture_engine_factory;
+    LocalServerFactory local_server_factory;
 
     bool closing = false;
 };

@@ -155,7 +155,11 @@ std::uint16_t LocalServer::listen_tcp(int ip_version) {
                       ? boost::asio::ip::address(boost::asio::ip::address_v6::loopback())
                       : boost::asio::ip::address(boost::asio::ip::address_v6::any());
     }
-    listener->bind(tcp::endpoint(address, 0), error);
+    if (bind_tcp_listener) {
+        bind_tcp_listener(*listener, tcp::endpoint(address, 0), error);
+    } else {
+        listener->bind(tcp::endpoint(address, 0), error);
+    }
     check(error, "bind");
     listener->listen(tcp::socket::max_listen_connections, error);
     check(error, "listen");

@@ -111,6 +111,11 @@ public:
     RelayPoolFactory create_relay_pool;
     // Flow-filter mode: where replies of UDP flows go; without it they are dropped.
     std::shared_ptr<UdpReplySink> udp_reply_sink;
+    // Binds a TCP listener to its address; a plain bind unless replaced before start (a test
+    // makes a bind fail this way, which no free port number can provoke).
+    std::function<void(boost::asio::ip::tcp::acceptor&, const boost::asio::ip::tcp::endpoint&,
+                       boost::system::error_code&)>
+        bind_tcp_listener;
 
 private:
     // A pool from `create_relay_pool`, or null after logging why there is none; `kind` names the

@@ -6,6 +6,7 @@
 
 // After the Qt headers: moc cannot parse <compare> (the first include of the library's types)
 // when it is the first standard header it reads.
+#include "client/proxy/capture_engine.h"
 #include "client/proxy/countable.h"
 #include "client/proxy/ip_prefix_set.h"
 #include "client/proxy/packet_sniffer.h"
@@ -44,12 +45,6 @@ struct IpGroups;
 class ProtocolControlBlocks;
 class TrafficShaper;
 class UdpPacketFilter;
-
-enum class ProxyErrorCode : int {
-    DriverNotLoaded = 0,
-    FirewallBlocked = 1,
-    BadDriverVersion = 2,
-};
 
 using PacketDriverFactory = std::function<std::shared_ptr<platform::PacketDriver>()>;
 using FlowDriverFactory = std::function<std::shared_ptr<platform::FlowDriver>()>;
@@ -95,7 +90,7 @@ bool check_nf_status(platform::FlowStatus status, std::string_view operation, st
 // The capture engine of one running proxy: sees every new connection and UDP flow of the machine
 // through one of the two capture drivers and decides for each whether the relay servers carry
 // it, it is dropped, or it passes untouched. Always owned by a shared pointer; one per start.
-class WinpkFilterThread : public QObject,
+class WinpkFilterThread : public CaptureEngine,
                           public Countable<WinpkFilterThread>,
                           public std::enable_shared_from_this<WinpkFilterThread>,
                           public platform::FlowEventHandler {
@@ -140,8 +135,12 @@ public:
     // Host order; ignored (logged) while running.
     void set_tcp_server_ports(std::uint16_t ipv4_port, std::uint16_t ipv6_port);
     void set_udp_server_port(std::uint16_t port);
-    bool start();
-    void stop(bool synchronously);
+    bool start() override;
+    void stop(bool synchronously) override;
+    void set_local_tcp_ports(std::uint16_t ipv4_port, std::uint16_t ipv6_port) override {
+        set_tcp_server_ports(ipv4_port, ipv6_port);
+    }
+    void set_local_udp_port(std::uint16_t port) override { set_udp_server_port(port); }
     void set_packet_notifications(bool on);
     void on_app_status_changed(App* app);
 
@@ -172,9 +171,6 @@ public:
     [[nodiscard]] bool packet_notifications() const noexcept { return notifications.load(); }
 
 signals:
-    void stopped();
-    void generic_error_occurred(QString text);
-    void specific_error_occurred(quorvel::ProxyErrorCode ec);
     void outbound_packet_intercepted(quorvel::ProxyConn conn,
                                      std::shared_ptr<quorvel::ProxyConnOwner> conn_owner, int payload_size);
     void inbound_packet_intercepted(quorvel::ProxyConn conn,
@@ -259,5 +255,3 @@ private:
 void register_capture_engine_metatypes();
 
 } // namespace quorvel
-
-Q_DECLARE_METATYPE(quorvel::ProxyErrorCode)

@@ -1,0 +1,149 @@
+// The application object's side of redirection: the proxy's start and stop, the relay server's
+// reports and the list of redirected connections.
+#include "client/app/gui_thread.h"
+#include "client/app/log.h"
+#include "client/app/log_format.h"
+#include "client/app/notifications.h"
+#include "client/app/quorvel_app.h"
+#include "client/apps/app.h"
+#include "client/apps/connection.h"
+#include "client/proxy/proxy.h"
+#include "client/shaper/traffic_shaper.h"
+#include "client/storage/apps_registry.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <utility>
+
+namespace quorvel {
+
+void QuorvelApp::setProxyFactories(CaptureEngineFactory capture_engine, LocalServerFactory local_server) {
+    capture_engine_factory = std::move(capture_engine);
+    local_server_factory = std::move(local_server);
+}
+
+bool QuorvelApp::startProxy() {
+    if (proxy) {
+        // The previous run's connections and sessions end with it.
+        stopProxy();
+        proxy.reset();
+    }
+    proxy = std::make_shared<Proxy>(this, capture_engine_factory, local_server_factory);
+    Proxy* const running = proxy.get();
+    connect(running, &Proxy::local_server_is_about_to_start, this,
+            [this](const std::shared_ptr<LocalServer>& server) {
+                installLocalServerHandlers(*server);
+                emit local_server_is_about_to_start(server);
+            });
+    connect(running, &Proxy::winpkf_thread_is_about_to_start, this,
+            &QuorvelApp::winpkf_thread_is_about_to_start);
+    connect(running, &Proxy::generic_error_occurred, this,
+            [this](const QString& text) { onProxyError(text); });
+    connect(running, &Proxy::specific_error_occurred, this, [this](ProxyErrorCode code) {
+        onProxyError(QStringLiteral("Error code %1").arg(static_cast<int>(code)));
+    });
+    if (!running->start(selectDivertDriver())) {
+        return false;
+    }
+    log_info("Proxy is now running");
+    return true;
+}
+
+void QuorvelApp::stopProxy() {
+    if (proxy) {
+        proxy->stop();
+    }
+    connections_.clear();
+    if (apps_registry != nullptr) {
+        for (const auto& [id, app] : apps_registry->apps()) {
+            app->stop_session();
+        }
+    }
+}
+
+void QuorvelApp::onProxyError(const QString& text) {
+    show_error(QStringLiteral("Proxy error"), text);
+    stopProxy();
+}
+
+void QuorvelApp::installLocalServerHandlers(LocalServer& server) {
+    // The handlers run on the routing library's I/O thread and may outlive this object there.
+    const QPointer<QuorvelApp> weak(this);
+    server.created_handler = [weak](const std::shared_ptr<Connection>& connection) {
+        post_to_gui_thread(weak.data(), [weak, connection] {
+            if (weak) {
+                weak->onConnectionCreated(connection);
+            }
+        });
+    };
+    server.close_initiated_handler = [weak](const std::shared_ptr<Connection>& connection) {
+        post_to_gui_thread(weak.data(), [weak, connection] {
+            if (weak) {
+                weak->onConnectionCloseInitiated(connection);
+            }
+        });
+    };
+    server.closed_handler = [weak](const std::shared_ptr<Connection>& connection) {
+        post_to_gui_thread(weak.data(), [weak, connection] {
+            if (weak) {
+                weak->onConnectionClosed(connection);
+            }
+        });
+    };
+    server.rejected_handler = [weak](const std::shared_ptr<Connection>& connection, const char* reason) {
+        post_to_gui_thread(weak.data(),
+                           [weak, connection, text = std::string(reason != nullptr ? reason : "")] {
+                               if (weak) {
+                                   weak->onConnectionRejected(connection, text);
+                               }
+                           });
+    };
+    server.high_rtt_handler = [weak] {
+        post_to_gui_thread(weak.data(), [weak] {
+            if (weak && weak->traffic_shaper) {
+                weak->traffic_shaper->enableTemporarily();
+            }
+        });
+    };
+}
+
+void QuorvelApp::onConnectionCreated(const std::shared_ptr<Connection>& connection) {
+    connections_.push_back(connection);
+    if (connection->app != nullptr) {
+        connection->app->on_connection_opened(libquorvel::CommunityServerID(connection->community_server_id));
+    }
+    if (!connection->closing.load()) {
+        connection->start_reported = true;
+    }
+}
+
+void QuorvelApp::onConnectionCloseInitiated(const std::shared_ptr<Connection>& connection) {
+    if (logging_enabled()) {
+        log_debug_fmt(log_format("[Connection #%1%] Closing") % connection->id);
+    }
+}
+
+void QuorvelApp::onConnectionClosed(const std::shared_ptr<Connection>& connection) {
+    connection->closed_at = std::chrono::steady_clock::now();
+    const auto found = std::find(connections_.begin(), connections_.end(), connection);
+    // A connection the list no longer holds (a stop emptied it) has been counted out already.
+    if (found == connections_.end()) {
+        return;
+    }
+    connections_.erase(found);
+    if (connection->app != nullptr) {
+        connection->app->on_connection_closed();
+    }
+}
+
+void QuorvelApp::onConnectionRejected(const std::shared_ptr<Connection>& connection,
+                                      const std::string& reason) {
+    if (logging_enabled()) {
+        log_info_fmt(log_format("[Connection #%1%] Rejected: %2%") % connection->id % reason);
+    }
+}
+
+} // namespace quorvel
