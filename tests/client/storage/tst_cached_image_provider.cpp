@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
@@ -75,6 +77,7 @@ struct Fixture {
                 reports.push_back({event, properties});
             };
         }
+        provider_settings = settings;
         provider = std::make_unique<CachedImageProvider>(std::move(settings));
     }
     ~Fixture() {
@@ -109,6 +112,7 @@ struct Fixture {
     std::unique_ptr<quorvel::CommandLineInterface> options;
     std::unique_ptr<QuorvelApp> app;
     std::unique_ptr<HttpFileServer> server;
+    CachedImageProvider::Options provider_settings;
     std::unique_ptr<CachedImageProvider> provider;
     std::vector<int> delays;
     std::vector<std::function<void()>> held;
@@ -337,6 +341,31 @@ private slots:
         QCOMPARE(fixture.cached_files().size(), 1); // only the planted file, unchanged
         QCOMPARE(QImage(fixture.provider->cache_path(id)).size(), QSize(8, 8));
         QVERIFY(fixture.held.empty());
+    }
+
+    void anImageItemShowsABannerLoadedOnTheEnginesThread() {
+        Fixture fixture;
+        fixture.server->route("/primary/b.png", {200, png_bytes(40, 20)});
+        fixture.server->route("/primary/down.png", {503, "busy"});
+        fixture.server->route("/fallback/down.png", {503, "busy"});
+        QQmlEngine engine;
+        engine.addImageProvider(QStringLiteral("cache"), new CachedImageProvider(fixture.provider_settings));
+        QQmlComponent component(&engine);
+        component.setData(
+            QStringLiteral("import QtQuick\nItem { property alias shown: shown; property alias failed: "
+                           "failed\n Image { id: shown; source: \"image://cache/%1\" }\n"
+                           " Image { id: failed; source: \"image://cache/%2\" } }")
+                .arg(fixture.server->url("/primary/b.png"), fixture.server->url("/primary/down.png"))
+                .toUtf8(),
+            QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root != nullptr, qPrintable(component.errorString()));
+        auto* shown = root->property("shown").value<QObject*>();
+        auto* failed = root->property("failed").value<QObject*>();
+        QTRY_COMPARE(shown->property("status").toInt(), 1); // Image.Ready
+        QCOMPARE(shown->property("implicitWidth").toInt(), 40);
+        QTRY_COMPARE(failed->property("status").toInt(), 3); // Image.Error
+        QCOMPARE(fixture.server->requested().size(), 5);
     }
 
     void aFailureGoesToTheSessionsAnalyticsClient() {
