@@ -25,6 +25,7 @@
 #include "client/proxy/proxy.h"
 #include "client/rules/ip_groups.h"
 #include "client/services/app_updater.h"
+#include "client/services/mixpanel_client.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
 #include "client/storage/icon_cache.h"
@@ -288,6 +289,9 @@ QString QuorvelApp::accountHeaderValue() const {
 
 void QuorvelApp::onLoggedIn(const QString& session_id_) {
     session_id = session_id_;
+    if (analytics_client == nullptr) {
+        analytics_client = new MixpanelClient(this);
+    }
     emit loggedIn();
 }
 
@@ -425,6 +429,10 @@ void QuorvelApp::logout(bool forget) {
     }
     setStatus(AppStatus::do_logout);
     endNetworkMap();
+    if (analytics_client != nullptr) {
+        analytics_client->deleteLater();
+        analytics_client = nullptr;
+    }
     setAccount(nullptr);
     setStatus(AppStatus::logout);
     emit onLogout();

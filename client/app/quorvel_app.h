@@ -55,6 +55,7 @@ struct InitialData;
 struct IpGroups;
 class LastSessionData;
 class LocalServer;
+class MixpanelClient;
 struct LastSessionRecord;
 class NetworkInterfacesModel;
 class NetworkMap;
@@ -110,6 +111,9 @@ public:
     [[nodiscard]] const QString& sessionId() const noexcept { return session_id; }
     // A login has completed and filled the account: keeps its session id and emits loggedIn.
     void onLoggedIn(const QString& session_id);
+    // The analytics client of the logged-in session: made by onLoggedIn, dropped at logout; null
+    // outside that span. GUI thread.
+    [[nodiscard]] MixpanelClient* analyticsClient() const noexcept { return analytics_client; }
 
     // The ping-rule monitor of the running application, or null before the first login.
     [[nodiscard]] static PingRuleMonitor* pingRuleMonitor() noexcept;
@@ -304,6 +308,7 @@ private:
     AppsRegistry* apps_registry = nullptr;
     std::shared_ptr<PoolTask> network_map_task;
     IconCache* icon_cache = nullptr;
+    MixpanelClient* analytics_client = nullptr;
     // A logout during the quit waits for the running icon downloads; the credentials choice it
     // resumes with.
     bool logout_waits_for_icons = false;

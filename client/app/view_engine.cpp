@@ -21,6 +21,7 @@
 #include "client/services/mixpanel_client.h"
 #include "client/shaper/traffic_shaper_model.h"
 #include "client/storage/app_icon_image_provider.h"
+#include "client/storage/app_icons_controller.h"
 #include "client/storage/cached_image_provider.h"
 #include "client/storage/icon_image_provider.h"
 
@@ -57,6 +58,10 @@ void register_types() {
     qmlRegisterSingletonType<ProfileController>(
         "quorvel", 1, 0, "ProfileController",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new ProfileController; });
+    // Made by the engine on first use and deleted with it.
+    qmlRegisterSingletonType<AppIconsController>(
+        "quorvel", 1, 0, "AppIconsController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new AppIconsController; });
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/quorvel/content/LayersManager.qml")),
                              "LayersManager", 1, 0, "LayersManager");
     qmlRegisterSingletonType<BlurInterface>(

@@ -4,7 +4,34 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace quorvel {
+
+MixpanelClient::MixpanelClient(QObject* parent) : QObject(parent) {
+}
+
+void MixpanelClient::track(const std::string& event, const Properties& properties) {
+    if (!logging_enabled()) {
+        return;
+    }
+    Properties merged;
+    for (const auto& property : properties) {
+        auto same_key = std::find_if(merged.begin(), merged.end(),
+                                     [&](const auto& earlier) { return earlier.first == property.first; });
+        if (same_key != merged.end()) {
+            same_key->second = property.second;
+        } else {
+            merged.push_back(property);
+        }
+    }
+    QStringList pairs;
+    for (const auto& [key, value] : merged) {
+        pairs.append(key + QLatin1Char('=') + value);
+    }
+    log_info("[Analytics] Not sent (no event service): " + event + " (" +
+             pairs.join(QStringLiteral(", ")).toStdString() + ")");
+}
 
 void MixpanelClient::sendPreLogin(const QString& event, const Properties& properties) {
     if (!logging_enabled()) {

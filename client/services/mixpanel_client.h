@@ -1,17 +1,26 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace quorvel {
 
-// Analytics events. Until the event service lands this holds only the pre-login send, which
-// logs the event instead of sending it.
-class MixpanelClient {
+// Analytics events. Until the event service lands, events are logged instead of sent.
+class MixpanelClient : public QObject {
+    Q_OBJECT
+
 public:
     using Properties = std::vector<std::pair<QString, QString>>;
+
+    explicit MixpanelClient(QObject* parent = nullptr);
+
+    // Queues one event of the logged-in session; a later pair with the same key replaces an
+    // earlier one. Never fails towards the caller.
+    void track(const std::string& event, const Properties& properties);
 
     // Sends one event at once, without a login; failures are only logged.
     static void sendPreLogin(const QString& event, const Properties& properties);
