@@ -147,7 +147,8 @@ bool PingTask::start() {
         }
         return true;
     } catch (const std::exception& error) {
-        return fail("Cannot start ping task: " + std::string(error.what()));
+        options.bridge_ids = nullptr;
+        return fail(error.what());
     }
 }
 

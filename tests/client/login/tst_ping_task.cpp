@@ -20,6 +20,7 @@
 
 #include <optional>
 #include <set>
+#include <thread>
 
 using libquorvel::UpperPingProtocols;
 using quorvel::PingTask;
@@ -257,20 +258,23 @@ private slots:
         auto task = preparedTask(sendReport);
         QVERIFY(task);
         SignalLog seen(*task);
-        const auto& run = task->options;
-        run.on_ranges_defined(2, 3, 30, run.user_data);
-        if (pinged) {
-            run.on_ping_measured(libquorvel::BridgeServerID(7), 2, 4, 31, run.user_data);
-        }
-        if (limit) {
-            run.on_ping_limit_reached(run.user_data);
-        }
-        QUORVEL_PING_RATE_LIMIT_DETECTOR_STATISTIC statistic;
-        statistic.successful_attempts = 3;
-        statistic.total_attempts = static_cast<std::uint64_t>(total);
-        statistic.limit_detected = limit;
-        statistic.limit_detected_at = limit ? 4 : 0;
-        run.on_done(0, &statistic, run.user_data);
+        // From a thread of its own, as the library's I/O thread calls them.
+        std::thread library([&run = task->options, pinged, limit, total] {
+            run.on_ranges_defined(2, 3, 30, run.user_data);
+            if (pinged) {
+                run.on_ping_measured(libquorvel::BridgeServerID(7), 2, 4, 31, run.user_data);
+            }
+            if (limit) {
+                run.on_ping_limit_reached(run.user_data);
+            }
+            QUORVEL_PING_RATE_LIMIT_DETECTOR_STATISTIC statistic;
+            statistic.successful_attempts = 3;
+            statistic.total_attempts = static_cast<std::uint64_t>(total);
+            statistic.limit_detected = limit;
+            statistic.limit_detected_at = limit ? 4 : 0;
+            run.on_done(0, &statistic, run.user_data);
+        });
+        library.join();
         QVERIFY(seen.entries.isEmpty()); // everything reaches the GUI thread from its event loop
         QTRY_VERIFY(seen.entries.contains("done 0") || seen.entries.contains("done 1"));
         QCOMPARE(seen.entries, signalsSeen);
@@ -311,6 +315,11 @@ private slots:
 
     // The stand-in service's two bridges, answered by the relay stand-in over TCP.
     void runOverTheServiceNetwork() {
+#if defined(__SANITIZE_THREAD__)
+        // The stand-ins are started from a process that has run threads, which ThreadSanitizer's
+        // runtime does not support; the hand-over between threads is checked by the cases above.
+        QSKIP("a child process of a threaded program cannot start under ThreadSanitizer");
+#endif
         const auto tcp_port = free_port<QTcpServer>();
         const auto udp_port = free_port<QUdpSocket>();
         QVERIFY(tcp_port != 0 && udp_port != 0);
