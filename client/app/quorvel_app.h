@@ -173,6 +173,8 @@ public:
     [[nodiscard]] AppsRegistry* appsRegistry() const noexcept { return apps_registry; }
     // Made by startNetworkMap, scheduled for deletion at logout; null outside that span.
     [[nodiscard]] IconCache* iconCache() const noexcept { return icon_cache; }
+    // The first route measurement after the login has ended: the session is running.
+    void onInitialNetworkMapDone(bool success);
 
     // Reactions to the library's web-service notifications, posted to the GUI thread.
     void handleAuthenticationExpired();

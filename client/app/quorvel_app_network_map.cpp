@@ -143,6 +143,15 @@ void QuorvelApp::onNetworkMapTaskDone(AppsRegistry* registry, const QSharedPoint
     emit appsLoaded();
 }
 
+void QuorvelApp::onInitialNetworkMapDone(bool /*success*/) {
+    log_debug("On initial network map done...");
+    if (logging_out(status())) {
+        return;
+    }
+    // A failed measurement leaves routes to be measured later; the session runs either way.
+    setStatus(AppStatus::running);
+}
+
 void QuorvelApp::endNetworkMap() {
     // The task reads the settings store and the login's data: it must be done before the
     // session's objects go.

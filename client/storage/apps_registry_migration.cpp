@@ -5,13 +5,6 @@
 
 namespace quorvel {
 
-namespace {
-
-// The network-map controller's code for a route ping the user's own change asks for.
-constexpr int explicit_change_reason = 0;
-
-} // namespace
-
 void AppsRegistry::migrate_asia_to_oceania() {
     if (pending_asia_apps.empty()) {
         return;
@@ -33,7 +26,7 @@ void AppsRegistry::migrate_asia_to_oceania() {
     }
     if (moved_enabled_app) {
         if (auto* controller = NetworkMapController::instance()) {
-            controller->schedule_ping_for_explicit_optimization(explicit_change_reason, 0, 1);
+            controller->schedule_ping_for_explicit_optimization(RoutesOptimizationReason::Initial, {}, 1);
         }
     }
     pending_asia_apps.clear();

@@ -93,6 +93,23 @@ struct Fixture {
     bool opened = false;
 };
 
+// A network-map controller that only notes the route pings asked of it.
+class RecordingController : public quorvel::NetworkMapController {
+public:
+    struct Request {
+        quorvel::RoutesOptimizationReason reason;
+        libquorvel::ContinentFlags continents;
+        unsigned long long attempt;
+        bool operator==(const Request&) const = default;
+    };
+    void schedule_ping_for_explicit_optimization(quorvel::RoutesOptimizationReason reason,
+                                                 const libquorvel::ContinentFlags& continents,
+                                                 unsigned long long attempt) override {
+        requests.push_back({reason, continents, attempt});
+    }
+    std::vector<Request> requests;
+};
+
 // Apps of the given ids (the name "Chrome" for the id 50), each allowed the given final servers
 // (7 unless told), with a factory entry without rules. `shape` changes a definition before it is
 // added.
@@ -1002,7 +1019,7 @@ private slots:
     void asiaAppsMoveToOceaniaOnce() {
         Fixture fixture;
         QVERIFY(fixture.opened);
-        quorvel::NetworkMapController controller;
+        RecordingController controller;
         quorvel::AppPreferences asia;
         asia.automatic_fs = true;
         asia.automatic_continent = "AS";
@@ -1016,7 +1033,7 @@ private slots:
             registry->load(login.factory, login.data, {{libquorvel::AppID(1), asia}});
             registry->migrate_asia_to_oceania();
             QCOMPARE(registry->find_app(1)->dynamic_fs_continent(), libquorvel::continent::oceania);
-            QVERIFY(controller.explicit_optimization_requests().empty());
+            QVERIFY(controller.requests.empty());
         }
 
         fixture.storage->state.oceania_migration_done.set(false);
@@ -1030,8 +1047,8 @@ private slots:
         for (const std::int32_t id : {1, 2}) {
             QCOMPARE(registry->find_app(id)->dynamic_fs_continent(), libquorvel::continent::oceania);
         }
-        QCOMPARE(controller.explicit_optimization_requests(),
-                 (std::vector<quorvel::NetworkMapController::ExplicitOptimizationRequest>{{0, 0, 1}}));
+        QCOMPARE(controller.requests, (std::vector<RecordingController::Request>{
+                                          {quorvel::RoutesOptimizationReason::Initial, {}, 1}}));
         const auto stored = quorvel::read_app_preferences(*fixture.storage).at(libquorvel::AppID(2));
         QVERIFY(stored.automatic_fs);
         QCOMPARE(stored.automatic_continent, std::string("OC"));
@@ -1042,7 +1059,7 @@ private slots:
 
         log->clear();
         registry->migrate_asia_to_oceania();
-        QCOMPARE(controller.explicit_optimization_requests().size(), std::size_t{1});
+        QCOMPARE(controller.requests.size(), std::size_t{1});
         QVERIFY(log->texts(quorvel::LogLevel::info).empty());
     }
 
