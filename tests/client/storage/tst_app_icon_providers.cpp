@@ -79,6 +79,11 @@ struct Fixture {
         controller = std::make_unique<AppIconsController>([this] { return cache.get(); });
     }
     ~Fixture() {
+        // As the program does before it quits: a download cut off mid-transfer leaves the network
+        // access manager's own objects behind at exit.
+        if (cache) {
+            static_cast<void>(QTest::qWaitFor([this] { return cache->active_downloads.load() == 0; }, 5000));
+        }
         controller.reset();
         engine.reset();
         cache.reset();
