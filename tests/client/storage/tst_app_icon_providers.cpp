@@ -24,6 +24,7 @@
 #include "client/storage/icon_cache.h"
 #include "client/storage/icon_image_provider.h"
 #include "tests/client/services/http_file_server.h"
+#include "tests/client/storage/png_bytes.h"
 
 #include <algorithm>
 #include <memory>
@@ -40,16 +41,6 @@ using quorvel::InitialData;
 using quorvel::QuorvelApp;
 
 namespace {
-
-QByteArray png_bytes() {
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 const QString source7 = QStringLiteral("image://appicon/7");
 const QString source9 = QStringLiteral("image://appicon/9");
@@ -95,8 +86,9 @@ struct Fixture {
 
     // App 9's icon arrives at once, app 7's after `delay_ms` with `status`; returns once 9 is ready.
     bool start_cache(int status_7 = 200, int delay_ms = 100) {
-        server->route("/i9.png", {200, png_bytes(), 0});
-        server->route("/i7.png", {status_7, status_7 == 200 ? png_bytes() : QByteArray("gone"), delay_ms});
+        server->route("/i9.png", {200, client_test::png_bytes(), 0});
+        server->route("/i7.png",
+                      {status_7, status_7 == 200 ? client_test::png_bytes() : QByteArray("gone"), delay_ms});
         cache = std::make_unique<IconCache>(nullptr, storage.get());
         cache->lookup_local_icons(*data);
         cache->load(*data);

@@ -21,6 +21,7 @@
 #include "client/login/account.h"
 #include "client/storage/cached_image_provider.h"
 #include "tests/client/services/http_file_server.h"
+#include "tests/client/storage/png_bytes.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,16 +35,6 @@ using quorvel::QuorvelApp;
 namespace {
 
 constexpr qint64 mib = 1024 * 1024;
-
-QByteArray png_bytes(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 struct Report {
     std::string event;
@@ -271,8 +262,8 @@ private slots:
         QFETCH(QSize, requested);
         QFETCH(QSize, shown);
         Fixture fixture;
-        fixture.server->route("/primary/b.png", {200, png_bytes(400, 400)});
-        fixture.server->route("/primary/c.PNG", {200, png_bytes(400, 400)});
+        fixture.server->route("/primary/b.png", {200, client_test::png_bytes(400, 400, Qt::blue)});
+        fixture.server->route("/primary/c.PNG", {200, client_test::png_bytes(400, 400, Qt::blue)});
         const QString id = fixture.server->url("/primary/b.png");
 
         auto response = fixture.request(id, requested);
@@ -328,7 +319,7 @@ private slots:
 
     void debugBannersNeitherReadsNorWritesTheCache() {
         Fixture fixture({"--debug-banners"});
-        fixture.server->route("/primary/b.png", {200, png_bytes(40, 40)});
+        fixture.server->route("/primary/b.png", {200, client_test::png_bytes(40, 40, Qt::blue)});
         const QString id = fixture.server->url("/primary/b.png");
         QImage picture(8, 8, QImage::Format_ARGB32);
         picture.fill(Qt::green);
@@ -345,7 +336,7 @@ private slots:
 
     void anImageItemShowsABannerLoadedOnTheEnginesThread() {
         Fixture fixture;
-        fixture.server->route("/primary/b.png", {200, png_bytes(40, 20)});
+        fixture.server->route("/primary/b.png", {200, client_test::png_bytes(40, 20, Qt::blue)});
         fixture.server->route("/primary/down.png", {503, "busy"});
         fixture.server->route("/fallback/down.png", {503, "busy"});
         QQmlEngine engine;

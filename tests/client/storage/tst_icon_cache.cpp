@@ -17,6 +17,7 @@
 #include "client/storage/disk_storage.h"
 #include "client/storage/icon_cache.h"
 #include "tests/client/services/http_file_server.h"
+#include "tests/client/storage/png_bytes.h"
 
 #include <algorithm>
 #include <atomic>
@@ -33,16 +34,6 @@ using quorvel::InitialData;
 using quorvel::QuorvelApp;
 
 namespace {
-
-QByteArray png_bytes() {
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 bool ca_trusted = false; // once per process, with an application object there
 
@@ -88,7 +79,7 @@ struct Fixture {
         return *cache;
     }
 
-    void route_all(int count, int delay_ms, const QByteArray& body = png_bytes()) {
+    void route_all(int count, int delay_ms, const QByteArray& body = client_test::png_bytes()) {
         for (int id = 1; id <= count; ++id) {
             server->route("/i" + QByteArray::number(id) + ".png", {200, body, delay_ms});
         }
@@ -234,7 +225,7 @@ private slots:
         Fixture fixture;
         QVERIFY(fixture.opened);
         fixture.route_all(12, 800);
-        fixture.server->route("/i1.png", {200, png_bytes(), 0});
+        fixture.server->route("/i1.png", {200, client_test::png_bytes(), 0});
         auto data = fixture.data(12);
         IconCache& cache = fixture.load(*data);
         QCOMPARE(started(log->texts(quorvel::LogLevel::debug), *fixture.server),
