@@ -6,6 +6,7 @@
 #include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
 #include "login_controller_support.h"
+#include "tests/client/app/application_test_main.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/test_support.h"
 
@@ -321,17 +322,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto options = client_test::command_line({"--skip-update"});
-    QuorvelApp app(argc, argv, *options);
-    QuorvelApp::setInstance(&app);
-    int status = 0;
-    {
-        LoginControllerTest test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    QuorvelApp::setInstance(nullptr);
-    return status;
+    return client_test::exec_in_application<LoginControllerTest>(argc, argv, {"--skip-update"});
 }
 
 #include "tst_login_controller.moc"

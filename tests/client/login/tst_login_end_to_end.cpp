@@ -8,6 +8,7 @@
 #include "libquorvel/webservice/web_service.h"
 #include "login_controller_support.h"
 #include "platform/data_protector.h"
+#include "tests/client/app/application_test_main.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/apps/service_session.h"
 
@@ -225,20 +226,11 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // The stand-in runs first: the application's command line names its port.
     auto service = std::make_unique<apps_test::ServiceStandIn>();
-    const auto options =
-        client_test::command_line({"--skip-update", "--ws", "127.0.0.1:" + std::to_string(service->port)});
-    QuorvelApp app(argc, argv, *options);
-    QuorvelApp::setInstance(&app);
-    int status = 0;
-    {
-        LoginEndToEndTest test(std::move(service));
-        status = QTest::qExec(&test, argc, argv);
-    }
-    QuorvelApp::setInstance(nullptr);
-    return status;
+    const std::string address = "127.0.0.1:" + std::to_string(service->port);
+    return client_test::exec_in_application<LoginEndToEndTest>(argc, argv, {"--skip-update", "--ws", address},
+                                                               std::move(service));
 }
 
 #include "tst_login_end_to_end.moc"

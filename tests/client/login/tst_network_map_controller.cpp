@@ -6,6 +6,7 @@
 #include "client/login/ping_task.h"
 #include "client/storage/disk_storage.h"
 #include "libquorvel/networkmap/ping_protocols.h"
+#include "tests/client/app/application_test_main.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/test_support.h"
 
@@ -284,17 +285,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto options = client_test::command_line({"--skip-update"});
-    QuorvelApp app(argc, argv, *options);
-    QuorvelApp::setInstance(&app);
-    int status = 0;
-    {
-        NetworkMapControllerTest test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    QuorvelApp::setInstance(nullptr);
-    return status;
+    return client_test::exec_in_application<NetworkMapControllerTest>(argc, argv, {"--skip-update"});
 }
 
 #include "tst_network_map_controller.moc"

@@ -7,6 +7,7 @@
 #include "client/login/initial_data.h"
 #include "client/login/login_controller.h"
 #include "client/login/ping_for_games.h"
+#include "tests/client/app/application_test_main.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/login/login_start_support.h"
@@ -266,17 +267,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto options = client_test::command_line();
-    quorvel::QuorvelApp app(argc, argv, *options);
-    quorvel::QuorvelApp::setInstance(&app);
-    int status = 0;
-    {
-        PingForGamesTest test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    quorvel::QuorvelApp::setInstance(nullptr);
-    return status;
+    return client_test::exec_in_application<PingForGamesTest>(argc, argv, {});
 }
 
 #include "tst_ping_for_games.moc"

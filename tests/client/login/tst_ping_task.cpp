@@ -7,6 +7,7 @@
 #include "libquorvel/networkmap/network_map.h"
 #include "libquorvel/networkmap/ping_protocols.h"
 #include "testing/child_process.h"
+#include "tests/client/app/application_test_main.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/apps/service_session.h"
@@ -371,17 +372,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto options = client_test::command_line({"--skip-update"});
-    QuorvelApp app(argc, argv, *options);
-    QuorvelApp::setInstance(&app);
-    int status = 0;
-    {
-        PingTaskTest test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    QuorvelApp::setInstance(nullptr);
-    return status;
+    return client_test::exec_in_application<PingTaskTest>(argc, argv, {"--skip-update"});
 }
 
 #include "tst_ping_task.moc"

@@ -3,6 +3,7 @@
 #include "client/login/network_changes.h"
 #include "client/login/profile_controller.h"
 #include "ip_info_fake.h"
+#include "tests/client/app/application_test_main.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/test_support.h"
 
@@ -313,14 +314,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto options = client_test::command_line();
-    QuorvelApp app(argc, argv, *options);
-    QuorvelApp::setInstance(&app);
-    ProfileControllerTest test;
-    const int status = QTest::qExec(&test, argc, argv);
-    QuorvelApp::setInstance(nullptr);
-    return status;
+    return client_test::exec_in_application<ProfileControllerTest>(argc, argv, {});
 }
 
 #include "tst_profile_controller.moc"

@@ -19,6 +19,7 @@
 #include "libquorvel/schema/ip_group.h"
 #include "libquorvel/schema/remote_pings.h"
 #include "libquorvel/webservice/web_service_endpoint.h"
+#include "tests/client/app/application_test_main.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/login/login_start_support.h"
@@ -571,17 +572,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto options = client_test::command_line();
-    QuorvelApp app(argc, argv, *options);
-    QuorvelApp::setInstance(&app);
-    int status = 0;
-    {
-        StartCallbacksTest test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    QuorvelApp::setInstance(nullptr);
-    return status;
+    return client_test::exec_in_application<StartCallbacksTest>(argc, argv, {});
 }
 
 #include "tst_start_callbacks.moc"

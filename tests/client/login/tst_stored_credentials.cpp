@@ -6,6 +6,7 @@
 #include "login_controller_support.h"
 #include "platform/data_protector.h"
 #include "platform/fake_data_protector.h"
+#include "tests/client/app/application_test_main.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/test_support.h"
 
@@ -279,17 +280,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto options = client_test::command_line({"--skip-update"});
-    QuorvelApp app(argc, argv, *options);
-    QuorvelApp::setInstance(&app);
-    int status = 0;
-    {
-        StoredCredentialsTest test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    QuorvelApp::setInstance(nullptr);
-    return status;
+    return client_test::exec_in_application<StoredCredentialsTest>(argc, argv, {"--skip-update"});
 }
 
 #include "tst_stored_credentials.moc"

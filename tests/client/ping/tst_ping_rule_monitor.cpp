@@ -3,6 +3,7 @@
 #include "client/login/network_changes.h"
 #include "client/ping/ping_rule_monitor.h"
 #include "libquorvel/networkmap/ping_protocols.h"
+#include "tests/client/app/application_test_main.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/services/https_double.h"
@@ -385,14 +386,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto options = client_test::command_line();
-    QuorvelApp app(argc, argv, *options);
-    QuorvelApp::setInstance(&app);
-    PingRuleMonitorTest test;
-    const int status = QTest::qExec(&test, argc, argv);
-    QuorvelApp::setInstance(nullptr);
-    return status;
+    return client_test::exec_in_application<PingRuleMonitorTest>(argc, argv, {});
 }
 
 #include "tst_ping_rule_monitor.moc"

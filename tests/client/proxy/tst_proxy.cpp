@@ -18,6 +18,7 @@
 #include "client/rules/proxy_rule.h"
 #include "fake_capture_engine.h"
 #include "scripted_relay_pool.h"
+#include "tests/client/app/application_test_main.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
@@ -504,17 +505,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto options = client_test::command_line();
-    QuorvelApp app(argc, argv, *options);
-    QuorvelApp::setInstance(&app);
-    int status = 0;
-    {
-        ProxyTest test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    QuorvelApp::setInstance(nullptr);
-    return status;
+    return client_test::exec_in_application<ProxyTest>(argc, argv, {});
 }
 
 #include "tst_proxy.moc"

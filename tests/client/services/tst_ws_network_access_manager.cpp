@@ -1,5 +1,6 @@
 #include "client/app/quorvel_app.h"
 #include "client/services/ws_network_access_manager.h"
+#include "tests/client/app/application_test_main.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/services/https_double.h"
@@ -161,14 +162,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto options = client_test::command_line();
-    QuorvelApp app(argc, argv, *options);
-    QuorvelApp::setInstance(&app);
-    WsNetworkAccessManagerTest test;
-    const int status = QTest::qExec(&test, argc, argv);
-    QuorvelApp::setInstance(nullptr);
-    return status;
+    return client_test::exec_in_application<WsNetworkAccessManagerTest>(argc, argv, {});
 }
 
 #include "tst_ws_network_access_manager.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "client/app/quorvel_app.h"
+#include "tests/client/app/command_line_support.h"
+
+#include <QtTest>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace client_test {
+
+// Runs a Qt Test object inside the application object that the code under test reaches through
+// `QuorvelApp::instance()`, started with the given command-line words. The test object goes
+// before the application does.
+template <typename Test, typename... TestArguments>
+int exec_in_application(int argc, char** argv, const std::vector<std::string>& words,
+                        TestArguments&&... test_arguments) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto options = command_line(words);
+    quorvel::QuorvelApp app(argc, argv, *options);
+    quorvel::QuorvelApp::setInstance(&app);
+    int status = 0;
+    {
+        Test test(std::forward<TestArguments>(test_arguments)...);
+        status = QTest::qExec(&test, argc, argv);
+    }
+    quorvel::QuorvelApp::setInstance(nullptr);
+    return status;
+}
+
+} // namespace client_test
