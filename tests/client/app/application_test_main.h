@@ -3,6 +3,9 @@
 #include "client/app/quorvel_app.h"
 #include "tests/client/app/command_line_support.h"
 
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <string>
@@ -28,6 +31,22 @@ int exec_in_application(int argc, char** argv, const std::vector<std::string>& w
     }
     quorvel::QuorvelApp::setInstance(nullptr);
     return status;
+}
+
+// Runs a Qt Test object with the standard folders in test mode, which puts them under the home
+// folder: a home of its own keeps programs that run side by side out of each other's caches.
+template <typename Test>
+int exec_in_private_home(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir home;
+    if (!home.isValid()) {
+        qCritical("Cannot make a home folder for the test: %s", qPrintable(home.errorString()));
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(true);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 } // namespace client_test

@@ -23,6 +23,7 @@
 #include "client/storage/disk_storage.h"
 #include "client/storage/icon_cache.h"
 #include "client/storage/icon_image_provider.h"
+#include "tests/client/app/application_test_main.h"
 #include "tests/client/services/http_file_server.h"
 #include "tests/client/storage/png_bytes.h"
 
@@ -336,10 +337,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    AppIconProvidersTest test;
-    return QTest::qExec(&test, argc, argv);
+    return client_test::exec_in_private_home<AppIconProvidersTest>(argc, argv);
 }
 
 #include "tst_app_icon_providers.moc"

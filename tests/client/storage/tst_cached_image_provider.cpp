@@ -20,6 +20,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/login/account.h"
 #include "client/storage/cached_image_provider.h"
+#include "tests/client/app/application_test_main.h"
 #include "tests/client/services/http_file_server.h"
 #include "tests/client/storage/png_bytes.h"
 
@@ -427,10 +428,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    CachedImageProviderTest test;
-    return QTest::qExec(&test, argc, argv);
+    return client_test::exec_in_private_home<CachedImageProviderTest>(argc, argv);
 }
 
 #include "tst_cached_image_provider.moc"

@@ -16,6 +16,7 @@
 #include "client/login/initial_data.h"
 #include "client/storage/disk_storage.h"
 #include "client/storage/icon_cache.h"
+#include "tests/client/app/application_test_main.h"
 #include "tests/client/services/http_file_server.h"
 #include "tests/client/storage/png_bytes.h"
 
@@ -385,10 +386,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    IconCacheTest test;
-    return QTest::qExec(&test, argc, argv);
+    return client_test::exec_in_private_home<IconCacheTest>(argc, argv);
 }
 
 #include "tst_icon_cache.moc"
