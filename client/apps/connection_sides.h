@@ -29,6 +29,9 @@ struct tcp_side {
     // The remote FIN came while payload still waited for the game: shutting the send side down
     // then would cut that payload off, so it waits until the queue has drained.
     bool shutdown_deferred = false;
+    // The pool closed after the remote FIN while payload still waited for the game: the socket
+    // closes once that payload is written, not before.
+    bool close_when_drained = false;
     // The game has sent its FIN.
     bool app_fin = false;
     // Payload waiting to be written to the game, front first, and its bytes.

@@ -166,6 +166,10 @@ private:
     void on_tcp_payload_received(const std::shared_ptr<Connection>& connection, tcp_side& tcp,
                                  const char* data, std::size_t length);
     void send_next_tcp_downstream_packet(const std::shared_ptr<Connection>& connection);
+    // A write that ends after the pool has closed: the next one, or the socket's close once the
+    // queue is empty or a write failed.
+    void finish_draining_write(const std::shared_ptr<Connection>& connection,
+                               const boost::system::error_code& error);
     void on_tcp_downstream_written(const std::shared_ptr<Connection>& connection,
                                    const boost::local_shared_ptr<boost::asio::ip::tcp::socket>& socket,
                                    const boost::system::error_code& error);

@@ -109,7 +109,9 @@ void LocalServer::on_connection_closed(std::uint32_t id) {
 
     if (connection->protocol == libquorvel::connection_protocol_tcp) {
         auto& tcp = std::get<tcp_side>(connection->side);
-        if (tcp.socket && tcp.socket->is_open()) {
+        if (tcp.shutdown_deferred && !tcp.downstream_queue.empty() && tcp.socket && tcp.socket->is_open()) {
+            tcp.close_when_drained = true;
+        } else if (tcp.socket && tcp.socket->is_open()) {
             boost::system::error_code ignored;
             if (tcp.send_shutdown) {
                 tcp.socket->shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);

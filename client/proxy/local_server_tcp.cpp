@@ -307,10 +307,13 @@ void LocalServer::send_next_tcp_downstream_packet(const std::shared_ptr<Connecti
 void LocalServer::on_tcp_downstream_written(const std::shared_ptr<Connection>& connection,
                                             const boost::local_shared_ptr<tcp::socket>& socket,
                                             const boost::system::error_code& error) {
+    auto& tcp = std::get<tcp_side>(connection->side);
     if (connection->closing) {
+        if (tcp.close_when_drained) {
+            finish_draining_write(connection, error);
+        }
         return;
     }
-    auto& tcp = std::get<tcp_side>(connection->side);
     // The game's FIN closes only its sending side: what the relays sent before still reaches it.
     if (error) {
         if (logging_enabled()) {
@@ -334,6 +337,25 @@ void LocalServer::on_tcp_downstream_written(const std::shared_ptr<Connection>& c
         return;
     }
     send_next_tcp_downstream_packet(connection);
+}
+
+void LocalServer::finish_draining_write(const std::shared_ptr<Connection>& connection,
+                                        const boost::system::error_code& error) {
+    auto& tcp = std::get<tcp_side>(connection->side);
+    boost::system::error_code ignored;
+    if (!error) {
+        tcp.downstream_queued_bytes -= tcp.downstream_queue.front()->size();
+        tcp.downstream_queue.pop_front();
+        if (!tcp.downstream_queue.empty()) {
+            send_next_tcp_downstream_packet(connection);
+            return;
+        }
+        tcp.socket->shutdown(boost::asio::socket_base::shutdown_both, ignored);
+    }
+    tcp.close_when_drained = false;
+    tcp.downstream_queue.clear();
+    tcp.downstream_queued_bytes = 0;
+    tcp.socket->close(ignored);
 }
 
 LocalBuffer LocalServer::acquire_downstream_buffer(std::size_t size) {

@@ -144,6 +144,18 @@ private slots:
         app->enable();
     }
 
+    // A failed transfer says what the server logged on its way.
+    void cleanup() {
+        if (QTest::currentTestFailed()) {
+            for (const auto& [level, text] : log->lines()) {
+                if (level <= quorvel::LogLevel::info) {
+                    qInfo("log: %s", text.c_str());
+                }
+            }
+        }
+        log->clear();
+    }
+
     void cleanupTestCase() {
         session.reset();
         service.reset();

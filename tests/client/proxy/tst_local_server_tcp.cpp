@@ -679,6 +679,25 @@ private slots:
         QVERIFY(pool_of(connection).close_reasons.empty());
     }
 
+    // The pool may close as soon as both ends have sent their FIN, before the game has read what
+    // the relays sent last: the socket closes only once that has been written.
+    void closeAfterTheRemoteFinWaitsForQueuedPayload() {
+        start_server(DivertDriver::flow_filter);
+        tcp::socket socket = game("127.0.0.1");
+        const auto connection = connected(socket);
+        QVERIFY(connection);
+        const std::string big(3'000'000, 'c');
+        server->on_payload_received(connection->id, big.data(), big.size());
+        server->on_payload_received(connection->id, "last", 4);
+        server->on_tcp_fin_received(connection->id);
+        server->on_connection_closed(connection->id);
+        QVERIFY(!server->find_connection(connection->id));
+        boost::system::error_code end;
+        QCOMPARE(read_from(socket, big.size() + 100, &end), big + "last");
+        QCOMPARE(end, asio::error::eof);
+        QVERIFY(pump([&] { return !tcp_of(connection).socket->is_open(); }));
+    }
+
     void downstreamQueueOverflowClosesThePool() {
         start_server(DivertDriver::flow_filter);
         tcp::socket socket = game("127.0.0.1");
