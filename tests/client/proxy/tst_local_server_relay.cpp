@@ -144,13 +144,13 @@ private slots:
         app->enable();
     }
 
-    // A failed transfer says what the server logged on its way.
+    // A failed transfer says what was logged on its way, the last lines of every level.
     void cleanup() {
         if (QTest::currentTestFailed()) {
-            for (const auto& [level, text] : log->lines()) {
-                if (level <= quorvel::LogLevel::info) {
-                    qInfo("log: %s", text.c_str());
-                }
+            const auto lines = log->lines();
+            const std::size_t shown = std::min<std::size_t>(lines.size(), 80);
+            for (auto line = lines.end() - static_cast<std::ptrdiff_t>(shown); line != lines.end(); ++line) {
+                qInfo("log: %s", line->second.c_str());
             }
         }
         log->clear();
