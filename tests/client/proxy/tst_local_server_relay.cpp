@@ -16,6 +16,7 @@
 #include "client/proxy/udp_reply_sink.h"
 #include "client/rules/proxy_rule.h"
 #include "testing/child_process.h"
+#include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/fake_capture_engine.h"
 
@@ -146,13 +147,7 @@ private slots:
 
     // A failed transfer says what was logged on its way, the last lines of every level.
     void cleanup() {
-        if (QTest::currentTestFailed()) {
-            const auto lines = log->lines();
-            const std::size_t shown = std::min<std::size_t>(lines.size(), 80);
-            for (auto line = lines.end() - static_cast<std::ptrdiff_t>(shown); line != lines.end(); ++line) {
-                qInfo("log: %s", line->second.c_str());
-            }
-        }
+        client_test::show_log_if_failed(*log, 80);
         log->clear();
     }
 

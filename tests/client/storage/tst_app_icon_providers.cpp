@@ -24,6 +24,7 @@
 #include "client/storage/icon_cache.h"
 #include "client/storage/icon_image_provider.h"
 #include "tests/client/app/application_test_main.h"
+#include "tests/client/app/failed_case_log.h"
 #include "tests/client/services/http_file_server.h"
 #include "tests/client/storage/png_bytes.h"
 
@@ -160,13 +161,7 @@ class AppIconProvidersTest : public QObject {
 private slots:
     void initTestCase() { log = client_test::CapturedLog::install(); }
     void init() { log->clear(); }
-    void cleanup() {
-        if (QTest::currentTestFailed()) {
-            for (const auto& [level, text] : log->lines()) {
-                qInfo("log: %s", text.c_str());
-            }
-        }
-    }
+    void cleanup() { client_test::show_log_if_failed(*log); }
 
     void appIconsComeFromTheIconCacheAtTheirStoredSize() {
         Fixture fixture;

@@ -21,6 +21,7 @@
 #include "client/login/account.h"
 #include "client/storage/cached_image_provider.h"
 #include "tests/client/app/application_test_main.h"
+#include "tests/client/app/failed_case_log.h"
 #include "tests/client/services/http_file_server.h"
 #include "tests/client/storage/png_bytes.h"
 
@@ -156,13 +157,7 @@ class CachedImageProviderTest : public QObject {
 private slots:
     void initTestCase() { log = client_test::CapturedLog::install(); }
     void init() { log->clear(); }
-    void cleanup() {
-        if (QTest::currentTestFailed()) {
-            for (const auto& [level, text] : log->lines()) {
-                qInfo("log: %s", text.c_str());
-            }
-        }
-    }
+    void cleanup() { client_test::show_log_if_failed(*log); }
 
     void aResourceIdLoadsWithoutNetworkOrCache() {
         Fixture fixture;

@@ -17,6 +17,7 @@
 #include "client/storage/disk_storage.h"
 #include "client/storage/icon_cache.h"
 #include "tests/client/app/application_test_main.h"
+#include "tests/client/app/failed_case_log.h"
 #include "tests/client/services/http_file_server.h"
 #include "tests/client/storage/png_bytes.h"
 
@@ -150,13 +151,7 @@ class IconCacheTest : public QObject {
 private slots:
     void initTestCase() { log = client_test::CapturedLog::install(); }
     void init() { log->clear(); }
-    void cleanup() {
-        if (QTest::currentTestFailed()) {
-            for (const auto& [level, text] : log->lines()) {
-                qInfo("log: %s", text.c_str());
-            }
-        }
-    }
+    void cleanup() { client_test::show_log_if_failed(*log); }
 
     void fileNamesComeFromTheAddressPathOnly_data() {
         QTest::addColumn<QString>("url");

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tests/client/app/test_support.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+namespace client_test {
+
+// After a failed case, writes the last `count` recorded log lines to the test output: what the
+// code under test said on its way is what explains a failure seen only on another machine.
+inline void show_log_if_failed(const CapturedLog& log,
+                               std::size_t count = std::numeric_limits<std::size_t>::max()) {
+    if (!QTest::currentTestFailed()) {
+        return;
+    }
+    const auto lines = log.lines();
+    const std::size_t shown = std::min(lines.size(), count);
+    for (auto line = lines.end() - static_cast<std::ptrdiff_t>(shown); line != lines.end(); ++line) {
+        qInfo("log: %s", line->second.c_str());
+    }
+}
+
+} // namespace client_test
