@@ -24,8 +24,11 @@ struct Connection : std::enable_shared_from_this<Connection> {
             asio::buffer(buffer),
             [self = shared_from_this()](const boost::system::error_code& error, std::size_t count) {
                 if (error == asio::error::eof) {
-                    // Half-close: finish the echo, then close our side too.
+                    // Half-close: finish the echo, then close our side too. No read is pending
+                    // any more to keep the connection alive, and dropping it now would cut off
+                    // the echo still queued behind a slow reader: it keeps itself until drained.
                     self->peer_finished = true;
+                    self->keep_until_drained = self;
                     self->finish_when_drained();
                     return;
                 }
@@ -40,6 +43,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
         if (peer_finished && writer.idle()) {
             boost::system::error_code ignored;
             socket.shutdown(tcp::socket::shutdown_send, ignored);
+            keep_until_drained.reset();
         }
     }
 
@@ -47,6 +51,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
     StreamWriter writer;
     std::array<std::uint8_t, 16384> buffer{};
     bool peer_finished = false;
+    std::shared_ptr<Connection> keep_until_drained;
 };
 
 } // namespace
@@ -69,6 +74,13 @@ struct EchoServer::State : std::enable_shared_from_this<EchoServer::State> {
                         open->finish_when_drained();
                     }
                 };
+                // A failed write drops the rest of the echo: nothing is left to wait for.
+                connection->writer.on_error =
+                    [weak = std::weak_ptr<Connection>(connection)](const boost::system::error_code&) {
+                        if (const auto open = weak.lock()) {
+                            open->keep_until_drained.reset();
+                        }
+                    };
                 std::erase_if(self->connections, [](const auto& weak) { return weak.expired(); });
                 self->connections.push_back(connection);
                 connection->read();
@@ -118,6 +130,7 @@ EchoServer::~EchoServer() {
         for (const auto& weak : state->connections) {
             if (const auto connection = weak.lock()) {
                 connection->socket.close(ignored);
+                connection->keep_until_drained.reset();
             }
         }
     });
@@ -134,6 +147,7 @@ void EchoServer::reset_connections() {
                 boost::system::error_code ignored;
                 connection->socket.set_option(tcp::socket::linger(true, 0), ignored);
                 connection->socket.close(ignored);
+                connection->keep_until_drained.reset();
             }
         }
     });
