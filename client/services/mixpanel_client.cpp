@@ -11,12 +11,24 @@ namespace quorvel {
 MixpanelClient::MixpanelClient(QObject* parent) : QObject(parent) {
 }
 
+void MixpanelClient::addCommonProperty(const QString& key, const QString& value) {
+    auto same_key = std::find_if(common_properties.begin(), common_properties.end(),
+                                 [&](const auto& earlier) { return earlier.first == key; });
+    if (same_key != common_properties.end()) {
+        same_key->second = value;
+    } else {
+        common_properties.emplace_back(key, value);
+    }
+}
+
 void MixpanelClient::track(const std::string& event, const Properties& properties) {
     if (!logging_enabled()) {
         return;
     }
     Properties merged;
-    for (const auto& property : properties) {
+    Properties all = common_properties;
+    all.insert(all.end(), properties.begin(), properties.end());
+    for (const auto& property : all) {
         auto same_key = std::find_if(merged.begin(), merged.end(),
                                      [&](const auto& earlier) { return earlier.first == property.first; });
         if (same_key != merged.end()) {
