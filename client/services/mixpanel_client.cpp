@@ -26,15 +26,20 @@ void MixpanelClient::track(const std::string& event, const Properties& propertie
         return;
     }
     Properties merged;
-    Properties all = common_properties;
-    all.insert(all.end(), properties.begin(), properties.end());
-    for (const auto& property : all) {
+    for (const auto& property : properties) {
         auto same_key = std::find_if(merged.begin(), merged.end(),
                                      [&](const auto& earlier) { return earlier.first == property.first; });
         if (same_key != merged.end()) {
             same_key->second = property.second;
         } else {
             merged.push_back(property);
+        }
+    }
+    // The session's common properties follow; an event's own value of the same key wins.
+    for (const auto& common : common_properties) {
+        if (std::none_of(merged.begin(), merged.end(),
+                         [&](const auto& own) { return own.first == common.first; })) {
+            merged.push_back(common);
         }
     }
     QStringList pairs;
