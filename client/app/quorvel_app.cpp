@@ -287,14 +287,6 @@ QString QuorvelApp::accountHeaderValue() const {
     return current ? current->token : QString();
 }
 
-void QuorvelApp::onLoggedIn(const QString& session_id_) {
-    session_id = session_id_;
-    if (analytics_client == nullptr) {
-        analytics_client = new MixpanelClient(this);
-    }
-    emit loggedIn();
-}
-
 std::shared_ptr<Datacenters> QuorvelApp::datacenters() const {
     const std::lock_guard lock(session_maps_mutex);
     return datacenters_;

@@ -36,6 +36,7 @@ class API;
 namespace quorvel {
 
 struct Account;
+class AlertsReceiver;
 class AppsModel;
 class AppsRegistry;
 class AppUpdater;
@@ -47,6 +48,7 @@ class Connection;
 struct Datacenter;
 struct Datacenters;
 class DiskStorage;
+class DomainNameServer;
 class FastKeys;
 class GameOverlay;
 class GamePageNetworkInterfacesModel;
@@ -64,6 +66,7 @@ class PoolTask;
 class Proxy;
 struct ProtocolControlBlocks;
 struct NetworkMapTaskResult;
+struct LoginCities;
 class RecentApps;
 class RemoteConfig;
 class TrafficShaper;
@@ -109,8 +112,11 @@ public:
     [[nodiscard]] QString accountHeaderValue() const;
     // The session id of the latest login; empty before the first.
     [[nodiscard]] const QString& sessionId() const noexcept { return session_id; }
-    // A login has completed and filled the account: keeps its session id and emits loggedIn.
+    // A login has completed and filled the account: makes the login's DNS server and web-service
+    // clients, keeps its session id and emits loggedIn. Once per login, before startNetworkMap.
     void onLoggedIn(const QString& session_id);
+    // The login's DNS server; null before onLoggedIn and after a logout.
+    [[nodiscard]] const std::shared_ptr<DomainNameServer>& dnsServer() const noexcept { return dns_server; }
     // The analytics client of the logged-in session: made by onLoggedIn, dropped at logout; null
     // outside that span. GUI thread.
     [[nodiscard]] MixpanelClient* analyticsClient() const noexcept { return analytics_client; }
@@ -131,6 +137,15 @@ public:
     [[nodiscard]] std::shared_ptr<Datacenter> findDatacenter(libquorvel::DatacenterID id) const;
 
     [[nodiscard]] bool isClosing() const noexcept { return closing; }
+    [[nodiscard]] AppsModel* appsModel() const noexcept { return apps_model; }
+    [[nodiscard]] RecentApps* recentApps() const noexcept { return recent_apps; }
+    [[nodiscard]] CommunityServersModel* communityServersModel() const noexcept {
+        return community_servers_model;
+    }
+    [[nodiscard]] NetworkInterfacesModel* networkInterfacesModel() const noexcept {
+        return network_interfaces_model;
+    }
+    [[nodiscard]] GameOverlay* gameOverlay() const noexcept { return game_overlay; }
     [[nodiscard]] bool multiInternetEnabled() const noexcept { return multi_internet_enabled; }
     [[nodiscard]] bool isTestService() const noexcept { return test_service; }
     [[nodiscard]] const QString& portalApiBaseUrl() const noexcept { return portal_api_base_url; }
@@ -170,6 +185,10 @@ public:
     bool startNetworkMap(QSharedPointer<InitialData> data);
     // Null before startNetworkMap and after a logout.
     [[nodiscard]] const std::shared_ptr<NetworkMap>& networkMap() const noexcept { return network_map; }
+    // What the next startNetworkMap's remote configuration asks; empty: the build's own.
+    void setRemoteConfigSource(std::function<void(RemoteConfig&)> source);
+    // Whether the network-map task or its last step on the GUI thread is still to come.
+    [[nodiscard]] bool networkMapTaskRunning() const noexcept { return network_map_task_running; }
     [[nodiscard]] AppsRegistry* appsRegistry() const noexcept { return apps_registry; }
     // Made by startNetworkMap, scheduled for deletion at logout; null outside that span.
     [[nodiscard]] IconCache* iconCache() const noexcept { return icon_cache; }
@@ -253,8 +272,16 @@ private:
     void stopClientBase();
     void onStatsReply(WsNetworkAccessManager* client, QNetworkReply* reply);
     void connectAppsRegistry();
-    void onNetworkMapTaskDone(AppsRegistry* registry, const QSharedPointer<InitialData>& data,
-                              NetworkMapTaskResult& result);
+    // The apps of the task are loaded into the registry and the models on the GUI thread.
+    void onAppsLoaded(AppsRegistry* registry, const QSharedPointer<InitialData>& data,
+                      NetworkMapTaskResult& result);
+    // The task and its GUI step are over.
+    void onNetworkMapTaskFinished(AppsRegistry* registry);
+    // The first route measurement waits for the interface discovery and the remote
+    // configuration, in either order.
+    void runNetworkMapWhenReady();
+    void onRemoteConfigDone(RemoteConfig* config);
+    void runNetworkMap();
     // A logout waits for the task; its apps are then not loaded.
     void endNetworkMap();
     // The relay server's reports, on the GUI thread.
@@ -306,9 +333,26 @@ private:
     PingRuleMonitor* ping_rule_monitor = nullptr;
     QTimer* forced_logout_timer = nullptr;
     QMetaObject::Connection password_expiry_connection;
+    std::shared_ptr<DomainNameServer> dns_server;
+    AlertsReceiver* alerts_receiver = nullptr;
+    // The city map of the login, taken over from its data; null before the first.
+    std::shared_ptr<LoginCities> cities;
     std::shared_ptr<NetworkMap> network_map;
     AppsRegistry* apps_registry = nullptr;
     std::shared_ptr<PoolTask> network_map_task;
+    bool network_map_task_running = false;
+    bool remote_config_pending = false;
+    std::function<void(RemoteConfig&)> remote_config_source;
+    // Where the login's first route measurement stands: it starts once, whatever order the apps,
+    // the interface discovery and the remote configuration finish in.
+    enum class FirstMeasurement : std::uint8_t {
+        none,
+        loading_apps,
+        discovering,
+        waiting_remote_config,
+        started
+    };
+    FirstMeasurement first_measurement = FirstMeasurement::none;
     IconCache* icon_cache = nullptr;
     MixpanelClient* analytics_client = nullptr;
     // A logout during the quit waits for the running icon downloads; the credentials choice it

@@ -11,6 +11,16 @@ namespace quorvel {
 MixpanelClient::MixpanelClient(QObject* parent) : QObject(parent) {
 }
 
+void MixpanelClient::addCommonProperty(const QString& key, const QString& value) {
+    auto same_key = std::find_if(common_properties.begin(), common_properties.end(),
+                                 [&](const auto& earlier) { return earlier.first == key; });
+    if (same_key != common_properties.end()) {
+        same_key->second = value;
+    } else {
+        common_properties.emplace_back(key, value);
+    }
+}
+
 void MixpanelClient::track(const std::string& event, const Properties& properties) {
     if (!logging_enabled()) {
         return;
@@ -23,6 +33,13 @@ void MixpanelClient::track(const std::string& event, const Properties& propertie
             same_key->second = property.second;
         } else {
             merged.push_back(property);
+        }
+    }
+    // The session's common properties follow; an event's own value of the same key wins.
+    for (const auto& common : common_properties) {
+        if (std::none_of(merged.begin(), merged.end(),
+                         [&](const auto& own) { return own.first == common.first; })) {
+            merged.push_back(common);
         }
     }
     QStringList pairs;

@@ -18,12 +18,20 @@ public:
 
     explicit MixpanelClient(QObject* parent = nullptr);
 
+    // A property that every later event of the session carries; a key given again replaces its
+    // value.
+    void addCommonProperty(const QString& key, const QString& value);
+    [[nodiscard]] const Properties& commonProperties() const noexcept { return common_properties; }
+
     // Queues one event of the logged-in session; a later pair with the same key replaces an
     // earlier one. Never fails towards the caller.
     void track(const std::string& event, const Properties& properties);
 
     // Sends one event at once, without a login; failures are only logged.
     static void sendPreLogin(const QString& event, const Properties& properties);
+
+private:
+    Properties common_properties;
 };
 
 } // namespace quorvel

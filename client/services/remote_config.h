@@ -1,9 +1,12 @@
 #pragma once
 
-#include "libquorvel/api/types.h"
-
 #include <QHash>
+#include <QObject>
 #include <QString>
+
+// After the Qt headers: moc cannot parse <compare> (the first include of the library's types) when
+// it is the first standard header it reads.
+#include "libquorvel/api/types.h"
 
 #include <functional>
 #include <mutex>
@@ -13,16 +16,36 @@
 namespace quorvel {
 
 // The service's remote configuration as far as the client reads it so far: the default
-// packet-redirection method and the games whose login is redirected, per country.
+// packet-redirection method, the home page's banners and the games whose login is redirected,
+// per country.
 //
 // Written on the GUI thread while a configuration is taken in; the login lookup is also made from
 // the capture threads, so the table is guarded.
-class RemoteConfig {
+class RemoteConfig : public QObject {
+    Q_OBJECT
+
 public:
     // The logged-in account's country code; none while nobody is logged in.
     using AccountCountry = std::function<std::optional<QString>()>;
+    // Asks the service for the configuration; the answer comes back later, on the GUI thread,
+    // through take() or fail().
+    using Source = std::function<void(RemoteConfig& config)>;
 
-    explicit RemoteConfig(AccountCountry account_country);
+    explicit RemoteConfig(AccountCountry account_country, QObject* parent = nullptr);
+
+    // Where fetch() asks; empty: this build has no client of the configuration endpoint, and
+    // every fetch fails from the event loop.
+    void setSource(Source source_) { source = std::move(source_); }
+    // One request; one of the two signals follows (from the event loop when there is no source).
+    void fetch();
+    // The answer arrived: keeps its banners and emits remote_config_available.
+    void take(QString banners_json);
+    // The request failed: emits remote_config_failed; an earlier answer stays available.
+    void fail();
+
+    [[nodiscard]] bool isAvailable() const noexcept { return available; }
+    // The banners' JSON text of the last answer; empty before one.
+    [[nodiscard]] const QString& bannersJson() const noexcept { return banners_json; }
 
     // "win_default_method": the method the service suggests, such as "winpkf" or "nfsdk"; empty
     // until a configuration has been received.
@@ -34,8 +57,15 @@ public:
     // Whether an account is logged in and the entry of its country lists the app.
     [[nodiscard]] bool isLoginRedirected(libquorvel::AppID app) const;
 
+signals:
+    void remote_config_available();
+    void remote_config_failed();
+
 private:
     AccountCountry account_country;
+    Source source;
+    bool available = false;
+    QString banners_json;
     mutable std::mutex mutex;
     QHash<QString, std::vector<libquorvel::AppID>> loginRedirects;
 };

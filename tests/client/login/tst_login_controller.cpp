@@ -263,7 +263,12 @@ private slots:
         QVERIFY(first.isNull());
         QVERIFY(QuorvelApp::pingRuleMonitor() != nullptr);
         QCOMPARE(app().findChildren<quorvel::PingRuleMonitor*>().size(), 1);
-        QCOMPARE(log->texts(LogLevel::warning).size(), std::size_t{1});
+        // Each login also makes a DNS server, whose cache flush may warn on this system.
+        const auto warnings = log->texts(LogLevel::warning);
+        QCOMPARE(static_cast<int>(
+                     std::count(warnings.begin(), warnings.end(),
+                                "Ping rule monitor has been already created; the earlier one is replaced")),
+                 1);
         QCOMPARE(succeeded.size(), 2);
         QCOMPARE(failed.size(), 0);
     }

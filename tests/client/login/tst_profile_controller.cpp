@@ -138,6 +138,8 @@ class ProfileControllerTest : public QObject {
     }
 
 private slots:
+    // A login asks the service for its statistics: a loopback port that refuses keeps it local.
+    void initTestCase() { app().setWebServiceEndpoints({{QStringLiteral("127.0.0.1"), 1}}); }
     void init() {
         log->clear();
         app().setAccount(nullptr);

@@ -50,6 +50,8 @@ struct Fixture {
         : options(client_test::command_line(words)) {
         app = std::make_unique<QuorvelApp>(argc, argv, *options);
         QuorvelApp::setInstance(app.get());
+        // A login asks the service for its statistics: a loopback port that refuses keeps it local.
+        app->setWebServiceEndpoints({{QStringLiteral("127.0.0.1"), 1}});
         server = std::make_unique<HttpFileServer>(false);
         CachedImageProvider::Options settings;
         settings.hosts = {server->url("/primary/"), server->url("/fallback/"), QStringLiteral("localhost")};

@@ -1,0 +1,124 @@
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
+// the first standard header it reads.
+#include "client/app/client_base.h"
+#include "client/app/quorvel_app.h"
+#include "client/login/initial_data.h"
+#include "client/login/login_controller.h"
+#include "client/login/network_map_controller.h"
+#include "client/models/apps_model.h"
+#include "client/storage/apps_registry.h"
+#include "client/storage/disk_storage.h"
+#include "libquorvel/api/api.h"
+#include "libquorvel/webservice/web_service.h"
+#include "tests/client/app/application_test_main.h"
+#include "tests/client/app/failed_case_log.h"
+#include "tests/client/apps/service_session.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+using quorvel::AppStatus;
+using quorvel::QuorvelApp;
+
+namespace {
+
+constexpr int wait_ms = 60'000;
+
+} // namespace
+
+// A login through the login controller against the service stand-in, handed on as the views do,
+// up to the running session.
+class SessionEndToEndTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<apps_test::ServiceStandIn> service;
+    QTemporaryDir dir;
+    std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
+
+public:
+    explicit SessionEndToEndTest(std::unique_ptr<apps_test::ServiceStandIn> stand_in)
+        : service(std::move(stand_in)) {}
+
+private:
+    QuorvelApp& app() { return *QuorvelApp::instance(); }
+
+private slots:
+    void cleanup() { client_test::show_log_if_failed(*log, 60); }
+
+    void loginRunsTheSessionUpToTheFirstMeasurement() {
+        auto* storage = new quorvel::DiskStorage(&app());
+        QString error;
+        QVERIFY(dir.isValid() && storage->open(QDir(dir.path()), error));
+        QSignalSpy started(&app(), &QuorvelApp::started);
+        app().init(storage);
+        QVERIFY(started.wait(wait_ms));
+        app().clientBase()->api()->get_web_service()->set_trusted_ca_file__threadsafe(service->ca_file());
+
+        quorvel::NetworkMapController network_map;
+        quorvel::LoginController controller(std::make_unique<quorvel::MemoryCredentialStore>(),
+                                            new quorvel::SsoFlow);
+        // As the views do: the login data go to the network map controller.
+        connect(&controller, &quorvel::LoginController::loginSuccessful, &network_map,
+                [&network_map](const QSharedPointer<quorvel::InitialData>& data) {
+                    QVERIFY(network_map.startNetworkMap(false, data));
+                });
+        QSignalSpy succeeded(&controller, &quorvel::LoginController::loginSuccessful);
+        QSignalSpy loaded(&app(), &QuorvelApp::appsLoaded);
+        QSignalSpy measurements(&network_map, &quorvel::NetworkMapController::networkMapStarted);
+        QSignalSpy completed(&network_map, &quorvel::NetworkMapController::networkMapCompleted);
+        QSignalSpy statuses(&app(), &QuorvelApp::statusChanged);
+
+        QVERIFY(controller.startLogin(QString::fromStdString(service->email),
+                                      QString::fromStdString(service->password), false));
+        QVERIFY(succeeded.wait(wait_ms));
+        const auto data = succeeded.at(0).at(0).value<QSharedPointer<quorvel::InitialData>>();
+        QVERIFY(!data->apps.isEmpty());
+        QVERIFY(app().dnsServer() != nullptr);
+        QVERIFY(loaded.wait(wait_ms));
+        QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, wait_ms);
+
+        QCOMPARE(measurements.size(), 1);
+        QCOMPARE(completed.size(), 1);
+        std::set<std::int32_t> expected;
+        for (const auto& definition : data->apps) {
+            expected.insert(static_cast<std::int32_t>(definition.id.value));
+        }
+        std::set<std::int32_t> registered;
+        for (const auto& entry : app().appsRegistry()->apps()) {
+            registered.insert(entry.first);
+        }
+        const auto& keys = app().appsModel()->appKeys();
+        const std::set<std::int32_t> modelled(keys.begin(), keys.end());
+        QCOMPARE(registered, expected);
+        QCOMPARE(modelled, expected);
+
+        std::vector<AppStatus> path;
+        for (const auto& arguments : statuses) {
+            path.push_back(arguments.at(0).value<AppStatus>());
+        }
+        const auto at = [&](AppStatus status) {
+            return std::find(path.begin(), path.end(), status) - path.begin();
+        };
+        QVERIFY(at(AppStatus::loading_apps) < at(AppStatus::network_map));
+        QVERIFY(at(AppStatus::network_map) < at(AppStatus::running));
+        QCOMPARE(path.back(), AppStatus::running);
+        controller.logout(false);
+    }
+
+    void cleanupTestCase() { service.reset(); }
+};
+
+int main(int argc, char** argv) {
+    // The stand-in runs first: the application's command line names its port.
+    auto service = std::make_unique<apps_test::ServiceStandIn>();
+    const std::string address = "127.0.0.1:" + std::to_string(service->port);
+    return client_test::exec_in_application<SessionEndToEndTest>(
+        argc, argv, {"--skip-update", "--ws", address}, std::move(service));
+}
+
+#include "tst_session_end_to_end.moc"
