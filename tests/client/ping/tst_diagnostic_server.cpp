@@ -3,6 +3,7 @@
 #include "client/ping/gateway_finder.h"
 #include "client/ping/pinger.h"
 #include "testing/private_network.h"
+#include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
 
 #include <QPointer>
@@ -141,6 +142,7 @@ class DiagnosticServerTest : public QObject {
 private slots:
     void initTestCase() { captured_log = client_test::CapturedLog::install(); }
     void init() { captured_log->clear(); }
+    void cleanup() { client_test::show_log_if_failed(*captured_log); }
 
     void successesGiveRttAndJitterFigures() {
         Harness h;
@@ -323,6 +325,20 @@ private slots:
         monitor->start();
         QCOMPARE(h.searches.size(), 5U);
         QCOMPARE(h.lookups, std::vector<QString>{});
+
+        // A search of an earlier run answering late neither sets the target nor ends the
+        // current search.
+        monitor->stop();
+        monitor->start();
+        QCOMPARE(h.searches.size(), 6U);
+        log.clear();
+        emit h.searches[4]->found("10.0.0.9");
+        QCOMPARE(messages(log), std::vector<QString>{});
+        QCOMPARE(monitor->resolvedIp(), QString());
+        emit h.searches[5]->found("10.0.0.1");
+        // A finder that has answered is done with, whatever it says afterwards.
+        emit h.searches[5]->failed("late");
+        QCOMPARE(messages(log), std::vector<QString>{"Gateway: 10.0.0.1"});
     }
 
     void onlyLowerCaseGatewayIsTheGateway() {
