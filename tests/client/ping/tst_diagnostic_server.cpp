@@ -199,6 +199,19 @@ private slots:
         QCOMPARE(monitor->minPing(), 20);
     }
 
+    void longRunKeepsItsMeans() {
+        Harness h;
+        auto monitor = h.probing();
+        // Enough to carry every running sum past 2^31.
+        for (int k = 0; k < 70'000; ++k) {
+            h.succeed({k % 2 == 0 ? 5000 : 65000});
+        }
+        QCOMPARE(monitor->avgPing(), 35000);
+        QCOMPARE(monitor->minJitter(), 60000);
+        QCOMPARE(monitor->avgJitter(), 60000);
+        QCOMPARE(monitor->maxJitter(), 60000);
+    }
+
     void spikes_data() {
         QTest::addColumn<std::vector<int>>("before");
         QTest::addColumn<int>("rtt");
