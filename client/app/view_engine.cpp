@@ -72,6 +72,9 @@ void register_types() {
         [](QQmlEngine*, QJSEngine*) -> QObject* { return shared_singleton(BuildInfo::instance()); });
     qmlRegisterType<ConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
     qmlRegisterType<AppConnectionsModel>("AppConnectionsModel", 1, 0, "AppConnectionsModel");
+    // The chart views hand their series and the series' generators to the chart controller.
+    qRegisterMetaType<QAbstractSeries*>("QAbstractSeries*");
+    qRegisterMetaType<RTT_SamplesGenerator*>("RTT_SamplesGenerator*");
     qmlRegisterType<RttChartController>("RttChartController", 1, 0, "RttChartController");
     qmlRegisterType<AppsFilterModel>("AppsModel", 1, 0, "AppsModel");
     qmlRegisterType<CommunityServersFilterModel>("CommunityServersModel", 1, 0, "CommunityServersModel");

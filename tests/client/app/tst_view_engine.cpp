@@ -1,6 +1,7 @@
 #include "client/app/qt_message_handler.h"
 #include "client/app/startup.h"
 #include "client/app/view_engine.h"
+#include "client/ping/rtt_samples_generator.h"
 #include "test_support.h"
 
 #include <QQmlApplicationEngine>
@@ -11,6 +12,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
@@ -148,6 +151,34 @@ private slots:
         QVERIFY(uncreatable.isError());
         QVERIFY(
             uncreatable.errorString().contains(QStringLiteral("This component cannot be created by QML")));
+    }
+
+    // A chart view hands its series and the series' generator to its controller.
+    void chartViewsPassSeriesAndGenerators() {
+        quorvel::ViewEngine views({&application});
+        views.setUp();
+        quorvel::RTT_SamplesGenerator generator;
+        std::optional<quorvel::RTT_Sample::time_point> time;
+        generator.samples().addSample(42, time);
+        views.engine().rootContext()->setContextProperty(QStringLiteral("rttSeries"), &generator);
+        QQmlComponent component(&views.engine());
+        component.setData(R"(
+            import QtQuick
+            import QtCharts
+            import RttChartController 1.0
+            ChartView {
+                property alias line: line
+                RttChartController { id: controller }
+                LineSeries { id: line }
+                Component.onCompleted: controller.addSeries(line, rttSeries)
+            })",
+                          QUrl(QStringLiteral("qrc:/chart.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object != nullptr, qPrintable(component.errorString()));
+        auto* line = object->property("line").value<QObject*>();
+        QVERIFY(line != nullptr);
+        QCOMPARE(line->property("count").toInt(), 1);
+        QVERIFY(log->texts(LogLevel::error).empty());
     }
 
     void qtMessagesReachTheLog_data() {
