@@ -256,6 +256,11 @@ signals:
     // Passed on from the running redirection, so that other parts can connect to its pieces.
     void local_server_is_about_to_start(std::shared_ptr<quorvel::LocalServer> local_server);
     void winpkf_thread_is_about_to_start(std::shared_ptr<quorvel::CaptureEngine> winpkf_thread);
+    // A redirected connection was added to, or removed from, the list of active connections.
+    void connection_created(std::shared_ptr<quorvel::Connection> connection);
+    void connection_closed(std::shared_ptr<quorvel::Connection> connection);
+    // Redirection has stopped; every listed connection is gone.
+    void proxy_stopped();
 
 private slots:
     void printMemoryUsage();

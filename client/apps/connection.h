@@ -103,6 +103,9 @@ public:
 
     // Whether multi-internet was on when the connection was made.
     const bool multi_internet;
+    // 1 while the connections view shows this connection on its app's row; written there only,
+    // read by the in-game overlay.
+    std::atomic<std::uint8_t> current_connection{0};
 
 private:
     RttStatistics rtt;
