@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/event_wait.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -179,6 +181,12 @@ public:
                                        std::span<IntermediateBuffer* const> buffers) = 0;
     virtual bool send_packet_to_adapter(const PacketRequest& request) = 0;
     virtual bool send_packet_to_stack(const PacketRequest& request) = 0;
+
+    // Waits for the first of the events this driver's user listens to (its own packet and
+    // list-change events among them). Descriptor events are never abandoned here.
+    [[nodiscard]] virtual EventWait wait_for_events(std::span<const int> events) {
+        return wait_for_any_event(events);
+    }
 };
 
 } // namespace platform

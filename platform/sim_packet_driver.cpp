@@ -246,6 +246,24 @@ void SimPacketDriver::clear_failures() {
     failures.clear();
 }
 
+void SimPacketDriver::script_waits(std::vector<EventWait> outcomes) {
+    const std::lock_guard lock(mutex);
+    scripted_waits.insert(scripted_waits.end(), outcomes.begin(), outcomes.end());
+}
+
+EventWait SimPacketDriver::wait_for_events(std::span<const int> events) {
+    {
+        const std::lock_guard lock(mutex);
+        if (!scripted_waits.empty()) {
+            const EventWait next = scripted_waits.front();
+            scripted_waits.pop_front();
+            return next;
+        }
+    }
+    // Not under the lock: the test feeds frames while the program waits.
+    return wait_for_any_event(events);
+}
+
 SimPacketDriver::Fate SimPacketDriver::send_from_stack(AdapterHandle adapter,
                                                        std::span<const std::uint8_t> frame) {
     return take_frame(adapter, packet_sent_by_stack, frame);

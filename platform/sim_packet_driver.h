@@ -85,6 +85,8 @@ public:
 
     void fail(Failure call, AdapterHandle adapter = 0);
     void clear_failures();
+    // The next waits answer these outcomes, in order, without waiting; then waits are real.
+    void script_waits(std::vector<EventWait> outcomes);
 
     // A frame the protocol stack sends out through the adapter, and one the adapter receives.
     Fate send_from_stack(AdapterHandle adapter, std::span<const std::uint8_t> frame);
@@ -118,6 +120,7 @@ public:
     bool send_packets_to_stack(AdapterHandle adapter, std::span<IntermediateBuffer* const> buffers) override;
     bool send_packet_to_adapter(const PacketRequest& request) override;
     bool send_packet_to_stack(const PacketRequest& request) override;
+    EventWait wait_for_events(std::span<const int> events) override;
 
 private:
     struct QueuedFrame {
@@ -157,6 +160,7 @@ private:
     bool has_table = false;
     std::vector<PacketFilter> table;
     std::set<std::pair<Failure, AdapterHandle>> failures;
+    std::deque<EventWait> scripted_waits;
     std::vector<Delivery> network;
     std::vector<Delivery> stack;
     std::vector<Call> recorded;

@@ -9,7 +9,7 @@ namespace quorvel {
 PacketBufferPool::PacketBufferPool(std::size_t count) : buffers(count) {
 }
 
-PacketBatch::PacketBatch(std::size_t capacity) : slots(capacity, nullptr) {
+PacketBatch::PacketBatch(std::size_t capacity) : frame_slots(capacity, nullptr) {
 }
 
 PacketBatch::PacketBatch(std::size_t capacity, std::shared_ptr<platform::PacketDriver> driver,
@@ -26,24 +26,24 @@ void PacketBatch::set_up(std::shared_ptr<platform::PacketDriver> api, platform::
 }
 
 void PacketBatch::add(platform::IntermediateBuffer* buffer) {
-    if (count >= slots.size()) {
+    if (count >= frame_slots.size()) {
         throw std::runtime_error("No free space in the buffer to enqueue packet");
     }
-    slots[count++] = buffer;
+    frame_slots[count++] = buffer;
 }
 
 platform::IntermediateBuffer* PacketBatch::at(std::size_t index) const {
     if (index >= count) {
         throw std::logic_error("No such packet (out of range)");
     }
-    return slots[index];
+    return frame_slots[index];
 }
 
 bool PacketBatch::send() {
     if (!driver) {
         throw std::logic_error("Not initialized");
     }
-    const std::span<platform::IntermediateBuffer* const> frames(slots.data(), std::exchange(count, 0));
+    const std::span<platform::IntermediateBuffer* const> frames(frame_slots.data(), std::exchange(count, 0));
     if (frames.empty()) {
         return true;
     }

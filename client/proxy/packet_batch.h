@@ -40,14 +40,15 @@ public:
     // Throws std::logic_error "No such packet (out of range)".
     [[nodiscard]] platform::IntermediateBuffer* at(std::size_t index) const;
     [[nodiscard]] std::size_t size() const noexcept { return count; }
-    [[nodiscard]] std::size_t capacity() const noexcept { return slots.size(); }
+    [[nodiscard]] std::size_t capacity() const noexcept { return frame_slots.size(); }
 
     // The driver's answer; true for an empty batch, which is not sent. The batch is empty
     // afterwards either way. Throws std::logic_error "Not initialized" when never set up.
     bool send();
 
 private:
-    std::vector<platform::IntermediateBuffer*> slots;
+    // Not "slots": that is a Qt keyword wherever Qt headers come first.
+    std::vector<platform::IntermediateBuffer*> frame_slots;
     std::size_t count = 0;
     std::shared_ptr<platform::PacketDriver> driver;
     platform::AdapterHandle adapter = 0;

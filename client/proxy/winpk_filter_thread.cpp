@@ -1,6 +1,7 @@
 #include "client/proxy/winpk_filter_thread.h"
 
 #include "client/app/command_line.h"
+#include "client/app/gui_thread.h"
 #include "client/app/log.h"
 #include "client/app/log_format.h"
 #include "client/app/notifications.h"
@@ -11,6 +12,7 @@
 #include "client/proxy/domain_name_server.h"
 #include "client/rules/ip_groups.h"
 #include "client/storage/apps_registry.h"
+#include "client/storage/disk_storage.h"
 #include "platform/processes.h"
 
 #include <QMetaType>
@@ -71,6 +73,9 @@ WinpkFilterThread::Environment WinpkFilterThread::application_environment() {
     }
     environment.client_base = application->clientBase();
     environment.traffic_shaper = application->trafficShaper();
+    if (const DiskStorage* storage = application->diskStorage()) {
+        environment.firewall_test_host = storage->packet_redirection.firewall_test_host.get().toString();
+    }
     environment.ip_groups = application->ipGroups();
     if (const AppsRegistry* registry = application->appsRegistry()) {
         environment.has_apps_registry = true;
@@ -118,7 +123,12 @@ WinpkFilterThread::WinpkFilterThread(int mode, std::shared_ptr<ProtocolControlBl
     special_destinations.add_special_purpose_ranges(!this->environment.dont_ignore_192_168);
 }
 
-WinpkFilterThread::~WinpkFilterThread() = default;
+WinpkFilterThread::~WinpkFilterThread() {
+    // The detector lives on the GUI thread; the engine may go on any thread.
+    if (FirewallDetector* detector = firewall_detector.data()) {
+        post_to_gui_thread(detector, [detector] { delete detector; });
+    }
+}
 
 void WinpkFilterThread::recache_app_file_names() {
     if (!environment.has_apps_registry) {
@@ -253,22 +263,8 @@ void WinpkFilterThread::start_capture_thread() {
     {
         const std::lock_guard lock(capture_mutex);
         capture_finished = false;
-        capture_stop_requested = false;
     }
-    std::thread([this] { capture_loop(); }).detach();
-}
-
-void WinpkFilterThread::capture_loop() {
-    // The packet path is not wired in yet: the thread holds the driver until it is told to stop.
-    auto driver = environment.packet_driver ? environment.packet_driver() : nullptr;
-    std::unique_lock lock(capture_mutex);
-    packet_driver = std::move(driver);
-    capture_done.wait(lock, [this] { return capture_stop_requested; });
-    packet_driver.reset();
-    log_debug("[Proxy] Leave: WinpkFilter thread");
-    capture_finished = true;
-    // Woken under the lock: once it is released the waiter may destroy the engine.
-    capture_done.notify_all();
+    std::thread([this] { run_winpktfilter(); }).detach();
 }
 
 void WinpkFilterThread::stop(bool synchronously) {
@@ -294,8 +290,11 @@ void WinpkFilterThread::stop_now() {
         log_debug("Nfsdk stopped");
     } else {
         std::unique_lock lock(capture_mutex);
-        capture_stop_requested = true;
-        capture_done.notify_all();
+        // The stop flag is already set: a loop that creates its stop event after this still
+        // sees the flag before it waits.
+        if (stop_event.valid()) {
+            stop_event.set();
+        }
         log_debug("WinpkFilter wait termination...");
         capture_done.wait(lock, [this] { return capture_finished; });
         log_debug("WinpkFilter stopped");

@@ -2,12 +2,14 @@
 
 #include <QMetaType>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 // After the Qt headers: moc cannot parse <compare> (the first include of the library's types)
 // when it is the first standard header it reads.
 #include "client/proxy/capture_engine.h"
 #include "client/proxy/countable.h"
+#include "client/proxy/firewall_detector.h"
 #include "client/proxy/ip_prefix_set.h"
 #include "client/proxy/packet_sniffer.h"
 #include "client/proxy/path_pattern.h"
@@ -16,6 +18,7 @@
 #include "client/proxy/proxy_conn_owner_cache.h"
 #include "client/rules/proxy_rule.h"
 #include "platform/flow_driver.h"
+#include "platform/manual_reset_event.h"
 #include "platform/packet_driver.h"
 
 #include <array>
@@ -42,6 +45,10 @@ class ClientBase;
 class DomainNameServer;
 class GameRedirectorControl;
 struct IpGroups;
+struct IpPacketView;
+class PacketBatch;
+struct PacketQueues;
+class WinpkFilter;
 class ProtocolControlBlocks;
 class TrafficShaper;
 class UdpPacketFilter;
@@ -116,6 +123,10 @@ public:
         std::function<void(const QString& title, const QString& text)> show_error;
         PacketDriverFactory packet_driver;
         FlowDriverFactory flow_driver;
+        // Packet-filter mode: the detector made once the driver is open (none: no detection), and
+        // the public web server its test frames name.
+        FirewallDetectorFactory firewall_detector;
+        QString firewall_test_host;
     };
 
     // Process name -> apps that list it (registry order).
@@ -155,6 +166,12 @@ public:
 
     // Installs the flow filter's rule table, built from the packet-notifications flag as it is now.
     bool set_flow_filter_rules();
+    // The packet-filter capture thread's body; returns when capture ends, whatever the reason.
+    void run_winpktfilter();
+    // Installs the packet filter's table for the DNS override state as it is now. Capture thread.
+    bool update_filter_rules();
+    // The DNS override's new server (network order, 0 = off); the capture paths pick it up.
+    void set_dns_override_server(std::uint32_t server);
     // Sends an outgoing IPv4 TCP connect to where the first started game redirector that takes its
     // destination says; true when the record's destination was replaced. Any capture thread.
     bool redirect_connection(const ProxyConn& connection, platform::FlowTcpConnection& record) const;
@@ -170,11 +187,24 @@ public:
     [[nodiscard]] std::uint16_t udp_server_port() const noexcept { return udp_port; }
     [[nodiscard]] bool packet_notifications() const noexcept { return notifications.load(); }
 
+protected:
+    // The packet-filter handlers of one diverted IP packet: true when they consumed it (sent it
+    // themselves, queued it in `stack_queue` or dropped it), false when the capture loop is to
+    // re-inject it unchanged. Capture thread only.
+    virtual bool handle_outbound_packet(platform::PacketDriver& api, const platform::PacketRequest& request,
+                                        IpPacketView& packet, std::optional<std::uint64_t> batch_time,
+                                        PacketBatch& stack_queue);
+    virtual bool handle_inbound_packet(platform::PacketDriver& api, const platform::PacketRequest& request,
+                                       IpPacketView& packet);
+
 signals:
     void outbound_packet_intercepted(quorvel::ProxyConn conn,
                                      std::shared_ptr<quorvel::ProxyConnOwner> conn_owner, int payload_size);
     void inbound_packet_intercepted(quorvel::ProxyConn conn,
                                     std::shared_ptr<quorvel::ProxyConnOwner> conn_owner, int payload_size);
+
+private slots:
+    void on_firewall_detected();
 
 private:
     struct StringHash {
@@ -209,7 +239,14 @@ private:
     void add_to_index(const std::u16string& name, App* app);
     bool start_nfsdk();
     void start_capture_thread();
-    void capture_loop();
+    // Start steps and adapter cycles of run_winpktfilter; `entered` tells whether the start
+    // completed.
+    void packet_filter_loop(std::unique_ptr<WinpkFilter>& filter, bool& entered);
+    // false when the loop is to end; `new_cycle` asks for the adapters to be listed again.
+    bool wait_for_packets(const QList<WinpkFilterAdapter*>& adapters, PacketQueues& queues, bool& new_cycle);
+    void drain_adapter(const WinpkFilterAdapter& adapter, PacketQueues& queues);
+    void post_firewall_detector(const QList<WinpkFilterAdapter*>& adapters);
+    void report_on_gui_thread(const QString& text);
     void stop_now();
     void reset_udp_sockets();
     void close_expired_detached_connections();
@@ -234,8 +271,14 @@ private:
     std::mutex capture_mutex;
     std::condition_variable capture_done;
     bool capture_finished = false;
-    bool capture_stop_requested = false;
+    // Created by the capture thread, closed when it ends; the stop work sets the stop event.
+    platform::ManualResetEvent stop_event;
+    platform::ManualResetEvent adapter_list_event;
     std::shared_ptr<platform::PacketDriver> packet_driver;
+    // Capture thread: the detector job goes out once per engine.
+    bool firewall_job_posted = false;
+    // GUI thread.
+    QPointer<FirewallDetector> firewall_detector;
     // The driver may still report to the sniffer until it is freed, so the sniffer outlives it.
     SnifferSink sniffer_sink{*this};
     PacketSniffer sniffer;

@@ -47,6 +47,7 @@ std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& 
         QUORVEL_SETTING(fps_boost, "fps_boost__integer", new_feature_id, Integer),
 
         QUORVEL_SETTING(packet_redirection, "packet_redirection__text", method2, Text),
+        QUORVEL_SETTING(packet_redirection, "packet_redirection__text", firewall_test_host, Text),
 
         QUORVEL_SETTING(state, "state__text", recent_apps, Text),
         QUORVEL_SETTING(state, "state__text", on_boarding, Text),

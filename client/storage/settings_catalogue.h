@@ -59,6 +59,8 @@ struct FpsBoostSettings {
 
 struct PacketRedirectionSettings {
     Setting method2{QStringLiteral("auto")};
+    // The public web server that the firewall detector's test frames name.
+    Setting firewall_test_host{QStringLiteral("www.example.com")};
 };
 
 struct StateSettings {
@@ -150,7 +152,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 67;
+inline constexpr std::size_t catalogue_size = 68;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

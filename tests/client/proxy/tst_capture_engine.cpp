@@ -235,8 +235,10 @@ private slots:
         QSignalSpy stopped(engine.get(), &WinpkFilterThread::stopped);
         log->clear();
         engine->on_app_status_changed(app.get());
-        QCOMPARE(log->taken_texts(),
-                 std::vector<std::string>{"[proxy] APP status changed: App 5, enabled=1"});
+        // The capture thread writes its own "[Proxy]" lines meanwhile.
+        auto texts = log->taken_texts();
+        std::erase_if(texts, [](const std::string& text) { return text.starts_with("[Proxy] "); });
+        QCOMPARE(texts, std::vector<std::string>{"[proxy] APP status changed: App 5, enabled=1"});
         QCOMPARE(generic.size() + stopped.size(), 0);
         QVERIFY(engine->is_running());
         engine->stop(true);

@@ -58,6 +58,7 @@ const std::vector<ExpectedSetting> expected_settings{
     {"fps_boost__integer", "input_lag_reducer", Integer, false},
     {"fps_boost__integer", "new_feature_id", Integer, 0},
     {"packet_redirection__text", "method2", Text, QStringLiteral("auto")},
+    {"packet_redirection__text", "firewall_test_host", Text, QStringLiteral("www.example.com")},
     {"state__text", "recent_apps", Text, none},
     {"state__text", "on_boarding", Text, none},
     {"skip_diagnostics_onboarding__integer", "skip_diagnostics_onboarding", Integer, false},
@@ -180,7 +181,7 @@ private slots:
         quorvel::DiskStorage& s = *store->storage;
 
         const auto entries = quorvel::catalogue_entries(s);
-        static_assert(std::tuple_size_v<decltype(entries)> == 67);
+        static_assert(std::tuple_size_v<decltype(entries)> == 68);
         const quorvel::CatalogueEntry& entry = entries[std::size_t(position)];
         QCOMPARE(QString(entry.table), table);
         QCOMPARE(QString(entry.name), name);
