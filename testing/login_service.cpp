@@ -254,7 +254,8 @@ Reply LoginService::answer(const RecordedRequest& request) {
                                      ? login.google_account_credential()
                                      : login.discord_account_credential();
         const auto owner = provider_token_owners.find(credential);
-        const auto found = owner == provider_token_owners.end() ? accounts.end() : accounts.find(owner->second);
+        const auto found =
+            owner == provider_token_owners.end() ? accounts.end() : accounts.find(owner->second);
         if (found == accounts.end()) {
             return status_reply(protocol::AuthResponse::TOKEN_NOT_FOUND);
         }

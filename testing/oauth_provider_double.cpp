@@ -15,6 +15,7 @@
 #include <future>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace testing_support {
 
@@ -32,6 +33,7 @@ struct OAuthProviderDouble::State {
     std::map<std::string, std::string> open_codes;
     std::vector<std::string> tokens;
     std::vector<Request> recorded;
+    std::string next_token;
 };
 
 namespace {
@@ -76,13 +78,15 @@ asio::awaitable<void> serve(std::shared_ptr<OAuthProviderDouble::State> /*keep*/
     for (;;) {
         http::request<http::string_body> request;
         boost::system::error_code failure;
-        co_await http::async_read(stream, buffer, request, asio::redirect_error(asio::use_awaitable, failure));
+        co_await http::async_read(stream, buffer, request,
+                                  asio::redirect_error(asio::use_awaitable, failure));
         if (failure) {
             co_return;
         }
-        const auto answer =
-            owner->answer(std::string(request.method_string()), std::string(request.target()), request.body());
-        http::response<http::string_body> response(static_cast<http::status>(answer.status), request.version());
+        const auto answer = owner->answer(std::string(request.method_string()), std::string(request.target()),
+                                          request.body());
+        http::response<http::string_body> response(static_cast<http::status>(answer.status),
+                                                   request.version());
         response.set(http::field::content_type, answer.content_type);
         if (!answer.location.empty()) {
             response.set(http::field::location, answer.location);
@@ -97,10 +101,12 @@ asio::awaitable<void> serve(std::shared_ptr<OAuthProviderDouble::State> /*keep*/
     }
 }
 
-asio::awaitable<void> accept_loop(std::shared_ptr<OAuthProviderDouble::State> state, OAuthProviderDouble* owner) {
+asio::awaitable<void> accept_loop(std::shared_ptr<OAuthProviderDouble::State> state,
+                                  OAuthProviderDouble* owner) {
     for (;;) {
         boost::system::error_code failure;
-        tcp::socket socket = co_await state->acceptor->async_accept(asio::redirect_error(asio::use_awaitable, failure));
+        tcp::socket socket =
+            co_await state->acceptor->async_accept(asio::redirect_error(asio::use_awaitable, failure));
         if (failure) {
             co_return;
         }
@@ -166,6 +172,11 @@ void OAuthProviderDouble::set_authorize(Authorize answer) {
     state->authorize_answer = answer;
 }
 
+void OAuthProviderDouble::issue_next(std::string token) {
+    const std::lock_guard lock(state->mutex);
+    state->next_token = std::move(token);
+}
+
 void OAuthProviderDouble::refuse_tokens(bool refuse) {
     const std::lock_guard lock(state->mutex);
     state->tokens_refused = refuse;
@@ -195,7 +206,7 @@ OAuthProviderDouble::Answer OAuthProviderDouble::answer(const std::string& metho
                                                         const std::string& body) {
     const std::size_t question = target.find('?');
     Request request{method, target.substr(0, question),
-                    decode_form(method == "POST" ? body
+                    decode_form(method == "POST"                ? body
                                 : question == std::string::npos ? std::string()
                                                                 : target.substr(question + 1))};
     const std::lock_guard lock(state->mutex);
@@ -225,21 +236,24 @@ OAuthProviderDouble::Answer OAuthProviderDouble::answer(const std::string& metho
             break;
         }
         }
-        const std::string echoed = state->authorize_answer == Authorize::wrong_state ? value("state") + "-forged"
-                                                                                     : value("state");
+        const std::string echoed =
+            state->authorize_answer == Authorize::wrong_state ? value("state") + "-forged" : value("state");
         query += "&state=" + encode_form_value(echoed);
         return {302, redirect + separator + query, "text/plain", {}};
     }
     if (request.path == "/token" && method == "POST") {
         const auto code = state->open_codes.find(value("code"));
         if (state->tokens_refused || value("grant_type") != "authorization_code" ||
-            code == state->open_codes.end() || code->second != value("redirect_uri") || value("client_id").empty()) {
+            code == state->open_codes.end() || code->second != value("redirect_uri") ||
+            value("client_id").empty()) {
             return json_answer(400, R"({"error":"invalid_grant"})");
         }
         state->open_codes.erase(code);
-        std::string token = "access-" + std::to_string(state->next_number++);
+        std::string token = state->next_token.empty() ? "access-" + std::to_string(state->next_number++)
+                                                      : std::exchange(state->next_token, {});
         state->tokens.push_back(token);
-        return json_answer(200, R"({"access_token":")" + token + R"(","token_type":"Bearer","expires_in":3600})");
+        return json_answer(200,
+                           R"({"access_token":")" + token + R"(","token_type":"Bearer","expires_in":3600})");
     }
     return {404, {}, "text/plain", "not found"};
 }

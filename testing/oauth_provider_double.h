@@ -42,6 +42,8 @@ public:
     [[nodiscard]] std::string url(const std::string& path) const;
 
     void set_authorize(Authorize answer);
+    // The next access token issued is this one, so that a service stand-in can know it first.
+    void issue_next(std::string token);
     // Every later token request is answered 400 invalid_grant.
     void refuse_tokens(bool refuse);
 
@@ -57,7 +59,8 @@ public:
         std::string body;
     };
     // The answer to one request; public for the connection handler.
-    [[nodiscard]] Answer answer(const std::string& method, const std::string& target, const std::string& body);
+    [[nodiscard]] Answer answer(const std::string& method, const std::string& target,
+                                const std::string& body);
 
     struct State;
 

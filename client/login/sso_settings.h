@@ -45,9 +45,8 @@ struct SsoSettings {
 
 // The values of the staging or the normal registration. None, with the reason in `why`, when
 // the identifier in use is not configured, or the secret when the provider needs one.
-[[nodiscard]] std::optional<SsoRegistration> select_registration(const SsoProviderSettings& provider,
-                                                                 bool staging, bool needs_secret,
-                                                                 QString& why);
+[[nodiscard]] std::optional<SsoRegistration>
+select_registration(const SsoProviderSettings& provider, bool staging, bool needs_secret, QString& why);
 
 // Reads the INI file over the defaults: groups "discord" and "google" with the keys
 // "authorization_url", "access_token_url", "scope", "client_id", "staging_client_id",

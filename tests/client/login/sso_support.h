@@ -22,7 +22,8 @@ inline quorvel::SsoSettings double_settings(const testing_support::OAuthProvider
                                             std::uint16_t port = 0) {
     quorvel::SsoSettings settings;
     for (auto* registration : {&settings.discord, &settings.google}) {
-        const QString name = registration == &settings.discord ? QStringLiteral("discord") : QStringLiteral("google");
+        const QString name =
+            registration == &settings.discord ? QStringLiteral("discord") : QStringLiteral("google");
         registration->authorization_url = QUrl(QString::fromStdString(provider.url("/authorize")));
         registration->access_token_url = QUrl(QString::fromStdString(provider.url("/token")));
         registration->scope = QStringLiteral("identify email");
@@ -82,7 +83,8 @@ inline QStringList listening_addresses(std::uint16_t port) {
         file.readLine(); // header
         while (!file.atEnd()) {
             const QStringList columns =
-                QString::fromLatin1(file.readLine()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+                QString::fromLatin1(file.readLine())
+                    .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
             if (columns.size() < 4 || columns.at(3) != QLatin1String("0A")) {
                 continue;
             }

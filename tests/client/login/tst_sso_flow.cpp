@@ -96,7 +96,8 @@ private slots:
         QTest::addColumn<QString>("secret");
         QTest::newRow("discord") << SsoFlow::Discord << false << "discord-client" << QString();
         QTest::newRow("discord staging") << SsoFlow::Discord << true << "discord-staging-client" << QString();
-        QTest::newRow("google") << SsoFlow::Google << false << "google-client" << "google-secret";
+        QTest::newRow("google") << SsoFlow::Google << false << "google-client"
+                                << "google-secret";
         QTest::newRow("google staging") << SsoFlow::Google << true << "google-staging-client"
                                         << "google-staging-secret";
     }
@@ -135,8 +136,8 @@ private slots:
         QCOMPARE(sso_test::form_value(token.at(0), "redirect_uri"), redirect.toString());
 
         QTRY_COMPARE_WITH_TIMEOUT(browser->pages.size(), 1U, wait_ms);
-        QVERIFY(browser->pages.at(0).contains(
-            QStringLiteral("Authentication successful. You may close this page and go back to the Quorvel app")));
+        QVERIFY(browser->pages.at(0).contains(QStringLiteral(
+            "Authentication successful. You may close this page and go back to the Quorvel app")));
         QVERIFY(log->texts(quorvel::LogLevel::debug) ==
                 (std::vector<std::string>{"[OAuth2] Start authentication flow", "[OAuth2] Stop flow"}));
     }
@@ -197,7 +198,8 @@ private slots:
         QTest::addColumn<bool>("refuse_tokens");
         QTest::addColumn<QString>("error");
         QTest::newRow("access denied") << OAuthProviderDouble::Authorize::deny << false << "access_denied";
-        QTest::newRow("wrong state") << OAuthProviderDouble::Authorize::wrong_state << false << "invalid_request";
+        QTest::newRow("wrong state") << OAuthProviderDouble::Authorize::wrong_state << false
+                                     << "invalid_request";
         QTest::newRow("token refused") << OAuthProviderDouble::Authorize::grant << true << "invalid_grant";
     }
     void providerErrorEndsInOrder() {
@@ -217,8 +219,9 @@ private slots:
                  qPrintable(events.at(0)));
         // The flow's own stop is the first receiver of errorOccurred, so it logs before this
         // test hears the signal.
-        QCOMPARE(events.mid(1), (QStringList{QStringLiteral("[OAuth2] Stop flow"),
-                                             QStringLiteral("errorOccurred ") + error, QStringLiteral("finished ")}));
+        QCOMPARE(events.mid(1),
+                 (QStringList{QStringLiteral("[OAuth2] Stop flow"), QStringLiteral("errorOccurred ") + error,
+                              QStringLiteral("finished ")}));
         QVERIFY(!flow->isRunning());
         QVERIFY(provider->issued_tokens().empty());
         if (answer != OAuthProviderDouble::Authorize::grant) {
@@ -230,11 +233,12 @@ private slots:
     void finishedHandlerCanStartAgain() {
         make_flow(false, free_port());
         bool restarted = false;
-        connect(flow.get(), &SsoFlow::finished, this, [this, &restarted](SsoFlow::Provider, const QString& token) {
-            if (!token.isEmpty() && !restarted) {
-                restarted = flow->start(SsoFlow::Discord);
-            }
-        });
+        connect(flow.get(), &SsoFlow::finished, this,
+                [this, &restarted](SsoFlow::Provider, const QString& token) {
+                    if (!token.isEmpty() && !restarted) {
+                        restarted = flow->start(SsoFlow::Discord);
+                    }
+                });
         QSignalSpy finished(flow.get(), &SsoFlow::finished);
         QVERIFY(flow->start(SsoFlow::Google));
         QVERIFY(finished.wait(wait_ms));
@@ -316,14 +320,16 @@ private slots:
                  quorvel::SsoSettings::defaults().discord.authorization_url);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[google]\nclient_id=gid\nstaging_client_secret=gss\naccess_token_url=http://127.0.0.1:9/token\n"
-                   "[listener]\nport=18000\n");
+        file.write(
+            "[google]\nclient_id=gid\nstaging_client_secret=gss\naccess_token_url=http://127.0.0.1:9/token\n"
+            "[listener]\nport=18000\n");
         file.close();
         const auto settings = quorvel::load_sso_settings(path);
         QCOMPARE(settings.google.client_id, QStringLiteral("gid"));
         QCOMPARE(settings.google.staging_client_secret, QStringLiteral("gss"));
         QCOMPARE(settings.google.access_token_url, QUrl(QStringLiteral("http://127.0.0.1:9/token")));
-        QCOMPARE(settings.google.authorization_url, quorvel::SsoSettings::defaults().google.authorization_url);
+        QCOMPARE(settings.google.authorization_url,
+                 quorvel::SsoSettings::defaults().google.authorization_url);
         QCOMPARE(settings.listen_port, 18000);
     }
 };
