@@ -148,9 +148,22 @@ void LoginService::install(WebApiServer& server) {
                                            ? std::string_view()
                                            : std::string_view(request.target).substr(question + 1);
         constexpr std::string_view key = "refuse=";
+        constexpr std::string_view sso_key = "sso_token=";
         std::uint32_t status = 0;
+        if (request.method == "POST" && query.starts_with(sso_key) && query.size() > sso_key.size()) {
+            std::string email;
+            {
+                const std::lock_guard lock(mutex);
+                if (accounts.empty()) {
+                    return Reply::text("no account", 400);
+                }
+                email = accounts.begin()->first;
+            }
+            accept_provider_token(std::string(query.substr(sso_key.size())), std::move(email));
+            return Reply::text("ok");
+        }
         if (request.method != "POST" || !query.starts_with(key)) {
-            return Reply::text("expected POST ?refuse=<status>", 400);
+            return Reply::text("expected POST ?refuse=<status> or ?sso_token=<token>", 400);
         }
         const std::string_view digits = query.substr(key.size());
         const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), status);
@@ -166,6 +179,11 @@ void LoginService::add_account(Account account) {
     const std::lock_guard lock(mutex);
     auto email = account.email;
     accounts.insert_or_assign(std::move(email), std::move(account));
+}
+
+void LoginService::accept_provider_token(std::string token, std::string email) {
+    const std::lock_guard lock(mutex);
+    provider_token_owners.insert_or_assign(std::move(token), std::move(email));
 }
 
 void LoginService::set_initial_data_link(std::string link) {
@@ -224,6 +242,20 @@ Reply LoginService::answer(const RecordedRequest& request) {
     case protocol::AuthRequest::AUTH_METHOD_AUTHENTICATION_TOKEN: {
         const auto owner = token_owners.find(login.authentication_token());
         const auto found = owner == token_owners.end() ? accounts.end() : accounts.find(owner->second);
+        if (found == accounts.end()) {
+            return status_reply(protocol::AuthResponse::TOKEN_NOT_FOUND);
+        }
+        account = &found->second;
+        break;
+    }
+    case protocol::AuthRequest::AUTH_METHOD_GOOGLE_OAUTH:
+    case protocol::AuthRequest::AUTH_METHOD_DISCORD_OAUTH: {
+        const auto& credential = login.auth_method() == protocol::AuthRequest::AUTH_METHOD_GOOGLE_OAUTH
+                                     ? login.google_account_credential()
+                                     : login.discord_account_credential();
+        const auto owner = provider_token_owners.find(credential);
+        const auto found =
+            owner == provider_token_owners.end() ? accounts.end() : accounts.find(owner->second);
         if (found == accounts.end()) {
             return status_reply(protocol::AuthResponse::TOKEN_NOT_FOUND);
         }

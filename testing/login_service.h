@@ -62,7 +62,8 @@ public:
 
     static constexpr std::string_view public_key_path = "/054AEE0E-AE0B-4633-9C20-76E238EFEDDC";
     static constexpr std::string_view login_path = "/v2/client/login";
-    // POST "?refuse=<status>": refuse_next with that status, for a client in another process.
+    // POST "?refuse=<status>": refuse_next with that status, for a client in another process;
+    // POST "?sso_token=<token>": accept_provider_token for the first account.
     static constexpr std::string_view control_path = "/standin/login";
 
     explicit LoginService(const ServiceRsaKey& key = ServiceRsaKey::shared());
@@ -81,6 +82,9 @@ public:
     // nothing else, whoever asks.
     void refuse_next(std::uint32_t status);
 
+    // A Google or Discord sign-on with this provider's access token logs in as the account.
+    void accept_provider_token(std::string token, std::string email);
+
     // Every token issued so far is valid; the last one, or empty before the first login.
     [[nodiscard]] std::string last_token() const;
     // Whether a login issued this session token.
@@ -93,6 +97,7 @@ private:
     mutable std::mutex mutex;
     std::map<std::string, Account, std::less<>> accounts;
     std::map<std::string, std::string, std::less<>> token_owners;
+    std::map<std::string, std::string, std::less<>> provider_token_owners;
     std::string last_issued_token;
     std::string initial_data_link = std::string(testing_support::initial_data_link);
     std::optional<std::uint32_t> refusal;

@@ -111,9 +111,13 @@ public:
 
     void setLibraryStart(LibraryStart start) { library_start = std::move(start); }
     void setProgressRead(ProgressRead read) { progress_read = std::move(read); }
-    // Opens a page of the portal in the user's browser; tests record the address instead.
+    // Opens a page of the portal, or a provider's sign-in page, in the user's browser; tests
+    // record the address or follow it instead.
     using UrlOpener = std::function<void(const QUrl& url)>;
-    void setUrlOpener(UrlOpener opener) { url_opener = std::move(opener); }
+    void setUrlOpener(UrlOpener opener) {
+        sso_flow->setUrlOpener(opener);
+        url_opener = std::move(opener);
+    }
 
     [[nodiscard]] QString loginStatus() const { return login_status; }
     [[nodiscard]] int loginProgress() const noexcept { return login_progress; }
