@@ -10,6 +10,7 @@
 #include "client/apps/server_records.h"
 #include "client/proxy/domain_name_server.h"
 #include "client/rules/ip_groups.h"
+#include "client/services/remote_config.h"
 #include "client/storage/apps_registry.h"
 #include "platform/processes.h"
 
@@ -72,6 +73,12 @@ WinpkFilterThread::Environment WinpkFilterThread::application_environment() {
     environment.client_base = application->clientBase();
     environment.traffic_shaper = application->trafficShaper();
     environment.ip_groups = application->ipGroups();
+    if (const RemoteConfig* config = application->remoteConfig()) {
+        environment.udp_bridges_reuse_timeout = [config](libquorvel::AppID app, std::uint16_t port,
+                                                         std::int32_t& seconds) {
+            return config->udpBridgesReuseTimeout(app, port, seconds);
+        };
+    }
     if (const AppsRegistry* registry = application->appsRegistry()) {
         environment.has_apps_registry = true;
         for (const auto& [id, app] : registry->apps()) {
@@ -224,31 +231,6 @@ bool WinpkFilterThread::start() {
     return true;
 }
 
-bool WinpkFilterThread::start_nfsdk() {
-    flow_driver = environment.flow_driver ? environment.flow_driver() : nullptr;
-    if (!flow_driver ||
-        flow_driver->init(platform::flow_driver_name, *this) != platform::FlowStatus::success) {
-        flow_driver.reset();
-        emit specific_error_occurred(ProxyErrorCode::DriverNotLoaded);
-        return false;
-    }
-    if (!check_nfsdk_driver_version(*flow_driver).value_or(false)) {
-        emit specific_error_occurred(ProxyErrorCode::BadDriverVersion);
-        flow_driver->free();
-        flow_driver.reset();
-        return false;
-    }
-    dns_override_changed.store(true);
-    if (!set_flow_filter_rules()) {
-        emit generic_error_occurred(QStringLiteral("Cannot update filter rules"));
-        flow_driver->free();
-        flow_driver.reset();
-        return false;
-    }
-    log_debug("Nfsdk started");
-    return true;
-}
-
 void WinpkFilterThread::start_capture_thread() {
     {
         const std::lock_guard lock(capture_mutex);
@@ -286,12 +268,7 @@ void WinpkFilterThread::stop(bool synchronously) {
 
 void WinpkFilterThread::stop_now() {
     if (mode_ == mode_flow_filter) {
-        reset_udp_sockets();
-        if (flow_driver) {
-            flow_driver->free();
-            flow_driver.reset();
-        }
-        log_debug("Nfsdk stopped");
+        stop_nfsdk();
     } else {
         std::unique_lock lock(capture_mutex);
         capture_stop_requested = true;
@@ -306,10 +283,6 @@ void WinpkFilterThread::stop_now() {
         log_warning_fmt(log_format("[Proxy] Total dropped upstream datagrams: %1%") % dropped);
     }
     self.reset();
-}
-
-void WinpkFilterThread::reset_udp_sockets() {
-    // Tracked sockets belong to the flow-filter path, which is not wired in yet.
 }
 
 void WinpkFilterThread::close_expired_detached_connections() {
