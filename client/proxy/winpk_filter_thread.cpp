@@ -11,6 +11,7 @@
 #include "client/apps/server_records.h"
 #include "client/proxy/domain_name_server.h"
 #include "client/rules/ip_groups.h"
+#include "client/services/remote_config.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
 #include "platform/processes.h"
@@ -77,6 +78,12 @@ WinpkFilterThread::Environment WinpkFilterThread::application_environment() {
         environment.firewall_test_host = storage->packet_redirection.firewall_test_host.get().toString();
     }
     environment.ip_groups = application->ipGroups();
+    if (const RemoteConfig* config = application->remoteConfig()) {
+        environment.udp_bridges_reuse_timeout = [config](libquorvel::AppID app, std::uint16_t port,
+                                                         std::int32_t& seconds) {
+            return config->udpBridgesReuseTimeout(app, port, seconds);
+        };
+    }
     if (const AppsRegistry* registry = application->appsRegistry()) {
         environment.has_apps_registry = true;
         for (const auto& [id, app] : registry->apps()) {
@@ -234,31 +241,6 @@ bool WinpkFilterThread::start() {
     return true;
 }
 
-bool WinpkFilterThread::start_nfsdk() {
-    flow_driver = environment.flow_driver ? environment.flow_driver() : nullptr;
-    if (!flow_driver ||
-        flow_driver->init(platform::flow_driver_name, *this) != platform::FlowStatus::success) {
-        flow_driver.reset();
-        emit specific_error_occurred(ProxyErrorCode::DriverNotLoaded);
-        return false;
-    }
-    if (!check_nfsdk_driver_version(*flow_driver).value_or(false)) {
-        emit specific_error_occurred(ProxyErrorCode::BadDriverVersion);
-        flow_driver->free();
-        flow_driver.reset();
-        return false;
-    }
-    dns_override_changed.store(true);
-    if (!set_flow_filter_rules()) {
-        emit generic_error_occurred(QStringLiteral("Cannot update filter rules"));
-        flow_driver->free();
-        flow_driver.reset();
-        return false;
-    }
-    log_debug("Nfsdk started");
-    return true;
-}
-
 void WinpkFilterThread::start_capture_thread() {
     {
         const std::lock_guard lock(capture_mutex);
@@ -282,12 +264,7 @@ void WinpkFilterThread::stop(bool synchronously) {
 
 void WinpkFilterThread::stop_now() {
     if (mode_ == mode_flow_filter) {
-        reset_udp_sockets();
-        if (flow_driver) {
-            flow_driver->free();
-            flow_driver.reset();
-        }
-        log_debug("Nfsdk stopped");
+        stop_nfsdk();
     } else {
         std::unique_lock lock(capture_mutex);
         // The stop flag is already set: a loop that creates its stop event after this still
@@ -305,10 +282,6 @@ void WinpkFilterThread::stop_now() {
         log_warning_fmt(log_format("[Proxy] Total dropped upstream datagrams: %1%") % dropped);
     }
     self.reset();
-}
-
-void WinpkFilterThread::reset_udp_sockets() {
-    // Tracked sockets belong to the flow-filter path, which is not wired in yet.
 }
 
 void WinpkFilterThread::close_expired_detached_connections() {

@@ -10,6 +10,7 @@
 #include "client/proxy/capture_engine.h"
 #include "client/proxy/countable.h"
 #include "client/proxy/firewall_detector.h"
+#include "client/proxy/flow_filter_sockets.h"
 #include "client/proxy/ip_prefix_set.h"
 #include "client/proxy/packet_sniffer.h"
 #include "client/proxy/path_pattern.h"
@@ -29,6 +30,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,6 +44,7 @@ namespace quorvel {
 
 class App;
 class ClientBase;
+class Connection;
 class DomainNameServer;
 class GameRedirectorControl;
 struct IpGroups;
@@ -127,6 +130,10 @@ public:
         // the public web server its test frames name.
         FirewallDetectorFactory firewall_detector;
         QString firewall_test_host;
+        // The remote configuration's reuse time-out of an app's UDP flows to a remote port;
+        // empty while no remote configuration exists.
+        std::function<bool(libquorvel::AppID app, std::uint16_t remote_port, std::int32_t& seconds)>
+            udp_bridges_reuse_timeout;
     };
 
     // Process name -> apps that list it (registry order).
@@ -178,6 +185,35 @@ public:
 
     // The lower-cased executable file name of the process; empty when unknown.
     [[nodiscard]] std::u16string process_name(std::uint32_t process_id, bool* driver_answered = nullptr);
+
+    // Flow-filter path: the driver's events, on its worker threads.
+    void tcp_connect_request(platform::EndpointId id, platform::FlowTcpConnection& connection) override;
+    void tcp_closed(platform::EndpointId id, const platform::FlowTcpConnection& connection) override;
+    void udp_created(platform::EndpointId id, const platform::FlowUdpSocket& socket) override;
+    void udp_connect_request(platform::EndpointId id, platform::FlowUdpConnectRequest& request) override;
+    void udp_closed(platform::EndpointId id, const platform::FlowUdpSocket& socket) override;
+    void udp_receive(platform::EndpointId id, const platform::FlowSockaddr& remote,
+                     std::span<const std::uint8_t> data, const platform::FlowUdpOptions& options) override;
+    void udp_send(platform::EndpointId id, const platform::FlowSockaddr& remote,
+                  std::span<const std::uint8_t> data, const platform::FlowUdpOptions& options) override;
+    // Writes the flow into the redirect table unless a live relay connection carries it; false
+    // while another relay connection of the same key is being built.
+    bool register_udp_flow(const ProxyConn& connection, const ProxyConnOwner& owner, const UdpRuleInfo& info,
+                           std::uint64_t endpoint_id, const platform::FlowUdpOptions& options);
+    [[nodiscard]] std::shared_ptr<Connection> take_detached_udp_connection(const UdpRuleInfo& info,
+                                                                           const ProxyConn& connection);
+    // False when the datagram was discarded.
+    bool enqueue_upstream_datagram(const ProxyConn& connection, const SockaddrBytes& remote,
+                                   std::span<const std::uint8_t> payload);
+    // Every tracked socket's destinations are decided again at their next datagram.
+    void reset_udp_sockets();
+    // Outbound flow-filter datagrams discarded so far (dropped, refused or blocked).
+    [[nodiscard]] std::uint64_t discarded_udp_datagrams() const noexcept {
+        return flow_sockets.discarded.load();
+    }
+    [[nodiscard]] std::uint64_t dropped_upstream_datagrams() const noexcept {
+        return dropped_upstream.load();
+    }
 
     [[nodiscard]] int mode() const noexcept { return mode_; }
     [[nodiscard]] bool is_running() const noexcept { return running.load(); }
@@ -238,6 +274,10 @@ private:
     void recache_app_file_names();
     void add_to_index(const std::u16string& name, App* app);
     bool start_nfsdk();
+    void stop_nfsdk();
+    void close_active_tcp_connections_to_proxify();
+    void detach_udp_flows(std::uint64_t endpoint_id);
+    void discard_udp_datagram() noexcept { flow_sockets.discarded.fetch_add(1); }
     void start_capture_thread();
     // Start steps and adapter cycles of run_winpktfilter; `entered` tells whether the start
     // completed.
@@ -248,7 +288,6 @@ private:
     void post_firewall_detector(const QList<WinpkFilterAdapter*>& adapters);
     void report_on_gui_thread(const QString& text);
     void stop_now();
-    void reset_udp_sockets();
     void close_expired_detached_connections();
 
     std::atomic<bool> running{false};
@@ -283,6 +322,7 @@ private:
     SnifferSink sniffer_sink{*this};
     PacketSniffer sniffer;
     std::shared_ptr<platform::FlowDriver> flow_driver;
+    FlowFilterSockets flow_sockets;
 
     IpPrefixSet special_destinations;
     std::atomic<std::uint64_t> dropped_upstream{0};

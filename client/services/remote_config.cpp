@@ -49,4 +49,21 @@ bool RemoteConfig::isLoginRedirected(libquorvel::AppID app) const {
     return found != loginRedirects.constEnd() && std::find(found->begin(), found->end(), app) != found->end();
 }
 
+void RemoteConfig::setUdpBridgesReuse(std::unordered_map<std::uint32_t, UdpBridgesReuse> table) {
+    const std::lock_guard lock(mutex);
+    udpBridgesReuse = std::move(table);
+}
+
+bool RemoteConfig::udpBridgesReuseTimeout(libquorvel::AppID app, std::uint16_t remote_port,
+                                          std::int32_t& seconds) const {
+    const std::lock_guard lock(mutex);
+    const auto found = udpBridgesReuse.find(app.value);
+    if (found == udpBridgesReuse.end() || std::find(found->second.ports.begin(), found->second.ports.end(),
+                                                    remote_port) == found->second.ports.end()) {
+        return false;
+    }
+    seconds = found->second.timeout_seconds;
+    return true;
+}
+
 } // namespace quorvel

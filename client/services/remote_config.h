@@ -8,9 +8,11 @@
 // it is the first standard header it reads.
 #include "libquorvel/api/types.h"
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace quorvel {
@@ -57,6 +59,18 @@ public:
     // Whether an account is logged in and the entry of its country lists the app.
     [[nodiscard]] bool isLoginRedirected(libquorvel::AppID app) const;
 
+    // "win_reuse_udp_bridges": how long a relayed UDP flow of an app to one of the listed remote
+    // ports outlives its game socket, for a new socket to take it over.
+    struct UdpBridgesReuse {
+        std::int32_t timeout_seconds = 0;
+        std::vector<std::uint16_t> ports;
+    };
+    // Replaces the whole table (app id -> rule).
+    void setUdpBridgesReuse(std::unordered_map<std::uint32_t, UdpBridgesReuse> table);
+    // True with the time-out when the app's rule lists the port. Any thread.
+    bool udpBridgesReuseTimeout(libquorvel::AppID app, std::uint16_t remote_port,
+                                std::int32_t& seconds) const;
+
 signals:
     void remote_config_available();
     void remote_config_failed();
@@ -68,6 +82,7 @@ private:
     QString banners_json;
     mutable std::mutex mutex;
     QHash<QString, std::vector<libquorvel::AppID>> loginRedirects;
+    std::unordered_map<std::uint32_t, UdpBridgesReuse> udpBridgesReuse;
 };
 
 } // namespace quorvel

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "client/shaper/shaping_class.h"
+
 #include <QObject>
 
 #include <atomic>
+#include <cstdint>
+#include <memory>
 
 namespace quorvel {
 
-// The bandwidth shaper. Stands in until its subsystem lands: it only keeps its switches.
+class App;
+
+// The bandwidth shaper. Stands in until its subsystem lands: it keeps its switches, and its
+// flow control over the flow-filter driver binds nothing and shapes nothing.
 class TrafficShaper : public QObject {
     Q_OBJECT
 
@@ -20,6 +27,23 @@ public:
     [[nodiscard]] bool onlyOnSlow() const noexcept { return only_on_slow.load(); }
     void setOnlyOnSlow(bool on) noexcept { only_on_slow.store(on); }
     void enableTemporarily() noexcept {}
+
+    // Flow control, called from the flow-filter driver's threads. Protocol 1 is TCP, 0 UDP.
+    virtual bool initFlowControl() { return true; }
+    virtual void resetFlowControl() {}
+    virtual std::shared_ptr<ShapingClass> bindEndpoint(std::uint64_t /*endpoint_id*/, int /*protocol*/,
+                                                       std::uint32_t /*process_id*/) {
+        return nullptr;
+    }
+    virtual bool shapeConnection(std::uint64_t /*endpoint_id*/, int /*protocol*/,
+                                 const std::shared_ptr<ShapingClass>& /*shaping_class*/, bool /*shape*/,
+                                 bool /*proxified*/, App* /*app*/) {
+        return false;
+    }
+    virtual void ignoreFlow(std::uint64_t /*endpoint_id*/, int /*protocol*/) {}
+    virtual void unbindEndpoint(std::uint64_t /*endpoint_id*/, int /*protocol*/) {}
+    [[nodiscard]] virtual bool isShapingActive() const { return false; }
+    virtual void updateAppClasses(App* /*app*/) {}
 
 private:
     std::atomic<bool> enabled{false};
