@@ -5,6 +5,7 @@
 #include "client/storage/apps_registry.h"
 
 #include <QJsonValue>
+#include <QLatin1StringView>
 #include <QMetaType>
 #include <QString>
 
@@ -110,7 +111,9 @@ QVariant AppsModel::data(const QModelIndex& index, int role) const {
     if (name == role_names.cend()) {
         return {};
     }
-    const QJsonValue value = rows[index.row()].value(QString::fromUtf8(*name));
+    // The role names are ASCII: looked up as they stand, without a text made per read, as the
+    // proxies' filtering and sorting read every row several times.
+    const QJsonValue value = rows[index.row()].value(QLatin1StringView(*name));
     if (value.isUndefined()) {
         return {};
     }
