@@ -198,7 +198,7 @@ void QuorvelApp::onAppsLoaded(AppsRegistry* registry, const QSharedPointer<Initi
             }
         }
         if (apps_model != nullptr) {
-            apps_model->loadApps(*registry);
+            apps_model->loadApps(registry);
         }
         if (community_servers_model != nullptr) {
             community_servers_model->loadServers(*registry);

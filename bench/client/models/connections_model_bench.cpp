@@ -1,8 +1,8 @@
-#include <QCoreApplication>
 #include <QString>
 
 // After the Qt headers: moc cannot parse <compare> (the first include of the library's types)
 // when it is the first standard header it reads.
+#include "bench/client/bench_application.h"
 #include "client/app/client_base.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
@@ -19,18 +19,10 @@
 
 namespace {
 
-// The model's timers need an application object on this thread.
-void ensure_application() {
-    static int argc = 1;
-    static char name[] = "client_bench";
-    static char* argv[] = {name, nullptr};
-    static const QCoreApplication application(argc, argv);
-}
-
 // Goal: one refresh of 300 connections in 20 app rows, 10 % of them with new counters, in under
 // 2 ms, announcing only the rows that changed. It runs every second on the GUI thread.
 void ConnectionsModelRefresh(benchmark::State& state) {
-    ensure_application();
+    client_bench::ensure_application();
     constexpr int app_count = 20;
     constexpr int connection_count = 300;
     constexpr int changed_per_refresh = connection_count / 10;

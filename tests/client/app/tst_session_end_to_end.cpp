@@ -92,8 +92,11 @@ private slots:
         for (const auto& entry : app().appsRegistry()->apps()) {
             registered.insert(entry.first);
         }
-        const auto& keys = app().appsModel()->appKeys();
-        const std::set<std::int32_t> modelled(keys.begin(), keys.end());
+        std::set<std::int32_t> modelled;
+        const quorvel::AppsModel* model = app().appsModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            modelled.insert(model->index(row).data(quorvel::AppsModel::Id).toInt());
+        }
         QCOMPARE(registered, expected);
         QCOMPARE(modelled, expected);
 

@@ -310,7 +310,11 @@ private slots:
         QVERIFY(loaded.wait(10000));
         QCOMPARE(loaded.size(), 1);
         QCOMPARE(measurements.size(), 1);
-        auto keys = app.appsModel()->appKeys();
+        std::vector<std::int32_t> keys;
+        const quorvel::AppsModel* model = app.appsModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            keys.push_back(model->index(row).data(quorvel::AppsModel::Id).toInt());
+        }
         std::sort(keys.begin(), keys.end());
         quorvel::AppsRegistry* registry = app.appsRegistry();
         QVERIFY(registry != nullptr);
