@@ -1,3 +1,4 @@
+#include "app_fixture.h"
 #include "client/app/client_base.h"
 #include "client/app/gui_thread.h"
 #include "client/app/quorvel_app.h"
@@ -20,41 +21,7 @@
 using quorvel::AppStatus;
 using quorvel::QuorvelApp;
 
-namespace {
-
-// One application object with its own settings database; each case makes its own, one at a time.
-struct AppFixture {
-    explicit AppFixture(const std::vector<std::string>& words) : options(client_test::command_line(words)) {
-        app = std::make_unique<QuorvelApp>(argc, argv, *options);
-        QuorvelApp::setInstance(app.get());
-        storage = new quorvel::DiskStorage(app.get());
-        QString error;
-        opened = dir.isValid() && storage->open(QDir(dir.path()), error);
-    }
-    ~AppFixture() {
-        QuorvelApp::setInstance(nullptr);
-        app.reset();
-    }
-
-    // Returns once the GUI thread has run two more turns of its event loop.
-    void settle() {
-        bool done = false;
-        quorvel::post_to_gui_thread(app.get(),
-                                    [&] { quorvel::post_to_gui_thread(app.get(), [&] { done = true; }); });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
-    }
-
-    int argc = 1;
-    char program[8] = "Quorvel";
-    char* argv[2] = {program, nullptr};
-    QTemporaryDir dir;
-    std::unique_ptr<quorvel::CommandLineInterface> options;
-    std::unique_ptr<QuorvelApp> app;
-    quorvel::DiskStorage* storage = nullptr;
-    bool opened = false;
-};
-
-} // namespace
+using client_test::AppFixture;
 
 class QuorvelAppTest : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
+#include "app_fixture.h"
 #include "client/app/error_interface.h"
 #include "client/app/gui_thread.h"
 #include "client/app/quorvel_app.h"
@@ -70,16 +71,11 @@ QSharedPointer<quorvel::InitialData> login_data() {
 
 // One started application object with a settings database of its own, whose remote
 // configuration and interface discovery answer when the case says so.
-struct Fixture {
+struct Fixture : client_test::AppFixture {
     Fixture(const std::vector<std::string>& words, bool multi_internet, bool discovery_starts = true)
-        : options(client_test::command_line(words)) {
-        app = std::make_unique<QuorvelApp>(argc, argv, *options);
-        QuorvelApp::setInstance(app.get());
+        : AppFixture(words) {
         // A login asks the service for its statistics: a loopback port that refuses keeps it local.
         app->setWebServiceEndpoints({{QStringLiteral("127.0.0.1"), 1}});
-        storage = new quorvel::DiskStorage(app.get());
-        QString error;
-        opened = dir.isValid() && storage->open(QDir(dir.path()), error);
         if (!opened) {
             return;
         }
@@ -95,27 +91,7 @@ struct Fixture {
         QObject::connect(app.get(), &QuorvelApp::statusChanged,
                          [this](AppStatus status) { statuses.push_back(status); });
     }
-    ~Fixture() {
-        QuorvelApp::setInstance(nullptr);
-        app.reset();
-    }
 
-    // Returns once the GUI thread has run two more turns of its event loop.
-    void settle() {
-        bool done = false;
-        quorvel::post_to_gui_thread(app.get(),
-                                    [&] { quorvel::post_to_gui_thread(app.get(), [&] { done = true; }); });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
-    }
-
-    int argc = 1;
-    char program[8] = "Quorvel";
-    char* argv[2] = {program, nullptr};
-    QTemporaryDir dir;
-    std::unique_ptr<quorvel::CommandLineInterface> options;
-    std::unique_ptr<QuorvelApp> app;
-    quorvel::DiskStorage* storage = nullptr;
-    bool opened = false;
     QPointer<quorvel::RemoteConfig> config;
     int discoveries = 0;
     std::vector<AppStatus> statuses;
