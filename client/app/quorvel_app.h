@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/app_status.h"
+#include "client/app/controller_context.h"
 #include "client/app/divert_driver.h"
 
 #include <QApplication>
@@ -190,6 +191,9 @@ public:
     // Whether the network-map task or its last step on the GUI thread is still to come.
     [[nodiscard]] bool networkMapTaskRunning() const noexcept { return network_map_task_running; }
     [[nodiscard]] AppsRegistry* appsRegistry() const noexcept { return apps_registry; }
+    // The city of the login's city table with the id; empty before the first login's network
+    // map and for an unknown id.
+    [[nodiscard]] std::optional<CityRecord> findCity(std::int32_t id) const;
     // Made by startNetworkMap, scheduled for deletion at logout; null outside that span.
     [[nodiscard]] IconCache* iconCache() const noexcept { return icon_cache; }
     // The first route measurement after the login has ended: the session is running.

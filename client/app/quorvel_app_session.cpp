@@ -105,6 +105,18 @@ void QuorvelApp::onLoggedIn(const QString& session_id_) {
     emit loggedIn();
 }
 
+std::optional<CityRecord> QuorvelApp::findCity(std::int32_t id) const {
+    if (!cities || id < 0) {
+        return std::nullopt;
+    }
+    const auto found = cities->entries.find(static_cast<std::uint32_t>(id));
+    if (found == cities->entries.end()) {
+        return std::nullopt;
+    }
+    const auto& entry = found->second;
+    return CityRecord{entry.name, entry.country_code, static_cast<std::uint8_t>(entry.continent)};
+}
+
 bool QuorvelApp::startNetworkMap(QSharedPointer<InitialData> data) {
     if (network_map || data.isNull()) {
         return false;

@@ -16,6 +16,7 @@
 #include "client/models/connection_details.h"
 #include "client/models/connections_model.h"
 #include "client/models/process_icon_image_provider.h"
+#include "client/ping/games_ping_controller.h"
 #include "client/ping/rtt_chart_controller.h"
 #include "client/services/custom_network_access_manager_factory.h"
 #include "client/services/mixpanel_client.h"
@@ -62,6 +63,12 @@ void register_types() {
     qmlRegisterSingletonType<AppIconsController>(
         "quorvel", 1, 0, "AppIconsController",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new AppIconsController; });
+    // The region test's argument comes from the views as a list of numbers.
+    qRegisterMetaType<QList<int>>("QList<int>");
+    // Made by the engine on first use and deleted with it.
+    qmlRegisterSingletonType<GamesPingController>(
+        "quorvel", 1, 0, "GamesPingController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new GamesPingController; });
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/quorvel/content/LayersManager.qml")),
                              "LayersManager", 1, 0, "LayersManager");
     qmlRegisterSingletonType<BlurInterface>(

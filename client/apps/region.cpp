@@ -2,10 +2,19 @@
 
 #include "client/app/log.h"
 #include "client/app/log_format.h"
+#include "client/storage/continent_codes.h"
 
 #include <stdexcept>
 
 namespace quorvel {
+
+QJsonObject Region::toJson() const {
+    QJsonObject object;
+    object.insert(QStringLiteral("id"), id ? static_cast<qint64>(id->value) : 0);
+    object.insert(QStringLiteral("name"), name);
+    object.insert(QStringLiteral("continent"), QString::fromStdString(continent_code(continent)));
+    return object;
+}
 
 std::size_t continent_index(libquorvel::Continents continent) {
     switch (continent) {

@@ -5,6 +5,7 @@
 #include "libquorvel/api/types.h"
 #include "libquorvel/schema/continents.h"
 
+#include <QJsonObject>
 #include <QMetaType>
 #include <QString>
 
@@ -26,6 +27,9 @@ struct Region {
     libquorvel::Continents continent = 0;
     std::vector<std::shared_ptr<Datacenter>> datacenters;
     std::vector<std::shared_ptr<FinalServer>> final_servers;
+
+    // {"id": the id, 0 without one; "name"; "continent": its two-letter code}.
+    [[nodiscard]] QJsonObject toJson() const;
 };
 
 // The position of a continent bit in libquorvel::ContinentFlags: 1 -> 0, 2 -> 1, 4 -> 2, 8 -> 3,

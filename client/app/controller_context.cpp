@@ -1,0 +1,35 @@
+#include "client/app/controller_context.h"
+
+#include "client/app/quorvel_app.h"
+#include "client/login/account.h"
+#include "client/ping/datacenter_pinger.h"
+#include "client/storage/apps_registry.h"
+
+namespace quorvel {
+
+ControllerContext application_context() {
+    ControllerContext context;
+    context.find_app = [](std::int32_t id) -> App* {
+        const auto* app = QuorvelApp::instance();
+        if (app == nullptr || app->appsRegistry() == nullptr) {
+            return nullptr;
+        }
+        return app->appsRegistry()->find_app(id);
+    };
+    context.find_city = [](std::int32_t id) -> std::optional<CityRecord> {
+        const auto* app = QuorvelApp::instance();
+        return app == nullptr ? std::nullopt : app->findCity(id);
+    };
+    context.account = []() -> std::shared_ptr<const Account> {
+        const auto* app = QuorvelApp::instance();
+        return app == nullptr ? nullptr : app->account();
+    };
+    context.storage = []() -> DiskStorage* {
+        const auto* app = QuorvelApp::instance();
+        return app == nullptr ? nullptr : app->diskStorage();
+    };
+    context.make_pinger = make_datacenter_pinger;
+    return context;
+}
+
+} // namespace quorvel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "client/app/step_timer.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QObject;
+
+namespace quorvel {
+
+struct Account;
+class App;
+struct Datacenter;
+class DiskStorage;
+class Pinger;
+
+// A city of the login's city table as the views show it.
+struct CityRecord {
+    QString name;
+    QString country;
+    // One continent bit.
+    std::uint8_t continent = 0;
+};
+
+// What a view controller reaches of the rest of the client. The application's context reaches
+// the application object at each call, so that a controller created before a login sees that
+// login's apps; a test gives its own stand-ins instead and needs no login.
+struct ControllerContext {
+    // The app of the current apps registry with the id; null without a registry or app.
+    std::function<App*(std::int32_t)> find_app;
+    std::function<std::optional<CityRecord>(std::int32_t)> find_city;
+    // The logged-in account; null while nobody is logged in.
+    std::function<std::shared_ptr<const Account>()> account;
+    // The settings database; null when there is none.
+    std::function<DiskStorage*()> storage;
+    // A pinger for the datacenter's ping method, a child of `parent`; null for a method that
+    // cannot be pinged.
+    std::function<Pinger*(const Datacenter&, QObject* parent)> make_pinger;
+    StepTimerFactory make_timer = make_qt_step_timer;
+};
+
+// The context of the running application.
+[[nodiscard]] ControllerContext application_context();
+
+} // namespace quorvel
