@@ -1,22 +1,201 @@
+#include "client/app/log.h"
+#include "client/app/log_format.h"
+#include "client/app/wide_text.h"
+#include "client/apps/app.h"
+#include "client/apps/game_redirector_control.h"
 #include "client/proxy/ip_packet_view.h"
 #include "client/proxy/packet_batch.h"
+#include "client/proxy/packet_checksum.h"
+#include "client/proxy/tcp_packet_log.h"
+#include "client/proxy/tcp_redirect_state.h"
 #include "client/proxy/winpk_filter_thread.h"
+
+#include <QtEndian>
+
+#include <atomic>
+#include <string>
 
 namespace quorvel {
 
-// No packet is redirected on the packet-filter path yet: every diverted packet goes back
-// unchanged in its own direction.
-bool WinpkFilterThread::handle_outbound_packet(platform::PacketDriver& /*api*/,
-                                               const platform::PacketRequest& /*request*/,
-                                               IpPacketView& /*packet*/,
-                                               std::optional<std::uint64_t> /*batch_time*/,
-                                               PacketBatch& /*stack_queue*/) {
+namespace {
+
+// Numbers every outbound frame of the process; the first is 1.
+std::atomic<std::uint64_t> outbound_frame_counter{0};
+
+// The transport header of a packet with at least its fixed part captured (TCP: the whole
+// header as its data offset announces); none for a later IPv4 fragment.
+UpperLayer transport_header(const IpPacketView& packet) noexcept {
+    if (packet.ipv4_header != nullptr && ipv4_fragment_offset(packet.ipv4_header) != 0) {
+        return {};
+    }
+    UpperLayer upper = packet.upper_layer();
+    if (upper.header == nullptr) {
+        return {};
+    }
+    const std::uint8_t* ip = packet.ipv4_header != nullptr ? packet.ipv4_header : packet.ipv6_header;
+    const std::size_t available = packet.captured_length - std::size_t(upper.header - ip);
+    if (upper.protocol == ip_protocol_tcp) {
+        if (available < 20 || tcp_header_length(upper.header) < 20 ||
+            tcp_header_length(upper.header) > available) {
+            return {upper.protocol, nullptr};
+        }
+    } else if (upper.protocol == ip_protocol_udp && available < udp_header_length) {
+        return {upper.protocol, nullptr};
+    }
+    return upper;
+}
+
+std::uint8_t ip_protocol_of(const IpPacketView& packet) noexcept {
+    return packet.ipv4_header != nullptr ? ipv4_protocol(packet.ipv4_header)
+                                         : ipv6_next_header(packet.ipv6_header);
+}
+
+} // namespace
+
+bool WinpkFilterThread::handle_outbound_packet(platform::PacketDriver& api,
+                                               const platform::PacketRequest& request, IpPacketView& packet,
+                                               std::optional<std::uint64_t> batch_time,
+                                               PacketBatch& stack_queue) {
+    return on_outbound_frame(api, request, packet, batch_time, stack_queue);
+}
+
+bool WinpkFilterThread::handle_inbound_packet(platform::PacketDriver& api,
+                                              const platform::PacketRequest& request, IpPacketView& packet) {
+    return on_inbound_frame(api, request, packet);
+}
+
+std::uint16_t WinpkFilterThread::local_tcp_port_for(bool ipv4) const noexcept {
+    return qFromBigEndian(ipv4 ? tcp_port_v4 : tcp_port_v6);
+}
+
+bool WinpkFilterThread::on_outbound_frame(platform::PacketDriver& api, const platform::PacketRequest& request,
+                                          IpPacketView& packet, std::optional<std::uint64_t> /*batch_time*/,
+                                          PacketBatch& stack_queue) {
+    if (!packet.is_ip()) {
+        return false;
+    }
+    const bool ipv4 = packet.ipv4_header != nullptr;
+    const UpperLayer upper = transport_header(packet);
+    std::uint8_t* tcp = upper.protocol == ip_protocol_tcp ? upper.header : nullptr;
+    const std::uint64_t frame_number = outbound_frame_counter.fetch_add(1) + 1;
+    if (logging_enabled()) {
+        log_tcp_packet("Intercepted outbound frame " + std::to_string(frame_number), packet, tcp);
+    }
+    if (tcp == nullptr) {
+        if (upper.protocol != ip_protocol_udp) {
+            const std::uint8_t protocol = upper.header != nullptr ? upper.protocol : ip_protocol_of(packet);
+            if (protocol != ip_protocol_tcp && protocol != ip_protocol_udp && logging_enabled()) {
+                log_debug_fmt(
+                    log_format("[Proxy] Not redirecting non TCP/UDP packet: %1%") %
+                    (protocol == ip_protocol_icmp ? std::string("ICMP") : std::to_string(protocol)));
+            }
+        }
+        // UDP redirection and fragments are not handled on this path yet.
+        return false;
+    }
+    if (transport_source_port(tcp) == local_tcp_port_for(ipv4)) {
+        if (FirewallDetector* detector = capture_firewall_detector.load()) {
+            detector->answered.store(true);
+        }
+        return return_local_server_tcp_packet(request, packet, tcp, stack_queue);
+    }
+    if (ipv4) {
+        std::array<unsigned char, 4> bytes{};
+        std::copy_n(packet.ipv4_header + 16, 4, bytes.begin());
+        const boost::asio::ip::address_v4 destination(bytes);
+        for (const auto& redirector : game_redirectors) {
+            if (!redirector || !redirector->is_started()) {
+                continue;
+            }
+            const auto translated = redirector->translate(destination);
+            if (!translated) {
+                continue;
+            }
+            const auto target = translated->to_bytes();
+            std::copy(target.begin(), target.end(), packet.ipv4_header + 16);
+            (void)recalc_tcp_ipv4_checksums(packet, tcp);
+            if (!api.send_packet_to_adapter(request)) {
+                log_error("[Proxy] Cannot send outbound redirected packet to adapter");
+                return false;
+            }
+            if (logging_enabled()) {
+                log_tcp_packet("Redirected outbound packet of " + destination.to_string(), packet, tcp);
+            }
+            return true;
+        }
+    }
+    const ProxyConn connection = ProxyConn::fromTcpPacket(ProxyConn::direction_outbound, packet, tcp);
+    const std::shared_ptr<ProxyConnOwner> owner = owner_cache.find(connection);
+    if (!owner || owner->process_id == own_process_id) {
+        return false;
+    }
+    if (notifications.load()) {
+        emit outbound_packet_intercepted(connection, owner, int(packet.tcp_payload_length(tcp)));
+    }
+    if (find_apps_by_process_path(owner->image_name, scratch_apps)) {
+        for (App* app : scratch_apps) {
+            if (app->should_drop_connection(connection.remote_address, connection.protocol)) {
+                if (logging_enabled()) {
+                    log_debug_fmt(log_format("[Proxy] Dropped outbound frame %1% of \"%2%\" (PID: %3%)") %
+                                  frame_number % wstring_to_string(owner->image_name) % owner->process_id);
+                }
+                return true;
+            }
+            const auto rule = match_rule(*app, connection, owner->image_name);
+            if (!rule) {
+                continue;
+            }
+            if (rule->type == ProxyRule::Type::drop) {
+                return true;
+            }
+            if (rule->type == ProxyRule::Type::pass) {
+                break;
+            }
+            if (rule->type == ProxyRule::Type::proxify) {
+                if (logging_enabled()) {
+                    log_debug_fmt(log_format("[Proxy] Outbound frame %1% belongs to \"%2%\" (PID: %3%)") %
+                                  frame_number % wstring_to_string(owner->image_name) % owner->process_id);
+                }
+                if (redirect_app_tcp_packet(*app, connection, owner, rule, request, packet, tcp,
+                                            stack_queue)) {
+                    return true;
+                }
+                break;
+            }
+        }
+    }
+    return dns_override_outbound_frame(request, packet, stack_queue);
+}
+
+bool WinpkFilterThread::on_inbound_frame(platform::PacketDriver& /*api*/,
+                                         const platform::PacketRequest& request, IpPacketView& packet) {
+    if (!packet.is_ip()) {
+        return false;
+    }
+    const bool ipv4 = packet.ipv4_header != nullptr;
+    const UpperLayer upper = transport_header(packet);
+    if (upper.header == nullptr || upper.protocol != ip_protocol_tcp) {
+        // UDP is not handled on this path yet.
+        return false;
+    }
+    std::uint8_t* tcp = upper.header;
+    if (notifications.load() && transport_destination_port(tcp) != local_tcp_port_for(ipv4)) {
+        const ProxyConn connection = ProxyConn::fromTcpPacket(0, packet, tcp);
+        const std::shared_ptr<ProxyConnOwner> owner = owner_cache.find(connection);
+        if (owner && owner->process_id != own_process_id) {
+            emit inbound_packet_intercepted(connection, owner, int(packet.tcp_payload_length(tcp)));
+        }
+    }
+    return dns_override_inbound_frame(request, packet);
+}
+
+bool WinpkFilterThread::dns_override_outbound_frame(const platform::PacketRequest& /*request*/,
+                                                    IpPacketView& /*packet*/, PacketBatch& /*stack_queue*/) {
     return false;
 }
 
-bool WinpkFilterThread::handle_inbound_packet(platform::PacketDriver& /*api*/,
-                                              const platform::PacketRequest& /*request*/,
-                                              IpPacketView& /*packet*/) {
+bool WinpkFilterThread::dns_override_inbound_frame(const platform::PacketRequest& /*request*/,
+                                                   IpPacketView& /*packet*/) {
     return false;
 }
 

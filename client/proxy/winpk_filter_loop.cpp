@@ -276,6 +276,7 @@ void WinpkFilterThread::post_firewall_detector(const QList<WinpkFilterAdapter*>&
             return;
         }
         engine->firewall_detector = detector;
+        engine->capture_firewall_detector.store(detector);
         connect(detector, &FirewallDetector::firewall_detected, engine.get(),
                 &WinpkFilterThread::on_firewall_detected);
         detector->start(api, engine->environment.firewall_test_host, firewall_test_port, adapters);

@@ -14,6 +14,7 @@
 #include "client/services/remote_config.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
+#include "platform/connection_tables.h"
 #include "platform/processes.h"
 
 #include <QMetaType>
@@ -108,7 +109,10 @@ WinpkFilterThread::WinpkFilterThread(int mode, std::shared_ptr<ProtocolControlBl
     , mode_(mode)
     , environment(std::move(environment))
     , redirect_table(std::move(redirect_table))
-    , sniffer(sniffer_sink, [this](const ProxyConn& connection) { return owner_cache.find(connection); }) {
+    , sniffer(sniffer_sink, [this](const ProxyConn& connection) { return owner_cache.find(connection); })
+    , owner_cache(this->environment.connection_tables ? this->environment.connection_tables
+                                                      : platform::system_connection_tables(),
+                  [] { return std::chrono::steady_clock::now(); }) {
     register_capture_engine_metatypes();
     if (this->environment.domain_name_server) {
         udp_packet_filters.push_back(this->environment.domain_name_server);

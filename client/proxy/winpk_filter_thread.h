@@ -40,6 +40,10 @@ namespace libquorvel {
 class IpGroup;
 }
 
+namespace platform {
+class ConnectionTables;
+}
+
 namespace quorvel {
 
 class App;
@@ -130,6 +134,8 @@ public:
         // the public web server its test frames name.
         FirewallDetectorFactory firewall_detector;
         QString firewall_test_host;
+        // The system's socket tables when empty; tests name their own owners.
+        std::shared_ptr<platform::ConnectionTables> connection_tables;
         // The remote configuration's reuse time-out of an app's UDP flows to a remote port;
         // empty while no remote configuration exists.
         std::function<bool(libquorvel::AppID app, std::uint16_t remote_port, std::int32_t& seconds)>
@@ -233,6 +239,22 @@ protected:
     virtual bool handle_inbound_packet(platform::PacketDriver& api, const platform::PacketRequest& request,
                                        IpPacketView& packet);
 
+    // The frame handlers behind the two entry points above.
+    bool on_outbound_frame(platform::PacketDriver& api, const platform::PacketRequest& request,
+                           IpPacketView& packet, std::optional<std::uint64_t> batch_time,
+                           PacketBatch& stack_queue);
+    bool on_inbound_frame(platform::PacketDriver& api, const platform::PacketRequest& request,
+                          IpPacketView& packet);
+    // A packet of a proxied game (its source is the game's socket).
+    bool redirect_app_tcp_packet(App& app, const ProxyConn& connection,
+                                 const std::shared_ptr<ProxyConnOwner>& owner,
+                                 const std::shared_ptr<ProxyRule>& rule,
+                                 const platform::PacketRequest& request, IpPacketView& packet,
+                                 std::uint8_t* tcp_header, PacketBatch& stack_queue);
+    // A packet the local relay server sends back towards a redirected game connection.
+    bool return_local_server_tcp_packet(const platform::PacketRequest& request, IpPacketView& packet,
+                                        std::uint8_t* tcp_header, PacketBatch& stack_queue);
+
 signals:
     void outbound_packet_intercepted(quorvel::ProxyConn conn,
                                      std::shared_ptr<quorvel::ProxyConnOwner> conn_owner, int payload_size);
@@ -289,6 +311,15 @@ private:
     void report_on_gui_thread(const QString& text);
     void stop_now();
     void close_expired_detached_connections();
+    // Host order; 0 while unset.
+    [[nodiscard]] std::uint16_t local_tcp_port_for(bool ipv4) const noexcept;
+    // Turns an unredirected connection's packet into a reset from its server, queued for the game.
+    void reset_direct_connection(const platform::PacketRequest& request, IpPacketView& packet,
+                                 std::uint8_t* tcp_header, PacketBatch& stack_queue);
+    // DNS override of frames that no app decided; none applies yet.
+    bool dns_override_outbound_frame(const platform::PacketRequest& request, IpPacketView& packet,
+                                     PacketBatch& stack_queue);
+    bool dns_override_inbound_frame(const platform::PacketRequest& request, IpPacketView& packet);
 
     std::atomic<bool> running{false};
     std::atomic<bool> stopping{false};
@@ -318,6 +349,9 @@ private:
     bool firewall_job_posted = false;
     // GUI thread.
     QPointer<FirewallDetector> firewall_detector;
+    // The same detector for the capture thread, which only sets its answered flag; it is deleted
+    // only with the engine, after capture ended.
+    std::atomic<FirewallDetector*> capture_firewall_detector{nullptr};
     // The driver may still report to the sniffer until it is freed, so the sniffer outlives it.
     SnifferSink sniffer_sink{*this};
     PacketSniffer sniffer;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "client/proxy/ip_packet_view.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quorvel {
+
+// The packet's headers as one line, under `message`; without a TCP header only the IP part.
+[[nodiscard]] std::string tcp_packet_text(const std::string& message, const IpPacketView& packet,
+                                          const std::uint8_t* tcp_header);
+
+// Writes tcp_packet_text at Debug level; builds nothing while logging is off.
+void log_tcp_packet(const std::string& message, const IpPacketView& packet, const std::uint8_t* tcp_header);
+
+} // namespace quorvel

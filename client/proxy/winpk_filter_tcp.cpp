@@ -1,0 +1,248 @@
+#include "client/app/log.h"
+#include "client/app/log_format.h"
+#include "client/proxy/ip_packet_view.h"
+#include "client/proxy/packet_batch.h"
+#include "client/proxy/packet_checksum.h"
+#include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/tcp_packet_log.h"
+#include "client/proxy/tcp_redirect_state.h"
+#include "client/proxy/winpk_filter_thread.h"
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+
+namespace quorvel {
+
+namespace {
+
+using State = TcpRedirectState;
+
+constexpr std::uint32_t state_value(State state) noexcept {
+    return std::uint32_t(state);
+}
+
+void swap_ethernet_addresses(std::uint8_t* frame) noexcept {
+    std::swap_ranges(frame, frame + 6, frame + 6);
+}
+
+// Writes the address into the IP header field; an address of the other family is an entry that
+// cannot belong to this packet.
+void write_address(std::uint8_t* at, const boost::asio::ip::address& address, bool ipv4) {
+    if (ipv4 != address.is_v4()) {
+        throw std::runtime_error("Address family of the redirected connection does not match the packet");
+    }
+    if (ipv4) {
+        const auto bytes = address.to_v4().to_bytes();
+        std::copy(bytes.begin(), bytes.end(), at);
+    } else {
+        const auto bytes = address.to_v6().to_bytes();
+        std::copy(bytes.begin(), bytes.end(), at);
+    }
+}
+
+void set_addresses(const IpPacketView& packet, const boost::asio::ip::address& source,
+                   const boost::asio::ip::address& destination) {
+    const bool ipv4 = packet.ipv4_header != nullptr;
+    std::uint8_t* ip = ipv4 ? packet.ipv4_header : packet.ipv6_header;
+    write_address(ip + (ipv4 ? 12 : 8), source, ipv4);
+    write_address(ip + (ipv4 ? 16 : 24), destination, ipv4);
+}
+
+void recalc_checksums(const IpPacketView& packet, std::uint8_t* tcp) noexcept {
+    if (packet.ipv4_header != nullptr) {
+        (void)recalc_tcp_ipv4_checksums(packet, tcp);
+    } else {
+        (void)recalc_tcp_ipv6_checksum(packet, tcp);
+    }
+}
+
+std::uint32_t next_fin_state(std::uint32_t state) noexcept {
+    return state == state_value(State::fin_once) ? state_value(State::fin_twice)
+                                                 : state_value(State::fin_once);
+}
+
+} // namespace
+
+bool WinpkFilterThread::redirect_app_tcp_packet(App& app, const ProxyConn& connection,
+                                                const std::shared_ptr<ProxyConnOwner>& owner,
+                                                const std::shared_ptr<ProxyRule>& rule,
+                                                const platform::PacketRequest& request, IpPacketView& packet,
+                                                std::uint8_t* tcp, PacketBatch& stack_queue) {
+    const bool ipv4 = packet.ipv4_header != nullptr;
+    const std::uint16_t flags = tcp_flag_word(tcp);
+    const TcpPcbKey key{std::uint8_t(ipv4 ? 1 : 0), connection.local_port};
+    {
+        std::unique_lock lock(redirect_table->tcp_lock);
+        TcpPcb& entry = redirect_table->tcp[key];
+        if ((flags & tcp_flag_syn) != 0) {
+            // A game accepting a connection answers SYN+ACK: that connection is not ours to carry.
+            if ((flags & tcp_flag_ack) != 0) {
+                return false;
+            }
+            if (!ipv4 && !can_proxify_ipv6(app)) {
+                if (entry.state == state_value(State::none)) {
+                    redirect_table->tcp.erase(key);
+                }
+                if (logging_enabled()) {
+                    log_debug_fmt(
+                        log_format("[Proxy] Received SYN from app at :%1% will not be proxifed, because "
+                                   "connection is IPv6, but assigned FS cannot proxify IPv6") %
+                        connection.local_port);
+                }
+                return false;
+            }
+            if (logging_enabled()) {
+                log_debug_fmt(
+                    log_format("[Proxy] Received SYN from proxified application at local port %1% to %2%") %
+                    connection.local_port % connection.remote_address.to_string());
+            }
+            entry.app = &app;
+            entry.conn = connection;
+            entry.owner = owner;
+            entry.rule = rule;
+            entry.state = state_value(State::syn_sent);
+        } else if ((flags & tcp_flag_fin) != 0) {
+            if (logging_enabled()) {
+                log_debug_fmt(log_format("[Proxy] Received FIN from proxied application at local port %1%") %
+                              connection.local_port);
+            }
+            entry.state = next_fin_state(entry.state);
+        } else if ((flags & tcp_flag_rst) != 0) {
+            if (logging_enabled()) {
+                log_debug_fmt(log_format("[Proxy] Received RST from proxied application at local port %1%") %
+                              connection.local_port);
+            }
+            redirect_table->tcp.erase(key);
+        } else if ((flags & tcp_flag_ack) == 0) {
+            if (entry.state == state_value(State::none)) {
+                redirect_table->tcp.erase(key);
+            }
+            return false;
+        } else {
+            switch (State(entry.state)) {
+            case State::none:
+                redirect_table->tcp.erase(key);
+                lock.unlock();
+                if (!ipv4 && !can_proxify_ipv6(app)) {
+                    if (logging_enabled()) {
+                        log_debug("[Proxy] Intercepted direct connection will not be interrupted, because "
+                                  "connection is IPv6, but assigned FS cannot proxify IPv6");
+                    }
+                    return false;
+                }
+                if (logging_enabled()) {
+                    log_debug(
+                        "[Proxy] Intercepted direct connection will be interrupted because it should be "
+                        "proxied");
+                }
+                reset_direct_connection(request, packet, tcp, stack_queue);
+                return true;
+            case State::syn_sent:
+                return false;
+            case State::syn_acked:
+                if (logging_enabled()) {
+                    log_debug_fmt(
+                        log_format("[Proxy] Received ACK from proxied application at local port %1%") %
+                        connection.local_port);
+                }
+                entry.state = state_value(State::established);
+                break;
+            case State::established:
+            case State::fin_once:
+                break;
+            case State::fin_twice:
+                redirect_table->tcp.erase(key);
+                break;
+            default:
+                return false;
+            }
+        }
+    }
+    swap_ethernet_addresses(request.buffer->frame);
+    set_addresses(packet, connection.remote_address, connection.local_address);
+    write_u16(tcp + 2, local_tcp_port_for(ipv4));
+    recalc_checksums(packet, tcp);
+    stack_queue.add(request.buffer);
+    if (logging_enabled()) {
+        log_tcp_packet("Injected frame (TCP) to MSTCP", packet, tcp);
+    }
+    return true;
+}
+
+void WinpkFilterThread::reset_direct_connection(const platform::PacketRequest& request, IpPacketView& packet,
+                                                std::uint8_t* tcp, PacketBatch& stack_queue) {
+    swap_ethernet_addresses(request.buffer->frame);
+    packet.swap_addresses();
+    std::swap_ranges(tcp, tcp + 2, tcp + 2);
+    std::swap_ranges(tcp + 4, tcp + 8, tcp + 8);
+    // CWR, ECE, ACK and RST stay; URG, PSH, SYN and FIN go; ACK and RST are set.
+    tcp[13] = std::uint8_t((tcp[13] & 0xD4) | 0x14);
+    recalc_checksums(packet, tcp);
+    stack_queue.add(request.buffer);
+    if (logging_enabled()) {
+        log_tcp_packet("Injected frame (TCP RST) to MSTCP", packet, tcp);
+    }
+}
+
+bool WinpkFilterThread::return_local_server_tcp_packet(const platform::PacketRequest& request,
+                                                       IpPacketView& packet, std::uint8_t* tcp,
+                                                       PacketBatch& stack_queue) {
+    const bool ipv4 = packet.ipv4_header != nullptr;
+    const std::uint16_t flags = tcp_flag_word(tcp);
+    const std::uint16_t game_port = transport_destination_port(tcp);
+    const TcpPcbKey key{std::uint8_t(ipv4 ? 1 : 0), game_port};
+    ProxyConn connection;
+    {
+        const std::lock_guard lock(redirect_table->tcp_lock);
+        const auto found = redirect_table->tcp.find(key);
+        if (found == redirect_table->tcp.end()) {
+            return false;
+        }
+        TcpPcb& entry = found->second;
+        if ((flags & tcp_flag_syn) != 0 && (flags & tcp_flag_ack) != 0) {
+            if (entry.state != state_value(State::syn_sent)) {
+                return false;
+            }
+            entry.state = state_value(State::syn_acked);
+            if (logging_enabled()) {
+                log_debug_fmt(
+                    log_format("[Proxy] Received SYN+ACK from LS to application at local port %1%") %
+                    game_port);
+            }
+        } else if ((flags & tcp_flag_fin) != 0) {
+            if (logging_enabled()) {
+                log_debug_fmt(log_format("[Proxy] Received FIN from LS to application at local port %1%") %
+                              game_port);
+            }
+            entry.state = next_fin_state(entry.state);
+        } else if ((flags & tcp_flag_rst) != 0) {
+            if (logging_enabled()) {
+                log_debug_fmt(log_format("[Proxy] Received RST from LS to application at local port %1%") %
+                              game_port);
+            }
+            entry.state = state_value(State::none);
+        } else if (entry.state == state_value(State::fin_twice) && (flags & tcp_flag_ack) != 0) {
+            entry.state = state_value(State::none);
+        } else if (entry.state != state_value(State::established) &&
+                   entry.state != state_value(State::fin_once)) {
+            return false;
+        }
+        connection = entry.conn;
+        if (entry.state == state_value(State::none)) {
+            redirect_table->tcp.erase(found);
+        }
+    }
+    swap_ethernet_addresses(request.buffer->frame);
+    set_addresses(packet, connection.remote_address, connection.local_address);
+    write_u16(tcp, connection.remote_port);
+    write_u16(tcp + 2, connection.local_port);
+    recalc_checksums(packet, tcp);
+    stack_queue.add(request.buffer);
+    if (logging_enabled()) {
+        log_tcp_packet("Injected frame (TCP) to MSTCP", packet, tcp);
+    }
+    return true;
+}
+
+} // namespace quorvel

@@ -1,0 +1,491 @@
+#include "client/apps/game_redirector_control.h"
+#include "client/proxy/firewall_detector.h"
+#include "client/rules/parse_app_rules.h"
+#include "client/shaper/traffic_shaper.h"
+#include "platform/fake_connection_tables.h"
+#include "platform/sim_packet_driver.h"
+#include "tests/client/app/test_support.h"
+#include "tests/client/proxy/capture_engine_support.h"
+
+#include <QtTest>
+#include <boost/asio/ip/address.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using client_test::CapturedLog;
+using platform::AdapterHandle;
+using platform::SimPacketDriver;
+using quorvel::LogLevel;
+using quorvel::WinpkFilterThread;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Mac = std::array<std::uint8_t, 6>;
+
+constexpr Mac host_mac{0x02, 0, 0, 0, 0, 0xAA};
+constexpr Mac gateway_mac{0x02, 0, 0, 0, 0, 0xBB};
+constexpr std::uint16_t game_port = 50000;
+constexpr std::uint16_t server_port = 443;
+constexpr std::uint16_t ls_port_v4 = 4000;
+constexpr std::uint16_t ls_port_v6 = 4001;
+constexpr std::uint32_t game_pid = 4242;
+
+enum Flag : std::uint8_t { fin = 0x01, syn = 0x02, rst = 0x04, psh = 0x08, ack = 0x10 };
+
+Bytes address_bytes(const std::string& text) {
+    const auto address = boost::asio::ip::make_address(text);
+    if (address.is_v4()) {
+        const auto bytes = address.to_v4().to_bytes();
+        return {bytes.begin(), bytes.end()};
+    }
+    const auto bytes = address.to_v6().to_bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+// RFC 1071 as written: 16-bit words in network order, a last odd byte padded with zero.
+std::uint16_t reference_checksum(const Bytes& data) {
+    std::uint32_t sum = 0;
+    std::size_t i = 0;
+    for (; i + 1 < data.size(); i += 2) {
+        sum += std::uint32_t(data[i]) << 8 | data[i + 1];
+    }
+    if (i < data.size()) {
+        sum += std::uint32_t(data[i]) << 8;
+    }
+    while (sum >> 16) {
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    }
+    return std::uint16_t(~sum);
+}
+
+void put16(Bytes& out, std::uint16_t value) {
+    out.push_back(std::uint8_t(value >> 8));
+    out.push_back(std::uint8_t(value));
+}
+void put32(Bytes& out, std::uint32_t value) {
+    put16(out, std::uint16_t(value >> 16));
+    put16(out, std::uint16_t(value));
+}
+
+struct Segment {
+    std::string source;
+    std::uint16_t source_port = 0;
+    std::string destination;
+    std::uint16_t destination_port = 0;
+    std::uint8_t flags = 0;
+    std::uint32_t seq = 0;
+    std::uint32_t ack_number = 0;
+    std::size_t payload = 0;
+};
+
+// An Ethernet frame with a TCP segment whose checksums are those of the reference.
+Bytes tcp_frame(const Segment& s, const Mac& from = host_mac, const Mac& to = gateway_mac) {
+    const Bytes source = address_bytes(s.source);
+    const Bytes destination = address_bytes(s.destination);
+    const bool v4 = source.size() == 4;
+    Bytes tcp;
+    put16(tcp, s.source_port);
+    put16(tcp, s.destination_port);
+    put32(tcp, s.seq);
+    put32(tcp, s.ack_number);
+    tcp.push_back(0x50);
+    tcp.push_back(s.flags);
+    put16(tcp, 0xFAF0);
+    put16(tcp, 0); // checksum
+    put16(tcp, 0);
+    for (std::size_t i = 0; i < s.payload; ++i) {
+        tcp.push_back(std::uint8_t(0x41 + i));
+    }
+    Bytes pseudo = source;
+    pseudo.insert(pseudo.end(), destination.begin(), destination.end());
+    if (v4) {
+        pseudo.insert(pseudo.end(), {0, 6});
+        put16(pseudo, std::uint16_t(tcp.size()));
+    } else {
+        put32(pseudo, std::uint32_t(tcp.size()));
+        pseudo.insert(pseudo.end(), {0, 0, 0, 6});
+    }
+    pseudo.insert(pseudo.end(), tcp.begin(), tcp.end());
+    const std::uint16_t tcp_sum = reference_checksum(pseudo);
+    tcp[16] = std::uint8_t(tcp_sum >> 8);
+    tcp[17] = std::uint8_t(tcp_sum);
+
+    Bytes frame(to.begin(), to.end());
+    frame.insert(frame.end(), from.begin(), from.end());
+    Bytes ip;
+    if (v4) {
+        frame.insert(frame.end(), {0x08, 0x00});
+        ip = {0x45, 0};
+        put16(ip, std::uint16_t(20 + tcp.size()));
+        ip.insert(ip.end(), {0, 1, 0x40, 0, 64, 6, 0, 0});
+        ip.insert(ip.end(), source.begin(), source.end());
+        ip.insert(ip.end(), destination.begin(), destination.end());
+        const std::uint16_t ip_sum = reference_checksum(ip);
+        ip[10] = std::uint8_t(ip_sum >> 8);
+        ip[11] = std::uint8_t(ip_sum);
+    } else {
+        frame.insert(frame.end(), {0x86, 0xDD});
+        ip = {0x60, 0, 0, 0};
+        put16(ip, std::uint16_t(tcp.size()));
+        ip.insert(ip.end(), {6, 64});
+        ip.insert(ip.end(), source.begin(), source.end());
+        ip.insert(ip.end(), destination.begin(), destination.end());
+    }
+    frame.insert(frame.end(), ip.begin(), ip.end());
+    frame.insert(frame.end(), tcp.begin(), tcp.end());
+    return frame;
+}
+
+// A UDP datagram of the game, only to be numbered.
+Bytes udp_frame() {
+    Bytes frame(gateway_mac.begin(), gateway_mac.end());
+    frame.insert(frame.end(), host_mac.begin(), host_mac.end());
+    frame.insert(frame.end(), {0x08, 0x00, 0x45, 0,   0,   29, 0,    1,    0x40, 0,    64, 17, 0, 0, 192, 0,
+                               2,    10,   93,   184, 216, 34, 0xC3, 0x50, 0x0B, 0xB8, 0,  9,  0, 0, 0x55});
+    return frame;
+}
+
+class FakeDetector final : public quorvel::FirewallDetector {
+public:
+    using FirewallDetector::FirewallDetector;
+    void start(std::shared_ptr<platform::PacketDriver>, const QString&, std::uint16_t,
+               const QList<quorvel::WinpkFilterAdapter*>&) override {
+        started = true;
+    }
+    bool started = false;
+};
+
+class OneAddressRedirector final : public quorvel::GameRedirectorControl {
+public:
+    void start(const std::shared_ptr<quorvel::DomainNameServer>&) override {}
+    void stop() override {}
+    bool is_started() const override { return true; }
+    std::optional<boost::asio::ip::address_v4>
+    translate(const boost::asio::ip::address_v4& address) const override {
+        if (address == boost::asio::ip::make_address_v4("45.10.1.1")) {
+            return boost::asio::ip::make_address_v4("10.20.30.40");
+        }
+        return std::nullopt;
+    }
+};
+
+// Which side a frame came out on, and how.
+struct Outcome {
+    bool to_stack = false;
+    Bytes frame;
+};
+
+struct Address {
+    std::string game;
+    std::string server;
+    std::uint16_t ls_port;
+};
+
+const Address v4{"192.0.2.10", "93.184.216.34", ls_port_v4};
+const Address v6{"2a00:1::10", "2a00:2::34", ls_port_v6};
+
+} // namespace
+
+class PacketFilterTcpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { log = CapturedLog::install(); }
+    void init() {
+        log->clear();
+        sim = std::make_shared<SimPacketDriver>();
+        tables = std::make_shared<platform::FakeConnectionTables>();
+        tables->set_module(game_pid, {"game.exe", {}});
+        redirect_table = std::make_shared<quorvel::ProtocolControlBlocks>();
+        adapter = sim->add_adapter("Ethernet", gateway_mac);
+    }
+    void cleanup() {
+        if (engine) {
+            engine->stop(true);
+            const std::weak_ptr<WinpkFilterThread> weak = engine;
+            engine.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(weak.expired(), 20000);
+        }
+        QCoreApplication::processEvents();
+        delete detector.data();
+        game.reset();
+        cdn.reset();
+    }
+
+    void handshakeDataAndCloseWalkTheStates_data() {
+        QTest::addColumn<bool>("ipv6");
+        QTest::newRow("IPv4") << false;
+        QTest::newRow("IPv6") << true;
+    }
+    void handshakeDataAndCloseWalkTheStates() {
+        QFETCH(bool, ipv6);
+        const Address& a = ipv6 ? v6 : v4;
+        start(ipv6 ? 8 : 7, a);
+        struct Step {
+            bool from_game;
+            std::uint8_t flags;
+            std::uint32_t state; // after the step; 0: no entry
+        };
+        const std::vector<Step> steps = {
+            {true, syn, 1},       {false, syn | ack, 2}, {true, ack, 3},
+            {true, psh | ack, 3}, {false, psh | ack, 3}, {true, fin | ack, 4},
+            {false, ack, 4},      {false, fin | ack, 5}, {true, ack, 0},
+        };
+        std::uint32_t seq = 100;
+        for (const Step& step : steps) {
+            ++seq;
+            const std::size_t payload = (step.flags & psh) != 0 ? 5 : 0;
+            Outcome out;
+            if (step.from_game) {
+                out = exchange(
+                    tcp_frame({a.game, game_port, a.server, server_port, step.flags, seq, 7, payload}));
+                QVERIFY(out.to_stack);
+                QCOMPARE(out.frame,
+                         tcp_frame({a.server, game_port, a.game, a.ls_port, step.flags, seq, 7, payload},
+                                   gateway_mac, host_mac));
+            } else {
+                out = exchange(
+                    tcp_frame({a.game, a.ls_port, a.server, game_port, step.flags, seq, 9, payload}));
+                QVERIFY(out.to_stack);
+                QCOMPARE(out.frame,
+                         tcp_frame({a.server, server_port, a.game, game_port, step.flags, seq, 9, payload},
+                                   gateway_mac, host_mac));
+            }
+            QCOMPARE(state_of(!ipv6), step.state);
+        }
+        QVERIFY(redirect_table->tcp.empty());
+        QVERIFY(
+            contains(LogLevel::debug,
+                     "[Proxy] Received SYN from proxified application at local port 50000 to " + a.server));
+        QVERIFY(
+            contains(LogLevel::debug, "[Proxy] Received SYN+ACK from LS to application at local port 50000"));
+    }
+
+    void resetFromEitherSideErasesTheEntry_data() {
+        QTest::addColumn<bool>("from_game");
+        QTest::newRow("game") << true;
+        QTest::newRow("local server") << false;
+    }
+    void resetFromEitherSideErasesTheEntry() {
+        QFETCH(bool, from_game);
+        start(7, v4);
+        (void)exchange(tcp_frame({v4.game, game_port, v4.server, server_port, syn, 1, 0}));
+        (void)exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, syn | ack, 50, 2}));
+        (void)exchange(tcp_frame({v4.game, game_port, v4.server, server_port, ack, 2, 51}));
+        QCOMPARE(state_of(true), 3u);
+        const Outcome out =
+            from_game ? exchange(tcp_frame({v4.game, game_port, v4.server, server_port, rst | ack, 2, 51}))
+                      : exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, rst, 51, 0}));
+        QVERIFY(out.to_stack);
+        QVERIFY(redirect_table->tcp.empty());
+    }
+
+    void openConnectionIsResetThenRedirected_data() {
+        QTest::addColumn<bool>("ipv6");
+        QTest::addColumn<int>("final_server");
+        QTest::addColumn<bool>("touched");
+        QTest::newRow("IPv4") << false << 7 << true;
+        QTest::newRow("IPv6 carried") << true << 8 << true;
+        QTest::newRow("IPv6 not carried") << true << 7 << false;
+    }
+    void openConnectionIsResetThenRedirected() {
+        QFETCH(bool, ipv6);
+        QFETCH(int, final_server);
+        QFETCH(bool, touched);
+        const Address& a = ipv6 ? v6 : v4;
+        start(final_server, a);
+        const Bytes data = tcp_frame({a.game, game_port, a.server, server_port, psh | ack, 5000, 7000, 3});
+        Outcome out = exchange(data);
+        const Bytes syn_frame = tcp_frame({a.game, game_port, a.server, server_port, syn, 9000, 0});
+        if (touched) {
+            QVERIFY(out.to_stack);
+            // The server's reset: addresses and ports swapped, its sequence number the ACK's number.
+            QCOMPARE(out.frame,
+                     tcp_frame({a.server, server_port, a.game, game_port, rst | ack, 7000, 5000, 3},
+                               gateway_mac, host_mac));
+            QVERIFY(contains(
+                LogLevel::debug,
+                "[Proxy] Intercepted direct connection will be interrupted because it should be proxied"));
+            out = exchange(syn_frame);
+            QVERIFY(out.to_stack);
+            QCOMPARE(out.frame, tcp_frame({a.server, game_port, a.game, a.ls_port, syn, 9000, 0}, gateway_mac,
+                                          host_mac));
+            QCOMPARE(state_of(!ipv6), 1u);
+        } else {
+            QVERIFY(!out.to_stack);
+            QCOMPARE(out.frame, data);
+            QVERIFY(contains(LogLevel::debug,
+                             "[Proxy] Intercepted direct connection will not be interrupted, because "
+                             "connection is IPv6, but assigned FS cannot proxify IPv6"));
+            out = exchange(syn_frame);
+            QVERIFY(!out.to_stack);
+            QCOMPARE(out.frame, syn_frame);
+            QVERIFY(contains(LogLevel::debug,
+                             "[Proxy] Received SYN from app at :50000 will not be proxifed, because "
+                             "connection is IPv6, but assigned FS cannot proxify IPv6"));
+            QVERIFY(redirect_table->tcp.empty());
+        }
+    }
+
+    void gameAcceptingAConnectionIsNotRedirected() {
+        start(7, v4);
+        const Bytes frame = tcp_frame({v4.game, game_port, v4.server, server_port, syn | ack, 1, 2});
+        const Outcome out = exchange(frame);
+        QVERIFY(!out.to_stack);
+        QCOMPARE(out.frame, frame);
+        QCOMPARE(state_of(true), 0u);
+    }
+
+    void cdnRedirectSendsToTheTranslatedAddress() {
+        // The game's app has no rule for the address; only the redirector takes it.
+        start(7, v4, true);
+        const Outcome out = exchange(tcp_frame({v4.game, game_port, "45.10.1.1", server_port, syn, 1, 0}));
+        QVERIFY(!out.to_stack);
+        QCOMPARE(out.frame, tcp_frame({v4.game, game_port, "10.20.30.40", server_port, syn, 1, 0}));
+        QVERIFY(redirect_table->tcp.empty());
+    }
+
+    void outboundFramesAreNumberedAcrossProtocols() {
+        start(7, v4);
+        (void)exchange(tcp_frame({v4.game, game_port, v4.server, server_port, syn, 1, 0}));
+        (void)exchange(udp_frame());
+        (void)exchange(tcp_frame({v4.game, 50001, v4.server, server_port, syn, 1, 0}));
+        std::vector<unsigned long long> numbers;
+        const std::string marker = "Intercepted outbound frame ";
+        for (const auto& text : log->texts(LogLevel::debug)) {
+            const auto at = text.find(marker);
+            if (at != std::string::npos) {
+                numbers.push_back(std::stoull(text.substr(at + marker.size())));
+            }
+        }
+        QCOMPARE(int(numbers.size()), 3);
+        QCOMPARE(numbers[1], numbers[0] + 1);
+        QCOMPARE(numbers[2], numbers[1] + 1);
+    }
+
+    void localServerTrafficMarksTheDetectorAnswered() {
+        start(7, v4);
+        QTRY_VERIFY_WITH_TIMEOUT(detector && detector->started, 20000);
+        QVERIFY(!detector->answered.load());
+        // No entry: the server's packet leaves as it is.
+        const Bytes frame = tcp_frame({v4.game, ls_port_v4, "198.51.200.1", 443, syn | ack, 1, 2});
+        const Outcome out = exchange(frame);
+        QVERIFY(!out.to_stack);
+        QCOMPARE(out.frame, frame);
+        QVERIFY(detector->answered.load());
+    }
+
+private:
+    void start(int final_server, const Address& a, bool with_cdn = false) {
+        platform::SocketRow row;
+        row.local_address = boost::asio::ip::make_address(a.game);
+        row.remote_address = boost::asio::ip::make_address(a.server);
+        row.local_port = game_port;
+        row.remote_port = server_port;
+        tables->add(platform::Transport::tcp, row, game_pid);
+        row.remote_address = boost::asio::ip::make_address("45.10.1.1");
+        tables->add(platform::Transport::tcp, row, game_pid);
+        row.remote_address = boost::asio::ip::make_address(a.server);
+        row.local_port = 50001;
+        tables->add(platform::Transport::tcp, row, game_pid);
+
+        capture_test::AppSpec spec;
+        spec.executables = {u"game.exe"};
+        spec.static_fs = final_server;
+        if (!with_cdn) {
+            spec.rules = {capture_test::rule(quorvel::ProxyRule::Type::proxify)};
+        }
+        game = capture_test::make_app(spec);
+        std::vector<quorvel::App*> apps{game.get()};
+        if (with_cdn) {
+            quorvel::App::Services services;
+            services.flush_dns_cache = [] {};
+            services.make_game_redirector = [](const std::string&, const std::string&, const std::string&) {
+                return std::shared_ptr<quorvel::GameRedirectorControl>(
+                    std::make_shared<OneAddressRedirector>());
+            };
+            quorvel::AppDefinition definition;
+            definition.id = libquorvel::AppID(9);
+            definition.name = QStringLiteral("Cdn");
+            cdn = std::make_unique<quorvel::App>(
+                definition, nullptr,
+                quorvel::parse_app_rules(9, "[cdn] redirect a.example to m.example;\n", nullptr, nullptr),
+                std::move(services));
+            cdn->create_game_redirectors(nullptr);
+            apps.push_back(cdn.get());
+        }
+        auto env = capture_test::environment(apps);
+        env.traffic_shaper = &shaper;
+        env.connection_tables = tables;
+        env.packet_driver = [this]() -> std::shared_ptr<platform::PacketDriver> { return sim; };
+        env.firewall_test_host = QStringLiteral("probe.test");
+        env.firewall_detector = [this](std::uint16_t port) {
+            auto* made = new FakeDetector(port, nullptr);
+            detector = made;
+            return made;
+        };
+        engine = std::make_shared<WinpkFilterThread>(WinpkFilterThread::mode_packet_filter, redirect_table,
+                                                     std::move(env));
+        engine->set_tcp_server_ports(ls_port_v4, ls_port_v6);
+        engine->set_udp_server_port(4002);
+        QVERIFY(engine->start());
+        QTRY_COMPARE_WITH_TIMEOUT(sim->adapter_mode(adapter),
+                                  std::uint32_t(platform::adapter_mode_divert_both), 20000);
+    }
+
+    // Sends the frame from the stack and answers where it came out.
+    Outcome exchange(const Bytes& frame) {
+        const std::size_t network_before = sim->sent_to_network().size();
+        const std::size_t stack_before = sim->delivered_to_stack().size();
+        if (sim->send_from_stack(adapter, frame) != SimPacketDriver::Fate::diverted) {
+            qWarning("frame not diverted");
+            return {};
+        }
+        (void)QTest::qWaitFor(
+            [&] {
+                return sim->sent_to_network().size() + sim->delivered_to_stack().size() >
+                       network_before + stack_before;
+            },
+            20000);
+        const auto stack = sim->delivered_to_stack();
+        if (stack.size() > stack_before) {
+            return {true, stack.back().frame};
+        }
+        const auto network = sim->sent_to_network();
+        if (network.size() > network_before) {
+            return {false, network.back().frame};
+        }
+        return {};
+    }
+
+    std::uint32_t state_of(bool ipv4) {
+        const auto entry = redirect_table->find_tcp_flow({std::uint8_t(ipv4 ? 1 : 0), game_port});
+        return entry ? entry->state : 0;
+    }
+
+    bool contains(LogLevel level, const std::string& text) const {
+        const auto texts = log->texts(level);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    std::shared_ptr<CapturedLog> log;
+    quorvel::TrafficShaper shaper;
+    std::shared_ptr<SimPacketDriver> sim;
+    std::shared_ptr<platform::FakeConnectionTables> tables;
+    std::shared_ptr<quorvel::ProtocolControlBlocks> redirect_table;
+    std::shared_ptr<WinpkFilterThread> engine;
+    std::unique_ptr<quorvel::App> game;
+    std::unique_ptr<quorvel::App> cdn;
+    QPointer<FakeDetector> detector;
+    AdapterHandle adapter = 0;
+};
+
+QTEST_GUILESS_MAIN(PacketFilterTcpTest)
+#include "tst_packet_filter_tcp.moc"
