@@ -33,6 +33,9 @@ struct Socket {
     // Weak: the record must not keep a socket the library has closed.
     std::weak_ptr<const libquorvel::BridgePoolSocket> socket;
     std::shared_ptr<libquorvel::BridgePool> pool;
+    // The relay pool of the library socket, copied at creation: a close reported after the
+    // library dropped the socket must still find its connection.
+    std::optional<std::uint32_t> pool_id;
     // 2 TCP, 4 UDP.
     std::uint32_t protocol = 0;
     // 4 or 6.

@@ -10,7 +10,6 @@
 #include "client/apps/network_map.h"
 #include "client/apps/server_records.h"
 #include "client/models/routes_details_model.h"
-#include "libquorvel/bridgepool/bridge_pool.h"
 #include "libquorvel/bridgepool/bridge_pool_socket.h"
 
 #include <QCoreApplication>
@@ -36,15 +35,12 @@ void set_value(ConnectionDetails* self, T& member, const T& value, Signal signal
 }
 
 // The relay pool a socket serves: its library socket's, or, once the library has dropped that,
-// the pool the record keeps, so that a socket's close is still matched to its connection.
+// the one the record copied, so that a socket's close is still matched to its connection.
 std::optional<std::int64_t> pool_id_of(const Socket& socket) {
     if (const auto library_socket = socket.socket.lock()) {
         return library_socket->get_pool_id().value;
     }
-    if (socket.pool) {
-        return socket.pool->get_id().value;
-    }
-    return std::nullopt;
+    return socket.pool_id;
 }
 
 QString address_text(const boost::asio::ip::address& address) {

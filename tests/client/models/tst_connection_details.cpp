@@ -180,6 +180,12 @@ private slots:
         QCOMPARE(changed.at(0).at(0).toModelIndex(), f.routes()->index(1, 1));
         QCOMPARE(changed.at(0).at(1).toModelIndex(), f.routes()->index(1, 12));
 
+        // The library may have dropped its socket before the close reaches the view.
+        f.sockets.library.front().reset();
+        f.close(first);
+        QCOMPARE(f.cell(2, 1).toString(), QStringLiteral("Lost"));
+        QCOMPARE(f.routes()->chartRoutesIndexes(), indexes({0}));
+
         // One announcement per refresh for the block of rows and live columns.
         changed.clear();
         f.tick();
