@@ -32,7 +32,8 @@ class QTimer;
 
 namespace libquorvel {
 class API;
-}
+class BridgePoolSocket;
+} // namespace libquorvel
 
 namespace quorvel {
 
@@ -70,6 +71,7 @@ struct NetworkMapTaskResult;
 struct LoginCities;
 class RecentApps;
 class RemoteConfig;
+struct Socket;
 class TrafficShaper;
 struct UpdateDescription;
 class WsNetworkAccessManager;
@@ -214,6 +216,10 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<Connection>>& connections() const noexcept {
         return connections_;
     }
+    // The first listed connection with that id, or null. GUI thread.
+    [[nodiscard]] std::shared_ptr<Connection> findConnection(int id) const;
+    // The open relay sockets of the relay pool with that id, in the order they opened. Any thread.
+    [[nodiscard]] std::vector<std::shared_ptr<Socket>> bridgePoolSockets(int pool_id) const;
     using CaptureEngineFactory =
         std::function<std::shared_ptr<CaptureEngine>(DivertDriver, std::shared_ptr<ProtocolControlBlocks>)>;
     using LocalServerFactory =
@@ -265,6 +271,9 @@ signals:
     void connection_closed(std::shared_ptr<quorvel::Connection> connection);
     // Redirection has stopped; every listed connection is gone.
     void proxy_stopped();
+    // A relay socket was opened, or closed (its record is marked closed by then).
+    void socket_created(std::shared_ptr<quorvel::Socket> socket);
+    void socket_closed(std::shared_ptr<quorvel::Socket> socket);
 
 private slots:
     void printMemoryUsage();
@@ -300,6 +309,13 @@ private:
     void onConnectionClosed(const std::shared_ptr<Connection>& connection);
     void onConnectionRejected(const std::shared_ptr<Connection>& connection, const std::string& reason);
     void onProxyError(const QString& text);
+    // The relay server's socket reports, on the GUI thread.
+    void onSocketCreated(const std::shared_ptr<Socket>& socket);
+    void onSocketClosed(const std::weak_ptr<const libquorvel::BridgePoolSocket>& library_socket);
+    void onSocketRttMeasured(const std::weak_ptr<const libquorvel::BridgePoolSocket>& library_socket,
+                             std::uint32_t rtt);
+    [[nodiscard]] std::shared_ptr<Socket>
+    findSocket(const std::weak_ptr<const libquorvel::BridgePoolSocket>& library_socket) const;
 
     // Whole process.
     std::atomic<AppStatus> status_{AppStatus::started};
@@ -372,6 +388,9 @@ private:
     // One run of redirection.
     std::shared_ptr<Proxy> proxy;
     std::vector<std::shared_ptr<Connection>> connections_;
+    // Written on the GUI thread; other threads may list a pool's sockets.
+    mutable std::mutex sockets_mutex;
+    std::vector<std::shared_ptr<Socket>> sockets;
     CaptureEngineFactory capture_engine_factory;
     LocalServerFactory local_server_factory;
 

@@ -2,6 +2,7 @@
 
 #include "client/ping/rtt_samples_generator.h"
 #include "libquorvel/bridgepool/bridge_connection.h"
+#include "libquorvel/bridgepool/bridge_pool_socket.h"
 
 #include <algorithm>
 
@@ -14,6 +15,9 @@ Socket::Socket(const libquorvel::BridgePoolSocketStartupInfo& info)
     , ip_version(static_cast<std::uint8_t>(info.ip_version & 0xFF))
     , route(info.route)
     , created_at(info.creation_time) {
+    if (info.socket) {
+        pool_id = info.socket->get_pool_id().value;
+    }
 }
 
 void Socket::addRttSample(std::uint16_t milliseconds) {

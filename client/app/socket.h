@@ -18,10 +18,12 @@ struct BridgePoolSocketStartupInfo;
 
 namespace quorvel {
 
+class BridgeServer;
 class RTT_SamplesGenerator;
 
 // The client's record of one relay socket of a bridge pool, kept while the library reports it
-// open. The application object guards every member with its sockets mutex.
+// open. Its members are written on the GUI thread only; the application object's sockets mutex
+// guards the list of records, which other threads may read.
 struct Socket {
     explicit Socket(const libquorvel::BridgePoolSocketStartupInfo& info);
 
@@ -31,11 +33,17 @@ struct Socket {
     // Weak: the record must not keep a socket the library has closed.
     std::weak_ptr<const libquorvel::BridgePoolSocket> socket;
     std::shared_ptr<libquorvel::BridgePool> pool;
+    // The relay pool of the library socket, copied at creation: a close reported after the
+    // library dropped the socket must still find its connection.
+    std::optional<std::uint32_t> pool_id;
     // 2 TCP, 4 UDP.
     std::uint32_t protocol = 0;
     // 4 or 6.
     std::uint8_t ip_version = 0;
+    // Its first bridge is the bridge server the socket talks to.
     libquorvel::Route route{};
+    // That bridge server once someone has looked it up in the server registry; empty before.
+    std::shared_ptr<BridgeServer> bridge;
     std::chrono::steady_clock::time_point created_at;
     bool closed = false;
     std::uint64_t reserved_a = 0;

@@ -13,6 +13,9 @@ namespace quorvel {
 struct ConnectionEndpoints {
     boost::asio::ip::address local_address;
     boost::asio::ip::address remote_address;
+    // Where the game addressed the flow when it was sent elsewhere; the unspecified address when
+    // it went where the game addressed it.
+    boost::asio::ip::address requested_address;
     // The IPv4 address inside an IPv4-mapped remote address, else 0.0.0.0.
     boost::asio::ip::address remote_ipv4;
     // Host order.

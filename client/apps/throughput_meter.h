@@ -39,7 +39,11 @@ public:
     // The bytes of the five seconds before the current one, divided by five: the current
     // second never counts, and a silent second counts as zero. Any thread.
     [[nodiscard]] std::uint32_t bytes_per_second() const noexcept {
-        const std::uint32_t now = current_second();
+        return bytes_per_second_at(Clock::now());
+    }
+    // The same as seen at `now` of the meter's clock (a caller with its own notion of now).
+    [[nodiscard]] std::uint32_t bytes_per_second_at(typename Clock::time_point at) const noexcept {
+        const std::uint32_t now = second_at(at);
         std::uint64_t sum = 0;
         for (const auto& slot : slot_ring) {
             const std::uint64_t held = slot.load(std::memory_order_relaxed);
@@ -56,9 +60,9 @@ private:
 
     // Whole seconds of the clock, kept modulo 2^32 so that a slot fits one atomic word; ages
     // are taken modulo 2^32 too, which is exact for any two seconds less than 136 years apart.
-    [[nodiscard]] static std::uint32_t current_second() noexcept {
-        const auto seconds =
-            std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch());
+    [[nodiscard]] static std::uint32_t current_second() noexcept { return second_at(Clock::now()); }
+    [[nodiscard]] static std::uint32_t second_at(typename Clock::time_point at) noexcept {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(at.time_since_epoch());
         return static_cast<std::uint32_t>(seconds.count());
     }
     [[nodiscard]] static constexpr std::uint64_t pack(std::uint32_t second, std::uint32_t bytes) noexcept {

@@ -26,7 +26,9 @@
 
 namespace libquorvel {
 class BridgePool;
-}
+class BridgePoolSocket;
+struct BridgePoolSocketStartupInfo;
+} // namespace libquorvel
 
 namespace quorvel {
 
@@ -107,6 +109,11 @@ public:
     ConnectionHandler closed_handler;
     RejectedHandler rejected_handler;
     std::function<void()> high_rtt_handler;
+    // The relay sockets of the pools; optional, called on the I/O thread.
+    std::function<void(const libquorvel::BridgePoolSocketStartupInfo&)> socket_created_handler;
+    std::function<void(const std::shared_ptr<const libquorvel::BridgePoolSocket>&)> socket_closed_handler;
+    std::function<void(const std::shared_ptr<const libquorvel::BridgePoolSocket>&, libquorvel::Ping)>
+        socket_rtt_handler;
     // The routing library's own pools unless replaced before start.
     RelayPoolFactory create_relay_pool;
     // Flow-filter mode: where replies of UDP flows go; without it they are dropped.
@@ -153,6 +160,10 @@ private:
     static void on_payload_received(libquorvel::BridgePool& pool, const char* data, std::size_t length);
     static void on_tcp_fin_received(libquorvel::BridgePool& pool);
     static void on_upstream_buffer_state_changed(libquorvel::BridgePool& pool, bool resume);
+    static void on_socket_created(const libquorvel::BridgePoolSocketStartupInfo* info);
+    static void on_socket_closed(const std::shared_ptr<const libquorvel::BridgePoolSocket>& socket);
+    static void on_socket_rtt_measured(const std::shared_ptr<const libquorvel::BridgePoolSocket>& socket,
+                                       libquorvel::Ping rtt);
     static void install_library_callbacks() noexcept;
 
     std::uint16_t listen_tcp(int ip_version);

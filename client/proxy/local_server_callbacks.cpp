@@ -40,6 +40,31 @@ void LocalServer::install_library_callbacks() noexcept {
     quorvel_callback_connection_tcp_fin_received = &LocalServer::on_tcp_fin_received;
     quorvel_callback_connection_close_initiated = &LocalServer::on_connection_close_initiated;
     quorvel_callback_connection_closed = &LocalServer::on_connection_closed;
+    quorvel_callback_connection_socket_created = &LocalServer::on_socket_created;
+    quorvel_callback_connection_socket_closed = &LocalServer::on_socket_closed;
+    quorvel_callback_connection_socket_rtt_measured = &LocalServer::on_socket_rtt_measured;
+}
+
+void LocalServer::on_socket_created(const libquorvel::BridgePoolSocketStartupInfo* info) {
+    const auto server = current();
+    if (server && info != nullptr && server->socket_created_handler) {
+        server->socket_created_handler(*info);
+    }
+}
+
+void LocalServer::on_socket_closed(const std::shared_ptr<const libquorvel::BridgePoolSocket>& socket) {
+    const auto server = current();
+    if (server && socket && server->socket_closed_handler) {
+        server->socket_closed_handler(socket);
+    }
+}
+
+void LocalServer::on_socket_rtt_measured(const std::shared_ptr<const libquorvel::BridgePoolSocket>& socket,
+                                         libquorvel::Ping rtt) {
+    const auto server = current();
+    if (server && socket && server->socket_rtt_handler) {
+        server->socket_rtt_handler(socket, rtt);
+    }
 }
 
 void LocalServer::on_connection_close_initiated(libquorvel::BridgePool& pool) {

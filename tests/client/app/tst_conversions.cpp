@@ -166,6 +166,7 @@ private slots:
         quorvel::Socket socket(info);
         QCOMPARE(socket.socket.lock(), std::shared_ptr<const libquorvel::BridgePoolSocket>(library_socket));
         QCOMPARE(socket.protocol, 4u);
+        QCOMPARE(socket.pool_id, std::optional<std::uint32_t>(7));
         QCOMPARE(socket.ip_version, std::uint8_t{6});
         QCOMPARE(socket.route.first_bridge, libquorvel::BridgeServerID(11));
         QCOMPARE(socket.route.second_bridge, libquorvel::BridgeServerID(12));

@@ -9,14 +9,19 @@
 #include "../apps/app_support.h"
 #include "client/app/client_base.h"
 #include "client/app/quorvel_app.h"
+#include "client/app/socket.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
+#include "client/ping/rtt_samples_generator.h"
 #include "client/proxy/capture_engine.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/proxy.h"
 #include "client/rules/proxy_rule.h"
 #include "fake_capture_engine.h"
+#include "libquorvel/api/connection_callbacks.h"
+#include "libquorvel/bridgepool/bridge_connection.h"
+#include "libquorvel/bridgepool/bridge_pool_socket.h"
 #include "scripted_relay_pool.h"
 #include "tests/client/app/application_test_main.h"
 
@@ -500,6 +505,60 @@ private slots:
         QCOMPARE(engine->stop_calls, std::vector<bool>{false});
         pump([] { return false; }, 100ms);
         QVERIFY(application.connections().empty());
+        application.setProxyFactories({}, {});
+    }
+
+    // The library's relay-socket reports become the application's socket records and signals.
+    void applicationFollowsRelaySockets() {
+        auto& application = *QuorvelApp::instance();
+        application.setProxyFactories(
+            [this](DivertDriver, std::shared_ptr<ProtocolControlBlocks> made) {
+                table = std::move(made);
+                engine = std::make_shared<ScriptedCaptureEngine>(script);
+                return std::static_pointer_cast<CaptureEngine>(engine);
+            },
+            [this](DivertDriver mode, std::shared_ptr<ProtocolControlBlocks> made) {
+                server = std::make_shared<LocalServer>(mode, std::move(made), base, nullptr);
+                return server;
+            });
+        QVERIFY(application.startProxy());
+        std::vector<std::shared_ptr<quorvel::Socket>> created;
+        std::vector<std::shared_ptr<quorvel::Socket>> closed;
+        const auto on_created = QObject::connect(&application, &QuorvelApp::socket_created, &application,
+                                                 [&](const auto& socket) { created.push_back(socket); });
+        const auto on_closed = QObject::connect(&application, &QuorvelApp::socket_closed, &application,
+                                                [&](const auto& socket) { closed.push_back(socket); });
+
+        auto library_socket = std::make_shared<libquorvel::BridgePoolSocket>(
+            base->io_context(), libquorvel::BridgePoolID(31), libquorvel::BridgeProtocol::udp,
+            libquorvel::Route{}, nullptr);
+        libquorvel::BridgePoolSocketStartupInfo info;
+        info.socket = library_socket;
+        info.protocol = 4;
+        info.ip_version = 6;
+        quorvel_callback_connection_socket_created(&info);
+        QVERIFY(pump([&] { return created.size() == 1; }));
+        QCOMPARE(created.front()->ip_version, std::uint8_t{6});
+        QVERIFY(created.front()->rtt_series);
+        QCOMPARE(application.bridgePoolSockets(31), created);
+        QVERIFY(application.bridgePoolSockets(32).empty());
+
+        quorvel_callback_connection_socket_rtt_measured(library_socket, 70000);
+        QVERIFY(pump([&] { return created.front()->last_rtt.has_value(); }));
+        QCOMPARE(*created.front()->last_rtt, std::uint16_t{65535});
+
+        // Found by owner although the library has let the socket go by the time the GUI hears.
+        quorvel_callback_connection_socket_closed(library_socket);
+        info.socket.reset();
+        library_socket.reset();
+        QVERIFY(pump([&] { return closed.size() == 1; }));
+        QCOMPARE(closed.front(), created.front());
+        QVERIFY(closed.front()->closed);
+        QVERIFY(!closed.front()->rtt_series);
+
+        QObject::disconnect(on_created);
+        QObject::disconnect(on_closed);
+        application.stopProxy();
         application.setProxyFactories({}, {});
     }
 };
