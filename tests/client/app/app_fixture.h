@@ -4,6 +4,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/storage/disk_storage.h"
 #include "tests/client/app/command_line_support.h"
+#include "tests/client/app/network_requests.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ struct AppFixture {
         opened = dir.isValid() && storage->open(QDir(dir.path()), error);
     }
     ~AppFixture() {
+        finish_network_requests(*app);
         quorvel::QuorvelApp::setInstance(nullptr);
         app.reset();
     }

@@ -2,6 +2,7 @@
 
 #include "client/app/quorvel_app.h"
 #include "tests/client/app/command_line_support.h"
+#include "tests/client/app/network_requests.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -29,6 +30,7 @@ int exec_in_application(int argc, char** argv, const std::vector<std::string>& w
         Test test(std::forward<TestArguments>(test_arguments)...);
         status = QTest::qExec(&test, argc, argv);
     }
+    finish_network_requests(app);
     quorvel::QuorvelApp::setInstance(nullptr);
     return status;
 }

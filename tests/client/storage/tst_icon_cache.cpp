@@ -55,6 +55,11 @@ struct Fixture {
         opened = dir.isValid() && storage->open(QDir(dir.path()), error);
     }
     ~Fixture() {
+        // As the program does before it quits: a download cut off mid-transfer leaves the network
+        // access manager's own objects behind at exit.
+        if (cache) {
+            static_cast<void>(QTest::qWaitFor([this] { return cache->active_downloads.load() == 0; }, 5000));
+        }
         cache.reset();
         server.reset();
         QuorvelApp::setInstance(nullptr);
