@@ -145,6 +145,19 @@ public:
             [&] { host->api()->get_nullable_apps()->at(libquorvel::AppID(app))->is_game = is_game; });
     }
 
+    // A copy of the first app record the library delivered (the library hands its records only to
+    // a started session), for tests that need a real record with flags of their own; null if none.
+    [[nodiscard]] std::shared_ptr<libquorvel::App> first_delivered_app() const {
+        std::shared_ptr<libquorvel::App> copy;
+        (void)host->dispatch_and_wait([&] {
+            const auto apps = host->api()->get_nullable_apps();
+            if (apps && !apps->empty()) {
+                copy = std::make_shared<libquorvel::App>(*apps->begin()->second);
+            }
+        });
+        return copy;
+    }
+
     std::shared_ptr<quorvel::ClientBase> host;
 
 private:

@@ -138,12 +138,7 @@ private slots:
     void initTestCase() {
         const apps_test::ServiceStandIn service;
         const apps_test::LibrarySession session(service);
-        (void)session.host->dispatch_and_wait([&] {
-            const auto apps = session.host->api()->get_nullable_apps();
-            if (apps && !apps->empty()) {
-                delivered = std::make_shared<libquorvel::App>(*apps->begin()->second);
-            }
-        });
+        delivered = session.first_delivered_app();
         QVERIFY(delivered);
     }
 

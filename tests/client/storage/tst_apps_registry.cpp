@@ -929,12 +929,7 @@ private slots:
         std::shared_ptr<const libquorvel::App> delivered;
         {
             const apps_test::LibrarySession session(service);
-            (void)session.host->dispatch_and_wait([&] {
-                const auto apps = session.host->api()->get_nullable_apps();
-                if (apps && !apps->empty()) {
-                    delivered = std::make_shared<libquorvel::App>(*apps->begin()->second);
-                }
-            });
+            delivered = session.first_delivered_app();
         }
         QVERIFY(delivered);
         Fixture fixture;
