@@ -98,18 +98,45 @@ void ProtocolControlBlocks::remove_udp_flow(const UdpPcbKey& key) {
 bool ProtocolControlBlocks::enqueue_upstream(std::uint8_t ip_version, std::uint16_t app_port,
                                              const SockaddrBytes& remote, const void* data,
                                              std::size_t length) {
-    if (length > max_datagram_length) {
+    switch (push_upstream(ip_version, app_port, remote, data, length)) {
+    case Push::too_long:
         if (logging_enabled()) {
             log_warning("[Proxy] Upstream datagram of " + std::to_string(length) + " bytes dropped");
         }
         return false;
-    }
-    void* block = std::malloc(sizeof(UpstreamDatagram) + length);
-    if (block == nullptr) {
+    case Push::no_memory:
         if (logging_enabled()) {
             log_error("[Proxy] No memory to allocate datagram");
         }
         return false;
+    case Push::queue_full:
+        if (dropped_datagrams++ == 0 && logging_enabled()) {
+            log_warning("[Proxy] Upstream queue full, dropping datagrams");
+        }
+        return false;
+    case Push::queued_into_empty:
+        // One wake-up per empty-to-non-empty step suffices: the consumer re-posts itself while
+        // datagrams remain.
+        if (on_upstream_datagram) {
+            on_upstream_datagram();
+        }
+        return true;
+    case Push::queued:
+        return true;
+    }
+    return false;
+}
+
+ProtocolControlBlocks::Push ProtocolControlBlocks::push_upstream(std::uint8_t ip_version,
+                                                                 std::uint16_t app_port,
+                                                                 const SockaddrBytes& remote,
+                                                                 const void* data, std::size_t length) {
+    if (length > max_datagram_length) {
+        return Push::too_long;
+    }
+    void* block = std::malloc(sizeof(UpstreamDatagram) + length);
+    if (block == nullptr) {
+        return Push::no_memory;
     }
     UpstreamDatagramPtr datagram(new (block) UpstreamDatagram);
     datagram->ip_version = ip_version;
@@ -121,24 +148,13 @@ bool ProtocolControlBlocks::enqueue_upstream(std::uint8_t ip_version, std::uint1
         std::memcpy(datagram->data, data, length);
     }
 
-    bool was_empty = false;
-    {
-        const std::lock_guard lock(upstream_mutex);
-        if (upstream_queue.size() >= max_queued_datagrams) {
-            if (dropped_datagrams++ == 0 && logging_enabled()) {
-                log_warning("[Proxy] Upstream queue full, dropping datagrams");
-            }
-            return false;
-        }
-        was_empty = upstream_queue.empty();
-        upstream_queue.push_back(std::move(datagram));
+    const std::lock_guard lock(upstream_mutex);
+    if (upstream_queue.size() >= max_queued_datagrams) {
+        return Push::queue_full;
     }
-    // One wake-up per empty-to-non-empty step suffices: the consumer re-posts itself while
-    // datagrams remain.
-    if (was_empty && on_upstream_datagram) {
-        on_upstream_datagram();
-    }
-    return true;
+    const bool was_empty = upstream_queue.empty();
+    upstream_queue.push_back(std::move(datagram));
+    return was_empty ? Push::queued_into_empty : Push::queued;
 }
 
 UpstreamDatagramPtr ProtocolControlBlocks::dequeue_upstream(bool& more) {

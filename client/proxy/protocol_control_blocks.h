@@ -126,6 +126,13 @@ struct ProtocolControlBlocks {
     // queue was empty. False when it was dropped (too long, no memory or queue full).
     bool enqueue_upstream(std::uint8_t ip_version, std::uint16_t app_port, const SockaddrBytes& remote,
                           const void* data, std::size_t length);
+
+    // What became of a datagram handed to push_upstream.
+    enum class Push { queued_into_empty, queued, too_long, no_memory, queue_full };
+    // Any thread: copies the datagram into the queue, logging and waking nobody; callers say why
+    // a datagram was dropped and wake the consumer in their own way.
+    Push push_upstream(std::uint8_t ip_version, std::uint16_t app_port, const SockaddrBytes& remote,
+                       const void* data, std::size_t length);
     // Consumer side: the front datagram, or null; `more` tells whether others wait behind it.
     UpstreamDatagramPtr dequeue_upstream(bool& more);
 

@@ -469,44 +469,34 @@ std::shared_ptr<Connection> WinpkFilterThread::take_detached_udp_connection(cons
 
 bool WinpkFilterThread::enqueue_upstream_datagram(const ProxyConn& connection, const SockaddrBytes& remote,
                                                   std::span<const std::uint8_t> payload) {
-    if (payload.size() > ProtocolControlBlocks::max_datagram_length) {
+    const bool ipv6 = connection.remote_address.is_v6();
+    // Only the family's own part of the address: the rest of the record stays zero.
+    SockaddrBytes sender{};
+    std::memcpy(sender.data(), remote.data(), ipv6 ? 28 : 16);
+    using Push = ProtocolControlBlocks::Push;
+    switch (redirect_table->push_upstream(ipv6 ? 6 : 4, connection.local_port, sender, payload.data(),
+                                          payload.size())) {
+    case Push::too_long:
         if (logging_enabled()) {
             log_warning_fmt(log_format("%1% - discarding datagram with size %2%") % to_string(connection) %
                             payload.size());
         }
         return false;
-    }
-    void* block = std::malloc(sizeof(UpstreamDatagram) + payload.size());
-    if (block == nullptr) {
+    case Push::no_memory:
         log_error("[Proxy] No memory to allocate datagram");
         return false;
-    }
-    std::memset(block, 0, sizeof(UpstreamDatagram));
-    UpstreamDatagramPtr datagram(new (block) UpstreamDatagram);
-    const bool ipv6 = connection.remote_address.is_v6();
-    datagram->ip_version = ipv6 ? 6 : 4;
-    datagram->app_port = connection.local_port;
-    std::memcpy(datagram->remote.data(), remote.data(), ipv6 ? 28 : 16);
-    datagram->data = static_cast<char*>(block) + sizeof(UpstreamDatagram);
-    datagram->length = static_cast<std::int32_t>(payload.size());
-    if (!payload.empty()) {
-        std::memcpy(datagram->data, payload.data(), payload.size());
-    }
-
-    bool was_empty = false;
-    {
-        const std::lock_guard lock(redirect_table->upstream_mutex);
-        if (redirect_table->upstream_queue.size() >= ProtocolControlBlocks::max_queued_datagrams) {
-            if (!flow_sockets.upstream_refusal_logged.exchange(true)) {
-                log_warning("[Proxy] Upstream queue full, dropping datagrams");
-            }
-            dropped_upstream.fetch_add(1);
-            return false;
+    case Push::queue_full:
+        if (!flow_sockets.upstream_refusal_logged.exchange(true)) {
+            log_warning("[Proxy] Upstream queue full, dropping datagrams");
         }
-        was_empty = redirect_table->upstream_queue.empty();
-        redirect_table->upstream_queue.push_back(std::move(datagram));
+        dropped_upstream.fetch_add(1);
+        return false;
+    case Push::queued:
+        return true;
+    case Push::queued_into_empty:
+        break;
     }
-    if (was_empty && redirect_table->on_upstream_datagram) {
+    if (redirect_table->on_upstream_datagram) {
         if (environment.client_base && environment.client_base->io_context()) {
             // Inline when already on the server's I/O thread, else posted there.
             boost::asio::dispatch(*environment.client_base->io_context(),

@@ -1,5 +1,6 @@
 #include "client/proxy/ip_packet_view.h"
 #include "client/proxy/packet_checksum.h"
+#include "tests/client/proxy/reference_checksum.h"
 
 #include <QtTest>
 
@@ -76,20 +77,7 @@ std::uint8_t* ip_start(const IpPacketView& view) {
     return view.ipv4_header != nullptr ? view.ipv4_header : view.ipv6_header;
 }
 
-// RFC 1071 as written: 16-bit words in network order, a last odd byte padded with zero.
-std::uint16_t reference_checksum(const std::vector<std::uint8_t>& data, std::uint32_t sum = 0) {
-    std::size_t i = 0;
-    for (; i + 1 < data.size(); i += 2) {
-        sum += std::uint32_t(data[i]) << 8 | data[i + 1];
-    }
-    if (i < data.size()) {
-        sum += std::uint32_t(data[i]) << 8;
-    }
-    while (sum >> 16) {
-        sum = (sum & 0xFFFF) + (sum >> 16);
-    }
-    return std::uint16_t(~sum);
-}
+using proxy_test::reference_checksum;
 
 } // namespace
 

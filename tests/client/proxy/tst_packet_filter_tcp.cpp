@@ -6,6 +6,7 @@
 #include "platform/sim_packet_driver.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
+#include "tests/client/proxy/reference_checksum.h"
 
 #include <QtTest>
 #include <boost/asio/ip/address.hpp>
@@ -49,21 +50,7 @@ Bytes address_bytes(const std::string& text) {
     return {bytes.begin(), bytes.end()};
 }
 
-// RFC 1071 as written: 16-bit words in network order, a last odd byte padded with zero.
-std::uint16_t reference_checksum(const Bytes& data) {
-    std::uint32_t sum = 0;
-    std::size_t i = 0;
-    for (; i + 1 < data.size(); i += 2) {
-        sum += std::uint32_t(data[i]) << 8 | data[i + 1];
-    }
-    if (i < data.size()) {
-        sum += std::uint32_t(data[i]) << 8;
-    }
-    while (sum >> 16) {
-        sum = (sum & 0xFFFF) + (sum >> 16);
-    }
-    return std::uint16_t(~sum);
-}
+using proxy_test::reference_checksum;
 
 void put16(Bytes& out, std::uint16_t value) {
     out.push_back(std::uint8_t(value >> 8));

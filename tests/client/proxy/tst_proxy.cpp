@@ -160,20 +160,26 @@ class ProxyTest : public QObject {
     // Set on each server before its start.
     std::function<void(LocalServer&)> prepare_server;
 
-    std::unique_ptr<Proxy> make_proxy() {
-        auto engine_factory = [this](DivertDriver, std::shared_ptr<ProtocolControlBlocks> made) {
+    // Engines and servers as the proxy or the application makes them, kept here for the checks.
+    QuorvelApp::CaptureEngineFactory engine_factory() {
+        return [this](DivertDriver, std::shared_ptr<ProtocolControlBlocks> made) {
             table = std::move(made);
             engine = std::make_shared<ScriptedCaptureEngine>(script);
             return std::static_pointer_cast<CaptureEngine>(engine);
         };
-        auto server_factory = [this](DivertDriver mode, std::shared_ptr<ProtocolControlBlocks> made) {
+    }
+    QuorvelApp::LocalServerFactory server_factory() {
+        return [this](DivertDriver mode, std::shared_ptr<ProtocolControlBlocks> made) {
             server = std::make_shared<LocalServer>(mode, std::move(made), base, nullptr);
             if (prepare_server) {
                 prepare_server(*server);
             }
             return server;
         };
-        auto proxy = std::make_unique<Proxy>(nullptr, engine_factory, server_factory);
+    }
+
+    std::unique_ptr<Proxy> make_proxy() {
+        auto proxy = std::make_unique<Proxy>(nullptr, engine_factory(), server_factory());
         connect(proxy.get(), &Proxy::local_server_is_about_to_start, this,
                 [](const std::shared_ptr<LocalServer>& about) { install_inert_handlers(*about); });
         return proxy;
@@ -401,16 +407,7 @@ private slots:
     void applicationReportsAProxyError() {
         auto& application = *QuorvelApp::instance();
         script = ScriptedCaptureEngine::Script::refuses;
-        application.setProxyFactories(
-            [this](DivertDriver, std::shared_ptr<ProtocolControlBlocks> made) {
-                table = std::move(made);
-                engine = std::make_shared<ScriptedCaptureEngine>(script);
-                return std::static_pointer_cast<CaptureEngine>(engine);
-            },
-            [this](DivertDriver mode, std::shared_ptr<ProtocolControlBlocks> made) {
-                server = std::make_shared<LocalServer>(mode, std::move(made), base, nullptr);
-                return server;
-            });
+        application.setProxyFactories(engine_factory(), server_factory());
         QVERIFY(!application.startProxy());
         QVERIFY(
             contains(log->texts(LogLevel::error), "Proxy error - Port of local TCP server is not defined"));
@@ -432,19 +429,12 @@ private slots:
         auto game_app = std::make_unique<quorvel::App>(definition, nullptr, std::nullopt,
                                                        quorvel::App::Services{map, nullptr});
         QVERIFY(game_app->set_static_fs(libquorvel::FinalServerID(12)));
-        application.setProxyFactories(
-            [this](DivertDriver, std::shared_ptr<ProtocolControlBlocks> made) {
-                table = std::move(made);
-                engine = std::make_shared<ScriptedCaptureEngine>(script);
-                return std::static_pointer_cast<CaptureEngine>(engine);
-            },
-            [this, &pools](DivertDriver mode, std::shared_ptr<ProtocolControlBlocks> made) {
-                server = std::make_shared<LocalServer>(mode, std::move(made), base, nullptr);
-                server->create_relay_pool = [this, &pools](const libquorvel::CreateConnectionArgs&) {
-                    return pools.create(*base->io_context());
-                };
-                return server;
-            });
+        prepare_server = [this, &pools](LocalServer& made) {
+            made.create_relay_pool = [this, &pools](const libquorvel::CreateConnectionArgs&) {
+                return pools.create(*base->io_context());
+            };
+        };
+        application.setProxyFactories(engine_factory(), server_factory());
         QSignalSpy server_about(&application, &QuorvelApp::local_server_is_about_to_start);
         const int children_before = child_processes();
 
@@ -511,16 +501,7 @@ private slots:
     // The library's relay-socket reports become the application's socket records and signals.
     void applicationFollowsRelaySockets() {
         auto& application = *QuorvelApp::instance();
-        application.setProxyFactories(
-            [this](DivertDriver, std::shared_ptr<ProtocolControlBlocks> made) {
-                table = std::move(made);
-                engine = std::make_shared<ScriptedCaptureEngine>(script);
-                return std::static_pointer_cast<CaptureEngine>(engine);
-            },
-            [this](DivertDriver mode, std::shared_ptr<ProtocolControlBlocks> made) {
-                server = std::make_shared<LocalServer>(mode, std::move(made), base, nullptr);
-                return server;
-            });
+        application.setProxyFactories(engine_factory(), server_factory());
         QVERIFY(application.startProxy());
         std::vector<std::shared_ptr<quorvel::Socket>> created;
         std::vector<std::shared_ptr<quorvel::Socket>> closed;
