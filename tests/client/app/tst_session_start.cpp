@@ -280,6 +280,7 @@ private slots:
         QuorvelApp& app = *fixture.app;
         QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
         QSignalSpy measurements(&app, &QuorvelApp::startNetworkMapAfterLogin);
+        QSignalSpy recent(app.recentApps(), &quorvel::RecentApps::changed);
         app.onLoggedIn(QStringLiteral("session"));
         QVERIFY(app.startNetworkMap(login_data()));
         fixture.config->fail();
@@ -297,7 +298,7 @@ private slots:
         if (debugBanners) {
             QVERIFY(registry->apps().empty());
             QVERIFY(keys.empty());
-            QCOMPARE(app.recentApps()->loadCount(), 0);
+            QCOMPARE(recent.size(), 0);
             QCOMPARE(app.communityServersModel()->loadCount(), 0);
             return;
         }
@@ -305,7 +306,7 @@ private slots:
         QVERIFY(registry->find_app(1)->rules() != nullptr);
         QVERIFY(registry->find_app(2) == nullptr);
         QVERIFY(registry->find_app(3) != nullptr);
-        QCOMPARE(app.recentApps()->loadCount(), 1);
+        QCOMPARE(recent.size(), 1);
         QCOMPARE(app.communityServersModel()->loadCount(), 1);
         QVERIFY(contains(captured->texts(quorvel::LogLevel::error),
                          "Error parsing app #2 rules: Allow only one default rule"));
