@@ -281,6 +281,7 @@ private slots:
         QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
         QSignalSpy measurements(&app, &QuorvelApp::startNetworkMapAfterLogin);
         QSignalSpy recent(app.recentApps(), &quorvel::RecentApps::changed);
+        fixture.storage->state.recent_apps.set(QStringLiteral("3"));
         app.onLoggedIn(QStringLiteral("session"));
         QVERIFY(app.startNetworkMap(login_data()));
         fixture.config->fail();
@@ -307,9 +308,16 @@ private slots:
         QVERIFY(registry->find_app(2) == nullptr);
         QVERIFY(registry->find_app(3) != nullptr);
         QCOMPARE(recent.size(), 1);
+        QCOMPARE(app.recentApps()->disabledApps(), QList<quorvel::App*>{registry->find_app(3)});
         QCOMPARE(app.communityServersModel()->loadCount(), 1);
         QVERIFY(contains(captured->texts(quorvel::LogLevel::error),
                          "Error parsing app #2 rules: Allow only one default rule"));
+
+        // The logout releases the apps: the recent apps let go of them but keep the stored ids.
+        app.logout(false);
+        QVERIFY(app.recentApps()->disabledApps().isEmpty());
+        QCOMPARE(recent.size(), 2);
+        QCOMPARE(fixture.storage->state.recent_apps.get().toString(), QStringLiteral("3"));
     }
 
     void unreachableStaticServerIsReportedAfterTheFirstMeasurement_data() {
