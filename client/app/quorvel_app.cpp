@@ -125,7 +125,9 @@ void QuorvelApp::init(DiskStorage* disk_storage) {
 
     apps_model = new AppsModel(this);
     game_overlay = new GameOverlay(this);
-    recent_apps = new RecentApps(this);
+    recent_apps = new RecentApps(this, storage != nullptr ? &storage->state.recent_apps : nullptr);
+    // Its lists point at the login's apps, which the logout releases.
+    connect(this, &QuorvelApp::onLogout, recent_apps, &RecentApps::clear);
     last_session =
         new LastSessionData(this, storage != nullptr ? &storage->state.last_session_data : nullptr);
     community_servers_model = new CommunityServersModel(this);

@@ -17,6 +17,7 @@
 #include "client/login/initial_data.h"
 #include "client/models/apps_model.h"
 #include "client/models/community_servers_model.h"
+#include "client/models/last_session_data.h"
 #include "client/models/recent_apps.h"
 #include "client/multiinternet/network_interfaces_model.h"
 #include "client/pcboost/game_overlay.h"
@@ -202,7 +203,10 @@ void QuorvelApp::onAppsLoaded(AppsRegistry* registry, const QSharedPointer<Initi
         }
         // The models are made by init; a session can be started without it.
         if (recent_apps != nullptr) {
-            recent_apps->load(*registry);
+            recent_apps->load(registry);
+        }
+        if (last_session != nullptr) {
+            last_session->load();
         }
         for (const auto& [key, app] : registry->apps()) {
             if (dns_server) {

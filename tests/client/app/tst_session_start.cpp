@@ -280,6 +280,8 @@ private slots:
         QuorvelApp& app = *fixture.app;
         QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
         QSignalSpy measurements(&app, &QuorvelApp::startNetworkMapAfterLogin);
+        QSignalSpy recent(app.recentApps(), &quorvel::RecentApps::changed);
+        fixture.storage->state.recent_apps.set(QStringLiteral("3"));
         app.onLoggedIn(QStringLiteral("session"));
         QVERIFY(app.startNetworkMap(login_data()));
         fixture.config->fail();
@@ -297,7 +299,7 @@ private slots:
         if (debugBanners) {
             QVERIFY(registry->apps().empty());
             QVERIFY(keys.empty());
-            QCOMPARE(app.recentApps()->loadCount(), 0);
+            QCOMPARE(recent.size(), 0);
             QCOMPARE(app.communityServersModel()->loadCount(), 0);
             return;
         }
@@ -305,10 +307,17 @@ private slots:
         QVERIFY(registry->find_app(1)->rules() != nullptr);
         QVERIFY(registry->find_app(2) == nullptr);
         QVERIFY(registry->find_app(3) != nullptr);
-        QCOMPARE(app.recentApps()->loadCount(), 1);
+        QCOMPARE(recent.size(), 1);
+        QCOMPARE(app.recentApps()->disabledApps(), QList<quorvel::App*>{registry->find_app(3)});
         QCOMPARE(app.communityServersModel()->loadCount(), 1);
         QVERIFY(contains(captured->texts(quorvel::LogLevel::error),
                          "Error parsing app #2 rules: Allow only one default rule"));
+
+        // The logout releases the apps: the recent apps let go of them but keep the stored ids.
+        app.logout(false);
+        QVERIFY(app.recentApps()->disabledApps().isEmpty());
+        QCOMPARE(recent.size(), 2);
+        QCOMPARE(fixture.storage->state.recent_apps.get().toString(), QStringLiteral("3"));
     }
 
     void unreachableStaticServerIsReportedAfterTheFirstMeasurement_data() {
