@@ -152,13 +152,12 @@ private slots:
             QVERIFY(model.data(model.index(row), ProcessPickerModel::ExePath).toString() != own_path);
         }
 
-        // A second instance of a listed executable adds nothing; the first one keeps the row.
-        const int rows = model.rowCount();
+        // A second instance of a listed executable adds nothing; the first one keeps the row. (The
+        // machine's other programs come and go: only the test's own rows are compared.)
         QVERIFY(copies.start(QStringLiteral("sleep")) != 0);
         picker.scan();
         QCOMPARE(rows_under(picker, copies.root()),
                  (std::map<QString, uint>{{sleep, first}, {capital, other_case}}));
-        QCOMPARE(model.rowCount(), rows);
 
         // The monitor timer finds a program started later by itself.
         const QString later = copies.path(QStringLiteral("later/sleep"));
