@@ -92,6 +92,24 @@ std::optional<std::vector<ProcessInfo>> ProcessTable::list(int* error) const {
     return processes;
 }
 
+std::optional<std::vector<std::uint32_t>> ProcessTable::ids(int* error) const {
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(root, ec);
+    if (ec) {
+        if (error != nullptr) {
+            *error = ec.value();
+        }
+        return std::nullopt;
+    }
+    std::vector<std::uint32_t> pids;
+    for (const auto& entry : entries) {
+        if (const auto pid = parse_pid(entry.path().filename().native())) {
+            pids.push_back(*pid);
+        }
+    }
+    return pids;
+}
+
 std::optional<ProcessInfo> ProcessTable::find(std::uint32_t pid) const {
     std::string stat;
     if (read_whole_file(root / std::to_string(pid) / "stat", stat) != 0) {

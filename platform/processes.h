@@ -25,6 +25,10 @@ public:
     // Every process that can be read, in no particular order. Gives nothing, with the error
     // number in `error`, when the table itself cannot be read.
     [[nodiscard]] std::optional<std::vector<ProcessInfo>> list(int* error = nullptr) const;
+    // The ids alone, in the table's order, without reading each process: what a caller that
+    // looks again every second needs to find the new ones. Nothing, with the error number in
+    // `error`, when the table cannot be read.
+    [[nodiscard]] std::optional<std::vector<std::uint32_t>> ids(int* error = nullptr) const;
     // One process; nothing when it does not exist (any more).
     [[nodiscard]] std::optional<ProcessInfo> find(std::uint32_t pid) const;
     // The full path of the process's executable; empty when it cannot be read (kernel threads,

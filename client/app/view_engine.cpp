@@ -4,6 +4,7 @@
 #include "client/app/build_info.h"
 #include "client/app/log.h"
 #include "client/app/qt_message_handler.h"
+#include "client/controllers/process_picker.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/login/initial_data.h"
@@ -69,6 +70,10 @@ void register_types() {
     qmlRegisterSingletonType<GamesPingController>(
         "quorvel", 1, 0, "GamesPingController",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new GamesPingController; });
+    // Made by the engine on first use and deleted with it.
+    qmlRegisterSingletonType<ProcessPicker>(
+        "quorvel", 1, 0, "ProcessPicker",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new ProcessPicker; });
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/quorvel/content/LayersManager.qml")),
                              "LayersManager", 1, 0, "LayersManager");
     qmlRegisterSingletonType<BlurInterface>(

@@ -63,8 +63,17 @@ TEST(ProcessTable, ReadsOddNamesAndSkipsWhatItCannotRead) {
     EXPECT_EQ(table.executable_path(11), "/opt/game/bin/game.x86_64");
     EXPECT_FALSE(table.find(99).has_value());
 
+    // The ids are every numeric entry, readable or not.
+    auto ids = table.ids();
+    ASSERT_TRUE(ids.has_value());
+    std::sort(ids->begin(), ids->end());
+    EXPECT_EQ(*ids, (std::vector<std::uint32_t>{10, 11, 12, 13, 14, 15}));
+
     int error = 0;
     EXPECT_FALSE(ProcessTable(proc.path() / "missing").list(&error).has_value());
+    EXPECT_EQ(error, ENOENT);
+    error = 0;
+    EXPECT_FALSE(ProcessTable(proc.path() / "missing").ids(&error).has_value());
     EXPECT_EQ(error, ENOENT);
 }
 

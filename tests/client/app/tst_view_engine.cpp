@@ -132,19 +132,25 @@ private slots:
             import TrafficShaperModel 1.0
             import quorvel 1.0
             QtObject {
-                property var singletons: [LayersManager, BlurInterface, BuildInfo, ProfileController]
+                property var singletons: [LayersManager, BlurInterface, BuildInfo, ProfileController,
+                    ProcessPicker]
                 property list<QtObject> created: [ConnectionDetailsModel {}, AppConnectionsModel {},
                     RttChartController {}, AppsModel {}, CommunityServersModel {}]
             })",
                           QUrl(QStringLiteral("qrc:/types.qml")));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object != nullptr, qPrintable(component.errorString()));
-        QCOMPARE(object->property("singletons").toList().size(), 4);
+        QCOMPARE(object->property("singletons").toList().size(), 5);
         // Before any login the profile shows no account.
         QObject* profile = object->property("singletons").toList().at(3).value<QObject*>();
         QVERIFY(profile != nullptr);
         QCOMPARE(profile->property("affiliateId").toString(), QStringLiteral("0"));
         QVERIFY(QMetaType::fromName("QSharedPointer<InitialData>").isValid());
+        // The process picker shows its rows through its own model.
+        QObject* picker = object->property("singletons").toList().at(4).value<QObject*>();
+        QVERIFY(picker != nullptr);
+        QVERIFY(qobject_cast<QAbstractItemModel*>(picker->property("model").value<QObject*>()) != nullptr);
+        QCOMPARE(picker->property("numSelected").toUInt(), 0U);
 
         QQmlComponent uncreatable(&views.engine());
         uncreatable.setData("import Speedtest 1.0\nSpeedtest {}", QUrl(QStringLiteral("qrc:/speedtest.qml")));

@@ -1,0 +1,149 @@
+#include "platform/desktop_entries.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+namespace platform {
+namespace {
+
+struct ParsedEntry {
+    DesktopEntry entry;
+    std::string exec;
+    std::string try_exec;
+    std::string type;
+    bool hidden = false;
+};
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// Only the main group counts; actions and other groups describe other launches.
+std::optional<ParsedEntry> parse(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        return std::nullopt;
+    }
+    ParsedEntry parsed;
+    parsed.entry.file = file;
+    bool in_main_group = false;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string text = trimmed(line);
+        if (text.empty() || text.front() == '#') {
+            continue;
+        }
+        if (text.front() == '[') {
+            in_main_group = text == "[Desktop Entry]";
+            continue;
+        }
+        const auto equals = text.find('=');
+        if (!in_main_group || equals == std::string::npos) {
+            continue;
+        }
+        const std::string key = trimmed(std::string_view(text).substr(0, equals));
+        std::string value = trimmed(std::string_view(text).substr(equals + 1));
+        if (key == "Name") {
+            parsed.entry.name = std::move(value);
+        } else if (key == "Icon") {
+            parsed.entry.icon = std::move(value);
+        } else if (key == "Exec") {
+            parsed.exec = std::move(value);
+        } else if (key == "TryExec") {
+            parsed.try_exec = std::move(value);
+        } else if (key == "Type") {
+            parsed.type = std::move(value);
+        } else if (key == "Hidden") {
+            parsed.hidden = value == "true";
+        }
+    }
+    return parsed;
+}
+
+// The program of an Exec line: its first word, which may be quoted with backslash escapes.
+std::string exec_program(std::string_view exec) {
+    if (exec.empty() || exec.front() != '"') {
+        return std::string(exec.substr(0, exec.find_first_of(" \t")));
+    }
+    std::string program;
+    for (std::size_t i = 1; i < exec.size(); ++i) {
+        if (exec[i] == '"') {
+            return program;
+        }
+        if (exec[i] == '\\' && i + 1 < exec.size()) {
+            ++i;
+        }
+        program += exec[i];
+    }
+    return {}; // an unclosed quote names nothing
+}
+
+bool names(const std::string& program, const std::string& executable, const std::string& file_name) {
+    if (program.empty()) {
+        return false;
+    }
+    return program == executable || (program.find('/') == std::string::npos && program == file_name);
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> application_directories() {
+    std::vector<std::filesystem::path> directories;
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    if (data_home != nullptr && *data_home != '\0') {
+        directories.emplace_back(data_home);
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        directories.emplace_back(std::filesystem::path(home) / ".local/share");
+    }
+    const char* data_dirs = std::getenv("XDG_DATA_DIRS");
+    std::string_view list =
+        data_dirs != nullptr && *data_dirs != '\0' ? data_dirs : "/usr/local/share:/usr/share";
+    while (!list.empty()) {
+        const auto colon = list.find(':');
+        const auto directory = list.substr(0, colon);
+        if (!directory.empty()) {
+            directories.emplace_back(directory);
+        }
+        list = colon == std::string_view::npos ? std::string_view{} : list.substr(colon + 1);
+    }
+    for (auto& directory : directories) {
+        directory /= "applications";
+    }
+    return directories;
+}
+
+std::optional<DesktopEntry> find_desktop_entry(const std::string& executable,
+                                               const std::vector<std::filesystem::path>& directories) {
+    const std::string file_name = std::filesystem::path(executable).filename().native();
+    for (const auto& directory : directories) {
+        std::error_code ec;
+        std::vector<std::filesystem::path> files;
+        for (std::filesystem::recursive_directory_iterator it(directory, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            if (it->path().extension() == ".desktop") {
+                files.push_back(it->path());
+            }
+        }
+        // The directory's own order differs between file systems.
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            auto parsed = parse(file);
+            if (!parsed || parsed->hidden || (!parsed->type.empty() && parsed->type != "Application")) {
+                continue;
+            }
+            if (names(exec_program(parsed->exec), executable, file_name) ||
+                names(parsed->try_exec, executable, file_name)) {
+                return std::move(parsed->entry);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace platform
