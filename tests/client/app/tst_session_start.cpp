@@ -280,6 +280,7 @@ private slots:
         QuorvelApp& app = *fixture.app;
         QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
         QSignalSpy measurements(&app, &QuorvelApp::startNetworkMapAfterLogin);
+        QSignalSpy server_loads(app.communityServersModel(), &QAbstractItemModel::modelReset);
         app.onLoggedIn(QStringLiteral("session"));
         QVERIFY(app.startNetworkMap(login_data()));
         fixture.config->fail();
@@ -298,7 +299,7 @@ private slots:
             QVERIFY(registry->apps().empty());
             QVERIFY(keys.empty());
             QCOMPARE(app.recentApps()->loadCount(), 0);
-            QCOMPARE(app.communityServersModel()->loadCount(), 0);
+            QCOMPARE(server_loads.size(), 0);
             return;
         }
         QCOMPARE(keys, (std::vector<std::int32_t>{1, 3}));
@@ -306,9 +307,13 @@ private slots:
         QVERIFY(registry->find_app(2) == nullptr);
         QVERIFY(registry->find_app(3) != nullptr);
         QCOMPARE(app.recentApps()->loadCount(), 1);
-        QCOMPARE(app.communityServersModel()->loadCount(), 1);
+        QCOMPARE(server_loads.size(), 1);
         QVERIFY(contains(captured->texts(quorvel::LogLevel::error),
                          "Error parsing app #2 rules: Allow only one default rule"));
+        // The server rows point at the apps of the registry a logout drops.
+        app.logout(false);
+        QCOMPARE(server_loads.size(), 2);
+        QCOMPARE(app.communityServersModel()->rowCount(), 0);
     }
 
     void unreachableStaticServerIsReportedAfterTheFirstMeasurement_data() {
