@@ -130,11 +130,16 @@ void QuorvelApp::init(DiskStorage* disk_storage) {
     connect(this, &QuorvelApp::onLogout, recent_apps, &RecentApps::clear);
     last_session =
         new LastSessionData(this, storage != nullptr ? &storage->state.last_session_data : nullptr);
-    community_servers_model = new CommunityServersModel(this);
+    community_servers_model =
+        new CommunityServersModel(this, storage != nullptr ? &storage->community_servers.favorite : nullptr);
     network_interfaces_model = new NetworkInterfacesModel(this);
     game_page_interfaces_model = new GamePageNetworkInterfacesModel(network_interfaces_model, this);
     connect(network_interfaces_model, &NetworkInterfacesModel::interfaceFound, this,
-            [this](int id, const QString& name) { interface_names.insert(id, name); });
+            [this](const std::shared_ptr<NetworkInterface>& iface) {
+                if (iface) {
+                    interface_names.insert(iface->id.value, iface->name);
+                }
+            });
 
     detect_conflicting_drivers(false);
     detect_divert_drivers();

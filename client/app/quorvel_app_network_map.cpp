@@ -7,6 +7,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/apps/app.h"
 #include "client/apps/network_map.h"
+#include "client/models/community_servers_model.h"
 #include "client/proxy/domain_name_server.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/icon_cache.h"
@@ -47,6 +48,10 @@ void QuorvelApp::endNetworkMap() {
     // session's objects go.
     if (network_map_task) {
         network_map_task->wait();
+    }
+    // A server row points at its app, which belongs to the registry being dropped.
+    if (community_servers_model != nullptr) {
+        community_servers_model->clear();
     }
     apps_registry = nullptr;
     network_map_task_running = false;

@@ -1,16 +1,54 @@
 #pragma once
 
-#include <QObject>
+#include <QSortFilterProxyModel>
+#include <QString>
+#include <QStringList>
 
 namespace quorvel {
 
-// The community servers of a game as the views filter them. Stands in until its subsystem lands, so that the
-// views load and can name it.
-class CommunityServersFilterModel : public QObject {
+class CommunityServersModel;
+
+// One page's window on the application's community servers: filtered by a search text, a genre
+// and regions, sorted by any role (the creation time as a number, every other role as text). Each
+// page has its own filter state over the one source. GUI thread only.
+class CommunityServersFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
+    Q_PROPERTY(bool sortAscending READ sortAscending WRITE setSortAscending NOTIFY sortAscendingChanged)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
+    Q_PROPERTY(QString genre READ genre WRITE setGenre NOTIFY genreChanged)
+    Q_PROPERTY(QStringList regions READ regions WRITE setRegionsFilter NOTIFY regionsFilterChanged)
 
 public:
-    explicit CommunityServersFilterModel(QObject* parent = nullptr) : QObject(parent) {}
+    // Over the running application's model (none without an application object).
+    explicit CommunityServersFilterModel(QObject* parent = nullptr);
+    // Over the given model.
+    explicit CommunityServersFilterModel(CommunityServersModel* source, QObject* parent = nullptr);
+
+    [[nodiscard]] bool sortAscending() const noexcept { return sortOrder() == Qt::AscendingOrder; }
+    void setSortAscending(bool value);
+    [[nodiscard]] const QString& search() const noexcept { return search_; }
+    void setSearch(const QString& value);
+    [[nodiscard]] const QString& genre() const noexcept { return genre_; }
+    void setGenre(const QString& value);
+    [[nodiscard]] const QStringList& regions() const noexcept { return regions_; }
+    void setRegionsFilter(const QStringList& value);
+
+    Q_INVOKABLE void loadMockedData();
+
+signals:
+    void sortAscendingChanged(bool value);
+    void searchChanged(const QString& value);
+    void genreChanged(const QString& value);
+    void regionsFilterChanged(const QStringList& value);
+
+protected:
+    [[nodiscard]] bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+    [[nodiscard]] bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    QString search_;
+    QString genre_;
+    QStringList regions_;
 };
 
 } // namespace quorvel

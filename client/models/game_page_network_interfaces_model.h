@@ -1,22 +1,53 @@
 #pragma once
 
-#include <QObject>
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QHash>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <variant>
+#include <vector>
 
 namespace quorvel {
 
+class NetworkInterface;
 class NetworkInterfacesModel;
 
-// The interfaces a game page offers. Stands in until its subsystem lands.
-class GamePageNetworkInterfacesModel : public QObject {
+// The connections the game page offers while several Internet connections are used at once: "All"
+// first, then every interface currently chosen for multi-internet, in the order they were first
+// chosen. Follows the interface list by itself and never keeps an interface alive. GUI thread.
+class GamePageNetworkInterfacesModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    GamePageNetworkInterfacesModel(NetworkInterfacesModel* interfaces, QObject* parent)
-        : QObject(parent)
-        , interfaces(interfaces) {}
+    enum class SpecialInterface : std::int32_t { All = 0 };
+    // The "All" row, or an interface that the caller locks and that may be gone.
+    using InterfaceEntry = std::variant<SpecialInterface, std::weak_ptr<NetworkInterface>>;
+
+    static constexpr int connection_name_role = Qt::UserRole + 1;
+
+    GamePageNetworkInterfacesModel(NetworkInterfacesModel* interfaces, QObject* parent);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    // The row's entry, or null for a row that does not exist.
+    [[nodiscard]] const InterfaceEntry* at(int row) const;
+
+private slots:
+    void onInterfaceFound(const std::shared_ptr<quorvel::NetworkInterface>& iface);
+    void onInterfaceMultiInternetToggled(const std::shared_ptr<quorvel::NetworkInterface>& iface);
 
 private:
-    NetworkInterfacesModel* interfaces;
+    // The row of a live interface with the same id, or -1.
+    [[nodiscard]] int findRow(const NetworkInterface& iface) const;
+    void removeEntry(int row);
+    void removeExpiredEntries();
+
+    std::vector<InterfaceEntry> rows;
 };
 
 } // namespace quorvel

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "client/multiinternet/network_interface.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace quorvel {
 
@@ -13,7 +16,9 @@ class NetworkInterfacesModel : public QObject {
     Q_OBJECT
 
 public:
-    explicit NetworkInterfacesModel(QObject* parent = nullptr) : QObject(parent) {}
+    explicit NetworkInterfacesModel(QObject* parent = nullptr) : QObject(parent) {
+        qRegisterMetaType<std::shared_ptr<NetworkInterface>>();
+    }
 
     // Starts a discovery that ends with `finished`; false when none started.
     bool startDiscovery(bool /*with_ping*/ = false, bool /*notify*/ = false) {
@@ -24,7 +29,8 @@ public:
     std::function<bool()> discovery_starter;
 
 signals:
-    void interfaceFound(int id, const QString& name);
+    // Once for each interface discovery appends to the list, after it is appended.
+    void interfaceFound(const std::shared_ptr<quorvel::NetworkInterface>& iface);
     void finished();
 };
 

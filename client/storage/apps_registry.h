@@ -56,6 +56,11 @@ public:
     // The community server of the login under the id, or none.
     [[nodiscard]] std::shared_ptr<CommunityServer>
     find_community_server(libquorvel::CommunityServerID id) const;
+    // Every community server joined to its app, by id; the order carries no meaning.
+    [[nodiscard]] const std::unordered_map<libquorvel::CommunityServerID, std::shared_ptr<CommunityServer>>&
+    all_community_servers() const noexcept {
+        return community_servers;
+    }
     // Joins community servers to their apps: each one's rule text is compiled with the login's
     // datacenters and IP groups. A server of an unknown app, with rules that do not compile, or
     // with an id already joined is left out. Load gives the login's servers.

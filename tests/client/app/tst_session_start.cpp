@@ -282,6 +282,7 @@ private slots:
         QSignalSpy measurements(&app, &QuorvelApp::startNetworkMapAfterLogin);
         QSignalSpy recent(app.recentApps(), &quorvel::RecentApps::changed);
         fixture.storage->state.recent_apps.set(QStringLiteral("3"));
+        QSignalSpy server_loads(app.communityServersModel(), &QAbstractItemModel::modelReset);
         app.onLoggedIn(QStringLiteral("session"));
         QVERIFY(app.startNetworkMap(login_data()));
         fixture.config->fail();
@@ -300,7 +301,7 @@ private slots:
             QVERIFY(registry->apps().empty());
             QVERIFY(keys.empty());
             QCOMPARE(recent.size(), 0);
-            QCOMPARE(app.communityServersModel()->loadCount(), 0);
+            QCOMPARE(server_loads.size(), 0);
             return;
         }
         QCOMPARE(keys, (std::vector<std::int32_t>{1, 3}));
@@ -309,15 +310,18 @@ private slots:
         QVERIFY(registry->find_app(3) != nullptr);
         QCOMPARE(recent.size(), 1);
         QCOMPARE(app.recentApps()->disabledApps(), QList<quorvel::App*>{registry->find_app(3)});
-        QCOMPARE(app.communityServersModel()->loadCount(), 1);
+        QCOMPARE(server_loads.size(), 1);
         QVERIFY(contains(captured->texts(quorvel::LogLevel::error),
                          "Error parsing app #2 rules: Allow only one default rule"));
 
-        // The logout releases the apps: the recent apps let go of them but keep the stored ids.
+        // The logout releases the apps: the recent apps let go of them but keep the stored ids,
+        // and the community server rows, which point at those apps, go.
         app.logout(false);
         QVERIFY(app.recentApps()->disabledApps().isEmpty());
         QCOMPARE(recent.size(), 2);
         QCOMPARE(fixture.storage->state.recent_apps.get().toString(), QStringLiteral("3"));
+        QCOMPARE(server_loads.size(), 2);
+        QCOMPARE(app.communityServersModel()->rowCount(), 0);
     }
 
     void unreachableStaticServerIsReportedAfterTheFirstMeasurement_data() {
