@@ -10,6 +10,7 @@
 #include "client/ping/tcp_pinger.h"
 #include "client/ping/udp_pinger.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <initializer_list>
 #include <utility>
 
 namespace quorvel {
@@ -174,16 +176,6 @@ PingMonitor::PingMonitor(Dependencies dependencies_, QObject* parent)
 
 PingMonitor::~PingMonitor() = default;
 
-const PingStatistics* PingMonitor::directStatistics(int connection_id) const {
-    const auto found = monitored.find(connection_id);
-    return found == monitored.end() ? nullptr : &found->second->direct;
-}
-
-const PingStatistics* PingMonitor::relayStatistics(int connection_id) const {
-    const auto found = monitored.find(connection_id);
-    return found == monitored.end() ? nullptr : &found->second->relay;
-}
-
 const PingTarget* PingMonitor::monitoredTarget(int connection_id) const {
     const auto found = monitored.find(connection_id);
     return found == monitored.end() ? nullptr : &found->second->target;
@@ -266,6 +258,9 @@ void PingMonitor::onConnectionCreated(const std::shared_ptr<Connection>& connect
 }
 
 void PingMonitor::onConnectionClosed(const std::shared_ptr<Connection>& connection) {
+    if (!connection) {
+        return;
+    }
     const int id = static_cast<int>(connection->id);
     const auto found = monitored.find(id);
     if (found == monitored.end()) {
@@ -411,11 +406,8 @@ bool PingMonitor::handleLookupReply(QNetworkReply* reply, const std::shared_ptr<
         return false;
     }
     const QHostAddress address(datacenter.value(QStringLiteral("ipfix")).toString());
-    const QJsonValue port_value = datacenter.value(QStringLiteral("port"));
     // Only the low 16 bits name a port; a value that is no whole number counts as missing.
-    const double port_number = port_value.toDouble();
-    const bool port_is_integer = port_value.isDouble() && port_number == double(qint64(port_number));
-    const auto port = static_cast<std::uint16_t>(port_is_integer ? qint64(port_number) : 0);
+    const auto port = static_cast<std::uint16_t>(datacenter.value(QStringLiteral("port")).toInteger(0));
     const QString protocol_text = datacenter.value(QStringLiteral("protocol")).toString();
     int protocol = 0;
     if (protocol_text == QLatin1String("ICMP")) {

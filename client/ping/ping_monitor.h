@@ -96,9 +96,6 @@ public:
     [[nodiscard]] const QUrl& reportUrl() const noexcept { return report_url; }
     [[nodiscard]] const PingStatistics& gatewayStatistics() const noexcept { return gateway_statistics; }
     [[nodiscard]] QHostAddress gateway() const { return gateway_address; }
-    // The statistics of a monitored connection's direct and relay paths; null when not monitored.
-    [[nodiscard]] const PingStatistics* directStatistics(int connection_id) const;
-    [[nodiscard]] const PingStatistics* relayStatistics(int connection_id) const;
     // The target a connection is measured by; null when not monitored.
     [[nodiscard]] const PingTarget* monitoredTarget(int connection_id) const;
 

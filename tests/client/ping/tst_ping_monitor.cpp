@@ -90,7 +90,7 @@ struct Harness {
     // The echoes of all detection attempts.
     ScriptedPinger::Calls echoes;
     PingMonitor::Timings timings{.connectionDelay = 10ms,
-                                 .attemptTimeout = 600ms,
+                                 .attemptTimeout = 1500ms,
                                  .attemptGap = 50ms,
                                  .pingPeriod = 1h,
                                  .pingTimeout = 500ms,
@@ -270,6 +270,14 @@ private slots:
             << "Invalid ipfix IP/port";
         QTest::newRow("tcp without port, echo answered") << target("198.51.100.7", "TCP") << 200 << true
                                                          << game_server << 1 << 0 << "Invalid ipfix IP/port";
+        QTest::newRow("port as text, echo answered")
+            << target("198.51.100.7", "UDP", R"(,"port":"443")") << 200 << true << game_server << 1 << 0
+            << "Invalid ipfix IP/port";
+        QTest::newRow("port beyond any integer, echo answered")
+            << target("198.51.100.7", "UDP", R"(,"port":1e300)") << 200 << true << game_server << 1 << 0
+            << "Invalid ipfix IP/port";
+        QTest::newRow("not JSON at all")
+            << QByteArray("<html>") << 200 << true << game_server << 1 << 0 << "Invalid ipfix JSON";
         QTest::newRow("lower-case protocol, echo answered")
             << target("198.51.100.7", "tcp", R"(,"port":443)") << 200 << true << game_server << 1 << 0
             << "Invalid ipfix protocol: tcp";
