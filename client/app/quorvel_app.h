@@ -63,6 +63,7 @@ class MixpanelClient;
 struct LastSessionRecord;
 class NetworkInterfacesModel;
 class NetworkMap;
+class PingMonitor;
 class PingRuleMonitor;
 class PoolTask;
 class Proxy;
@@ -124,6 +125,9 @@ public:
     // outside that span. GUI thread.
     [[nodiscard]] MixpanelClient* analyticsClient() const noexcept { return analytics_client; }
 
+    // The connections' ping monitor: made at the first login when the command line asks for it,
+    // then kept; null otherwise.
+    [[nodiscard]] PingMonitor* pingMonitor() const noexcept { return ping_monitor; }
     // The ping-rule monitor of the running application, or null before the first login.
     [[nodiscard]] static PingRuleMonitor* pingRuleMonitor() noexcept;
     // Makes a new monitor for the login's ping rule (none when the answer had none) the only
@@ -356,6 +360,7 @@ private:
     std::shared_ptr<const IpGroups> ip_groups;
     QString session_id;
     PingRuleMonitor* ping_rule_monitor = nullptr;
+    PingMonitor* ping_monitor = nullptr;
     QTimer* forced_logout_timer = nullptr;
     QMetaObject::Connection password_expiry_connection;
     std::shared_ptr<DomainNameServer> dns_server;

@@ -8,6 +8,7 @@
 #include "client/app/socket.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
+#include "client/ping/ping_monitor.h"
 #include "client/ping/rtt_samples_generator.h"
 #include "client/proxy/proxy.h"
 #include "client/shaper/traffic_shaper.h"
@@ -152,6 +153,9 @@ void QuorvelApp::onConnectionCreated(const std::shared_ptr<Connection>& connecti
     if (!connection->closing.load()) {
         connection->start_reported = true;
     }
+    if (ping_monitor != nullptr) {
+        ping_monitor->onConnectionCreated(connection);
+    }
 }
 
 void QuorvelApp::onConnectionCloseInitiated(const std::shared_ptr<Connection>& connection) {
@@ -170,6 +174,9 @@ void QuorvelApp::onConnectionClosed(const std::shared_ptr<Connection>& connectio
     connections_.erase(found);
     if (connection->app != nullptr) {
         connection->app->on_connection_closed();
+    }
+    if (ping_monitor != nullptr) {
+        ping_monitor->onConnectionClosed(connection);
     }
 }
 

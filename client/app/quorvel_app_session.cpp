@@ -19,6 +19,7 @@
 #include "client/models/community_servers_model.h"
 #include "client/models/last_session_data.h"
 #include "client/models/recent_apps.h"
+#include "client/ping/ping_monitor.h"
 #include "client/multiinternet/network_interfaces_model.h"
 #include "client/pcboost/game_overlay.h"
 #include "client/proxy/domain_name_server.h"
@@ -102,6 +103,9 @@ void QuorvelApp::onLoggedIn(const QString& session_id_) {
         QStringLiteral("%1 %2").arg(QSysInfo::prettyProductName(), QStringLiteral("64-bit")));
     analytics_client->addCommonProperty(QStringLiteral("client_version"),
                                         QString::fromLatin1(client_version));
+    if (ping_monitor == nullptr && has_cli_option(cli_option::enable_ping_monitoring)) {
+        ping_monitor = new PingMonitor(this);
+    }
     requestStats();
     emit loggedIn();
 }
