@@ -58,9 +58,9 @@ std::string udp_packet_text(const std::string& message, const IpPacketView& pack
         .str();
 }
 
-void log_udp_packet(const std::string& message, const IpPacketView& packet, const std::uint8_t* udp_header) {
+void log_udp_packet(std::string_view message, const IpPacketView& packet, const std::uint8_t* udp_header) {
     if (logging_enabled()) {
-        log_debug(udp_packet_text(message, packet, udp_header));
+        log_debug(udp_packet_text(std::string(message), packet, udp_header));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quorvel {
 
@@ -12,7 +13,8 @@ namespace quorvel {
 [[nodiscard]] std::string udp_packet_text(const std::string& message, const IpPacketView& packet,
                                           const std::uint8_t* udp_header);
 
-// Writes udp_packet_text at Debug level; builds nothing while logging is off.
-void log_udp_packet(const std::string& message, const IpPacketView& packet, const std::uint8_t* udp_header);
+// Writes udp_packet_text at Debug level; builds nothing (not even the message) while logging is
+// off, so the packet path can call it for every datagram.
+void log_udp_packet(std::string_view message, const IpPacketView& packet, const std::uint8_t* udp_header);
 
 } // namespace quorvel
