@@ -296,6 +296,7 @@ private slots:
                                                   a.server +
                                                   "]:27015 will not be proxified, because selected FS cannot "
                                                   "proxify IPv6"));
+            const std::lock_guard lock(redirect_table->udp_mutex);
             QVERIFY(redirect_table->udp.empty());
             return;
         }
@@ -308,6 +309,7 @@ private slots:
                                       "port 50000 to [" +
                                           a.server + "]:27015"));
         {
+            const std::lock_guard lock(redirect_table->udp_mutex);
             const auto entry = redirect_table->udp.find({game_port, boost::asio::ip::make_address(a.server)});
             QVERIFY(entry != redirect_table->udp.end());
             QCOMPARE(entry->second.app, static_cast<quorvel::App*>(game.get()));
@@ -326,8 +328,12 @@ private slots:
 
     void datagramWhileTheConnectionIsBuiltIsDropped() {
         start(7, v4);
-        auto& entry = redirect_table->udp[{game_port, boost::asio::ip::make_address(v4.server)}];
-        const std::shared_ptr<std::mutex> guard = entry.is_connection_being_created;
+        std::shared_ptr<std::mutex> guard;
+        {
+            const std::lock_guard lock(redirect_table->udp_mutex);
+            guard = redirect_table->udp[{game_port, boost::asio::ip::make_address(v4.server)}]
+                        .is_connection_being_created;
+        }
         guard->lock();
         const Outcome out = outbound({udp_frame({v4.game, game_port, v4.server, server_port, pattern(20)})});
         guard->unlock();
@@ -336,7 +342,8 @@ private slots:
         QVERIFY(contains(LogLevel::warning, "[Proxy] New connection creation will not be initiated, because "
                                             "already there is a connection with the same endpoints under "
                                             "construction"));
-        QCOMPARE(entry.app, nullptr);
+        const std::lock_guard lock(redirect_table->udp_mutex);
+        QCOMPARE(redirect_table->udp.begin()->second.app, nullptr);
     }
 
     void directDatagramOfACarriedFlowIsDropped_data() {
@@ -347,9 +354,8 @@ private slots:
     void directDatagramOfACarriedFlowIsDropped() {
         QFETCH(bool, closing);
         start(7, v4);
-        const auto carrier = relay_connection();
         carrier->closing.store(closing);
-        redirect_table->udp[{game_port, boost::asio::ip::make_address(v4.server)}].connection = carrier;
+        set_carrier(carrier);
         const Bytes direct =
             udp_frame({v4.server, server_port, v4.game, game_port, pattern(12)}, gateway_mac, host_mac);
         const Outcome out = inbound({direct});
@@ -485,7 +491,7 @@ private slots:
         start(7, v4, true);
         game->inbound = app_inbound;
         if (carried) {
-            redirect_table->udp[{game_port, boost::asio::ip::make_address(v4.server)}].connection = carrier;
+            set_carrier(carrier);
         }
         // From port 53, so that the rewriter would be asked were it reached.
         const Bytes answer =
@@ -531,6 +537,7 @@ private slots:
         const Outcome out = outbound({frame});
         QCOMPARE(out.stack.size(), std::size_t(fate == 0 ? 1 : 0));
         QCOMPARE(out.network, fate == 1 ? std::vector<Bytes>{frame} : std::vector<Bytes>{});
+        const std::lock_guard lock(redirect_table->udp_mutex);
         QCOMPARE(redirect_table->udp.size(), std::size_t(fate == 0 ? 1 : 0));
     }
 
@@ -573,6 +580,12 @@ private slots:
     }
 
 private:
+    // The flow to the game server is carried by the local server's connection.
+    void set_carrier(const std::shared_ptr<quorvel::Connection>& connection) {
+        const std::lock_guard lock(redirect_table->udp_mutex);
+        redirect_table->udp[{game_port, boost::asio::ip::make_address(v4.server)}].connection = connection;
+    }
+
     static std::shared_ptr<quorvel::Connection> relay_connection() {
         libquorvel::CreateConnectionArgs args;
         args.target = libquorvel::AppID(1);
