@@ -567,16 +567,44 @@ private slots:
         QCOMPARE(rewriter->calls.load(), rewritten ? 1 : 0);
     }
 
-    void failedReturnToTheGameStopsTheEngine() {
+    void injectionFailures_data() {
+        QTest::addColumn<bool>("from_game");
+        QTest::addColumn<bool>("fragmented");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("fatal");
+        QTest::newRow("game datagram")
+            << true << false << "[Proxy] Cannot inject packet to MSTCP (redirect UDP frame to LS)" << false;
+        QTest::newRow("local server datagram") << false << false << "Cannot send UDP-packet to MSTCP" << true;
+        QTest::newRow("game fragments")
+            << true << true << "Cannot send fragmented restored UDP packet to MSTCP" << true;
+        QTest::newRow("local server fragments")
+            << false << true << "Cannot send restored fragmented UDP-packet to MSTCP" << true;
+    }
+    void injectionFailures() {
+        QFETCH(bool, from_game);
+        QFETCH(bool, fragmented);
+        QFETCH(QString, error);
+        QFETCH(bool, fatal);
         start(7, v4);
         (void)outbound({udp_frame({v4.game, game_port, v4.server, server_port, pattern(4)})});
         sim->fail(SimPacketDriver::Failure::send_to_stack);
-        (void)outbound({udp_frame({v4.game, ls_port, v4.server, game_port, pattern(4)})});
-        QVERIFY(contains(LogLevel::error, "Cannot send UDP-packet to MSTCP"));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            dialogs, QStringList{QStringLiteral("Error: [winpkf_thread] Cannot send UDP-packet to MSTCP")},
-            20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!engine->is_running(), 20000);
+        const Bytes payload = pattern(fragmented ? 3000 - 8 : 20);
+        const Datagram d = from_game ? Datagram{v4.game, game_port, v4.server, server_port, payload}
+                                     : Datagram{v4.game, ls_port, v4.server, game_port, payload};
+        // No marker here: a fatal failure may end capture before one would be read.
+        for (const Bytes& frame : fragmented ? fragments(d, 3) : std::vector<Bytes>{udp_frame(d)}) {
+            (void)sim->send_from_stack(adapter, frame);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(contains(LogLevel::error, error.toStdString()), 20000);
+        if (fatal) {
+            QTRY_VERIFY_WITH_TIMEOUT(!dialogs.isEmpty(), 20000);
+            QCOMPARE(dialogs.front(), QStringLiteral("Error: [winpkf_thread] ") + error);
+            QTRY_VERIFY_WITH_TIMEOUT(!engine->is_running(), 20000);
+        } else {
+            QVERIFY(engine->is_running());
+            QCoreApplication::processEvents();
+            QVERIFY(dialogs.isEmpty());
+        }
     }
 
 private:
