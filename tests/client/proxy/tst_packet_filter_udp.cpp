@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using client_test::CapturedLog;
@@ -565,6 +566,30 @@ private slots:
             QCOMPARE(out.stack, std::vector<Bytes>{answer});
         }
         QCOMPARE(rewriter->calls.load(), rewritten ? 1 : 0);
+    }
+
+    void packetNotificationsNameTheGamesDatagrams() {
+        start(7, v4);
+        std::vector<std::pair<bool, int>> seen; // (inbound, payload length)
+        connect(engine.get(), &WinpkFilterThread::outbound_packet_intercepted, this,
+                [&seen](const quorvel::ProxyConn&, const std::shared_ptr<quorvel::ProxyConnOwner>&,
+                        int size) { seen.emplace_back(false, size); });
+        connect(engine.get(), &WinpkFilterThread::inbound_packet_intercepted, this,
+                [&seen](const quorvel::ProxyConn&, const std::shared_ptr<quorvel::ProxyConnOwner>&,
+                        int size) { seen.emplace_back(true, size); });
+        engine->set_packet_notifications(true);
+        (void)outbound({udp_frame({v4.game, game_port, v4.server, server_port, pattern(20)})});
+        (void)inbound(
+            {udp_frame({v4.server, server_port, v4.game, game_port, pattern(12)}, gateway_mac, host_mac)});
+        // Owned by the game's process too, but addressed to the local server: the program's own.
+        tables->add(platform::Transport::udp,
+                    {.local_address = boost::asio::ip::make_address(v4.game), .local_port = ls_port},
+                    game_pid);
+        (void)inbound(
+            {udp_frame({v4.server, server_port, v4.game, ls_port, pattern(7)}, gateway_mac, host_mac)});
+        QTRY_COMPARE_WITH_TIMEOUT(seen.size(), std::size_t(2), 20000);
+        QCoreApplication::processEvents();
+        QCOMPARE(seen, (std::vector<std::pair<bool, int>>{{false, 20}, {true, 12}}));
     }
 
     void injectionFailures_data() {
