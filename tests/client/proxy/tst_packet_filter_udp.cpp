@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -570,13 +571,26 @@ private slots:
 
     void packetNotificationsNameTheGamesDatagrams() {
         start(7, v4);
+        // Taken on the capture thread: nothing passes through Qt's event queue, which the thread
+        // sanitizer cannot see into.
+        std::mutex seen_mutex;
         std::vector<std::pair<bool, int>> seen; // (inbound, payload length)
-        connect(engine.get(), &WinpkFilterThread::outbound_packet_intercepted, this,
-                [&seen](const quorvel::ProxyConn&, const std::shared_ptr<quorvel::ProxyConnOwner>&,
-                        int size) { seen.emplace_back(false, size); });
-        connect(engine.get(), &WinpkFilterThread::inbound_packet_intercepted, this,
-                [&seen](const quorvel::ProxyConn&, const std::shared_ptr<quorvel::ProxyConnOwner>&,
-                        int size) { seen.emplace_back(true, size); });
+        const auto record = [&](bool inbound_side, int size) {
+            const std::lock_guard lock(seen_mutex);
+            seen.emplace_back(inbound_side, size);
+        };
+        connect(
+            engine.get(), &WinpkFilterThread::outbound_packet_intercepted, this,
+            [&record](const quorvel::ProxyConn&, const std::shared_ptr<quorvel::ProxyConnOwner>&, int size) {
+                record(false, size);
+            },
+            Qt::DirectConnection);
+        connect(
+            engine.get(), &WinpkFilterThread::inbound_packet_intercepted, this,
+            [&record](const quorvel::ProxyConn&, const std::shared_ptr<quorvel::ProxyConnOwner>&, int size) {
+                record(true, size);
+            },
+            Qt::DirectConnection);
         engine->set_packet_notifications(true);
         (void)outbound({udp_frame({v4.game, game_port, v4.server, server_port, pattern(20)})});
         (void)inbound(
@@ -587,8 +601,9 @@ private slots:
                     game_pid);
         (void)inbound(
             {udp_frame({v4.server, server_port, v4.game, ls_port, pattern(7)}, gateway_mac, host_mac)});
-        QTRY_COMPARE_WITH_TIMEOUT(seen.size(), std::size_t(2), 20000);
-        QCoreApplication::processEvents();
+        // Every frame was handled once its marker came out.
+        engine->set_packet_notifications(false);
+        const std::lock_guard lock(seen_mutex);
         QCOMPARE(seen, (std::vector<std::pair<bool, int>>{{false, 20}, {true, 12}}));
     }
 
