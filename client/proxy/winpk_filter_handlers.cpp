@@ -33,7 +33,8 @@ UpperLayer transport_header(const IpPacketView& packet) noexcept {
     }
     UpperLayer upper = packet.upper_layer();
     if (upper.header == nullptr) {
-        return {};
+        // An IPv6 later fragment still names its transport.
+        return {upper.protocol, nullptr};
     }
     const std::uint8_t* ip = packet.ipv4_header != nullptr ? packet.ipv4_header : packet.ipv6_header;
     const std::size_t available = packet.captured_length - std::size_t(upper.header - ip);

@@ -420,6 +420,26 @@ private slots:
             "[Proxy] Source port is undefined: SRC=192.0.2.10  DST=93.184.216.34  ID=77  FRAG=1480  MF=1"));
     }
 
+    void laterIpv6FragmentPassesUnchanged() {
+        start(8, v6);
+        Bytes frame = ethernet(host_mac, gateway_mac, 0x86DD);
+        frame.insert(frame.end(), {0x60, 0, 0, 0});
+        put16(frame, 8 + 16);
+        frame.insert(frame.end(), {44, 64});
+        for (const std::string& address : {v6.game, v6.server}) {
+            const Bytes bytes = address_bytes(address);
+            frame.insert(frame.end(), bytes.begin(), bytes.end());
+        }
+        // Fragment header: UDP follows, offset 1,448, no more fragments, identification 7.
+        frame.insert(frame.end(), {17, 0, 0x05, 0xA8, 0, 0, 0, 7});
+        const Bytes data = pattern(16);
+        frame.insert(frame.end(), data.begin(), data.end());
+        const Outcome out = outbound({frame});
+        QCOMPARE(out.network, std::vector<Bytes>{frame});
+        QVERIFY(out.stack.empty());
+        QVERIFY(contains(LogLevel::debug, "[Proxy] Not redirecting non TCP/UDP packet: 17"));
+    }
+
     void twoFlowsWithTheSameIdentificationStayApart() {
         start(7, v4);
         const Datagram to_a{v4.game, game_port, v4.server, server_port, pattern(3000 - 8, 1)};
