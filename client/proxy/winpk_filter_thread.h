@@ -17,6 +17,8 @@
 #include "client/proxy/proxy_conn.h"
 #include "client/proxy/proxy_conn_metatypes.h"
 #include "client/proxy/proxy_conn_owner_cache.h"
+#include "client/proxy/udp_fragments.h"
+#include "client/proxy/udp_packet_filter.h"
 #include "client/rules/proxy_rule.h"
 #include "platform/flow_driver.h"
 #include "platform/manual_reset_event.h"
@@ -24,6 +26,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -49,6 +52,7 @@ namespace quorvel {
 class App;
 class ClientBase;
 class Connection;
+class DnsAnswerRewriter;
 class DomainNameServer;
 class GameRedirectorControl;
 struct IpGroups;
@@ -58,7 +62,6 @@ struct PacketQueues;
 class WinpkFilter;
 class ProtocolControlBlocks;
 class TrafficShaper;
-class UdpPacketFilter;
 
 using PacketDriverFactory = std::function<std::shared_ptr<platform::PacketDriver>()>;
 using FlowDriverFactory = std::function<std::shared_ptr<platform::FlowDriver>()>;
@@ -140,6 +143,10 @@ public:
         // empty while no remote configuration exists.
         std::function<bool(libquorvel::AppID app, std::uint16_t remote_port, std::int32_t& seconds)>
             udp_bridges_reuse_timeout;
+        // The rewriter of DNS answers for names that apps send elsewhere; none when no app does.
+        std::shared_ptr<DnsAnswerRewriter> dns_answer_rewriter;
+        // What ages held IPv4 fragments; the steady clock when empty.
+        std::function<std::chrono::steady_clock::time_point()> fragment_clock;
     };
 
     // Process name -> apps that list it (registry order).
@@ -254,6 +261,17 @@ protected:
     // A packet the local relay server sends back towards a redirected game connection.
     bool return_local_server_tcp_packet(const platform::PacketRequest& request, IpPacketView& packet,
                                         std::uint8_t* tcp_header, PacketBatch& stack_queue);
+    // A datagram of a proxied game; `udp_header` is a later fragment's data. True when consumed.
+    bool redirect_app_udp_packet(App& app, const ProxyConn& connection,
+                                 const std::shared_ptr<ProxyConnOwner>& owner,
+                                 const std::shared_ptr<ProxyRule>& rule, platform::PacketDriver& api,
+                                 const platform::PacketRequest& request, IpPacketView& packet,
+                                 std::uint8_t* udp_header, std::optional<std::uint64_t> batch_time);
+    // A datagram the local relay server sends back towards a game; always consumed.
+    void return_local_server_udp_packet(platform::PacketDriver& api, const platform::PacketRequest& request,
+                                        IpPacketView& packet, std::uint8_t* udp_header);
+    // What becomes of a datagram arriving for a local program; no verdict lets it through.
+    std::optional<UdpPacketFilter::Verdict> on_inbound_udp(IpPacketView& packet, std::uint8_t* udp_header);
 
 signals:
     void outbound_packet_intercepted(quorvel::ProxyConn conn,
@@ -313,6 +331,11 @@ private:
     void close_expired_detached_connections();
     // Host order; 0 while unset.
     [[nodiscard]] std::uint16_t local_tcp_port_for(bool ipv4) const noexcept;
+    // IPv4 TCP to an address a started game redirector translates: sent on to its new address.
+    bool redirect_to_game_server(platform::PacketDriver& api, const platform::PacketRequest& request,
+                                 IpPacketView& packet, std::uint8_t* tcp_header);
+    bool on_inbound_udp_frame(platform::PacketDriver& api, const platform::PacketRequest& request,
+                              IpPacketView& packet, std::uint8_t* udp_header);
     // Turns an unredirected connection's packet into a reset from its server, queued for the game.
     void reset_direct_connection(const platform::PacketRequest& request, IpPacketView& packet,
                                  std::uint8_t* tcp_header, PacketBatch& stack_queue);
@@ -320,6 +343,21 @@ private:
     bool dns_override_outbound_frame(const platform::PacketRequest& request, IpPacketView& packet,
                                      PacketBatch& stack_queue);
     bool dns_override_inbound_frame(const platform::PacketRequest& request, IpPacketView& packet);
+    // The UDP steps of the outbound handler before the owner lookup: an answer, or nothing with
+    // the datagram's connection, its UDP header (a later fragment's data) and its payload.
+    std::optional<bool> outbound_udp_steps(platform::PacketDriver& api,
+                                           const platform::PacketRequest& request, IpPacketView& packet,
+                                           std::uint8_t* udp_header, ProxyConn& connection,
+                                           std::uint8_t*& udp, std::span<std::uint8_t>& payload);
+    // Adds the fragment to its datagram's buffer; false when no buffer holds its datagram.
+    bool collect_udp_fragment(const platform::PacketRequest& request, const IpPacketView& packet);
+    // Sends the buffered fragments up to the stack with the given ports (host order) in the first
+    // and a checksum valid for the whole datagram, then forgets them.
+    void restore_udp_fragments(platform::PacketDriver& api, platform::AdapterHandle adapter,
+                               const FragmentKey& key, std::uint16_t source_port,
+                               std::uint16_t destination_port, bool from_game);
+    [[nodiscard]] std::chrono::steady_clock::time_point fragment_now() const;
+    [[nodiscard]] std::uint16_t local_udp_port() const noexcept;
 
     std::atomic<bool> running{false};
     std::atomic<bool> stopping{false};
@@ -365,6 +403,9 @@ private:
     AppList scratch_apps;
     ProxyConnOwnerCache owner_cache;
     std::vector<std::uint32_t> ipv6_final_servers;
+    // Capture thread.
+    UdpFragments udp_fragments;
+    std::vector<std::uint8_t> dns_replacement;
 };
 
 // Registers "ProxyConn", "std::shared_ptr<ProxyConnOwner>" and "quorvel::ProxyErrorCode" for the
