@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -76,6 +77,7 @@ struct Socket;
 class TrafficShaper;
 struct UpdateDescription;
 class WsNetworkAccessManager;
+class ZombieConnCloser;
 
 // The client's application object: owns what lives for the whole process (models, overlay
 // watcher, interface discovery), what lives for one routing-library session (ClientBase, fast
@@ -392,6 +394,8 @@ private:
 
     // One run of redirection.
     std::shared_ptr<Proxy> proxy;
+    // Ends with its proxy object, which is its parent.
+    QPointer<ZombieConnCloser> zombie_closer;
     std::vector<std::shared_ptr<Connection>> connections_;
     // Written on the GUI thread; other threads may list a pool's sockets.
     mutable std::mutex sockets_mutex;

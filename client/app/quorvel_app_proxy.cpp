@@ -11,6 +11,7 @@
 #include "client/ping/ping_monitor.h"
 #include "client/ping/rtt_samples_generator.h"
 #include "client/proxy/proxy.h"
+#include "client/proxy/zombie_conn_closer.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/apps_registry.h"
 #include "libquorvel/bridgepool/bridge_connection.h"
@@ -51,6 +52,10 @@ bool QuorvelApp::startProxy() {
     connect(running, &Proxy::specific_error_occurred, this, [this](ProxyErrorCode code) {
         onProxyError(QStringLiteral("Error code %1").arg(static_cast<int>(code)));
     });
+    zombie_closer = new ZombieConnCloser(client_base, running);
+    if (zombie_closer) {
+        zombie_closer->start();
+    }
     if (!running->start(selectDivertDriver())) {
         return false;
     }
@@ -147,6 +152,9 @@ void QuorvelApp::installLocalServerHandlers(LocalServer& server) {
 
 void QuorvelApp::onConnectionCreated(const std::shared_ptr<Connection>& connection) {
     connections_.push_back(connection);
+    if (zombie_closer) {
+        zombie_closer->add_connection(connection);
+    }
     if (connection->app != nullptr) {
         connection->app->on_connection_opened(libquorvel::CommunityServerID(connection->community_server_id));
     }

@@ -59,6 +59,8 @@ struct UdpSocketRecord {
 struct DetachedUdpConnection {
     std::weak_ptr<Connection> connection;
     std::chrono::steady_clock::time_point deadline;
+    // Host order: with the remote address, the flow's key in the redirect table.
+    std::uint16_t closed_socket_port = 0;
 };
 
 // The flow-filter path's own state inside the capture engine.
@@ -66,7 +68,9 @@ struct FlowFilterSockets {
     std::mutex mutex;
     std::unordered_map<std::uint64_t, std::shared_ptr<UdpSocketRecord>> sockets;
 
+    // Taken after the redirect table's UDP mutex when both are held, never before it.
     std::mutex detached_mutex;
+    // Keyed by the flow's remote endpoint.
     std::map<std::pair<boost::asio::ip::address, std::uint16_t>, DetachedUdpConnection> detached;
 
     // Outbound datagrams taken from their sockets and not handed to the relay.

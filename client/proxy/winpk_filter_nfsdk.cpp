@@ -79,7 +79,7 @@ bool WinpkFilterThread::start_nfsdk() {
         flow_driver.reset();
         return false;
     }
-    close_active_tcp_connections_to_proxify();
+    close_active_tcp_connections_to_proxify(nullptr);
     log_debug("Nfsdk started");
     return true;
 }
@@ -101,14 +101,6 @@ void WinpkFilterThread::stop_nfsdk() {
         flow_sockets.sockets.clear();
     }
     log_debug("Nfsdk stopped");
-}
-
-void WinpkFilterThread::close_active_tcp_connections_to_proxify() {
-    // Closing the connections that the new rules would capture comes with the connection closer.
-}
-
-void WinpkFilterThread::detach_udp_flows(std::uint64_t /*endpoint_id*/) {
-    // Keeping or closing a gone socket's relay connections comes with the connection closer.
 }
 
 void WinpkFilterThread::tcp_connect_request(platform::EndpointId id, platform::FlowTcpConnection& record) {
@@ -436,8 +428,8 @@ bool WinpkFilterThread::register_udp_flow(const ProxyConn& connection, const Pro
     if (auto reused = take_detached_udp_connection(info, connection)) {
         if (logging_enabled()) {
             log_info_fmt(log_format("[Proxy] Reusing detached connection: %1% -> %2%:%3%") %
-                         reused->conn.local_address.to_string() % reused->conn.remote_address.to_string() %
-                         reused->conn.remote_port);
+                         connection.local_address.to_string() % connection.remote_address.to_string() %
+                         connection.remote_port);
         }
         reused->conn.local_address = connection.local_address;
         reused->conn.app_port = connection.local_port;
@@ -445,26 +437,6 @@ bool WinpkFilterThread::register_udp_flow(const ProxyConn& connection, const Pro
         entry.connection = reused;
     }
     return true;
-}
-
-std::shared_ptr<Connection> WinpkFilterThread::take_detached_udp_connection(const UdpRuleInfo& info,
-                                                                            const ProxyConn& connection) {
-    std::int32_t seconds = 0;
-    if (!environment.udp_bridges_reuse_timeout || info.app == nullptr ||
-        !environment.udp_bridges_reuse_timeout(info.app->id(), connection.remote_port, seconds)) {
-        return nullptr;
-    }
-    const std::lock_guard lock(flow_sockets.detached_mutex);
-    const auto found = flow_sockets.detached.find({connection.remote_address, connection.remote_port});
-    if (found == flow_sockets.detached.end() || std::chrono::steady_clock::now() > found->second.deadline) {
-        return nullptr;
-    }
-    auto relay = found->second.connection.lock();
-    if (!relay || relay->closing.load() || relay->app != info.app) {
-        return nullptr;
-    }
-    flow_sockets.detached.erase(found);
-    return relay;
 }
 
 bool WinpkFilterThread::enqueue_upstream_datagram(const ProxyConn& connection, const SockaddrBytes& remote,

@@ -288,25 +288,6 @@ void WinpkFilterThread::stop_now() {
     self.reset();
 }
 
-void WinpkFilterThread::close_expired_detached_connections() {
-    // Detached relay connections belong to the flow-filter path, which is not wired in yet.
-}
-
-void WinpkFilterThread::on_app_status_changed(App* app) {
-    if (app == nullptr) {
-        return;
-    }
-    if (logging_enabled()) {
-        log_debug_fmt(log_format("[proxy] APP status changed: %1%, enabled=%2%") % app->name().toStdString() %
-                      (app->is_enabled() ? 1 : 0));
-    }
-    if (mode_ == mode_packet_filter) {
-        return;
-    }
-    // The flow-filter reactions (socket resets, closing the app's connections) come with that path.
-    reset_udp_sockets();
-}
-
 std::u16string WinpkFilterThread::process_name(std::uint32_t process_id, bool* driver_answered) {
     if (process_id == 0) {
         return {};

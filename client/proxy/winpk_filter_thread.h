@@ -61,6 +61,7 @@ class PacketBatch;
 struct PacketQueues;
 class WinpkFilter;
 class ProtocolControlBlocks;
+class RelayPool;
 class TrafficShaper;
 
 using PacketDriverFactory = std::function<std::shared_ptr<platform::PacketDriver>()>;
@@ -145,8 +146,9 @@ public:
             udp_bridges_reuse_timeout;
         // The rewriter of DNS answers for names that apps send elsewhere; none when no app does.
         std::shared_ptr<DnsAnswerRewriter> dns_answer_rewriter;
-        // What ages held IPv4 fragments; the steady clock when empty.
-        std::function<std::chrono::steady_clock::time_point()> fragment_clock;
+        // The engine's clock: detached connections' expiries and held fragments' ages; the
+        // steady clock when empty.
+        std::function<std::chrono::steady_clock::time_point()> steady_clock;
     };
 
     // Process name -> apps that list it (registry order).
@@ -315,8 +317,19 @@ private:
     void add_to_index(const std::u16string& name, App* app);
     bool start_nfsdk();
     void stop_nfsdk();
-    void close_active_tcp_connections_to_proxify();
+    // Resets the system's TCP connections that the verdict would now proxify or drop: those
+    // matched by `app`, or by any app when none is given.
+    void close_active_tcp_connections_to_proxify(const App* app);
+    // A gone game socket's relayed flows: kept for a new socket when the remote configuration says
+    // so, else their relay connections are closed.
     void detach_udp_flows(std::uint64_t endpoint_id);
+    void close_app_udp_connections(const App& app);
+    void close_app_tcp_connections(const App& app);
+    // Closes the pools on the routing library's I/O thread, later, even when called there.
+    void close_relay_pools(std::vector<std::shared_ptr<RelayPool>> pools, const char* reason) const;
+    bool udp_reuse_timeout(const App* app, std::uint16_t remote_port, std::int32_t& seconds) const;
+    [[nodiscard]] std::chrono::steady_clock::time_point steady_now() const;
+    [[nodiscard]] std::shared_ptr<platform::ConnectionTables> connection_tables() const;
     void discard_udp_datagram() noexcept { flow_sockets.discarded.fetch_add(1); }
     void start_capture_thread();
     // Start steps and adapter cycles of run_winpktfilter; `entered` tells whether the start
@@ -328,6 +341,8 @@ private:
     void post_firewall_detector(const QList<WinpkFilterAdapter*>& adapters);
     void report_on_gui_thread(const QString& text);
     void stop_now();
+    // Drops the detached records that expired or lost their connection, every record while the
+    // engine stops, and closes their relay connections.
     void close_expired_detached_connections();
     // Host order; 0 while unset.
     [[nodiscard]] std::uint16_t local_tcp_port_for(bool ipv4) const noexcept;
@@ -356,7 +371,6 @@ private:
     void restore_udp_fragments(platform::PacketDriver& api, platform::AdapterHandle adapter,
                                const FragmentKey& key, std::uint16_t source_port,
                                std::uint16_t destination_port, bool from_game);
-    [[nodiscard]] std::chrono::steady_clock::time_point fragment_now() const;
     [[nodiscard]] std::uint16_t local_udp_port() const noexcept;
 
     std::atomic<bool> running{false};

@@ -65,10 +65,6 @@ std::uint16_t WinpkFilterThread::local_udp_port() const noexcept {
     return qFromBigEndian(udp_port);
 }
 
-std::chrono::steady_clock::time_point WinpkFilterThread::fragment_now() const {
-    return environment.fragment_clock ? environment.fragment_clock() : std::chrono::steady_clock::now();
-}
-
 std::optional<bool> WinpkFilterThread::outbound_udp_steps(platform::PacketDriver& api,
                                                           const platform::PacketRequest& request,
                                                           IpPacketView& packet, std::uint8_t* udp_header,
@@ -95,7 +91,7 @@ std::optional<bool> WinpkFilterThread::outbound_udp_steps(platform::PacketDriver
                 return false;
             }
             connection = ProxyConn::fromUdpPacket(ProxyConn::direction_outbound, packet, udp);
-            udp_fragments.groups.start(key, fragment_now()) = connection;
+            udp_fragments.groups.start(key, steady_now()) = connection;
             have_connection = true;
             source_port = transport_source_port(udp);
             if (logging_enabled()) {
@@ -148,7 +144,7 @@ bool WinpkFilterThread::collect_udp_fragment(const platform::PacketRequest& requ
     std::uint8_t* data = ipv4 + ipv4_header_length(ipv4);
     FragmentBuffer* buffer = nullptr;
     if (ipv4_fragment_offset(ipv4) == 0) {
-        buffer = &udp_fragments.buffers.start(key, fragment_now());
+        buffer = &udp_fragments.buffers.start(key, steady_now());
         buffer->source_port = transport_source_port(data);
         buffer->destination_port = transport_destination_port(data);
         buffer->connection = ProxyConn::fromUdpPacket(ProxyConn::direction_outbound, packet, data);

@@ -93,9 +93,20 @@ int open_socket(int family, int type) {
     return fd;
 }
 
-int connect_tcp(const std::string& endpoint) {
+// "PEER" or "PEER/LOCAL": the second form binds the connection's own end first.
+int connect_tcp(const std::string& option) {
+    const auto slash = option.find('/');
+    const std::string endpoint = option.substr(0, slash);
     const auto peer = parse_endpoint(endpoint);
     const int fd = open_socket(peer.storage.ss_family, SOCK_STREAM);
+    if (slash != std::string::npos) {
+        const auto local = parse_endpoint(option.substr(slash + 1));
+        const int reuse = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&local.storage), local.length) != 0) {
+            throw std::runtime_error("bind to " + option.substr(slash + 1) + ": " + std::strerror(errno));
+        }
+    }
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&peer.storage), peer.length) != 0) {
         throw std::runtime_error("connect to " + endpoint + ": " + std::strerror(errno));
     }
@@ -151,7 +162,8 @@ int main(int argc, char** argv) {
     namespace po = boost::program_options;
     po::options_description options("quorvel-socket-holder");
     options.add_options()("tcp", po::value(&tcp)->composing(),
-                          "connect to this endpoint (127.0.0.1:80, [::1]:80)")(
+                          "connect to this endpoint (127.0.0.1:80, [::1]:80), from a given one after a slash "
+                          "(127.0.0.1:80/127.0.0.2:5000)")(
         "udp", po::value(&udp)->composing(), "bind a UDP socket to this address, port chosen by the system");
     return testing_support::run_stand_in(argc, argv, "quorvel-socket-holder", options, [&] {
         std::vector<pollfd> connections;

@@ -700,7 +700,7 @@ private:
         env.traffic_shaper = &shaper;
         env.connection_tables = tables;
         env.packet_driver = [this]() -> std::shared_ptr<platform::PacketDriver> { return sim; };
-        env.fragment_clock = [this] {
+        env.steady_clock = [this] {
             return std::chrono::steady_clock::time_point(std::chrono::seconds(1000 + clock_seconds.load()));
         };
         if (with_filters) {
