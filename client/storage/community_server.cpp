@@ -10,7 +10,8 @@ CommunityServer::CommunityServer(const libquorvel::CommunityServer& record)
     : id(record.id)
     , app_id(record.original_app_id)
     , rule_text(record.proxy_rules)
-    , name(record.name) {
+    , name(record.name)
+    , ipv4(record.ipv4) {
     final_servers.reserve(record.servers.final_servers.size());
     for (const auto& server : record.servers.final_servers) {
         if (server) {

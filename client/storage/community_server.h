@@ -29,6 +29,8 @@ public:
     libquorvel::AppID app_id;
     std::string rule_text;
     std::string name;
+    // Network byte order, as the service sends it; 0 without one.
+    std::uint32_t ipv4 = 0;
     // In the record's order.
     std::vector<libquorvel::FinalServerID> final_servers;
     std::vector<libquorvel::DatacenterID> datacenters;
