@@ -258,6 +258,28 @@ private slots:
         QCOMPARE(best ? static_cast<int>(best->second) : -1, ping);
     }
 
+    // Which game servers a datacenter holds: inside its bounds and matched by a range, where a
+    // full mask matches its own address and a 0 subnet anything within the bounds.
+    void datacenterHoldsTheGameServer_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("in the /16") << "10.1.200.3" << true;
+        QTest::newRow("host entry") << "10.3.0.9" << true;
+        QTest::newRow("zero-subnet host entry, in bounds") << "10.2.5.5" << true;
+        QTest::newRow("below the bounds") << "10.0.255.255" << false;
+        QTest::newRow("above the bounds") << "10.3.0.10" << false;
+    }
+
+    void datacenterHoldsTheGameServer() {
+        QFETCH(QString, address);
+        QFETCH(bool, held);
+        quorvel::Datacenter datacenter;
+        datacenter.ranges = {{0xFFFF0000u, 0x0A010000u}, {0xFFFFFFFFu, 0x0A030009u}, {0xFFFFFFFFu, 0}};
+        datacenter.first_address = 0x0A010000u;
+        datacenter.last_address = 0x0A030009u;
+        QCOMPARE(quorvel::contains(datacenter, QHostAddress(address).toIPv4Address()), held);
+    }
+
     // The bridge step reads the map once, on the job the reader runs, and goes on after start
     // has returned; the first datacenter that holds the game server is used.
     void bridgeInTheDatacenterIsTheDirectPing() {
