@@ -4,6 +4,8 @@
 
 #include <boost/endian/conversion.hpp>
 
+#include <algorithm>
+
 namespace quorvel {
 
 bool is_pingable(const Datacenter& datacenter) noexcept {
@@ -20,6 +22,19 @@ bool is_pingable(const Datacenter& datacenter) noexcept {
     default:
         return false;
     }
+}
+
+bool contains(const Datacenter& datacenter, std::uint32_t address) noexcept {
+    if (address < datacenter.first_address || address > datacenter.last_address) {
+        return false;
+    }
+    return std::any_of(datacenter.ranges.begin(), datacenter.ranges.end(),
+                       [address](const QUORVEL_IP_RANGE& range) {
+                           if (range.mask == 0xFFFFFFFFu) {
+                               return range.subnet == 0 || address == range.subnet;
+                           }
+                           return (address & range.mask) == (range.subnet & range.mask);
+                       });
 }
 
 void add_datacenter(Datacenters& datacenters, const libquorvel::DatacenterInfo& record) {

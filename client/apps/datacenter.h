@@ -64,6 +64,11 @@ private:
 // ping, a TCP ping with a port, or a UDP ping with a port and a probe to send.
 [[nodiscard]] bool is_pingable(const Datacenter& datacenter) noexcept;
 
+// Whether the IPv4 address (host byte order) is one of the datacenter's game servers: within its
+// bounds and matched by a range, where a full mask matches its own address and a 0 subnet
+// matches any address.
+[[nodiscard]] bool contains(const Datacenter& datacenter, std::uint32_t address) noexcept;
+
 // The login's datacenters by id (a named type so that it can be declared ahead).
 struct Datacenters : std::unordered_map<libquorvel::DatacenterID, std::shared_ptr<Datacenter>> {
     using unordered_map::unordered_map;

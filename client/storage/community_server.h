@@ -39,7 +39,7 @@ public:
     // The partner's website: outside input, opened only through a scheme check.
     std::string partner_home_url;
     libquorvel::CommunityServer::Status status = libquorvel::CommunityServer::online;
-    // Network byte order, as the service sends it.
+    // Network byte order, as the service sends it; 0 without one.
     std::uint32_t ipv4 = 0;
     // In the record's order.
     std::vector<libquorvel::FinalServerID> final_servers;
