@@ -50,10 +50,13 @@ bool QuorvelApp::startProxy() {
     connect(running, &Proxy::specific_error_occurred, this, [this](ProxyErrorCode code) {
         onProxyError(QStringLiteral("Error code %1").arg(static_cast<int>(code)));
     });
-    if (!running->start(selectDivertDriver())) {
+    connect(running, &Proxy::stopped, this, &QuorvelApp::proxy_stopped);
+    const DivertDriver driver = selectDivertDriver();
+    if (!running->start(driver)) {
         return false;
     }
     log_info("Proxy is now running");
+    emit proxy_started(driver);
     return true;
 }
 
