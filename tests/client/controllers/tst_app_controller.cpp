@@ -327,6 +327,30 @@ private slots:
         QCOMPARE(settings.storage->user.language.get().toString(), english);
     }
 
+    // The test's resources hold translations of "de_DE" and "en_US" only.
+    void aTranslatedLanguageIsStoredAndAnnounced() {
+        Settings settings;
+        Fixture fixture(settings.storage.get());
+        AppController& controller = *fixture.controller;
+        QSignalSpy language(&controller, &AppController::applicationLanguageChanged);
+
+        controller.setApplicationLanguage(QStringLiteral("de_DE"));
+        QCOMPARE(language.count(), 1);
+        QCOMPARE(language.at(0).at(0).toString(), QStringLiteral("de_DE"));
+        QCOMPARE(controller.applicationLanguage(), QStringLiteral("de_DE"));
+        QCOMPARE(settings.storage->user.language.get().toString(), QStringLiteral("de_DE"));
+
+        // Announced again although nothing changes.
+        controller.setApplicationLanguage(QStringLiteral("de_DE"));
+        QCOMPARE(language.count(), 2);
+        QCOMPARE(settings.rows(QStringLiteral("user_text"), QStringLiteral("language")), 1);
+
+        controller.resetApplicationLanguage();
+        QCOMPARE(language.count(), 3);
+        QCOMPARE(language.at(2).at(0).toString(), english);
+        QCOMPARE(settings.storage->user.language.get().toString(), english);
+    }
+
     void startCountGrowsAcrossRestarts() {
         Settings settings;
         {
