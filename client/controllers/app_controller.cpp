@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QJSValue>
 #include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -69,11 +70,12 @@ Setting& remote_banners(DiskStorage& storage) {
 
 AnalyticsProperties to_analytics_properties(const QVariant& properties) {
     AnalyticsProperties list;
-    if (!properties.canConvert<QVariantMap>()) {
-        return list;
-    }
-    // A map iterates in ascending key order.
-    const QVariantMap map = properties.toMap();
+    // A script object may arrive as the engine's own value rather than as a map.
+    const QVariant value = properties.metaType() == QMetaType::fromType<QJSValue>()
+                               ? properties.value<QJSValue>().toVariant()
+                               : properties;
+    // A map iterates in ascending key order; anything else gives an empty one.
+    const QVariantMap map = value.toMap();
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         list.emplace_back(it.key(), it.value().toString());
     }

@@ -1,3 +1,4 @@
+#include <QJSEngine>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -403,6 +404,14 @@ private slots:
         const AnalyticsProperties expected{{QStringLiteral("a"), QStringLiteral("x")},
                                            {QStringLiteral("b"), QStringLiteral("2")}};
         QCOMPARE(fixture.host->events[0].second, expected);
+
+        // The same object as the views' script engine hands it over.
+        QJSEngine engine;
+        fixture.controller->track(QStringLiteral("scripted"),
+                                  QVariant::fromValue(engine.evaluate(QStringLiteral("({b: 2, a: 'x'})"))));
+        QCOMPARE(fixture.host->events.size(), std::size_t{2});
+        QCOMPARE(fixture.host->events[1].second, expected);
+        fixture.host->events.pop_back();
 
         fixture.controller->track(QStringLiteral("plain"));
         QVERIFY(fixture.host->events[1].second.empty());
