@@ -437,6 +437,13 @@ private slots:
                                            {QStringLiteral("app_name"), QStringLiteral("Game 7")},
                                            {QStringLiteral("app_category"), QStringLiteral("voice")}};
         QCOMPARE(fixture.host->events[0].second, expected);
+
+        // After a logout the registry is gone; nothing of its apps was kept here.
+        fixture.host->apps = nullptr;
+        registry.reset();
+        fixture.controller->trackApp(QStringLiteral("switched"), 7);
+        QVERIFY(!fixture.controller->hasFsAvailable(7));
+        QCOMPARE(fixture.host->events.size(), std::size_t{1});
     }
 
     void openUrlHandsOnlyWebAddressesToTheBrowser_data() {
