@@ -155,6 +155,7 @@ public:
         return network_interfaces_model;
     }
     [[nodiscard]] GameOverlay* gameOverlay() const noexcept { return game_overlay; }
+    [[nodiscard]] LastSessionData* lastSessionData() const noexcept { return last_session; }
     [[nodiscard]] bool multiInternetEnabled() const noexcept { return multi_internet_enabled; }
     [[nodiscard]] bool isTestService() const noexcept { return test_service; }
     [[nodiscard]] const QString& portalApiBaseUrl() const noexcept { return portal_api_base_url; }
@@ -218,6 +219,7 @@ public:
     bool startProxy();
     // Stops redirection: the connection list is emptied and every app's session ends.
     void stopProxy();
+    [[nodiscard]] bool hasProxy() const noexcept { return proxy != nullptr; }
     // The redirected connections that opened and have not closed yet, in opening order.
     [[nodiscard]] const std::vector<std::shared_ptr<Connection>>& connections() const noexcept {
         return connections_;
@@ -275,6 +277,8 @@ signals:
     // A redirected connection was added to, or removed from, the list of active connections.
     void connection_created(std::shared_ptr<quorvel::Connection> connection);
     void connection_closed(std::shared_ptr<quorvel::Connection> connection);
+    // Redirection has started with the driver, before startProxy returns.
+    void proxy_started(quorvel::DivertDriver driver);
     // Redirection has stopped; every listed connection is gone.
     void proxy_stopped();
     // A relay socket was opened, or closed (its record is marked closed by then).

@@ -52,14 +52,15 @@ bool QuorvelApp::startProxy() {
     connect(running, &Proxy::specific_error_occurred, this, [this](ProxyErrorCode code) {
         onProxyError(QStringLiteral("Error code %1").arg(static_cast<int>(code)));
     });
+    connect(running, &Proxy::stopped, this, &QuorvelApp::proxy_stopped);
     zombie_closer = new ZombieConnCloser(client_base, running);
-    if (zombie_closer) {
-        zombie_closer->start();
-    }
-    if (!running->start(selectDivertDriver())) {
+    zombie_closer->start();
+    const DivertDriver driver = selectDivertDriver();
+    if (!running->start(driver)) {
         return false;
     }
     log_info("Proxy is now running");
+    emit proxy_started(driver);
     return true;
 }
 

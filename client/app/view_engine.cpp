@@ -1,9 +1,12 @@
 #include "client/app/view_engine.h"
 
+#include "client/app/application_controller_host.h"
 #include "client/app/blur_interface.h"
 #include "client/app/build_info.h"
 #include "client/app/log.h"
 #include "client/app/qt_message_handler.h"
+#include "client/app/quorvel_app.h"
+#include "client/controllers/app_controller.h"
 #include "client/controllers/process_picker.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/speedtest.h"
@@ -74,6 +77,14 @@ void register_types() {
     qmlRegisterSingletonType<ProcessPicker>(
         "quorvel", 1, 0, "ProcessPicker",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new ProcessPicker; });
+    qRegisterMetaType<Qt::CursorShape>("Qt::CursorShape");
+    qRegisterMetaType<LastSessionData*>("LastSessionData*");
+    // Made by the engine on first use and deleted with it; the application object exists by then.
+    qmlRegisterSingletonType<AppController>(
+        "quorvel", 1, 0, "AppController", [](QQmlEngine*, QJSEngine*) -> QObject* {
+            QuorvelApp* app = QuorvelApp::instance();
+            return app == nullptr ? nullptr : new AppController(make_application_controller_host(*app));
+        });
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/quorvel/content/LayersManager.qml")),
                              "LayersManager", 1, 0, "LayersManager");
     qmlRegisterSingletonType<BlurInterface>(

@@ -50,6 +50,19 @@ void MixpanelClient::track(const std::string& event, const Properties& propertie
              pairs.join(QStringLiteral(", ")).toStdString() + ")");
 }
 
+void MixpanelClient::profileSet(const Properties& properties) {
+    for (const auto& property : properties) {
+        auto same_key = std::find_if(pending_profile.begin(), pending_profile.end(),
+                                     [&](const auto& earlier) { return earlier.first == property.first; });
+        if (same_key != pending_profile.end()) {
+            same_key->second = property.second;
+        } else {
+            pending_profile.push_back(property);
+        }
+    }
+    log_info("[Analytics] Schedule profile-set");
+}
+
 void MixpanelClient::sendPreLogin(const QString& event, const Properties& properties) {
     if (!logging_enabled()) {
         return;

@@ -27,11 +27,17 @@ public:
     // earlier one. Never fails towards the caller.
     void track(const std::string& event, const Properties& properties);
 
+    // Merges the pairs into the user's profile properties still to be sent; a later pair with the
+    // same key replaces an earlier one.
+    void profileSet(const Properties& properties);
+    [[nodiscard]] const Properties& pendingProfile() const noexcept { return pending_profile; }
+
     // Sends one event at once, without a login; failures are only logged.
     static void sendPreLogin(const QString& event, const Properties& properties);
 
 private:
     Properties common_properties;
+    Properties pending_profile;
 };
 
 } // namespace quorvel

@@ -408,7 +408,9 @@ private slots:
         auto& application = *QuorvelApp::instance();
         script = ScriptedCaptureEngine::Script::refuses;
         application.setProxyFactories(engine_factory(), server_factory());
+        QSignalSpy started(&application, &QuorvelApp::proxy_started);
         QVERIFY(!application.startProxy());
+        QCOMPARE(started.count(), 0);
         QVERIFY(
             contains(log->texts(LogLevel::error), "Proxy error - Port of local TCP server is not defined"));
         QVERIFY(!contains(log->texts(LogLevel::info), "Proxy is now running"));
@@ -436,10 +438,13 @@ private slots:
         };
         application.setProxyFactories(engine_factory(), server_factory());
         QSignalSpy server_about(&application, &QuorvelApp::local_server_is_about_to_start);
+        QSignalSpy started(&application, &QuorvelApp::proxy_started);
+        QSignalSpy stopped(&application, &QuorvelApp::proxy_stopped);
         const int children_before = child_processes();
 
         QVERIFY(application.startProxy());
         QCOMPARE(server_about.count(), 1);
+        QCOMPARE(started.count(), 1);
         QVERIFY(contains(log->texts(LogLevel::info), "Proxy is now running"));
         QVERIFY(!contains(log->texts(LogLevel::info), "Adding firewall rule"));
         QCOMPARE(child_processes(), children_before);
@@ -490,10 +495,11 @@ private slots:
         second.connect({asio::ip::address_v4::loopback(), engine->tcp_v4});
         QVERIFY(pump([&] { return application.connections().size() == 1; }));
 
+        QCOMPARE(stopped.count(), 0);
         application.stopProxy();
         QVERIFY(application.connections().empty());
         QCOMPARE(engine->stop_calls, std::vector<bool>{false});
-        pump([] { return false; }, 100ms);
+        QVERIFY(pump([&] { return stopped.count() == 1; }));
         QVERIFY(application.connections().empty());
         application.setProxyFactories({}, {});
     }

@@ -1,0 +1,104 @@
+#include "app_fixture.h"
+
+#include <QSignalSpy>
+#include <QWindow>
+#include <QtTest>
+
+// After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
+// the first standard header it reads.
+#include "client/app/application_controller_host.h"
+#include "client/app/quorvel_app.h"
+#include "client/controllers/app_controller.h"
+
+using client_test::AppFixture;
+using quorvel::AppController;
+using quorvel::QuorvelApp;
+
+// The application controller over the running application object, before any login.
+class ApplicationControllerHostTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsTheApplicationBeforeLogin() {
+        AppFixture fixture({"--skip-update"});
+        QVERIFY(fixture.opened);
+        QuorvelApp& app = *fixture.app;
+        app.init(fixture.storage);
+        quorvel::AppControllerHost* host = quorvel::make_application_controller_host(app);
+        AppController controller(host);
+
+        QVERIFY(!controller.proxyRunning());
+        QVERIFY(controller.hasInternetConnection());
+        QCOMPARE(controller.remoteBannersJson(), QStringLiteral("[]"));
+        QCOMPARE(controller.homepageNewsblogJson(), QString());
+        QVERIFY(!controller.hasFsAvailable(1));
+        controller.migrateAppsFromAsiaToOceania();
+        QCOMPARE(controller.lastSessionData(), app.lastSessionData());
+        QVERIFY(controller.lastSessionData() != nullptr);
+        QCOMPARE(controller.getEventService(), QString());
+        QCOMPARE(controller.getPortalApiUrl(), app.portalApiBaseUrl());
+        QVERIFY(!controller.isWinDivertRunning());
+        if (!controller.isWinpktfAvailable() && !controller.isNfsdkAvailable()) {
+            QCOMPARE(controller.getDivertDriver(), QString());
+        }
+        QCOMPARE(controller.getStartCount(), 1);
+        QCOMPARE(fixture.storage->state.start_count.get().toInt(), 1);
+
+        // No analytics client before login: nothing is queued.
+        QVERIFY(app.analyticsClient() == nullptr);
+        QVERIFY(!host->track("event", {}));
+        QVERIFY(!host->profileSet({{QStringLiteral("a"), QStringLiteral("b")}}));
+        controller.track(QStringLiteral("event"), QVariantMap{{QStringLiteral("a"), 1}});
+    }
+
+    void passesOnTheApplicationsSignals() {
+        AppFixture fixture({"--skip-update"});
+        QVERIFY(fixture.opened);
+        QuorvelApp& app = *fixture.app;
+        app.init(fixture.storage);
+        AppController controller(quorvel::make_application_controller_host(app));
+        QSignalSpy running(&controller, &AppController::proxyRunningChanged);
+        QSignalSpy lines(&controller, &AppController::newLogLine);
+        QSignalSpy expired(&controller, &AppController::passwordExpired);
+        QSignalSpy stats(&controller, &AppController::quorvelStatsJsonChanged);
+
+        emit app.proxy_started(quorvel::DivertDriver::flow_filter);
+        QVERIFY(controller.proxyRunning());
+        emit app.proxy_stopped();
+        QVERIFY(!controller.proxyRunning());
+        QCOMPARE(running.count(), 2);
+
+        emit app.newLogLine(QStringLiteral("line"));
+        emit app.passwordExpired();
+        emit app.quorvelStatsJsonChanged(QStringLiteral("{}"));
+        QCOMPARE(lines.count(), 1);
+        QCOMPARE(lines.at(0).at(0).toString(), QStringLiteral("line"));
+        QCOMPARE(expired.count(), 1);
+        QCOMPARE(stats.at(0).at(0).toString(), QStringLiteral("{}"));
+    }
+
+    void resizesTheWindowNamedMain() {
+        AppFixture fixture({"--skip-update"});
+        QuorvelApp& app = *fixture.app;
+        AppController controller(quorvel::make_application_controller_host(app));
+        // Before the main window exists nothing happens.
+        controller.resizeWindow(10, 10, true, true);
+
+        QWindow other;
+        other.setGeometry(0, 0, 200, 100);
+        QWindow main;
+        main.setObjectName(QStringLiteral("main"));
+        main.setGeometry(100, 100, 400, 300);
+        controller.resizeWindow(10, 0, true, false);
+        QCOMPARE(main.geometry(), QRect(110, 100, 390, 300));
+        QCOMPARE(other.geometry(), QRect(0, 0, 200, 100));
+    }
+};
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ApplicationControllerHostTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application_controller_host.moc"
