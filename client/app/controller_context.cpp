@@ -2,8 +2,11 @@
 
 #include "client/app/quorvel_app.h"
 #include "client/login/account.h"
+#include "client/models/fs_list_model.h"
 #include "client/ping/datacenter_pinger.h"
 #include "client/storage/apps_registry.h"
+
+#include <utility>
 
 namespace quorvel {
 
@@ -29,6 +32,16 @@ ControllerContext application_context() {
         return app == nullptr ? nullptr : app->diskStorage();
     };
     context.make_pinger = make_datacenter_pinger;
+    context.network_map = []() -> std::shared_ptr<const NetworkMap> {
+        const auto* app = QuorvelApp::instance();
+        return app == nullptr ? nullptr : app->networkMap();
+    };
+    context.estimate_fs_ping = &quorvel::estimate_fs_ping;
+    context.on_logged_out = [](QObject* receiver, std::function<void()> handler) {
+        if (auto* app = QuorvelApp::instance()) {
+            QObject::connect(app, &QuorvelApp::loggedOut, receiver, std::move(handler));
+        }
+    };
     return context;
 }
 

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+// After the Qt headers: moc cannot parse <compare> (the first include of the library's types) when
+// it is the first standard header it reads.
+#include "libquorvel/api/types.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +21,7 @@ struct Account;
 class App;
 struct Datacenter;
 class DiskStorage;
+class NetworkMap;
 class Pinger;
 
 // A city of the login's city table as the views show it.
@@ -42,6 +47,15 @@ struct ControllerContext {
     // cannot be pinged.
     std::function<Pinger*(const Datacenter&, QObject* parent)> make_pinger;
     StepTimerFactory make_timer = make_qt_step_timer;
+    // The client network map of the current login; null before it is built and after logout.
+    std::function<std::shared_ptr<const NetworkMap>()> network_map;
+    // The app's estimated ping to the final server over its best routes; none when a leg is
+    // unknown. Blocks while the routing library answers; any thread.
+    std::function<std::optional<std::int32_t>(const NetworkMap&, const App&, libquorvel::FinalServerID)>
+        estimate_fs_ping;
+    // Runs `handler` on the GUI thread after every completed logout, for as long as `receiver`
+    // exists.
+    std::function<void(QObject* receiver, std::function<void()> handler)> on_logged_out;
 };
 
 // The context of the running application.

@@ -24,6 +24,16 @@ std::int32_t to_ping(libquorvel::Ping ping) {
 
 } // namespace
 
+std::optional<std::int32_t> estimate_fs_ping(const NetworkMap& map, const App& app,
+                                             libquorvel::FinalServerID fs) {
+    const auto routes = map.get_best_routes(app.id(), fs, estimate_port, app.prefer_local_bridges(),
+                                            app.prefer_ipv6_routes(), app.max_routes());
+    if (const auto ping = map.find_best_route_ping(routes, fs)) {
+        return to_ping(*ping);
+    }
+    return std::nullopt;
+}
+
 FsListModel::FsListModel(std::vector<FsRow> rows, QObject* parent, NetworkMapSource network_map)
     : QAbstractListModel(parent)
     , rows_(std::move(rows))
@@ -99,11 +109,8 @@ void FsListModel::fillMissingPings(const App* app) {
             continue;
         }
         looked = true;
-        const auto routes =
-            map->get_best_routes(app->id(), row.server->id, estimate_port, app->prefer_local_bridges(),
-                                 app->prefer_ipv6_routes(), app->max_routes());
-        if (const auto ping = map->find_best_route_ping(routes, row.server->id)) {
-            row.ping = to_ping(*ping);
+        if (const auto ping = estimate_fs_ping(*map, *app, row.server->id)) {
+            row.ping = *ping;
         }
     }
     if (looked) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +29,12 @@ struct FsRow {
     // 0: not measured yet; below 0: shown as missing and never estimated again.
     std::int32_t ping = 0;
 };
+
+// The app's estimated ping to the final server over its best routes, as the manual server choice
+// shows it; none when the routing data lacks a leg. Blocks while the routing library answers; any
+// thread.
+[[nodiscard]] std::optional<std::int32_t> estimate_fs_ping(const NetworkMap& map, const App& app,
+                                                           libquorvel::FinalServerID fs);
 
 // The final servers of a game page's manual server choice. The rows are fixed at construction;
 // only their pings change, so the selection controller sorts and filters through its own proxy.
