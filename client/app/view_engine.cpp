@@ -7,7 +7,9 @@
 #include "client/app/qt_message_handler.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/app_controller.h"
+#include "client/controllers/onboarding_controller.h"
 #include "client/controllers/process_picker.h"
+#include "client/controllers/recent_apps_controller.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/login/initial_data.h"
@@ -84,6 +86,26 @@ void register_types() {
         "quorvel", 1, 0, "AppController", [](QQmlEngine*, QJSEngine*) -> QObject* {
             QuorvelApp* app = QuorvelApp::instance();
             return app == nullptr ? nullptr : new AppController(make_application_controller_host(*app));
+        });
+    // Made by the engine on first use and deleted with it; the application object exists by then.
+    qmlRegisterSingletonType<RecentAppsController>(
+        "quorvel", 1, 0, "RecentAppsController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new RecentAppsController; });
+    // Made by the engine on first use and deleted with it; the application object exists by then.
+    qmlRegisterSingletonType<OnBoardingController>(
+        "quorvel", 1, 0, "OnBoardingController", [](QQmlEngine*, QJSEngine*) -> QObject* {
+            QuorvelApp* app = QuorvelApp::instance();
+            if (app == nullptr) {
+                return nullptr;
+            }
+            return new OnBoardingController(app->diskStorage(), [app](const QByteArray& event) {
+                MixpanelClient* client = app->analyticsClient();
+                if (client == nullptr) {
+                    return false;
+                }
+                client->track(event.toStdString(), {});
+                return true;
+            });
         });
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/quorvel/content/LayersManager.qml")),
                              "LayersManager", 1, 0, "LayersManager");

@@ -159,6 +159,19 @@ private slots:
             uncreatable.errorString().contains(QStringLiteral("This component cannot be created by QML")));
     }
 
+    // Before any login the connection bar lists nothing.
+    void recentAppsControllerIsASingletonOfTheModule() {
+        quorvel::ViewEngine views({&application});
+        views.setUp();
+        QQmlComponent component(&views.engine());
+        component.setData("import QtQml\nimport quorvel 1.0\nQtObject { property var apps: "
+                          "RecentAppsController.recentApps }",
+                          QUrl(QStringLiteral("qrc:/recent.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object != nullptr, qPrintable(component.errorString()));
+        QCOMPARE(object->property("apps").toList().size(), 0);
+    }
+
     // A chart view hands its series and the series' generator to its controller.
     void chartViewsPassSeriesAndGenerators() {
         quorvel::ViewEngine views({&application});
