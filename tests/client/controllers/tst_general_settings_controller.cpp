@@ -1,5 +1,6 @@
 #include "client/controllers/general_settings_controller.h"
 #include "client/storage/disk_storage.h"
+#include "client/storage/high_dpi_switch.h"
 #include "libquorvel/networkmap/ping_protocols.h"
 #include "tests/client/storage/storage_test_support.h"
 
@@ -211,6 +212,23 @@ private slots:
         QCOMPARE(fixture.stored("general__integer", "enable_high_dpi"), QVariantList{1});
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toBool(), true);
+    }
+
+    // The switch is read again at the next start, before the application object exists.
+    void highDpiSwitchIsReadAtTheNextStart() {
+        Fixture fixture;
+        fixture.controller->setEnableHighDPI(true);
+        fixture.controller.reset();
+        fixture.store.storage.reset();
+        const QDir folder(fixture.store.dir.path());
+        QVERIFY(quorvel::read_high_dpi_switch(folder));
+        fixture.store.reopen();
+        fixture.store->general.enable_high_dpi.set(false);
+        fixture.store.storage.reset();
+        QVERIFY(!quorvel::read_high_dpi_switch(folder));
+        QVERIFY(!quorvel::read_high_dpi_switch(
+            QDir(fixture.store.dir.filePath(QStringLiteral("missing/deeper")))));
+        fixture.store.reopen();
     }
 
     // The signal carries the stored flag, not the value written.
