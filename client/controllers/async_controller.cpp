@@ -42,7 +42,6 @@ void release_control(QQuickItem* item) {
 } // namespace
 
 AsyncController::AsyncController(QObject* parent) : QObject(parent) {
-    writer.setMaxThreadCount(1);
 }
 
 AsyncController::~AsyncController() {
@@ -50,7 +49,44 @@ AsyncController::~AsyncController() {
 }
 
 void AsyncController::waitForWrites() {
-    writer.waitForDone();
+    {
+        const std::lock_guard lock(queue_lock);
+        stopping = true;
+    }
+    queue_changed.notify_all();
+    if (writer.joinable()) {
+        writer.join();
+    }
+}
+
+void AsyncController::enqueue(std::function<void()> write) {
+    {
+        const std::lock_guard lock(queue_lock);
+        if (stopping) {
+            return;
+        }
+        if (!writer.joinable()) {
+            writer = std::thread([this] { runWrites(); });
+        }
+        queue.push_back(std::move(write));
+    }
+    queue_changed.notify_one();
+}
+
+void AsyncController::runWrites() {
+    for (;;) {
+        std::function<void()> write;
+        {
+            std::unique_lock lock(queue_lock);
+            queue_changed.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty()) {
+                return;
+            }
+            write = std::move(queue.front());
+            queue.pop_front();
+        }
+        write();
+    }
 }
 
 void AsyncController::asyncSetProperty(const QString& property, const QVariant& value, QQuickItem* item) {
@@ -59,7 +95,7 @@ void AsyncController::asyncSetProperty(const QString& property, const QVariant& 
         item->setEnabled(false);
     }
     QPointer<QQuickItem> control(item);
-    writer.start([this, name = property.toUtf8(), value, control = std::move(control)] {
+    enqueue([this, name = property.toUtf8(), value, control = std::move(control)] {
         writeProperty(name, value);
         // The controller waits for its writer before it goes, so `this` is alive here; the
         // guard drops the completion when it is gone by the time the GUI thread gets to it.

@@ -2,10 +2,14 @@
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <QVariant>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 class QQuickItem;
 
@@ -36,13 +40,22 @@ public:
     [[nodiscard]] std::uint16_t pendingCount() const noexcept { return pending; }
 
 protected:
-    // Blocks until every queued write has run.
+    // Runs every queued write and ends the writer thread; no write may be started afterwards.
     void waitForWrites();
 
 private:
+    void enqueue(std::function<void()> write);
+    void runWrites();
     void writeProperty(const QByteArray& name, const QVariant& value);
 
-    QThreadPool writer;
+    // The writer thread and its queue, handed over under our own lock (which, unlike Qt's
+    // thread pool, the thread sanitizer can follow). The thread starts with the first write.
+    std::mutex queue_lock;
+    std::condition_variable queue_changed;
+    std::deque<std::function<void()>> queue;
+    bool stopping = false;
+    std::thread writer;
+
     std::uint16_t pending = 0;
 };
 
