@@ -17,12 +17,14 @@
 #include "client/diagnostics/diagnostics.h"
 #include "client/rules/verify_proxy_rule_file.h"
 #include "client/storage/disk_storage.h"
+#include "client/storage/high_dpi_switch.h"
 #include "platform/instance_guard.h"
 #include "platform/thread_priority.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QJsonObject>
 #include <QLocalServer>
@@ -172,6 +174,12 @@ int run_client(int argc, char** argv, const StartupServices& services) {
         platform::set_current_thread_priority(platform::ThreadPriority::time_critical, &priority_error);
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    // Qt 6 always scales for high DPI; the switch makes the scale factors whole numbers, which
+    // Qt takes only before the application object exists.
+    if (read_high_dpi_switch(data_directory)) {
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    }
 
     QuorvelApp app(argc, argv, options);
     const RunningApp running(app);

@@ -7,6 +7,7 @@
 #include "client/app/qt_message_handler.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/app_controller.h"
+#include "client/controllers/general_settings_controller.h"
 #include "client/controllers/onboarding_controller.h"
 #include "client/controllers/process_picker.h"
 #include "client/controllers/recent_apps_controller.h"
@@ -106,6 +107,15 @@ void register_types() {
                 client->track(event.toStdString(), {});
                 return true;
             });
+        });
+    // Made by the engine on first use and deleted with it; needs the application's settings.
+    qmlRegisterSingletonType<GeneralSettingsController>(
+        "quorvel", 1, 0, "GeneralSettingsController", [](QQmlEngine*, QJSEngine*) -> QObject* {
+            const QuorvelApp* app = QuorvelApp::instance();
+            if (app == nullptr || app->diskStorage() == nullptr) {
+                return nullptr;
+            }
+            return new GeneralSettingsController(make_application_settings_host());
         });
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/quorvel/content/LayersManager.qml")),
                              "LayersManager", 1, 0, "LayersManager");

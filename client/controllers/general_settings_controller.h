@@ -1,0 +1,151 @@
+#pragma once
+
+#include "client/controllers/async_controller.h"
+#include "client/controllers/general_settings_host.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+namespace quorvel {
+
+class DiskStorage;
+class Setting;
+
+// The views' general settings. Every stored setting is read from the settings database at each
+// get, so a value written elsewhere is what the next read returns; every write stores, tells the
+// views and, for the settings the running session uses, applies the value at once when there is
+// a session (or a hot key) to apply it to. Setters may run on the writer thread of
+// asyncSetProperty; what must run elsewhere is posted to the GUI thread.
+class GeneralSettingsController : public AsyncController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool activateWhenStart READ activateWhenStart WRITE setActivateWhenStart RESET
+                   resetActivateWhenStart NOTIFY activateWhenStartChanged)
+    Q_PROPERTY(bool minimizeQuorvel READ minimizeQuorvel WRITE setMinimizeQuorvel RESET resetMinimizeQuorvel
+                   NOTIFY minimizeQuorvelChanged)
+    Q_PROPERTY(bool displayNotification READ displayNotification WRITE setDisplayNotification RESET
+                   resetDisplayNotification NOTIFY displayNotificationChanged)
+    Q_PROPERTY(bool serverUnavailableAlerts READ serverUnavailableAlerts WRITE setServerUnavailableAlerts
+                   RESET resetServerUnavailableAlerts NOTIFY serverUnavailableAlertsChanged)
+    Q_PROPERTY(bool enableHighDPI READ enableHighDPI WRITE setEnableHighDPI RESET resetEnableHighDPI NOTIFY
+                   enableHighDPIChanged)
+    Q_PROPERTY(bool realTimeOptimization READ realTimeOptimization WRITE setRealTimeOptimization RESET
+                   resetRealTimeOptimization NOTIFY realTimeOptimizationChanged)
+    Q_PROPERTY(bool smartOptimization READ smartOptimization WRITE setSmartOptimization RESET
+                   resetSmartOptimization NOTIFY smartOptimizationChanged)
+    Q_PROPERTY(bool enableHighPriorityQoS READ enableHighPriorityQoS WRITE setEnableHighPriorityQoS RESET
+                   resetEnableHighPriorityQoS NOTIFY enableHighPriorityQoSChanged)
+    Q_PROPERTY(bool allowDualRoutes READ allowDualRoutes WRITE setAllowDualRoutes RESET resetAllowDualRoutes
+                   NOTIFY allowDualRoutesChanged)
+    Q_PROPERTY(bool enableHighUdpPorts READ enableHighUdpPorts WRITE setEnableHighUdpPorts RESET
+                   resetEnableHighUdpPorts NOTIFY enableHighUdpPortsChanged)
+    Q_PROPERTY(QString accuracyInRoute READ accuracyInRoute WRITE setAccuracyInRoute RESET
+                   resetAccuracyInRoute NOTIFY accuracyInRouteChanged)
+    Q_PROPERTY(QString upperProtocolForRoutes READ upperProtocolForRoutes WRITE setUpperProtocolForRoutes
+                   RESET resetUpperProtocolForRoutes NOTIFY upperProtocolForRoutesChanged)
+    Q_PROPERTY(QString lowerProtocolForRoutes READ lowerProtocolForRoutes WRITE setLowerProtocolForRoutes
+                   RESET resetLowerProtocolForRoutes NOTIFY lowerProtocolForRoutesChanged)
+    Q_PROPERTY(
+        QString packetRedirectionMethod READ packetRedirectionMethod NOTIFY packetRedirectionMethodChanged)
+    Q_PROPERTY(bool hotkeyToStop READ hotkeyToStop WRITE setHotkeyToStop RESET resetHotkeyToStop NOTIFY
+                   hotkeyToStopChanged)
+    Q_PROPERTY(
+        int hotkeyToStopAllConnections READ hotkeyToStopAllConnections WRITE setHotkeyToStopAllConnections
+            RESET resetHotkeyToStopAllConnections NOTIFY hotkeyToStopAllConnectionsChanged)
+    Q_PROPERTY(bool newFeatureAvailable READ newFeatureAvailable WRITE setNewFeatureAvailable RESET
+                   resetNewFeatureAvailable NOTIFY newFeatureAvailableChanged)
+
+public:
+    // Takes the settings database from the host now. Throws std::invalid_argument without a
+    // host or a database.
+    explicit GeneralSettingsController(std::unique_ptr<GeneralSettingsHost> host, QObject* parent = nullptr);
+    ~GeneralSettingsController() override;
+
+    [[nodiscard]] bool activateWhenStart() const;
+    [[nodiscard]] bool minimizeQuorvel() const;
+    [[nodiscard]] bool displayNotification() const;
+    [[nodiscard]] bool serverUnavailableAlerts() const;
+    [[nodiscard]] bool enableHighDPI() const;
+    [[nodiscard]] bool realTimeOptimization() const;
+    [[nodiscard]] bool smartOptimization() const;
+    [[nodiscard]] bool enableHighPriorityQoS() const;
+    [[nodiscard]] bool allowDualRoutes() const;
+    [[nodiscard]] bool enableHighUdpPorts() const;
+    [[nodiscard]] QString accuracyInRoute() const;
+    [[nodiscard]] QString upperProtocolForRoutes() const;
+    [[nodiscard]] QString lowerProtocolForRoutes() const;
+    [[nodiscard]] QString packetRedirectionMethod() const;
+    [[nodiscard]] bool hotkeyToStop() const;
+    [[nodiscard]] int hotkeyToStopAllConnections() const;
+    [[nodiscard]] bool newFeatureAvailable() const;
+
+public slots:
+    void setActivateWhenStart(bool val);
+    void resetActivateWhenStart();
+    void setMinimizeQuorvel(bool val);
+    void resetMinimizeQuorvel();
+    void setDisplayNotification(bool val);
+    void resetDisplayNotification();
+    void setServerUnavailableAlerts(bool val);
+    void resetServerUnavailableAlerts();
+    void setEnableHighDPI(bool val);
+    void resetEnableHighDPI();
+    void setRealTimeOptimization(bool val);
+    void resetRealTimeOptimization();
+    void setSmartOptimization(bool val);
+    void resetSmartOptimization();
+    void setEnableHighPriorityQoS(bool val);
+    void resetEnableHighPriorityQoS();
+    void setAllowDualRoutes(bool val);
+    void resetAllowDualRoutes();
+    void setEnableHighUdpPorts(bool val);
+    void resetEnableHighUdpPorts();
+    void setAccuracyInRoute(const QString& val);
+    void resetAccuracyInRoute();
+    void setUpperProtocolForRoutes(const QString& val);
+    void resetUpperProtocolForRoutes();
+    void setLowerProtocolForRoutes(const QString& val);
+    void resetLowerProtocolForRoutes();
+    void setHotkeyToStop(bool val);
+    void resetHotkeyToStop();
+    void setHotkeyToStopAllConnections(int val);
+    void resetHotkeyToStopAllConnections();
+    void setNewFeatureAvailable(bool val);
+    void resetNewFeatureAvailable();
+
+signals:
+    void activateWhenStartChanged(bool value);
+    void minimizeQuorvelChanged(bool value);
+    void displayNotificationChanged(bool value);
+    void serverUnavailableAlertsChanged(bool value);
+    void enableHighDPIChanged(bool value);
+    void realTimeOptimizationChanged(bool value);
+    void smartOptimizationChanged(bool value);
+    void enableHighPriorityQoSChanged(bool value);
+    void allowDualRoutesChanged(bool value);
+    void enableHighUdpPortsChanged(bool value);
+    void accuracyInRouteChanged(const QString& value);
+    void upperProtocolForRoutesChanged(const QString& value);
+    void lowerProtocolForRoutesChanged(const QString& value);
+    void packetRedirectionMethodChanged(const QString& value);
+    void hotkeyToStopChanged(bool value);
+    void hotkeyToStopAllConnectionsChanged(int value);
+    void newFeatureAvailableChanged(bool value);
+
+private:
+    // Stores and posts the switch to the running session.
+    void setLibrarySwitch(Setting& setting, GeneralSettingsHost::LibrarySwitch which, bool val);
+    // Runs on the GUI thread, later, unless the controller is gone by then.
+    void onGuiThread(std::function<void(GeneralSettingsHost&)> job);
+
+    std::unique_ptr<GeneralSettingsHost> host;
+    DiskStorage* storage;
+};
+
+} // namespace quorvel

@@ -1,0 +1,19 @@
+#include "client/storage/high_dpi_switch.h"
+
+#include "client/storage/disk_storage.h"
+
+#include <QString>
+
+namespace quorvel {
+
+bool read_high_dpi_switch(const QDir& folder) {
+    // Closed again at the end of the call, so the program's own store can take the connection.
+    DiskStorage storage;
+    QString error;
+    if (!storage.open(folder, error)) {
+        return false;
+    }
+    return storage.general.enable_high_dpi.get().toBool();
+}
+
+} // namespace quorvel
