@@ -7,6 +7,7 @@
 #include "client/app/qt_message_handler.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/app_controller.h"
+#include "client/controllers/game_page_controller.h"
 #include "client/controllers/process_picker.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/speedtest.h"
@@ -85,6 +86,9 @@ void register_types() {
             QuorvelApp* app = QuorvelApp::instance();
             return app == nullptr ? nullptr : new AppController(make_application_controller_host(*app));
         });
+    qmlRegisterSingletonType<GamePageController>(
+        "quorvel", 1, 0, "GamePageController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new GamePageController; });
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/quorvel/content/LayersManager.qml")),
                              "LayersManager", 1, 0, "LayersManager");
     qmlRegisterSingletonType<BlurInterface>(
