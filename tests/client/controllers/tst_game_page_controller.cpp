@@ -105,7 +105,8 @@ struct FakeRoutePings {
 };
 
 struct Fixture {
-    explicit Fixture(std::shared_ptr<const libquorvel::App> library_app_)
+    // Apps get the library's record only when one is given: without it they use neither TCP nor UDP.
+    explicit Fixture(std::shared_ptr<const libquorvel::App> library_app_ = nullptr)
         : library_app(std::move(library_app_)) {
         quorvel::ControllerContext context;
         context.find_app = [this](std::int32_t id) -> App* {
@@ -134,7 +135,9 @@ struct Fixture {
     App& add_app(std::uint32_t id, std::vector<RegionSpec> regions, bool uses_tcp = true,
                  bool uses_udp = true) {
         auto spec = apps_test::definition(id);
-        spec.library_app = apps_test::library_app(*library_app, true, uses_tcp, uses_udp, false);
+        if (library_app) {
+            spec.library_app = apps_test::library_app(*library_app, true, uses_tcp, uses_udp, false);
+        }
         auto table = std::make_shared<quorvel::Datacenters>();
         for (const auto& entry : regions) {
             auto datacenter = apps_test::datacenter(static_cast<std::int32_t>(id * 100 + entry.id));
@@ -203,13 +206,7 @@ class GamePageControllerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        log_writer();
-        const apps_test::ServiceStandIn service;
-        const apps_test::LibrarySession session(service);
-        delivered = session.first_delivered_app();
-        QVERIFY(delivered);
-    }
+    void initTestCase() { log_writer(); }
 
     void init() {
         log_writer()->clear();
@@ -286,7 +283,7 @@ private slots:
     }
 
     void startsWithoutAnApp() {
-        Fixture fixture(delivered);
+        Fixture fixture;
         auto& controller = *fixture.controller;
         QCOMPARE(controller.appId(), -1);
         QCOMPARE(controller.numTcpRoutesForTcp(), 0);
@@ -317,7 +314,7 @@ private slots:
     }
 
     void mockedDataChangesNothing() {
-        Fixture fixture(delivered);
+        Fixture fixture;
         auto& controller = *fixture.controller;
         const QMetaObject& meta = GamePageController::staticMetaObject;
         QVariantList before;
@@ -331,6 +328,15 @@ private slots:
     }
 
     void routeCountsOfAProtocolTheAppDoesNotUseReadZero() {
+#if defined(__SANITIZE_THREAD__)
+        QSKIP("needs a record of the service stand-in, which cannot be started from a threaded process "
+              "under ThreadSanitizer");
+#else
+        // A record the library delivered, copied with the flags the case needs.
+        const apps_test::ServiceStandIn service;
+        const apps_test::LibrarySession session(service);
+        const std::shared_ptr<const libquorvel::App> delivered = session.first_delivered_app();
+        QVERIFY(delivered);
         Fixture fixture(delivered);
         auto& app = fixture.add_app(7, {}, false, true);
         QVERIFY(app.set_routes_for_udp_connections(1, 2));
@@ -343,10 +349,11 @@ private slots:
         QCOMPARE(fixture.controller->numUdpRoutesForTcp(), 0);
         QCOMPARE(fixture.controller->numTcpRoutesForUdp(), 1);
         QCOMPARE(fixture.controller->numUdpRoutesForUdp(), 2);
+#endif
     }
 
     void overlayReadsOffWhileUnsupported() {
-        Fixture fixture(delivered);
+        Fixture fixture;
         auto& app = fixture.add_app(7, {});
         app.set_overlay_enabled(true);
         QVERIFY(app.overlay_enabled());
@@ -356,7 +363,7 @@ private slots:
     }
 
     void sameValueWritesEmitNothing() {
-        Fixture fixture(delivered);
+        Fixture fixture;
         auto& app = fixture.add_app(7, {});
         fixture.controller->setAppId(7);
         auto& controller = *fixture.controller;
@@ -401,7 +408,7 @@ private slots:
             static_cast<libquorvel::LowerPingProtocols::Code>(user);
         libquorvel::LowerPingProtocols::m_remote_protocols =
             static_cast<libquorvel::LowerPingProtocols::Code>(remote);
-        Fixture fixture(delivered);
+        Fixture fixture;
         QCOMPARE(fixture.controller->ipv6Connectivity(), connectivity);
         fixture.add_app(7, {});
         fixture.controller->setAppId(7);
@@ -502,7 +509,7 @@ private slots:
     }
 
     void regionsAreListedMeasuredFirst() {
-        Fixture fixture(delivered);
+        Fixture fixture;
         fixture.pings->pings = american_route_pings;
         fixture.add_app(7, american_regions);
         fixture.controller->setAppId(7);
@@ -527,7 +534,7 @@ private slots:
     void continentAvailability() {
         QFETCH(QString, code);
         QFETCH(bool, available);
-        Fixture fixture(delivered);
+        Fixture fixture;
         fixture.add_app(7, {{1, "Paris", 1, 5}, {2, "Texas", 21, 5}});
         QVERIFY(!fixture.controller->isContinentAvailable(code));
         fixture.controller->setAppId(7);
@@ -535,7 +542,7 @@ private slots:
     }
 
     void aSecondPassJoinsTheFinishedFirst() {
-        Fixture fixture(delivered);
+        Fixture fixture;
         fixture.pings->pings = american_route_pings;
         fixture.add_app(7, american_regions);
         fixture.add_app(8, {{11, "Madrid", 11, 3}});
@@ -551,7 +558,7 @@ private slots:
     }
 
     void leavingTheAppMidPassPostsNothing() {
-        Fixture fixture(delivered);
+        Fixture fixture;
         fixture.pings->pings = american_route_pings;
         fixture.pings->delay_ms = slow_estimate_ms;
         fixture.add_app(7, american_regions);
@@ -571,7 +578,7 @@ private slots:
     }
 
     void anotherAppNeverSeesTheOldPassResults() {
-        Fixture fixture(delivered);
+        Fixture fixture;
         fixture.pings->pings = american_route_pings;
         fixture.pings->pings[11] = 4;
         fixture.add_app(7, american_regions);
@@ -590,7 +597,7 @@ private slots:
     }
 
     void logoutStopsThePassAndDropsTheApp() {
-        Fixture fixture(delivered);
+        Fixture fixture;
         fixture.pings->pings = american_route_pings;
         fixture.pings->delay_ms = slow_estimate_ms;
         fixture.add_app(7, american_regions);
@@ -611,7 +618,7 @@ private slots:
     }
 
     void destructionJoinsARunningPass() {
-        Fixture fixture(delivered);
+        Fixture fixture;
         fixture.pings->pings = american_route_pings;
         fixture.pings->delay_ms = slow_estimate_ms;
         fixture.add_app(7, american_regions);
@@ -623,10 +630,7 @@ private slots:
         QTest::qWait(slow_estimate_ms);
         QCOMPARE(fixture.pings->calls.load(), calls);
     }
-
-private:
-    std::shared_ptr<const libquorvel::App> delivered;
 };
 
-QTEST_MAIN(GamePageControllerTest)
+QTEST_GUILESS_MAIN(GamePageControllerTest)
 #include "tst_game_page_controller.moc"
