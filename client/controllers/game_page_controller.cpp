@@ -164,7 +164,7 @@ void GamePageController::setAppId(int val) {
     if (val == -1 && currentApp == nullptr) {
         return;
     }
-    if (currentApp != nullptr && appId() == val) {
+    if (val != -1 && currentApp != nullptr && appId() == val) {
         log_debug("[GamePage] App not changed");
         return;
     }
