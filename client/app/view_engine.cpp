@@ -7,6 +7,7 @@
 #include "client/app/qt_message_handler.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/app_controller.h"
+#include "client/controllers/game_page_controller.h"
 #include "client/controllers/general_settings_controller.h"
 #include "client/controllers/onboarding_controller.h"
 #include "client/controllers/process_picker.h"
@@ -117,6 +118,10 @@ void register_types() {
             }
             return new GeneralSettingsController(make_application_settings_host());
         });
+    // Made by the engine on first use and deleted with it.
+    qmlRegisterSingletonType<GamePageController>(
+        "quorvel", 1, 0, "GamePageController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new GamePageController; });
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/quorvel/content/LayersManager.qml")),
                              "LayersManager", 1, 0, "LayersManager");
     qmlRegisterSingletonType<BlurInterface>(

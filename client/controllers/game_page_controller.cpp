@@ -1,0 +1,357 @@
+#include "client/controllers/game_page_controller.h"
+
+#include "client/app/log.h"
+#include "client/apps/app.h"
+#include "client/models/last_session_data.h"
+#include "client/storage/community_server.h"
+#include "client/storage/continent_codes.h"
+#include "libquorvel/networkmap/ping_protocols.h"
+
+#include <QAbstractSocket>
+
+#include <string>
+#include <utility>
+
+namespace quorvel {
+
+namespace {
+
+bool uses(const App& app, std::uint8_t flag) {
+    return (app.flags() & flag) != 0;
+}
+
+// The user's choice of IP versions for bridge pings, or the service's while the user leaves it
+// automatic.
+libquorvel::LowerPingProtocols::Code effective_lower_ping_protocol() {
+    const auto user = libquorvel::LowerPingProtocols::m_user_protocols.load();
+    return user != libquorvel::LowerPingProtocols::automatic
+               ? user
+               : libquorvel::LowerPingProtocols::m_remote_protocols.load();
+}
+
+} // namespace
+
+GamePageController::GamePageController(QObject* parent) : GamePageController(application_context(), parent) {
+}
+
+GamePageController::GamePageController(ControllerContext context_, QObject* parent)
+    : QObject(parent)
+    , context(std::move(context_)) {
+    sessionTimer = new QTimer(this);
+    sessionTimer->setInterval(session_time_interval_ms);
+    connect(sessionTimer, &QTimer::timeout, this, &GamePageController::updateAppSessionTime);
+
+    connect(
+        this, &GamePageController::preferIPv6RoutesChanged, this,
+        [this] {
+            if (currentApp != nullptr) {
+                currentApp->set_prefer_ipv6_routes(preferIPv6Routes_);
+            }
+        },
+        Qt::DirectConnection);
+    connect(
+        this, &GamePageController::preferLocalRoutesChanged, this,
+        [this] {
+            if (currentApp != nullptr) {
+                currentApp->set_prefer_local_bridges(preferLocalRoutes_);
+            }
+        },
+        Qt::DirectConnection);
+    connect(
+        this, &GamePageController::proxifyLauncherChanged, this,
+        [this] {
+            if (currentApp != nullptr) {
+                currentApp->set_proxify_launcher(proxifyLauncher_);
+            }
+        },
+        Qt::DirectConnection);
+
+    // The region pass holds the login's app and network map: neither may outlive the login, and
+    // the app itself goes with the login's apps registry.
+    if (context.on_logged_out) {
+        context.on_logged_out(this, [this] {
+            stopPeriodicRoutesPing();
+            stopCustomRegionPings();
+            setAppId(-1);
+        });
+    }
+
+    const auto lower = effective_lower_ping_protocol();
+    if (lower == libquorvel::LowerPingProtocols::automatic ||
+        lower == libquorvel::LowerPingProtocols::ipv4_and_ipv6) {
+        ipv6Connectivity_ = true;
+        recheckIPv6Availability();
+    } else {
+        ipv6Connectivity_ = false;
+    }
+
+    fsSelectionController_ = new FsSelectionController(context, this);
+}
+
+GamePageController::~GamePageController() {
+    stopCustomRegionPings();
+    if (ipv6Test) {
+        if (ipv6Test->socket != nullptr) {
+            ipv6Test->socket->deleteLater();
+        }
+        if (ipv6Test->timeout != nullptr) {
+            ipv6Test->timeout->stop();
+            ipv6Test->timeout->deleteLater();
+        }
+    }
+}
+
+int GamePageController::appId() const {
+    return currentApp == nullptr ? -1 : static_cast<int>(currentApp->id().value);
+}
+
+QString GamePageController::autoFsContinent() const {
+    return QString::fromStdString(continent_code(pendingContinent));
+}
+
+int GamePageController::autoFsRegion() const {
+    return pendingRegion ? static_cast<int>(pendingRegion->value) : 0;
+}
+
+uint32_t GamePageController::communityServerId() const {
+    return pendingCommunityServer ? pendingCommunityServer->id.value : 0;
+}
+
+bool GamePageController::downloadFromQuorvelCDN() const {
+    return currentApp != nullptr && currentApp->download_from_cdn();
+}
+
+bool GamePageController::overlayEnabled() const {
+    return supportsOverlay_ && currentApp != nullptr && currentApp->overlay_enabled();
+}
+
+int GamePageController::routeCount(std::size_t index) const {
+    if (currentApp == nullptr || !pendingRouteCounts) {
+        return 0;
+    }
+    const auto protocol = index < 2 ? App::flag_uses_tcp : App::flag_uses_udp;
+    return uses(*currentApp, protocol) ? (*pendingRouteCounts)[index] : 0;
+}
+
+void GamePageController::setNetworkInterfaceListIndex(int value) {
+    store(networkInterfaceListIndex_, value, &GamePageController::networkInterfaceListIndexChanged);
+}
+
+void GamePageController::setPreferIPv6Routes(bool value) {
+    store(preferIPv6Routes_, value, &GamePageController::preferIPv6RoutesChanged);
+}
+
+void GamePageController::setPreferLocalRoutes(bool value) {
+    store(preferLocalRoutes_, value, &GamePageController::preferLocalRoutesChanged);
+}
+
+void GamePageController::setProxifyLauncher(bool value) {
+    store(proxifyLauncher_, value, &GamePageController::proxifyLauncherChanged);
+}
+
+void GamePageController::setUseSpecificGameServer(bool value) {
+    store(useSpecificGameServer_, value, &GamePageController::useSpecificGameServerChanged);
+}
+
+void GamePageController::setSelectedGameServerIndex(int value) {
+    store(selectedGameServerIndex_, value, &GamePageController::selectedGameServerIndexChanged);
+}
+
+void GamePageController::loadMockedData() {
+}
+
+void GamePageController::setAppId(int val) {
+    if (val == -1 && currentApp == nullptr) {
+        return;
+    }
+    if (val != -1 && currentApp != nullptr && appId() == val) {
+        log_debug("[GamePage] App not changed");
+        return;
+    }
+    log_debug("[GamePage] App ID: " + std::to_string(val));
+    appSwitchInProgress = true;
+
+    if (appContext != nullptr) {
+        appContext->deleteLater();
+        appContext = nullptr;
+    }
+    stopCustomRegionPings();
+    customRegionPings.clear();
+    stopPeriodicRoutesPing();
+    pendingStaticFs.reset();
+    pendingContinent = 0;
+    fsSelectionController_->reset();
+    store(serverUnavailable_, false, &GamePageController::serverUnavailableChanged);
+
+    if (val == -1) {
+        currentApp = nullptr;
+        pendingCommunityServer.reset();
+    } else {
+        App* found = context.find_app ? context.find_app(val) : nullptr;
+        if (found == nullptr) {
+            log_error("App with id " + std::to_string(val) + " not found");
+            appSwitchInProgress = false;
+            return;
+        }
+        currentApp = found;
+    }
+    emit appIdChanged(val);
+
+    if (val == -1) {
+        sessionTimer->stop();
+        appSwitchInProgress = false;
+        return;
+    }
+
+    fillContinentsTable();
+    appContext = new QObject(this);
+    connect(currentApp, &App::session_started, appContext, [this] { updateAppSessionTime(); });
+    connect(currentApp, &App::session_stopped, appContext, [this] { updateAppSessionTime(); });
+
+    store(ipv6RoutesAvailable_, ipv6Connectivity_, &GamePageController::ipv6RoutesAvailableChanged);
+    store(proxifyLauncherAvailable_, currentApp->launcher_supported(),
+          &GamePageController::proxifyLauncherAvailableChanged);
+    store(downloadFromQuorvelCDNisAvailable_, currentApp->has_game_redirectors(),
+          &GamePageController::downloadFromQuorvelCDNisAvailableChanged);
+    store(supportsTcp_, uses(*currentApp, App::flag_uses_tcp), &GamePageController::supportsTcpChanged);
+    store(supportsUdp_, uses(*currentApp, App::flag_uses_udp), &GamePageController::supportsUdpChanged);
+    store(appEnabled_, currentApp->is_enabled(), &GamePageController::appEnabledChanged);
+    store(routesConfigurable_, uses(*currentApp, App::flag_routes_configurable),
+          &GamePageController::routesConfigurableChanged);
+
+    updateAppSessionTime();
+    sessionTimer->start();
+
+    pendingRouteCounts = std::make_unique<std::array<std::int32_t, 4>>(std::array<std::int32_t, 4>{
+        currentApp->tcp_routes_for_tcp_connection(), currentApp->udp_routes_for_tcp_connection(),
+        currentApp->tcp_routes_for_udp_connection(), currentApp->udp_routes_for_udp_connection()});
+    emit numTcpRoutesForTcpChanged(numTcpRoutesForTcp());
+    emit numUdpRoutesForTcpChanged(numUdpRoutesForTcp());
+    emit numTcpRoutesForUdpChanged(numTcpRoutesForUdp());
+    emit numUdpRoutesForUdpChanged(numUdpRoutesForUdp());
+
+    loadFsInfo();
+    startPeriodicRoutesPing();
+    appSwitchInProgress = false;
+}
+
+void GamePageController::resetAppId() {
+    setAppId(-1);
+}
+
+void GamePageController::loadFsInfo() {
+    const bool hasRegions = currentApp->has_regions();
+    if (hasRegions) {
+        updateAvailableFsRegions(true);
+    } else if (!availableFsRegions_.isEmpty()) {
+        availableFsRegions_ = QJsonArray();
+        emit availableFsRegionsChanged(availableFsRegions_);
+    }
+    store(regionSelectionAvailable_, hasRegions, &GamePageController::regionSelectionAvailableChanged);
+    store(groupRegionsByContinent_, hasRegions && currentApp->group_regions_by_continent(),
+          &GamePageController::groupRegionsByContinentChanged);
+    store(fsAvailable_, currentApp->has_fs_available(), &GamePageController::fsAvailableChanged);
+    fsSelectionController_->loadServers(currentApp, currentApp->allowed_fs_ids());
+    emit fsInfoLoaded();
+}
+
+void GamePageController::updateAppSessionTime() {
+    QString text;
+    if (currentApp != nullptr) {
+        const auto seconds = currentApp->session_duration();
+        if (currentApp->session_start_time() || seconds != 0) {
+            text = format_session_duration(seconds);
+        }
+    }
+    store(appSessionTime_, text, &GamePageController::appSessionTimeChanged);
+}
+
+void GamePageController::startPeriodicRoutesPing() {
+    stopPeriodicRoutesPing();
+    routesPingTimer = new QTimer(this);
+    routesPingTimer->setInterval(routes_ping_interval_ms);
+    connect(routesPingTimer, &QTimer::timeout, this, [this] { updateRoutesPing(); });
+    routesPingTimer->start();
+}
+
+void GamePageController::stopPeriodicRoutesPing() {
+    if (routesPingTimer != nullptr) {
+        routesPingTimer->stop();
+        routesPingTimer->deleteLater();
+        routesPingTimer = nullptr;
+    }
+}
+
+bool GamePageController::isContinentAvailable(QString regionCode) {
+    return fsSelectionController_->isContinentAvailable(regionCode);
+}
+
+// The operations below are the page's edits, route pings and switches; until they are wired to
+// the game model they change nothing, so a view that calls them sees the state it had.
+bool GamePageController::updateRoutesPing() {
+    return false;
+}
+void GamePageController::resetSettings() {
+}
+void GamePageController::setSelectedStaticFs(int) {
+}
+void GamePageController::toggleApp(bool) {
+}
+void GamePageController::recheckIPv6Availability() {
+}
+void GamePageController::optimizeRoutes() {
+}
+void GamePageController::updateCommunityServersPing() {
+}
+bool GamePageController::applyRoutes() {
+    return false;
+}
+QJsonObject GamePageController::getAppInfoById(int) const {
+    return {};
+}
+void GamePageController::setContinentSet(bool) {
+}
+void GamePageController::resetContinentSet() {
+}
+void GamePageController::setAutoFsContinent(QString) {
+}
+void GamePageController::resetAutoFsContinent() {
+}
+void GamePageController::setAutoFsRegion(int) {
+}
+void GamePageController::resetAutoFsRegion() {
+}
+void GamePageController::setCommunityServerId(uint32_t) {
+}
+void GamePageController::resetCommunityServerId() {
+}
+void GamePageController::setAutomaticFs(bool) {
+}
+void GamePageController::resetAutomaticFs() {
+}
+void GamePageController::setDownloadFromQuorvelCDN(bool) {
+}
+void GamePageController::resetDownloadFromQuorvelCDN() {
+}
+void GamePageController::setNumTcpRoutesForTcp(int) {
+}
+void GamePageController::resetNumTcpRoutesForTcp() {
+}
+void GamePageController::setNumUdpRoutesForTcp(int) {
+}
+void GamePageController::resetNumUdpRoutesForTcp() {
+}
+void GamePageController::setNumTcpRoutesForUdp(int) {
+}
+void GamePageController::resetNumTcpRoutesForUdp() {
+}
+void GamePageController::setNumUdpRoutesForUdp(int) {
+}
+void GamePageController::resetNumUdpRoutesForUdp() {
+}
+void GamePageController::setOverlayEnabled(bool) {
+}
+void GamePageController::resetOverlayEnabled() {
+}
+
+} // namespace quorvel
