@@ -157,13 +157,12 @@ bool ApplicationControllerHost::isDriverAvailable(DivertDriver driver) const {
 }
 
 bool ApplicationControllerHost::isWinDivertRunning() const {
-    // No other program's packet diverter conflicts with the capture back-ends here.
-    detect_conflicting_drivers(false);
-    return false;
+    detect_conflicting_drivers();
+    return is_windivert_detected();
 }
 
 bool ApplicationControllerHost::isDrWebFirewallRunning() const {
-    detect_conflicting_drivers(false);
+    detect_conflicting_drivers();
     return is_drweb_filter_detected();
 }
 

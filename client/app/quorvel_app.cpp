@@ -141,7 +141,7 @@ void QuorvelApp::init(DiskStorage* disk_storage) {
                 }
             });
 
-    detect_conflicting_drivers(false);
+    detect_conflicting_drivers();
     detect_divert_drivers();
 
     multi_internet_enabled =
@@ -212,7 +212,7 @@ void QuorvelApp::start(bool first) {
 
     traffic_shaper = std::make_shared<TrafficShaper>(this);
     if (selectDivertDriver() == DivertDriver::flow_filter) {
-        detect_conflicting_drivers(false);
+        detect_conflicting_drivers();
         if (is_drweb_filter_detected() && traffic_shaper->isEnabled()) {
             log_info("[TrafficShaper] Disable to prevent Dr.Web conflict");
             traffic_shaper->setEnabled(false);

@@ -73,6 +73,7 @@ struct NetworkMapTaskResult;
 struct LoginCities;
 class RecentApps;
 class RemoteConfig;
+class DnsOverride;
 struct Socket;
 class TrafficShaper;
 struct UpdateDescription;
@@ -123,6 +124,8 @@ public:
     void onLoggedIn(const QString& session_id);
     // The login's DNS server; null before onLoggedIn and after a logout.
     [[nodiscard]] const std::shared_ptr<DomainNameServer>& dnsServer() const noexcept { return dns_server; }
+    // Made once the first remote configuration has arrived; null before.
+    [[nodiscard]] DnsOverride* dnsOverride() const noexcept { return dns_override; }
     // The analytics client of the logged-in session: made by onLoggedIn, dropped at logout; null
     // outside that span. GUI thread.
     [[nodiscard]] MixpanelClient* analyticsClient() const noexcept { return analytics_client; }
@@ -370,6 +373,7 @@ private:
     QTimer* forced_logout_timer = nullptr;
     QMetaObject::Connection password_expiry_connection;
     std::shared_ptr<DomainNameServer> dns_server;
+    DnsOverride* dns_override = nullptr;
     AlertsReceiver* alerts_receiver = nullptr;
     // The city map of the login, taken over from its data; null before the first.
     std::shared_ptr<LoginCities> cities;

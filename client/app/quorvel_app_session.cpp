@@ -19,9 +19,10 @@
 #include "client/models/community_servers_model.h"
 #include "client/models/last_session_data.h"
 #include "client/models/recent_apps.h"
-#include "client/ping/ping_monitor.h"
 #include "client/multiinternet/network_interfaces_model.h"
 #include "client/pcboost/game_overlay.h"
+#include "client/ping/ping_monitor.h"
+#include "client/proxy/dns_override.h"
 #include "client/proxy/domain_name_server.h"
 #include "client/rules/parse_app_rules.h"
 #include "client/services/alerts_receiver.h"
@@ -278,6 +279,13 @@ void QuorvelApp::onRemoteConfigDone(RemoteConfig* config) {
         } catch (const std::exception& error) {
             log_error(std::string("Cannot store the remote banners: ") + error.what());
         }
+    }
+    if (config->isAvailable() && dns_override == nullptr) {
+        // No DNS optimizer exists on this platform: none can have a server of its own in use.
+        dns_override = new DnsOverride(
+            DnsOverride::Sources{
+                .override_server = [server = config->dnsOverrideServer()] { return server; }},
+            this);
     }
     remote_config_pending = false;
     if (first_measurement == FirstMeasurement::waiting_remote_config) {

@@ -3,6 +3,7 @@
 #include "client/app/log.h"
 #include "client/app/log_format.h"
 
+#include <atomic>
 #include <thread>
 #include <utility>
 
@@ -111,6 +112,51 @@ void start_flow_filter_service() {
 
 bool is_nfsdk_service_running() {
     return process_driver_detection().is_nfsdk_service_running();
+}
+
+namespace {
+
+struct ConflictingDriversDetection {
+    std::mutex mutex;
+    ConflictingDriversProbe probe = [] { return ConflictingDrivers{}; };
+    bool done = false;
+    std::atomic<bool> windivert{false};
+    std::atomic<bool> drweb_filter{false};
+};
+
+ConflictingDriversDetection& conflicting_drivers() {
+    static ConflictingDriversDetection detection;
+    return detection;
+}
+
+} // namespace
+
+void set_conflicting_drivers_probe(ConflictingDriversProbe probe) {
+    auto& detection = conflicting_drivers();
+    const std::lock_guard lock(detection.mutex);
+    if (probe) {
+        detection.probe = std::move(probe);
+    }
+}
+
+void detect_conflicting_drivers() {
+    auto& detection = conflicting_drivers();
+    const std::lock_guard lock(detection.mutex);
+    if (detection.done) {
+        return;
+    }
+    detection.done = true;
+    const ConflictingDrivers found = detection.probe();
+    detection.windivert.store(found.windivert);
+    detection.drweb_filter.store(found.drweb_filter);
+}
+
+bool is_windivert_detected() noexcept {
+    return conflicting_drivers().windivert.load();
+}
+
+bool is_drweb_filter_detected() noexcept {
+    return conflicting_drivers().drweb_filter.load();
 }
 
 } // namespace quorvel

@@ -54,11 +54,22 @@ void detect_divert_drivers();
 void start_flow_filter_service();
 [[nodiscard]] bool is_nfsdk_service_running();
 
-// The conflicting security products; nothing here conflicts yet.
-inline void detect_conflicting_drivers(bool /*force*/) noexcept {
-}
-[[nodiscard]] inline bool is_drweb_filter_detected() noexcept {
-    return false;
-}
+// Other network drivers that parts of the program react to: a packet diverter that competes with
+// the capture back-ends, and a security product's network filter that breaks flow control.
+struct ConflictingDrivers {
+    bool windivert = false;
+    bool drweb_filter = false;
+};
+using ConflictingDriversProbe = std::function<ConflictingDrivers()>;
+
+// The probe the process's first detection runs; neither driver exists on this platform unless a
+// test says otherwise. Set before the first detection: later it has no effect.
+void set_conflicting_drivers_probe(ConflictingDriversProbe probe);
+// Probes once per process; later calls keep the first answers, so a driver installed meanwhile
+// is seen only at the next start of the program.
+void detect_conflicting_drivers();
+// The answers of the detection; false before it ran.
+[[nodiscard]] bool is_windivert_detected() noexcept;
+[[nodiscard]] bool is_drweb_filter_detected() noexcept;
 
 } // namespace quorvel

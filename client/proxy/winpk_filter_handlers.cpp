@@ -171,7 +171,7 @@ bool WinpkFilterThread::on_outbound_frame(platform::PacketDriver& api, const pla
             }
         }
     }
-    return dns_override_outbound_frame(request, packet, stack_queue);
+    return dns_override_outbound_frame(api, request, packet);
 }
 
 bool WinpkFilterThread::redirect_to_game_server(platform::PacketDriver& api,
@@ -227,7 +227,7 @@ bool WinpkFilterThread::on_inbound_frame(platform::PacketDriver& api, const plat
             emit inbound_packet_intercepted(connection, owner, int(packet.tcp_payload_length(tcp)));
         }
     }
-    return dns_override_inbound_frame(request, packet);
+    return dns_override_inbound_frame(api, request, packet);
 }
 
 bool WinpkFilterThread::on_inbound_udp_frame(platform::PacketDriver& api,
@@ -262,17 +262,7 @@ bool WinpkFilterThread::on_inbound_udp_frame(platform::PacketDriver& api,
     case UdpPacketFilter::Verdict::pass:
         break;
     }
-    return dns_override_inbound_frame(request, packet);
-}
-
-bool WinpkFilterThread::dns_override_outbound_frame(const platform::PacketRequest& /*request*/,
-                                                    IpPacketView& /*packet*/, PacketBatch& /*stack_queue*/) {
-    return false;
-}
-
-bool WinpkFilterThread::dns_override_inbound_frame(const platform::PacketRequest& /*request*/,
-                                                   IpPacketView& /*packet*/) {
-    return false;
+    return dns_override_inbound_frame(api, request, packet);
 }
 
 } // namespace quorvel

@@ -298,6 +298,7 @@ void WinpkFilterThread::report_on_gui_thread(const QString& text) {
 bool WinpkFilterThread::update_filter_rules() {
     const bool dns_override = dns_override_address.load() != 0;
     log_debug(dns_override ? "[Proxy] Enable DnsOverride rules" : "[Proxy] Disable DnsOverride rules");
+    reset_dns_override_tables();
     if (!packet_driver) {
         return false;
     }

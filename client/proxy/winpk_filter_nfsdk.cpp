@@ -146,7 +146,7 @@ void WinpkFilterThread::tcp_connect_request(platform::EndpointId id, platform::F
         }
     }
     if (!proxify) {
-        // A DNS override of connections to port 53 would rewrite the record here.
+        (void)dns_override_connect(record.remote_address, "TCP connection");
         return;
     }
     if (!redirect_table) {
@@ -192,14 +192,14 @@ void WinpkFilterThread::udp_created(platform::EndpointId id, const platform::Flo
 }
 
 void WinpkFilterThread::udp_connect_request(platform::EndpointId id,
-                                            platform::FlowUdpConnectRequest& /*request*/) {
+                                            platform::FlowUdpConnectRequest& request) {
     {
         const std::lock_guard lock(flow_sockets.mutex);
         if (const auto found = flow_sockets.sockets.find(id); found != flow_sockets.sockets.end()) {
             found->second->connected = true;
         }
     }
-    // A DNS override of connects to port 53 would rewrite the request here.
+    (void)dns_override_connect(request.remote_address, "socket");
 }
 
 void WinpkFilterThread::udp_closed(platform::EndpointId id, const platform::FlowUdpSocket& /*socket*/) {
@@ -368,8 +368,13 @@ void WinpkFilterThread::udp_send(platform::EndpointId id, const platform::FlowSo
     }
 
     if (!proxify) {
-        // A DNS override would send a DNS query (is_dns_query) to its own server here.
-        flow_driver->udp_post_send(id, remote, data, options);
+        bool connected = false;
+        {
+            const std::lock_guard lock(flow_sockets.mutex);
+            connected = record->connected;
+        }
+        const auto target = dns_override_datagram(connection, connected, remote, data);
+        flow_driver->udp_post_send(id, target.value_or(remote), data, options);
         return;
     }
     {
@@ -525,8 +530,8 @@ void WinpkFilterThread::udp_receive(platform::EndpointId id, const platform::Flo
                 }
             }
         }
-        // A DNS override would give a DNS answer back the address of the server the game asked.
-        flow_driver->udp_post_receive(id, remote, data, options);
+        const auto source = dns_override_answer(connection, remote, data);
+        flow_driver->udp_post_receive(id, source.value_or(remote), data, options);
     } catch (const std::exception& error) {
         log_error_fmt(log_format("[Proxy] UDP receive #%1% failed: %2%") % id % error.what());
         flow_driver->udp_post_receive(id, remote, data, options);

@@ -9,6 +9,7 @@
 #include "client/apps/app.h"
 #include "client/apps/network_map.h"
 #include "client/apps/server_records.h"
+#include "client/proxy/dns_override.h"
 #include "client/proxy/domain_name_server.h"
 #include "client/rules/ip_groups.h"
 #include "client/services/remote_config.h"
@@ -79,6 +80,7 @@ WinpkFilterThread::Environment WinpkFilterThread::application_environment() {
         environment.firewall_test_host = storage->packet_redirection.firewall_test_host.get().toString();
     }
     environment.ip_groups = application->ipGroups();
+    environment.dns_override = application->dnsOverride();
     if (const RemoteConfig* config = application->remoteConfig()) {
         environment.udp_bridges_reuse_timeout = [config](libquorvel::AppID app, std::uint16_t port,
                                                          std::int32_t& seconds) {
@@ -232,8 +234,13 @@ bool WinpkFilterThread::start() {
         emit generic_error_occurred(QStringLiteral("Traffic shaper is not set"));
         return false;
     }
-    // The application has no DNS override object yet.
-    log_error("[Proxy] DnsOverride is null");
+    if (DnsOverride* dns_override = environment.dns_override.data()) {
+        connect(dns_override, &DnsOverride::enabledChanged, this,
+                [this, dns_override] { set_dns_override_server(dns_override->server()); });
+        dns_override_address.store(dns_override->server());
+    } else {
+        log_error("[Proxy] DnsOverride is null");
+    }
     running.store(true);
     if (mode_ == mode_flow_filter && !start_nfsdk()) {
         return false;

@@ -9,6 +9,7 @@
 // when it is the first standard header it reads.
 #include "client/proxy/capture_engine.h"
 #include "client/proxy/countable.h"
+#include "client/proxy/dns_override_nat_table.h"
 #include "client/proxy/firewall_detector.h"
 #include "client/proxy/flow_filter_sockets.h"
 #include "client/proxy/ip_prefix_set.h"
@@ -53,6 +54,7 @@ class App;
 class ClientBase;
 class Connection;
 class DnsAnswerRewriter;
+class DnsOverride;
 class DomainNameServer;
 class GameRedirectorControl;
 struct IpGroups;
@@ -149,6 +151,8 @@ public:
         // The engine's clock: detached connections' expiries and held fragments' ages; the
         // steady clock when empty.
         std::function<std::chrono::steady_clock::time_point()> steady_clock;
+        // The application's DNS override; none before the remote configuration arrived.
+        QPointer<DnsOverride> dns_override;
     };
 
     // Process name -> apps that list it (registry order).
@@ -354,10 +358,25 @@ private:
     // Turns an unredirected connection's packet into a reset from its server, queued for the game.
     void reset_direct_connection(const platform::PacketRequest& request, IpPacketView& packet,
                                  std::uint8_t* tcp_header, PacketBatch& stack_queue);
-    // DNS override of frames that no app decided; none applies yet.
-    bool dns_override_outbound_frame(const platform::PacketRequest& request, IpPacketView& packet,
-                                     PacketBatch& stack_queue);
-    bool dns_override_inbound_frame(const platform::PacketRequest& request, IpPacketView& packet);
+    // DNS override of IPv4 frames that no app decided: a query to the override server, an answer
+    // given back its requested server's address. True when the frame was sent on here.
+    bool dns_override_outbound_frame(platform::PacketDriver& api, const platform::PacketRequest& request,
+                                     IpPacketView& packet);
+    bool dns_override_inbound_frame(platform::PacketDriver& api, const platform::PacketRequest& request,
+                                    IpPacketView& packet);
+    // Packet-filter mode: new empty tables while the override is on, none while it is off.
+    void reset_dns_override_tables();
+    // Flow-filter mode, a passed datagram of a socket its program did not connect: where the
+    // override sends it; nothing to leave it as sent.
+    std::optional<platform::FlowSockaddr> dns_override_datagram(const ProxyConn& connection, bool connected,
+                                                                const platform::FlowSockaddr& remote,
+                                                                std::span<const std::uint8_t> data);
+    // Flow-filter mode, a DNS answer: the requested server's address to deliver it from.
+    std::optional<platform::FlowSockaddr> dns_override_answer(const ProxyConn& connection,
+                                                              const platform::FlowSockaddr& remote,
+                                                              std::span<const std::uint8_t> data);
+    // Flow-filter mode, a connect of a passed socket: rewrites a connect to port 53; true when it did.
+    bool dns_override_connect(platform::FlowSockaddr& remote, const char* what);
     // The UDP steps of the outbound handler before the owner lookup: an answer, or nothing with
     // the datagram's connection, its UDP header (a later fragment's data) and its payload.
     std::optional<bool> outbound_udp_steps(platform::PacketDriver& api,
@@ -385,6 +404,11 @@ private:
     std::atomic<bool> notifications{false};
     std::atomic<std::uint32_t> dns_override_address{0};
     std::atomic<bool> dns_override_changed{false};
+    // Packet-filter mode: the capture thread's alone. Flow-filter mode: only the UDP table, used
+    // by the driver's threads under its mutex.
+    std::mutex dns_udp_mutex;
+    std::unique_ptr<DnsOverrideNatTable> dns_udp_table;
+    std::unique_ptr<DnsOverrideNatTable> dns_tcp_table;
     std::uint16_t tcp_port_v4 = 0;
     std::uint16_t tcp_port_v6 = 0;
     std::uint16_t udp_port = 0;

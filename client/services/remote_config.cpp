@@ -49,6 +49,24 @@ bool RemoteConfig::isLoginRedirected(libquorvel::AppID app) const {
     return found != loginRedirects.constEnd() && std::find(found->begin(), found->end(), app) != found->end();
 }
 
+void RemoteConfig::setDnsOverrideServers(std::map<QString, QString> servers) {
+    const std::lock_guard lock(mutex);
+    dnsOverrideServers = std::move(servers);
+}
+
+std::optional<QString> RemoteConfig::dnsOverrideServer() const {
+    const auto country = account_country ? account_country() : std::nullopt;
+    if (!country) {
+        return std::nullopt;
+    }
+    const std::lock_guard lock(mutex);
+    const auto found = dnsOverrideServers.find(*country);
+    if (found == dnsOverrideServers.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
 void RemoteConfig::setUdpBridgesReuse(std::unordered_map<std::uint32_t, UdpBridgesReuse> table) {
     const std::lock_guard lock(mutex);
     udpBridgesReuse = std::move(table);

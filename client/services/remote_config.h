@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -71,6 +72,12 @@ public:
     bool udpBridgesReuseTimeout(libquorvel::AppID app, std::uint16_t remote_port,
                                 std::int32_t& seconds) const;
 
+    // "win_dns_override": the DNS server per country code. Replaces the whole table.
+    void setDnsOverrideServers(std::map<QString, QString> servers);
+    // The DNS server named for the account's country; none while the country is unknown or not
+    // listed.
+    [[nodiscard]] std::optional<QString> dnsOverrideServer() const;
+
 signals:
     void remote_config_available();
     void remote_config_failed();
@@ -83,6 +90,7 @@ private:
     mutable std::mutex mutex;
     QHash<QString, std::vector<libquorvel::AppID>> loginRedirects;
     std::unordered_map<std::uint32_t, UdpBridgesReuse> udpBridgesReuse;
+    std::map<QString, QString> dnsOverrideServers;
 };
 
 } // namespace quorvel
