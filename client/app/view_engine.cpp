@@ -7,6 +7,7 @@
 #include "client/app/qt_message_handler.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/app_controller.h"
+#include "client/controllers/game_request_controller.h"
 #include "client/controllers/process_picker.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/speedtest.h"
@@ -77,6 +78,10 @@ void register_types() {
     qmlRegisterSingletonType<ProcessPicker>(
         "quorvel", 1, 0, "ProcessPicker",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new ProcessPicker; });
+    // Made by the engine on first use and deleted with it; it owns a process picker of its own.
+    qmlRegisterSingletonType<GameRequestController>(
+        "quorvel", 1, 0, "GameRequestController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new GameRequestController; });
     qRegisterMetaType<Qt::CursorShape>("Qt::CursorShape");
     qRegisterMetaType<LastSessionData*>("LastSessionData*");
     // Made by the engine on first use and deleted with it; the application object exists by then.
