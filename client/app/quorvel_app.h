@@ -223,6 +223,8 @@ public:
     // Stops redirection: the connection list is emptied and every app's session ends.
     void stopProxy();
     [[nodiscard]] bool hasProxy() const noexcept { return proxy != nullptr; }
+    // The capture engine of the running redirection; null while none runs.
+    [[nodiscard]] std::shared_ptr<CaptureEngine> winpkfThread() const;
     // The redirected connections that opened and have not closed yet, in opening order.
     [[nodiscard]] const std::vector<std::shared_ptr<Connection>>& connections() const noexcept {
         return connections_;

@@ -64,6 +64,10 @@ bool QuorvelApp::startProxy() {
     return true;
 }
 
+std::shared_ptr<CaptureEngine> QuorvelApp::winpkfThread() const {
+    return proxy ? proxy->capture_engine() : nullptr;
+}
+
 void QuorvelApp::stopProxy() {
     if (proxy) {
         proxy->stop();

@@ -8,6 +8,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/controllers/app_controller.h"
 #include "client/controllers/game_page_controller.h"
+#include "client/controllers/game_request_controller.h"
 #include "client/controllers/general_settings_controller.h"
 #include "client/controllers/onboarding_controller.h"
 #include "client/controllers/process_picker.h"
@@ -81,6 +82,10 @@ void register_types() {
     qmlRegisterSingletonType<ProcessPicker>(
         "quorvel", 1, 0, "ProcessPicker",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new ProcessPicker; });
+    // Made by the engine on first use and deleted with it; it owns a process picker of its own.
+    qmlRegisterSingletonType<GameRequestController>(
+        "quorvel", 1, 0, "GameRequestController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new GameRequestController; });
     qRegisterMetaType<Qt::CursorShape>("Qt::CursorShape");
     qRegisterMetaType<LastSessionData*>("LastSessionData*");
     // Made by the engine on first use and deleted with it; the application object exists by then.

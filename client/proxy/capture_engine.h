@@ -7,6 +7,7 @@
 // After the Qt headers: moc cannot parse <compare> (the first include of the library's types)
 // when it is the first standard header it reads.
 #include "client/app/divert_driver.h"
+#include "client/proxy/proxy_conn_metatypes.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,8 +44,17 @@ public:
     // Acts only while running; `synchronous` waits for the end, otherwise it comes on a thread
     // of the engine's own. Either way `stopped` follows.
     virtual void stop(bool synchronous) = 0;
+    // Whether captured packets of other programs are announced through the two signals below.
+    // An engine that cannot announce them ignores the switch.
+    virtual void set_packet_notifications(bool on) { static_cast<void>(on); }
 
 signals:
+    // Raised on the engine's own threads; conn_owner is the process found for the flow and
+    // payload_size the transport payload's length in bytes.
+    void outbound_packet_intercepted(quorvel::ProxyConn conn,
+                                     std::shared_ptr<quorvel::ProxyConnOwner> conn_owner, int payload_size);
+    void inbound_packet_intercepted(quorvel::ProxyConn conn,
+                                    std::shared_ptr<quorvel::ProxyConnOwner> conn_owner, int payload_size);
     void stopped();
     void generic_error_occurred(QString text);
     void specific_error_occurred(quorvel::ProxyErrorCode ec);

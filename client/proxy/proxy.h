@@ -45,6 +45,11 @@ public:
     // not emitted.
     void stop_for_destruction();
 
+    // The engine of this run from its creation until the stop; null outside that span.
+    [[nodiscard]] std::shared_ptr<CaptureEngine> capture_engine() const {
+        return stop_called.load() ? nullptr : winpkf_thread;
+    }
+
     [[nodiscard]] static CaptureEngineFactory default_capture_engine_factory();
     [[nodiscard]] static LocalServerFactory default_local_server_factory();
 

@@ -178,7 +178,7 @@ public:
         set_tcp_server_ports(ipv4_port, ipv6_port);
     }
     void set_local_udp_port(std::uint16_t port) override { set_udp_server_port(port); }
-    void set_packet_notifications(bool on);
+    void set_packet_notifications(bool on) override;
     void on_app_status_changed(App* app);
 
     // The verdict. Any capture thread.
@@ -278,12 +278,6 @@ protected:
                                         IpPacketView& packet, std::uint8_t* udp_header);
     // What becomes of a datagram arriving for a local program; no verdict lets it through.
     std::optional<UdpPacketFilter::Verdict> on_inbound_udp(IpPacketView& packet, std::uint8_t* udp_header);
-
-signals:
-    void outbound_packet_intercepted(quorvel::ProxyConn conn,
-                                     std::shared_ptr<quorvel::ProxyConnOwner> conn_owner, int payload_size);
-    void inbound_packet_intercepted(quorvel::ProxyConn conn,
-                                    std::shared_ptr<quorvel::ProxyConnOwner> conn_owner, int payload_size);
 
 private slots:
     void on_firewall_detected();

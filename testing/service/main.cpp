@@ -7,6 +7,7 @@
 // route, see testing/ping_for_games_service.h).
 
 #include "testing/command_line.h"
+#include "testing/game_request_service.h"
 #include "testing/initial_data_service.h"
 #include "testing/login_service.h"
 #include "testing/ping_for_games_service.h"
@@ -100,12 +101,14 @@ int main(int argc, char** argv) {
         const auto password = fresh_password();
         login.add_account({.email = account_email, .password = password});
         testing_support::ServerEventsService events;
+        testing_support::GameRequestService game_requests;
         testing_support::PingForGamesService ping_for_games(
             [&login](std::string_view token) { return login.issued(token); },
             testing_support::loopback_ping_for_games_data());
         testing_support::WebApiServer server(context, pki.localhost(), std::move(options));
         login.install(server);
         events.install(server);
+        game_requests.install(server);
         ping_for_games.install(server);
         const auto network = testing_support::loopback_initial_data();
         testing_support::serve_initial_data(server, network);
