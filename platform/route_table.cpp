@@ -24,7 +24,7 @@ namespace {
 // fails the dump instead of growing the buffer.
 constexpr std::size_t receive_buffer_size = 32 * 1024;
 
-std::optional<boost::asio::ip::address> address_of(const sockaddr* address, AddressFamily family) {
+std::optional<boost::asio::ip::address> interface_address_of(const sockaddr* address, AddressFamily family) {
     if (address == nullptr) {
         return std::nullopt;
     }
@@ -51,7 +51,7 @@ int read_addresses(AddressFamily family, std::vector<RouteAdapter>& adapters) {
         return errno;
     }
     for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
-        const auto address = address_of(entry->ifa_addr, family);
+        const auto address = interface_address_of(entry->ifa_addr, family);
         if (!address) {
             continue;
         }
