@@ -23,6 +23,17 @@ if(QUORVEL_WARNINGS_AS_ERRORS)
     target_compile_options(quorvel_warnings INTERFACE -Werror)
 endif()
 
+# The library, the platform layer and the stand-ins are compiled in batches of files: their
+# sources share heavy headers (Asio, Beast), and every full test run compiles them three or four times.
+option(QUORVEL_UNITY_BUILD "Compile the library, the platform layer and the stand-ins in batches" ON)
+function(quorvel_unity_build target)
+    if(QUORVEL_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+        # g++ 12 wrongly flags coroutine frames of a batch's later files as using internal types.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
+endfunction()
+
 if(QUORVEL_SANITIZE)
     add_compile_options(-fsanitize=${QUORVEL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${QUORVEL_SANITIZE})

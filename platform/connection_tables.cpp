@@ -1,5 +1,6 @@
 #include "platform/connection_tables.h"
 
+#include "platform/posix_io.h"
 #include "platform/processes.h"
 
 #include <algorithm>
@@ -28,26 +29,6 @@ namespace {
 using boost::asio::ip::address;
 using boost::asio::ip::address_v4;
 using boost::asio::ip::address_v6;
-
-std::error_code last_error() noexcept {
-    return {errno, std::system_category()};
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) noexcept : fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    [[nodiscard]] int get() const noexcept { return fd; }
-
-private:
-    int fd;
-};
 
 class Directory {
 public:
@@ -315,7 +296,7 @@ public:
     }
 
 private:
-    FileDescriptor fd;
+    Descriptor fd;
 };
 
 bool is_v4_mapped(const std::uint8_t* bytes) {

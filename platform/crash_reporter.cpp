@@ -1,6 +1,7 @@
 #include "platform/crash_reporter.h"
 
 #include "platform/file_io.h"
+#include "platform/posix_io.h"
 
 #include <array>
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <ctime>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -69,20 +71,6 @@ private:
     char buffer[256];
     std::size_t length = 0;
 };
-
-void write_all(int fd, const char* data, std::size_t size) noexcept {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-}
 
 const char* signal_name(int number) noexcept {
     for (const auto& known : fatal_signals) {
@@ -158,11 +146,11 @@ void write_report(const SignalCrashReporter::State& state, int number, const sig
     head.add("\ntime: ");
     head.add(static_cast<unsigned long long>(now.tv_sec));
     head.add("\n");
-    write_all(fd, head.data(), head.size());
-    write_all(fd, state.preamble.data(), state.preamble.size());
+    write_all(fd, std::string_view(head.data(), head.size()));
+    write_all(fd, state.preamble);
 
     static constexpr char backtrace_title[] = "backtrace:\n";
-    write_all(fd, backtrace_title, sizeof backtrace_title - 1);
+    write_all(fd, std::string_view(backtrace_title, sizeof backtrace_title - 1));
     void* frames[max_frames];
     const int count = ::backtrace(frames, max_frames);
     ::backtrace_symbols_fd(frames, count, fd);

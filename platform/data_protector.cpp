@@ -1,5 +1,7 @@
 #include "platform/data_protector.h"
 
+#include "platform/posix_io.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -9,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,22 +29,6 @@ struct CipherContextFree {
     void operator()(EVP_CIPHER_CTX* context) const noexcept { EVP_CIPHER_CTX_free(context); }
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
-
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) noexcept : fd(descriptor) {}
-    ~Descriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    [[nodiscard]] int get() const noexcept { return fd; }
-
-private:
-    int fd;
-};
 
 [[noreturn]] void fail(const std::string& what) {
     throw DataProtectionError(what);
@@ -101,21 +88,6 @@ bool read_all(int fd, unsigned char* buffer, std::size_t size) {
     return true;
 }
 
-bool write_all(int fd, const unsigned char* buffer, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t put = ::write(fd, buffer + done, size - done);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 // Writes a fresh key under a name of its own, then links it into place: a second process racing
 // to make the key either wins or reads the complete key of the winner, never a half-written one.
 void create_key_file(const std::string& path) {
@@ -132,7 +104,10 @@ void create_key_file(const std::string& path) {
             OPENSSL_cleanse(bytes.data(), bytes.size());
             fail(system_error_text("Cannot create the key file", temporary));
         }
-        const bool written = write_all(file.get(), bytes.data(), bytes.size()) && ::fsync(file.get()) == 0;
+        const bool written =
+            write_all(file.get(),
+                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) == 0 &&
+            ::fsync(file.get()) == 0;
         OPENSSL_cleanse(bytes.data(), bytes.size());
         if (!written) {
             ::unlink(temporary.c_str());

@@ -1,5 +1,7 @@
 #include "platform/file_io.h"
 
+#include "platform/posix_io.h"
+
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -7,45 +9,7 @@
 #include <unistd.h>
 
 namespace platform {
-namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int value) noexcept : fd(value) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    [[nodiscard]] int get() const noexcept { return fd; }
-    // Closes now so the caller sees the result (a delayed write error can surface here).
-    int close() noexcept {
-        const int result = ::close(fd);
-        fd = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd;
-};
-
-int write_all(int fd, std::string_view bytes) noexcept {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
-} // namespace
+namespace {} // namespace
 
 int read_whole_file(const std::filesystem::path& path, std::string& contents) noexcept {
     try {

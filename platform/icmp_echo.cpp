@@ -1,6 +1,7 @@
 #include "platform/icmp_echo.h"
 
 #include "platform/icmp_packet.h"
+#include "platform/posix_io.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/generic/raw_protocol.hpp>
@@ -30,10 +31,6 @@ constexpr std::size_t max_payload = 1024;
 constexpr std::size_t receive_capacity = 2048;
 // Messages read per wake-up, so that a raw socket on a busy host cannot starve the context.
 constexpr int reads_per_wakeup = 64;
-
-std::error_code last_error() noexcept {
-    return {errno, std::system_category()};
-}
 
 int open_socket(bool ipv6, bool raw) noexcept {
     return ::socket(ipv6 ? AF_INET6 : AF_INET, (raw ? SOCK_RAW : SOCK_DGRAM) | SOCK_NONBLOCK | SOCK_CLOEXEC,

@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-std::string trimmed(std::string text) {
+std::string without_trailing_space(std::string text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) {
         text.pop_back();
     }
@@ -37,7 +37,7 @@ std::string database_property(const std::string& record, std::string_view key) {
 }
 
 std::string hardware_address(std::string text) {
-    text = trimmed(std::move(text));
+    text = without_trailing_space(std::move(text));
     if (text.find_first_not_of("0:") == std::string::npos) {
         return {}; // no address, or an all-zero one
     }
@@ -85,7 +85,7 @@ std::optional<PhysicalAdapter> AdapterDirectory::read(const std::string& name, s
     }
     PhysicalAdapter adapter{name, {}, hardware_address(std::move(address))};
     std::string record;
-    if (read_whole_file(device_database / ("n" + trimmed(index)), record) == 0) {
+    if (read_whole_file(device_database / ("n" + without_trailing_space(index)), record) == 0) {
         adapter.product = database_property(record, "ID_MODEL_FROM_DATABASE");
         if (adapter.product.empty()) {
             adapter.product = database_property(record, "ID_MODEL");

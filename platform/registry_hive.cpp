@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view magic{"QVREGHV1"};
+constexpr std::string_view hive_magic{"QVREGHV1"};
 
 class Writer {
 public:
@@ -112,7 +112,7 @@ std::optional<std::u16string> normalize_registry_path(std::u16string_view path) 
 std::optional<RegistryHive> RegistryHive::decode(std::string_view bytes) {
     Reader in(bytes);
     std::uint32_t key_count = 0;
-    if (!in.prefix(magic) || !in.u32(key_count)) {
+    if (!in.prefix(hive_magic) || !in.u32(key_count)) {
         return std::nullopt;
     }
     RegistryHive hive;
@@ -155,7 +155,7 @@ std::optional<RegistryHive> RegistryHive::decode(std::string_view bytes) {
 
 std::string RegistryHive::encode() const {
     Writer out;
-    out.out.append(magic);
+    out.out.append(hive_magic);
     out.u32(static_cast<std::uint32_t>(keys.size()));
     for (const auto& [folded, key] : keys) {
         out.text(key.path);

@@ -1,5 +1,7 @@
 #include "platform/route_table.h"
 
+#include "platform/posix_io.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <array>
@@ -22,20 +24,7 @@ namespace {
 // fails the dump instead of growing the buffer.
 constexpr std::size_t receive_buffer_size = 32 * 1024;
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd(fd) {}
-    ~Descriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd;
-};
-
-std::optional<boost::asio::ip::address> address_of(const sockaddr* address, AddressFamily family) {
+std::optional<boost::asio::ip::address> interface_address_of(const sockaddr* address, AddressFamily family) {
     if (address == nullptr) {
         return std::nullopt;
     }
@@ -62,7 +51,7 @@ int read_addresses(AddressFamily family, std::vector<RouteAdapter>& adapters) {
         return errno;
     }
     for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
-        const auto address = address_of(entry->ifa_addr, family);
+        const auto address = interface_address_of(entry->ifa_addr, family);
         if (!address) {
             continue;
         }
@@ -89,12 +78,12 @@ std::uint32_t next_sequence() {
 // 0 or the error number.
 int dump_default_routes(AddressFamily family, std::vector<DefaultRoute>& routes) {
     const Descriptor socket(::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE));
-    if (socket.fd < 0) {
+    if (socket.get() < 0) {
         return errno;
     }
     // A kernel that does not answer must not hang the caller's thread.
     const timeval limit{2, 0};
-    ::setsockopt(socket.fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
 
     struct {
         nlmsghdr header;
@@ -108,8 +97,8 @@ int dump_default_routes(AddressFamily family, std::vector<DefaultRoute>& routes)
     request.route.rtm_family = family == AddressFamily::ipv6 ? AF_INET6 : AF_INET;
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
-    if (::sendto(socket.fd, &request, request.header.nlmsg_len, 0, reinterpret_cast<const sockaddr*>(&kernel),
-                 sizeof kernel) < 0) {
+    if (::sendto(socket.get(), &request, request.header.nlmsg_len, 0,
+                 reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel) < 0) {
         return errno;
     }
 
@@ -118,7 +107,7 @@ int dump_default_routes(AddressFamily family, std::vector<DefaultRoute>& routes)
     for (;;) {
         sockaddr_nl from{};
         socklen_t from_length = sizeof from;
-        const auto received = ::recvfrom(socket.fd, buffer.data(), buffer.size(), MSG_TRUNC,
+        const auto received = ::recvfrom(socket.get(), buffer.data(), buffer.size(), MSG_TRUNC,
                                          reinterpret_cast<sockaddr*>(&from), &from_length);
         if (received < 0) {
             if (errno == EINTR) {

@@ -1,13 +1,12 @@
 #include "platform/sim_flow_driver.h"
 
+#include "platform/ip_protocols.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace platform {
 namespace {
-
-constexpr std::uint8_t protocol_tcp = 6;
-constexpr std::uint8_t protocol_udp = 17;
 
 // What a rule is compared with.
 struct FlowKey {

@@ -1,5 +1,6 @@
 #include "platform/sim_packet_driver.h"
 
+#include "platform/ip_protocols.h"
 #include "platform/manual_reset_event.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ constexpr std::uint16_t ethertype_ipv4 = 0x0800;
 constexpr std::uint16_t ethertype_ipv6 = 0x86DD;
 constexpr std::uint16_t ethertype_vlan = 0x8100;
 constexpr std::uint16_t ethertype_qinq = 0x88A8;
-constexpr std::uint8_t protocol_tcp = 6;
-constexpr std::uint8_t protocol_udp = 17;
 
 std::uint16_t read_u16(const std::uint8_t* at) noexcept {
     return std::uint16_t((unsigned(at[0]) << 8) | at[1]);

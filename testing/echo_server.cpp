@@ -16,8 +16,8 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using asio::ip::udp;
 
-struct Connection : std::enable_shared_from_this<Connection> {
-    explicit Connection(tcp::socket socket) : socket(std::move(socket)), writer(this->socket) {}
+struct EchoConnection : std::enable_shared_from_this<EchoConnection> {
+    explicit EchoConnection(tcp::socket socket) : socket(std::move(socket)), writer(this->socket) {}
 
     void read() {
         socket.async_read_some(
@@ -51,7 +51,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
     StreamWriter writer;
     std::array<std::uint8_t, 16384> buffer{};
     bool peer_finished = false;
-    std::shared_ptr<Connection> keep_until_drained;
+    std::shared_ptr<EchoConnection> keep_until_drained;
 };
 
 } // namespace
@@ -68,15 +68,15 @@ struct EchoServer::State : std::enable_shared_from_this<EchoServer::State> {
                     return;
                 }
                 ++self->accepted;
-                auto connection = std::make_shared<Connection>(std::move(socket));
-                connection->writer.on_drained = [weak = std::weak_ptr<Connection>(connection)] {
+                auto connection = std::make_shared<EchoConnection>(std::move(socket));
+                connection->writer.on_drained = [weak = std::weak_ptr<EchoConnection>(connection)] {
                     if (const auto open = weak.lock()) {
                         open->finish_when_drained();
                     }
                 };
                 // A failed write drops the rest of the echo: nothing is left to wait for.
                 connection->writer.on_error =
-                    [weak = std::weak_ptr<Connection>(connection)](const boost::system::error_code&) {
+                    [weak = std::weak_ptr<EchoConnection>(connection)](const boost::system::error_code&) {
                         if (const auto open = weak.lock()) {
                             open->keep_until_drained.reset();
                         }
@@ -108,7 +108,7 @@ struct EchoServer::State : std::enable_shared_from_this<EchoServer::State> {
     udp::socket datagrams;
     udp::endpoint peer;
     std::array<std::uint8_t, 65536> datagram{};
-    std::list<std::weak_ptr<Connection>> connections;
+    std::list<std::weak_ptr<EchoConnection>> connections;
     std::uint64_t accepted = 0;
 };
 

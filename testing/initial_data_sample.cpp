@@ -19,7 +19,7 @@ std::uint32_t packed_country(const char (&code)[3]) {
                                                     << 8;
 }
 
-void add_city(pb::InitialData2& data, std::int32_t id, const char* name, const char (&code)[3]) {
+void add_sample_city(pb::InitialData2& data, std::int32_t id, const char* name, const char (&code)[3]) {
     auto* city = data.add_sorted_cities();
     city->set_id(id);
     city->set_name(name);
@@ -31,7 +31,8 @@ void add_range(pb::DataCenter& datacenter, const char* subnet, std::uint32_t mas
     datacenter.add_ranges__mask(mask_length);
 }
 
-pb::FinalServer* add_final(pb::InitialData2& data, std::int32_t id, const char* name, const char* country) {
+pb::FinalServer* add_sample_final(pb::InitialData2& data, std::int32_t id, const char* name,
+                                  const char* country) {
     auto* fs = data.add_sorted_finals();
     fs->set_id(id);
     fs->set_alias(std::string(name) + "-alias");
@@ -44,8 +45,8 @@ pb::FinalServer* add_final(pb::InitialData2& data, std::int32_t id, const char* 
 
 pb::InitialData2 sample_initial_data() {
     pb::InitialData2 data;
-    add_city(data, 1, "Frankfurt", "DE");
-    add_city(data, 2, "Chicago", "US");
+    add_sample_city(data, 1, "Frankfurt", "DE");
+    add_sample_city(data, 2, "Chicago", "US");
 
     auto* frankfurt = data.add_sorted_datacenters();
     frankfurt->set_id(10);
@@ -64,9 +65,9 @@ pb::InitialData2 sample_initial_data() {
     add_range(*chicago, "172.16.0.0", 12);
     add_range(*chicago, "203.0.113.0", 24);
 
-    add_final(data, 1, "fs-de", "DE")->set_can_proxify_ipv6(true);
-    add_final(data, 2, "fs-us", "US")->set_git_branch("stable");
-    add_final(data, 3, "fs-de2", "DE")->set_group_alias("de");
+    add_sample_final(data, 1, "fs-de", "DE")->set_can_proxify_ipv6(true);
+    add_sample_final(data, 2, "fs-us", "US")->set_git_branch("stable");
+    add_sample_final(data, 3, "fs-de2", "DE")->set_group_alias("de");
 
     auto* de = data.add_sorted_bridges();
     de->set_id(100);
@@ -155,7 +156,7 @@ pb::InitialData2 large_initial_data(std::size_t megabytes) {
 
     pb::InitialData2 data;
     for (std::size_t i = 1; i <= 400; ++i) {
-        add_city(data, static_cast<std::int32_t>(i), "City of somewhere", "DE");
+        add_sample_city(data, static_cast<std::int32_t>(i), "City of somewhere", "DE");
     }
     for (std::size_t i = 1; i <= datacenters; ++i) {
         auto* dc = data.add_sorted_datacenters();
@@ -172,7 +173,8 @@ pb::InitialData2 large_initial_data(std::size_t megabytes) {
     }
     for (std::size_t i = 1; i <= servers; ++i) {
         const auto id = static_cast<std::int32_t>(i);
-        add_final(data, id, "final-server", countries[i % 6])->set_group_alias(i % 4 == 0 ? "group" : "");
+        add_sample_final(data, id, "final-server", countries[i % 6])
+            ->set_group_alias(i % 4 == 0 ? "group" : "");
         auto* bridge = data.add_sorted_bridges();
         bridge->set_id(id);
         bridge->set_name("bridge-server");

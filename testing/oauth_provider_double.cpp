@@ -71,8 +71,8 @@ OAuthProviderDouble::Answer json_answer(unsigned status, std::string body) {
     return {status, {}, "application/json", std::move(body)};
 }
 
-asio::awaitable<void> serve(std::shared_ptr<OAuthProviderDouble::State> /*keep*/, OAuthProviderDouble* owner,
-                            tcp::socket socket) {
+asio::awaitable<void> serve_client(std::shared_ptr<OAuthProviderDouble::State> /*keep*/,
+                                   OAuthProviderDouble* owner, tcp::socket socket) {
     boost::beast::tcp_stream stream(std::move(socket));
     boost::beast::flat_buffer buffer;
     for (;;) {
@@ -101,8 +101,8 @@ asio::awaitable<void> serve(std::shared_ptr<OAuthProviderDouble::State> /*keep*/
     }
 }
 
-asio::awaitable<void> accept_loop(std::shared_ptr<OAuthProviderDouble::State> state,
-                                  OAuthProviderDouble* owner) {
+asio::awaitable<void> accept_clients(std::shared_ptr<OAuthProviderDouble::State> state,
+                                     OAuthProviderDouble* owner) {
     for (;;) {
         boost::system::error_code failure;
         tcp::socket socket =
@@ -110,7 +110,7 @@ asio::awaitable<void> accept_loop(std::shared_ptr<OAuthProviderDouble::State> st
         if (failure) {
             co_return;
         }
-        asio::co_spawn(socket.get_executor(), serve(state, owner, std::move(socket)), asio::detached);
+        asio::co_spawn(socket.get_executor(), serve_client(state, owner, std::move(socket)), asio::detached);
     }
 }
 
@@ -151,7 +151,7 @@ std::string encode_form_value(const std::string& text) {
 OAuthProviderDouble::OAuthProviderDouble() : state(std::make_shared<State>()) {
     state->acceptor.emplace(thread.io_context(), tcp::endpoint(asio::ip::address_v4::loopback(), 0));
     bound_port = state->acceptor->local_endpoint().port();
-    asio::co_spawn(thread.io_context(), accept_loop(state, this), asio::detached);
+    asio::co_spawn(thread.io_context(), accept_clients(state, this), asio::detached);
 }
 
 OAuthProviderDouble::~OAuthProviderDouble() {

@@ -16,7 +16,7 @@ using libquorvel::BufferView;
 // What a client does with a stream over datagram routes: pieces that fit any datagram path.
 constexpr std::size_t datagram_route_piece = 444;
 constexpr std::size_t stream_piece = 8192;
-constexpr std::size_t datagram_capacity = 16000;
+constexpr std::size_t destination_datagram_capacity = 16000;
 // Unconfirmed downstream packets at which the relay stops reading from the destination.
 constexpr std::size_t kept_limit = 512;
 constexpr auto missing_forget_after = std::chrono::milliseconds(5001);
@@ -390,8 +390,8 @@ void Session::read_destination() {
         destination_paused = true;
         return;
     }
-    const auto piece =
-        destination_udp ? datagram_capacity : (stream_over_datagrams() ? datagram_route_piece : stream_piece);
+    const auto piece = destination_udp ? destination_datagram_capacity
+                                       : (stream_over_datagrams() ? datagram_route_piece : stream_piece);
     destination_buffer.resize(piece);
     destination_reading = true;
     const auto on_read = [self = shared_from_this()](const boost::system::error_code& error,

@@ -27,7 +27,7 @@ constexpr const char* local_alt_names = "DNS:localhost,IP:127.0.0.1,IP:::1";
     throw std::runtime_error(std::string("test PKI: ") + step + ": " + text);
 }
 
-void check(bool ok, const char* step) {
+void check_pki_step(bool ok, const char* step) {
     if (!ok) {
         fail(step);
     }
@@ -35,14 +35,14 @@ void check(bool ok, const char* step) {
 
 Key make_key() {
     Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
-    check(key != nullptr, "key generation");
+    check_pki_step(key != nullptr, "key generation");
     return key;
 }
 
 void add_extension(X509* certificate, X509V3_CTX& context, int nid, const char* value) {
     const Extension extension(X509V3_EXT_conf_nid(nullptr, &context, nid, value));
-    check(extension != nullptr, "extension");
-    check(X509_add_ext(certificate, extension.get(), -1) == 1, "adding an extension");
+    check_pki_step(extension != nullptr, "extension");
+    check_pki_step(X509_add_ext(certificate, extension.get(), -1) == 1, "adding an extension");
 }
 
 struct Issuer {
@@ -55,23 +55,24 @@ struct Issuer {
 Certificate make_certificate(const char* common_name, EVP_PKEY* key, const Issuer* issuer,
                              const char* alt_names) {
     Certificate certificate(X509_new());
-    check(certificate != nullptr, "certificate");
+    check_pki_step(certificate != nullptr, "certificate");
     X509* const x = certificate.get();
-    check(X509_set_version(x, X509_VERSION_3) == 1, "version");
+    check_pki_step(X509_set_version(x, X509_VERSION_3) == 1, "version");
 
     const BigNumber serial(BN_new());
-    check(serial && BN_rand(serial.get(), 63, BN_RAND_TOP_ANY, BN_RAND_BOTTOM_ANY) == 1, "serial");
-    check(BN_to_ASN1_INTEGER(serial.get(), X509_get_serialNumber(x)) != nullptr, "serial");
-    check(X509_gmtime_adj(X509_getm_notBefore(x), -3600) != nullptr, "validity");
-    check(X509_gmtime_adj(X509_getm_notAfter(x), validity_seconds) != nullptr, "validity");
-    check(X509_set_pubkey(x, key) == 1, "public key");
+    check_pki_step(serial && BN_rand(serial.get(), 63, BN_RAND_TOP_ANY, BN_RAND_BOTTOM_ANY) == 1, "serial");
+    check_pki_step(BN_to_ASN1_INTEGER(serial.get(), X509_get_serialNumber(x)) != nullptr, "serial");
+    check_pki_step(X509_gmtime_adj(X509_getm_notBefore(x), -3600) != nullptr, "validity");
+    check_pki_step(X509_gmtime_adj(X509_getm_notAfter(x), validity_seconds) != nullptr, "validity");
+    check_pki_step(X509_set_pubkey(x, key) == 1, "public key");
 
     X509_NAME* subject = X509_get_subject_name(x);
-    check(X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC,
-                                     reinterpret_cast<const unsigned char*>(common_name), -1, -1, 0) == 1,
-          "subject");
+    check_pki_step(X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC,
+                                              reinterpret_cast<const unsigned char*>(common_name), -1, -1,
+                                              0) == 1,
+                   "subject");
     X509* const issuer_certificate = issuer ? issuer->certificate : x;
-    check(X509_set_issuer_name(x, X509_get_subject_name(issuer_certificate)) == 1, "issuer");
+    check_pki_step(X509_set_issuer_name(x, X509_get_subject_name(issuer_certificate)) == 1, "issuer");
 
     X509V3_CTX context;
     X509V3_set_ctx_nodb(&context);
@@ -88,7 +89,7 @@ Certificate make_certificate(const char* common_name, EVP_PKEY* key, const Issue
     add_extension(x, context, NID_subject_key_identifier, "hash");
     add_extension(x, context, NID_authority_key_identifier, "keyid:always");
 
-    check(X509_sign(x, issuer ? issuer->key : key, EVP_sha256()) > 0, "signing");
+    check_pki_step(X509_sign(x, issuer ? issuer->key : key, EVP_sha256()) > 0, "signing");
     return certificate;
 }
 
@@ -100,14 +101,15 @@ std::string bio_text(BIO* bio) {
 
 std::string certificate_pem(X509* certificate) {
     const Bio bio(BIO_new(BIO_s_mem()));
-    check(bio && PEM_write_bio_X509(bio.get(), certificate) == 1, "writing a certificate");
+    check_pki_step(bio && PEM_write_bio_X509(bio.get(), certificate) == 1, "writing a certificate");
     return bio_text(bio.get());
 }
 
 std::string private_key_pem(EVP_PKEY* key) {
     const Bio bio(BIO_new(BIO_s_mem()));
-    check(bio && PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr) == 1,
-          "writing a key");
+    check_pki_step(bio &&
+                       PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr) == 1,
+                   "writing a key");
     return bio_text(bio.get());
 }
 

@@ -18,8 +18,6 @@ namespace {
 
 namespace protocol = Quorvel_WebService_Protocol_L2;
 
-constexpr QUORVEL_HTTP_CODE http_ok = 200;
-
 std::string_view tag_for_status(std::uint32_t status) {
     switch (status) {
     case protocol::AuthResponse::TOKEN_NOT_FOUND:

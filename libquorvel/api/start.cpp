@@ -40,8 +40,6 @@ struct API::StartScratch {
 
 namespace {
 
-constexpr QUORVEL_HTTP_CODE http_ok = 200;
-
 // Whether the credentials log in with the account's e-mail: a password, plain or stored, or none.
 bool needs_email(const Credentials& credentials) {
     return credentials.index() <= 2;

@@ -3,6 +3,7 @@
 #include "libquorvel/api/api.h"
 #include "libquorvel/api/log.h"
 #include "libquorvel/bridgepool/bridge_pool_socket.h"
+#include "libquorvel/networkmap/host_address.h"
 #include "libquorvel/schema/app.h"
 #include "libquorvel/schema/community_server.h"
 #include "libquorvel/schema/final_server.h"
@@ -38,25 +39,6 @@ std::string session_id_text(const BridgePool::SessionID& id) {
     boost::uuids::uuid uuid;
     std::copy(id.begin(), id.end(), uuid.begin());
     return boost::uuids::to_string(uuid);
-}
-
-std::string destination_text(const QUORVEL_HOST_ADDRESS& host) {
-    switch (host.version) {
-    case 0:
-        return "0.0.0.0";
-    case 4: {
-        std::uint32_t value = 0;
-        std::memcpy(&value, host.address, sizeof(value));
-        return boost::asio::ip::address_v4(value).to_string();
-    }
-    case 6: {
-        boost::asio::ip::address_v6::bytes_type bytes;
-        std::copy(std::begin(host.address), std::end(host.address), bytes.begin());
-        return boost::asio::ip::address_v6(bytes).to_string();
-    }
-    default:
-        throw std::runtime_error("Bad IP-address version");
-    }
 }
 
 } // namespace
@@ -95,7 +77,7 @@ BridgePool::BridgePool(const std::shared_ptr<API>& owner, BridgePoolID pool_id,
     }
     // Checked whether or not the line below is written: a pool must not be accepted or refused
     // depending on the log settings.
-    const auto destination_address = destination_text(destination);
+    const auto destination_address = host_address_text(destination);
 
     if (!is_logging_enabled()) {
         return;

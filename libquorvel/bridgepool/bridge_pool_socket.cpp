@@ -44,7 +44,7 @@ BridgePoolSocket::Socket make_socket(boost::asio::io_context& context, BridgePro
     return {};
 }
 
-bool would_block(const boost::system::error_code& error) noexcept {
+bool send_buffer_full(const boost::system::error_code& error) noexcept {
     return error == boost::asio::error::would_block || error == boost::asio::error::try_again;
 }
 
@@ -156,7 +156,7 @@ void BridgePoolSocket::continue_sending() {
     boost::system::error_code error;
     for (;;) {
         const auto written = write_some(sending.packets, sending.written, error);
-        if (would_block(error)) {
+        if (send_buffer_full(error)) {
             auto wait = [self = shared_from_this(), number](const boost::system::error_code& wait_error) {
                 if (self->sending.number != number || self->sending.packets.empty()) {
                     return; // the flush at close took the send over
@@ -261,7 +261,7 @@ void BridgePoolSocket::write_until(std::span<const std::shared_ptr<OutboundPacke
     bool first = true;
     while (first || offset < size) {
         const auto written = write_some(packets, offset, error);
-        if (would_block(error)) {
+        if (send_buffer_full(error)) {
             error.clear();
             const int descriptor = as_nullable_tcp() ? as_tcp().native_handle() : as_udp().native_handle();
             wait_writable(descriptor, deadline, error);

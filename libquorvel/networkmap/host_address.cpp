@@ -1,6 +1,7 @@
 #include "libquorvel/networkmap/host_address.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace libquorvel {
 
@@ -13,6 +14,18 @@ boost::asio::ip::address to_ip_address(const QUORVEL_HOST_ADDRESS& host) noexcep
     boost::asio::ip::address_v6::bytes_type bytes;
     std::memcpy(bytes.data(), host.address, bytes.size());
     return boost::asio::ip::address_v6(bytes);
+}
+
+std::string host_address_text(const QUORVEL_HOST_ADDRESS& host) {
+    switch (host.version) {
+    case 0:
+        return "0.0.0.0";
+    case 4:
+    case 6:
+        return to_ip_address(host).to_string();
+    default:
+        throw std::runtime_error("Bad IP-address version");
+    }
 }
 
 } // namespace libquorvel

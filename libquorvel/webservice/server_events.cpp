@@ -32,7 +32,6 @@ namespace {
 namespace asio = boost::asio;
 
 constexpr std::string_view server_events_path = "/a19f1d04-ecf1-4529-ad61-afc3e821226a";
-constexpr QUORVEL_HTTP_CODE http_ok = 200;
 
 // Steps 8 to 11 of an answer, in this order: one answer may carry several events.
 void deliver(const DecodedServerEventResponse& response, WebService& web_service) {

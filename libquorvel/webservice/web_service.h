@@ -31,6 +31,9 @@ struct WithIoContext;
 using WebServiceEndpoints = boost::container::small_vector<std::shared_ptr<WebServiceEndpoint>, 4>;
 using PingedWebServices = boost::container::small_vector<PingedWebService, 5>;
 
+// The status of an answer the service accepted and filled.
+inline constexpr QUORVEL_HTTP_CODE http_ok = 200;
+
 // The library's client of the service's web API: the endpoint list, the measurements that pick
 // the fastest endpoint, and the requests, which share one kept TLS connection.
 class QUORVEL_API WebService : public std::enable_shared_from_this<WebService> {
