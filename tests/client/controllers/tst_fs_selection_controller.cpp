@@ -186,9 +186,10 @@ private:
     QtMessageHandler previous = nullptr;
 };
 
-// Room for one estimate in progress and a busy machine, well under a whole pass of ten.
+// A join that waited for a whole pass of ten would take 3 s; one that stops after the estimate in
+// progress takes 0.3 s. The bound sits between them with room for a loaded sanitizer run.
 constexpr int slow_estimate_ms = 300;
-constexpr qint64 join_bound_ms = 4 * slow_estimate_ms;
+constexpr qint64 join_bound_ms = 8 * slow_estimate_ms;
 
 } // namespace
 

@@ -289,7 +289,8 @@ private slots:
         QVERIFY(
             controller.requestOfficialGame(QStringLiteral("Game"), QStringLiteral("https://game.example")));
         QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 15000);
-        QVERIFY2(clock.elapsed() >= 4900, QByteArray::number(clock.elapsed()));
+        // The transfer time-out runs on a coarse timer, which may fire up to 5 % early.
+        QVERIFY2(clock.elapsed() >= 4750, QByteArray::number(clock.elapsed()));
         QCOMPARE(completed.first().at(0).value<GameRequestController::Status>(),
                  GameRequestController::Status::OtherError);
         QVERIFY(!completed.first().at(1).toString().isEmpty());

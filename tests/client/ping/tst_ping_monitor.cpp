@@ -345,7 +345,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         startMonitoring(harness, connection);
-        QVERIFY(clock.elapsed() >= harness.timings.attemptTimeout.count());
+        // Coarse timers may fire up to 5 % early.
+        QVERIFY(clock.elapsed() >= harness.timings.attemptTimeout.count() * 95 / 100);
         QCOMPARE(harness.monitor->monitoredTarget(5)->protocol, 1);
         QCOMPARE(harness.monitor->monitoredTarget(5)->address, QHostAddress(game_server));
         QCOMPARE(logged("Using fallback ICMP method"), 1);
@@ -363,7 +364,9 @@ private slots:
         harness.make().onConnectionCreated(connection);
         QTRY_COMPARE_WITH_TIMEOUT(logged("No ping method available"), 1, 5000);
         const auto& t = harness.timings;
-        QVERIFY(clock.elapsed() >= (t.connectionDelay + 3 * t.attemptTimeout + 2 * t.attemptGap).count());
+        // Coarse timers may fire up to 5 % early.
+        QVERIFY(clock.elapsed() >=
+                (t.connectionDelay + 3 * t.attemptTimeout + 2 * t.attemptGap).count() * 95 / 100);
         QTest::qWait(int(2 * t.attemptTimeout.count()));
         QCOMPARE(logged("No ping method available"), 1);
         for (const char* attempt : {"attempt 0", "attempt 1", "attempt 2"}) {
