@@ -7,6 +7,7 @@
 #include "platform/sim_packet_driver.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
+#include "tests/client/proxy/frame_bytes.h"
 #include "tests/client/proxy/recording_traffic_shaper.h"
 #include "tests/client/proxy/reference_checksum.h"
 
@@ -29,6 +30,8 @@ using platform::AdapterHandle;
 using platform::FlowSockaddr;
 using platform::SimFlowDriver;
 using platform::SimPacketDriver;
+using proxy_test::address_bytes;
+using proxy_test::put16;
 using proxy_test::reference_checksum;
 using quorvel::DnsOverride;
 using quorvel::DnsOverrideNatTable;
@@ -58,21 +61,6 @@ public:
     [[nodiscard]] bool optimizedServerInUse() const override { return in_use; }
     bool in_use = false;
 };
-
-Bytes address_bytes(const std::string& text) {
-    const auto address = boost::asio::ip::make_address(text);
-    if (address.is_v4()) {
-        const auto bytes = address.to_v4().to_bytes();
-        return {bytes.begin(), bytes.end()};
-    }
-    const auto bytes = address.to_v6().to_bytes();
-    return {bytes.begin(), bytes.end()};
-}
-
-void put16(Bytes& out, std::uint32_t value) {
-    out.push_back(std::uint8_t(value >> 8));
-    out.push_back(std::uint8_t(value));
-}
 
 // A DNS message with one question: a query, or an answer with no records.
 Bytes dns(std::uint16_t id, bool response) {

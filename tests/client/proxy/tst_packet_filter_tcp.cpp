@@ -6,6 +6,7 @@
 #include "platform/sim_packet_driver.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
+#include "tests/client/proxy/frame_bytes.h"
 #include "tests/client/proxy/reference_checksum.h"
 
 #include <QtTest>
@@ -40,26 +41,10 @@ constexpr std::uint32_t game_pid = 4242;
 
 enum Flag : std::uint8_t { fin = 0x01, syn = 0x02, rst = 0x04, psh = 0x08, ack = 0x10 };
 
-Bytes address_bytes(const std::string& text) {
-    const auto address = boost::asio::ip::make_address(text);
-    if (address.is_v4()) {
-        const auto bytes = address.to_v4().to_bytes();
-        return {bytes.begin(), bytes.end()};
-    }
-    const auto bytes = address.to_v6().to_bytes();
-    return {bytes.begin(), bytes.end()};
-}
-
+using proxy_test::address_bytes;
+using proxy_test::put16;
+using proxy_test::put32;
 using proxy_test::reference_checksum;
-
-void put16(Bytes& out, std::uint16_t value) {
-    out.push_back(std::uint8_t(value >> 8));
-    out.push_back(std::uint8_t(value));
-}
-void put32(Bytes& out, std::uint32_t value) {
-    put16(out, std::uint16_t(value >> 16));
-    put16(out, std::uint16_t(value));
-}
 
 struct Segment {
     std::string source;

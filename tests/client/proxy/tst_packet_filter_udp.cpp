@@ -5,6 +5,7 @@
 #include "platform/sim_packet_driver.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
+#include "tests/client/proxy/frame_bytes.h"
 #include "tests/client/proxy/inert_relay_pool.h"
 #include "tests/client/proxy/reference_checksum.h"
 
@@ -47,22 +48,9 @@ constexpr std::uint32_t game_pid = 4242;
 // Fragments carry 1,480 bytes of the datagram each, as on a 1,500-byte MTU.
 constexpr std::size_t fragment_data = 1480;
 
-Bytes address_bytes(const std::string& text) {
-    const auto address = boost::asio::ip::make_address(text);
-    if (address.is_v4()) {
-        const auto bytes = address.to_v4().to_bytes();
-        return {bytes.begin(), bytes.end()};
-    }
-    const auto bytes = address.to_v6().to_bytes();
-    return {bytes.begin(), bytes.end()};
-}
-
+using proxy_test::address_bytes;
+using proxy_test::put16;
 using proxy_test::reference_checksum;
-
-void put16(Bytes& out, std::uint16_t value) {
-    out.push_back(std::uint8_t(value >> 8));
-    out.push_back(std::uint8_t(value));
-}
 
 struct Datagram {
     std::string source;
