@@ -3,6 +3,7 @@
 #include "testing/test_pki.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -14,13 +15,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 namespace client_test {
 
 // A web-service stand-in on loopback over TLS, with a certificate of the test CA for localhost and
-// 127.0.0.1. It records each request and answers it as `answer` says; one request per connection.
+// 127.0.0.1. It records each request with the time it arrived and answers it as `answer` says; no
+// answer leaves the request hanging, as a stalled service would. One request per connection.
 class HttpsDouble {
 public:
     struct Request {
@@ -28,13 +31,15 @@ public:
         QByteArray path;
         QHash<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
+        qint64 at_ms = 0; // since the double started
     };
     struct Answer {
         int status = 200;
         QByteArray body;
     };
 
-    explicit HttpsDouble(std::function<Answer(const Request&)> answer_) : answer(std::move(answer_)) {
+    explicit HttpsDouble(std::function<std::optional<Answer>(const Request&)> answer_)
+        : answer(std::move(answer_)) {
         const auto& leaf = testing_support::TestPki::shared().localhost();
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         configuration.setLocalCertificate(QSslCertificate(QByteArray::fromStdString(leaf.certificate)));
@@ -45,6 +50,7 @@ public:
         if (!server.listen(QHostAddress::LocalHost, 0)) {
             throw std::runtime_error("HTTPS double cannot listen");
         }
+        clock.start();
     }
 
     // Makes clients of this process trust the test CA, with verification left on.
@@ -93,16 +99,21 @@ private:
         }
         request.body = buffer.mid(head_end + 4, length);
         buffer.clear();
+        request.at_ms = clock.elapsed();
         seen.append(request);
-        const Answer reply = answer(request);
-        socket.write("HTTP/1.1 " + QByteArray::number(reply.status) +
-                     " Answer\r\nContent-Type: application/json\r\n" + "Content-Length: " +
-                     QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body);
+        const std::optional<Answer> reply = answer(request);
+        if (!reply) {
+            return;
+        }
+        socket.write("HTTP/1.1 " + QByteArray::number(reply->status) +
+                     " Answer\r\nContent-Type: application/json\r\nContent-Length: " +
+                     QByteArray::number(reply->body.size()) + "\r\nConnection: close\r\n\r\n" + reply->body);
         socket.disconnectFromHost();
     }
 
-    std::function<Answer(const Request&)> answer;
+    std::function<std::optional<Answer>(const Request&)> answer;
     QSslServer server;
+    QElapsedTimer clock;
     QList<Request> seen;
 };
 
