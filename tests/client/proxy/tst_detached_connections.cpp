@@ -6,7 +6,6 @@
 #include "client/apps/connection.h"
 #include "client/proxy/relay_pool.h"
 #include "client/services/remote_config.h"
-#include "libquorvel/api/log.h"
 #include "libquorvel/bridgepool/bridge_pool.h"
 #include "libquorvel/schema/final_server.h"
 #include "platform/connection_tables.h"
@@ -17,6 +16,7 @@
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
 #include "tests/client/proxy/inert_relay_pool.h"
+#include "tests/client/proxy/pool_close_lines.h"
 #include "tests/client/proxy/recording_traffic_shaper.h"
 
 #include <QtTest>
@@ -87,37 +87,6 @@ Relay relay(quorvel::App* app, const quorvel::ProxyConn& flow, std::uint32_t id)
     connection->conn = quorvel::ConnectionEndpoints(flow);
     return {pool, connection};
 }
-
-// The routing library's debug lines while an object of this type lives.
-std::vector<std::string>& library_lines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-struct LibraryLog {
-    LibraryLog() {
-        library_lines().clear();
-        quorvel_log_set_debug_handler([](const char* text) { library_lines().emplace_back(text); });
-    }
-    ~LibraryLog() { quorvel_log_set_debug_handler(nullptr); }
-    LibraryLog(const LibraryLog&) = delete;
-    LibraryLog& operator=(const LibraryLog&) = delete;
-    // The pools' close lines, sorted, each from its "[BridgePool" on.
-    static std::vector<std::string> closes() {
-        std::vector<std::string> found;
-        for (const auto& text : library_lines()) {
-            if (const auto at = text.find("[BridgePool #");
-                at != std::string::npos && text.find("] Close: ") != std::string::npos) {
-                auto line = text.substr(at);
-                while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-                    line.pop_back();
-                }
-                found.push_back(line);
-            }
-        }
-        std::sort(found.begin(), found.end());
-        return found;
-    }
-};
 
 // The routing library's own pool, never set up: enough for its close.
 std::shared_ptr<quorvel::RelayPool> library_pool(std::uint32_t id) {
@@ -300,7 +269,7 @@ private slots:
     }
 
     void theLibrarysPoolsCloseWithTheirReasons() {
-        const LibraryLog library_log;
+        const testing_support::LogCapture library_log("D");
         start_engine();
         const auto first = relayed_socket(5000, 1);
         const auto library = library_pool(41);
@@ -318,7 +287,7 @@ private slots:
         driver->close_udp_socket(second.socket);
         driver->wait_idle();
         engine->stop(true);
-        const auto closes = [] { return LibraryLog::closes(); };
+        const auto closes = [&] { return proxy_test::pool_closes(library_log); };
         QVERIFY(closes().empty());
         run_jobs();
         QCOMPARE(closes(), (std::vector<std::string>{"[BridgePool #41] Close: Detached connection timeout",

@@ -4,13 +4,13 @@
 #include "client/apps/connection.h"
 #include "client/proxy/relay_pool.h"
 #include "client/proxy/zombie_conn_closer.h"
-#include "libquorvel/api/log.h"
 #include "libquorvel/bridgepool/bridge_pool.h"
 #include "libquorvel/schema/final_server.h"
 #include "platform/fake_connection_tables.h"
 #include "platform/processes.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/inert_relay_pool.h"
+#include "tests/client/proxy/pool_close_lines.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -33,37 +33,6 @@ constexpr char final_server_bytes[] = "\x08\x07\x22\x02"
 
 constexpr std::uint32_t game_pid = 100;
 constexpr std::uint32_t own_pid = 0; // stands for this process in the table below
-
-// The routing library's debug lines while an object of this type lives.
-std::vector<std::string>& library_lines() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-struct LibraryLog {
-    LibraryLog() {
-        library_lines().clear();
-        quorvel_log_set_debug_handler([](const char* text) { library_lines().emplace_back(text); });
-    }
-    ~LibraryLog() { quorvel_log_set_debug_handler(nullptr); }
-    LibraryLog(const LibraryLog&) = delete;
-    LibraryLog& operator=(const LibraryLog&) = delete;
-    // The pools' close lines, sorted, each from its "[BridgePool" on.
-    static std::vector<std::string> closes() {
-        std::vector<std::string> found;
-        for (const auto& text : library_lines()) {
-            if (const auto at = text.find("[BridgePool #");
-                at != std::string::npos && text.find("] Close: ") != std::string::npos) {
-                auto line = text.substr(at);
-                while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-                    line.pop_back();
-                }
-                found.push_back(line);
-            }
-        }
-        std::sort(found.begin(), found.end());
-        return found;
-    }
-};
 
 class RecordingPool final : public proxy_test::InertRelayPool {
 public:
@@ -205,7 +174,7 @@ private slots:
     }
 
     void aZombieOnTheLibrarysPoolClosesWithTheReason() {
-        const LibraryLog library_log;
+        const testing_support::LogCapture library_log("D");
         const auto base = std::make_shared<quorvel::ClientBase>();
         ZombieConnCloser closer(base, nullptr, std::make_shared<platform::FakeConnectionTables>());
         closer.start();
@@ -227,9 +196,9 @@ private slots:
         closer.add_connection(connection);
 
         closer.scan(ZombieConnCloser::ipv4);
-        QVERIFY(LibraryLog::closes().empty());
+        QVERIFY(proxy_test::pool_closes(library_log).empty());
         base->io_context()->poll();
-        QCOMPARE(LibraryLog::closes(),
+        QCOMPARE(proxy_test::pool_closes(library_log),
                  std::vector<std::string>{"[BridgePool #51] Close: Original connection does not exist"});
     }
 
