@@ -14,18 +14,6 @@ namespace quorvel {
 
 namespace {
 
-std::string ipv4_text(const std::uint8_t* at) {
-    std::array<unsigned char, 4> bytes{};
-    std::copy_n(at, bytes.size(), bytes.begin());
-    return boost::asio::ip::address_v4(bytes).to_string();
-}
-
-std::string ipv6_text(const std::uint8_t* at) {
-    std::array<unsigned char, 16> bytes{};
-    std::copy_n(at, bytes.size(), bytes.begin());
-    return boost::asio::ip::address_v6(bytes).to_string();
-}
-
 std::string flag_words(std::uint16_t flags) {
     static constexpr std::array<std::pair<std::uint16_t, const char*>, 6> names = {{
         {tcp_flag_fin, "FIN"},
@@ -65,6 +53,18 @@ std::string options_text(const std::uint8_t* tcp) {
 
 } // namespace
 
+std::string ipv4_address_text(const std::uint8_t* at) {
+    std::array<unsigned char, 4> bytes{};
+    std::copy_n(at, bytes.size(), bytes.begin());
+    return boost::asio::ip::address_v4(bytes).to_string();
+}
+
+std::string ipv6_address_text(const std::uint8_t* at) {
+    std::array<unsigned char, 16> bytes{};
+    std::copy_n(at, bytes.size(), bytes.begin());
+    return boost::asio::ip::address_v6(bytes).to_string();
+}
+
 std::string tcp_packet_text(const std::string& message, const IpPacketView& packet,
                             const std::uint8_t* tcp_header) {
     const std::uint8_t* ipv4 = packet.ipv4_header;
@@ -72,13 +72,13 @@ std::string tcp_packet_text(const std::string& message, const IpPacketView& pack
     if (tcp_header == nullptr) {
         if (ipv4 != nullptr) {
             return (log_format("[Proxy] %1%: SRC=%2%  DST=%3%  ID=%4%  FRAG=%5%  MF=%6%") % message %
-                    ipv4_text(ipv4 + 12) % ipv4_text(ipv4 + 16) % ipv4_identification(ipv4) %
+                    ipv4_address_text(ipv4 + 12) % ipv4_address_text(ipv4 + 16) % ipv4_identification(ipv4) %
                     ipv4_fragment_offset(ipv4) % (ipv4_more_fragments(ipv4) ? 1 : 0))
                 .str();
         }
         if (ipv6 != nullptr) {
-            return (log_format("[Proxy] %1%: SRC=%2%  DST=%3%") % message % ipv6_text(ipv6 + 8) %
-                    ipv6_text(ipv6 + 24))
+            return (log_format("[Proxy] %1%: SRC=%2%  DST=%3%") % message % ipv6_address_text(ipv6 + 8) %
+                    ipv6_address_text(ipv6 + 24))
                 .str();
         }
         return "[Proxy] " + message;
@@ -97,23 +97,23 @@ std::string tcp_packet_text(const std::string& message, const IpPacketView& pack
         if (ipv4_is_fragment(ipv4)) {
             return (log_format("[Proxy] %1%: [%2%] SRC=%3%:%4%  DST=%5%:%6%  ID=%7%  FRAG=%8%  MF=%9%  "
                                "SEQ=%10%  ACK=%11%  WS=%12%  PS=%13%  CHK=%14%  %15%") %
-                    message % flags % ipv4_text(ipv4 + 12) % source_port % ipv4_text(ipv4 + 16) %
-                    destination_port % ipv4_identification(ipv4) % ipv4_fragment_offset(ipv4) %
-                    (ipv4_more_fragments(ipv4) ? 1 : 0) % sequence % acknowledgment % window % payload %
-                    checksum % options)
+                    message % flags % ipv4_address_text(ipv4 + 12) % source_port %
+                    ipv4_address_text(ipv4 + 16) % destination_port % ipv4_identification(ipv4) %
+                    ipv4_fragment_offset(ipv4) % (ipv4_more_fragments(ipv4) ? 1 : 0) % sequence %
+                    acknowledgment % window % payload % checksum % options)
                 .str();
         }
         return (log_format("[Proxy] %1%: [%2%] SRC=%3%:%4%  DST=%5%:%6%  SEQ=%7%  ACK=%8%  WS=%9%  PS=%10%  "
                            "CHK=%11%  %12%") %
-                message % flags % ipv4_text(ipv4 + 12) % source_port % ipv4_text(ipv4 + 16) %
+                message % flags % ipv4_address_text(ipv4 + 12) % source_port % ipv4_address_text(ipv4 + 16) %
                 destination_port % sequence % acknowledgment % window % payload % checksum % options)
             .str();
     }
     const long payload = long(ipv6_upper_layer_length(ipv6, tcp_header)) - long(header_length);
     return (log_format("[Proxy] %1%: [%2%] SRC=[%3%]:%4%  DST=[%5%]:%6%  SEQ=%7%  ACK=%8%  WS=%9%  PS=%10%  "
                        "CHK=%11%  %12%") %
-            message % flags % ipv6_text(ipv6 + 8) % source_port % ipv6_text(ipv6 + 24) % destination_port %
-            sequence % acknowledgment % window % payload % checksum % options)
+            message % flags % ipv6_address_text(ipv6 + 8) % source_port % ipv6_address_text(ipv6 + 24) %
+            destination_port % sequence % acknowledgment % window % payload % checksum % options)
         .str();
 }
 

@@ -4,29 +4,7 @@
 #include "client/app/log_format.h"
 #include "client/proxy/tcp_packet_log.h"
 
-#include <boost/asio/ip/address_v4.hpp>
-#include <boost/asio/ip/address_v6.hpp>
-
-#include <algorithm>
-#include <array>
-
 namespace quorvel {
-
-namespace {
-
-std::string ipv4_text(const std::uint8_t* at) {
-    std::array<unsigned char, 4> bytes{};
-    std::copy_n(at, bytes.size(), bytes.begin());
-    return boost::asio::ip::address_v4(bytes).to_string();
-}
-
-std::string ipv6_text(const std::uint8_t* at) {
-    std::array<unsigned char, 16> bytes{};
-    std::copy_n(at, bytes.size(), bytes.begin());
-    return boost::asio::ip::address_v6(bytes).to_string();
-}
-
-} // namespace
 
 std::string udp_packet_text(const std::string& message, const IpPacketView& packet,
                             const std::uint8_t* udp_header) {
@@ -42,19 +20,20 @@ std::string udp_packet_text(const std::string& message, const IpPacketView& pack
         if (ipv4_is_fragment(ipv4)) {
             return (log_format(
                         "[Proxy] %1%: SRC=%2%:%3%  DST=%4%:%5%  ID=%6%  FRAG=%7%  MF=%8%  PS=%9%  CHK=%10%") %
-                    message % ipv4_text(ipv4 + 12) % source_port % ipv4_text(ipv4 + 16) % destination_port %
-                    ipv4_identification(ipv4) % ipv4_fragment_offset(ipv4) %
+                    message % ipv4_address_text(ipv4 + 12) % source_port % ipv4_address_text(ipv4 + 16) %
+                    destination_port % ipv4_identification(ipv4) % ipv4_fragment_offset(ipv4) %
                     (ipv4_more_fragments(ipv4) ? 1 : 0) % payload % checksum)
                 .str();
         }
         return (log_format("[Proxy] %1%: SRC=%2%:%3%  DST=%4%:%5%  PS=%6%  CHK=%7%") % message %
-                ipv4_text(ipv4 + 12) % source_port % ipv4_text(ipv4 + 16) % destination_port % payload %
-                checksum)
+                ipv4_address_text(ipv4 + 12) % source_port % ipv4_address_text(ipv4 + 16) % destination_port %
+                payload % checksum)
             .str();
     }
     const std::uint8_t* ipv6 = packet.ipv6_header;
     return (log_format("[Proxy] %1%: SRC=[%2%]:%3%  DST=[%4%]:%5%  PS=%6%  CHK=%7%") % message %
-            ipv6_text(ipv6 + 8) % source_port % ipv6_text(ipv6 + 24) % destination_port % payload % checksum)
+            ipv6_address_text(ipv6 + 8) % source_port % ipv6_address_text(ipv6 + 24) % destination_port %
+            payload % checksum)
         .str();
 }
 
