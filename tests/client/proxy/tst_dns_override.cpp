@@ -8,6 +8,7 @@
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
 #include "tests/client/proxy/frame_bytes.h"
+#include "tests/client/proxy/marker_exchange.h"
 #include "tests/client/proxy/recording_traffic_shaper.h"
 #include "tests/client/proxy/reference_checksum.h"
 
@@ -160,10 +161,7 @@ Packet answer(const std::string& server, std::uint16_t id = 1, std::uint16_t por
 const Packet outbound_marker{udp, host, 60000, "93.184.216.99", 9, {1}};
 const Packet inbound_marker{udp, "93.184.216.99", 9, host, 60001, {1}};
 
-struct Outcome {
-    std::vector<Bytes> stack;
-    std::vector<Bytes> network;
-};
+using proxy_test::Outcome;
 
 FlowSockaddr endpoint(const std::string& address, std::uint16_t port) {
     return platform::flow_sockaddr(boost::asio::ip::make_address(address), port);
@@ -628,42 +626,8 @@ private:
     Outcome inbound(const std::vector<Bytes>& frames) { return exchange(frames, false); }
 
     Outcome exchange(const std::vector<Bytes>& frames, bool from_stack) {
-        const std::size_t network_before = packet_sim->sent_to_network().size();
-        const std::size_t stack_before = packet_sim->delivered_to_stack().size();
         const Bytes marker = from_stack ? frame(outbound_marker) : frame(inbound_marker, true);
-        for (const Bytes& f : frames) {
-            const auto fate = from_stack ? packet_sim->send_from_stack(adapter, f)
-                                         : packet_sim->receive_from_network(adapter, f);
-            if (fate != SimPacketDriver::Fate::diverted) {
-                qWarning("frame not diverted");
-                return {};
-            }
-        }
-        (void)(from_stack ? packet_sim->send_from_stack(adapter, marker)
-                          : packet_sim->receive_from_network(adapter, marker));
-        const auto marker_seen = [&] {
-            const auto side = from_stack ? packet_sim->sent_to_network() : packet_sim->delivered_to_stack();
-            return std::any_of(side.begin() + long(from_stack ? network_before : stack_before), side.end(),
-                               [&](const auto& delivery) { return delivery.frame == marker; });
-        };
-        if (!QTest::qWaitFor(marker_seen, 20000)) {
-            qWarning("marker never came out");
-            return {};
-        }
-        Outcome out;
-        const auto stack = packet_sim->delivered_to_stack();
-        for (std::size_t i = stack_before; i < stack.size(); ++i) {
-            if (stack[i].frame != marker) {
-                out.stack.push_back(stack[i].frame);
-            }
-        }
-        const auto network = packet_sim->sent_to_network();
-        for (std::size_t i = network_before; i < network.size(); ++i) {
-            if (network[i].frame != marker) {
-                out.network.push_back(network[i].frame);
-            }
-        }
-        return out;
+        return proxy_test::exchange_with_marker(*packet_sim, adapter, frames, marker, from_stack);
     }
 
     bool has(LogLevel level, const std::string& text) const {

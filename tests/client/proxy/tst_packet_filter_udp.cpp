@@ -7,6 +7,7 @@
 #include "tests/client/proxy/capture_engine_support.h"
 #include "tests/client/proxy/frame_bytes.h"
 #include "tests/client/proxy/inert_relay_pool.h"
+#include "tests/client/proxy/marker_exchange.h"
 #include "tests/client/proxy/reference_checksum.h"
 
 #include <QtTest>
@@ -226,10 +227,7 @@ public:
 };
 
 // What came out of the driver after frames were handed in: up to the stack and onto the network.
-struct Outcome {
-    std::vector<Bytes> stack;
-    std::vector<Bytes> network;
-};
+using proxy_test::Outcome;
 
 } // namespace
 
@@ -708,43 +706,9 @@ private:
     // Hands the frames in from one side, then a marker that nobody owns; once the marker is out,
     // the frames before it were handled, and what came out for them is the answer.
     Outcome exchange(const std::vector<Bytes>& frames, bool from_stack) {
-        const std::size_t network_before = sim->sent_to_network().size();
-        const std::size_t stack_before = sim->delivered_to_stack().size();
         const Bytes marker =
             from_stack ? udp_frame(outbound_marker) : udp_frame(inbound_marker, gateway_mac, host_mac);
-        for (const Bytes& frame : frames) {
-            const auto fate =
-                from_stack ? sim->send_from_stack(adapter, frame) : sim->receive_from_network(adapter, frame);
-            if (fate != SimPacketDriver::Fate::diverted) {
-                qWarning("frame not diverted");
-                return {};
-            }
-        }
-        (void)(from_stack ? sim->send_from_stack(adapter, marker)
-                          : sim->receive_from_network(adapter, marker));
-        const auto marker_seen = [&] {
-            const auto side = from_stack ? sim->sent_to_network() : sim->delivered_to_stack();
-            return std::any_of(side.begin() + long(from_stack ? network_before : stack_before), side.end(),
-                               [&](const auto& delivery) { return delivery.frame == marker; });
-        };
-        if (!QTest::qWaitFor(marker_seen, 20000)) {
-            qWarning("marker never came out");
-            return {};
-        }
-        Outcome out;
-        const auto stack = sim->delivered_to_stack();
-        for (std::size_t i = stack_before; i < stack.size(); ++i) {
-            if (stack[i].frame != marker) {
-                out.stack.push_back(stack[i].frame);
-            }
-        }
-        const auto network = sim->sent_to_network();
-        for (std::size_t i = network_before; i < network.size(); ++i) {
-            if (network[i].frame != marker) {
-                out.network.push_back(network[i].frame);
-            }
-        }
-        return out;
+        return proxy_test::exchange_with_marker(*sim, adapter, frames, marker, from_stack);
     }
     Outcome outbound(const std::vector<Bytes>& frames) { return exchange(frames, true); }
     Outcome inbound(const std::vector<Bytes>& frames) { return exchange(frames, false); }
