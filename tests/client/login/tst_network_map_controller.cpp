@@ -97,6 +97,9 @@ private slots:
         QVERIFY(controller.isNetworkMapStarted());
         QCOMPARE(controller.status(), QString("Initialization"));
         QCOMPARE(status.size(), 1);
+        // The store is new: the map's background task finds no stored app choices and says so.
+        QTRY_VERIFY(log->texts(quorvel::LogLevel::error) ==
+                    std::vector<std::string>{"Cannot retrieve app IDs from database"});
         log->clear();
         QVERIFY(!controller.startNetworkMap(false, QSharedPointer<quorvel::InitialData>::create()));
         QCOMPARE(log->texts(quorvel::LogLevel::error),
