@@ -25,10 +25,12 @@ void QmlConsoleLog::write(LogLevel level, const std::string& text) {
         return;
     }
     const char* colour = level == LogLevel::error ? "red" : level == LogLevel::warning ? "orange" : "";
-    // The text goes in last so that percent signs inside it come out unchanged.
+    // Lines carry text from the service (remote configuration, banner addresses): escaped, so
+    // that the window shows markup in them as text instead of interpreting it. The text goes in
+    // last so that percent signs inside it come out unchanged.
     const QString line = QStringLiteral("<font color='%1'>[%2] ")
                              .arg(QLatin1String(colour), QLatin1String(log_level_name(level))) +
-                         QString::fromUtf8(text) + QStringLiteral("</font>");
+                         QString::fromUtf8(text).toHtmlEscaped() + QStringLiteral("</font>");
     emit app->newLogLine(line);
 }
 

@@ -18,12 +18,15 @@ private slots:
         }
         QSignalSpy lines(QuorvelApp::instance(), &QuorvelApp::newLogLine);
         window.write(LogLevel::error, "[Proxy] dropped");
-        window.write(LogLevel::error, "[RemoteConfig] failed %1 <b>");
+        window.write(LogLevel::error,
+                     "[RemoteConfig] failed %1 <b>x</b> <img src=\"https://x/y.png\"> & more");
         window.write(LogLevel::warning, "the BannerCarousel moved");
         window.write(LogLevel::info, "[ImagesCache] stored");
         window.write(static_cast<LogLevel>(9), "[ImagesCache] odd");
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines[0][0].toString(), "<font color='red'>[Error] [RemoteConfig] failed %1 <b></font>");
+        QCOMPARE(lines[0][0].toString(),
+                 "<font color='red'>[Error] [RemoteConfig] failed %1 &lt;b&gt;x&lt;/b&gt; &lt;img "
+                 "src=&quot;https://x/y.png&quot;&gt; &amp; more</font>");
         QCOMPARE(lines[1][0].toString(), "<font color='orange'>[Warning] the BannerCarousel moved</font>");
         QCOMPARE(lines[2][0].toString(), "<font color=''>[Info ] [ImagesCache] stored</font>");
         QCOMPARE(lines[3][0].toString(), "<font color=''>[???] [ImagesCache] odd</font>");
