@@ -24,7 +24,9 @@ class Setting;
 // get, so a value written elsewhere is what the next read returns; every write stores, tells the
 // views and, for the settings the running session uses, applies the value at once when there is
 // a session (or a hot key) to apply it to. Setters may run on the writer thread of
-// asyncSetProperty; what must run elsewhere is posted to the GUI thread.
+// asyncSetProperty; what must run elsewhere is posted to the GUI thread. Besides the stored
+// settings: the capture method (checked against the drivers found at start), the packet-filter
+// driver's installation, start at login (the user's autostart entry) and the network reset.
 class GeneralSettingsController : public AsyncController {
     Q_OBJECT
     QML_ELEMENT
