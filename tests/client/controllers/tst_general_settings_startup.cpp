@@ -99,7 +99,9 @@ private slots:
         QVERIFY(fixture.startup().exists(QCoreApplication::applicationName()));
 
         controller.asyncSetProperty(QStringLiteral("startAutomatically"), QVariant(), nullptr);
-        QTRY_COMPARE(changed.count(), 2);
+        // The write's signal is read once the write is over.
+        QTRY_COMPARE(controller.pendingCount(), 0);
+        QCOMPARE(changed.count(), 2);
         QCOMPARE(changed.at(1).at(0).toBool(), false);
         QVERIFY(!QFile::exists(fixture.entryPath()));
         QVERIFY(!controller.startAutomatically());
