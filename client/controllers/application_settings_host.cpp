@@ -1,9 +1,15 @@
 #include "client/app/client_base.h"
+#include "client/app/log.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/general_settings_host.h"
+#include "client/pcboost/reset_network_config.h"
+#include "client/proxy/driver_detection.h"
 #include "libquorvel/api/api.h"
 
+#include <QStandardPaths>
 #include <boost/asio/dispatch.hpp>
+
+#include <system_error>
 
 namespace quorvel {
 
@@ -70,6 +76,64 @@ public:
     [[nodiscard]] bool hasHotKey() const override { return false; }
     void setHotKeyEnabled(bool) override {}
     void setHotKeySequence(int, int) override {}
+
+    [[nodiscard]] std::optional<DivertDriver> selectDivertDriver() const override {
+        const QuorvelApp* app = QuorvelApp::instance();
+        if (app == nullptr) {
+            return std::nullopt;
+        }
+        const DivertDriver driver = app->selectDivertDriver();
+        return is_divert_driver_available(driver) ? std::optional(driver) : std::nullopt;
+    }
+    [[nodiscard]] bool isDriverAvailable(DivertDriver driver) const override {
+        return is_divert_driver_available(driver);
+    }
+    [[nodiscard]] bool isPacketFilterLoaded() const override {
+        return is_winpkfilter_driver_loaded(false, process_driver_detection().backends());
+    }
+    // The system's package tools leave this file until the next boot.
+    [[nodiscard]] bool isRebootRequired() const override {
+        std::error_code error;
+        return std::filesystem::exists("/run/reboot-required", error);
+    }
+    // Nothing of ours can hold the mark until the next boot; the system's own mark is the answer.
+    bool setRebootRequired() override { return isRebootRequired(); }
+    // A restart is the user's to make here: the program never restarts the computer.
+    bool restartComputer() override {
+        log_info("[GeneralSettings] Restart the computer to use the new capture driver");
+        return false;
+    }
+    [[nodiscard]] bool isProxyRunning() const override {
+        const QuorvelApp* app = QuorvelApp::instance();
+        return app != nullptr && app->hasProxy();
+    }
+    void announceDivertDriver(DivertDriver driver) override {
+        if (QuorvelApp* app = QuorvelApp::instance()) {
+            emit app->divertDriverChanged(driver);
+        }
+    }
+    // Starting the redirection again replaces the running one with the driver selected now.
+    void changeDivertDriver() override {
+        if (QuorvelApp* app = QuorvelApp::instance()) {
+            app->startProxy();
+        }
+    }
+    void onProxyStarted(QObject* context, std::function<void(DivertDriver)> handler) override {
+        if (QuorvelApp* app = QuorvelApp::instance()) {
+            QObject::connect(app, &QuorvelApp::proxy_started, context, std::move(handler));
+        }
+    }
+    // No installer of the packet-filter driver exists on this system: its backend is configured,
+    // not installed.
+    [[nodiscard]] std::optional<InstallerCommand> driverInstaller() const override { return std::nullopt; }
+    [[nodiscard]] std::filesystem::path autostartConfigHome() const override {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+    }
+    [[nodiscard]] std::unique_ptr<NetworkResetRunner> networkResetRunner() override {
+        return make_inert_network_reset_runner();
+    }
+    // The interface list has no connectivity checks to hold back yet.
+    void pauseConnectivityCheck(int) override {}
 };
 
 } // namespace

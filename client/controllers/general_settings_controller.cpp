@@ -1,8 +1,17 @@
 #include "client/controllers/general_settings_controller.h"
 
+#include "client/app/command_line.h"
+#include "client/app/error_interface.h"
 #include "client/app/gui_thread.h"
+#include "client/app/log_format.h"
+#include "client/app/notifications.h"
+#include "client/app/windows_startup.h"
+#include "client/pcboost/reset_network_config.h"
 #include "client/ping/ping_protocols.h"
 #include "client/storage/disk_storage.h"
+
+#include <QCoreApplication>
+#include <QProcess>
 
 #include <exception>
 #include <stdexcept>
@@ -41,6 +50,15 @@ GeneralSettingsController::GeneralSettingsController(std::unique_ptr<GeneralSett
     if (storage == nullptr) {
         throw std::invalid_argument("General settings need the settings database");
     }
+    network_reset = new ResetNetworkConfig(host->networkResetRunner(), this);
+    host->onProxyStarted(this, [this](DivertDriver driver) { onProxyStarted(driver); });
+    probeDriver();
+    repairAutostart();
+    connect(network_reset, &ResetNetworkConfig::success, this,
+            &GeneralSettingsController::networkResetSuccess);
+    connect(network_reset, &ResetNetworkConfig::step_changed, this,
+            &GeneralSettingsController::networkResetProgress);
+    connect(network_reset, &ResetNetworkConfig::error, this, &GeneralSettingsController::networkResetError);
 }
 
 GeneralSettingsController::~GeneralSettingsController() {
@@ -117,6 +135,218 @@ QString GeneralSettingsController::lowerProtocolForRoutes() const {
 
 QString GeneralSettingsController::packetRedirectionMethod() const {
     return storage->packet_redirection.method2.get().toString();
+}
+
+void GeneralSettingsController::setPacketRedirectionMethod(const QString& val) {
+    const std::optional<DivertDriver> old = host->selectDivertDriver();
+    if (!old) {
+        return;
+    }
+    if (val != automatic) {
+        const std::optional<DivertDriver> requested = parse_divert_driver(val);
+        if (!requested) {
+            return;
+        }
+        if (!host->isDriverAvailable(*requested)) {
+            if (*requested == DivertDriver::flow_filter) {
+                refuseMethod(tr("Beta - WFP driver is not available"), *old);
+            } else if (ndis_requires_reboot) {
+                post_to_gui_thread(this, [this, val, in_use = *old] { offerRestart(val, in_use); });
+            } else {
+                refuseMethod(tr("Legacy - NDIS driver is not available"), *old);
+            }
+            return;
+        }
+    }
+    store(storage->packet_redirection.method2, val);
+    emit packetRedirectionMethodChanged(val);
+    // The application's driver change restarts the capture and may show dialogs: GUI-thread work,
+    // while this setter may run on the writer thread.
+    post_to_gui_thread(this, [this, in_use = *old] {
+        const std::optional<DivertDriver> selected = host->selectDivertDriver();
+        if (!selected) {
+            return;
+        }
+        host->announceDivertDriver(*selected);
+        if (host->isProxyRunning() && *selected != in_use) {
+            host->changeDivertDriver();
+        }
+    });
+}
+void GeneralSettingsController::resetPacketRedirectionMethod() {
+    if (packetRedirectionMethod() != automatic) {
+        setPacketRedirectionMethod(automatic);
+    }
+}
+
+void GeneralSettingsController::refuseMethod(const QString& detail, DivertDriver in_use) {
+    post_to_gui_thread(this, [this, detail, in_use] {
+        show_error(tr("Cannot change packet redirection method"), detail);
+        revertMethod(in_use);
+    });
+}
+
+void GeneralSettingsController::offerRestart(const QString& requested, DivertDriver in_use) {
+    DialogCallback* dialog = ErrorInterface::instance()->showDialog(
+        tr("Restart needed"), tr("Please restart the system to use the NDIS driver"), dialog_severity::info,
+        tr("Cancel"), tr("Restart"), false, {});
+    connect(dialog, &DialogCallback::rightButtonClicked, this, [this, requested] {
+        restart_chosen = true;
+        // Stored first: the choice holds at the next start whether or not the restart happens.
+        store(storage->packet_redirection.method2, requested);
+        host->restartComputer();
+    });
+    connect(dialog, &DialogCallback::dismissed, this, [this, in_use] { revertMethod(in_use); });
+}
+
+void GeneralSettingsController::revertMethod(DivertDriver in_use) {
+    if (!restart_chosen) {
+        emit packetRedirectionMethodChanged(divert_driver_name(in_use));
+    }
+}
+
+void GeneralSettingsController::onProxyStarted(DivertDriver driver) {
+    if (packetRedirectionMethod() != automatic) {
+        emit packetRedirectionMethodChanged(divert_driver_name(driver));
+    }
+}
+
+void GeneralSettingsController::probeDriver() {
+    setNdisInstalled(host->isPacketFilterLoaded());
+    setNdisRequiresReboot(host->isRebootRequired() && ndis_installed);
+}
+
+void GeneralSettingsController::setNdisInstalled(bool value) {
+    if (ndis_installed.exchange(value) != value) {
+        emit ndisInstalledChanged(value);
+    }
+}
+
+void GeneralSettingsController::setNdisRequiresReboot(bool value) {
+    if (ndis_requires_reboot.exchange(value) != value) {
+        emit ndisRequiresRebootChanged(value);
+    }
+}
+
+bool GeneralSettingsController::installNdisDriver() {
+    if (installer != nullptr || ndis_installed) {
+        return false;
+    }
+    const std::optional<GeneralSettingsHost::InstallerCommand> command = host->driverInstaller();
+    if (!command) {
+        log_info("[GeneralSettings] There is no NDIS driver installer on this system");
+        emit ndisInstallFinished(false);
+        return false;
+    }
+    installer = new QProcess(this);
+    QProcess* process = installer;
+    connect(process, &QProcess::finished, this, [this, process](int exit_code, QProcess::ExitStatus status) {
+        onInstallerFinished(process, exit_code, status == QProcess::NormalExit);
+    });
+    // A program that cannot be started never finishes; it ends the installation all the same.
+    connect(
+        process, &QProcess::errorOccurred, this,
+        [this, process](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                onInstallerFinished(process, -1, false);
+            }
+        },
+        Qt::QueuedConnection);
+    process->setProgram(command->program);
+    process->setArguments(command->arguments);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    log_debug("[GeneralSettings] Installing the NDIS driver...");
+    process->start(QIODevice::ReadWrite);
+    emit ndisInstallInProgressChanged(true);
+    return true;
+}
+
+void GeneralSettingsController::onInstallerFinished(QProcess* process, int exit_code, bool normal_exit) {
+    if (installer == nullptr || installer != process) {
+        return;
+    }
+    const QString output = QString::fromLocal8Bit(process->readAll());
+    process->deleteLater();
+    installer = nullptr;
+    emit ndisInstallInProgressChanged(false);
+    log_debug_fmt(log_format("[GeneralSettings] NDIS installation done [%1%]: %2%") % exit_code %
+                  output.toStdString());
+    const bool success = normal_exit && exit_code == 0;
+    if (success) {
+        setNdisInstalled(host->isPacketFilterLoaded());
+        if (host->setRebootRequired()) {
+            setNdisRequiresReboot(ndis_installed);
+        }
+    }
+    emit ndisInstallFinished(success);
+}
+
+bool GeneralSettingsController::startAutomatically() {
+    if (const Autostart known = autostart; known != Autostart::unknown) {
+        return known == Autostart::on;
+    }
+    const bool exists =
+        WindowsStartup(host->autostartConfigHome()).exists(QCoreApplication::applicationName());
+    autostart = exists ? Autostart::on : Autostart::off;
+    log_debug_fmt(log_format("[GeneralSettings] autostart=%1%") % exists);
+    return exists;
+}
+
+// The entry starts this program itself, hidden, with the user's own rights.
+void GeneralSettingsController::setStartAutomatically(bool val) {
+    try {
+        WindowsStartup startup(host->autostartConfigHome());
+        const QString name = QCoreApplication::applicationName();
+        if (val) {
+            startup.add(name, QCoreApplication::applicationFilePath(),
+                        QStringLiteral("--%1").arg(QLatin1String(cli_option::minimized)),
+                        QCoreApplication::applicationDirPath());
+        } else {
+            startup.remove(name);
+        }
+    } catch (const std::exception& e) {
+        post_to_gui_thread(this, [message = QString::fromUtf8(e.what())] {
+            show_error(QStringLiteral("Cannot modify startup"), message);
+        });
+        emit startAutomaticallyChanged(false);
+        return;
+    }
+    autostart = val ? Autostart::on : Autostart::off;
+    emit startAutomaticallyChanged(val);
+}
+void GeneralSettingsController::resetStartAutomatically() {
+    if (startAutomatically()) {
+        setStartAutomatically(false);
+    }
+}
+
+// Earlier versions registered the program differently: the entry is written anew once.
+void GeneralSettingsController::repairAutostart() {
+    Setting& legacy = storage->general.start_automatically;
+    if (!legacy.get().toBool()) {
+        return;
+    }
+    log_debug("[GeneralSettings] Fixing autostart");
+    setStartAutomatically(false);
+    setStartAutomatically(true);
+    autostart = Autostart::unknown;
+    if (!startAutomatically()) {
+        log_warning("[GeneralSettings] Fixing autostart failed");
+    }
+    try {
+        legacy.erase();
+    } catch (const std::exception&) {
+        // Logged by the setting; the repair runs again at the next start.
+    }
+}
+
+void GeneralSettingsController::resetNetwork() {
+    host->pauseConnectivityCheck(10000);
+    network_reset->start();
+}
+
+void GeneralSettingsController::stopResetNetwork() {
+    network_reset->stop();
 }
 
 bool GeneralSettingsController::hotkeyToStop() const {

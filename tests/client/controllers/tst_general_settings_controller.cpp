@@ -2,6 +2,7 @@
 #include "client/storage/disk_storage.h"
 #include "client/storage/high_dpi_switch.h"
 #include "libquorvel/networkmap/ping_protocols.h"
+#include "tests/client/controllers/fake_general_settings_host.h"
 #include "tests/client/storage/storage_test_support.h"
 
 #include <QCoreApplication>
@@ -20,35 +21,7 @@ using storage_test::stored_values;
 
 namespace {
 
-// The session and the hot key as the test sets them; records what reaches them.
-class FakeHost : public GeneralSettingsHost {
-public:
-    explicit FakeHost(quorvel::DiskStorage* store) : store(store) {}
-
-    [[nodiscard]] quorvel::DiskStorage* storage() const override { return store; }
-    [[nodiscard]] SessionState sessionState() const override { return state; }
-    void applyLibrarySwitch(LibrarySwitch which, bool on) override {
-        record(QStringLiteral("switch %1 %2").arg(static_cast<int>(which)).arg(on));
-    }
-    void setSmartOptimizationFilter(bool on) override { record(QStringLiteral("filter %1").arg(on)); }
-    [[nodiscard]] bool hasHotKey() const override { return hot_key; }
-    void setHotKeyEnabled(bool on) override { record(QStringLiteral("hot key %1").arg(on)); }
-    void setHotKeySequence(int key, int modifiers) override {
-        record(QStringLiteral("sequence %1 %2").arg(key, 0, 16).arg(static_cast<unsigned>(modifiers), 0, 16));
-    }
-
-    quorvel::DiskStorage* store;
-    SessionState state = SessionState::none;
-    bool hot_key = false;
-    QStringList calls;
-    bool off_gui_thread = false;
-
-private:
-    void record(const QString& call) {
-        off_gui_thread |= QThread::currentThread() != QCoreApplication::instance()->thread();
-        calls.append(call);
-    }
-};
+using FakeHost = quorvel::test::FakeSettingsHost;
 
 // A fresh database, the controller and its host.
 struct Fixture {
