@@ -24,6 +24,7 @@
 #include "client/ping/ping_monitor.h"
 #include "client/proxy/dns_override.h"
 #include "client/proxy/domain_name_server.h"
+#include "client/proxy/game_redirector.h"
 #include "client/rules/parse_app_rules.h"
 #include "client/services/alerts_receiver.h"
 #include "client/services/mixpanel_client.h"
@@ -195,6 +196,11 @@ void QuorvelApp::onAppsLoaded(AppsRegistry* registry, const QSharedPointer<Initi
     }
     if (!debugBannersEnabled()) {
         result.apps.services.network_map = network_map;
+        result.apps.services.make_game_redirector = [](const std::string& app_name, const std::string& source,
+                                                       const std::string& destination) {
+            return std::shared_ptr<GameRedirectorControl>(
+                std::make_shared<GameRedirector>(app_name, source, destination));
+        };
         result.apps.services.save_property =
             [registry = QPointer<AppsRegistry>(registry)](libquorvel::AppID id, const QString& name,
                                                           const QVariant& value) {

@@ -8,6 +8,7 @@
 
 namespace quorvel {
 
+class DnsOverrideNatTable;
 class DomainNameServer;
 
 // One content-delivery redirection of an app, as the app drives it: it runs while the app is
@@ -25,6 +26,11 @@ public:
     // The capture threads call it, several at a time.
     [[nodiscard]] virtual std::optional<boost::asio::ip::address_v4>
     translate(const boost::asio::ip::address_v4& address) const = 0;
+    // The app's name, for the capture engine's log lines.
+    [[nodiscard]] virtual std::string name() const { return {}; }
+    // Where the packet-filter capture thread remembers the translated connections so that their
+    // replies come back from the address the program asked for; none when it keeps no record.
+    [[nodiscard]] virtual DnsOverrideNatTable* translation_table() { return nullptr; }
 };
 
 } // namespace quorvel

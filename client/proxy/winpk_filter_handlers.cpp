@@ -3,6 +3,7 @@
 #include "client/app/wide_text.h"
 #include "client/apps/app.h"
 #include "client/apps/game_redirector_control.h"
+#include "client/proxy/dns_override_nat_table.h"
 #include "client/proxy/ip_packet_view.h"
 #include "client/proxy/packet_batch.h"
 #include "client/proxy/packet_checksum.h"
@@ -16,11 +17,19 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <string>
 
 namespace quorvel {
 
 namespace {
+
+// An IPv4 address as it stands in a header, as the translation tables key it.
+std::uint32_t network_order_u32(const std::uint8_t* bytes) noexcept {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
 
 // Numbers every outbound frame of the process; the first is 1.
 std::atomic<std::uint64_t> outbound_frame_counter{0};
@@ -196,7 +205,11 @@ bool WinpkFilterThread::redirect_to_game_server(platform::PacketDriver& api,
             return false;
         }
         if (logging_enabled()) {
-            log_tcp_packet("Redirected outbound packet of " + destination.to_string(), packet, tcp);
+            log_tcp_packet("Redirected outbound packet of " + redirector->name(), packet, tcp);
+        }
+        if (DnsOverrideNatTable* table = redirector->translation_table()) {
+            table->add(network_order_u32(bytes.data()), transport_source_port(tcp),
+                       network_order_u32(target.data()));
         }
         return true;
     }
@@ -227,7 +240,43 @@ bool WinpkFilterThread::on_inbound_frame(platform::PacketDriver& api, const plat
             emit inbound_packet_intercepted(connection, owner, int(packet.tcp_payload_length(tcp)));
         }
     }
+    if (ipv4 && return_game_server_packet(api, request, packet, tcp)) {
+        return true;
+    }
     return dns_override_inbound_frame(api, request, packet);
+}
+
+bool WinpkFilterThread::return_game_server_packet(platform::PacketDriver& api,
+                                                  const platform::PacketRequest& request,
+                                                  IpPacketView& packet, std::uint8_t* tcp) {
+    const std::uint32_t source = network_order_u32(packet.ipv4_header + 12);
+    const std::uint16_t port = transport_destination_port(tcp);
+    for (const auto& redirector : game_redirectors) {
+        // A stopped redirector gives back no replies either: they reach the game from the
+        // address they came from, and the game drops them.
+        if (!redirector || !redirector->is_started()) {
+            continue;
+        }
+        DnsOverrideNatTable* table = redirector->translation_table();
+        if (table == nullptr) {
+            continue;
+        }
+        const std::optional<std::uint32_t> requested = table->find(source, port);
+        if (!requested) {
+            continue;
+        }
+        std::memcpy(packet.ipv4_header + 12, &*requested, 4);
+        (void)recalc_tcp_ipv4_checksums(packet, tcp);
+        if (!api.send_packet_to_stack(request)) {
+            log_error("[Proxy] Cannot send redirected inbound packet to MSTCP");
+            return false;
+        }
+        if (logging_enabled()) {
+            log_tcp_packet("Redirected inbound packet of " + redirector->name(), packet, tcp);
+        }
+        return true;
+    }
+    return false;
 }
 
 bool WinpkFilterThread::on_inbound_udp_frame(platform::PacketDriver& api,

@@ -6,6 +6,7 @@
 #include "client/app/wide_text.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
+#include "client/proxy/dns_answer_rewriter.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/udp_packet_filter.h"
 #include "client/proxy/winpk_filter_thread.h"
@@ -511,7 +512,27 @@ void WinpkFilterThread::udp_receive(platform::EndpointId id, const platform::Flo
             for (const auto& filter : udp_packet_filters) {
                 filter->on_inbound_packet(connection, payload);
             }
-            // The DNS answer rewriter of the apps' CDN redirections would take its turn here.
+            // The sniffers saw the answer as the server gave it; the copy is this call's own, so
+            // the driver's threads rewrite side by side.
+            if (environment.dns_answer_rewriter) {
+                std::vector<std::uint8_t> replacement;
+                switch (environment.dns_answer_rewriter->process_answer(payload, replacement)
+                            .value_or(UdpPacketFilter::Verdict::pass)) {
+                case UdpPacketFilter::Verdict::modified:
+                    flow_driver->udp_post_receive(id, remote, payload, options);
+                    return;
+                case UdpPacketFilter::Verdict::replaced:
+                    if (!replacement.empty()) {
+                        flow_driver->udp_post_receive(id, remote, replacement, options);
+                        return;
+                    }
+                    break;
+                case UdpPacketFilter::Verdict::drop:
+                    return;
+                case UdpPacketFilter::Verdict::pass:
+                    break;
+                }
+            }
         }
         if (redirect_table) {
             const std::lock_guard lock(redirect_table->udp_mutex);

@@ -10,6 +10,7 @@
 #include "client/apps/network_map.h"
 #include "client/apps/server_records.h"
 #include "client/proxy/dns_override.h"
+#include "client/proxy/dns_redirector.h"
 #include "client/proxy/domain_name_server.h"
 #include "client/rules/ip_groups.h"
 #include "client/services/remote_config.h"
@@ -149,6 +150,11 @@ void WinpkFilterThread::recache_app_file_names() {
         return;
     }
     log_debug("[Proxy] Re-cache apps file names...");
+    // A rewriter the environment brings is its own; the engine fills only the one it made.
+    const bool own_rewriter = dns_redirector || !environment.dns_answer_rewriter;
+    if (dns_redirector) {
+        dns_redirector->clear();
+    }
     for (App* app : environment.apps) {
         if (app == nullptr) {
             break;
@@ -156,7 +162,14 @@ void WinpkFilterThread::recache_app_file_names() {
         for (const auto& name : app->executable_patterns()) {
             add_to_index(name, app);
         }
-        // The DNS answer redirections of the apps are registered by their own redirector.
+        // Every app's redirections, switched on or not: the switch is read per answer.
+        if (own_rewriter && !app->dns_redirections().empty()) {
+            if (!dns_redirector) {
+                dns_redirector = std::make_shared<DnsRedirector>();
+                environment.dns_answer_rewriter = dns_redirector;
+            }
+            dns_redirector->add_redirections(app, app->dns_redirections());
+        }
     }
     std::stable_sort(patterns.begin(), patterns.end(), [](const PatternEntry& a, const PatternEntry& b) {
         return a.pattern.text().size() > b.pattern.text().size();

@@ -54,6 +54,7 @@ class App;
 class ClientBase;
 class Connection;
 class DnsAnswerRewriter;
+class DnsRedirector;
 class DnsOverride;
 class DomainNameServer;
 class GameRedirectorControl;
@@ -347,6 +348,10 @@ private:
     // IPv4 TCP to an address a started game redirector translates: sent on to its new address.
     bool redirect_to_game_server(platform::PacketDriver& api, const platform::PacketRequest& request,
                                  IpPacketView& packet, std::uint8_t* tcp_header);
+    // IPv4 TCP from where a game redirector sent a connection: given back the address the game
+    // asked for.
+    bool return_game_server_packet(platform::PacketDriver& api, const platform::PacketRequest& request,
+                                   IpPacketView& packet, std::uint8_t* tcp_header);
     bool on_inbound_udp_frame(platform::PacketDriver& api, const platform::PacketRequest& request,
                               IpPacketView& packet, std::uint8_t* udp_header);
     // Turns an unredirected connection's packet into a reset from its server, queued for the game.
@@ -394,6 +399,8 @@ private:
     Environment environment;
     std::shared_ptr<ProtocolControlBlocks> redirect_table;
     std::vector<std::shared_ptr<GameRedirectorControl>> game_redirectors;
+    // Made at construction when an app has DNS redirections; then read without a lock.
+    std::shared_ptr<DnsRedirector> dns_redirector;
     std::vector<std::shared_ptr<UdpPacketFilter>> udp_packet_filters;
     std::atomic<bool> notifications{false};
     std::atomic<std::uint32_t> dns_override_address{0};
