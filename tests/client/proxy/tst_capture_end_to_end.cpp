@@ -1,0 +1,271 @@
+// The packet-filter capture on real sockets: this program moves itself, before any thread starts,
+// into a network namespace of its own whose route is the stack side of a TUN pair; the peer side
+// holds the echo destination and the DNS stub. The capture engine and the local relay server run
+// here under the proxy facade, with a library session on the web-API stand-in and the relay
+// stand-in (which reaches the destination from 10.77.0.3, through the capture, as a process no app
+// names). The stand-in game's traffic must come to the echo server from the relay; the same
+// program under another name must reach it directly.
+#include <QtTest>
+
+// After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
+// the first standard header it reads.
+#include "../apps/app_support.h"
+#include "../apps/service_session.h"
+#include "client/apps/app.h"
+#include "client/apps/connection.h"
+#include "client/proxy/local_server.h"
+#include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/proxy.h"
+#include "client/proxy/winpk_filter_thread.h"
+#include "client/rules/app_rules.h"
+#include "client/rules/proxy_rule.h"
+#include "client/shaper/traffic_shaper.h"
+#include "platform/capture_backends.h"
+#include "platform/tun_pair_packet_driver.h"
+#include "testing/capture_network.h"
+#include "testing/child_process.h"
+#include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/test_support.h"
+
+#include <QProcess>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <sched.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+using quorvel::DivertDriver;
+using testing_support::CaptureNetwork;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Why this program could not make its namespace; empty once it lives in one.
+std::string namespace_refusal;
+
+const platform::TunPairConfig devices{"qvs0", "qvw0"};
+constexpr const char* relay_ipv4 = "10.77.0.3";
+constexpr const char* relay_ipv6 = "fd77::3";
+
+struct GameRun {
+    int exit_code = -1;
+    QString output;
+};
+
+GameRun run_game(const char* program, const QStringList& arguments) {
+    QProcess process;
+    process.setProgram(QString::fromUtf8(program));
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start();
+    GameRun run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        run.output = QStringLiteral("no end within 30 s: ") + QString::fromUtf8(process.readAll());
+        return run;
+    }
+    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromUtf8(process.readAll());
+    return run;
+}
+
+} // namespace
+
+class CaptureEndToEndTest : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
+    std::shared_ptr<platform::TunPairPacketDriver> driver;
+    std::unique_ptr<CaptureNetwork> network;
+    std::unique_ptr<testing_support::ChildProcess> relay;
+    std::unique_ptr<apps_test::ServiceStandIn> service;
+    std::unique_ptr<apps_test::LibrarySession> session;
+    std::shared_ptr<const quorvel::NetworkMap> map = apps_test::network_map({{1, 4}, {2, 4}});
+    std::unique_ptr<quorvel::App> game;
+    quorvel::TrafficShaper shaper;
+    std::shared_ptr<quorvel::ProtocolControlBlocks> redirect_table;
+    std::shared_ptr<quorvel::WinpkFilterThread> engine;
+    std::unique_ptr<quorvel::Proxy> proxy;
+
+    // The echo server's contacts of one kind since the last clear.
+    std::vector<testing_support::PeerContact> contacts(const char* service_name) const {
+        std::vector<testing_support::PeerContact> found;
+        for (const auto& contact : network->contacts()) {
+            if (contact.service == service_name) {
+                found.push_back(contact);
+            }
+        }
+        return found;
+    }
+
+private slots:
+    void initTestCase() {
+        if (!namespace_refusal.empty()) {
+            QSKIP(namespace_refusal.c_str());
+        }
+        driver = std::make_shared<platform::TunPairPacketDriver>(devices);
+        QVERIFY2(driver->is_driver_loaded(), driver->open_error().c_str());
+        auto built = CaptureNetwork::build(devices.stack_device, devices.wire_device);
+        if (auto* error = std::get_if<std::string>(&built)) {
+            QFAIL(error->c_str());
+        }
+        network = std::move(std::get<std::unique_ptr<CaptureNetwork>>(built));
+        const auto ip = testing_support::ip_tool();
+        for (const auto& command : std::vector<std::vector<std::string>>{
+                 {ip, "addr", "add", std::string(relay_ipv4) + "/24", "dev", devices.stack_device},
+                 // Deprecated at once, so the kernel never picks it as the source of the games.
+                 {ip, "-6", "addr", "add", std::string(relay_ipv6) + "/64", "dev", devices.stack_device,
+                  "nodad", "preferred_lft", "0"}}) {
+            const auto failure = testing_support::run_command(command);
+            QVERIFY2(failure.empty(), failure.c_str());
+        }
+
+        relay = std::make_unique<testing_support::ChildProcess>(
+            std::vector<std::string>{QUORVEL_RELAY_PROGRAM, "--quiet", "--as-requested", "--requested-prefix",
+                                     "45.10.20.0/24", "--requested-prefix", "2a0c:77::/64",
+                                     "--source-address", relay_ipv4, "--source-address", relay_ipv6},
+            testing_support::ChildProcessOptions{.quiet = true});
+        QVERIFY(relay->started());
+        service = std::make_unique<apps_test::ServiceStandIn>();
+        session = std::make_unique<apps_test::LibrarySession>(*service);
+        session->set_client_ping(1, 5, 5);
+        session->set_client_ping(2, 3, 3);
+
+        quorvel::AppDefinition definition = apps_test::definition(1);
+        definition.final_servers = apps_test::fs_ids({1, 2});
+        quorvel::AppRules rules;
+        auto proxify = std::make_shared<quorvel::ProxyRule>();
+        proxify->type = quorvel::ProxyRule::Type::proxify;
+        rules.rules =
+            std::make_shared<quorvel::ProxyRules>(std::vector<std::shared_ptr<quorvel::ProxyRule>>{proxify});
+        rules.file_patterns.insert(u"qv_test_game");
+        game = std::make_unique<quorvel::App>(definition, nullptr, std::move(rules),
+                                              quorvel::App::Services{map, nullptr});
+        QVERIFY(game->set_static_fs(libquorvel::FinalServerID(2)));
+        QVERIFY(game->set_routes_for_tcp_connections(1, 0));
+        QVERIFY(game->set_routes_for_udp_connections(0, 1));
+        game->enable();
+
+        proxy = std::make_unique<quorvel::Proxy>(
+            nullptr,
+            [this](DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
+                -> std::shared_ptr<quorvel::CaptureEngine> {
+                redirect_table = table;
+                quorvel::WinpkFilterThread::Environment environment;
+                environment.client_base = session->host;
+                environment.traffic_shaper = &shaper;
+                environment.has_apps_registry = true;
+                environment.apps = {game.get()};
+                environment.ipv6_capable_final_servers = {1, 2};
+                environment.show_error = [](const QString& title, const QString& text) {
+                    qWarning("%s: %s", qPrintable(title), qPrintable(text));
+                };
+                environment.packet_driver = [shared = driver]() -> std::shared_ptr<platform::PacketDriver> {
+                    return shared;
+                };
+                engine = std::make_shared<quorvel::WinpkFilterThread>(
+                    quorvel::WinpkFilterThread::mode_packet_filter, table, std::move(environment));
+                return engine;
+            },
+            [this](DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
+                return std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
+            });
+        connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this,
+                [](const std::shared_ptr<quorvel::LocalServer>& server) {
+                    server->created_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+                    server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+                    server->closed_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+                    server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {
+                    };
+                    server->high_rtt_handler = [] {};
+                });
+        QVERIFY(proxy->start(DivertDriver::packet_filter));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->is_running(), 20000);
+    }
+
+    void cleanup() {
+        client_test::show_log_if_failed(*log, 80);
+        log->clear();
+        if (network) {
+            network->clear_contacts();
+        }
+    }
+
+    void cleanupTestCase() {
+        if (proxy) {
+            proxy->stop_for_destruction();
+        }
+        proxy.reset();
+        engine.reset();
+        session.reset();
+        service.reset();
+        relay.reset();
+        network.reset();
+        driver.reset();
+    }
+
+    void gameTrafficGoesThroughTheRelay_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("seen");
+        for (const char* protocol : {"tcp", "udp"}) {
+            for (const bool ipv6 : {false, true}) {
+                const QString address =
+                    ipv6 ? testing_support::capture_echo_ipv6 : testing_support::capture_echo_ipv4;
+                QTest::addRow("game %s %s", protocol, ipv6 ? "IPv6" : "IPv4")
+                    << QStringLiteral(QV_TEST_GAME_PROGRAM) << protocol << address
+                    << QString(ipv6 ? relay_ipv6 : relay_ipv4);
+                QTest::addRow("other %s %s", protocol, ipv6 ? "IPv6" : "IPv4")
+                    << QStringLiteral(QV_OTHER_PROGRAM) << protocol << address
+                    << QString(ipv6 ? testing_support::capture_client_ipv6
+                                    : testing_support::capture_client_ipv4);
+            }
+        }
+    }
+
+    void gameTrafficGoesThroughTheRelay() {
+        QFETCH(QString, program);
+        QFETCH(QString, protocol);
+        QFETCH(QString, address);
+        QFETCH(QString, seen);
+        QStringList arguments{protocol, address, QString::number(testing_support::capture_echo_port),
+                              QStringLiteral("1000")};
+        if (protocol == QStringLiteral("udp")) {
+            arguments << QStringLiteral("5");
+        }
+        const auto run = run_game(program.toUtf8().constData(), arguments);
+        QVERIFY2(run.exit_code == 0, qPrintable(run.output));
+        const auto arrivals = contacts(protocol.toUtf8().constData());
+        QVERIFY(!arrivals.empty());
+        for (const auto& contact : arrivals) {
+            QCOMPARE(QString::fromStdString(contact.peer.to_string()), seen);
+            QCOMPARE(QString::fromStdString(contact.local), address);
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    // Before any thread exists, so the whole program and every child it starts live there.
+    if (::unshare(CLONE_NEWNET) != 0) {
+        namespace_refusal = std::string("network namespaces are not allowed here: ") + std::strerror(errno);
+    } else if (!platform::tun_device_opens()) {
+        namespace_refusal = "the TUN device does not open here";
+    } else if (testing_support::ip_tool().empty()) {
+        namespace_refusal = "the ip tool is not installed";
+    } else if (const auto failure =
+                   testing_support::run_command({testing_support::ip_tool(), "link", "set", "lo", "up"});
+               !failure.empty()) {
+        namespace_refusal = failure;
+    }
+    QCoreApplication application(argc, argv);
+    CaptureEndToEndTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_capture_end_to_end.moc"
