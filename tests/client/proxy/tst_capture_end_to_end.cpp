@@ -28,6 +28,7 @@
 #include "tests/client/app/test_support.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <chrono>
@@ -72,6 +73,14 @@ GameRun run_game(const char* program, const QStringList& arguments) {
     run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.output = QString::fromUtf8(process.readAll());
     return run;
+}
+
+// The port of the game's first socket, from its "local ADDRESS PORT" line; 0 without one.
+std::uint16_t local_port(const QString& output) {
+    static const QRegularExpression line(QStringLiteral("^local (\\S+) (\\d+)$"),
+                                         QRegularExpression::MultilineOption);
+    const auto match = line.match(output);
+    return match.hasMatch() ? static_cast<std::uint16_t>(match.captured(2).toUInt()) : 0;
 }
 
 } // namespace
@@ -247,6 +256,79 @@ private slots:
             QCOMPARE(QString::fromStdString(contact.peer.to_string()), seen);
             QCOMPARE(QString::fromStdString(contact.local), address);
         }
+        if (protocol == QStringLiteral("tcp")) {
+            // Once the game's connection has closed, nothing of it stays in the redirect table.
+            const std::uint16_t port = local_port(run.output);
+            QVERIFY(port != 0);
+            const quorvel::TcpPcbKey key{std::uint8_t(address.contains(u':') ? 0 : 1), port};
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    const std::lock_guard lock(redirect_table->tcp_lock);
+                    return !redirect_table->tcp.contains(key);
+                }(),
+                10000);
+        }
+    }
+
+    // A datagram larger than the MTU leaves the game in fragments (DF clear), is relayed whole and
+    // its echo comes back whole.
+    void fragmentedDatagramArrivesIntact() {
+        const auto run =
+            run_game(QV_TEST_GAME_PROGRAM, {QStringLiteral("udp"), testing_support::capture_echo_ipv4,
+                                            QString::number(testing_support::capture_echo_port),
+                                            QStringLiteral("3000"), QStringLiteral("3")});
+        QVERIFY2(run.exit_code == 0, qPrintable(run.output));
+        const auto arrivals = contacts("udp");
+        QCOMPARE(arrivals.size(), std::size_t(3));
+        QCOMPARE(arrivals.front().peer.to_string(), std::string(relay_ipv4));
+    }
+
+    // While the game's flow is relayed, the destination cannot reach the game's port directly.
+    void strayDatagramToARelayedFlowIsDropped() {
+        QProcess game_process;
+        game_process.start(QStringLiteral(QV_TEST_GAME_PROGRAM),
+                           {QStringLiteral("udp-linger"), testing_support::capture_echo_ipv4,
+                            QString::number(testing_support::capture_echo_port), QStringLiteral("2")});
+        QString output;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (output += QString::fromUtf8(game_process.readAllStandardOutput()), local_port(output) != 0),
+            20000);
+        const boost::asio::ip::udp::endpoint game_endpoint(
+            boost::asio::ip::make_address(testing_support::capture_client_ipv4), local_port(output));
+        for (int i = 0; i < 3; ++i) {
+            network->send_from_echo(game_endpoint, std::vector<std::uint8_t>(50, std::uint8_t(i)));
+        }
+        QVERIFY(game_process.waitForFinished(20000));
+        output += QString::fromUtf8(game_process.readAllStandardOutput());
+        QVERIFY2(output.contains(QStringLiteral("ok")) && !output.contains(QStringLiteral("stray")),
+                 qPrintable(output));
+        QCOMPARE(contacts("udp").front().peer.to_string(), std::string(relay_ipv4));
+    }
+
+    // A connection the game opened while its app was off is reset once the app is on, and the
+    // game's new connection is relayed. Last: it switches the app off and on.
+    void directConnectionIsResetWhenTheAppIsSwitchedOn() {
+        game->disable();
+        engine->on_app_status_changed(game.get());
+        QProcess game_process;
+        game_process.start(QStringLiteral(QV_TEST_GAME_PROGRAM),
+                           {QStringLiteral("tcp-hold"), testing_support::capture_echo_ipv4,
+                            QString::number(testing_support::capture_echo_port), QStringLiteral("20")});
+        QString output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += QString::fromUtf8(game_process.readAllStandardOutput()),
+                                  output.contains(QStringLiteral("connected"))),
+                                 20000);
+        game->enable();
+        engine->on_app_status_changed(game.get());
+        QVERIFY(game_process.waitForFinished(30000));
+        output += QString::fromUtf8(game_process.readAllStandardOutput());
+        QVERIFY2(game_process.exitCode() == 0 && output.contains(QStringLiteral("reset")) &&
+                     output.contains(QStringLiteral("reconnected")),
+                 qPrintable(output));
+        const auto arrivals = contacts("tcp");
+        QCOMPARE(arrivals.size(), std::size_t(2));
+        QCOMPARE(arrivals[0].peer.to_string(), std::string(testing_support::capture_client_ipv4));
+        QCOMPARE(arrivals[1].peer.to_string(), std::string(relay_ipv4));
     }
 };
 
