@@ -10,7 +10,7 @@
 //                                  still arrives within SECONDS
 //   tcp-hold ADDRESS PORT SECONDS  a connection echoing a line every 100 ms; when it is reset,
 //                                  "reset", one reconnection and "reconnected" after its echo
-//   dns SERVER NAME                one A query; "answer ADDRESS"
+//   dns SERVER NAME                one A query (IPv4); "answer ADDRESS from SERVER"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -226,13 +226,17 @@ int run_dns(const Target& server, const std::string& name) {
     }
     print_local(fd);
     unsigned char answer[512];
-    const auto n = ::recv(fd, answer, sizeof answer, 0);
+    sockaddr_in from{};
+    socklen_t from_length = sizeof from;
+    const auto n = ::recvfrom(fd, answer, sizeof answer, 0, reinterpret_cast<sockaddr*>(&from), &from_length);
     if (n < static_cast<ssize_t>(query.size() + 16)) {
         return fail("dns answer");
     }
     char text[INET_ADDRSTRLEN] = {};
+    char sender[INET_ADDRSTRLEN] = {};
     ::inet_ntop(AF_INET, answer + n - 4, text, sizeof text);
-    std::printf("answer %s\nok\n", text);
+    ::inet_ntop(AF_INET, &from.sin_addr, sender, sizeof sender);
+    std::printf("answer %s from %s\nok\n", text, sender);
     return 0;
 }
 

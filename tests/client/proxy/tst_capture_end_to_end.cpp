@@ -13,6 +13,7 @@
 #include "../apps/service_session.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
+#include "client/proxy/dns_override.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/proxy.h"
@@ -99,6 +100,7 @@ class CaptureEndToEndTest : public QObject {
     quorvel::TrafficShaper shaper;
     std::shared_ptr<quorvel::ProtocolControlBlocks> redirect_table;
     std::shared_ptr<quorvel::WinpkFilterThread> engine;
+    std::unique_ptr<quorvel::DnsOverride> dns_override;
     std::unique_ptr<quorvel::Proxy> proxy;
 
     // The echo server's contacts of one kind since the last clear.
@@ -160,6 +162,11 @@ private slots:
         QVERIFY(game->set_routes_for_udp_connections(0, 1));
         game->enable();
 
+        // The override sends every DNS query to the stub's second address.
+        dns_override = std::make_unique<quorvel::DnsOverride>(quorvel::DnsOverride::Sources{
+            [] { return std::optional<QString>(QString::fromUtf8(testing_support::capture_dns_second)); },
+            nullptr});
+        QVERIFY(dns_override->enabled());
         proxy = std::make_unique<quorvel::Proxy>(
             nullptr,
             [this](DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
@@ -174,6 +181,7 @@ private slots:
                 environment.show_error = [](const QString& title, const QString& text) {
                     qWarning("%s: %s", qPrintable(title), qPrintable(text));
                 };
+                environment.dns_override = dns_override.get();
                 environment.packet_driver = [shared = driver]() -> std::shared_ptr<platform::PacketDriver> {
                     return shared;
                 };
@@ -210,6 +218,7 @@ private slots:
             proxy->stop_for_destruction();
         }
         proxy.reset();
+        dns_override.reset();
         engine.reset();
         session.reset();
         service.reset();
@@ -268,6 +277,23 @@ private slots:
                 }(),
                 10000);
         }
+    }
+
+    // With the DNS override on, a query to the first stub address is answered by the override
+    // address, and the answer still comes from the address the program asked.
+    void dnsOverrideAnswersInTheNameOfTheAskedServer() {
+        const auto run =
+            run_game(QV_OTHER_PROGRAM, {QStringLiteral("dns"), testing_support::capture_dns_first,
+                                        QStringLiteral("match.example")});
+        QVERIFY2(run.exit_code == 0, qPrintable(run.output));
+        QVERIFY2(run.output.contains(
+                     QStringLiteral("answer %1 from %2")
+                         .arg(testing_support::capture_dns_second, testing_support::capture_dns_first)),
+                 qPrintable(run.output));
+        const auto asked = contacts("dns");
+        QCOMPARE(asked.size(), std::size_t(1));
+        QCOMPARE(asked.front().local, std::string(testing_support::capture_dns_second));
+        QCOMPARE(asked.front().peer.to_string(), std::string(testing_support::capture_client_ipv4));
     }
 
     // A datagram larger than the MTU leaves the game in fragments (DF clear), is relayed whole and
