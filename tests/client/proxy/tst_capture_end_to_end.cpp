@@ -17,11 +17,13 @@
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/proxy.h"
+#include "client/proxy/udp_reply_sink.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/rules/app_rules.h"
 #include "client/rules/proxy_rule.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/capture_backends.h"
+#include "platform/sim_flow_driver.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
 #include "testing/child_process.h"
@@ -30,11 +32,16 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <poll.h>
 #include <sched.h>
 #include <string>
 #include <thread>
@@ -84,6 +91,24 @@ std::uint16_t local_port(const QString& output) {
     return match.hasMatch() ? static_cast<std::uint16_t>(match.captured(2).toUInt()) : 0;
 }
 
+// Where the flow-filter local server hands the game's UDP replies: kept for the test.
+class ReplyQueue final : public quorvel::UdpReplySink {
+public:
+    void post_receive(std::uint64_t, const quorvel::SockaddrBytes&, const char* data, std::size_t length,
+                      const char*) override {
+        const std::lock_guard lock(mutex);
+        replies.emplace_back(data, length);
+    }
+    [[nodiscard]] std::vector<std::string> taken() {
+        const std::lock_guard lock(mutex);
+        return replies;
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::string> replies;
+};
+
 } // namespace
 
 class CaptureEndToEndTest : public QObject {
@@ -112,6 +137,27 @@ class CaptureEndToEndTest : public QObject {
             }
         }
         return found;
+    }
+
+    quorvel::WinpkFilterThread::Environment engine_environment() {
+        quorvel::WinpkFilterThread::Environment environment;
+        environment.client_base = session->host;
+        environment.traffic_shaper = &shaper;
+        environment.has_apps_registry = true;
+        environment.apps = {game.get()};
+        environment.ipv6_capable_final_servers = {1, 2};
+        environment.show_error = [](const QString& title, const QString& text) {
+            qWarning("%s: %s", qPrintable(title), qPrintable(text));
+        };
+        return environment;
+    }
+
+    static void install_handlers(const std::shared_ptr<quorvel::LocalServer>& server) {
+        server->created_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+        server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+        server->closed_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+        server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {};
+        server->high_rtt_handler = [] {};
     }
 
 private slots:
@@ -172,15 +218,7 @@ private slots:
             [this](DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
                 -> std::shared_ptr<quorvel::CaptureEngine> {
                 redirect_table = table;
-                quorvel::WinpkFilterThread::Environment environment;
-                environment.client_base = session->host;
-                environment.traffic_shaper = &shaper;
-                environment.has_apps_registry = true;
-                environment.apps = {game.get()};
-                environment.ipv6_capable_final_servers = {1, 2};
-                environment.show_error = [](const QString& title, const QString& text) {
-                    qWarning("%s: %s", qPrintable(title), qPrintable(text));
-                };
+                auto environment = engine_environment();
                 environment.dns_override = dns_override.get();
                 environment.packet_driver = [shared = driver]() -> std::shared_ptr<platform::PacketDriver> {
                     return shared;
@@ -192,15 +230,7 @@ private slots:
             [this](DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
                 return std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
             });
-        connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this,
-                [](const std::shared_ptr<quorvel::LocalServer>& server) {
-                    server->created_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-                    server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-                    server->closed_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-                    server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {
-                    };
-                    server->high_rtt_handler = [] {};
-                });
+        connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this, &install_handlers);
         QVERIFY(proxy->start(DivertDriver::packet_filter));
         QTRY_VERIFY_WITH_TIMEOUT(engine->is_running(), 20000);
     }
@@ -355,6 +385,93 @@ private slots:
         QCOMPARE(arrivals.size(), std::size_t(2));
         QCOMPARE(arrivals[0].peer.to_string(), std::string(testing_support::capture_client_ipv4));
         QCOMPARE(arrivals[1].peer.to_string(), std::string(relay_ipv4));
+    }
+
+    // Flow-filter mode, with the driver simulated in process: the engine rewrites the game's
+    // connect to the local server, whose relay reaches the echo destination; the game's UDP goes
+    // up through the upstream queue. Last: it ends the packet-filter run.
+    void flowFilterModeRelaysThroughTheStandIn() {
+        proxy->stop_for_destruction();
+        proxy.reset();
+        engine.reset();
+        auto flow_driver = std::make_shared<platform::SimFlowDriver>();
+        constexpr std::uint32_t game_pid = 4242;
+        flow_driver->set_process_path(game_pid, u"/opt/games/qv_test_game");
+        auto replies = std::make_shared<ReplyQueue>();
+        std::shared_ptr<quorvel::ProtocolControlBlocks> flow_table;
+        quorvel::Proxy flow_proxy(
+            nullptr,
+            [&](DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
+                -> std::shared_ptr<quorvel::CaptureEngine> {
+                flow_table = table;
+                auto environment = engine_environment();
+                environment.flow_driver = [flow_driver]() -> std::shared_ptr<platform::FlowDriver> {
+                    return flow_driver;
+                };
+                return std::make_shared<quorvel::WinpkFilterThread>(
+                    quorvel::WinpkFilterThread::mode_flow_filter, table, std::move(environment));
+            },
+            [&](DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
+                auto server = std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
+                server->udp_reply_sink = replies;
+                return server;
+            });
+        connect(&flow_proxy, &quorvel::Proxy::local_server_is_about_to_start, this, &install_handlers);
+        QVERIFY(flow_proxy.start(DivertDriver::flow_filter));
+        const auto stop = qScopeGuard([&flow_proxy] { flow_proxy.stop_for_destruction(); });
+
+        const auto echo_v4 = boost::asio::ip::make_address(testing_support::capture_echo_ipv4);
+        const auto client_v4 = boost::asio::ip::make_address(testing_support::capture_client_ipv4);
+        boost::asio::io_context context;
+        boost::asio::ip::tcp::socket game_socket(context);
+        game_socket.open(boost::asio::ip::tcp::v4());
+        game_socket.bind({boost::asio::ip::address_v4::loopback(), 0});
+        const std::uint16_t game_port = game_socket.local_endpoint().port();
+        const auto outcome =
+            flow_driver->connect_tcp(game_pid, platform::flow_sockaddr(client_v4, game_port),
+                                     platform::flow_sockaddr(echo_v4, testing_support::capture_echo_port));
+        QVERIFY(outcome.indicated && !outcome.blocked);
+        const auto rewritten = outcome.connection.remote_address;
+        QCOMPARE(platform::flow_sockaddr_family(rewritten), std::uint16_t(AF_INET));
+        const auto ip = platform::flow_sockaddr_ip(rewritten);
+        boost::asio::ip::address_v4::bytes_type loopback{};
+        std::copy(ip.begin(), ip.end(), loopback.begin());
+        QCOMPARE(boost::asio::ip::address_v4(loopback), boost::asio::ip::address_v4::loopback());
+        game_socket.connect({boost::asio::ip::address_v4(loopback), platform::flow_sockaddr_port(rewritten)});
+        const std::string sent(1000, 'q');
+        boost::asio::write(game_socket, boost::asio::buffer(sent));
+        // Read with a deadline: a relay that never answers must fail the test, not hang it.
+        std::string echoed;
+        game_socket.non_blocking(true);
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (echoed.size() < sent.size() && std::chrono::steady_clock::now() < deadline) {
+            pollfd readable{game_socket.native_handle(), POLLIN, 0};
+            if (::poll(&readable, 1, 100) <= 0) {
+                continue;
+            }
+            std::array<char, 4096> chunk{};
+            boost::system::error_code error;
+            const std::size_t n = game_socket.read_some(boost::asio::buffer(chunk), error);
+            if (error) {
+                break;
+            }
+            echoed.append(chunk.data(), n);
+        }
+        QCOMPARE(echoed, sent);
+
+        const auto datagram_socket =
+            flow_driver->create_udp_socket(game_pid, platform::flow_sockaddr(client_v4, 5000));
+        const std::vector<std::uint8_t> datagram(200, 0x5A);
+        flow_driver->send_datagram(
+            datagram_socket, platform::flow_sockaddr(echo_v4, testing_support::capture_echo_port), datagram);
+        QTRY_COMPARE_WITH_TIMEOUT(replies->taken().size(), std::size_t(1), 20000);
+        QCOMPARE(replies->taken().front(), std::string(datagram.begin(), datagram.end()));
+
+        QCOMPARE(contacts("tcp").size(), std::size_t(1));
+        QCOMPARE(contacts("tcp").front().peer.to_string(), std::string(relay_ipv4));
+        QCOMPARE(contacts("udp").size(), std::size_t(1));
+        QCOMPARE(contacts("udp").front().peer.to_string(), std::string(relay_ipv4));
+        game_socket.close();
     }
 };
 
