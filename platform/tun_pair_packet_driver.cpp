@@ -61,6 +61,14 @@ std::string bring_up(const std::string& name) {
     request.ifr_mtu = TunPairPacketDriver::mtu;
     if (::ioctl(control, SIOCSIFMTU, &request) != 0) {
         error = system_error("MTU of " + name);
+        ::close(control);
+        return error;
+    }
+    // The queue between the kernel and the forwarding thread: long enough for a burst a busy
+    // machine keeps the thread from at once.
+    request.ifr_qlen = TunPairPacketDriver::queue_limit;
+    if (::ioctl(control, SIOCSIFTXQLEN, &request) != 0) {
+        error = system_error("queue length of " + name);
     } else if (::ioctl(control, SIOCGIFFLAGS, &request) != 0) {
         error = system_error("flags of " + name);
     } else {

@@ -9,6 +9,7 @@
 #include <boost/asio/write.hpp>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +21,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -152,6 +154,8 @@ struct CaptureNetwork::Services {
     std::vector<std::unique_ptr<tcp::acceptor>> acceptors;
     std::vector<std::unique_ptr<udp::socket>> echo_sockets;
     std::vector<std::unique_ptr<udp::socket>> dns_sockets;
+    std::unique_ptr<udp::socket> discard_socket;
+    std::atomic<std::uint64_t> discarded{0};
 
     void note(const char* service, const asio::ip::address& local, const asio::ip::address& peer,
               std::uint16_t port) {
@@ -230,6 +234,20 @@ struct CaptureNetwork::Services {
             });
     }
 
+    void discard(udp::socket& socket) {
+        auto buffer = std::make_shared<std::array<std::uint8_t, 65536>>();
+        socket.async_receive(asio::buffer(*buffer),
+                             [this, &socket, buffer](boost::system::error_code error, std::size_t) {
+                                 if (error == asio::error::operation_aborted) {
+                                     return;
+                                 }
+                                 if (!error) {
+                                     discarded.fetch_add(1, std::memory_order_relaxed);
+                                 }
+                                 discard(socket);
+                             });
+    }
+
     // Made on a thread inside the peer namespace, so the sockets are the peer's.
     std::string open_all() {
         try {
@@ -258,6 +276,16 @@ struct CaptureNetwork::Services {
                 dns_sockets.push_back(std::make_unique<udp::socket>(
                     io.io_context(), udp::endpoint(asio::ip::make_address(address), capture_dns_port)));
             }
+            discard_socket = std::make_unique<udp::socket>(
+                io.io_context(),
+                udp::endpoint(asio::ip::make_address(capture_echo_ipv4), capture_discard_port));
+            // Bursts of the benchmarks must not overflow the default buffer.
+            const int buffer_size = 8 << 20;
+            // Forced past the system's limit where allowed (root); the plain size otherwise.
+            if (::setsockopt(discard_socket->native_handle(), SOL_SOCKET, SO_RCVBUFFORCE, &buffer_size,
+                             sizeof buffer_size) != 0) {
+                discard_socket->set_option(asio::socket_base::receive_buffer_size(buffer_size));
+            }
         } catch (const boost::system::system_error& error) {
             return std::string("peer services: ") + error.what();
         }
@@ -271,6 +299,7 @@ struct CaptureNetwork::Services {
             for (auto& socket : dns_sockets) {
                 answer_queries(*socket);
             }
+            discard(*discard_socket);
         });
         return {};
     }
@@ -287,6 +316,7 @@ struct CaptureNetwork::Services {
             acceptors.clear();
             echo_sockets.clear();
             dns_sockets.clear();
+            discard_socket.reset();
             closed.set_value();
         });
         closed.get_future().wait();
@@ -370,6 +400,10 @@ CaptureNetwork::build(const std::string& stack_device, const std::string& wire_d
 std::vector<PeerContact> CaptureNetwork::contacts() const {
     const std::lock_guard lock(services->mutex);
     return services->contacts;
+}
+
+std::uint64_t CaptureNetwork::discarded() const {
+    return services->discarded.load(std::memory_order_relaxed);
 }
 
 void CaptureNetwork::clear_contacts() {

@@ -24,6 +24,8 @@ inline constexpr const char* capture_client_ipv6 = "fd77::2";
 inline constexpr const char* capture_echo_ipv4 = "45.10.20.30";
 inline constexpr const char* capture_echo_ipv6 = "2a0c:77::30";
 inline constexpr std::uint16_t capture_echo_port = 7000;
+// A UDP port of the echo addresses that takes datagrams without answering, counting them.
+inline constexpr std::uint16_t capture_discard_port = 9;
 inline constexpr const char* capture_dns_first = "45.10.20.53";
 inline constexpr const char* capture_dns_second = "45.10.20.54";
 inline constexpr std::uint16_t capture_dns_port = 53;
@@ -48,6 +50,8 @@ public:
     CaptureNetwork& operator=(const CaptureNetwork&) = delete;
 
     [[nodiscard]] std::vector<PeerContact> contacts() const;
+    // Datagrams the discard port took (they are not contacts).
+    [[nodiscard]] std::uint64_t discarded() const;
     void clear_contacts();
     // A datagram from the UDP echo's own socket on the address family of `to`.
     void send_from_echo(const boost::asio::ip::udp::endpoint& to, const std::vector<std::uint8_t>& payload);

@@ -10,6 +10,8 @@
 //                                  still arrives within SECONDS
 //   tcp-hold ADDRESS PORT SECONDS  a connection echoing a line every 100 ms; when it is reset,
 //                                  "reset", one reconnection and "reconnected" after its echo
+//   udp-send ADDRESS PORT SIZE COUNT RATE  COUNT datagrams of SIZE bytes at RATE a second, no
+//                                  answers awaited; "sent N"
 //   dns SERVER NAME                one A query (IPv4); "answer ADDRESS from SERVER"
 
 #include <arpa/inet.h>
@@ -179,6 +181,26 @@ int run_udp_linger(const Target& target, unsigned seconds) {
     return 0;
 }
 
+int run_udp_send(const Target& target, std::size_t size, unsigned long count, unsigned long rate) {
+    const int fd = udp_socket(target);
+    const std::string datagram = pattern(size, 3);
+    const auto start = std::chrono::steady_clock::now();
+    unsigned long sent = 0;
+    for (unsigned long i = 0; i < count; ++i) {
+        // Paced by the clock, so a slow moment is caught up rather than stretched.
+        const auto due = start + std::chrono::microseconds(i * 1000000 / (rate == 0 ? 1 : rate));
+        while (std::chrono::steady_clock::now() < due) {
+        }
+        if (::sendto(fd, datagram.data(), datagram.size(), 0,
+                     reinterpret_cast<const sockaddr*>(&target.address),
+                     target.length) == static_cast<ssize_t>(datagram.size())) {
+            ++sent;
+        }
+    }
+    std::printf("sent %lu\n", sent);
+    return 0;
+}
+
 int run_tcp_hold(const Target& target, unsigned seconds) {
     int fd = open_socket(target.family, SOCK_STREAM, 2000);
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&target.address), target.length) != 0) {
@@ -255,6 +277,9 @@ int main(int argc, char** argv) {
     }
     if (words.size() == 5 && words[0] == "udp") {
         return run_udp(target, number(3), static_cast<unsigned>(number(4)));
+    }
+    if (words.size() == 6 && words[0] == "udp-send") {
+        return run_udp_send(target, number(3), number(4), number(5));
     }
     if (words.size() == 4 && words[0] == "udp-linger") {
         return run_udp_linger(target, static_cast<unsigned>(number(3)));
