@@ -188,6 +188,10 @@ bool valid_frame(const IntermediateBuffer* buffer) noexcept {
 
 } // namespace
 
+bool filter_is_supported(const PacketFilter& filter) noexcept {
+    return is_supported(filter);
+}
+
 bool filter_matches(const PacketFilter& filter, AdapterHandle adapter, std::uint32_t direction,
                     std::span<const std::uint8_t> frame) noexcept {
     if ((filter.adapter != 0 && filter.adapter != adapter) || (filter.direction & direction) == 0) {

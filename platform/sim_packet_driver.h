@@ -171,4 +171,8 @@ private:
 [[nodiscard]] bool filter_matches(const PacketFilter& filter, AdapterHandle adapter, std::uint32_t direction,
                                   std::span<const std::uint8_t> frame) noexcept;
 
+// Whether a filter asks only for what the drivers of this repository evaluate; a table with any
+// other filter is refused whole.
+[[nodiscard]] bool filter_is_supported(const PacketFilter& filter) noexcept;
+
 } // namespace platform

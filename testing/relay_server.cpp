@@ -11,6 +11,7 @@
 #include <boost/asio/post.hpp>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace testing_support {
@@ -54,6 +55,36 @@ std::uint16_t common_free_port(asio::io_context& context, const std::vector<asio
         }
     }
     throw std::runtime_error("no port free on every address of the bridge");
+}
+
+// The address's bytes, an IPv4 address in the last four of sixteen.
+std::array<unsigned char, 16> address_bytes(const asio::ip::address& address) {
+    if (address.is_v6()) {
+        return address.to_v6().to_bytes();
+    }
+    std::array<unsigned char, 16> bytes{};
+    const auto v4 = address.to_v4().to_bytes();
+    std::copy(v4.begin(), v4.end(), bytes.begin() + 12);
+    return bytes;
+}
+
+bool requested_prefix_holds(const std::vector<RelayServer::Options::Prefix>& prefixes,
+                            const asio::ip::address& destination) {
+    return std::any_of(prefixes.begin(), prefixes.end(), [&](const RelayServer::Options::Prefix& prefix) {
+        if (prefix.address.is_v4() != destination.is_v4()) {
+            return false;
+        }
+        const auto want = address_bytes(prefix.address);
+        const auto have = address_bytes(destination);
+        const unsigned bits = std::min(128U, prefix.length + (prefix.address.is_v4() ? 96U : 0U));
+        for (unsigned bit = 0; bit < bits; ++bit) {
+            const unsigned mask = 0x80U >> (bit % 8);
+            if ((want[bit / 8] & mask) != (have[bit / 8] & mask)) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 } // namespace
@@ -142,7 +173,8 @@ void State::on_setup(const std::shared_ptr<Link>& link, libquorvel::BufferView p
     if (const auto& override = options.destination_override) {
         destination = override->address;
         port = request.udp_connection() ? override->udp_port : override->tcp_port;
-    } else if (!destination.is_loopback()) {
+    } else if (!destination.is_loopback() &&
+               !requested_prefix_holds(options.requested_prefixes, destination)) {
         return answer(status::destination_offline, "destinations beyond loopback are not served");
     }
     log("bridge #{}: new {} session of {} to [{}]:{}", bridge->info.id,

@@ -56,6 +56,17 @@ public:
             std::uint16_t udp_port = 0;
         };
         std::optional<Destination> destination_override;
+        // Without an override, destinations inside these prefixes are served as requested too:
+        // the networks a test built in namespaces of its own. Empty by default.
+        struct Prefix {
+            boost::asio::ip::address address;
+            unsigned length = 0;
+        };
+        std::vector<Prefix> requested_prefixes;
+        // The source addresses of the relay's own sockets towards destinations; the system
+        // chooses when unset.
+        std::optional<boost::asio::ip::address_v4> outgoing_ipv4;
+        std::optional<boost::asio::ip::address_v6> outgoing_ipv6;
         // The session's own timer: keep-alive requests after this much silence both ways, and
         // re-requests of missing upstream data.
         std::chrono::milliseconds tick{1000};

@@ -85,16 +85,44 @@ void Session::connect(const asio::ip::address& address, std::uint16_t port) {
                 self->shutdown_destination_when_flushed();
             }
         };
+        boost::system::error_code bind_error;
+        if (const auto source = outgoing_source(address)) {
+            destination_tcp->open(address.is_v6() ? tcp::v6() : tcp::v4(), bind_error);
+            if (!bind_error) {
+                destination_tcp->bind({*source, 0}, bind_error);
+            }
+        }
+        if (bind_error) {
+            asio::post(context, [finish, bind_error] { finish(bind_error); });
+            return;
+        }
         destination_tcp->async_connect({address, port}, finish);
         return;
     }
     boost::system::error_code error;
     destination_udp.emplace(context);
     destination_udp->open(address.is_v6() ? udp::v6() : udp::v4(), error);
+    if (const auto source = outgoing_source(address); source && !error) {
+        destination_udp->bind({*source, 0}, error);
+    }
     if (!error) {
         destination_udp->connect({address, port}, error);
     }
     asio::post(context, [finish, error] { finish(error); });
+}
+
+std::optional<asio::ip::address> Session::outgoing_source(const asio::ip::address& destination) const {
+    const auto shared = state.lock();
+    if (!shared) {
+        return std::nullopt;
+    }
+    if (destination.is_v4() && shared->options.outgoing_ipv4) {
+        return asio::ip::address(*shared->options.outgoing_ipv4);
+    }
+    if (destination.is_v6() && shared->options.outgoing_ipv6) {
+        return asio::ip::address(*shared->options.outgoing_ipv6);
+    }
+    return std::nullopt;
 }
 
 void Session::join(const std::shared_ptr<Link>& link) {

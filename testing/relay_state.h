@@ -108,6 +108,9 @@ struct Session : std::enable_shared_from_this<Session> {
     enum class Phase : std::uint8_t { connecting, open, ended };
 
     void connect(const boost::asio::ip::address& address, std::uint16_t port);
+    // The relay's configured source for a destination of that family, if any.
+    [[nodiscard]] std::optional<boost::asio::ip::address>
+    outgoing_source(const boost::asio::ip::address& destination) const;
     // A link whose set-up named this session: answered at once, or when the destination is known.
     void join(const std::shared_ptr<Link>& link);
     void on_packet(const std::shared_ptr<Link>& link, libquorvel::BufferView packet, std::uint32_t message);

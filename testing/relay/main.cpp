@@ -19,6 +19,7 @@
 #include <iostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,8 @@ struct Arguments {
     std::uint16_t high_udp_port = 0;
     std::string email;
     bool as_requested = false;
+    std::vector<std::string> requested_prefixes;
+    std::vector<std::string> source_addresses;
     bool quiet = false;
     ImpairmentSettings impairments;
 };
@@ -68,6 +71,11 @@ po::options_description describe(Arguments& out) {
     add("email", po::value(&out.email), "accept only this user (default: any)");
     add("as-requested", po::bool_switch(&out.as_requested),
         "relay to the requested destinations, loopback ones only, instead of to the built-in echo server");
+    add("requested-prefix", po::value(&out.requested_prefixes)->composing(),
+        "test networks only: with --as-requested, also serve destinations in this prefix (ADDRESS/LENGTH; "
+        "repeatable)");
+    add("source-address", po::value(&out.source_addresses)->composing(),
+        "the source address of connections to destinations (one per family; repeatable)");
     add("drop", probability_value(out.impairments.drop), "probability (0-1) of dropping a relay packet");
     add("duplicate", probability_value(out.impairments.duplicate), "probability of duplicating one");
     add("reorder", probability_value(out.impairments.reorder), "probability of reordering one");
@@ -77,6 +85,23 @@ po::options_description describe(Arguments& out) {
         "seed of the impairment schedule");
     add("quiet", po::bool_switch(&out.quiet), "do not print sessions");
     return options;
+}
+
+RelayServer::Options::Prefix parse_prefix(const std::string& text) {
+    const auto slash = text.find('/');
+    boost::system::error_code error;
+    const auto address = boost::asio::ip::make_address(text.substr(0, slash), error);
+    unsigned length = 0;
+    const std::string digits = slash == std::string::npos ? "" : text.substr(slash + 1);
+    const bool numeric =
+        !digits.empty() && digits.size() <= 3 && digits.find_first_not_of("0123456789") == std::string::npos;
+    if (numeric) {
+        length = static_cast<unsigned>(std::stoul(digits));
+    }
+    if (error || !numeric || length > (address.is_v4() ? 32U : 128U)) {
+        throw po::error("--requested-prefix: \"" + text + "\" is not ADDRESS/LENGTH");
+    }
+    return {address, length};
 }
 
 RelayServer::Options relay_options(const Arguments& arguments, const testing_support::EchoServer& echo) {
@@ -99,6 +124,21 @@ RelayServer::Options relay_options(const Arguments& arguments, const testing_sup
     options.user_email = arguments.email;
     if (!arguments.as_requested) {
         options.destination_override = {echo.address(), echo.tcp_port(), echo.udp_port()};
+    }
+    for (const auto& text : arguments.requested_prefixes) {
+        options.requested_prefixes.push_back(parse_prefix(text));
+    }
+    for (const auto& text : arguments.source_addresses) {
+        boost::system::error_code error;
+        const auto address = boost::asio::ip::make_address(text, error);
+        if (error) {
+            throw po::error("--source-address: \"" + text + "\" is not an address");
+        }
+        if (address.is_v4()) {
+            options.outgoing_ipv4 = address.to_v4();
+        } else {
+            options.outgoing_ipv6 = address.to_v6();
+        }
     }
     if (!arguments.quiet) {
         options.log = [](std::string_view line) { std::cout << "quorvel-relay: " << line << std::endl; };

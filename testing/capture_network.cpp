@@ -1,0 +1,538 @@
+#include "testing/capture_network.h"
+
+#include "testing/io_thread.h"
+#include "testing/private_network.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <future>
+#include <mutex>
+#include <poll.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace testing_support {
+namespace capture_network_detail {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using asio::ip::udp;
+
+constexpr const char* skip_marker = "\x01skip:";
+
+std::string errno_text(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+std::string joined(const std::vector<std::string>& arguments) {
+    std::string text;
+    for (const auto& argument : arguments) {
+        text += (text.empty() ? "" : " ") + argument;
+    }
+    return text;
+}
+
+// A namespaced setting of the namespace the calling thread is in.
+std::string write_sysctl(const std::string& name, const std::string& value) {
+    const auto path = "/proc/sys/" + name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return errno_text(path);
+    }
+    const bool written = ::write(fd, value.data(), value.size()) == static_cast<ssize_t>(value.size());
+    std::string failure = written ? "" : errno_text(path);
+    ::close(fd);
+    return failure;
+}
+
+// The first of the steps that fails, or empty.
+std::string run_steps(const std::vector<std::function<std::string()>>& steps) {
+    for (const auto& step : steps) {
+        if (auto failure = step(); !failure.empty()) {
+            return failure;
+        }
+    }
+    return {};
+}
+
+std::function<std::string()> ip(std::vector<std::string> arguments) {
+    return [arguments = std::move(arguments)] {
+        std::vector<std::string> command{ip_tool()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return run_command(command);
+    };
+}
+
+std::function<std::string()> sysctl(std::string name, std::string value) {
+    return [name = std::move(name), value = std::move(value)] { return write_sysctl(name, value); };
+}
+
+// A DNS answer to the query: the question echoed with one A record holding `address`, so the
+// asker can tell which stub address answered. Nothing for what is not a one-question query.
+std::vector<std::uint8_t> dns_answer(const std::uint8_t* query, std::size_t length,
+                                     const asio::ip::address_v4& address) {
+    if (length < 12 || (query[2] & 0x80) != 0 || query[4] != 0 || query[5] != 1) {
+        return {};
+    }
+    std::size_t at = 12;
+    while (at < length && query[at] != 0) {
+        if ((query[at] & 0xC0) != 0) {
+            return {};
+        }
+        at += std::size_t(query[at]) + 1;
+    }
+    at += 5; // the root label, type and class
+    if (at > length) {
+        return {};
+    }
+    std::vector<std::uint8_t> answer(query, query + at);
+    answer[2] = 0x81;
+    answer[3] = 0x80;
+    answer[6] = 0;
+    answer[7] = 1;
+    answer[8] = answer[9] = answer[10] = answer[11] = 0;
+    const auto bytes = address.to_bytes();
+    const std::array<std::uint8_t, 12> record{0xC0, 0x0C, 0, 1, 0, 1, 0, 0, 0, 60, 0, 4};
+    answer.insert(answer.end(), record.begin(), record.end());
+    answer.insert(answer.end(), bytes.begin(), bytes.end());
+    return answer;
+}
+
+} // namespace capture_network_detail
+
+using namespace capture_network_detail;
+
+struct CaptureNetwork::Peer {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool ready = false;
+    bool release = false;
+    std::string error;
+    int ns_fd = -1;
+    pid_t thread_id = 0;
+    // Holds the peer namespace and names it to "ip link set netns" by its thread id.
+    std::thread holder;
+
+    ~Peer() {
+        {
+            const std::lock_guard lock(mutex);
+            release = true;
+        }
+        changed.notify_all();
+        if (holder.joinable()) {
+            holder.join();
+        }
+        if (ns_fd >= 0) {
+            ::close(ns_fd);
+        }
+    }
+};
+
+struct CaptureNetwork::Services {
+    IoThread io;
+    std::mutex mutex;
+    std::vector<PeerContact> contacts;
+    std::vector<std::unique_ptr<tcp::acceptor>> acceptors;
+    std::vector<std::unique_ptr<udp::socket>> echo_sockets;
+    std::vector<std::unique_ptr<udp::socket>> dns_sockets;
+    std::unique_ptr<udp::socket> discard_socket;
+    std::atomic<std::uint64_t> discarded{0};
+
+    void note(const char* service, const asio::ip::address& local, const asio::ip::address& peer,
+              std::uint16_t port) {
+        const std::lock_guard lock(mutex);
+        contacts.push_back({service, local.to_string(), peer, port});
+    }
+
+    void accept(tcp::acceptor& acceptor) {
+        acceptor.async_accept([this, &acceptor](boost::system::error_code error, tcp::socket socket) {
+            if (error) {
+                return;
+            }
+            boost::system::error_code ignored;
+            const auto remote = socket.remote_endpoint(ignored);
+            note("tcp", acceptor.local_endpoint(ignored).address(), remote.address(), remote.port());
+            echo_stream(std::make_shared<tcp::socket>(std::move(socket)));
+            accept(acceptor);
+        });
+    }
+
+    static void echo_stream(const std::shared_ptr<tcp::socket>& socket) {
+        auto buffer = std::make_shared<std::array<std::uint8_t, 16384>>();
+        socket->async_read_some(
+            asio::buffer(*buffer), [socket, buffer](boost::system::error_code error, std::size_t n) {
+                if (error) {
+                    boost::system::error_code ignored;
+                    socket->shutdown(tcp::socket::shutdown_send, ignored);
+                    return;
+                }
+                asio::async_write(*socket, asio::buffer(*buffer, n),
+                                  [socket, buffer](boost::system::error_code write_error, std::size_t) {
+                                      if (!write_error) {
+                                          echo_stream(socket);
+                                      }
+                                  });
+            });
+    }
+
+    void echo_datagrams(udp::socket& socket) {
+        auto buffer = std::make_shared<std::array<std::uint8_t, 65536>>();
+        auto from = std::make_shared<udp::endpoint>();
+        socket.async_receive_from(
+            asio::buffer(*buffer), *from,
+            [this, &socket, buffer, from](boost::system::error_code error, std::size_t n) {
+                if (error == asio::error::operation_aborted) {
+                    return;
+                }
+                if (!error) {
+                    boost::system::error_code ignored;
+                    note("udp", socket.local_endpoint(ignored).address(), from->address(), from->port());
+                    socket.send_to(asio::buffer(*buffer, n), *from, 0, ignored);
+                }
+                echo_datagrams(socket);
+            });
+    }
+
+    void answer_queries(udp::socket& socket) {
+        auto buffer = std::make_shared<std::array<std::uint8_t, 4096>>();
+        auto from = std::make_shared<udp::endpoint>();
+        socket.async_receive_from(
+            asio::buffer(*buffer), *from,
+            [this, &socket, buffer, from](boost::system::error_code error, std::size_t n) {
+                if (error == asio::error::operation_aborted) {
+                    return;
+                }
+                if (!error) {
+                    boost::system::error_code ignored;
+                    const auto local = socket.local_endpoint(ignored).address();
+                    note("dns", local, from->address(), from->port());
+                    const auto answer = dns_answer(buffer->data(), n, local.to_v4());
+                    if (!answer.empty()) {
+                        socket.send_to(asio::buffer(answer), *from, 0, ignored);
+                    }
+                }
+                answer_queries(socket);
+            });
+    }
+
+    void discard(udp::socket& socket) {
+        auto buffer = std::make_shared<std::array<std::uint8_t, 65536>>();
+        socket.async_receive(asio::buffer(*buffer),
+                             [this, &socket, buffer](boost::system::error_code error, std::size_t) {
+                                 if (error == asio::error::operation_aborted) {
+                                     return;
+                                 }
+                                 if (!error) {
+                                     discarded.fetch_add(1, std::memory_order_relaxed);
+                                 }
+                                 discard(socket);
+                             });
+    }
+
+    // Made on a thread inside the peer namespace, so the sockets are the peer's.
+    std::string open_all() {
+        try {
+            for (const char* address : {capture_echo_ipv4, capture_echo_ipv6}) {
+                const auto ip_address = asio::ip::make_address(address);
+                auto acceptor = std::make_unique<tcp::acceptor>(io.io_context());
+                const tcp::endpoint endpoint(ip_address, capture_echo_port);
+                acceptor->open(endpoint.protocol());
+                if (ip_address.is_v6()) {
+                    acceptor->set_option(asio::ip::v6_only(true));
+                }
+                acceptor->set_option(tcp::acceptor::reuse_address(true));
+                acceptor->bind(endpoint);
+                acceptor->listen();
+                acceptors.push_back(std::move(acceptor));
+                const udp::endpoint datagram_endpoint(ip_address, capture_echo_port);
+                auto socket = std::make_unique<udp::socket>(io.io_context());
+                socket->open(datagram_endpoint.protocol());
+                if (ip_address.is_v6()) {
+                    socket->set_option(asio::ip::v6_only(true));
+                }
+                socket->bind(datagram_endpoint);
+                echo_sockets.push_back(std::move(socket));
+            }
+            for (const char* address : {capture_dns_first, capture_dns_second}) {
+                dns_sockets.push_back(std::make_unique<udp::socket>(
+                    io.io_context(), udp::endpoint(asio::ip::make_address(address), capture_dns_port)));
+            }
+            discard_socket = std::make_unique<udp::socket>(
+                io.io_context(),
+                udp::endpoint(asio::ip::make_address(capture_echo_ipv4), capture_discard_port));
+            // Bursts of the benchmarks must not overflow the default buffer.
+            const int buffer_size = 8 << 20;
+            // Forced past the system's limit where allowed (root); the plain size otherwise.
+            if (::setsockopt(discard_socket->native_handle(), SOL_SOCKET, SO_RCVBUFFORCE, &buffer_size,
+                             sizeof buffer_size) != 0) {
+                discard_socket->set_option(asio::socket_base::receive_buffer_size(buffer_size));
+            }
+        } catch (const boost::system::system_error& error) {
+            return std::string("peer services: ") + error.what();
+        }
+        asio::post(io.io_context(), [this] {
+            for (auto& acceptor : acceptors) {
+                accept(*acceptor);
+            }
+            for (auto& socket : echo_sockets) {
+                echo_datagrams(*socket);
+            }
+            for (auto& socket : dns_sockets) {
+                answer_queries(*socket);
+            }
+            discard(*discard_socket);
+        });
+        return {};
+    }
+
+    Services() = default;
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    // The sockets close on their own thread, so no handler runs on one being destroyed; the
+    // handlers of the aborted operations return without touching them.
+    ~Services() {
+        std::promise<void> closed;
+        asio::post(io.io_context(), [this, &closed] {
+            acceptors.clear();
+            echo_sockets.clear();
+            dns_sockets.clear();
+            discard_socket.reset();
+            closed.set_value();
+        });
+        closed.get_future().wait();
+    }
+};
+
+CaptureNetwork::CaptureNetwork() : peer(std::make_unique<Peer>()) {
+}
+
+CaptureNetwork::~CaptureNetwork() {
+    // The services' thread goes first, then the namespace that held their sockets.
+    services.reset();
+    peer.reset();
+}
+
+std::variant<std::unique_ptr<CaptureNetwork>, std::string>
+CaptureNetwork::build(const std::string& stack_device, const std::string& wire_device) {
+    if (ip_tool().empty()) {
+        return std::string("the ip tool is not installed");
+    }
+    std::unique_ptr<CaptureNetwork> network(new CaptureNetwork());
+    Peer& peer = *network->peer;
+    peer.holder = std::thread([&peer] {
+        std::unique_lock lock(peer.mutex);
+        if (::unshare(CLONE_NEWNET) != 0) {
+            peer.error = errno_text("unshare(CLONE_NEWNET) for the peer");
+        } else {
+            peer.thread_id = static_cast<pid_t>(::syscall(SYS_gettid));
+            peer.ns_fd = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+            if (peer.ns_fd < 0) {
+                peer.error = errno_text("peer namespace");
+            }
+        }
+        peer.ready = true;
+        peer.changed.notify_all();
+        peer.changed.wait(lock, [&peer] { return peer.release; });
+    });
+    {
+        std::unique_lock lock(peer.mutex);
+        peer.changed.wait(lock, [&peer] { return peer.ready; });
+        if (!peer.error.empty()) {
+            return peer.error;
+        }
+    }
+    const std::string failure = run_steps({
+        ip({"addr", "add", std::string(capture_client_ipv4) + "/24", "dev", stack_device}),
+        ip({"-6", "addr", "add", std::string(capture_client_ipv6) + "/64", "dev", stack_device, "nodad"}),
+        ip({"route", "add", "default", "dev", stack_device}),
+        ip({"-6", "route", "add", "default", "dev", stack_device}),
+        sysctl("net/ipv4/conf/all/rp_filter", "0"),
+        sysctl("net/ipv4/conf/" + stack_device + "/rp_filter", "0"),
+        ip({"link", "set", "dev", wire_device, "netns", std::to_string(peer.thread_id)}),
+    });
+    if (!failure.empty()) {
+        return failure;
+    }
+    const std::string peer_failure = network->in_peer([&] {
+        return run_steps({
+            ip({"link", "set", "lo", "up"}),
+            ip({"link", "set", "dev", wire_device, "up"}),
+            ip({"addr", "add", std::string(capture_echo_ipv4) + "/32", "dev", wire_device}),
+            ip({"addr", "add", std::string(capture_dns_first) + "/32", "dev", wire_device}),
+            ip({"addr", "add", std::string(capture_dns_second) + "/32", "dev", wire_device}),
+            ip({"-6", "addr", "add", std::string(capture_echo_ipv6) + "/128", "dev", wire_device, "nodad"}),
+            ip({"route", "add", "10.77.0.0/24", "dev", wire_device}),
+            ip({"-6", "route", "add", "fd77::/64", "dev", wire_device}),
+            sysctl("net/ipv4/conf/all/rp_filter", "0"),
+            sysctl("net/ipv4/conf/" + wire_device + "/rp_filter", "0"),
+        });
+    });
+    if (!peer_failure.empty()) {
+        return peer_failure;
+    }
+    network->services = std::make_shared<Services>();
+    if (auto opened = network->in_peer([&] { return network->services->open_all(); }); !opened.empty()) {
+        return opened;
+    }
+    return network;
+}
+
+std::vector<PeerContact> CaptureNetwork::contacts() const {
+    const std::lock_guard lock(services->mutex);
+    return services->contacts;
+}
+
+std::uint64_t CaptureNetwork::discarded() const {
+    return services->discarded.load(std::memory_order_relaxed);
+}
+
+void CaptureNetwork::clear_contacts() {
+    const std::lock_guard lock(services->mutex);
+    services->contacts.clear();
+}
+
+void CaptureNetwork::send_from_echo(const udp::endpoint& to, const std::vector<std::uint8_t>& payload) {
+    auto& socket = *services->echo_sockets[to.address().is_v6() ? 1 : 0];
+    asio::post(services->io.io_context(), [&socket, to, payload] {
+        boost::system::error_code ignored;
+        socket.send_to(asio::buffer(payload), to, 0, ignored);
+    });
+}
+
+std::string CaptureNetwork::in_peer(const std::function<std::string()>& body) {
+    std::string result;
+    std::thread worker([&] {
+        if (::setns(peer->ns_fd, CLONE_NEWNET) != 0) {
+            result = errno_text("entering the peer namespace");
+            return;
+        }
+        try {
+            result = body();
+        } catch (const std::exception& error) {
+            result = std::string("exception in the peer namespace: ") + error.what();
+        }
+    });
+    worker.join();
+    return result;
+}
+
+std::optional<std::string> run_in_capture_namespace(const std::function<std::string()>& body,
+                                                    std::string& skip_reason) {
+    auto result = run_in_private_network([&]() -> std::string {
+        const int tun = ::open("/dev/net/tun", O_RDWR | O_CLOEXEC);
+        if (tun < 0) {
+            return std::string(skip_marker) + errno_text("/dev/net/tun does not open");
+        }
+        ::close(tun);
+        if (ip_tool().empty()) {
+            return std::string(skip_marker) + "the ip tool is not installed";
+        }
+        return body();
+    });
+    if (!result) {
+        skip_reason = "network namespaces are not allowed here (needs root or CAP_NET_ADMIN)";
+        return std::nullopt;
+    }
+    if (result->rfind(skip_marker, 0) == 0) {
+        skip_reason = result->substr(std::strlen(skip_marker));
+        return std::nullopt;
+    }
+    return result;
+}
+
+std::string ip_tool() {
+    for (const char* path : {"/usr/sbin/ip", "/sbin/ip", "/usr/bin/ip", "/bin/ip"}) {
+        if (::access(path, X_OK) == 0) {
+            return path;
+        }
+    }
+    return {};
+}
+
+std::string run_command(const std::vector<std::string>& arguments, int time_limit_ms) {
+    if (arguments.empty() || arguments.front().empty() || arguments.front().front() != '/') {
+        return "refused to run a command without an absolute path: " + joined(arguments);
+    }
+    int output[2];
+    if (::pipe2(output, O_CLOEXEC) != 0) {
+        return errno_text("pipe2");
+    }
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    if (spawned != 0) {
+        ::close(output[0]);
+        return joined(arguments) + ": " + std::strerror(spawned);
+    }
+    std::string said;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(time_limit_ms);
+    bool timed_out = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timed_out = true;
+            break;
+        }
+        pollfd readable{output[0], POLLIN, 0};
+        if (::poll(&readable, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+            break;
+        }
+        char chunk[512];
+        const auto n = ::read(output[0], chunk, sizeof chunk);
+        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+            break;
+        }
+        if (n > 0 && said.size() < 4096) {
+            said.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(output[0]);
+    if (timed_out) {
+        ::kill(child, SIGKILL);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (timed_out) {
+        return joined(arguments) + ": no end within " + std::to_string(time_limit_ms) + " ms";
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        return {};
+    }
+    const std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+                                              : "signal " + std::to_string(WTERMSIG(status));
+    return joined(arguments) + ": " + how + (said.empty() ? "" : ": " + said);
+}
+
+} // namespace testing_support

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <boost/asio/ip/udp.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// A two-namespace network around a TUN pair, for tests of the real capture path. The calling
+// process's namespace is the client's: it gets the stack-side device with 10.77.0.2/24 and
+// fd77::2/64 and default routes through it. A peer namespace made here gets the wire-side device,
+// routes back to the client prefixes, an echo destination (TCP and UDP on port 7000 of
+// 45.10.20.30 and 2a0c:77::30) and a DNS stub on two addresses. Each service logs who reached it
+// on which of its addresses. Build it only inside a namespace of the test's own
+// (run_in_capture_namespace); the peer namespace and its services go with the object.
+namespace testing_support {
+
+inline constexpr const char* capture_client_ipv4 = "10.77.0.2";
+inline constexpr const char* capture_client_ipv6 = "fd77::2";
+inline constexpr const char* capture_echo_ipv4 = "45.10.20.30";
+inline constexpr const char* capture_echo_ipv6 = "2a0c:77::30";
+inline constexpr std::uint16_t capture_echo_port = 7000;
+// A UDP port of the echo addresses that takes datagrams without answering, counting them.
+inline constexpr std::uint16_t capture_discard_port = 9;
+inline constexpr const char* capture_dns_first = "45.10.20.53";
+inline constexpr const char* capture_dns_second = "45.10.20.54";
+inline constexpr std::uint16_t capture_dns_port = 53;
+
+// One arrival at a peer service: "tcp", "udp" or "dns", the service's own address it came to,
+// and the sender's address and port.
+struct PeerContact {
+    std::string service;
+    std::string local;
+    boost::asio::ip::address peer;
+    std::uint16_t peer_port = 0;
+};
+
+class CaptureNetwork {
+public:
+    // Needs both devices open already in this namespace (the wire side is moved away from here).
+    // Answers the network, or what went wrong (everything made so far is undone).
+    [[nodiscard]] static std::variant<std::unique_ptr<CaptureNetwork>, std::string>
+    build(const std::string& stack_device, const std::string& wire_device);
+    ~CaptureNetwork();
+    CaptureNetwork(const CaptureNetwork&) = delete;
+    CaptureNetwork& operator=(const CaptureNetwork&) = delete;
+
+    [[nodiscard]] std::vector<PeerContact> contacts() const;
+    // Datagrams the discard port took (they are not contacts).
+    [[nodiscard]] std::uint64_t discarded() const;
+    void clear_contacts();
+    // A datagram from the UDP echo's own socket on the address family of `to`.
+    void send_from_echo(const boost::asio::ip::udp::endpoint& to, const std::vector<std::uint8_t>& payload);
+
+    // Runs `body` on a thread inside the peer namespace (sockets made there belong to it).
+    std::string in_peer(const std::function<std::string()>& body);
+
+    struct Services;
+
+private:
+    CaptureNetwork();
+
+    struct Peer;
+    std::unique_ptr<Peer> peer;
+    std::shared_ptr<Services> services;
+};
+
+// Runs `body` in a forked child inside a network namespace of its own (see private_network.h),
+// where the TUN device opens. nullopt when namespaces or TUN devices are refused here, with the
+// reason in `skip_reason`; otherwise empty for success or what went wrong.
+[[nodiscard]] std::optional<std::string> run_in_capture_namespace(const std::function<std::string()>& body,
+                                                                  std::string& skip_reason);
+
+// Runs a command by absolute path with a time limit: empty when it exits 0, otherwise the
+// command with its status and error output.
+[[nodiscard]] std::string run_command(const std::vector<std::string>& arguments, int time_limit_ms = 10000);
+
+// The absolute path of the "ip" tool; empty when it is not installed.
+[[nodiscard]] std::string ip_tool();
+
+} // namespace testing_support

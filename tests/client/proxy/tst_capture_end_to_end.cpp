@@ -1,0 +1,496 @@
+// The packet-filter capture on real sockets: this program moves itself, before any thread starts,
+// into a network namespace of its own whose route is the stack side of a TUN pair; the peer side
+// holds the echo destination and the DNS stub. The capture engine and the local relay server run
+// here under the proxy facade, with a library session on the web-API stand-in and the relay
+// stand-in (which reaches the destination from 10.77.0.3, through the capture, as a process no app
+// names). The stand-in game's traffic must come to the echo server from the relay; the same
+// program under another name must reach it directly.
+#include <QtTest>
+
+// After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
+// the first standard header it reads.
+#include "../apps/app_support.h"
+#include "../apps/service_session.h"
+#include "client/apps/app.h"
+#include "client/apps/connection.h"
+#include "client/proxy/dns_override.h"
+#include "client/proxy/local_server.h"
+#include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/proxy.h"
+#include "client/proxy/udp_reply_sink.h"
+#include "client/proxy/winpk_filter_thread.h"
+#include "client/rules/app_rules.h"
+#include "client/rules/proxy_rule.h"
+#include "client/shaper/traffic_shaper.h"
+#include "platform/capture_backends.h"
+#include "platform/sim_flow_driver.h"
+#include "platform/tun_pair_packet_driver.h"
+#include "testing/capture_network.h"
+#include "testing/child_process.h"
+#include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/test_support.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <poll.h>
+#include <sched.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+using quorvel::DivertDriver;
+using testing_support::CaptureNetwork;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Why this program could not make its namespace; empty once it lives in one.
+std::string namespace_refusal;
+
+const platform::TunPairConfig devices{"qvs0", "qvw0"};
+constexpr const char* relay_ipv4 = "10.77.0.3";
+constexpr const char* relay_ipv6 = "fd77::3";
+
+struct GameRun {
+    int exit_code = -1;
+    QString output;
+};
+
+GameRun run_game(const char* program, const QStringList& arguments) {
+    QProcess process;
+    process.setProgram(QString::fromUtf8(program));
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start();
+    GameRun run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        run.output = QStringLiteral("no end within 30 s: ") + QString::fromUtf8(process.readAll());
+        return run;
+    }
+    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromUtf8(process.readAll());
+    return run;
+}
+
+// The port of the game's first socket, from its "local ADDRESS PORT" line; 0 without one.
+std::uint16_t local_port(const QString& output) {
+    static const QRegularExpression line(QStringLiteral("^local (\\S+) (\\d+)$"),
+                                         QRegularExpression::MultilineOption);
+    const auto match = line.match(output);
+    return match.hasMatch() ? static_cast<std::uint16_t>(match.captured(2).toUInt()) : 0;
+}
+
+// Where the flow-filter local server hands the game's UDP replies: kept for the test.
+class ReplyQueue final : public quorvel::UdpReplySink {
+public:
+    void post_receive(std::uint64_t, const quorvel::SockaddrBytes&, const char* data, std::size_t length,
+                      const char*) override {
+        const std::lock_guard lock(mutex);
+        replies.emplace_back(data, length);
+    }
+    [[nodiscard]] std::vector<std::string> taken() {
+        const std::lock_guard lock(mutex);
+        return replies;
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::string> replies;
+};
+
+} // namespace
+
+class CaptureEndToEndTest : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
+    std::shared_ptr<platform::TunPairPacketDriver> driver;
+    std::unique_ptr<CaptureNetwork> network;
+    std::unique_ptr<testing_support::ChildProcess> relay;
+    std::unique_ptr<apps_test::ServiceStandIn> service;
+    std::unique_ptr<apps_test::LibrarySession> session;
+    std::shared_ptr<const quorvel::NetworkMap> map = apps_test::network_map({{1, 4}, {2, 4}});
+    std::unique_ptr<quorvel::App> game;
+    quorvel::TrafficShaper shaper;
+    std::shared_ptr<quorvel::ProtocolControlBlocks> redirect_table;
+    std::shared_ptr<quorvel::WinpkFilterThread> engine;
+    std::unique_ptr<quorvel::DnsOverride> dns_override;
+    std::unique_ptr<quorvel::Proxy> proxy;
+
+    // The echo server's contacts of one kind since the last clear.
+    std::vector<testing_support::PeerContact> contacts(const char* service_name) const {
+        std::vector<testing_support::PeerContact> found;
+        for (const auto& contact : network->contacts()) {
+            if (contact.service == service_name) {
+                found.push_back(contact);
+            }
+        }
+        return found;
+    }
+
+    quorvel::WinpkFilterThread::Environment engine_environment() {
+        quorvel::WinpkFilterThread::Environment environment;
+        environment.client_base = session->host;
+        environment.traffic_shaper = &shaper;
+        environment.has_apps_registry = true;
+        environment.apps = {game.get()};
+        environment.ipv6_capable_final_servers = {1, 2};
+        environment.show_error = [](const QString& title, const QString& text) {
+            qWarning("%s: %s", qPrintable(title), qPrintable(text));
+        };
+        return environment;
+    }
+
+    static void install_handlers(const std::shared_ptr<quorvel::LocalServer>& server) {
+        server->created_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+        server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+        server->closed_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+        server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {};
+        server->high_rtt_handler = [] {};
+    }
+
+private slots:
+    void initTestCase() {
+        if (!namespace_refusal.empty()) {
+            QSKIP(namespace_refusal.c_str());
+        }
+        driver = std::make_shared<platform::TunPairPacketDriver>(devices);
+        QVERIFY2(driver->is_driver_loaded(), driver->open_error().c_str());
+        auto built = CaptureNetwork::build(devices.stack_device, devices.wire_device);
+        if (auto* error = std::get_if<std::string>(&built)) {
+            QFAIL(error->c_str());
+        }
+        network = std::move(std::get<std::unique_ptr<CaptureNetwork>>(built));
+        const auto ip = testing_support::ip_tool();
+        for (const auto& command : std::vector<std::vector<std::string>>{
+                 {ip, "addr", "add", std::string(relay_ipv4) + "/24", "dev", devices.stack_device},
+                 // Deprecated at once, so the kernel never picks it as the source of the games.
+                 {ip, "-6", "addr", "add", std::string(relay_ipv6) + "/64", "dev", devices.stack_device,
+                  "nodad", "preferred_lft", "0"}}) {
+            const auto failure = testing_support::run_command(command);
+            QVERIFY2(failure.empty(), failure.c_str());
+        }
+
+        relay = std::make_unique<testing_support::ChildProcess>(
+            std::vector<std::string>{QUORVEL_RELAY_PROGRAM, "--quiet", "--as-requested", "--requested-prefix",
+                                     "45.10.20.0/24", "--requested-prefix", "2a0c:77::/64",
+                                     "--source-address", relay_ipv4, "--source-address", relay_ipv6},
+            testing_support::ChildProcessOptions{.quiet = true});
+        QVERIFY(relay->started());
+        service = std::make_unique<apps_test::ServiceStandIn>();
+        session = std::make_unique<apps_test::LibrarySession>(*service);
+        session->set_client_ping(1, 5, 5);
+        session->set_client_ping(2, 3, 3);
+
+        quorvel::AppDefinition definition = apps_test::definition(1);
+        definition.final_servers = apps_test::fs_ids({1, 2});
+        quorvel::AppRules rules;
+        auto proxify = std::make_shared<quorvel::ProxyRule>();
+        proxify->type = quorvel::ProxyRule::Type::proxify;
+        rules.rules =
+            std::make_shared<quorvel::ProxyRules>(std::vector<std::shared_ptr<quorvel::ProxyRule>>{proxify});
+        rules.file_patterns.insert(u"qv_test_game");
+        game = std::make_unique<quorvel::App>(definition, nullptr, std::move(rules),
+                                              quorvel::App::Services{map, nullptr});
+        QVERIFY(game->set_static_fs(libquorvel::FinalServerID(2)));
+        QVERIFY(game->set_routes_for_tcp_connections(1, 0));
+        QVERIFY(game->set_routes_for_udp_connections(0, 1));
+        game->enable();
+
+        // The override sends every DNS query to the stub's second address.
+        dns_override = std::make_unique<quorvel::DnsOverride>(quorvel::DnsOverride::Sources{
+            [] { return std::optional<QString>(QString::fromUtf8(testing_support::capture_dns_second)); },
+            nullptr});
+        QVERIFY(dns_override->enabled());
+        proxy = std::make_unique<quorvel::Proxy>(
+            nullptr,
+            [this](DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
+                -> std::shared_ptr<quorvel::CaptureEngine> {
+                redirect_table = table;
+                auto environment = engine_environment();
+                environment.dns_override = dns_override.get();
+                environment.packet_driver = [shared = driver]() -> std::shared_ptr<platform::PacketDriver> {
+                    return shared;
+                };
+                engine = std::make_shared<quorvel::WinpkFilterThread>(
+                    quorvel::WinpkFilterThread::mode_packet_filter, table, std::move(environment));
+                return engine;
+            },
+            [this](DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
+                return std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
+            });
+        connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this, &install_handlers);
+        QVERIFY(proxy->start(DivertDriver::packet_filter));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->is_running(), 20000);
+    }
+
+    void cleanup() {
+        client_test::show_log_if_failed(*log, 80);
+        log->clear();
+        if (network) {
+            network->clear_contacts();
+        }
+    }
+
+    void cleanupTestCase() {
+        if (proxy) {
+            proxy->stop_for_destruction();
+        }
+        proxy.reset();
+        dns_override.reset();
+        engine.reset();
+        session.reset();
+        service.reset();
+        relay.reset();
+        network.reset();
+        driver.reset();
+    }
+
+    void gameTrafficGoesThroughTheRelay_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("seen");
+        for (const char* protocol : {"tcp", "udp"}) {
+            for (const bool ipv6 : {false, true}) {
+                const QString address =
+                    ipv6 ? testing_support::capture_echo_ipv6 : testing_support::capture_echo_ipv4;
+                QTest::addRow("game %s %s", protocol, ipv6 ? "IPv6" : "IPv4")
+                    << QStringLiteral(QV_TEST_GAME_PROGRAM) << protocol << address
+                    << QString(ipv6 ? relay_ipv6 : relay_ipv4);
+                QTest::addRow("other %s %s", protocol, ipv6 ? "IPv6" : "IPv4")
+                    << QStringLiteral(QV_OTHER_PROGRAM) << protocol << address
+                    << QString(ipv6 ? testing_support::capture_client_ipv6
+                                    : testing_support::capture_client_ipv4);
+            }
+        }
+    }
+
+    void gameTrafficGoesThroughTheRelay() {
+        QFETCH(QString, program);
+        QFETCH(QString, protocol);
+        QFETCH(QString, address);
+        QFETCH(QString, seen);
+        QStringList arguments{protocol, address, QString::number(testing_support::capture_echo_port),
+                              QStringLiteral("1000")};
+        if (protocol == QStringLiteral("udp")) {
+            arguments << QStringLiteral("5");
+        }
+        const auto run = run_game(program.toUtf8().constData(), arguments);
+        QVERIFY2(run.exit_code == 0, qPrintable(run.output));
+        const auto arrivals = contacts(protocol.toUtf8().constData());
+        QVERIFY(!arrivals.empty());
+        for (const auto& contact : arrivals) {
+            QCOMPARE(QString::fromStdString(contact.peer.to_string()), seen);
+            QCOMPARE(QString::fromStdString(contact.local), address);
+        }
+        if (protocol == QStringLiteral("tcp")) {
+            // Once the game's connection has closed, nothing of it stays in the redirect table.
+            const std::uint16_t port = local_port(run.output);
+            QVERIFY(port != 0);
+            const quorvel::TcpPcbKey key{std::uint8_t(address.contains(u':') ? 0 : 1), port};
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    const std::lock_guard lock(redirect_table->tcp_lock);
+                    return !redirect_table->tcp.contains(key);
+                }(),
+                10000);
+        }
+    }
+
+    // With the DNS override on, a query to the first stub address is answered by the override
+    // address, and the answer still comes from the address the program asked.
+    void dnsOverrideAnswersInTheNameOfTheAskedServer() {
+        const auto run =
+            run_game(QV_OTHER_PROGRAM, {QStringLiteral("dns"), testing_support::capture_dns_first,
+                                        QStringLiteral("match.example")});
+        QVERIFY2(run.exit_code == 0, qPrintable(run.output));
+        QVERIFY2(run.output.contains(
+                     QStringLiteral("answer %1 from %2")
+                         .arg(testing_support::capture_dns_second, testing_support::capture_dns_first)),
+                 qPrintable(run.output));
+        const auto asked = contacts("dns");
+        QCOMPARE(asked.size(), std::size_t(1));
+        QCOMPARE(asked.front().local, std::string(testing_support::capture_dns_second));
+        QCOMPARE(asked.front().peer.to_string(), std::string(testing_support::capture_client_ipv4));
+    }
+
+    // A datagram larger than the MTU leaves the game in fragments (DF clear), is relayed whole and
+    // its echo comes back whole.
+    void fragmentedDatagramArrivesIntact() {
+        const auto run =
+            run_game(QV_TEST_GAME_PROGRAM, {QStringLiteral("udp"), testing_support::capture_echo_ipv4,
+                                            QString::number(testing_support::capture_echo_port),
+                                            QStringLiteral("3000"), QStringLiteral("3")});
+        QVERIFY2(run.exit_code == 0, qPrintable(run.output));
+        const auto arrivals = contacts("udp");
+        QCOMPARE(arrivals.size(), std::size_t(3));
+        QCOMPARE(arrivals.front().peer.to_string(), std::string(relay_ipv4));
+    }
+
+    // While the game's flow is relayed, the destination cannot reach the game's port directly.
+    void strayDatagramToARelayedFlowIsDropped() {
+        QProcess game_process;
+        game_process.start(QStringLiteral(QV_TEST_GAME_PROGRAM),
+                           {QStringLiteral("udp-linger"), testing_support::capture_echo_ipv4,
+                            QString::number(testing_support::capture_echo_port), QStringLiteral("2")});
+        QString output;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (output += QString::fromUtf8(game_process.readAllStandardOutput()), local_port(output) != 0),
+            20000);
+        const boost::asio::ip::udp::endpoint game_endpoint(
+            boost::asio::ip::make_address(testing_support::capture_client_ipv4), local_port(output));
+        for (int i = 0; i < 3; ++i) {
+            network->send_from_echo(game_endpoint, std::vector<std::uint8_t>(50, std::uint8_t(i)));
+        }
+        QVERIFY(game_process.waitForFinished(20000));
+        output += QString::fromUtf8(game_process.readAllStandardOutput());
+        QVERIFY2(output.contains(QStringLiteral("ok")) && !output.contains(QStringLiteral("stray")),
+                 qPrintable(output));
+        QCOMPARE(contacts("udp").front().peer.to_string(), std::string(relay_ipv4));
+    }
+
+    // A connection the game opened while its app was off is reset once the app is on, and the
+    // game's new connection is relayed. Last: it switches the app off and on.
+    void directConnectionIsResetWhenTheAppIsSwitchedOn() {
+        game->disable();
+        engine->on_app_status_changed(game.get());
+        QProcess game_process;
+        game_process.start(QStringLiteral(QV_TEST_GAME_PROGRAM),
+                           {QStringLiteral("tcp-hold"), testing_support::capture_echo_ipv4,
+                            QString::number(testing_support::capture_echo_port), QStringLiteral("20")});
+        QString output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += QString::fromUtf8(game_process.readAllStandardOutput()),
+                                  output.contains(QStringLiteral("connected"))),
+                                 20000);
+        game->enable();
+        engine->on_app_status_changed(game.get());
+        QVERIFY(game_process.waitForFinished(30000));
+        output += QString::fromUtf8(game_process.readAllStandardOutput());
+        QVERIFY2(game_process.exitCode() == 0 && output.contains(QStringLiteral("reset")) &&
+                     output.contains(QStringLiteral("reconnected")),
+                 qPrintable(output));
+        const auto arrivals = contacts("tcp");
+        QCOMPARE(arrivals.size(), std::size_t(2));
+        QCOMPARE(arrivals[0].peer.to_string(), std::string(testing_support::capture_client_ipv4));
+        QCOMPARE(arrivals[1].peer.to_string(), std::string(relay_ipv4));
+    }
+
+    // Flow-filter mode, with the driver simulated in process: the engine rewrites the game's
+    // connect to the local server, whose relay reaches the echo destination; the game's UDP goes
+    // up through the upstream queue. Last: it ends the packet-filter run.
+    void flowFilterModeRelaysThroughTheStandIn() {
+        proxy->stop_for_destruction();
+        proxy.reset();
+        engine.reset();
+        auto flow_driver = std::make_shared<platform::SimFlowDriver>();
+        constexpr std::uint32_t game_pid = 4242;
+        flow_driver->set_process_path(game_pid, u"/opt/games/qv_test_game");
+        auto replies = std::make_shared<ReplyQueue>();
+        std::shared_ptr<quorvel::ProtocolControlBlocks> flow_table;
+        quorvel::Proxy flow_proxy(
+            nullptr,
+            [&](DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
+                -> std::shared_ptr<quorvel::CaptureEngine> {
+                flow_table = table;
+                auto environment = engine_environment();
+                environment.flow_driver = [flow_driver]() -> std::shared_ptr<platform::FlowDriver> {
+                    return flow_driver;
+                };
+                return std::make_shared<quorvel::WinpkFilterThread>(
+                    quorvel::WinpkFilterThread::mode_flow_filter, table, std::move(environment));
+            },
+            [&](DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
+                auto server = std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
+                server->udp_reply_sink = replies;
+                return server;
+            });
+        connect(&flow_proxy, &quorvel::Proxy::local_server_is_about_to_start, this, &install_handlers);
+        QVERIFY(flow_proxy.start(DivertDriver::flow_filter));
+        const auto stop = qScopeGuard([&flow_proxy] { flow_proxy.stop_for_destruction(); });
+
+        const auto echo_v4 = boost::asio::ip::make_address(testing_support::capture_echo_ipv4);
+        const auto client_v4 = boost::asio::ip::make_address(testing_support::capture_client_ipv4);
+        boost::asio::io_context context;
+        boost::asio::ip::tcp::socket game_socket(context);
+        game_socket.open(boost::asio::ip::tcp::v4());
+        game_socket.bind({boost::asio::ip::address_v4::loopback(), 0});
+        const std::uint16_t game_port = game_socket.local_endpoint().port();
+        const auto outcome =
+            flow_driver->connect_tcp(game_pid, platform::flow_sockaddr(client_v4, game_port),
+                                     platform::flow_sockaddr(echo_v4, testing_support::capture_echo_port));
+        QVERIFY(outcome.indicated && !outcome.blocked);
+        const auto rewritten = outcome.connection.remote_address;
+        QCOMPARE(platform::flow_sockaddr_family(rewritten), std::uint16_t(AF_INET));
+        const auto ip = platform::flow_sockaddr_ip(rewritten);
+        boost::asio::ip::address_v4::bytes_type loopback{};
+        std::copy(ip.begin(), ip.end(), loopback.begin());
+        QCOMPARE(boost::asio::ip::address_v4(loopback), boost::asio::ip::address_v4::loopback());
+        game_socket.connect({boost::asio::ip::address_v4(loopback), platform::flow_sockaddr_port(rewritten)});
+        const std::string sent(1000, 'q');
+        boost::asio::write(game_socket, boost::asio::buffer(sent));
+        // Read with a deadline: a relay that never answers must fail the test, not hang it.
+        std::string echoed;
+        game_socket.non_blocking(true);
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (echoed.size() < sent.size() && std::chrono::steady_clock::now() < deadline) {
+            pollfd readable{game_socket.native_handle(), POLLIN, 0};
+            if (::poll(&readable, 1, 100) <= 0) {
+                continue;
+            }
+            std::array<char, 4096> chunk{};
+            boost::system::error_code error;
+            const std::size_t n = game_socket.read_some(boost::asio::buffer(chunk), error);
+            if (error) {
+                break;
+            }
+            echoed.append(chunk.data(), n);
+        }
+        QCOMPARE(echoed, sent);
+
+        const auto datagram_socket =
+            flow_driver->create_udp_socket(game_pid, platform::flow_sockaddr(client_v4, 5000));
+        const std::vector<std::uint8_t> datagram(200, 0x5A);
+        flow_driver->send_datagram(
+            datagram_socket, platform::flow_sockaddr(echo_v4, testing_support::capture_echo_port), datagram);
+        QTRY_COMPARE_WITH_TIMEOUT(replies->taken().size(), std::size_t(1), 20000);
+        QCOMPARE(replies->taken().front(), std::string(datagram.begin(), datagram.end()));
+
+        QCOMPARE(contacts("tcp").size(), std::size_t(1));
+        QCOMPARE(contacts("tcp").front().peer.to_string(), std::string(relay_ipv4));
+        QCOMPARE(contacts("udp").size(), std::size_t(1));
+        QCOMPARE(contacts("udp").front().peer.to_string(), std::string(relay_ipv4));
+        game_socket.close();
+    }
+};
+
+int main(int argc, char** argv) {
+    // Before any thread exists, so the whole program and every child it starts live there.
+    if (::unshare(CLONE_NEWNET) != 0) {
+        namespace_refusal = std::string("network namespaces are not allowed here: ") + std::strerror(errno);
+    } else if (!platform::tun_device_opens()) {
+        namespace_refusal = "the TUN device does not open here";
+    } else if (testing_support::ip_tool().empty()) {
+        namespace_refusal = "the ip tool is not installed";
+    } else if (const auto failure =
+                   testing_support::run_command({testing_support::ip_tool(), "link", "set", "lo", "up"});
+               !failure.empty()) {
+        namespace_refusal = failure;
+    }
+    QCoreApplication application(argc, argv);
+    CaptureEndToEndTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_capture_end_to_end.moc"
