@@ -491,6 +491,25 @@ private slots:
         QCOMPARE(harness.engines.size(), std::size_t{2});
     }
 
+    // A logout does not wait for the engine: the connections and sessions end while the apps exist.
+    void logoutReleasesTheProxyAtOnce() {
+        Harness harness(QStringLiteral("winpkf"), true, false);
+        harness.fixture.settle();
+        QVERIFY(harness.app.startProxy());
+        const auto connection = apps_test::connection();
+        harness.servers.back()->created_handler(connection);
+        QTRY_COMPARE(harness.app.connections().size(), std::size_t{1});
+        QSignalSpy stopped(&harness.app, &QuorvelApp::proxy_stopped);
+        harness.app.logout(false);
+        QCOMPARE(stopped.count(), 1);
+        QVERIFY(!harness.app.hasProxy());
+        QVERIFY(harness.app.connections().empty());
+        QVERIFY(connection->closed_at.has_value());
+        harness.drain();
+        QCOMPARE(stopped.count(), 1);
+        QCOMPARE(harness.engines.size(), std::size_t{1});
+    }
+
     void multiInternetNeedsTheFlowFilter() {
         Harness harness(QStringLiteral("winpkf"), true, true);
         QSignalSpy changed(&harness.app, &QuorvelApp::enableMultiInternetChanged);
