@@ -82,7 +82,7 @@ bool ApplicationControllerHost::startProxy() {
 }
 
 void ApplicationControllerHost::stopProxy() {
-    app.stopProxy();
+    app.stopProxy(true);
 }
 
 bool ApplicationControllerHost::proxyHeld() const {
@@ -148,12 +148,11 @@ bool ApplicationControllerHost::migrateAppsFromAsiaToOceania() {
 }
 
 std::optional<DivertDriver> ApplicationControllerHost::selectDivertDriver() const {
-    const DivertDriver driver = app.selectDivertDriver();
-    return is_divert_driver_available(driver) ? std::optional(driver) : std::nullopt;
+    return app.selectDivertDriver();
 }
 
 bool ApplicationControllerHost::isDriverAvailable(DivertDriver driver) const {
-    return is_divert_driver_available(driver);
+    return app.isDivertDriverAvailable(driver);
 }
 
 bool ApplicationControllerHost::isWinDivertRunning() const {

@@ -142,10 +142,11 @@ void QuorvelApp::init(DiskStorage* disk_storage) {
             });
 
     detect_conflicting_drivers();
-    detect_divert_drivers();
+    driverDetection().detect();
 
     multi_internet_enabled =
         storage->replication.is_enabled.get().toBool() && selectDivertDriver() == DivertDriver::flow_filter;
+    connect(this, &QuorvelApp::divertDriverChanged, this, &QuorvelApp::onDivertDriverChanged);
 
     test_service = commandLine->ws == test_service_host;
 
@@ -236,8 +237,8 @@ void QuorvelApp::reportDriversToDiagnostics() {
         QStringLiteral("current_driver"),
         QString::fromLatin1(selectDivertDriver() == DivertDriver::flow_filter ? "nfsdk" : "winpkf"));
     drivers.insert(QStringLiteral("winpktfilter_available"),
-                   is_divert_driver_available(DivertDriver::packet_filter));
-    drivers.insert(QStringLiteral("nfsdk_available"), is_divert_driver_available(DivertDriver::flow_filter));
+                   isDivertDriverAvailable(DivertDriver::packet_filter));
+    drivers.insert(QStringLiteral("nfsdk_available"), isDivertDriverAvailable(DivertDriver::flow_filter));
     Diagnostics::sendJsonObject("redir_drivers", drivers);
 }
 
@@ -377,11 +378,6 @@ QNetworkInformation* QuorvelApp::networkInformation() {
     return network_information;
 }
 
-DivertDriver QuorvelApp::selectDivertDriver() const {
-    // The remote configuration's default arrives with the login; until then the stored choice.
-    return storage != nullptr ? preferred_divert_driver(*storage, QString()) : DivertDriver::flow_filter;
-}
-
 void QuorvelApp::handleAuthenticationExpired() {
     if (forced_logout_timer != nullptr) {
         return;
@@ -421,8 +417,13 @@ void QuorvelApp::logout(bool forget) {
         forced_logout_timer->deleteLater();
         forced_logout_timer = nullptr;
     }
-    // While the apps still exist: their sessions end with the redirection.
-    stopProxy();
+    // While the apps still exist: their sessions end with the redirection, so the proxy is
+    // released now rather than when its engine reports the stop.
+    proxy_restart_pending = false;
+    stopProxy(false);
+    if (proxy) {
+        onProxyStopped();
+    }
     if (forget && storage != nullptr) {
         forget_credentials(storage->user);
     }

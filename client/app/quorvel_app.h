@@ -52,6 +52,7 @@ struct Datacenter;
 struct Datacenters;
 class DiskStorage;
 class DomainNameServer;
+class DriverDetection;
 class FastKeys;
 class GameOverlay;
 class GamePageNetworkInterfacesModel;
@@ -68,6 +69,7 @@ class PingMonitor;
 class PingRuleMonitor;
 class PoolTask;
 class Proxy;
+enum class ProxyErrorCode : int;
 struct ProtocolControlBlocks;
 struct NetworkMapTaskResult;
 struct LoginCities;
@@ -188,8 +190,20 @@ public:
     [[nodiscard]] QNetworkAccessManager* networkAccessManager();
     [[nodiscard]] QNetworkInformation* networkInformation();
 
-    // The selected capture driver.
-    [[nodiscard]] DivertDriver selectDivertDriver() const;
+    // The driver to capture with now: the stored choice, or the other driver when only that one
+    // is available (a stored choice other than "auto" then follows it, with divertDriverChanged);
+    // none when neither is available.
+    std::optional<DivertDriver> selectDivertDriver();
+    // Whether this machine offers the driver (probed once per detection).
+    [[nodiscard]] bool isDivertDriverAvailable(DivertDriver driver);
+    // Restarts redirection with the driver the setting now selects; the caller stores it first.
+    void changeDivertDriver();
+    // Whether a driver installation waits for a restart of the computer (cached).
+    bool isRebootRequired();
+    // Marks the restart as needed after a driver installation; whether it is needed now.
+    bool setRebootRequired();
+    // True when the switch changed; multi-internet needs the flow-filter driver.
+    bool setMultiInternetEnabled(bool enabled);
 
     // The login's server registry and apps: builds the registry, the apps registry and, on the
     // global thread pool, the apps' compiled rules and stored choices; the apps are loaded on the
@@ -217,11 +231,12 @@ public:
     // Ends the session; the credentials are forgotten when asked.
     void logout(bool forget);
 
-    // Redirection of the selected capture mode; true once capture runs. A running redirection is
-    // stopped and replaced.
+    // Redirection with the selected driver; true once capture runs. Refused while a proxy exists
+    // or during a logout.
     bool startProxy();
-    // Stops redirection: the connection list is emptied and every app's session ends.
-    void stopProxy();
+    // Asks the proxy to stop; with `ask_confirmation` and live connections the user is asked
+    // first. The connections and the apps' sessions end once the proxy reports it stopped.
+    void stopProxy(bool ask_confirmation = false);
     [[nodiscard]] bool hasProxy() const noexcept { return proxy != nullptr; }
     // The capture engine of the running redirection; null while none runs.
     [[nodiscard]] std::shared_ptr<CaptureEngine> winpkfThread() const;
@@ -239,6 +254,15 @@ public:
         std::function<std::shared_ptr<LocalServer>(DivertDriver, std::shared_ptr<ProtocolControlBlocks>)>;
     // What the next startProxy builds its engine and relay server with; empty: this build's own.
     void setProxyFactories(CaptureEngineFactory capture_engine, LocalServerFactory local_server);
+    // A driver error the proxy reported. Throws std::runtime_error for a code it does not define.
+    void onProxyError(ProxyErrorCode code);
+    // The detection that tells which drivers exist; null: this process's own.
+    void setDriverDetection(std::shared_ptr<DriverDetection> detection);
+    // What the "Restart needed" dialog's restart runs; empty: this platform's own, which only logs.
+    void setComputerRestarter(std::function<void()> restarter);
+    // Receives the proxy's error reports for the event service; empty: there is no event service
+    // and the reports are skipped.
+    void setEventErrorSink(std::function<void(const QString&)> sink);
 
     // Hands an app's finished session to the home page's last-session figures, which keep it.
     void saveLastSession(const LastSessionRecord& record);
@@ -323,7 +347,14 @@ private:
     void onConnectionCloseInitiated(const std::shared_ptr<Connection>& connection);
     void onConnectionClosed(const std::shared_ptr<Connection>& connection);
     void onConnectionRejected(const std::shared_ptr<Connection>& connection, const std::string& reason);
-    void onProxyError(const QString& text);
+    // The proxy's reports.
+    void onProxyStopped();
+    void onProxyGenericError(const QString& text);
+    void onDivertDriverChanged(DivertDriver driver);
+    // Stores the choice and emits divertDriverChanged.
+    void storeDivertDriver(DivertDriver driver);
+    [[nodiscard]] DriverDetection& driverDetection() const;
+    void sendEventError(const QString& text);
     // The relay server's socket reports, on the GUI thread.
     void onSocketCreated(const std::shared_ptr<Socket>& socket);
     void onSocketClosed(const std::weak_ptr<const libquorvel::BridgePoolSocket>& library_socket);
@@ -412,6 +443,17 @@ private:
     std::vector<std::shared_ptr<Socket>> sockets;
     CaptureEngineFactory capture_engine_factory;
     LocalServerFactory local_server_factory;
+    bool proxy_stop_in_progress = false;
+    // A driver change stops the proxy to start it again; the stop's overlays are not shown.
+    bool proxy_restart_pending = false;
+    // A bad driver version moved capture to the packet filter: a firewall block does not move it
+    // back within the same run.
+    bool driver_fallback_done = false;
+    bool reboot_required = false;
+    bool reboot_required_valid = false;
+    std::shared_ptr<DriverDetection> driver_detection;
+    std::function<void()> computer_restarter;
+    std::function<void(const QString&)> event_error_sink;
 
     bool closing = false;
 };

@@ -1,5 +1,5 @@
-// The application object's side of redirection: the proxy's start and stop, the relay server's
-// reports and the list of redirected connections.
+// The application object's side of a running redirection: the relay server's reports and the list
+// of redirected connections.
 #include "client/app/gui_thread.h"
 #include "client/app/log.h"
 #include "client/app/log_format.h"
@@ -32,62 +32,8 @@ void QuorvelApp::setProxyFactories(CaptureEngineFactory capture_engine, LocalSer
     local_server_factory = std::move(local_server);
 }
 
-bool QuorvelApp::startProxy() {
-    if (proxy) {
-        // The previous run's connections and sessions end with it.
-        stopProxy();
-        proxy.reset();
-    }
-    proxy = std::make_shared<Proxy>(this, capture_engine_factory, local_server_factory);
-    Proxy* const running = proxy.get();
-    connect(running, &Proxy::local_server_is_about_to_start, this,
-            [this](const std::shared_ptr<LocalServer>& server) {
-                installLocalServerHandlers(*server);
-                emit local_server_is_about_to_start(server);
-            });
-    connect(running, &Proxy::winpkf_thread_is_about_to_start, this,
-            &QuorvelApp::winpkf_thread_is_about_to_start);
-    connect(running, &Proxy::generic_error_occurred, this,
-            [this](const QString& text) { onProxyError(text); });
-    connect(running, &Proxy::specific_error_occurred, this, [this](ProxyErrorCode code) {
-        onProxyError(QStringLiteral("Error code %1").arg(static_cast<int>(code)));
-    });
-    connect(running, &Proxy::stopped, this, &QuorvelApp::proxy_stopped);
-    zombie_closer = new ZombieConnCloser(client_base, running);
-    zombie_closer->start();
-    const DivertDriver driver = selectDivertDriver();
-    if (!running->start(driver)) {
-        return false;
-    }
-    log_info("Proxy is now running");
-    emit proxy_started(driver);
-    return true;
-}
-
 std::shared_ptr<CaptureEngine> QuorvelApp::winpkfThread() const {
     return proxy ? proxy->capture_engine() : nullptr;
-}
-
-void QuorvelApp::stopProxy() {
-    if (proxy) {
-        proxy->stop();
-    }
-    connections_.clear();
-    {
-        // The stopped server reports no more closes.
-        const std::lock_guard lock(sockets_mutex);
-        sockets.clear();
-    }
-    if (apps_registry != nullptr) {
-        for (const auto& [id, app] : apps_registry->apps()) {
-            app->stop_session();
-        }
-    }
-}
-
-void QuorvelApp::onProxyError(const QString& text) {
-    show_error(QStringLiteral("Proxy error"), text);
-    stopProxy();
 }
 
 void QuorvelApp::installLocalServerHandlers(LocalServer& server) {

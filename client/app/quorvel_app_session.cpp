@@ -241,7 +241,7 @@ void QuorvelApp::onAppsLoaded(AppsRegistry* registry, const QSharedPointer<Initi
                 disconnect(*connection);
                 runNetworkMapWhenReady();
             });
-        if (network_interfaces_model->startDiscovery()) {
+        if (network_interfaces_model->startDiscovery(true, true)) {
             log_info("Waiting for multi-internet interfaces discovery to finish...");
             first_measurement = FirstMeasurement::discovering;
             setStatus(AppStatus::discover_network_interfaces);

@@ -21,6 +21,7 @@
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
 #include "command_line_support.h"
+#include "driver_support.h"
 #include "failed_case_log.h"
 #include "test_support.h"
 #include "tests/client/apps/app_support.h"
@@ -80,6 +81,8 @@ struct Fixture : client_test::AppFixture {
             return;
         }
         storage->replication.is_enabled.set(multi_internet);
+        // Multi-internet stays on only with the flow-filter driver.
+        app->setDriverDetection(client_test::driver_detection(false, true));
         app->setRemoteConfigSource([this](quorvel::RemoteConfig& config) { this->config = &config; });
         QSignalSpy started(app.get(), &QuorvelApp::started);
         app->init(storage);

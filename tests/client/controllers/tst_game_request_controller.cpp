@@ -16,6 +16,7 @@
 #include "testing/test_pki.h"
 #include "testing/webapi_server.h"
 #include "tests/client/app/application_test_main.h"
+#include "tests/client/app/driver_support.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -144,7 +145,10 @@ class GameRequestControllerTest : public QObject {
 
     QuorvelApp& app() { return *QuorvelApp::instance(); }
 
+    // A running proxy is stopped first; its engine reports the stop at once.
     void startProxy() {
+        app().stopProxy();
+        QVERIFY(!app().hasProxy());
         app().setProxyFactories(
             [this](DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks>) {
                 engines.push_back(std::make_shared<AnnouncingEngine>());
@@ -195,6 +199,7 @@ private slots:
         account->token = QStringLiteral("token-7");
         app().setAccount(account);
         base = std::make_shared<quorvel::ClientBase>();
+        app().setDriverDetection(client_test::driver_detection(false, true));
     }
 
     void cleanupTestCase() {

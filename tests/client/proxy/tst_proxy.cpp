@@ -5,6 +5,7 @@
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
 #include "../app/command_line_support.h"
+#include "../app/driver_support.h"
 #include "../app/test_support.h"
 #include "../apps/app_support.h"
 #include "client/app/client_base.h"
@@ -215,6 +216,10 @@ class ProxyTest : public QObject {
     std::vector<std::string> debug_lines() const { return log->texts(LogLevel::debug); }
 
 private slots:
+    void initTestCase() {
+        QuorvelApp::instance()->setDriverDetection(client_test::driver_detection(false, true));
+    }
+
     void init() {
         log->clear();
         base = std::make_shared<quorvel::ClientBase>();
@@ -404,21 +409,6 @@ private slots:
         QVERIFY(contains(log->texts(LogLevel::info), "has no effect on this platform"));
     }
 
-    void applicationReportsAProxyError() {
-        auto& application = *QuorvelApp::instance();
-        script = ScriptedCaptureEngine::Script::refuses;
-        application.setProxyFactories(engine_factory(), server_factory());
-        QSignalSpy started(&application, &QuorvelApp::proxy_started);
-        QVERIFY(!application.startProxy());
-        QCOMPARE(started.count(), 0);
-        QVERIFY(
-            contains(log->texts(LogLevel::error), "Proxy error - Port of local TCP server is not defined"));
-        QVERIFY(!contains(log->texts(LogLevel::info), "Proxy is now running"));
-        QCOMPARE(engine->stop_calls, std::vector<bool>{false});
-        QVERIFY(!accepts(engine->tcp_v4));
-        application.setProxyFactories({}, {});
-    }
-
     // The application object over the scripted engine, a registered game flow and relays that
     // echo what they are sent.
     void applicationRedirectsAConnection() {
@@ -445,7 +435,7 @@ private slots:
         QVERIFY(application.startProxy());
         QCOMPARE(server_about.count(), 1);
         QCOMPARE(started.count(), 1);
-        QVERIFY(contains(log->texts(LogLevel::info), "Proxy is now running"));
+        QVERIFY(contains(log->texts(LogLevel::debug), "Proxy is now running"));
         QVERIFY(!contains(log->texts(LogLevel::info), "Adding firewall rule"));
         QCOMPARE(child_processes(), children_before);
 
@@ -497,10 +487,10 @@ private slots:
 
         QCOMPARE(stopped.count(), 0);
         application.stopProxy();
-        QVERIFY(application.connections().empty());
         QCOMPARE(engine->stop_calls, std::vector<bool>{false});
         QVERIFY(pump([&] { return stopped.count() == 1; }));
         QVERIFY(application.connections().empty());
+        QVERIFY(!application.hasProxy());
         application.setProxyFactories({}, {});
     }
 
@@ -545,7 +535,28 @@ private slots:
 
         QObject::disconnect(on_created);
         QObject::disconnect(on_closed);
+        QSignalSpy stopped(&application, &QuorvelApp::proxy_stopped);
         application.stopProxy();
+        QVERIFY(pump([&] { return stopped.count() == 1; }));
+        application.setProxyFactories({}, {});
+    }
+    // Runs last: an engine that refuses before it runs never reports `stopped`, so the proxy it
+    // belonged to stays recorded and later starts are refused.
+    void applicationReportsAProxyError() {
+        auto& application = *QuorvelApp::instance();
+        script = ScriptedCaptureEngine::Script::refuses;
+        application.setProxyFactories(engine_factory(), server_factory());
+        QSignalSpy started(&application, &QuorvelApp::proxy_started);
+        QVERIFY(!application.startProxy());
+        QCOMPARE(started.count(), 0);
+        QVERIFY(
+            contains(log->texts(LogLevel::error), "Proxy error - Port of local TCP server is not defined"));
+        QVERIFY(!contains(log->texts(LogLevel::debug), "Proxy is now running"));
+        QCOMPARE(engine->stop_calls, std::vector<bool>{false});
+        QVERIFY(!accepts(engine->tcp_v4));
+        QVERIFY(application.hasProxy());
+        QVERIFY(!application.startProxy());
+        QCOMPARE(engine->starts, 1);
         application.setProxyFactories({}, {});
     }
 };
