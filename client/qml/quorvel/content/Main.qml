@@ -46,7 +46,7 @@ Window {
     property bool resetRouteSettings: false
     property int onboardingStep: 0
     property int radiusWindow: 20
-    property string ispName: ProfileController.ispContractName
+    property string ispName: ProfileController.ispContractName ?? ""
     property var serversUnavailable: []
     property string sidebarState: sidebar.state
     property bool isNetworkmapFinished: false
@@ -345,8 +345,13 @@ Window {
             objectName: "tray"
             icon.source: "qrc:/qt/qml/quorvel/content/assets/images/icons/logo.svg"
             tooltip: "Quorvel"
-            // Shown once complete: the platform icon refuses to show before its picture is set.
-            Component.onCompleted: visible = true
+            visible: true
+            // The picture loads only once the icon is first shown, and a desktop tray refuses an
+            // icon without one: show it again once the picture is there.
+            Component.onCompleted: Qt.callLater(() => {
+                                                    tray.visible = false
+                                                    tray.visible = true
+                                                })
 
             menu: Platform.Menu {
                 id: contextMenu
