@@ -45,6 +45,22 @@ TestCase {
         tryVerify(() => main.active, 3000, "the main window has the keyboard focus")
     }
 
+    // Presses a window shortcut and waits for its effect. The virtual screen has no window
+    // manager, and a late focus change of the X server may take the focus from the new window
+    // just after it was activated: such a press reaches no shortcut and is made again.
+    function pressShortcut(sequence, happened) {
+        for (let attempt = 0; attempt < 3; ++attempt) {
+            activate()
+            keySequence(sequence)
+            if (happened())
+                return
+            wait(200)
+            if (happened())
+                return
+        }
+        fail(sequence + " had no effect")
+    }
+
     function part(name) {
         const object = ViewHarness.find(main, name)
         verify(object !== null, "the window holds " + name)
@@ -94,12 +110,11 @@ TestCase {
         AppController.windowSizeWrites = []
         openMain()
         compare(main.width, 1080)
-        activate()
-        keySequence("Ctrl+R")
+        pressShortcut("Ctrl+R", () => AppController.windowSizeWrites.length === 1)
         compare(AppController.applicationWindowSize, 0)
         verify(main.resizeAspectRatio < 1, "the size animates rather than jumping")
         tryCompare(main, "width", 1440)
-        keySequence("Ctrl+R")
+        pressShortcut("Ctrl+R", () => AppController.windowSizeWrites.length === 2)
         tryCompare(main, "width", 1080)
         compare(main.resizeAspectRatio, 0.75)
         compare(AppController.windowSizeWrites, [0, 1])
@@ -130,8 +145,7 @@ TestCase {
     function test_ctrl_l_cycles_language(data) {
         AppController.applicationLanguage = data.from
         openMain()
-        activate()
-        keySequence("Ctrl+L")
+        pressShortcut("Ctrl+L", () => AppController.applicationLanguage !== data.from)
         compare(AppController.applicationLanguage, data.to)
         const snackBar = part("snackBarComponent")
         verify(main.isSnackBarComponentVisible)
