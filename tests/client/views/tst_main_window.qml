@@ -222,7 +222,7 @@ TestCase {
         compare(part("navbarLoader").active, data.devMode)
         if (data.minimized)
             // No tray host on the test screen: minimised rather than hidden.
-            verify(!main.visible || main.visibility === Window.Minimized)
+            tryCompare(main, "visibility", Window.Minimized)
         else
             verify(main.visible)
     }
