@@ -11,8 +11,9 @@ cleanup() {
     rm -f "$number_file"
 }
 trap cleanup EXIT INT TERM
-# Xvfb picks a free display number itself, so parallel runs do not collide.
-Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$number_file" >/dev/null 2>&1 &
+# Xvfb picks a free display number itself, so parallel runs do not collide, and ends with its
+# last client should this script be killed before it can stop it.
+Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp -terminate 5>"$number_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$number_file" ] && break
