@@ -80,6 +80,13 @@ TestCase {
         compare(AppController.applicationWindowSize, expected.preset)
         compare(AppController.windowSizeWrites, [expected.preset])
         compare(main.flags & Qt.FramelessWindowHint, Qt.FramelessWindowHint)
+        compare(main.toastMessage, part("toastMessage"))
+        // Every icon alias names the free icon face; text and display faces are loaded.
+        for (const family of [main.fontAwesome, main.fontAwesomeBrandsRegular, main.fontAwesomeClassicRegular,
+                              main.fontAwesomeCustomQuorvel])
+            compare(family, "forkawesome")
+        compare(main.textFont, "Inter")
+        compare(main.displayFont, "League Spartan")
         // The picture shows the logged-in layout: sidebar, navbar and the page area.
         main.isLogged = true
         main.isNetworkmapFinished = true
