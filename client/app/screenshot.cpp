@@ -14,7 +14,12 @@ void arm_screenshot(const QQmlApplicationEngine& engine) {
     if (path.isEmpty() || engine.rootObjects().isEmpty()) {
         return;
     }
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    // The root item owns the windows; the picture is of the one named "main".
+    QObject* root = engine.rootObjects().constFirst();
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    if (window == nullptr || window->objectName() != QStringLiteral("main")) {
+        window = root->findChild<QQuickWindow*>(QStringLiteral("main"));
+    }
     if (window == nullptr) {
         return;
     }

@@ -85,7 +85,8 @@ private slots:
         views.loadRoot();
 
         QQmlApplicationEngine& engine = views.engine();
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        // The root item owns the main window and names it for the start-up.
+        auto* window = engine.rootObjects().constFirst()->findChild<QQuickWindow*>(QStringLiteral("main"));
         QVERIFY(window != nullptr);
         QCOMPARE(window->title(), QStringLiteral("Quorvel"));
         QCOMPARE(mainWindow, window->winId());

@@ -1,23 +1,19 @@
 import QtQuick
 import QtQuick.Window
+import QtQuick.Controls
+import quorvel
 
-Window {
-    id: root
-    objectName: "main"
+// Owns the program's top-level windows and names them for the start-up code, which finds them
+// by object name, and for the views, which reach them by id.
+Item {
+    Main {
+        id: main
+        objectName: "main"
+    }
 
-    width: 1280
-    height: 800
-    minimumWidth: 960
-    minimumHeight: 600
-    visible: true
-    title: "Quorvel"
-    color: "#12141a"
-
-    Text {
-        anchors.centerIn: parent
-        text: "Quorvel"
-        color: "#e8eaf0"
-        font.pixelSize: 32
-        font.weight: Font.DemiBold
+    // The main window hides itself when starting minimised, so only the other case acts here.
+    Component.onCompleted: {
+        if (!LoginController.shouldStartMinimized())
+            main.show()
     }
 }

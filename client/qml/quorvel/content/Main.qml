@@ -1,0 +1,568 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt.labs.platform as Platform
+import Qt5Compat.GraphicalEffects
+import quorvel
+
+// The application's only window: every page, dialog and message of the client lives inside it,
+// and the views reach it and its ids by name.
+Window {
+    id: main
+
+    enum OnboardingState {
+        NotShown = 0,
+        SurveyDone = 1,
+        SurveySent = 2
+    }
+
+    // The scale the screen width suggests until the user picks a preset.
+    function presetScale(small) {
+        const preset = AppController.applicationWindowSize
+        if (preset === -1)
+            return Screen.width < 1920 ? small : 1
+        return preset === 0 ? 1 : small
+    }
+
+    property real resizeAspectRatio: presetScale(0.75)
+    property real resizeAspectRatioDiagram: presetScale(0.85)
+
+    property bool blur: false
+    property bool overlay: false
+    property bool isToastVisible: false
+    property bool isToastAutoHideVisible: false
+    property bool isSnackBarComponentVisible: false
+    property bool isLogged: LoginController.isDevMode()
+    property bool isSidebarNavbarVisible: true
+    readonly property bool isUiVisible: isLogged && isSidebarNavbarVisible
+    property int mainMinimumWidth: 720
+    property var toastMessage: toastMessage
+    property bool isTutorialStarted: OnBoardingController.isOnboardingInProgress
+    property bool isTutorialRunning: false
+    property bool isAnimationRunning: pagesLoader.progress < 1
+    property bool bannerCarouselVisible: true
+    property bool userClosedBanner: false
+    property bool resetRouteSettings: false
+    property int onboardingStep: 0
+    property int radiusWindow: 20
+    property string ispName: ProfileController.ispContractName ?? ""
+    property var serversUnavailable: []
+    property string sidebarState: sidebar.state
+    property bool isNetworkmapFinished: false
+    property int notificationsLength: 0
+    property int finalServerId: 0
+    property bool autoLoginEnabled: true
+    property bool needsUpdate: false
+    property string fallbackUrl: ""
+    property var xmlHttpRequest
+    property bool hideAuthSnackBar: false
+    property int currentTabIndexDiagnosticsPage: 0
+    property bool pendingAsiaAutomaticFSDialog: false
+    property bool isAnyServerUnavailable: false
+    property bool hasNoInternet: false
+    property bool hasInternet: true
+    property bool showTrafficShaperDisabledDialog: false
+    // The multi-internet views are not part of every build: no controller reads as no interface.
+    property bool hasOneInterfaceEnabled: typeof MultiInternetController !== "undefined"
+                                          && MultiInternetController.hasOneInterfaceEnabled
+    property int miActiveCount: 0
+    property bool shouldShowRestartToast: false
+    property bool needsRestartToast: false
+    // Without a tray host a hidden window could not be brought back; such windows minimise instead.
+    property bool hasTray: tray.available
+
+    property alias timeoutTimer: timeoutTimer
+    property alias fontAwesome: fontAwesomeLoader.name
+    property alias fontAwesomeBrandsRegular: fontAwesomeBrandsRegular.name
+    property alias fontAwesomeClassicRegular: fontAwesomeClassicRegular.name
+    property alias fontAwesomeCustomQuorvel: fontAwesomeCustomQuorvel.name
+    // The text and display families, for views that set a font explicitly.
+    readonly property string textFont: textFontLoader.name
+    readonly property string displayFont: displayFontLoader.name
+
+    readonly property var languageCycle: ["en_US", "pt_BR", "es_ES", "ru_RU", "zh_CN", "zh_TW", "vi_VN"]
+
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: "transparent"
+    visible: true
+    title: "Quorvel"
+    width: 1440 * resizeAspectRatio
+    height: width * 9 / 16
+    minimumWidth: mainMinimumWidth
+
+    Behavior on resizeAspectRatio {
+        NumberAnimation {
+            duration: 100
+        }
+    }
+
+    // Free faces stand in for the text, display and icon fonts; every icon alias names Fork Awesome.
+    FontLoader {
+        id: textFontLoader
+        source: "fonts/Inter-Regular.otf"
+    }
+    FontLoader {
+        id: fontAwesomeCustomQuorvel
+        source: "fonts/ForkAwesome.ttf"
+    }
+    FontLoader {
+        source: "fonts/Inter-Light.otf"
+    }
+    FontLoader {
+        source: "fonts/Inter-Medium.otf"
+    }
+    FontLoader {
+        id: fontAwesomeLoader
+        source: "fonts/ForkAwesome.ttf"
+    }
+    FontLoader {
+        id: fontAwesomeClassicRegular
+        source: "fonts/ForkAwesome.ttf"
+    }
+    FontLoader {
+        id: fontAwesomeBrandsRegular
+        source: "fonts/ForkAwesome.ttf"
+    }
+    FontLoader {
+        id: displayFontLoader
+        source: "fonts/LeagueSpartan-Regular.otf"
+    }
+    FontLoader {
+        source: "fonts/LeagueSpartan-Light.otf"
+    }
+    FontLoader {
+        source: "fonts/LeagueSpartan-Bold.otf"
+    }
+    FontLoader {
+        source: "fonts/LeagueSpartan-ExtraBold.otf"
+    }
+
+    Shortcut {
+        sequence: "Ctrl+R"
+        enabled: AppController.isShortcutsEnabled()
+        onActivated: main.toggleWindowSize()
+    }
+    Shortcut {
+        sequence: "Ctrl+O"
+        enabled: AppController.isShortcutsEnabled()
+        onActivated: {
+            // The overlay window belongs to the root item, which may run without it.
+            if (typeof hud === "undefined" || hud === null)
+                return
+            if (hud.visible)
+                hud.hide()
+            else
+                hud.show()
+        }
+    }
+    Shortcut {
+        sequence: "Ctrl+L"
+        enabled: AppController.isShortcutsEnabled()
+        onActivated: main.cycleLanguage()
+    }
+    Shortcut {
+        sequence: "Ctrl+Q"
+        enabled: LoginController.isDevMode()
+        onActivated: AppController.mockPasswordExpired()
+    }
+
+    Rectangle {
+        id: windowFrame
+        anchors.fill: parent
+        color: "#0B0C0F"
+        radius: main.radiusWindow
+        clip: true
+
+        Rectangle {
+            id: clientGreyBorder
+            anchors.fill: parent
+            z: LayersManager.appBorderZ
+            color: "transparent"
+            radius: main.radiusWindow
+            border.width: 1
+            border.color: "#212630"
+        }
+
+        RowLayout {
+            id: rowLayoutMain
+            objectName: "rowLayoutMain"
+            anchors.fill: parent
+            spacing: 0
+            clip: true
+            visible: !main.blur
+
+            Sidebar {
+                id: sidebar
+                visible: main.isUiVisible
+                z: LayersManager.sidebarNavbarZ
+                Layout.fillHeight: true
+                Layout.preferredWidth: (sidebar.state === "close" ? 76 : 220) * main.resizeAspectRatio
+
+                Behavior on Layout.preferredWidth {
+                    NumberAnimation {
+                        duration: 200
+                    }
+                }
+            }
+
+            ColumnLayout {
+                spacing: 0
+                clip: true
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Loader {
+                    id: navbarLoader
+                    objectName: "navbarLoader"
+                    active: main.isNetworkmapFinished || LoginController.isDevMode()
+                    visible: active
+                    z: LayersManager.sidebarNavbarZ
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 10
+                    Layout.preferredHeight: (main.isUiVisible ? 70 : 0) * main.resizeAspectRatio
+                    sourceComponent: Navbar {
+                        id: navbar
+                    }
+                }
+
+                Loader {
+                    id: modalGeneralOnboarding
+                    objectName: "modalGeneralOnboarding"
+                    z: LayersManager.coverZ
+                    active: AppController.generalOnboardingState === Main.OnboardingState.NotShown
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.fillHeight: active
+                    sourceComponent: ModalGeneralOnboarding {}
+                }
+
+                // The page area; its stack and navigation come with the page views.
+                Loader {
+                    id: pagesLoader
+                    objectName: "pagesLoader"
+                    property string currentPage: "Login"
+                    active: !modalGeneralOnboarding.active
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    source: "views/Login/Login.qml"
+
+                    function showLoginPage() {
+                        currentPage = "Login"
+                        setSource("views/Login/Login.qml", {
+                                      "isLoading": false
+                                  })
+                    }
+
+                    Connections {
+                        target: LoginController
+
+                        function onLoggedOut() {
+                            pagesLoader.showLoginPage()
+                            main.isToastVisible = false
+                            main.isToastAutoHideVisible = false
+                            toastMessage.active = false
+                            toastMessageAutoHide.active = false
+                        }
+
+                        function onAppStarted() {
+                            main.autoLoginEnabled = !LoginController.isDevMode()
+                                    && LoginController.hasSavedCredentials()
+                                    && LoginController.startAutoLogin()
+                        }
+
+                        function onCheckUpdates(done) {
+                            main.autoLoginEnabled = !done
+                            main.needsUpdate = !done
+                        }
+                    }
+                }
+            }
+        }
+
+        Loader {
+            id: overlayLoader
+            objectName: "overlayLoader"
+            active: main.overlay
+            anchors.fill: rowLayoutMain
+            z: LayersManager.coverZ
+            sourceComponent: Rectangle {
+                id: overlay
+                width: main.width
+                height: main.height
+                color: "#0B0C0F"
+                opacity: 0.7
+                radius: main.radiusWindow
+
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    acceptedButtons: Qt.AllButtons
+                    hoverEnabled: true
+                    onClicked: mouse => mouse.accepted = true
+                    onWheel: wheel => wheel.accepted = true
+                }
+            }
+        }
+
+        // Qt 6.4 has no MultiEffect: a fast blur of the hidden page area, masked to the frame's
+        // rounded corners.
+        Loader {
+            id: multiEffectLoader
+            objectName: "multiEffectLoader"
+            active: main.blur
+            anchors.fill: rowLayoutMain
+            z: LayersManager.blurZ
+            sourceComponent: Item {
+                clip: true
+
+                FastBlur {
+                    id: blurredCopy
+                    anchors.fill: parent
+                    source: rowLayoutMain
+                    radius: main.blur ? 70 : 0
+                    visible: false
+                }
+                Rectangle {
+                    id: fastBlurMask
+                    anchors.fill: parent
+                    radius: 20
+                    visible: false
+                    layer.enabled: true
+                    layer.smooth: true
+                }
+                OpacityMask {
+                    anchors.fill: parent
+                    source: blurredCopy
+                    maskSource: fastBlurMask
+                }
+            }
+        }
+
+        Platform.SystemTrayIcon {
+            id: tray
+            objectName: "tray"
+            icon.source: "qrc:/qt/qml/quorvel/content/assets/images/icons/logo.svg"
+            tooltip: "Quorvel"
+            visible: true
+            // The picture loads only once the icon is first shown, and a desktop tray refuses an
+            // icon without one: show it again once the picture is there.
+            Component.onCompleted: Qt.callLater(() => {
+                                                    tray.visible = false
+                                                    tray.visible = true
+                                                })
+
+            menu: Platform.Menu {
+                id: contextMenu
+
+                Platform.MenuItem {
+                    objectName: "restoreWindowItem"
+                    text: qsTr("Restore Window")
+                    onTriggered: main.show()
+                }
+                Platform.MenuItem {
+                    objectName: "quitItem"
+                    text: qsTr("Quit")
+                    onTriggered: {
+                        if (AppController.proxyRunning)
+                            main.show()
+                        LoginController.onCloseRequested()
+                    }
+                }
+            }
+
+            onActivated: reason => {
+                             if (reason === Platform.SystemTrayIcon.DoubleClick)
+                             main.show()
+                         }
+            onMessageClicked: {
+                main.show()
+                main.raise()
+                main.requestActivate()
+            }
+        }
+
+        // The message presenters; their contents come with the notification views.
+        Loader {
+            id: toastMessage
+            objectName: "toastMessage"
+            property string message: ""
+            property string auxMessage: ""
+            property string buttonMessage: ""
+            property string iconSource: ""
+            active: false
+        }
+        Loader {
+            id: toastMessageAutoHide
+            objectName: "toastMessageAutoHide"
+            property string message: ""
+            property string severity: ""
+            property int autohideTimeoutSec: 0
+            active: false
+        }
+        Loader {
+            id: snackBarComponent
+            objectName: "snackBarComponent"
+            property string message: ""
+            property string severity: ""
+            property int autohideTimeoutSec: 0
+            active: false
+        }
+
+        Loader {
+            id: networkMapScreen
+            objectName: "networkMapScreen"
+            anchors.fill: parent
+            z: LayersManager.coverZ
+            active: main.isUiVisible
+            visible: false
+            sourceComponent: LoadingScreen {
+                isLogin: false
+            }
+        }
+    }
+
+    Timer {
+        id: timeoutTimer
+        interval: 10000
+        onTriggered: {
+            if (main.xmlHttpRequest)
+                main.xmlHttpRequest.abort()
+        }
+    }
+    Timer {
+        id: timerNetworkMapShow
+        interval: 50
+        onTriggered: networkMapScreen.visible = true
+    }
+    Timer {
+        id: timerServerUnavailable
+        interval: 50
+    }
+
+    Connections {
+        target: NetworkMapController
+
+        function onNetworkMapStarted() {
+            if (pagesLoader.currentPage !== "Login")
+                timerNetworkMapShow.start()
+        }
+
+        function onNetworkMapCompleted(success) {
+            networkMapScreen.visible = false
+            timerNetworkMapShow.stop()
+            if (pagesLoader.currentPage !== "GamePage" && pagesLoader.currentPage !== "RegionSelection"
+                    && main.serversUnavailable.length > 0)
+                timerServerUnavailable.start()
+        }
+    }
+
+    NotificationsComponent {
+        id: notificationsDialog
+    }
+
+    onClosing: close => {
+                   close.accepted = false
+                   if (GeneralSettingsController.minimizeQuorvel)
+                       main.hideToTray()
+                   else
+                       LoginController.onCloseRequested()
+               }
+
+    Component.onCompleted: {
+        if (!main.hasTray)
+            console.info("[Main] No system tray on this desktop: the window minimises instead of hiding")
+        if (LoginController.shouldStartMinimized())
+            main.hideToTray()
+        if (AppController.applicationWindowSize === -1)
+            AppController.applicationWindowSize = main.resizeAspectRatio === 1 ? 0 : 1
+        if (LoginController.isDevMode())
+            LoginController.mainScreenShown()
+    }
+
+    function hideToTray() {
+        if (main.hasTray)
+            main.hide()
+        else
+            main.showMinimized()
+    }
+
+    function toggleWindowSize() {
+        if (main.resizeAspectRatio === 1) {
+            main.resizeAspectRatio = 0.75
+            AppController.applicationWindowSize = 1
+        } else {
+            main.resizeAspectRatio = 1
+            AppController.applicationWindowSize = 0
+        }
+    }
+
+    function cycleLanguage() {
+        const current = AppController.applicationLanguage
+        const next = languageCycle[(languageCycle.indexOf(current) + 1) % languageCycle.length]
+        if (next === current)
+            return
+        AppController.applicationLanguage = next
+        main.showToast(qsTr("Language changed to ") + next, "success", 4, true)
+    }
+
+    // Fills the chosen presenter; the presenters' own views and rules come with the notification
+    // views.
+    function showToast(contentString, severity, autohideTimeoutSec, isSnackBar) {
+        const timeout = autohideTimeoutSec === undefined ? 0 : autohideTimeoutSec
+        if (isSnackBar) {
+            snackBarComponent.message = contentString
+            snackBarComponent.severity = severity
+            snackBarComponent.autohideTimeoutSec = timeout
+            main.isSnackBarComponentVisible = true
+        } else if (timeout > 0) {
+            toastMessageAutoHide.message = contentString
+            toastMessageAutoHide.severity = severity
+            toastMessageAutoHide.autohideTimeoutSec = timeout
+            main.isToastAutoHideVisible = true
+        } else {
+            toastMessage.message = contentString
+            main.isToastVisible = true
+        }
+    }
+
+    function closeToasts() {
+        main.isToastVisible = false
+        main.isToastAutoHideVisible = false
+        main.isSnackBarComponentVisible = false
+    }
+
+    function makeXMLHttpRequest() {
+        main.xmlHttpRequest = new XMLHttpRequest()
+        return main.xmlHttpRequest
+    }
+
+    function sendMixpanelProfileProperties() {
+        const method = GeneralSettingsController.packetRedirectionMethod
+        const shaperOn = typeof TrafficShaperController !== "undefined" && TrafficShaperController.enabled
+        AppController.profileSet({
+                                     "Client Resolution": AppController.applicationWindowSize === 0 ? "Maximum" : "Minimum",
+                                     "Client Language": AppController.applicationLanguage,
+                                     "Client Driver": method === "nfsdk" ? "WFP" : method === "winpkf" ? "NDIS" : "Automatic",
+                                     "Client Auto Startup": GeneralSettingsController.startAutomatically ? "Enabled" : "Disabled",
+                                     "Client Traffic Shaper": shaperOn ? "Enabled" : "Disabled"
+                                 })
+    }
+
+    function startTutorial() {
+        main.closeToasts()
+        if (!main.isTutorialStarted)
+            OnBoardingController.step = 0
+        if (typeof pagesLoader.createFTUE === "function")
+            pagesLoader.createFTUE()
+    }
+
+    function isAppActive(name) {
+        for (let row = 0; row < connectionsModel.rowCount(); ++row) {
+            if (connectionsModel.data(connectionsModel.index(row, 0)) === name)
+                return true
+        }
+        return false
+    }
+}

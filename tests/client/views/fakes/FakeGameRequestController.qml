@@ -1,0 +1,10 @@
+pragma Singleton
+import QtQml
+
+FakeObject {
+    signal requestCompleted(int status, string errorString)
+
+    function reset() {
+        calls = []
+    }
+}

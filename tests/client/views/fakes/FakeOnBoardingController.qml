@@ -1,0 +1,15 @@
+pragma Singleton
+import QtQml
+
+FakeObject {
+    property int step: 0
+    property bool isOnboardingInProgress: false
+    property bool isOnboardingCompleted: true
+
+    function reset() {
+        calls = []
+        step = 0
+        isOnboardingInProgress = false
+        isOnboardingCompleted = true
+    }
+}

@@ -1,0 +1,11 @@
+pragma Singleton
+import QtQml
+
+FakeObject {
+    property string ispContractName: ""
+
+    function reset() {
+        calls = []
+        ispContractName = ""
+    }
+}

@@ -1,0 +1,111 @@
+#include "view_harness.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QStandardItem>
+
+namespace quorvel::testing {
+
+ViewHarness::ViewHarness(QStandardItemModel& connections_, QString artifactsDir_, QString testName_)
+    : connections(connections_)
+    , artifactsDir(std::move(artifactsDir_))
+    , testName(std::move(testName_)) {
+}
+
+QObject* ViewHarness::find(QObject* root, const QString& name) const {
+    if (root == nullptr) {
+        return nullptr;
+    }
+    return root->findChild<QObject*>(name);
+}
+
+void ViewHarness::setConnections(const QStringList& names) {
+    connections.clear();
+    for (const QString& name : names) {
+        connections.appendRow(new QStandardItem(name));
+    }
+}
+
+QString ViewHarness::saveScreenshot(QQuickWindow* window) const {
+    if (window == nullptr || !QDir().mkpath(artifactsDir)) {
+        return {};
+    }
+    const QString path = QDir(artifactsDir).filePath(testName + QStringLiteral(".png"));
+    const QImage picture = window->grabWindow();
+    if (picture.isNull() || !picture.save(path, "PNG")) {
+        return {};
+    }
+    return path;
+}
+
+namespace {
+
+// Singletons the views import from the module "quorvel" (and one module of its own).
+struct FakeSingleton {
+    const char* uri;
+    const char* name;
+    const char* file;
+};
+
+constexpr FakeSingleton fake_singletons[] = {
+    {"quorvel", "AppController", "FakeAppController.qml"},
+    {"quorvel", "GeneralSettingsController", "FakeGeneralSettingsController.qml"},
+    {"quorvel", "OnBoardingController", "FakeOnBoardingController.qml"},
+    {"quorvel", "LoginController", "FakeLoginController.qml"},
+    {"quorvel", "GamePageController", "FakeGamePageController.qml"},
+    {"quorvel", "GameRequestController", "FakeGameRequestController.qml"},
+    {"quorvel", "ProfileController", "FakeProfileController.qml"},
+    {"quorvel", "MultiInternetController", "FakeMultiInternetController.qml"},
+    {"quorvel", "TrafficShaperController", "FakeTrafficShaperController.qml"},
+    {"BlurInterface", "BlurInterface", "FakeBlurInterface.qml"},
+};
+
+// Context objects the start-up publishes by name.
+struct FakeContextObject {
+    const char* name;
+    const char* file;
+};
+
+constexpr FakeContextObject fake_context_objects[] = {
+    {"NetworkMapController", "FakeNetworkMapController.qml"},
+    {"ErrorInterface", "FakeErrorInterface.qml"},
+};
+
+} // namespace
+
+ViewTestSetup::ViewTestSetup(QString fakesDir_, QString artifactsDir, QString testName)
+    : fakesDir(std::move(fakesDir_))
+    , harness(connections, std::move(artifactsDir), std::move(testName)) {
+}
+
+void ViewTestSetup::applicationAvailable() {
+    for (const FakeSingleton& fake : fake_singletons) {
+        qmlRegisterSingletonType(QUrl::fromLocalFile(QDir(fakesDir).filePath(QString::fromLatin1(fake.file))),
+                                 fake.uri, 1, 0, fake.name);
+    }
+}
+
+void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
+    // Qt 6.4 does not add the resource prefix of compiled modules to the import path itself.
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    connections.clear();
+    QQmlContext* context = engine->rootContext();
+    for (const FakeContextObject& fake : fake_context_objects) {
+        QQmlComponent component(engine,
+                                QUrl::fromLocalFile(QDir(fakesDir).filePath(QString::fromLatin1(fake.file))));
+        QObject* object = component.create();
+        if (object == nullptr) {
+            qFatal("Cannot create the fake %s: %s", fake.name, qPrintable(component.errorString()));
+        }
+        // The engine is made anew for every test file and takes its fakes with it.
+        object->setParent(engine);
+        context->setContextProperty(QString::fromLatin1(fake.name), object);
+    }
+    context->setContextProperty(QStringLiteral("connectionsModel"), &connections);
+    context->setContextProperty(QStringLiteral("ViewHarness"), &harness);
+}
+
+} // namespace quorvel::testing
