@@ -6,6 +6,17 @@ if(QUORVEL_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${QUORVEL_CCACHE}")
 endif()
 
+# lld links the many test programs in about half of the time of the default linker; without it
+# the default one is used.
+option(QUORVEL_USE_LLD "Link with lld when the compiler can use it" ON)
+if(QUORVEL_USE_LLD)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=lld QUORVEL_HAVE_LLD)
+    if(QUORVEL_HAVE_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
 # Keep debug information small: it dominates link time of the test programs.
 string(APPEND CMAKE_CXX_FLAGS_RELWITHDEBINFO " -g1")
 string(APPEND CMAKE_CXX_FLAGS_DEBUG " -g1")
@@ -23,9 +34,11 @@ if(QUORVEL_WARNINGS_AS_ERRORS)
     target_compile_options(quorvel_warnings INTERFACE -Werror)
 endif()
 
-# The library, the platform layer and the stand-ins are compiled in batches of files: their
-# sources share heavy headers (Asio, Beast), and every full test run compiles them three or four times.
-option(QUORVEL_UNITY_BUILD "Compile the library, the platform layer and the stand-ins in batches" ON)
+# The library, the platform layer, the stand-ins and the client's folder libraries are compiled in
+# batches of files: their sources share heavy headers (Asio, Beast, Qt), and every full test run
+# compiles them two to four times.
+option(QUORVEL_UNITY_BUILD
+    "Compile the library, the platform layer, the stand-ins and the client's folders in batches" ON)
 function(quorvel_unity_build target)
     if(QUORVEL_UNITY_BUILD)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON)

@@ -46,7 +46,7 @@ std::uint32_t class_of_nice(int nice) {
     return nice < 15 ? priority_class::below_normal : priority_class::idle;
 }
 
-std::u16string to_u16(const std::string& text) {
+std::u16string utf16_of(const std::string& text) {
     return QString::fromStdString(text).toStdU16String();
 }
 
@@ -122,7 +122,7 @@ WindowHandle find_main_window(std::uint32_t pid) {
 
 std::u16string process_window_title(std::uint32_t pid) {
     const auto window = platform::find_main_window(pid);
-    return window == 0 ? std::u16string{} : to_u16(platform::window_title(window));
+    return window == 0 ? std::u16string{} : utf16_of(platform::window_title(window));
 }
 
 std::uint32_t foreground_process_id() {
@@ -133,7 +133,7 @@ std::u16string process_image_path(std::uint32_t pid) {
     if (pid == 0) {
         return {};
     }
-    return to_u16(platform::ProcessTable().executable_path(pid));
+    return utf16_of(platform::ProcessTable().executable_path(pid));
 }
 
 std::unordered_map<std::uint32_t, ProcessEntry> running_processes() {
@@ -158,9 +158,9 @@ std::u16string process_image_name(std::uint32_t pid) {
     // here the process table is read per process, which is as cheap.
     const platform::ProcessTable table;
     if (const auto process = table.find(pid)) {
-        return to_u16(process->name);
+        return utf16_of(process->name);
     }
-    return to_u16(file_name(table.executable_path(pid)));
+    return utf16_of(file_name(table.executable_path(pid)));
 }
 
 } // namespace quorvel

@@ -6,16 +6,16 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::string_view line_end = "\r\n";
-constexpr std::string_view token_end = " \r\n";
+constexpr std::string_view sdp_line_end = "\r\n";
+constexpr std::string_view sdp_token_end = " \r\n";
 
 // The text from `start` up to the next space, CR or LF.
-std::string_view token_at(std::string_view text, std::size_t start) noexcept {
+std::string_view sdp_token_at(std::string_view text, std::size_t start) noexcept {
     if (start >= text.size()) {
         return {};
     }
     const std::string_view rest = text.substr(start);
-    return rest.substr(0, rest.find_first_of(token_end));
+    return rest.substr(0, rest.find_first_of(sdp_token_end));
 }
 
 SdpRtpEndpoint failed(SdpRtpEndpoint endpoint, const char* text) {
@@ -31,7 +31,7 @@ constexpr const char* too_short_line = "invalid string_view position";
 SdpLine sdp_line(std::string_view body, char letter) noexcept {
     std::size_t start = 0;
     while (start < body.size()) {
-        const std::size_t end = body.find(line_end, start);
+        const std::size_t end = body.find(sdp_line_end, start);
         const std::string_view line =
             body.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!line.empty() && line.front() == letter) {
@@ -39,14 +39,14 @@ SdpLine sdp_line(std::string_view body, char letter) noexcept {
                 return {{}, true};
             }
             std::string_view value = line.substr(2);
-            const std::size_t last = value.find_last_not_of(token_end);
+            const std::size_t last = value.find_last_not_of(sdp_token_end);
             value = last == std::string_view::npos ? std::string_view() : value.substr(0, last + 1);
             return {value, false};
         }
         if (end == std::string_view::npos) {
             break;
         }
-        start = end + line_end.size();
+        start = end + sdp_line_end.size();
     }
     return {};
 }
@@ -116,17 +116,17 @@ SdpRtpEndpoint read_sdp_rtp_endpoint(std::string_view body) {
     if (line.empty()) {
         return failed(std::move(endpoint), "No net type found");
     }
-    const std::string_view network_type = token_at(line, 0);
+    const std::string_view network_type = sdp_token_at(line, 0);
     const std::size_t first_space = line.find(' ');
     if (first_space == std::string_view::npos) {
         return failed(std::move(endpoint), "No address type found");
     }
-    const std::string_view address_type = token_at(line, first_space + 1);
+    const std::string_view address_type = sdp_token_at(line, first_space + 1);
     const std::size_t second_space = line.find(' ', first_space + 1);
     if (second_space == std::string_view::npos) {
         return failed(std::move(endpoint), "No connection address found");
     }
-    const std::string_view address = token_at(line, second_space + 1);
+    const std::string_view address = sdp_token_at(line, second_space + 1);
     if (network_type != "IN") {
         endpoint.error = "[Overwatch] Unsupported network type: " + std::string(network_type);
         return endpoint;
@@ -148,7 +148,7 @@ SdpRtpEndpoint read_sdp_rtp_endpoint(std::string_view body) {
     if (port_space == std::string_view::npos) {
         return failed(std::move(endpoint), "No port found");
     }
-    endpoint.port = sdp_port(token_at(media.value, port_space + 1));
+    endpoint.port = sdp_port(sdp_token_at(media.value, port_space + 1));
     return endpoint;
 }
 

@@ -46,7 +46,7 @@ std::int64_t clamp_between(std::int64_t x, std::int64_t lo, std::int64_t hi) {
     return x;
 }
 
-bool any_continent(const libquorvel::ContinentFlags& flags) {
+bool any_continent_set(const libquorvel::ContinentFlags& flags) {
     return std::any_of(flags.begin(), flags.end(), [](bool set) { return set; });
 }
 
@@ -77,7 +77,7 @@ bool PingTask::start() {
         report->start_time = std::chrono::steady_clock::now();
         if (!report->isFinalizing()) {
             report->attributes.insert(QStringLiteral("smart_optimization"),
-                                      any_continent(options.allowed_continents));
+                                      any_continent_set(options.allowed_continents));
         }
         options.user_data.pointer = link.get();
         options.on_ranges_defined = &PingTask::on_ranges_defined;

@@ -33,7 +33,7 @@ std::int32_t mean(const LastSessionRecord::Accumulator& accumulator) {
                                      static_cast<double>(accumulator.count));
 }
 
-bool is_game(const App& app) {
+bool is_game_app(const App& app) {
     return app.category().compare(QLatin1String("game"), Qt::CaseInsensitive) == 0;
 }
 
@@ -163,7 +163,7 @@ void LastSessionData::setAppId(std::int32_t value) {
 void LastSessionData::setApp(const App& app) {
     setText(app_name, app.name(), &LastSessionData::appNameChanged);
     setText(app_icon, QStringLiteral("image://appicon/%1").arg(app_id), &LastSessionData::appIconChanged);
-    if (const bool game = is_game(app); game != is_game_) {
+    if (const bool game = is_game_app(app); game != is_game_) {
         is_game_ = game;
         emit isGameChanged(game);
     }

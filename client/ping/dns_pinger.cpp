@@ -21,12 +21,6 @@ constexpr qsizetype header_length = 12;
 constexpr qsizetype max_label_length = 63;
 constexpr qsizetype max_name_length = 255;
 
-int elapsed_ms(std::chrono::steady_clock::time_point start) {
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    const auto ms = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / 1'000'000;
-    return static_cast<int>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max()));
-}
-
 void append_u16(QByteArray& out, std::uint16_t value) {
     out.append(static_cast<char>(value >> 8));
     out.append(static_cast<char>(value & 0xFF));

@@ -4,7 +4,10 @@
 #include <QHostAddress>
 #include <QObject>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
 namespace quorvel {
 
@@ -26,5 +29,12 @@ signals:
     // The round-trip time in whole milliseconds.
     void success(int rtt);
 };
+
+// Milliseconds since `start`, clamped to what a round-trip time field holds.
+inline int elapsed_ms(std::chrono::steady_clock::time_point start) {
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const auto ms = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / 1'000'000;
+    return static_cast<int>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max()));
+}
 
 } // namespace quorvel

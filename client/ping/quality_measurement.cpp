@@ -22,7 +22,7 @@ namespace quorvel {
 
 namespace {
 
-Pinger* make_system_pinger(QualityMeasurement::PingerKind kind, std::uint16_t port, QObject* parent) {
+Pinger* make_measurement_pinger(QualityMeasurement::PingerKind kind, std::uint16_t port, QObject* parent) {
     if (kind == QualityMeasurement::PingerKind::tcp) {
         return new TcpPinger(port, parent);
     }
@@ -37,7 +37,7 @@ NetworkMapRead read_application_network_map(std::function<void(const BridgePingQ
 
 QualityMeasurement::Dependencies with_defaults(QualityMeasurement::Dependencies dependencies) {
     if (!dependencies.makePinger) {
-        dependencies.makePinger = make_system_pinger;
+        dependencies.makePinger = make_measurement_pinger;
     }
     if (!dependencies.readNetworkMap) {
         dependencies.readNetworkMap = read_application_network_map;

@@ -15,12 +15,6 @@ namespace {
 
 constexpr std::array<std::uint16_t, 3> usual_ports{80, 443, 853};
 
-int elapsed_ms(std::chrono::steady_clock::time_point start) {
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    const auto ms = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / 1'000'000;
-    return static_cast<int>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max()));
-}
-
 // Marks the call decided; the tracker, its sockets and its timer go on the next event-loop turn,
 // never inside the signal of one of them.
 void decide(DeleteTracker* tracker) {

@@ -18,12 +18,6 @@ constexpr char ping_bytes[] = {0x01, 0x08, 0x00, 0x00, 0x05, 0x01, 0x01, 0x01, 0
 constexpr int message_size = sizeof(ping_bytes);
 constexpr int number_offset = 11;
 
-int elapsed_ms(std::chrono::steady_clock::time_point start) {
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    const auto ms = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / 1'000'000;
-    return static_cast<int>(std::clamp<std::int64_t>(ms, 0, std::numeric_limits<int>::max()));
-}
-
 std::uint8_t byte_at(const QByteArray& data, int offset) {
     return static_cast<std::uint8_t>(data[offset]);
 }

@@ -6,12 +6,12 @@ namespace quorvel {
 
 namespace {
 
-std::uint16_t read_u16(std::span<const std::uint8_t> message, std::size_t at) noexcept {
+std::uint16_t read_message_u16(std::span<const std::uint8_t> message, std::size_t at) noexcept {
     return std::uint16_t((unsigned(message[at]) << 8) | message[at + 1]);
 }
 
 std::uint32_t read_u32(std::span<const std::uint8_t> message, std::size_t at) noexcept {
-    return (std::uint32_t(read_u16(message, at)) << 16) | read_u16(message, at + 2);
+    return (std::uint32_t(read_message_u16(message, at)) << 16) | read_message_u16(message, at + 2);
 }
 
 // Type, class, TTL and data length after the owner name.
@@ -37,7 +37,7 @@ std::optional<std::size_t> dns_answer_section(std::span<const std::uint8_t> mess
 }
 
 std::uint16_t dns_answer_count(std::span<const std::uint8_t> message) noexcept {
-    return message.size() < dns_header_length ? 0 : read_u16(message, 6);
+    return message.size() < dns_header_length ? 0 : read_message_u16(message, 6);
 }
 
 std::optional<std::size_t> dns_skip_name(std::span<const std::uint8_t> message, std::size_t offset) noexcept {
@@ -73,10 +73,10 @@ std::optional<DnsRecord> dns_read_record(std::span<const std::uint8_t> message, 
     }
     DnsRecord record;
     record.offset = offset;
-    record.type = read_u16(message, *fixed);
-    record.record_class = read_u16(message, *fixed + 2);
+    record.type = read_message_u16(message, *fixed);
+    record.record_class = read_message_u16(message, *fixed + 2);
     record.ttl = read_u32(message, *fixed + 4);
-    record.data_length = read_u16(message, *fixed + 8);
+    record.data_length = read_message_u16(message, *fixed + 8);
     record.data_offset = *fixed + record_fixed_length;
     if (message.size() - record.data_offset < record.data_length) {
         return std::nullopt;

@@ -31,7 +31,7 @@ using boost::asio::ip::udp;
 constexpr std::size_t udp_buffer_size = 16384;
 constexpr auto drop_report_interval = std::chrono::seconds(1);
 
-boost::asio::ip::address unmapped(const boost::asio::ip::address& address) {
+boost::asio::ip::address unmapped_sender(const boost::asio::ip::address& address) {
     if (address.is_v6() && address.to_v6().is_v4_mapped()) {
         return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6());
     }
@@ -104,7 +104,7 @@ void LocalServer::on_udp_datagram(const boost::system::error_code& error, std::s
         const UdpSlot& received = udp_slots[slot];
         // The engine re-injects the game's datagram from the destination's address and the game's
         // port: the sender names the flow.
-        const UdpPcbKey key{received.sender.port(), unmapped(received.sender.address())};
+        const UdpPcbKey key{received.sender.port(), unmapped_sender(received.sender.address())};
         serve_udp_datagram(UdpDatagram{key, &received.sender, nullptr, received.buffer.data(), bytes});
     } catch (const std::exception& failure) {
         log_serve_failure(failure);

@@ -3,6 +3,7 @@
 // Only IPv4 is ever touched.
 #include "client/app/log.h"
 #include "client/app/log_format.h"
+#include "client/proxy/dns_answer.h"
 #include "client/proxy/dns_override.h"
 #include "client/proxy/flow_filter_sockets.h"
 #include "client/proxy/ip_packet_view.h"
@@ -20,7 +21,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::uint16_t dns_port = 53;
 constexpr std::size_t ipv4_source_offset = 12;
 constexpr std::size_t ipv4_destination_offset = 16;
 constexpr std::size_t sockaddr_ipv4_offset = 4;
@@ -44,13 +44,13 @@ std::uint16_t query_id(std::span<const std::uint8_t> payload) noexcept {
 
 // The transport header of an unfragmented IPv4 packet with its fixed part captured, and the bytes
 // captured from it.
-struct Transport {
+struct TransportView {
     std::uint8_t protocol = 0;
     std::uint8_t* header = nullptr;
     std::size_t available = 0;
 };
 
-Transport ipv4_transport(const IpPacketView& packet) noexcept {
+TransportView ipv4_transport(const IpPacketView& packet) noexcept {
     std::uint8_t* ip = packet.ipv4_header;
     if (ip == nullptr || ipv4_is_fragment(ip)) {
         return {};
@@ -71,14 +71,14 @@ Transport ipv4_transport(const IpPacketView& packet) noexcept {
     return {};
 }
 
-std::span<const std::uint8_t> udp_payload_of(const Transport& udp) noexcept {
+std::span<const std::uint8_t> udp_payload_of(const TransportView& udp) noexcept {
     return {udp.header + udp_header_length,
             std::min(udp_payload_length(udp.header), udp.available - udp_header_length)};
 }
 
 // Writes the address at `at` and recomputes the checksums; on a packet whose lengths do not
 // hold, the old address is put back and false answered.
-bool rewrite_address(const IpPacketView& packet, const Transport& transport, std::uint8_t* at,
+bool rewrite_address(const IpPacketView& packet, const TransportView& transport, std::uint8_t* at,
                      std::uint32_t address) noexcept {
     const std::uint32_t old = read_address(at);
     std::memcpy(at, &address, sizeof(address));
@@ -124,7 +124,7 @@ bool WinpkFilterThread::dns_override_outbound_frame(platform::PacketDriver& api,
                                                     const platform::PacketRequest& request,
                                                     IpPacketView& packet) {
     const std::uint32_t server = dns_override_address.load();
-    const Transport transport = ipv4_transport(packet);
+    const TransportView transport = ipv4_transport(packet);
     if (server == 0 || transport.header == nullptr) {
         return false;
     }
@@ -168,7 +168,7 @@ bool WinpkFilterThread::dns_override_outbound_frame(platform::PacketDriver& api,
 bool WinpkFilterThread::dns_override_inbound_frame(platform::PacketDriver& api,
                                                    const platform::PacketRequest& request,
                                                    IpPacketView& packet) {
-    const Transport transport = ipv4_transport(packet);
+    const TransportView transport = ipv4_transport(packet);
     if (transport.header == nullptr) {
         return false;
     }

@@ -2,15 +2,13 @@
 #include "client/app/log_format.h"
 #include "client/apps/game_redirector_control.h"
 #include "client/proxy/winpk_filter_thread.h"
+#include "platform/ip_protocols.h"
 
 #include <string>
 
 namespace quorvel {
 
 namespace {
-
-constexpr std::uint8_t protocol_tcp = 6;
-constexpr std::uint8_t protocol_udp = 17;
 
 platform::FlowRule address_rule(std::uint16_t family, std::span<const std::uint8_t> address) {
     platform::FlowRule rule;
@@ -32,7 +30,8 @@ platform::FlowRule flow_rule(std::uint8_t protocol, std::uint32_t direction, std
 
 void add_excluded_process_rules(std::vector<platform::FlowRule>& table) {
     for (const auto name : nfsdk_excluded_processes) {
-        auto rule = flow_rule(protocol_tcp, platform::flow_direction_outbound, platform::flow_allow);
+        auto rule =
+            flow_rule(platform::protocol_tcp, platform::flow_direction_outbound, platform::flow_allow);
         platform::set_process_name(rule, name);
         table.push_back(rule);
     }
@@ -96,11 +95,12 @@ bool WinpkFilterThread::set_flow_filter_rules() {
     table.push_back(address_rule(platform::flow_family_ipv4, ipv4_loopback));
     table.push_back(address_rule(platform::flow_family_ipv6, ipv6_loopback));
     add_excluded_process_rules(table);
-    table.push_back(
-        flow_rule(protocol_tcp, platform::flow_direction_outbound, platform::flow_indicate_connect_requests));
-    table.push_back(flow_rule(protocol_udp, platform::flow_direction_outbound,
+    table.push_back(flow_rule(platform::protocol_tcp, platform::flow_direction_outbound,
+                              platform::flow_indicate_connect_requests));
+    table.push_back(flow_rule(platform::protocol_udp, platform::flow_direction_outbound,
                               platform::flow_indicate_connect_requests | platform::flow_filter));
-    table.push_back(flow_rule(protocol_udp, platform::flow_direction_inbound, platform::flow_filter));
+    table.push_back(
+        flow_rule(platform::protocol_udp, platform::flow_direction_inbound, platform::flow_filter));
     return check_nf_status(flow_driver->set_rules(table), "set rules", 0);
 }
 

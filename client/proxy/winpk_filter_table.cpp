@@ -1,5 +1,8 @@
 #include "client/proxy/winpk_filter_table.h"
 
+#include "client/proxy/dns_answer.h"
+#include "platform/ip_protocols.h"
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -7,9 +10,6 @@
 namespace quorvel {
 namespace {
 
-constexpr std::uint8_t protocol_tcp = 6;
-constexpr std::uint8_t protocol_udp = 17;
-constexpr std::uint16_t dns_port = 53;
 constexpr std::uint32_t both_directions =
     platform::packet_sent_by_stack | platform::packet_received_from_adapter;
 
@@ -89,10 +89,10 @@ std::vector<platform::PacketFilter> packet_filter_table(bool dns_override, bool 
     std::vector<platform::PacketFilter> table;
     table.reserve(40);
     if (dns_override) {
-        table.push_back(dns_filter(protocol_udp, true));
-        table.push_back(dns_filter(protocol_udp, false));
-        table.push_back(dns_filter(protocol_tcp, true));
-        table.push_back(dns_filter(protocol_tcp, false));
+        table.push_back(dns_filter(platform::protocol_udp, true));
+        table.push_back(dns_filter(platform::protocol_udp, false));
+        table.push_back(dns_filter(platform::protocol_tcp, true));
+        table.push_back(dns_filter(platform::protocol_tcp, false));
     }
     std::vector<Prefix> ipv4 = {
         v4(0, 0, 0, 0, 8),    v4(10, 0, 0, 0, 8),     v4(100, 64, 0, 0, 10),
@@ -117,7 +117,7 @@ std::vector<platform::PacketFilter> packet_filter_table(bool dns_override, bool 
           v6({0xfc00}, 7), v6({0xfe80}, 10), v6({0xff00}, 8)}) {
         table.push_back(direct_destination(platform::filter_network_ipv6, prefix));
     }
-    for (const auto protocol : {protocol_tcp, protocol_udp}) {
+    for (const auto protocol : {platform::protocol_tcp, platform::protocol_udp}) {
         for (const auto network : {platform::filter_network_ipv4, platform::filter_network_ipv6}) {
             table.push_back(
                 protocol_filter(network, protocol, both_directions, platform::filter_action_divert));

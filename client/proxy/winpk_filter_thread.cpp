@@ -32,7 +32,7 @@ namespace quorvel {
 
 namespace {
 
-std::u16string lower_case(std::u16string text) {
+std::u16string lower_case_path(std::u16string text) {
     for (auto& unit : text) {
         unit = static_cast<char16_t>(std::towlower(static_cast<wint_t>(unit)));
     }
@@ -317,10 +317,10 @@ std::u16string WinpkFilterThread::process_name(std::uint32_t process_id, bool* d
             if (driver_answered != nullptr) {
                 *driver_answered = true;
             }
-            return lower_case(last_path_component(*path));
+            return lower_case_path(last_path_component(*path));
         }
     }
-    return lower_case(owner_cache.module_name_of_process(process_id));
+    return lower_case_path(owner_cache.module_name_of_process(process_id));
 }
 
 } // namespace quorvel

@@ -21,7 +21,7 @@ namespace {
 
 using Verdict = UdpPacketFilter::Verdict;
 
-void swap_ethernet_addresses(std::uint8_t* frame) noexcept {
+void swap_frame_addresses(std::uint8_t* frame) noexcept {
     std::swap_ranges(frame, frame + 6, frame + 6);
 }
 
@@ -228,7 +228,7 @@ bool WinpkFilterThread::redirect_app_udp_packet(App& app, const ProxyConn& conne
                        "[%2%]:%3%") %
             connection.local_port % connection.remote_address.to_string() % connection.remote_port);
     }
-    swap_ethernet_addresses(request.buffer->frame);
+    swap_frame_addresses(request.buffer->frame);
     packet.swap_addresses();
     if (!fragment) {
         write_u16(udp + 2, local_udp_port());
@@ -276,7 +276,7 @@ void WinpkFilterThread::return_local_server_udp_packet(platform::PacketDriver& a
         }
         return;
     }
-    swap_ethernet_addresses(request.buffer->frame);
+    swap_frame_addresses(request.buffer->frame);
     packet.swap_addresses();
     if (fragment) {
         restore_udp_fragments(api, request.adapter, *key, *remote_port, game_port, false);
@@ -302,7 +302,7 @@ void WinpkFilterThread::restore_udp_fragments(platform::PacketDriver& api, platf
     }
     try {
         for (platform::IntermediateBuffer& frame : buffer->frames) {
-            swap_ethernet_addresses(frame.frame);
+            swap_frame_addresses(frame.frame);
             std::uint8_t* ip = frame.frame + ethernet_header_length;
             std::swap_ranges(ip + 12, ip + 16, ip + 16);
         }

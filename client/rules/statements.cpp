@@ -2,6 +2,7 @@
 
 #include "client/rules/kv_list.h"
 #include "client/rules/rule_numbers.h"
+#include "platform/ip_protocols.h"
 
 #include <stdexcept>
 #include <utility>
@@ -11,7 +12,6 @@ namespace quorvel {
 namespace {
 
 constexpr std::uint8_t ip_protocol_tcp = 6;
-constexpr std::uint8_t ip_protocol_udp = 17;
 
 // The braces of a statement: "{" opens its body; "}" closes the statement, handed back by the
 // body or straight after the header when there is no body. Empty for any other token.
@@ -35,7 +35,7 @@ bool HasConnTransportInHeader::try_transport_word(const QString& text) {
     if (text == u"tcp") {
         protocol = ip_protocol_tcp;
     } else if (text == u"udp") {
-        protocol = ip_protocol_udp;
+        protocol = platform::protocol_udp;
     } else {
         return false;
     }
