@@ -78,12 +78,8 @@ public:
     void setHotKeySequence(int, int) override {}
 
     [[nodiscard]] std::optional<DivertDriver> selectDivertDriver() const override {
-        const QuorvelApp* app = QuorvelApp::instance();
-        if (app == nullptr) {
-            return std::nullopt;
-        }
-        const DivertDriver driver = app->selectDivertDriver();
-        return is_divert_driver_available(driver) ? std::optional(driver) : std::nullopt;
+        QuorvelApp* app = QuorvelApp::instance();
+        return app != nullptr ? app->selectDivertDriver() : std::nullopt;
     }
     [[nodiscard]] bool isDriverAvailable(DivertDriver driver) const override {
         return is_divert_driver_available(driver);
@@ -112,10 +108,9 @@ public:
             emit app->divertDriverChanged(driver);
         }
     }
-    // Starting the redirection again replaces the running one with the driver selected now.
     void changeDivertDriver() override {
         if (QuorvelApp* app = QuorvelApp::instance()) {
-            app->startProxy();
+            app->changeDivertDriver();
         }
     }
     void onProxyStarted(QObject* context, std::function<void(DivertDriver)> handler) override {

@@ -33,7 +33,8 @@ public:
             return;
         }
         try {
-            name = std::string(T::countable_name) + " #" + std::to_string(id);
+            // Appended, not concatenated: g++ 12 warns falsely on `string + literal` here.
+            name.append(T::countable_name).append(" #").append(std::to_string(id));
             // The total is a read of its own: two objects built at once may both show the same.
             Sink::debug((log_format("Constructed %1% (total: %2%)") % name % live_count.load()).str());
         } catch (...) {
