@@ -2,6 +2,7 @@
 
 #include "client/app/quorvel_app.h"
 #include "client/login/account.h"
+#include "client/login/network_map_controller.h"
 #include "client/models/fs_list_model.h"
 #include "client/ping/datacenter_pinger.h"
 #include "client/storage/apps_registry.h"
@@ -18,6 +19,10 @@ ControllerContext application_context() {
             return nullptr;
         }
         return app->appsRegistry()->find_app(id);
+    };
+    context.apps_ready = [] {
+        const auto* app = QuorvelApp::instance();
+        return app != nullptr && app->appsRegistry() != nullptr;
     };
     context.find_city = [](std::int32_t id) -> std::optional<CityRecord> {
         const auto* app = QuorvelApp::instance();
@@ -42,6 +47,7 @@ ControllerContext application_context() {
             QObject::connect(app, &QuorvelApp::loggedOut, receiver, std::move(handler));
         }
     };
+    context.network_map_controller = [] { return NetworkMapController::instance(); };
     return context;
 }
 

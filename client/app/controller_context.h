@@ -22,6 +22,7 @@ class App;
 struct Datacenter;
 class DiskStorage;
 class NetworkMap;
+class NetworkMapController;
 class Pinger;
 
 // A city of the login's city table as the views show it.
@@ -38,6 +39,9 @@ struct CityRecord {
 struct ControllerContext {
     // The app of the current apps registry with the id; null without a registry or app.
     std::function<App*(std::int32_t)> find_app;
+    // Whether the login's apps registry exists (it does from the login's network map until
+    // logout).
+    std::function<bool()> apps_ready;
     std::function<std::optional<CityRecord>(std::int32_t)> find_city;
     // The logged-in account; null while nobody is logged in.
     std::function<std::shared_ptr<const Account>()> account;
@@ -56,6 +60,8 @@ struct ControllerContext {
     // Runs `handler` on the GUI thread after every completed logout, for as long as `receiver`
     // exists.
     std::function<void(QObject* receiver, std::function<void()> handler)> on_logged_out;
+    // The process-wide network map controller; null while none exists.
+    std::function<NetworkMapController*()> network_map_controller;
 };
 
 // The context of the running application.

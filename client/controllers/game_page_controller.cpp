@@ -160,101 +160,6 @@ void GamePageController::setSelectedGameServerIndex(int value) {
 void GamePageController::loadMockedData() {
 }
 
-void GamePageController::setAppId(int val) {
-    if (val == -1 && currentApp == nullptr) {
-        return;
-    }
-    if (val != -1 && currentApp != nullptr && appId() == val) {
-        log_debug("[GamePage] App not changed");
-        return;
-    }
-    log_debug("[GamePage] App ID: " + std::to_string(val));
-    appSwitchInProgress = true;
-
-    if (appContext != nullptr) {
-        appContext->deleteLater();
-        appContext = nullptr;
-    }
-    stopCustomRegionPings();
-    customRegionPings.clear();
-    stopPeriodicRoutesPing();
-    pendingStaticFs.reset();
-    pendingContinent = 0;
-    fsSelectionController_->reset();
-    store(serverUnavailable_, false, &GamePageController::serverUnavailableChanged);
-
-    if (val == -1) {
-        currentApp = nullptr;
-        pendingCommunityServer.reset();
-    } else {
-        App* found = context.find_app ? context.find_app(val) : nullptr;
-        if (found == nullptr) {
-            log_error("App with id " + std::to_string(val) + " not found");
-            appSwitchInProgress = false;
-            return;
-        }
-        currentApp = found;
-    }
-    emit appIdChanged(val);
-
-    if (val == -1) {
-        sessionTimer->stop();
-        appSwitchInProgress = false;
-        return;
-    }
-
-    fillContinentsTable();
-    appContext = new QObject(this);
-    connect(currentApp, &App::session_started, appContext, [this] { updateAppSessionTime(); });
-    connect(currentApp, &App::session_stopped, appContext, [this] { updateAppSessionTime(); });
-
-    store(ipv6RoutesAvailable_, ipv6Connectivity_, &GamePageController::ipv6RoutesAvailableChanged);
-    store(proxifyLauncherAvailable_, currentApp->launcher_supported(),
-          &GamePageController::proxifyLauncherAvailableChanged);
-    store(downloadFromQuorvelCDNisAvailable_, currentApp->has_game_redirectors(),
-          &GamePageController::downloadFromQuorvelCDNisAvailableChanged);
-    store(supportsTcp_, uses(*currentApp, App::flag_uses_tcp), &GamePageController::supportsTcpChanged);
-    store(supportsUdp_, uses(*currentApp, App::flag_uses_udp), &GamePageController::supportsUdpChanged);
-    store(appEnabled_, currentApp->is_enabled(), &GamePageController::appEnabledChanged);
-    store(routesConfigurable_, uses(*currentApp, App::flag_routes_configurable),
-          &GamePageController::routesConfigurableChanged);
-
-    updateAppSessionTime();
-    sessionTimer->start();
-
-    pendingRouteCounts = std::make_unique<std::array<std::int32_t, 4>>(std::array<std::int32_t, 4>{
-        currentApp->tcp_routes_for_tcp_connection(), currentApp->udp_routes_for_tcp_connection(),
-        currentApp->tcp_routes_for_udp_connection(), currentApp->udp_routes_for_udp_connection()});
-    emit numTcpRoutesForTcpChanged(numTcpRoutesForTcp());
-    emit numUdpRoutesForTcpChanged(numUdpRoutesForTcp());
-    emit numTcpRoutesForUdpChanged(numTcpRoutesForUdp());
-    emit numUdpRoutesForUdpChanged(numUdpRoutesForUdp());
-
-    loadFsInfo();
-    startPeriodicRoutesPing();
-    appSwitchInProgress = false;
-}
-
-void GamePageController::resetAppId() {
-    setAppId(-1);
-}
-
-void GamePageController::loadFsInfo() {
-    const bool hasRegions = currentApp->has_regions();
-    if (hasRegions) {
-        updateAvailableFsRegions(true);
-    } else if (!availableFsRegions_.isEmpty()) {
-        availableFsRegions_ = QJsonArray();
-        emit availableFsRegionsChanged(availableFsRegions_);
-    }
-    store(regionSelectionAvailable_, hasRegions, &GamePageController::regionSelectionAvailableChanged);
-    store(groupRegionsByContinent_, hasRegions && currentApp->group_regions_by_continent(),
-          &GamePageController::groupRegionsByContinentChanged);
-    store(fsAvailable_, currentApp->has_fs_available(), &GamePageController::fsAvailableChanged);
-    fsSelectionController_->loadServers(currentApp, currentApp->allowed_fs_ids());
-    emit fsInfoLoaded();
-}
-
 void GamePageController::updateAppSessionTime() {
     QString text;
     if (currentApp != nullptr) {
@@ -295,8 +200,6 @@ void GamePageController::resetSettings() {
 }
 void GamePageController::setSelectedStaticFs(int) {
 }
-void GamePageController::toggleApp(bool) {
-}
 void GamePageController::recheckIPv6Availability() {
 }
 void GamePageController::optimizeRoutes() {
@@ -306,8 +209,20 @@ void GamePageController::updateCommunityServersPing() {
 bool GamePageController::applyRoutes() {
     return false;
 }
-QJsonObject GamePageController::getAppInfoById(int) const {
-    return {};
+std::size_t GamePageController::routeRowCount() const {
+    return 0;
+}
+void GamePageController::updateAutomaticRoutes() {
+}
+void GamePageController::updateManualRoutes(bool) {
+}
+void GamePageController::updateLatency() {
+}
+void GamePageController::updateDiagramVisible() {
+}
+void GamePageController::updateShowEmptyState() {
+}
+void GamePageController::updateRouteText() {
 }
 void GamePageController::setContinentSet(bool) {
 }

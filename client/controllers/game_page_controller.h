@@ -33,6 +33,7 @@ namespace quorvel {
 
 class CommunityServer;
 class CommunityServersPing;
+class Overwatch;
 
 // The game page of one app: the route choice the user edits there, the lists the page offers
 // and the flags that show or hide its parts. It reads the app and the network map of the current
@@ -204,6 +205,10 @@ public:
 
     // The last outcome of the IPv6 availability test; set while one runs.
     [[nodiscard]] bool ipv6Connectivity() const noexcept { return ipv6Connectivity_; }
+    // The final server of the pending manual choice; null while none is pending.
+    [[nodiscard]] const std::shared_ptr<FinalServer>& pendingStaticServer() const noexcept {
+        return pendingStaticFs;
+    }
     // The continent choices of the page, rebuilt at every app selection.
     [[nodiscard]] const QJsonArray& continentsTable() const noexcept { return continentsTable_; }
 
@@ -317,7 +322,25 @@ private:
     void updateAppSessionTime();
     void startPeriodicRoutesPing();
     void stopPeriodicRoutesPing();
+
+    // App selection: the second half of setAppId, now or after the pre-load's network-map run.
+    void publishAppState();
+    [[nodiscard]] bool needsPreLoad() const;
+    void completeAppLoad();
     void loadFsInfo();
+    void loadCommunityServers();
+    void loadRouteChoice(bool automatic, bool hasRegions);
+    void updateRoutes();
+    void loadGameServers(const Overwatch& app);
+
+    // The route diagram and the page flags derived from the pending choice.
+    [[nodiscard]] std::size_t routeRowCount() const;
+    void updateAutomaticRoutes();
+    void updateManualRoutes(bool recompute);
+    void updateLatency();
+    void updateDiagramVisible();
+    void updateShowEmptyState();
+    void updateRouteText();
 
     void fillContinentsTable();
     void updateAvailableFsRegions(bool startPings);

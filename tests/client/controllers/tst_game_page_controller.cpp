@@ -2,6 +2,8 @@
 #include <QJsonObject>
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 // After the Qt headers: moc cannot parse <compare> (the first include of the library's types)
@@ -12,7 +14,10 @@
 #include "client/apps/region.h"
 #include "client/controllers/game_page_controller.h"
 #include "client/controllers/region_list.h"
+#include "client/login/account.h"
+#include "client/login/network_map_controller.h"
 #include "client/storage/continent_codes.h"
+#include "client/storage/disk_storage.h"
 #include "libquorvel/networkmap/ping_protocols.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/service_session.h"
@@ -104,6 +109,30 @@ struct FakeRoutePings {
     }
 };
 
+// A network map controller whose runs never start: the case completes them itself.
+class FakeNetworkMap : public quorvel::NetworkMapController {
+public:
+    void schedule_ping_for_explicit_optimization(quorvel::RoutesOptimizationReason reason,
+                                                 const libquorvel::ContinentFlags& /*continents*/,
+                                                 unsigned long long /*attempt*/) override {
+        reasons.push_back(reason);
+    }
+    void complete() { emit networkMapCompleted(true); }
+
+    std::vector<quorvel::RoutesOptimizationReason> reasons;
+};
+
+// The settings database of a case that reads settings.
+struct Storage {
+    Storage() {
+        QString error;
+        QVERIFY(dir.isValid());
+        QVERIFY2(settings.open(QDir(dir.path()), error), qPrintable(error));
+    }
+    QTemporaryDir dir;
+    quorvel::DiskStorage settings;
+};
+
 struct Fixture {
     // Apps get the library's record only when one is given: without it they use neither TCP nor UDP.
     explicit Fixture(std::shared_ptr<const libquorvel::App> library_app_ = nullptr)
@@ -112,6 +141,14 @@ struct Fixture {
         context.find_app = [this](std::int32_t id) -> App* {
             const auto found = apps.find(id);
             return found == apps.end() ? nullptr : found->second.get();
+        };
+        context.apps_ready = [this] { return apps_ready; };
+        context.account = [this] { return account; };
+        context.storage = [this]() -> quorvel::DiskStorage* {
+            return storage ? &storage->settings : nullptr;
+        };
+        context.network_map_controller = [this]() -> quorvel::NetworkMapController* {
+            return network_map_controller.get();
         };
         context.network_map = [this] { return map; };
         context.estimate_fs_ping = [pings = pings](const quorvel::NetworkMap&, const App&,
@@ -133,8 +170,11 @@ struct Fixture {
     // An app over TCP and UDP whose regions each hold one final server (European, id as given)
     // and one datacenter with the given ping from that server.
     App& add_app(std::uint32_t id, std::vector<RegionSpec> regions, bool uses_tcp = true,
-                 bool uses_udp = true) {
+                 bool uses_udp = true, std::vector<std::uint32_t> final_servers = {}) {
         auto spec = apps_test::definition(id);
+        for (const auto fs : final_servers) {
+            spec.final_servers.emplace_back(fs);
+        }
         if (library_app) {
             spec.library_app = apps_test::library_app(*library_app, true, uses_tcp, uses_udp, false);
         }
@@ -156,6 +196,7 @@ struct Fixture {
         }
         App::Services services;
         services.network_map = map;
+        services.clock = [now = now] { return *now; };
         auto app = std::make_unique<App>(spec, table, std::nullopt, services);
         auto& result = *app;
         apps[static_cast<std::int32_t>(id)] = std::move(app);
@@ -168,6 +209,12 @@ struct Fixture {
     std::shared_ptr<const quorvel::NetworkMap> map =
         apps_test::network_map({{1, 4}, {2, 4}, {3, 4}, {4, 4}, {11, 4}, {12, 4}, {13, 4}, {14, 4}, {21, 1}});
     std::shared_ptr<FakeRoutePings> pings = std::make_shared<FakeRoutePings>();
+    std::shared_ptr<std::chrono::steady_clock::time_point> now =
+        std::make_shared<std::chrono::steady_clock::time_point>();
+    bool apps_ready = true;
+    std::shared_ptr<const quorvel::Account> account;
+    std::unique_ptr<Storage> storage;
+    std::unique_ptr<FakeNetworkMap> network_map_controller;
     std::map<std::int32_t, std::unique_ptr<App>> apps;
     // The page's own and its final-server list's.
     std::vector<std::function<void()>> logged_out_handlers;
@@ -198,6 +245,22 @@ std::shared_ptr<RecordingWriter> log_writer() {
         return created;
     }();
     return writer;
+}
+
+// The controller's running timers: the session time's and the periodic routes ping's.
+int runningTimers(const QObject& controller) {
+    int running = 0;
+    for (const auto* timer : controller.findChildren<QTimer*>()) {
+        running += timer->isActive() ? 1 : 0;
+    }
+    return running;
+}
+
+// Switches the app on with a continent choice, as an earlier visit to its page would have.
+void switchOn(App& app) {
+    app.set_dynamic_fs_continent(4);
+    app.enable();
+    QVERIFY(app.is_enabled());
 }
 
 } // namespace
@@ -596,6 +659,308 @@ private slots:
         QCOMPARE(fixture.regionNames(), QStringList{"Madrid"});
     }
 
+    void selectingAnApp_data() {
+        QTest::addColumn<bool>("appsReady");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("appId");
+        QTest::newRow("the same app") << true << 7 << "[GamePage] App not changed" << 7;
+        QTest::newRow("an unknown app") << true << 9 << "App with id 9 not found" << 7;
+        QTest::newRow("no apps registry") << false << 8 << "Apps not initialized" << 7;
+    }
+    void selectingAnApp() {
+        QFETCH(bool, appsReady);
+        QFETCH(int, second);
+        QFETCH(QString, line);
+        QFETCH(int, appId);
+        Fixture fixture;
+        auto& controller = *fixture.controller;
+        fixture.add_app(7, {}, true, true, {1});
+        fixture.add_app(8, {});
+        QVERIFY(fixture.apps.at(7)->set_static_fs(libquorvel::FinalServerID(1)));
+        controller.setAppId(7);
+        QVERIFY(controller.pendingStaticServer() != nullptr);
+        QCOMPARE(controller.fsName(), QStringLiteral("FS 1"));
+        QCOMPARE(runningTimers(controller), 2);
+
+        fixture.apps_ready = appsReady;
+        log_writer()->clear();
+        QSignalSpy app_id(&controller, &GamePageController::appIdChanged);
+        controller.setAppId(second);
+        QCOMPARE(log_writer()->count(line.toStdString()), 1);
+        QCOMPARE(app_id.count(), 0);
+        QCOMPARE(controller.appId(), appId);
+        const bool tornDown = line.contains("not found");
+        // Only a switch that got as far as the lookup has left the old app's state behind.
+        QCOMPARE(controller.pendingStaticServer() == nullptr, tornDown);
+        QCOMPARE(runningTimers(controller), tornDown ? 1 : 2);
+    }
+
+    void preLoadDecision_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("measured");
+        QTest::addColumn<bool>("smart");
+        QTest::addColumn<bool>("preLoad");
+        QTest::newRow("enabled app") << true << 0 << true << false;
+        QTest::newRow("first map measured, smart optimisation off") << false << 31 << false << false;
+        QTest::newRow("Oceania measured too") << false << 63 << false << true;
+        QTest::newRow("smart optimisation on") << false << 31 << true << true;
+        QTest::newRow("nothing measured yet") << false << 0 << false << true;
+    }
+    void preLoadDecision() {
+        QFETCH(bool, enabled);
+        QFETCH(int, measured);
+        QFETCH(bool, smart);
+        QFETCH(bool, preLoad);
+        Fixture fixture;
+        fixture.storage = std::make_unique<Storage>();
+        fixture.storage->settings.routes.smart_optimization2.set(smart ? 1 : 0);
+        fixture.network_map_controller = std::make_unique<FakeNetworkMap>();
+        fixture.network_map_controller->set_measured_continents(static_cast<std::uint8_t>(measured));
+        auto& app = fixture.add_app(7, {}, true, true, {1});
+        if (enabled) {
+            switchOn(app);
+        }
+        auto& controller = *fixture.controller;
+        QSignalSpy loaded(&controller, &GamePageController::fsInfoLoaded);
+        QSignalSpy counts(&controller, &GamePageController::numTcpRoutesForTcpChanged);
+        controller.setAppId(7);
+        // The app's own state is out at once either way.
+        QCOMPARE(counts.count(), 1);
+        QCOMPARE(loaded.count(), preLoad ? 0 : 1);
+        QCOMPARE(log_writer()->count("[GamePage] Performing pre-load network map"), preLoad ? 1 : 0);
+        const std::vector<quorvel::RoutesOptimizationReason> asked =
+            preLoad ? std::vector{quorvel::RoutesOptimizationReason::SelectionChanged}
+                    : std::vector<quorvel::RoutesOptimizationReason>{};
+        QCOMPARE(fixture.network_map_controller->reasons, asked);
+
+        // The route choice is loaded once per selection, however many runs complete.
+        fixture.network_map_controller->complete();
+        fixture.network_map_controller->complete();
+        QCOMPARE(loaded.count(), 1);
+    }
+
+    void selectionFlags_data() {
+        QTest::addColumn<bool>("regions");
+        QTest::addColumn<QList<int>>("allowed");
+        QTest::addColumn<int>("staticFs"); // 0 for none
+        QTest::addColumn<bool>("worldwide");
+        QTest::addColumn<bool>("continent");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<QString>("fsName");
+        QTest::addColumn<QString>("fsContinent");
+        QTest::newRow("regions") << true << QList<int>{} << 0 << true << false << true << ""
+                                 << "";
+        QTest::newRow("no regions, no servers, no choice")
+            << false << QList<int>{} << 0 << false << false << false << ""
+            << "";
+        QTest::newRow("static server of the map")
+            << false << QList<int>{1} << 1 << false << false << false << "FS 1"
+            << "EU";
+        QTest::newRow("static server the map no longer holds")
+            << false << QList<int>{99} << 99 << false << false << false << ""
+            << "";
+    }
+    void selectionFlags() {
+        QFETCH(bool, regions);
+        QFETCH(QList<int>, allowed);
+        QFETCH(int, staticFs);
+        QFETCH(bool, worldwide);
+        QFETCH(bool, continent);
+        QFETCH(bool, automatic);
+        QFETCH(QString, fsName);
+        QFETCH(QString, fsContinent);
+        Fixture fixture;
+        std::vector<std::uint32_t> servers(allowed.begin(), allowed.end());
+        auto& app =
+            fixture.add_app(7, regions ? american_regions : std::vector<RegionSpec>{}, true, true, servers);
+        if (staticFs != 0) {
+            QVERIFY(app.set_static_fs(libquorvel::FinalServerID(static_cast<std::uint32_t>(staticFs))));
+        }
+        auto& controller = *fixture.controller;
+        QSignalSpy automatic_changed(&controller, &GamePageController::automaticFsChanged);
+        QSignalSpy community(&controller, &GamePageController::communityServerIdChanged);
+        controller.setAppId(7);
+        QCOMPARE(controller.regionSelectionAvailable(), regions);
+        QCOMPARE(controller.worldwideSelectionAvailable(), worldwide);
+        QCOMPARE(controller.continentSelectionAvailable(), continent);
+        QCOMPARE(controller.automaticFs(), automatic);
+        QCOMPARE(automatic_changed.count(), 1);
+        QCOMPARE(community.count(), 1);
+        QCOMPARE(controller.communityServers(), QJsonArray());
+        QCOMPARE(controller.fsName(), fsName);
+        QCOMPARE(controller.fsContinent(), fsContinent);
+        QCOMPARE(controller.pendingStaticServer() != nullptr, !fsName.isEmpty());
+        QCOMPARE(controller.hasRoute(), staticFs != 0);
+    }
+
+    void completionsReachOnlyTheShownApp() {
+        Fixture fixture;
+        fixture.network_map_controller = std::make_unique<FakeNetworkMap>();
+        auto& shown_first = fixture.add_app(7, american_regions);
+        switchOn(shown_first);
+        fixture.add_app(8, {{11, "Madrid", 11, 3}});
+        auto& controller = *fixture.controller;
+        auto& network_map = *fixture.network_map_controller;
+        const auto passes = [] {
+            return log_writer()->count("[GamePage] Start custom regions pings update");
+        };
+
+        controller.setAppId(7);
+        QCOMPARE(passes(), 1);
+        // A later run while the app is shown measures its regions again.
+        network_map.complete();
+        QCOMPARE(passes(), 2);
+
+        // App 8 waits for its pre-load; the run that ends it is the first it sees, and app 7's
+        // reaction, whose context is not deleted yet, must not run for it.
+        QSignalSpy loaded(&controller, &GamePageController::fsInfoLoaded);
+        controller.setAppId(8);
+        QCOMPARE(loaded.count(), 0);
+        network_map.complete();
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(passes(), 3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        network_map.complete();
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(passes(), 4);
+    }
+
+    void appInfo_data() {
+        QTest::addColumn<bool>("appsReady");
+        QTest::addColumn<int>("appId");
+        QTest::addColumn<QJsonObject>("info");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("known app") << true << 12
+                                   << QJsonObject{{"appId", 12},
+                                                  {"gameName", "Game 12"},
+                                                  {"gameIcon", "image://appicon/12"},
+                                                  {"category", "game"}}
+                                   << "";
+        QTest::newRow("unknown app") << true << 13 << QJsonObject{} << "App not found id: 13";
+        QTest::newRow("no apps registry") << false << 12 << QJsonObject{} << "Apps not initialized";
+    }
+    void appInfo() {
+        QFETCH(bool, appsReady);
+        QFETCH(int, appId);
+        QFETCH(QJsonObject, info);
+        QFETCH(QString, line);
+        Fixture fixture;
+        fixture.add_app(12, {});
+        fixture.apps_ready = appsReady;
+        const QJsonObject answer = fixture.controller->getAppInfoById(appId);
+        QCOMPARE(answer, info);
+        if (!info.isEmpty()) {
+            QVERIFY(answer.value("appId").isDouble());
+        }
+        if (!line.isEmpty()) {
+            QCOMPARE(log_writer()->count(line.toStdString()), 1);
+        }
+        QCOMPARE(fixture.controller->appId(), -1);
+    }
+
+    void togglingTheApp() {
+        Fixture fixture;
+        auto& controller = *fixture.controller;
+        controller.toggleApp(true); // no app: nothing to switch
+        auto& app = fixture.add_app(7, {}, true, true, {1});
+        controller.setAppId(7);
+        QSignalSpy enabled(&controller, &GamePageController::appEnabledChanged);
+
+        // Without a final-server choice the app refuses to go on.
+        controller.toggleApp(true);
+        QVERIFY(!app.is_enabled());
+        QVERIFY(!controller.appEnabled());
+        controller.toggleApp(false);
+        QCOMPARE(enabled.count(), 0);
+
+        QVERIFY(app.set_static_fs(libquorvel::FinalServerID(1)));
+        controller.toggleApp(true);
+        QVERIFY(app.is_enabled());
+        controller.toggleApp(true);
+        controller.toggleApp(false);
+        QVERIFY(!app.is_enabled());
+        QCOMPARE(enabled.count(), 2);
+        QCOMPARE(enabled.at(0).at(0).toBool(), true);
+        QCOMPARE(enabled.at(1).at(0).toBool(), false);
+    }
+
+    void sessionTime_data() {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("under a minute") << 59 << "00:59";
+        QTest::newRow("just under a day") << 86399 << "23:59:59";
+        QTest::newRow("a day") << 86400 << "1 day+";
+    }
+    void sessionTime() {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        Fixture fixture;
+        auto& app = fixture.add_app(7, {});
+        switchOn(app);
+        fixture.controller->setAppId(7);
+        QCOMPARE(fixture.controller->appSessionTime(), QString());
+        QSignalSpy changed(fixture.controller.get(), &GamePageController::appSessionTimeChanged);
+        QVERIFY(app.start_session(libquorvel::CommunityServerID(0)));
+        QCOMPARE(fixture.controller->appSessionTime(), QStringLiteral("00:00"));
+        // A pause and a resume: the resumed session shows what it had at once.
+        *fixture.now += std::chrono::seconds(seconds);
+        app.pause_session();
+        QVERIFY(app.start_session(libquorvel::CommunityServerID(0)));
+        QCOMPARE(fixture.controller->appSessionTime(), text);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.at(1).at(0).toString(), text);
+    }
+
+    void sessionTimeBetweenSessions() {
+        Fixture fixture;
+        auto& app = fixture.add_app(7, {});
+        switchOn(app);
+        auto& controller = *fixture.controller;
+        controller.setAppId(7);
+        // Never a session: the ticks leave the text empty.
+        QSignalSpy changed(&controller, &GamePageController::appSessionTimeChanged);
+        QTest::qWait(GamePageController::session_time_interval_ms + 200);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(controller.appSessionTime(), QString());
+
+        // A paused session keeps its total while the clock runs on.
+        QVERIFY(app.start_session(libquorvel::CommunityServerID(0)));
+        *fixture.now += std::chrono::seconds(61);
+        app.pause_session();
+        *fixture.now += std::chrono::seconds(1000);
+        QTRY_COMPARE(controller.appSessionTime(), QStringLiteral("01:01"));
+        QTest::qWait(GamePageController::session_time_interval_ms + 200);
+        QCOMPARE(controller.appSessionTime(), QStringLiteral("01:01"));
+
+        // An ended session shows nothing.
+        app.stop_session();
+        QCOMPARE(controller.appSessionTime(), QString());
+    }
+
+    void selectionPublishesTheAppsState() {
+        Fixture fixture;
+        fixture.account =
+            std::make_shared<quorvel::Account>(quorvel::Account{.country_code = "DE", .city = "Berlin"});
+        auto& app = fixture.add_app(7, {});
+        app.set_prefer_ipv6_routes(true);
+        auto& controller = *fixture.controller;
+        QSignalSpy location(&controller, &GamePageController::userLocationChanged);
+        QSignalSpy prefers_ipv6(&controller, &GamePageController::preferIPv6RoutesChanged);
+        QSignalSpy prefers_local(&controller, &GamePageController::preferLocalRoutesChanged);
+        QSignalSpy servers(&controller, &GamePageController::gameServersChanged);
+        controller.setAppId(7);
+        QCOMPARE(controller.userLocation(), QStringLiteral("Berlin - DE"));
+        QCOMPARE(location.count(), 1);
+        // Announced even when unchanged.
+        QCOMPARE(prefers_ipv6.count(), 1);
+        QCOMPARE(prefers_local.count(), 1);
+        QCOMPARE(servers.count(), 1);
+        QVERIFY(controller.preferIPv6Routes());
+        QVERIFY(app.prefer_ipv6_routes());
+        QVERIFY(controller.gameServers().isEmpty());
+    }
+
     void logoutStopsThePassAndDropsTheApp() {
         Fixture fixture;
         fixture.pings->pings = american_route_pings;
@@ -609,6 +974,7 @@ private slots:
         QCOMPARE(app_id.count(), 1);
         QCOMPARE(app_id.at(0).at(0).toInt(), -1);
         QCOMPARE(fixture.controller->appId(), -1);
+        QCOMPARE(runningTimers(*fixture.controller), 0);
         QVERIFY(fixture.pings->calls.load() < 4);
         // The login's apps may go now: nothing of the pass touches them any more.
         fixture.apps.clear();
