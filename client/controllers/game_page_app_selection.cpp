@@ -111,10 +111,6 @@ void GamePageController::setAppId(int val) {
     appSwitchInProgress = false;
 }
 
-void GamePageController::resetAppId() {
-    setAppId(-1);
-}
-
 void GamePageController::publishAppState() {
     fillContinentsTable();
 
@@ -153,8 +149,8 @@ void GamePageController::publishAppState() {
     store(appEnabled_, currentApp->is_enabled(), &GamePageController::appEnabledChanged);
     store(routesConfigurable_, uses(*currentApp, App::flag_routes_configurable),
           &GamePageController::routesConfigurableChanged);
-    // The in-game overlay offers no app yet.
-    store(supportsOverlay_, false, &GamePageController::supportsOverlayChanged);
+    store(supportsOverlay_, context.overlay_supports_app && context.overlay_supports_app(*currentApp),
+          &GamePageController::supportsOverlayChanged);
 
     updateAppSessionTime();
     sessionTimer->start();

@@ -1,6 +1,7 @@
 #include "client/controllers/game_page_controller.h"
 
 #include "client/app/log.h"
+#include "client/app/quorvel_app.h"
 #include "client/apps/app.h"
 #include "client/models/last_session_data.h"
 #include "client/storage/community_server.h"
@@ -34,9 +35,10 @@ libquorvel::LowerPingProtocols::Code effective_lower_ping_protocol() {
 GamePageController::GamePageController(QObject* parent) : GamePageController(application_context(), parent) {
 }
 
-GamePageController::GamePageController(ControllerContext context_, QObject* parent)
+GamePageController::GamePageController(ControllerContext context_, QObject* parent, RouteQueries queries_)
     : QObject(parent)
-    , context(std::move(context_)) {
+    , context(std::move(context_))
+    , queries(std::move(queries_)) {
     sessionTimer = new QTimer(this);
     sessionTimer->setInterval(session_time_interval_ms);
     connect(sessionTimer, &QTimer::timeout, this, &GamePageController::updateAppSessionTime);
@@ -46,6 +48,7 @@ GamePageController::GamePageController(ControllerContext context_, QObject* pare
         [this] {
             if (currentApp != nullptr) {
                 currentApp->set_prefer_ipv6_routes(preferIPv6Routes_);
+                refreshRouteDiagram(true);
             }
         },
         Qt::DirectConnection);
@@ -54,6 +57,7 @@ GamePageController::GamePageController(ControllerContext context_, QObject* pare
         [this] {
             if (currentApp != nullptr) {
                 currentApp->set_prefer_local_bridges(preferLocalRoutes_);
+                refreshRouteDiagram(true);
             }
         },
         Qt::DirectConnection);
@@ -65,6 +69,17 @@ GamePageController::GamePageController(ControllerContext context_, QObject* pare
             }
         },
         Qt::DirectConnection);
+
+    connect(this, &GamePageController::selectedGameServerIndexChanged, this,
+            &GamePageController::applyOverwatchSettings, Qt::DirectConnection);
+    connect(this, &GamePageController::useSpecificGameServerChanged, this,
+            &GamePageController::applyOverwatchSettings, Qt::DirectConnection);
+    connect(this, &GamePageController::networkInterfaceListIndexChanged, this,
+            [this] { refreshRouteDiagram(false); });
+    if (auto* app = QuorvelApp::instance()) {
+        connect(app, &QuorvelApp::proxy_started, this, &GamePageController::updateDiagramVisible);
+        connect(app, &QuorvelApp::proxy_stopped, this, &GamePageController::updateDiagramVisible);
+    }
 
     // The region pass holds the login's app and network map: neither may outlive the login, and
     // the app itself goes with the login's apps registry.
@@ -191,14 +206,10 @@ bool GamePageController::isContinentAvailable(QString regionCode) {
     return fsSelectionController_->isContinentAvailable(regionCode);
 }
 
-// The operations below are the page's edits, route pings and switches; until they are wired to
-// the game model they change nothing, so a view that calls them sees the state it had.
+// The page's route pings, community-server pings and IPv6 test are not wired to the routing
+// session yet: a view that calls them sees the state it had.
 bool GamePageController::updateRoutesPing() {
     return false;
-}
-void GamePageController::resetSettings() {
-}
-void GamePageController::setSelectedStaticFs(int) {
 }
 void GamePageController::recheckIPv6Availability() {
 }
@@ -206,67 +217,7 @@ void GamePageController::optimizeRoutes() {
 }
 void GamePageController::updateCommunityServersPing() {
 }
-bool GamePageController::applyRoutes() {
-    return false;
-}
-std::size_t GamePageController::routeRowCount() const {
-    return 0;
-}
-void GamePageController::updateAutomaticRoutes() {
-}
-void GamePageController::updateManualRoutes(bool) {
-}
 void GamePageController::updateLatency() {
-}
-void GamePageController::updateDiagramVisible() {
-}
-void GamePageController::updateShowEmptyState() {
-}
-void GamePageController::updateRouteText() {
-}
-void GamePageController::setContinentSet(bool) {
-}
-void GamePageController::resetContinentSet() {
-}
-void GamePageController::setAutoFsContinent(QString) {
-}
-void GamePageController::resetAutoFsContinent() {
-}
-void GamePageController::setAutoFsRegion(int) {
-}
-void GamePageController::resetAutoFsRegion() {
-}
-void GamePageController::setCommunityServerId(uint32_t) {
-}
-void GamePageController::resetCommunityServerId() {
-}
-void GamePageController::setAutomaticFs(bool) {
-}
-void GamePageController::resetAutomaticFs() {
-}
-void GamePageController::setDownloadFromQuorvelCDN(bool) {
-}
-void GamePageController::resetDownloadFromQuorvelCDN() {
-}
-void GamePageController::setNumTcpRoutesForTcp(int) {
-}
-void GamePageController::resetNumTcpRoutesForTcp() {
-}
-void GamePageController::setNumUdpRoutesForTcp(int) {
-}
-void GamePageController::resetNumUdpRoutesForTcp() {
-}
-void GamePageController::setNumTcpRoutesForUdp(int) {
-}
-void GamePageController::resetNumTcpRoutesForUdp() {
-}
-void GamePageController::setNumUdpRoutesForUdp(int) {
-}
-void GamePageController::resetNumUdpRoutesForUdp() {
-}
-void GamePageController::setOverlayEnabled(bool) {
-}
-void GamePageController::resetOverlayEnabled() {
 }
 
 } // namespace quorvel

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -128,9 +129,34 @@ public:
     static constexpr int routes_ping_interval_ms = 3000;
     static constexpr int session_time_interval_ms = 1000;
 
+    // Apps whose in-game overlays exclude each other.
+    static constexpr std::int32_t overlay_exclusive_apps[2] = {1518, 1961};
+
+    // The network map's answers the route diagram is drawn from; each blocks while the routing
+    // library answers. The client network map's own by default.
+    struct RouteQueries {
+        std::function<NetworkMap::RouteTable(const NetworkMap&, const App&, libquorvel::FinalServerID,
+                                             bool allow_local, bool allow_ipv6, std::size_t count)>
+            best_routes;
+        std::function<libquorvel::DualStackPing(const NetworkMap&, libquorvel::NetworkInterfaceID,
+                                                libquorvel::BridgeServerID)>
+            ping_to_bridge;
+        std::function<std::optional<libquorvel::Ping>(const NetworkMap&, libquorvel::BridgeServerID,
+                                                      libquorvel::BridgeServerID)>
+            ping_between_bridges;
+        std::function<std::optional<libquorvel::Ping>(const NetworkMap&, libquorvel::BridgeServerID,
+                                                      libquorvel::FinalServerID)>
+            ping_to_final_server;
+        std::function<std::optional<libquorvel::Ping>(const NetworkMap&, libquorvel::NetworkInterfaceID,
+                                                      const Route&, libquorvel::FinalServerID)>
+            route_ping;
+    };
+    [[nodiscard]] static RouteQueries networkMapQueries();
+
     // Reaches the running application.
     explicit GamePageController(QObject* parent = nullptr);
-    explicit GamePageController(ControllerContext context, QObject* parent = nullptr);
+    explicit GamePageController(ControllerContext context, QObject* parent = nullptr,
+                                RouteQueries queries = networkMapQueries());
     ~GamePageController() override;
 
     GamePageController(const GamePageController&) = delete;
@@ -333,12 +359,27 @@ private:
     void updateRoutes();
     void loadGameServers(const Overwatch& app);
 
+    // Applying the pending choice to the app.
+    bool applyAutomaticRoutes();
+    bool applyManualRoutes();
+    void finishRoutesApplication();
+    bool applyRouteCounts();
+    void applyOverwatchSettings();
+    void setRouteCount(std::size_t index, int value, void (GamePageController::*signal)(int));
+    void resetProperty(const char* name, const QVariant& defaultValue);
+    void scheduleSelectionPing();
+
     // The route diagram and the page flags derived from the pending choice.
+    void refreshRouteDiagram(bool pingAfterwards);
     [[nodiscard]] std::size_t routeRowCount() const;
     void updateAutomaticRoutes();
     void updateManualRoutes(bool recompute);
+    [[nodiscard]] bool chooseDisplayedRoutes();
+    [[nodiscard]] std::vector<DisplayedRoute> pickBestRoutes(const NetworkMap& map, std::size_t limit) const;
+    [[nodiscard]] QJsonObject diagramRow(const NetworkMap& map, const DisplayedRoute& shown) const;
     void updateLatency();
     void updateDiagramVisible();
+    void updateEnableApplyRoutes();
     void updateShowEmptyState();
     void updateRouteText();
 
@@ -360,6 +401,7 @@ private:
     }
 
     ControllerContext context;
+    RouteQueries queries;
 
     bool appEnabled_ = false;
     QString appSessionTime_;
