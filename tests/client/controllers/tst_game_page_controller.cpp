@@ -1371,12 +1371,12 @@ private slots:
         QTest::newRow("a UDP route left") << 1 << false;
     }
     void resettingARouteCount() {
-        QFETCH(int, udpRoutes);
-        QFETCH(bool, refused);
 #if defined(__SANITIZE_THREAD__)
         QSKIP("needs a record of the service stand-in, which cannot be started from a threaded process "
               "under ThreadSanitizer");
 #else
+        QFETCH(int, udpRoutes);
+        QFETCH(bool, refused);
         // Routes are configurable for games, which only the library's record says.
         Fixture fixture(delivered_record());
         auto& app = fixture.add_app(7, {}, true, false);
