@@ -2,7 +2,9 @@
 
 #include "client/app/quorvel_app.h"
 #include "client/login/account.h"
+#include "client/login/network_map_controller.h"
 #include "client/models/fs_list_model.h"
+#include "client/models/recent_apps.h"
 #include "client/ping/datacenter_pinger.h"
 #include "client/storage/apps_registry.h"
 
@@ -18,6 +20,10 @@ ControllerContext application_context() {
             return nullptr;
         }
         return app->appsRegistry()->find_app(id);
+    };
+    context.apps_ready = [] {
+        const auto* app = QuorvelApp::instance();
+        return app != nullptr && app->appsRegistry() != nullptr;
     };
     context.find_city = [](std::int32_t id) -> std::optional<CityRecord> {
         const auto* app = QuorvelApp::instance();
@@ -41,6 +47,28 @@ ControllerContext application_context() {
         if (auto* app = QuorvelApp::instance()) {
             QObject::connect(app, &QuorvelApp::loggedOut, receiver, std::move(handler));
         }
+    };
+    context.network_map_controller = [] { return NetworkMapController::instance(); };
+    context.find_community_server = [](std::uint32_t id) -> std::shared_ptr<CommunityServer> {
+        const auto* app = QuorvelApp::instance();
+        if (app == nullptr || app->appsRegistry() == nullptr) {
+            return nullptr;
+        }
+        return app->appsRegistry()->find_community_server(libquorvel::CommunityServerID(id));
+    };
+    context.add_recent_app = [](App* added) {
+        const auto* app = QuorvelApp::instance();
+        if (app != nullptr && app->recentApps() != nullptr) {
+            app->recentApps()->add(added);
+        }
+    };
+    context.proxy_running = [] {
+        const auto* app = QuorvelApp::instance();
+        return app != nullptr && app->hasProxy();
+    };
+    context.multi_internet_enabled = [] {
+        const auto* app = QuorvelApp::instance();
+        return app != nullptr && app->multiInternetEnabled();
     };
     return context;
 }

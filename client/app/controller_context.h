@@ -19,9 +19,11 @@ namespace quorvel {
 
 struct Account;
 class App;
+class CommunityServer;
 struct Datacenter;
 class DiskStorage;
 class NetworkMap;
+class NetworkMapController;
 class Pinger;
 
 // A city of the login's city table as the views show it.
@@ -32,12 +34,30 @@ struct CityRecord {
     std::uint8_t continent = 0;
 };
 
+// A row of the game page's list of network interfaces, as the route diagram picks its routes.
+struct NetworkInterfaceRow {
+    enum class Kind : std::uint8_t {
+        no_list,
+        no_row,
+        // The routes of every interface.
+        all,
+        // An interface that no longer exists.
+        gone,
+        interface,
+    };
+    Kind kind = Kind::no_list;
+    libquorvel::NetworkInterfaceID id{};
+};
+
 // What a view controller reaches of the rest of the client. The application's context reaches
 // the application object at each call, so that a controller created before a login sees that
 // login's apps; a test gives its own stand-ins instead and needs no login.
 struct ControllerContext {
     // The app of the current apps registry with the id; null without a registry or app.
     std::function<App*(std::int32_t)> find_app;
+    // Whether the login's apps registry exists (it does from the login's network map until
+    // logout).
+    std::function<bool()> apps_ready;
     std::function<std::optional<CityRecord>(std::int32_t)> find_city;
     // The logged-in account; null while nobody is logged in.
     std::function<std::shared_ptr<const Account>()> account;
@@ -56,6 +76,18 @@ struct ControllerContext {
     // Runs `handler` on the GUI thread after every completed logout, for as long as `receiver`
     // exists.
     std::function<void(QObject* receiver, std::function<void()> handler)> on_logged_out;
+    // The process-wide network map controller; null while none exists.
+    std::function<NetworkMapController*()> network_map_controller;
+    // Any community server of the login; null without a registry or server.
+    std::function<std::shared_ptr<CommunityServer>(std::uint32_t)> find_community_server;
+    // Records the app among the recently used ones.
+    std::function<void(App*)> add_recent_app;
+    std::function<bool()> proxy_running;
+    // Whether the in-game overlay is offered for the app; none is while this is empty.
+    std::function<bool(const App&)> overlay_supports_app;
+    // Whether several Internet connections carry the routes, and the game page's row of them.
+    std::function<bool()> multi_internet_enabled;
+    std::function<NetworkInterfaceRow(int)> network_interface_row;
 };
 
 // The context of the running application.

@@ -1,6 +1,7 @@
 #include "client/controllers/game_page_controller.h"
 
 #include "client/app/log.h"
+#include "client/app/quorvel_app.h"
 #include "client/apps/app.h"
 #include "client/models/last_session_data.h"
 #include "client/storage/community_server.h"
@@ -34,9 +35,10 @@ libquorvel::LowerPingProtocols::Code effective_lower_ping_protocol() {
 GamePageController::GamePageController(QObject* parent) : GamePageController(application_context(), parent) {
 }
 
-GamePageController::GamePageController(ControllerContext context_, QObject* parent)
+GamePageController::GamePageController(ControllerContext context_, QObject* parent, RouteQueries queries_)
     : QObject(parent)
-    , context(std::move(context_)) {
+    , context(std::move(context_))
+    , queries(std::move(queries_)) {
     sessionTimer = new QTimer(this);
     sessionTimer->setInterval(session_time_interval_ms);
     connect(sessionTimer, &QTimer::timeout, this, &GamePageController::updateAppSessionTime);
@@ -46,6 +48,7 @@ GamePageController::GamePageController(ControllerContext context_, QObject* pare
         [this] {
             if (currentApp != nullptr) {
                 currentApp->set_prefer_ipv6_routes(preferIPv6Routes_);
+                refreshRouteDiagram(true);
             }
         },
         Qt::DirectConnection);
@@ -54,6 +57,7 @@ GamePageController::GamePageController(ControllerContext context_, QObject* pare
         [this] {
             if (currentApp != nullptr) {
                 currentApp->set_prefer_local_bridges(preferLocalRoutes_);
+                refreshRouteDiagram(true);
             }
         },
         Qt::DirectConnection);
@@ -65,6 +69,17 @@ GamePageController::GamePageController(ControllerContext context_, QObject* pare
             }
         },
         Qt::DirectConnection);
+
+    connect(this, &GamePageController::selectedGameServerIndexChanged, this,
+            &GamePageController::applyOverwatchSettings, Qt::DirectConnection);
+    connect(this, &GamePageController::useSpecificGameServerChanged, this,
+            &GamePageController::applyOverwatchSettings, Qt::DirectConnection);
+    connect(this, &GamePageController::networkInterfaceListIndexChanged, this,
+            [this] { refreshRouteDiagram(false); });
+    if (auto* app = QuorvelApp::instance()) {
+        connect(app, &QuorvelApp::proxy_started, this, &GamePageController::updateDiagramVisible);
+        connect(app, &QuorvelApp::proxy_stopped, this, &GamePageController::updateDiagramVisible);
+    }
 
     // The region pass holds the login's app and network map: neither may outlive the login, and
     // the app itself goes with the login's apps registry.
@@ -160,101 +175,6 @@ void GamePageController::setSelectedGameServerIndex(int value) {
 void GamePageController::loadMockedData() {
 }
 
-void GamePageController::setAppId(int val) {
-    if (val == -1 && currentApp == nullptr) {
-        return;
-    }
-    if (val != -1 && currentApp != nullptr && appId() == val) {
-        log_debug("[GamePage] App not changed");
-        return;
-    }
-    log_debug("[GamePage] App ID: " + std::to_string(val));
-    appSwitchInProgress = true;
-
-    if (appContext != nullptr) {
-        appContext->deleteLater();
-        appContext = nullptr;
-    }
-    stopCustomRegionPings();
-    customRegionPings.clear();
-    stopPeriodicRoutesPing();
-    pendingStaticFs.reset();
-    pendingContinent = 0;
-    fsSelectionController_->reset();
-    store(serverUnavailable_, false, &GamePageController::serverUnavailableChanged);
-
-    if (val == -1) {
-        currentApp = nullptr;
-        pendingCommunityServer.reset();
-    } else {
-        App* found = context.find_app ? context.find_app(val) : nullptr;
-        if (found == nullptr) {
-            log_error("App with id " + std::to_string(val) + " not found");
-            appSwitchInProgress = false;
-            return;
-        }
-        currentApp = found;
-    }
-    emit appIdChanged(val);
-
-    if (val == -1) {
-        sessionTimer->stop();
-        appSwitchInProgress = false;
-        return;
-    }
-
-    fillContinentsTable();
-    appContext = new QObject(this);
-    connect(currentApp, &App::session_started, appContext, [this] { updateAppSessionTime(); });
-    connect(currentApp, &App::session_stopped, appContext, [this] { updateAppSessionTime(); });
-
-    store(ipv6RoutesAvailable_, ipv6Connectivity_, &GamePageController::ipv6RoutesAvailableChanged);
-    store(proxifyLauncherAvailable_, currentApp->launcher_supported(),
-          &GamePageController::proxifyLauncherAvailableChanged);
-    store(downloadFromQuorvelCDNisAvailable_, currentApp->has_game_redirectors(),
-          &GamePageController::downloadFromQuorvelCDNisAvailableChanged);
-    store(supportsTcp_, uses(*currentApp, App::flag_uses_tcp), &GamePageController::supportsTcpChanged);
-    store(supportsUdp_, uses(*currentApp, App::flag_uses_udp), &GamePageController::supportsUdpChanged);
-    store(appEnabled_, currentApp->is_enabled(), &GamePageController::appEnabledChanged);
-    store(routesConfigurable_, uses(*currentApp, App::flag_routes_configurable),
-          &GamePageController::routesConfigurableChanged);
-
-    updateAppSessionTime();
-    sessionTimer->start();
-
-    pendingRouteCounts = std::make_unique<std::array<std::int32_t, 4>>(std::array<std::int32_t, 4>{
-        currentApp->tcp_routes_for_tcp_connection(), currentApp->udp_routes_for_tcp_connection(),
-        currentApp->tcp_routes_for_udp_connection(), currentApp->udp_routes_for_udp_connection()});
-    emit numTcpRoutesForTcpChanged(numTcpRoutesForTcp());
-    emit numUdpRoutesForTcpChanged(numUdpRoutesForTcp());
-    emit numTcpRoutesForUdpChanged(numTcpRoutesForUdp());
-    emit numUdpRoutesForUdpChanged(numUdpRoutesForUdp());
-
-    loadFsInfo();
-    startPeriodicRoutesPing();
-    appSwitchInProgress = false;
-}
-
-void GamePageController::resetAppId() {
-    setAppId(-1);
-}
-
-void GamePageController::loadFsInfo() {
-    const bool hasRegions = currentApp->has_regions();
-    if (hasRegions) {
-        updateAvailableFsRegions(true);
-    } else if (!availableFsRegions_.isEmpty()) {
-        availableFsRegions_ = QJsonArray();
-        emit availableFsRegionsChanged(availableFsRegions_);
-    }
-    store(regionSelectionAvailable_, hasRegions, &GamePageController::regionSelectionAvailableChanged);
-    store(groupRegionsByContinent_, hasRegions && currentApp->group_regions_by_continent(),
-          &GamePageController::groupRegionsByContinentChanged);
-    store(fsAvailable_, currentApp->has_fs_available(), &GamePageController::fsAvailableChanged);
-    fsSelectionController_->loadServers(currentApp, currentApp->allowed_fs_ids());
-    emit fsInfoLoaded();
-}
-
 void GamePageController::updateAppSessionTime() {
     QString text;
     if (currentApp != nullptr) {
@@ -286,16 +206,10 @@ bool GamePageController::isContinentAvailable(QString regionCode) {
     return fsSelectionController_->isContinentAvailable(regionCode);
 }
 
-// The operations below are the page's edits, route pings and switches; until they are wired to
-// the game model they change nothing, so a view that calls them sees the state it had.
+// The page's route pings, community-server pings and IPv6 test are not wired to the routing
+// session yet: a view that calls them sees the state it had.
 bool GamePageController::updateRoutesPing() {
     return false;
-}
-void GamePageController::resetSettings() {
-}
-void GamePageController::setSelectedStaticFs(int) {
-}
-void GamePageController::toggleApp(bool) {
 }
 void GamePageController::recheckIPv6Availability() {
 }
@@ -303,55 +217,7 @@ void GamePageController::optimizeRoutes() {
 }
 void GamePageController::updateCommunityServersPing() {
 }
-bool GamePageController::applyRoutes() {
-    return false;
-}
-QJsonObject GamePageController::getAppInfoById(int) const {
-    return {};
-}
-void GamePageController::setContinentSet(bool) {
-}
-void GamePageController::resetContinentSet() {
-}
-void GamePageController::setAutoFsContinent(QString) {
-}
-void GamePageController::resetAutoFsContinent() {
-}
-void GamePageController::setAutoFsRegion(int) {
-}
-void GamePageController::resetAutoFsRegion() {
-}
-void GamePageController::setCommunityServerId(uint32_t) {
-}
-void GamePageController::resetCommunityServerId() {
-}
-void GamePageController::setAutomaticFs(bool) {
-}
-void GamePageController::resetAutomaticFs() {
-}
-void GamePageController::setDownloadFromQuorvelCDN(bool) {
-}
-void GamePageController::resetDownloadFromQuorvelCDN() {
-}
-void GamePageController::setNumTcpRoutesForTcp(int) {
-}
-void GamePageController::resetNumTcpRoutesForTcp() {
-}
-void GamePageController::setNumUdpRoutesForTcp(int) {
-}
-void GamePageController::resetNumUdpRoutesForTcp() {
-}
-void GamePageController::setNumTcpRoutesForUdp(int) {
-}
-void GamePageController::resetNumTcpRoutesForUdp() {
-}
-void GamePageController::setNumUdpRoutesForUdp(int) {
-}
-void GamePageController::resetNumUdpRoutesForUdp() {
-}
-void GamePageController::setOverlayEnabled(bool) {
-}
-void GamePageController::resetOverlayEnabled() {
+void GamePageController::updateLatency() {
 }
 
 } // namespace quorvel

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -33,6 +34,7 @@ namespace quorvel {
 
 class CommunityServer;
 class CommunityServersPing;
+class Overwatch;
 
 // The game page of one app: the route choice the user edits there, the lists the page offers
 // and the flags that show or hide its parts. It reads the app and the network map of the current
@@ -127,9 +129,34 @@ public:
     static constexpr int routes_ping_interval_ms = 3000;
     static constexpr int session_time_interval_ms = 1000;
 
+    // Apps whose in-game overlays exclude each other.
+    static constexpr std::int32_t overlay_exclusive_apps[2] = {1518, 1961};
+
+    // The network map's answers the route diagram is drawn from; each blocks while the routing
+    // library answers. The client network map's own by default.
+    struct RouteQueries {
+        std::function<NetworkMap::RouteTable(const NetworkMap&, const App&, libquorvel::FinalServerID,
+                                             bool allow_local, bool allow_ipv6, std::size_t count)>
+            best_routes;
+        std::function<libquorvel::DualStackPing(const NetworkMap&, libquorvel::NetworkInterfaceID,
+                                                libquorvel::BridgeServerID)>
+            ping_to_bridge;
+        std::function<std::optional<libquorvel::Ping>(const NetworkMap&, libquorvel::BridgeServerID,
+                                                      libquorvel::BridgeServerID)>
+            ping_between_bridges;
+        std::function<std::optional<libquorvel::Ping>(const NetworkMap&, libquorvel::BridgeServerID,
+                                                      libquorvel::FinalServerID)>
+            ping_to_final_server;
+        std::function<std::optional<libquorvel::Ping>(const NetworkMap&, libquorvel::NetworkInterfaceID,
+                                                      const Route&, libquorvel::FinalServerID)>
+            route_ping;
+    };
+    [[nodiscard]] static RouteQueries networkMapQueries();
+
     // Reaches the running application.
     explicit GamePageController(QObject* parent = nullptr);
-    explicit GamePageController(ControllerContext context, QObject* parent = nullptr);
+    explicit GamePageController(ControllerContext context, QObject* parent = nullptr,
+                                RouteQueries queries = networkMapQueries());
     ~GamePageController() override;
 
     GamePageController(const GamePageController&) = delete;
@@ -204,6 +231,10 @@ public:
 
     // The last outcome of the IPv6 availability test; set while one runs.
     [[nodiscard]] bool ipv6Connectivity() const noexcept { return ipv6Connectivity_; }
+    // The final server of the pending manual choice; null while none is pending.
+    [[nodiscard]] const std::shared_ptr<FinalServer>& pendingStaticServer() const noexcept {
+        return pendingStaticFs;
+    }
     // The continent choices of the page, rebuilt at every app selection.
     [[nodiscard]] const QJsonArray& continentsTable() const noexcept { return continentsTable_; }
 
@@ -317,7 +348,40 @@ private:
     void updateAppSessionTime();
     void startPeriodicRoutesPing();
     void stopPeriodicRoutesPing();
+
+    // App selection: the second half of setAppId, now or after the pre-load's network-map run.
+    void publishAppState();
+    [[nodiscard]] bool needsPreLoad() const;
+    void completeAppLoad();
     void loadFsInfo();
+    void loadCommunityServers();
+    void loadRouteChoice(bool automatic, bool hasRegions);
+    void updateRoutes();
+    void loadGameServers(const Overwatch& app);
+
+    // Applying the pending choice to the app.
+    bool applyAutomaticRoutes();
+    bool applyManualRoutes();
+    void finishRoutesApplication();
+    bool applyRouteCounts();
+    void applyOverwatchSettings();
+    void setRouteCount(std::size_t index, int value, void (GamePageController::*signal)(int));
+    void resetProperty(const char* name, const QVariant& defaultValue);
+    void scheduleSelectionPing();
+
+    // The route diagram and the page flags derived from the pending choice.
+    void refreshRouteDiagram(bool pingAfterwards);
+    [[nodiscard]] std::size_t routeRowCount() const;
+    void updateAutomaticRoutes();
+    void updateManualRoutes(bool recompute);
+    [[nodiscard]] bool chooseDisplayedRoutes();
+    [[nodiscard]] std::vector<DisplayedRoute> pickBestRoutes(const NetworkMap& map, std::size_t limit) const;
+    [[nodiscard]] QJsonObject diagramRow(const NetworkMap& map, const DisplayedRoute& shown) const;
+    void updateLatency();
+    void updateDiagramVisible();
+    void updateEnableApplyRoutes();
+    void updateShowEmptyState();
+    void updateRouteText();
 
     void fillContinentsTable();
     void updateAvailableFsRegions(bool startPings);
@@ -337,6 +401,7 @@ private:
     }
 
     ControllerContext context;
+    RouteQueries queries;
 
     bool appEnabled_ = false;
     QString appSessionTime_;
