@@ -2,6 +2,7 @@
 #include "client/app/notifications.h"
 #include "client/apps/app.h"
 #include "client/apps/overwatch.h"
+#include "client/controllers/app_flag.h"
 #include "client/controllers/game_page_controller.h"
 #include "client/login/account.h"
 #include "client/login/network_map_controller.h"
@@ -25,10 +26,6 @@ namespace {
 // North and South America, Europe, Asia and Africa: the continents whose routes the first
 // network map measures.
 constexpr std::uint8_t first_map_continents = 1 | 2 | 4 | 8 | 16;
-
-bool uses(const App& app, std::uint8_t flag) {
-    return (app.flags() & flag) != 0;
-}
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);

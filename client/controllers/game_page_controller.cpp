@@ -3,6 +3,7 @@
 #include "client/app/log.h"
 #include "client/app/quorvel_app.h"
 #include "client/apps/app.h"
+#include "client/controllers/app_flag.h"
 #include "client/models/last_session_data.h"
 #include "client/storage/community_server.h"
 #include "client/storage/continent_codes.h"
@@ -16,10 +17,6 @@
 namespace quorvel {
 
 namespace {
-
-bool uses(const App& app, std::uint8_t flag) {
-    return (app.flags() & flag) != 0;
-}
 
 // The user's choice of IP versions for bridge pings, or the service's while the user leaves it
 // automatic.

@@ -2,6 +2,7 @@
 #include "client/app/notifications.h"
 #include "client/apps/app.h"
 #include "client/apps/overwatch.h"
+#include "client/controllers/app_flag.h"
 #include "client/controllers/game_page_controller.h"
 #include "client/login/network_map_controller.h"
 #include "client/storage/community_server.h"
@@ -15,10 +16,6 @@
 namespace quorvel {
 
 namespace {
-
-bool uses(const App& app, std::uint8_t flag) {
-    return (app.flags() & flag) != 0;
-}
 
 const char* continent_name(std::uint8_t continent) {
     switch (continent) {

@@ -1,5 +1,6 @@
 #include "client/app/log.h"
 #include "client/apps/app.h"
+#include "client/controllers/app_flag.h"
 #include "client/controllers/game_page_controller.h"
 #include "client/storage/continent_codes.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 // The port the best routes of a static final server are asked for.
 constexpr libquorvel::Port diagram_port{50000};
-
-bool uses(const App& app, std::uint8_t flag) {
-    return (app.flags() & flag) != 0;
-}
 
 QString pingText(const std::optional<libquorvel::Ping>& ping) {
     return ping ? QString::number(*ping) : QStringLiteral("timeout");
