@@ -177,11 +177,16 @@ private slots:
         QProcess& client = start({"--logging", "--dev", "stray", "--ws=x"});
         QCOMPARE(finish(client), 5);
         QStringList lines = logLines();
-        // Without the privilege to raise the priority a warning comes after the start lines.
+        // What depends on the machine rather than on the start-up: without the privilege to raise
+        // the priority a warning comes after the start lines; the window reports a missing tray
+        // or network information service through Qt's and the views' own messages.
         lines.removeIf([](const QString& line) {
-            return line.startsWith("[Warning] Failed to increase process priority (");
+            return line.startsWith("[Warning] Failed to increase process priority (") ||
+                   line.startsWith("[Warning] :") || line.startsWith("[Info ] qrc:") ||
+                   line == "[Error] Cannot load network information backend" ||
+                   line == "[Warning] [ProfileController] QNetworkInformation instance is null";
         });
-        QCOMPARE(lines.size(), 19);
+        QVERIFY2(lines.size() == 19, qPrintable(lines.join('\n')));
         QVERIFY2(QRegularExpression(R"(^\[Info \] Started: \d\d:\d\d:\d\d \d\d/\d\d/\d{4}$)")
                      .match(lines[0])
                      .hasMatch(),
