@@ -141,6 +141,13 @@ struct Harness {
     }
 
     ~Harness() {
+        // No I/O thread runs the servers' session here: their pending reads hold them, and they
+        // hold the session, until they are stopped and the posted jobs have run.
+        for (const auto& server : servers) {
+            server->stop();
+        }
+        base->io_context()->restart();
+        base->io_context()->poll();
         // The dialog queue is the process's; the next case starts with none on screen.
         for (std::size_t i = 0; i <= quorvel::ErrorInterface::max_queued_dialogs; ++i) {
             quorvel::ErrorInterface::instance()->dismissed();
