@@ -425,20 +425,7 @@ private:
         }
         udp[6] = std::uint8_t(sum >> 8);
         udp[7] = std::uint8_t(sum);
-        Bytes frame(host_mac.begin(), host_mac.end());
-        frame.insert(frame.end(), gateway_mac.begin(), gateway_mac.end());
-        put16(frame, 0x0800);
-        Bytes ip = {0x45, 0};
-        put16(ip, std::uint16_t(20 + udp.size()));
-        ip.insert(ip.end(), {0, 1, 0x40, 0, 64, 17, 0, 0});
-        ip.insert(ip.end(), source.begin(), source.end());
-        ip.insert(ip.end(), destination.begin(), destination.end());
-        const std::uint16_t ip_sum = proxy_test::reference_checksum(ip);
-        ip[10] = std::uint8_t(ip_sum >> 8);
-        ip[11] = std::uint8_t(ip_sum);
-        frame.insert(frame.end(), ip.begin(), ip.end());
-        frame.insert(frame.end(), udp.begin(), udp.end());
-        return frame;
+        return proxy_test::ipv4_frame(host_mac, gateway_mac, 17, source, destination, udp);
     }
     // A datagram nobody owns, not from port 53.
     static Bytes marker_frame() {

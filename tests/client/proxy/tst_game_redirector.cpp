@@ -78,20 +78,7 @@ Bytes tcp_frame(const Segment& s, const Mac& from, const Mac& to) {
     tcp[16] = std::uint8_t(tcp_sum >> 8);
     tcp[17] = std::uint8_t(tcp_sum);
 
-    Bytes frame(to.begin(), to.end());
-    frame.insert(frame.end(), from.begin(), from.end());
-    frame.insert(frame.end(), {0x08, 0x00});
-    Bytes ip = {0x45, 0};
-    put16(ip, std::uint16_t(20 + tcp.size()));
-    ip.insert(ip.end(), {0, 1, 0x40, 0, 64, 6, 0, 0});
-    ip.insert(ip.end(), source.begin(), source.end());
-    ip.insert(ip.end(), destination.begin(), destination.end());
-    const std::uint16_t ip_sum = proxy_test::reference_checksum(ip);
-    ip[10] = std::uint8_t(ip_sum >> 8);
-    ip[11] = std::uint8_t(ip_sum);
-    frame.insert(frame.end(), ip.begin(), ip.end());
-    frame.insert(frame.end(), tcp.begin(), tcp.end());
-    return frame;
+    return proxy_test::ipv4_frame(to, from, 6, source, destination, tcp);
 }
 
 Bytes outbound(const std::string& to, std::uint8_t flags = syn) {
