@@ -17,7 +17,6 @@
 #include "client/login/initial_data.h"
 #include "client/login/login_controller.h"
 #include "client/login/network_map_controller.h"
-#include "client/proxy/tun_pair_backend.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
