@@ -22,6 +22,7 @@
 
 #include <QTimer>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -147,10 +148,17 @@ bool QuorvelApp::startProxy() {
     zombie_closer = new ZombieConnCloser(client_base, running);
     zombie_closer->start();
 
-    if (!running->start(*driver)) {
-        // A proxy that never asked its engine to stop will not report `stopped`: without this,
-        // every later start would be refused.
-        if (proxy.get() == running && running->capture_engine() != nullptr) {
+    // Only an engine that was asked to start reports `stopped`: a start that failed before (no
+    // local server, or one that did not start) leaves nothing that would release the proxy, and
+    // every later start would be refused.
+    const auto engine_asked = std::make_shared<bool>(false);
+    const QMetaObject::Connection watch = connect(running, &Proxy::winpkf_thread_is_about_to_start, this,
+                                                  [engine_asked] { *engine_asked = true; });
+    const bool capturing = running->start(*driver);
+    disconnect(watch);
+    if (!capturing) {
+        if (proxy.get() == running && !*engine_asked) {
+            running->disconnect(this);
             proxy.reset();
         }
         return false;

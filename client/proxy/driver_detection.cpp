@@ -2,8 +2,11 @@
 
 #include "client/app/log.h"
 #include "client/app/log_format.h"
+#include "client/proxy/tun_pair_backend.h"
 
 #include <atomic>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -13,6 +16,18 @@ namespace {
 
 const char* yes_no(bool value) {
     return value ? "yes" : "no";
+}
+
+// This machine's backends: the packet filter is the TUN pair its configuration names.
+std::shared_ptr<platform::CaptureBackends> detection_system_backends() {
+    platform::SystemCaptureBackendsConfig config;
+    config.tun_pair_configuration = tun_pair_configuration_path();
+    std::error_code error;
+    if (!std::filesystem::exists(config.tun_pair_configuration, error)) {
+        log_info_fmt(log_format("No TUN-pair configuration at %1%: the packet filter is unavailable") %
+                     config.tun_pair_configuration.string());
+    }
+    return std::make_shared<platform::SystemCaptureBackends>(std::move(config));
 }
 
 } // namespace
@@ -94,7 +109,7 @@ bool is_winpkfilter_driver_loaded(bool check_reboot, platform::CaptureBackends& 
 }
 
 DriverDetection& process_driver_detection() {
-    static DriverDetection detection(std::make_shared<platform::SystemCaptureBackends>());
+    static DriverDetection detection(detection_system_backends());
     return detection;
 }
 

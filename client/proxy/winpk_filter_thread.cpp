@@ -12,6 +12,7 @@
 #include "client/proxy/dns_override.h"
 #include "client/proxy/dns_redirector.h"
 #include "client/proxy/domain_name_server.h"
+#include "client/proxy/tun_pair_backend.h"
 #include "client/rules/ip_groups.h"
 #include "client/services/remote_config.h"
 #include "client/storage/apps_registry.h"
@@ -47,8 +48,7 @@ std::u16string last_path_component(const std::u16string& path) {
 } // namespace
 
 std::shared_ptr<platform::PacketDriver> open_default_packet_driver() {
-    // The TUN-pair backend is not wired in yet: the driver cannot be opened.
-    return nullptr;
+    return open_tun_pair_backend(tun_pair_configuration_path());
 }
 
 bool is_winpkfilter_driver_loaded(bool check_reboot, const PacketDriverFactory& open) {

@@ -37,6 +37,8 @@ struct Arguments {
     std::string address = "127.0.0.1";
     std::uint16_t port = 0;
     bool quiet = false;
+    // Empty: the network's own rules.
+    std::string app_rules;
 };
 
 constexpr const char* account_email = "player@quorvel.test";
@@ -72,6 +74,8 @@ po::options_description describe(Arguments& out) {
         "loopback address to listen on");
     add("port", po::value(&out.port)->default_value(out.port), "port to listen on; 0 picks a free one");
     add("quiet", po::bool_switch(&out.quiet), "do not print each request");
+    add("app-rules", po::value(&out.app_rules),
+        "test networks only: the proxy rules of the network's app, in place of its own");
     return options;
 }
 
@@ -110,7 +114,10 @@ int main(int argc, char** argv) {
         events.install(server);
         game_requests.install(server);
         ping_for_games.install(server);
-        const auto network = testing_support::loopback_initial_data();
+        auto network = testing_support::loopback_initial_data();
+        if (!arguments.app_rules.empty()) {
+            network.mutable_sorted_apps(0)->set_proxy_rules(arguments.app_rules);
+        }
         testing_support::serve_initial_data(server, network);
         testing_support::serve_remote_pings(server, network.remote_pings3());
 

@@ -58,6 +58,7 @@ public:
     void set_local_tcp_ports(std::uint16_t, std::uint16_t) override {}
     void set_local_udp_port(std::uint16_t) override {}
     bool start() override {
+        ++starts;
         running = true;
         return true;
     }
@@ -77,6 +78,7 @@ public:
 
     const DivertDriver mode;
     bool running = false;
+    int starts = 0;
     int stops = 0;
 };
 
@@ -114,6 +116,12 @@ struct Harness {
                     throw std::runtime_error("no port");
                 }
                 servers.push_back(std::make_shared<LocalServer>(mode, std::move(table), base, nullptr));
+                if (server_bind_failures > 0) {
+                    --server_bind_failures;
+                    servers.back()->bind_tcp_listener =
+                        [](boost::asio::ip::tcp::acceptor&, const boost::asio::ip::tcp::endpoint&,
+                           boost::system::error_code& error) { error = boost::asio::error::address_in_use; };
+                }
                 return servers.back();
             });
         auto* errors = quorvel::ErrorInterface::instance();
@@ -186,6 +194,7 @@ struct Harness {
     std::vector<std::shared_ptr<RecordingEngine>> engines;
     std::vector<std::shared_ptr<LocalServer>> servers;
     int server_failures = 0;
+    int server_bind_failures = 0;
     bool auto_dismiss = true;
     int restarts = 0;
     QStringList events;
@@ -481,14 +490,25 @@ private slots:
         QVERIFY(harness.app.hasProxy());
     }
 
+    void aStartThatStoppedNothingLeavesNoProxy_data() {
+        QTest::addColumn<bool>("created");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no local server") << false << "Cannot create local server: no port";
+        QTest::newRow("local server does not start")
+            << true << "Cannot start local server: bind: Address already in use";
+    }
+
     void aStartThatStoppedNothingLeavesNoProxy() {
+        QFETCH(bool, created);
+        QFETCH(QString, reason);
         Harness harness(QStringLiteral("winpkf"), true, false);
         QSignalSpy started(&harness.app, &QuorvelApp::proxy_started);
         QSignalSpy stopped(&harness.app, &QuorvelApp::proxy_stopped);
-        harness.server_failures = 1;
+        (created ? harness.server_bind_failures : harness.server_failures) = 1;
         QVERIFY(!harness.app.startProxy());
         QVERIFY(!harness.app.hasProxy());
-        QVERIFY(logged("Cannot create local server: no port"));
+        QVERIFY(logged(reason.toStdString()));
+        QCOMPARE(harness.engines.front()->starts, 0);
         harness.drain();
         QCOMPARE(stopped.count(), 0);
         QVERIFY(harness.app.startProxy());

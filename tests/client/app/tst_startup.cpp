@@ -186,7 +186,7 @@ private slots:
                    line == "[Error] Cannot load network information backend" ||
                    line == "[Warning] [ProfileController] QNetworkInformation instance is null";
         });
-        QVERIFY2(lines.size() == 19, qPrintable(lines.join('\n')));
+        QVERIFY2(lines.size() == 20, qPrintable(lines.join('\n')));
         QVERIFY2(QRegularExpression(R"(^\[Info \] Started: \d\d:\d\d:\d\d \d\d/\d\d/\d{4}$)")
                      .match(lines[0])
                      .hasMatch(),
@@ -201,19 +201,21 @@ private slots:
         QCOMPARE(lines[5], "[Info ] [startup test] WMI check, activation server listening");
         QCOMPARE(lines[6], "[Info ] [startup test] crash handler in Quorvel, settings database open");
         // Neither capture backend exists on this machine.
-        QCOMPARE(lines[7], "[Info ] The nfsdk driver is not installed");
-        QCOMPARE(lines[8], "[Debug] Winpkfilter available? no");
-        QCOMPARE(lines[9], "[Debug] Nfsdk available? no");
-        QVERIFY2(lines[10].startsWith("[Info ] libquorvel version: "), qPrintable(lines[10]));
+        QCOMPARE(lines[7], "[Info ] No TUN-pair configuration at " + path("config/Quorvel/tun-pair.conf") +
+                               ": the packet filter is unavailable");
+        QCOMPARE(lines[8], "[Info ] The nfsdk driver is not installed");
+        QCOMPARE(lines[9], "[Debug] Winpkfilter available? no");
+        QCOMPARE(lines[10], "[Debug] Nfsdk available? no");
+        QVERIFY2(lines[11].startsWith("[Info ] libquorvel version: "), qPrintable(lines[11]));
         // The placeholder views have no overlay window yet.
-        QCOMPARE(lines[11], "[Error] Could not determine hud window");
-        QVERIFY2(lines[12].startsWith("[Info ] RHI backend: "), qPrintable(lines[12]));
-        QCOMPARE(lines[13], "[Info ] [startup test] event loop");
-        QCOMPARE(lines[14], "[Debug] [libquorvel] High UDP ports is enabled");
-        QCOMPARE(lines[15], "[Info ] [startup test] library setting changed");
-        QCOMPARE(lines[16], "[Debug] [libquorvel] Destructed");
-        QCOMPARE(lines[17], "[Debug] About to quit");
-        QCOMPARE(lines[18], "[Debug] QApplication::exec returned");
+        QCOMPARE(lines[12], "[Error] Could not determine hud window");
+        QVERIFY2(lines[13].startsWith("[Info ] RHI backend: "), qPrintable(lines[13]));
+        QCOMPARE(lines[14], "[Info ] [startup test] event loop");
+        QCOMPARE(lines[15], "[Debug] [libquorvel] High UDP ports is enabled");
+        QCOMPARE(lines[16], "[Info ] [startup test] library setting changed");
+        QCOMPARE(lines[17], "[Debug] [libquorvel] Destructed");
+        QCOMPARE(lines[18], "[Debug] About to quit");
+        QCOMPARE(lines[19], "[Debug] QApplication::exec returned");
         QVERIFY(QFile::exists(path("config/Quorvel/storage.db")));
     }
 
@@ -280,7 +282,7 @@ private slots:
         QCOMPARE(finish(client), 5);
         const QStringList lines = logLines();
         QCOMPARE(lines.value(7), expected.arg(program_path));
-        QVERIFY(lines.value(11).startsWith("[Info ] libquorvel version: "));
+        QVERIFY(lines.value(12).startsWith("[Info ] libquorvel version: "));
     }
 
     void aSecondStartHandsShowToTheFirstAndEnds() {

@@ -26,9 +26,10 @@ namespace apps_test {
 // port it printed.
 class ServiceStandIn {
 public:
-    ServiceStandIn() {
+    // `options`: more of the stand-in's command line.
+    explicit ServiceStandIn(const QStringList& options = {}) {
         process.setProgram(QStringLiteral(QUORVEL_SERVICE_PROGRAM));
-        process.setArguments({"--data-dir", data_dir.path(), "--quiet"});
+        process.setArguments(QStringList{"--data-dir", data_dir.path(), "--quiet"} + options);
         process.start();
         if (!process.waitForStarted()) {
             throw std::runtime_error("quorvel-service did not start");

@@ -1,4 +1,5 @@
 #include "client/proxy/driver_detection.h"
+#include "client/proxy/tun_pair_backend.h"
 #include "platform/fake_capture_backends.h"
 #include "platform/sim_flow_driver.h"
 #include "platform/sim_packet_driver.h"
@@ -199,6 +200,39 @@ private slots:
         config.tun_pair_configuration = file.fileName().toStdString();
         // Present: now the device decides.
         QCOMPARE(platform::SystemCaptureBackends(config).packet_filter_opens(), platform::tun_device_opens());
+    }
+
+    // What the packet filter's start finds: no backend, with the reason logged, when the
+    // configuration is missing or wrong (the devices are never touched then).
+    void tunPairBackendRefusesABadConfiguration_data() {
+        QTest::addColumn<QByteArray>("content"); // null: no file
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("missing")
+            << QByteArray() << int(LogLevel::warning)
+            << "[Proxy] No TUN-pair configuration at %1: the packet filter is unavailable";
+        QTest::newRow("one device") << QByteArray("stack_device = qvs0\n") << int(LogLevel::error)
+                                    << "[Proxy] Wrong TUN-pair configuration: %1: both stack_device and "
+                                       "wire_device are needed";
+        QTest::newRow("bad name") << QByteArray("stack_device = qv s0\nwire_device = qvw0\n")
+                                  << int(LogLevel::error)
+                                  << "[Proxy] Wrong TUN-pair configuration: %1: line 1: \"qv s0\" is not a "
+                                     "network device name";
+    }
+
+    void tunPairBackendRefusesABadConfiguration() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, level);
+        QFETCH(QString, logged);
+        QTemporaryDir directory;
+        QVERIFY(directory.isValid());
+        const QString path = directory.filePath(QStringLiteral("tun-pair.conf"));
+        if (!content.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        }
+        QVERIFY(quorvel::open_tun_pair_backend(path.toStdString()) == nullptr);
+        QCOMPARE(log->texts(static_cast<LogLevel>(level)), Texts{logged.arg(path).toStdString()});
     }
 
 private:

@@ -1,0 +1,231 @@
+// The proxy switch of the running program on its real capture path: this program moves itself,
+// before any thread starts, into a network namespace of its own whose route is the stack side of
+// the TUN pair that the data directory's configuration names; the peer side holds the echo
+// destination. After a login on the web-API stand-in (whose app names the stand-in game), the
+// relay stand-in reaches the destination from 10.77.0.3 through the capture. While the proxy runs
+// the game's traffic must come to the echo server from the relay; once it stopped, from the game's
+// own address again.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
+// the first standard header it reads.
+#include "client/app/client_base.h"
+#include "client/app/quorvel_app.h"
+#include "client/apps/app.h"
+#include "client/login/initial_data.h"
+#include "client/login/login_controller.h"
+#include "client/login/network_map_controller.h"
+#include "client/proxy/winpk_filter_thread.h"
+#include "client/storage/apps_registry.h"
+#include "client/storage/disk_storage.h"
+#include "libquorvel/api/api.h"
+#include "libquorvel/networkmap/network_map.h"
+#include "libquorvel/webservice/web_service.h"
+#include "platform/capture_backends.h"
+#include "testing/capture_network.h"
+#include "testing/child_process.h"
+#include "tests/client/app/application_test_main.h"
+#include "tests/client/app/failed_case_log.h"
+#include "tests/client/apps/service_session.h"
+
+#include <QProcess>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sched.h>
+#include <string>
+
+using quorvel::AppStatus;
+using quorvel::QuorvelApp;
+
+namespace {
+
+constexpr int wait_ms = 60'000;
+constexpr const char* relay_ipv4 = "10.77.0.3";
+constexpr const char* stack_device = "qps0";
+constexpr const char* wire_device = "qpw0";
+
+// Why this program could not make its namespace; empty once it lives in one.
+std::string namespace_refusal;
+
+// The address the echo server saw the game's last run come from, or what went wrong.
+QString game_seen_from(testing_support::CaptureNetwork& network, const char* protocol) {
+    network.clear_contacts();
+    QProcess game;
+    game.setProcessChannelMode(QProcess::MergedChannels);
+    QStringList arguments{protocol, testing_support::capture_echo_ipv4,
+                          QString::number(testing_support::capture_echo_port), QStringLiteral("200")};
+    if (std::strcmp(protocol, "udp") == 0) {
+        arguments << QStringLiteral("1");
+    }
+    game.start(QStringLiteral(QV_TEST_GAME_PROGRAM), arguments);
+    if (!game.waitForFinished(30000)) {
+        game.kill();
+        game.waitForFinished();
+        return QStringLiteral("no end within 30 s");
+    }
+    const QString output = QString::fromUtf8(game.readAll());
+    if (game.exitStatus() != QProcess::NormalExit || game.exitCode() != 0) {
+        return QStringLiteral("game failed: ") + output;
+    }
+    QString seen;
+    for (const auto& contact : network.contacts()) {
+        if (contact.service == protocol) {
+            seen = QString::fromStdString(contact.peer.to_string());
+        }
+    }
+    return seen.isEmpty() ? QStringLiteral("no contact") : seen;
+}
+
+} // namespace
+
+class ProxyEndToEndTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<apps_test::ServiceStandIn> service;
+    QTemporaryDir dir;
+    std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
+
+public:
+    explicit ProxyEndToEndTest(std::unique_ptr<apps_test::ServiceStandIn> stand_in)
+        : service(std::move(stand_in)) {}
+
+private:
+    QuorvelApp& app() { return *QuorvelApp::instance(); }
+
+    bool logged(const std::string& part) const {
+        const auto lines = log->lines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const auto& line) { return line.second.find(part) != std::string::npos; });
+    }
+
+private slots:
+    void initTestCase() {
+        if (!namespace_refusal.empty()) {
+            QSKIP(namespace_refusal.c_str());
+        }
+    }
+
+    void cleanup() { client_test::show_log_if_failed(*log, 80); }
+
+    void theProxySwitchSendsTheGameThroughTheRelay() {
+        auto* storage = new quorvel::DiskStorage(&app());
+        QString error;
+        QVERIFY(dir.isValid() && storage->open(QDir(dir.path()), error));
+        QSignalSpy started(&app(), &QuorvelApp::started);
+        app().init(storage);
+        QVERIFY(started.wait(wait_ms));
+        app().clientBase()->api()->get_web_service()->set_trusted_ca_file__threadsafe(service->ca_file());
+
+        // The backend as the capture engine will find it: open, with the network built around it.
+        const auto driver = quorvel::open_default_packet_driver();
+        QVERIFY(driver != nullptr && driver->is_driver_loaded());
+        auto built = testing_support::CaptureNetwork::build(stack_device, wire_device);
+        if (auto* failure = std::get_if<std::string>(&built)) {
+            QFAIL(failure->c_str());
+        }
+        const auto network = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
+        const auto assigned =
+            testing_support::run_command({testing_support::ip_tool(), "addr", "add",
+                                          std::string(relay_ipv4) + "/24", "dev", stack_device});
+        QVERIFY2(assigned.empty(), assigned.c_str());
+        const testing_support::ChildProcess relay({QUORVEL_RELAY_PROGRAM, "--quiet", "--as-requested",
+                                                   "--requested-prefix", "45.10.20.0/24", "--source-address",
+                                                   relay_ipv4},
+                                                  testing_support::ChildProcessOptions{.quiet = true});
+        QVERIFY(relay.started());
+
+        quorvel::NetworkMapController network_map;
+        quorvel::LoginController controller(std::make_unique<quorvel::MemoryCredentialStore>(),
+                                            new quorvel::SsoFlow);
+        connect(&controller, &quorvel::LoginController::loginSuccessful, &network_map,
+                [&network_map](const QSharedPointer<quorvel::InitialData>& data) {
+                    QVERIFY(network_map.startNetworkMap(false, data));
+                });
+        QVERIFY(controller.startLogin(QString::fromStdString(service->email),
+                                      QString::fromStdString(service->password), false));
+        QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, wait_ms);
+        QCOMPARE(game_seen_from(*network, "tcp"), QString::fromUtf8(testing_support::capture_client_ipv4));
+
+        // The session measured nothing, no app being on: this computer's pings to the bridges
+        // are set as a measurement would have found them.
+        QVERIFY(app().clientBase()->dispatch_and_wait([&] {
+            auto& map = *app().clientBase()->api()->get_nullable_network_map();
+            for (const std::int32_t bridge : {1, 2}) {
+                map.bridges.at(libquorvel::BridgeServerID(bridge))->pings[libquorvel::NetworkInterfaceID(0)] =
+                    libquorvel::DualStackPing{libquorvel::Ping(5), libquorvel::Ping(5)};
+            }
+        }));
+        quorvel::App* game = app().appsRegistry()->apps().at(1);
+        QVERIFY(game->set_static_fs(libquorvel::FinalServerID(2)));
+        QVERIFY(game->set_routes_for_tcp_connections(1, 0));
+        QVERIFY(game->set_routes_for_udp_connections(0, 1));
+        game->enable();
+
+        QSignalSpy proxy_started(&app(), &QuorvelApp::proxy_started);
+        QSignalSpy proxy_stopped(&app(), &QuorvelApp::proxy_stopped);
+        QVERIFY(app().startProxy());
+        QCOMPARE(proxy_started.count(), 1);
+        QCOMPARE(proxy_started.front().front().value<quorvel::DivertDriver>(),
+                 quorvel::DivertDriver::packet_filter);
+        // The engine switches the adapter to capturing on its own thread after the start returned.
+        QTRY_VERIFY_WITH_TIMEOUT(logged("[Proxy] Enter: WinpkFilter thread"), wait_ms);
+        QString seen;
+        QTRY_VERIFY2_WITH_TIMEOUT((seen = game_seen_from(*network, "udp")) == QString::fromUtf8(relay_ipv4),
+                                  qPrintable(seen), wait_ms);
+        QCOMPARE(game_seen_from(*network, "tcp"), QString::fromUtf8(relay_ipv4));
+
+        app().stopProxy(false);
+        QTRY_COMPARE_WITH_TIMEOUT(proxy_stopped.count(), 1, wait_ms);
+        QVERIFY(!app().hasProxy());
+        for (const char* protocol : {"tcp", "udp"}) {
+            QCOMPARE(game_seen_from(*network, protocol),
+                     QString::fromUtf8(testing_support::capture_client_ipv4));
+        }
+        controller.logout(false);
+    }
+
+    void cleanupTestCase() { service.reset(); }
+};
+
+int main(int argc, char** argv) {
+    // Before any thread exists, so the whole program and every child it starts live there.
+    if (::unshare(CLONE_NEWNET) != 0) {
+        namespace_refusal = std::string("network namespaces are not allowed here: ") + std::strerror(errno);
+    } else if (!platform::tun_device_opens()) {
+        namespace_refusal = "the TUN device does not open here";
+    } else if (testing_support::ip_tool().empty()) {
+        namespace_refusal = "the ip tool is not installed";
+    } else if (const auto failure =
+                   testing_support::run_command({testing_support::ip_tool(), "link", "set", "lo", "up"});
+               !failure.empty()) {
+        namespace_refusal = failure;
+    }
+    // The data directory lies under the configuration home: the backend's configuration goes there
+    // before the program looks for it.
+    const QTemporaryDir config_home;
+    if (!config_home.isValid()) {
+        qCritical("Cannot make a configuration folder for the test");
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_home.path()));
+    QDir(config_home.path()).mkpath(QStringLiteral("Quorvel"));
+    std::ofstream(config_home.filePath(QStringLiteral("Quorvel/tun-pair.conf")).toStdString())
+        << "stack_device = " << stack_device << "\nwire_device = " << wire_device << "\n";
+
+    std::unique_ptr<apps_test::ServiceStandIn> service;
+    std::string address = "127.0.0.1:1";
+    if (namespace_refusal.empty()) {
+        service = std::make_unique<apps_test::ServiceStandIn>(
+            QStringList{QStringLiteral("--app-rules"), QStringLiteral("proxify { file: qv_test_game; }")});
+        address = "127.0.0.1:" + std::to_string(service->port);
+    }
+    return client_test::exec_in_application<ProxyEndToEndTest>(argc, argv, {"--skip-update", "--ws", address},
+                                                               std::move(service));
+}
+
+#include "tst_proxy_end_to_end.moc"
