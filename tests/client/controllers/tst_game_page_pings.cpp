@@ -605,7 +605,15 @@ private slots:
         if (!line.isEmpty()) {
             expected.push_back(line.toStdString());
         }
-        QCOMPARE(log().texts(LogLevel::debug), expected);
+        // The region list's own pass may log meanwhile from its thread.
+        std::vector<std::string> told;
+        for (const auto& text : log().texts(LogLevel::debug)) {
+            if (text.rfind("[GamePage] network map for selected FS", 0) == 0 ||
+                text.rfind("[GamePage] for ", 0) == 0) {
+                told.push_back(text);
+            }
+        }
+        QCOMPARE(told, expected);
         // The odd bit is named once and skipped; the request still goes out.
         const auto named = log().texts(LogLevel::warning);
         QCOMPARE(static_cast<int>(named.size()), warnings);
