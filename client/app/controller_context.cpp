@@ -7,6 +7,7 @@
 #include "client/models/recent_apps.h"
 #include "client/ping/datacenter_pinger.h"
 #include "client/storage/apps_registry.h"
+#include "client/storage/disk_storage.h"
 
 #include <utility>
 
@@ -69,6 +70,19 @@ ControllerContext application_context() {
     context.multi_internet_enabled = [] {
         const auto* app = QuorvelApp::instance();
         return app != nullptr && app->multiInternetEnabled();
+    };
+    context.client_base = []() -> std::shared_ptr<ClientBase> {
+        const auto* app = QuorvelApp::instance();
+        return app == nullptr ? nullptr : app->clientBase();
+    };
+    context.ipv6_test_target = [] {
+        Ipv6TestTarget target;
+        const auto* app = QuorvelApp::instance();
+        const DiskStorage* storage = app == nullptr ? nullptr : app->diskStorage();
+        if (storage != nullptr) {
+            target.host = storage->routes.ipv6_test_host.get().toString();
+        }
+        return target;
     };
     return context;
 }

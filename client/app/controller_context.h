@@ -8,6 +8,7 @@
 // it is the first standard header it reads.
 #include "libquorvel/api/types.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,12 +20,14 @@ namespace quorvel {
 
 struct Account;
 class App;
+class ClientBase;
 class CommunityServer;
 struct Datacenter;
 class DiskStorage;
 class NetworkMap;
 class NetworkMapController;
 class Pinger;
+class PingTask;
 
 // A city of the login's city table as the views show it.
 struct CityRecord {
@@ -47,6 +50,13 @@ struct NetworkInterfaceRow {
     };
     Kind kind = Kind::no_list;
     libquorvel::NetworkInterfaceID id{};
+};
+
+// Where the IPv6 availability test connects, and how long it waits for an answer.
+struct Ipv6TestTarget {
+    QString host;
+    std::uint16_t port = 80;
+    std::chrono::milliseconds timeout{3000};
 };
 
 // What a view controller reaches of the rest of the client. The application's context reaches
@@ -88,6 +98,18 @@ struct ControllerContext {
     // Whether several Internet connections carry the routes, and the game page's row of them.
     std::function<bool()> multi_internet_enabled;
     std::function<NetworkInterfaceRow(int)> network_interface_row;
+    // The routing library's session of the current login; null before login and after logout.
+    std::function<std::shared_ptr<ClientBase>()> client_base;
+    // Starts a prepared route-ping task and answers whether it began; PingTask::start when empty.
+    std::function<bool(PingTask&)> start_ping_task;
+    // The clock that request throttles measure with.
+    std::function<std::chrono::steady_clock::time_point()> steady_now = [] {
+        return std::chrono::steady_clock::now();
+    };
+    // A pinger for one community server, a child of `parent`; ICMP when empty.
+    std::function<Pinger*(QObject* parent)> make_community_server_pinger;
+    // The IPv6 availability test's endpoint; with none the test has nowhere to go and fails.
+    std::function<Ipv6TestTarget()> ipv6_test_target;
 };
 
 // The context of the running application.

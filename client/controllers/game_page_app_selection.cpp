@@ -50,6 +50,7 @@ void GamePageController::setAppId(int val) {
     log_debug("[GamePage] App ID: " + std::to_string(val));
     appSwitchInProgress = true;
 
+    detachCommunityServersPing();
     if (appContext != nullptr) {
         appContext->deleteLater();
         appContext = nullptr;

@@ -9,7 +9,7 @@
 #include "client/storage/continent_codes.h"
 #include "libquorvel/networkmap/ping_protocols.h"
 
-#include <QAbstractSocket>
+#include <QTcpSocket>
 
 #include <string>
 #include <utility>
@@ -102,15 +102,7 @@ GamePageController::GamePageController(ControllerContext context_, QObject* pare
 
 GamePageController::~GamePageController() {
     stopCustomRegionPings();
-    if (ipv6Test) {
-        if (ipv6Test->socket != nullptr) {
-            ipv6Test->socket->deleteLater();
-        }
-        if (ipv6Test->timeout != nullptr) {
-            ipv6Test->timeout->stop();
-            ipv6Test->timeout->deleteLater();
-        }
-    }
+    endIpv6Test();
 }
 
 int GamePageController::appId() const {
@@ -183,38 +175,58 @@ void GamePageController::updateAppSessionTime() {
     store(appSessionTime_, text, &GamePageController::appSessionTimeChanged);
 }
 
-void GamePageController::startPeriodicRoutesPing() {
-    stopPeriodicRoutesPing();
-    routesPingTimer = new QTimer(this);
-    routesPingTimer->setInterval(routes_ping_interval_ms);
-    connect(routesPingTimer, &QTimer::timeout, this, [this] { updateRoutesPing(); });
-    routesPingTimer->start();
-}
-
-void GamePageController::stopPeriodicRoutesPing() {
-    if (routesPingTimer != nullptr) {
-        routesPingTimer->stop();
-        routesPingTimer->deleteLater();
-        routesPingTimer = nullptr;
-    }
-}
-
 bool GamePageController::isContinentAvailable(QString regionCode) {
     return fsSelectionController_->isContinentAvailable(regionCode);
 }
 
-// The page's route pings, community-server pings and IPv6 test are not wired to the routing
-// session yet: a view that calls them sees the state it had.
-bool GamePageController::updateRoutesPing() {
-    return false;
-}
 void GamePageController::recheckIPv6Availability() {
+    if (ipv6Test) {
+        log_debug("IPv6 test already in progress");
+        return;
+    }
+    if (effective_lower_ping_protocol() == libquorvel::LowerPingProtocols::ipv4_only) {
+        ipv6Connectivity_ = false;
+        return;
+    }
+    const Ipv6TestTarget target = context.ipv6_test_target ? context.ipv6_test_target() : Ipv6TestTarget{};
+
+    auto* socket = new QTcpSocket(this);
+    auto* timeout = new QTimer(this);
+    ipv6Test = std::make_unique<Ipv6Test>(Ipv6Test{socket, timeout});
+    connect(socket, &QAbstractSocket::connected, this, [this] {
+        log_debug("Test IPv6 socket connected");
+        endIpv6Test();
+        ipv6Connectivity_ = true;
+    });
+    connect(socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        log_debug("Test IPv6 socket error: " + std::to_string(static_cast<int>(error)));
+        endIpv6Test();
+        ipv6Connectivity_ = false;
+    });
+    connect(timeout, &QTimer::timeout, this, [this] {
+        log_debug("Test IPv6 socket timed out");
+        endIpv6Test();
+        ipv6Connectivity_ = false;
+    });
+
+    log_debug("Start IPv6 test");
+    timeout->setInterval(target.timeout);
+    timeout->start();
+    socket->connectToHost(target.host, target.port, QIODevice::ReadWrite, QAbstractSocket::IPv6Protocol);
 }
-void GamePageController::optimizeRoutes() {
-}
-void GamePageController::updateCommunityServersPing() {
-}
-void GamePageController::updateLatency() {
+
+void GamePageController::endIpv6Test() {
+    const auto test = std::move(ipv6Test);
+    if (!test) {
+        return;
+    }
+    // Deletion is deferred, and a connected socket can still report the peer's close before it
+    // goes: nothing of a finished test may overwrite its outcome.
+    QObject::disconnect(test->socket, nullptr, this, nullptr);
+    QObject::disconnect(test->timeout, nullptr, this, nullptr);
+    test->socket->deleteLater();
+    test->timeout->stop();
+    test->timeout->deleteLater();
 }
 
 } // namespace quorvel

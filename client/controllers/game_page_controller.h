@@ -35,6 +35,7 @@ namespace quorvel {
 class CommunityServer;
 class CommunityServersPing;
 class Overwatch;
+enum class RoutesOptimizationReason : int;
 
 // The game page of one app: the route choice the user edits there, the lists the page offers
 // and the flags that show or hide its parts. It reads the app and the network map of the current
@@ -367,7 +368,13 @@ private:
     void applyOverwatchSettings();
     void setRouteCount(std::size_t index, int value, void (GamePageController::*signal)(int));
     void resetProperty(const char* name, const QVariant& defaultValue);
-    void scheduleSelectionPing();
+
+    // Pings of the page: the network map's for the pending choice, the community servers' and
+    // the IPv6 test.
+    void scheduleSelectionPing(RoutesOptimizationReason reason);
+    void onCommunityServerPinged(const CommunityServer& server, int rtt);
+    void detachCommunityServersPing();
+    void endIpv6Test();
 
     // The route diagram and the page flags derived from the pending choice.
     void refreshRouteDiagram(bool pingAfterwards);

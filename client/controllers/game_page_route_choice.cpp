@@ -176,13 +176,6 @@ void GamePageController::applyOverwatchSettings() {
     }
 }
 
-void GamePageController::scheduleSelectionPing() {
-    // The throttled routes ping of the page replaces this request once it exists.
-    if (auto* networkMap = context.network_map_controller ? context.network_map_controller() : nullptr) {
-        networkMap->schedule_ping_for_app(RoutesOptimizationReason::SelectionChanged, currentApp);
-    }
-}
-
 // Editing the choice.
 
 void GamePageController::setAutoFsContinent(QString val) {
@@ -196,7 +189,7 @@ void GamePageController::setAutoFsContinent(QString val) {
     updateDiagramVisible();
     updateShowEmptyState();
     if (automaticFs_) {
-        scheduleSelectionPing();
+        scheduleSelectionPing(RoutesOptimizationReason::SelectionChanged);
     }
 }
 
@@ -217,7 +210,7 @@ void GamePageController::setAutoFsRegion(int val) {
     refreshRouteDiagram(true);
     updateRouteText();
     if (automaticFs_) {
-        scheduleSelectionPing();
+        scheduleSelectionPing(RoutesOptimizationReason::SelectionChanged);
     }
 }
 
@@ -230,7 +223,7 @@ void GamePageController::setAutomaticFs(bool val) {
     updateDiagramVisible();
     updateRouteText();
     if (val) {
-        scheduleSelectionPing();
+        scheduleSelectionPing(RoutesOptimizationReason::SelectionChanged);
     }
 }
 
@@ -272,7 +265,7 @@ void GamePageController::setSelectedStaticFs(int fs_id) {
         store(fsContinent_, QString::fromStdString(continent_code(pendingStaticFs->continent)),
               &GamePageController::fsContinentChanged);
         refreshRouteDiagram(true);
-        scheduleSelectionPing();
+        scheduleSelectionPing(RoutesOptimizationReason::SelectionChanged);
     } else {
         store(fsName_, QString(), &GamePageController::fsNameChanged);
         store(fsContinent_, QString(), &GamePageController::fsContinentChanged);

@@ -35,6 +35,7 @@ std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& 
         QUORVEL_SETTING(routes, "routes__integer", high_qos, Integer),
         QUORVEL_SETTING(routes, "routes__integer", dual_bridge, Integer),
         QUORVEL_SETTING(routes, "routes__integer", high_udp_ports, Integer),
+        QUORVEL_SETTING(routes, "routes__text", ipv6_test_host, Text),
 
         QUORVEL_SETTING(tunnel_kick, "tunnel_kick_integer", is_enabled, Integer),
         QUORVEL_SETTING(tunnel_kick, "tunnel_kick_integer", key_code, Integer),

@@ -40,6 +40,9 @@ struct RoutesSettings {
     Setting high_qos{true};
     Setting dual_bridge{true};
     Setting high_udp_ports{true};
+    // A public web server with an IPv6 address: reaching it on port 80 shows that IPv6 routes
+    // can be offered.
+    Setting ipv6_test_host{QStringLiteral("www.example.com")};
 };
 
 // The hot key that kills the game's connections; Ctrl+Shift+Q unless the user chose another.
@@ -152,7 +155,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 68;
+inline constexpr std::size_t catalogue_size = 69;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

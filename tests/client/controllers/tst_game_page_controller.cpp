@@ -190,6 +190,8 @@ struct Fixture {
         context.on_logged_out = [this](QObject*, std::function<void()> handler) {
             logged_out_handlers.push_back(std::move(handler));
         };
+        // A port nobody listens on: the IPv6 test ends without leaving the machine.
+        context.ipv6_test_target = [] { return quorvel::Ipv6TestTarget{QStringLiteral("::1"), 9}; };
         controller = std::make_unique<GamePageController>(std::move(context), nullptr, std::move(queries));
     }
     ~Fixture() {
@@ -386,9 +388,10 @@ class GamePageControllerTest : public QObject {
 private slots:
     void initTestCase() { log_writer(); }
 
+    // No IPv6 test runs unless a case asks for one: its socket and timer are children of the page.
     void init() {
         log_writer()->clear();
-        libquorvel::LowerPingProtocols::m_user_protocols = libquorvel::LowerPingProtocols::automatic;
+        libquorvel::LowerPingProtocols::m_user_protocols = libquorvel::LowerPingProtocols::ipv4_only;
         libquorvel::LowerPingProtocols::m_remote_protocols = libquorvel::LowerPingProtocols::automatic;
     }
 

@@ -49,6 +49,7 @@ const std::vector<ExpectedSetting> expected_settings{
     {"routes__integer", "high_qos", Integer, true},
     {"routes__integer", "dual_bridge", Integer, true},
     {"routes__integer", "high_udp_ports", Integer, true},
+    {"routes__text", "ipv6_test_host", Text, QStringLiteral("www.example.com")},
     {"tunnel_kick_integer", "is_enabled", Integer, false},
     {"tunnel_kick_integer", "key_code", Integer, 0x6000051},
     {"tunnel_kick_integer", "modifiers", Integer, 0x6000000},
@@ -181,7 +182,7 @@ private slots:
         quorvel::DiskStorage& s = *store->storage;
 
         const auto entries = quorvel::catalogue_entries(s);
-        static_assert(std::tuple_size_v<decltype(entries)> == 68);
+        static_assert(std::tuple_size_v<decltype(entries)> == 69);
         const quorvel::CatalogueEntry& entry = entries[std::size_t(position)];
         QCOMPARE(QString(entry.table), table);
         QCOMPARE(QString(entry.name), name);
