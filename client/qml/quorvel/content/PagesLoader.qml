@@ -157,7 +157,8 @@ Loader {
         showPage(pageSource, data === null ? {} : data)
 
         if (pageName !== "RegionSelection")
-            main.minimumWidth = minimumWidths[pageName] ?? main.mainMinimumWidth
+            main.minimumWidth = Object.prototype.hasOwnProperty.call(minimumWidths, pageName)
+                    ? minimumWidths[pageName] : main.mainMinimumWidth
         if (pageName === "HomePage" && main.pendingAsiaAutomaticFSDialog) {
             main.pendingAsiaAutomaticFSDialog = false
             blurComponent.active = false
