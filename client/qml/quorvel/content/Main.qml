@@ -184,6 +184,36 @@ Window {
             border.color: "#212630"
         }
 
+        // Asks before unapplied route settings of the game page are left behind.
+        Loader {
+            id: dialogConfirmation
+            objectName: "dialogConfirmation"
+            property var nextPageSource
+            property var nextPageName
+            active: false
+            sourceComponent: ModalComponentSetRoutesConfirmation {}
+        }
+        Connections {
+            target: dialogConfirmation.item
+
+            function onRightButtonClicked() {
+                GamePageController.continentSet = false
+                main.resetRouteSettings = false
+                dialogConfirmation.item.close()
+                pagesLoader.navigate(dialogConfirmation.nextPageSource, dialogConfirmation.nextPageName)
+            }
+            function onLeftButtonClicked() {
+                dialogConfirmation.item.close()
+            }
+            function onClosed() {
+                // Not from inside the dialog's own signal: the loader would delete its sender.
+                Qt.callLater(() => {
+                                 if (dialogConfirmation.item && !dialogConfirmation.item.visible)
+                                 dialogConfirmation.active = false
+                             })
+            }
+        }
+
         RowLayout {
             id: rowLayoutMain
             objectName: "rowLayoutMain"
@@ -194,10 +224,14 @@ Window {
 
             Sidebar {
                 id: sidebar
+                objectName: "sidebar"
                 visible: main.isUiVisible
                 z: LayersManager.sidebarNavbarZ
                 Layout.fillHeight: true
                 Layout.preferredWidth: (sidebar.state === "close" ? 76 : 220) * main.resizeAspectRatio
+                // Sidebar pages never pile up: each click keeps only the two bottom pages.
+                onIconClicked: (qmlDocument, nameInEvent, stackPage) => pagesLoader.navigate(qmlDocument, stackPage,
+                                                                                              null, true)
 
                 Behavior on Layout.preferredWidth {
                     NumberAnimation {
@@ -237,29 +271,23 @@ Window {
                     sourceComponent: ModalGeneralOnboarding {}
                 }
 
-                // The page area; its stack and navigation come with the page views.
-                Loader {
+                // The page area with its stack of visited pages.
+                PagesLoader {
                     id: pagesLoader
                     objectName: "pagesLoader"
-                    property string currentPage: "Login"
                     active: !modalGeneralOnboarding.active
                     visible: active
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    source: "views/Login/Login.qml"
-
-                    function showLoginPage() {
-                        currentPage = "Login"
-                        setSource("views/Login/Login.qml", {
-                                      "isLoading": false
-                                  })
-                    }
+                    // The no-internet toast pushes the page down rather than covering it.
+                    Layout.topMargin: main.hasNoInternet && toastMessage.active && currentPage !== "LoadingScreen"
+                                      && currentPage !== "Login" ? toastMessage.height : 0
 
                     Connections {
                         target: LoginController
 
                         function onLoggedOut() {
-                            pagesLoader.showLoginPage()
+                            pagesLoader.onLoggedOut()
                             main.isToastVisible = false
                             main.isToastAutoHideVisible = false
                             toastMessage.active = false

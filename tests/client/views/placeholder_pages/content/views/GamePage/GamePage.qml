@@ -1,0 +1,5 @@
+import "../../.."
+
+PlaceholderPage {
+    pageName: "GamePage"
+}
