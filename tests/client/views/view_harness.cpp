@@ -29,11 +29,12 @@ void ViewHarness::setConnections(const QStringList& names) {
     }
 }
 
-QString ViewHarness::saveScreenshot(QQuickWindow* window) const {
+QString ViewHarness::saveScreenshot(QQuickWindow* window, const QString& suffix) const {
     if (window == nullptr || !QDir().mkpath(artifactsDir)) {
         return {};
     }
-    const QString path = QDir(artifactsDir).filePath(testName + QStringLiteral(".png"));
+    const QString name = suffix.isEmpty() ? testName : testName + QLatin1Char('_') + suffix;
+    const QString path = QDir(artifactsDir).filePath(name + QStringLiteral(".png"));
     const QImage picture = window->grabWindow();
     if (picture.isNull() || !picture.save(path, "PNG")) {
         return {};
@@ -60,6 +61,7 @@ constexpr FakeSingleton fake_singletons[] = {
     {"quorvel", "ProfileController", "FakeProfileController.qml"},
     {"quorvel", "MultiInternetController", "FakeMultiInternetController.qml"},
     {"quorvel", "TrafficShaperController", "FakeTrafficShaperController.qml"},
+    {"quorvel", "FpsBoostController", "FakeFpsBoostController.qml"},
     {"BlurInterface", "BlurInterface", "FakeBlurInterface.qml"},
 };
 

@@ -411,31 +411,107 @@ Window {
             }
         }
 
-        // The message presenters; their contents come with the notification views.
+        // The message presenters: a persistent toast and an auto-hide toast at the top of the page
+        // area, a snack bar in the bottom right corner. `windowMessages` chooses and fills them.
         Loader {
             id: toastMessage
             objectName: "toastMessage"
             property string message: ""
-            property string auxMessage: ""
             property string buttonMessage: ""
             property string iconSource: ""
+            property string color: ""
+            property string severity: ""
+            property string borderColor: ""
+            property string iconColor: ""
+            property string auxMessage: ""
+            property bool isNoInternetToast: false
+            // The action of either toast's button.
+            property var buttonClicked: null
             active: false
+            x: sidebar.width + 36
+            y: main.height * 0.1
+            width: main.width - x - 36
+            height: item ? item.implicitHeight : 0
+            z: LayersManager.alertZ
+            sourceComponent: ToastMessageComponent {
+                visible: pagesLoader.currentPage !== "Login" && pagesLoader.currentPage !== "LoadingScreen"
+                         && main.isToastVisible && !main.blur
+                color: toastMessage.color
+                borderColor: toastMessage.borderColor
+                iconColor: toastMessage.iconColor
+                isNoInternetToast: toastMessage.isNoInternetToast
+                auxMessage: toastMessageAutoHide.auxMessage !== "" ? toastMessageAutoHide.auxMessage
+                                                                   : toastMessage.auxMessage
+                onButtonClose: windowMessages.closePersistentToast()
+                onButtonAction: windowMessages.callToastCallback()
+            }
         }
         Loader {
             id: toastMessageAutoHide
             objectName: "toastMessageAutoHide"
             property string message: ""
+            property string buttonMessage: ""
             property string severity: ""
+            property string iconSource: ""
+            property string color: ""
+            property string borderColor: ""
+            property string iconColor: ""
+            property string auxMessage: ""
             property int autohideTimeoutSec: 0
             active: false
+            x: sidebar.width + 36
+            y: main.height * 0.1
+            width: main.width - x - 36
+            height: 84 * main.resizeAspectRatio
+            z: LayersManager.alertZ
+            sourceComponent: ToastMessageAutoHideComponent {
+                color: toastMessageAutoHide.color
+                borderColor: toastMessageAutoHide.borderColor
+                iconColor: toastMessageAutoHide.iconColor
+                auxMessage: toastMessageAutoHide.auxMessage
+                secondMs: windowMessages.secondMs
+                onButtonClose: windowMessages.closeAutoHideToast()
+                onButtonAction: windowMessages.callToastCallback()
+            }
         }
         Loader {
             id: snackBarComponent
             objectName: "snackBarComponent"
             property string message: ""
+            property string iconSource: ""
+            property string iconColor: ""
+            property string bgColor: ""
             property string severity: ""
+            property string buttonMessage: ""
+            property string auxMessage: ""
             property int autohideTimeoutSec: 0
-            active: false
+            property bool isMultiInternetContext: false
+            // Kept while the snack bar slides out, so that it leaves before it is released.
+            active: main.isSnackBarComponentVisible || slideInOutAnimation.running
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: 24
+            anchors.bottomMargin: 24
+            z: LayersManager.alertZ
+            transform: Translate {
+                y: main.isSnackBarComponentVisible ? 0 : 100
+                Behavior on y {
+                    NumberAnimation {
+                        id: slideInOutAnimation
+                        duration: 300
+                        easing.type: Easing.OutCubic
+                    }
+                }
+            }
+            sourceComponent: SnackBarComponent {
+                secondMs: windowMessages.secondMs
+                onButtonClose: main.isSnackBarComponentVisible = false
+            }
+        }
+
+        WindowMessages {
+            id: windowMessages
+            objectName: "windowMessages"
         }
 
         Loader {
@@ -535,30 +611,28 @@ Window {
         main.showToast(qsTr("Language changed to ") + next, "success", 4, true)
     }
 
-    // Fills the chosen presenter; the presenters' own views and rules come with the notification
-    // views.
-    function showToast(contentString, severity, autohideTimeoutSec, isSnackBar) {
-        const timeout = autohideTimeoutSec === undefined ? 0 : autohideTimeoutSec
-        if (isSnackBar) {
-            snackBarComponent.message = contentString
-            snackBarComponent.severity = severity
-            snackBarComponent.autohideTimeoutSec = timeout
-            main.isSnackBarComponentVisible = true
-        } else if (timeout > 0) {
-            toastMessageAutoHide.message = contentString
-            toastMessageAutoHide.severity = severity
-            toastMessageAutoHide.autohideTimeoutSec = timeout
-            main.isToastAutoHideVisible = true
-        } else {
-            toastMessage.message = contentString
-            main.isToastVisible = true
-        }
+    // Shows a message in the presenter that its severity, timeout and flags choose (see
+    // WindowMessages); trailing arguments may be left out.
+    function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage, customIcon,
+                       onButtonClick, isNoInternetToast, isSequentialToast, isMultiInternetContext) {
+        windowMessages.show(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
+                            customIcon, onButtonClick, isNoInternetToast, isSequentialToast, isMultiInternetContext)
     }
 
     function closeToasts() {
-        main.isToastVisible = false
-        main.isToastAutoHideVisible = false
-        main.isSnackBarComponentVisible = false
+        windowMessages.closeToasts()
+    }
+
+    function recomputeRestartToast() {
+        windowMessages.recomputeRestartToast()
+    }
+
+    function handleMultiInternetDisconnectedInterface(disconnectedInterface) {
+        windowMessages.handleMultiInternetDisconnectedInterface(disconnectedInterface)
+    }
+
+    function openRateLimitUrl() {
+        windowMessages.openRateLimitUrl()
     }
 
     function makeXMLHttpRequest() {

@@ -46,4 +46,10 @@ FakeObject {
     function track(name, properties) {
         record("track", arguments)
     }
+    function showNotification(title, text) {
+        record("showNotification", arguments)
+    }
+    function openUrl(url) {
+        record("openUrl", arguments)
+    }
 }

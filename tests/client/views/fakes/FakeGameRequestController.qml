@@ -2,6 +2,12 @@ pragma Singleton
 import QtQml
 
 FakeObject {
+    enum Status {
+        Success,
+        TooManyRequests,
+        OtherError
+    }
+
     signal requestCompleted(int status, string errorString)
 
     function reset() {

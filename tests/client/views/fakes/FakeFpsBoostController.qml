@@ -1,0 +1,12 @@
+pragma Singleton
+import QtQml
+
+FakeObject {
+    function reset() {
+        calls = []
+    }
+    function restartComputer() {
+        record("restartComputer", arguments)
+        return true
+    }
+}
