@@ -10,6 +10,8 @@ FakeObject {
     property bool debugBannersOn: false
     // Every stored window-size preset, in order.
     property var windowSizeWrites: []
+    // What getAbsCursorPos reports: the tests move the cursor by setting it.
+    property point cursorPos: Qt.point(0, 0)
 
     signal hasInternetConnectionChanged(bool connected)
     signal multiInternetActiveInterfacesChanged(int count)
@@ -27,6 +29,7 @@ FakeObject {
         proxyRunning = false
         shortcutsEnabled = true
         debugBannersOn = false
+        cursorPos = Qt.point(0, 0)
     }
 
     function isShortcutsEnabled() {
@@ -45,5 +48,19 @@ FakeObject {
     }
     function track(name, properties) {
         record("track", arguments)
+    }
+
+    function getAbsCursorPos() {
+        record("getAbsCursorPos", arguments)
+        return cursorPos
+    }
+    function resizeWindow(xOff, yOff, xMove, yMove) {
+        record("resizeWindow", arguments)
+    }
+    function setOverrideCursor(cursor) {
+        record("setOverrideCursor", arguments)
+    }
+    function restoreOverrideCursor() {
+        record("restoreOverrideCursor", arguments)
     }
 }
