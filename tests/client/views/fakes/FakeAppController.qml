@@ -17,6 +17,7 @@ FakeObject {
     signal multiInternetActiveInterfacesChanged(int count)
     signal multiInternetDisconnectedInterfaceChanged(string disconnectedInterfaces)
     signal passwordExpired
+    signal newLogLine(string line)
 
     onApplicationWindowSizeChanged: windowSizeWrites = windowSizeWrites.concat([applicationWindowSize])
 
