@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QStandardItem>
 
@@ -62,7 +63,29 @@ constexpr FakeSingleton fake_singletons[] = {
     {"quorvel", "MultiInternetController", "FakeMultiInternetController.qml"},
     {"quorvel", "TrafficShaperController", "FakeTrafficShaperController.qml"},
     {"quorvel", "FpsBoostController", "FakeFpsBoostController.qml"},
+    {"quorvel", "AppIconsController", "FakeAppIconsController.qml"},
     {"BlurInterface", "BlurInterface", "FakeBlurInterface.qml"},
+};
+
+// Stands in for the icon cache's pictures: every numeric app id has a square of its own colour;
+// any other id gives no image, so the requesting image reports an error.
+class FakeAppIconProvider : public QQuickImageProvider {
+public:
+    FakeAppIconProvider() : QQuickImageProvider(QQmlImageProviderBase::Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        bool numeric = false;
+        const uint app_id = id.toUInt(&numeric, 10);
+        if (!numeric) {
+            return {};
+        }
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(static_cast<int>(app_id * 47 % 360), 200, 220));
+        if (size != nullptr) {
+            *size = image.size();
+        }
+        return image;
+    }
 };
 
 // Context objects the start-up publishes by name.
@@ -106,6 +129,7 @@ void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
         object->setParent(engine);
         context->setContextProperty(QString::fromLatin1(fake.name), object);
     }
+    engine->addImageProvider(QStringLiteral("appicon"), new FakeAppIconProvider);
     context->setContextProperty(QStringLiteral("connectionsModel"), &connections);
     context->setContextProperty(QStringLiteral("ViewHarness"), &harness);
 }

@@ -10,11 +10,14 @@ FakeObject {
     property bool debugBannersOn: false
     // Every stored window-size preset, in order.
     property var windowSizeWrites: []
+    // What getAbsCursorPos reports: the tests move the cursor by setting it.
+    property point cursorPos: Qt.point(0, 0)
 
     signal hasInternetConnectionChanged(bool connected)
     signal multiInternetActiveInterfacesChanged(int count)
     signal multiInternetDisconnectedInterfaceChanged(string disconnectedInterfaces)
     signal passwordExpired
+    signal newLogLine(string line)
 
     onApplicationWindowSizeChanged: windowSizeWrites = windowSizeWrites.concat([applicationWindowSize])
 
@@ -27,6 +30,7 @@ FakeObject {
         proxyRunning = false
         shortcutsEnabled = true
         debugBannersOn = false
+        cursorPos = Qt.point(0, 0)
     }
 
     function isShortcutsEnabled() {
@@ -51,5 +55,19 @@ FakeObject {
     }
     function openUrl(url) {
         record("openUrl", arguments)
+    }
+
+    function getAbsCursorPos() {
+        record("getAbsCursorPos", arguments)
+        return cursorPos
+    }
+    function resizeWindow(xOff, yOff, xMove, yMove) {
+        record("resizeWindow", arguments)
+    }
+    function setOverrideCursor(cursor) {
+        record("setOverrideCursor", arguments)
+    }
+    function restoreOverrideCursor() {
+        record("restoreOverrideCursor", arguments)
     }
 }
