@@ -17,12 +17,14 @@
 #include "libquorvel/api/types.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,7 @@ namespace quorvel {
 
 struct Account;
 class AlertsReceiver;
+class App;
 class AppsModel;
 class AppsRegistry;
 class AppUpdater;
@@ -341,12 +344,6 @@ private:
     void runNetworkMap();
     // A logout waits for the task; its apps are then not loaded.
     void endNetworkMap();
-    // The relay server's reports, on the GUI thread.
-    void installLocalServerHandlers(LocalServer& server);
-    void onConnectionCreated(const std::shared_ptr<Connection>& connection);
-    void onConnectionCloseInitiated(const std::shared_ptr<Connection>& connection);
-    void onConnectionClosed(const std::shared_ptr<Connection>& connection);
-    void onConnectionRejected(const std::shared_ptr<Connection>& connection, const std::string& reason);
     // The proxy's reports.
     void onProxyStopped();
     void onProxyGenericError(const QString& text);
@@ -355,13 +352,67 @@ private:
     void storeDivertDriver(DivertDriver driver);
     [[nodiscard]] DriverDetection& driverDetection() const;
     void sendEventError(const QString& text);
-    // The relay server's socket reports, on the GUI thread.
+
+    // Connection events of the relay server and the routing library, and the apps' switches.
+public:
+    // Time as the connection bookkeeping sees it; a part left empty is the real one.
+    struct ConnectionClock {
+        std::function<std::chrono::system_clock::time_point()> now;
+        // Runs the job once after the delay on the GUI thread, unless this object is gone by then.
+        std::function<void(std::chrono::milliseconds, std::function<void()>)> single_shot;
+    };
+    void setConnectionClock(ConnectionClock clock);
+    // Hands a connection's quality report to the event service: the start report (no sockets) or
+    // the end report with the live relay sockets of its pool. Empty: there is no event service.
+    using ConnectionReportSink =
+        std::function<void(const std::shared_ptr<Connection>& connection, bool is_end,
+                           const std::vector<std::shared_ptr<const libquorvel::BridgePoolSocket>>& sockets)>;
+    void setConnectionReportSink(ConnectionReportSink sink);
+    // Points the relay server's hooks at this object, replacing earlier ones. GUI thread.
+    void installConnectionHooks(LocalServer& server);
+    // Wires the app's switch and session signals here; the session start does it for every app.
+    void connectAppSignals(App* app);
+    // The app was switched on or off: the recent apps, the apps model and the running capture
+    // engine follow.
+    void onAppStatusChanged(App* app);
+    // Sends "connection_started" for the app unless it was sent within the last 24 hours.
+    void sendConnectionStartedEvent(App* app, libquorvel::CommunityServerID cs_id);
+    // Reads back when "connection_started" was last sent for each app.
+    void loadConnectionStartedEvents();
+    // Connections created since the count was loaded.
+    [[nodiscard]] std::int64_t totalConnections() const noexcept { return total_connections; }
+    // Open connections of the game process; 0 for a process without any. GUI thread.
+    [[nodiscard]] int processConnectionCount(std::uint32_t process_id) const {
+        return process_connection_counts.value(process_id, 0);
+    }
+
+signals:
+    void first_app_connection_created(std::shared_ptr<quorvel::Connection> connection);
+    void last_app_connection_closed(std::uint32_t process_id);
+
+private:
+    void onConnectionCreated(const std::shared_ptr<Connection>& connection);
+    void onFirstAppConnection(const std::shared_ptr<Connection>& connection);
+    void sendConnectionStartReport(const std::weak_ptr<Connection>& weak_connection);
+    void onConnectionClosing(const std::shared_ptr<Connection>& connection,
+                             const std::vector<std::shared_ptr<const libquorvel::BridgePoolSocket>>& sockets);
+    // The library's close: the connection leaves the list a second later.
+    void onConnectionClosed(const std::shared_ptr<Connection>& connection);
+    void closeConnection(const std::shared_ptr<Connection>& connection);
+    void onConnectionRejected(const std::shared_ptr<Connection>& connection, const std::string& reason);
     void onSocketCreated(const std::shared_ptr<Socket>& socket);
-    void onSocketClosed(const std::weak_ptr<const libquorvel::BridgePoolSocket>& library_socket);
-    void onSocketRttMeasured(const std::weak_ptr<const libquorvel::BridgePoolSocket>& library_socket,
-                             std::uint32_t rtt);
-    [[nodiscard]] std::shared_ptr<Socket>
-    findSocket(const std::weak_ptr<const libquorvel::BridgePoolSocket>& library_socket) const;
+    // By the library socket's address, which is a key only.
+    void onSocketClosed(const void* address);
+    void onSocketRttMeasured(const void* address, libquorvel::Ping rtt);
+    void runAfter(std::chrono::milliseconds delay, std::function<void()> job);
+    [[nodiscard]] std::chrono::system_clock::time_point systemNow() const;
+    void saveConnectionStartedEvents(std::chrono::system_clock::time_point now);
+
+    ConnectionClock connection_clock;
+    ConnectionReportSink connection_report_sink;
+    QHash<std::uint32_t, int> process_connection_counts;
+    std::int64_t total_connections = 0;
+    std::unordered_map<std::uint32_t, std::chrono::system_clock::time_point> connection_started_times;
 
     // Whole process.
     std::atomic<AppStatus> status_{AppStatus::started};

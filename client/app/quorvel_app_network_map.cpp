@@ -14,35 +14,6 @@
 
 namespace quorvel {
 
-void QuorvelApp::connectAppsRegistry() {
-    connect(apps_registry, &AppsRegistry::error_occurred, this, [](const QString& text) {
-        show_error(QCoreApplication::translate("AppsRegistry", "Apps registry error"), text);
-    });
-    connect(apps_registry, &AppsRegistry::app_region_not_found, this,
-            [](App* app, const std::string& fs_name, const std::string& fs_country_code) {
-                if (logging_enabled()) {
-                    log_info_fmt(log_format("Region '%1%' removed for app #%2%") % fs_name % app->id().value);
-                }
-                emit ErrorInterface::instance()->displayFsRemoved(
-                    static_cast<int>(app->id().value), app->name(), app->category(),
-                    QString::fromStdString(fs_name), QString::fromStdString(fs_country_code));
-            });
-    connect(apps_registry, &AppsRegistry::app_asia_automatic_fs_continent, this, [] {
-        log_info("Detected at least one app configured in automatic FS mode with Asia continent");
-        emit ErrorInterface::instance()->displayAsiaAutomaticFSDialog();
-    });
-    connect(apps_registry, &AppsRegistry::app_community_server_not_found, this,
-            [](App* app, const std::string& cs_name) {
-                if (logging_enabled()) {
-                    log_info_fmt(log_format("Community server '%1%' removed for app #%2%") % cs_name %
-                                 app->id().value);
-                }
-                emit ErrorInterface::instance()->displayCustomServerRemoved(static_cast<int>(app->id().value),
-                                                                            app->name(), app->category(),
-                                                                            QString::fromStdString(cs_name));
-            });
-}
-
 void QuorvelApp::endNetworkMap() {
     // The task reads the settings store and the login's data: it must be done before the
     // session's objects go.

@@ -143,7 +143,7 @@ bool QuorvelApp::startProxy() {
     connect(running, &Proxy::generic_error_occurred, this, &QuorvelApp::onProxyGenericError);
     connect(running, &Proxy::specific_error_occurred, this, &QuorvelApp::onProxyError);
     connect(running, &Proxy::local_server_is_about_to_start, this,
-            [this](const std::shared_ptr<LocalServer>& server) { installLocalServerHandlers(*server); });
+            [this](const std::shared_ptr<LocalServer>& server) { installConnectionHooks(*server); });
 
     zombie_closer = new ZombieConnCloser(client_base, running);
     zombie_closer->start();
@@ -202,7 +202,7 @@ void QuorvelApp::onProxyStopped() {
         proxy.reset();
         const std::vector<std::shared_ptr<Connection>> listed = connections_;
         for (const auto& connection : listed) {
-            onConnectionClosed(connection);
+            closeConnection(connection);
         }
         connections_.clear();
         {
@@ -217,6 +217,7 @@ void QuorvelApp::onProxyStopped() {
             }
         }
     }
+    process_connection_counts.clear();
     if (proxy_restart_pending) {
         QTimer::singleShot(0, this, [this] { changeDivertDriver(); });
     }

@@ -223,7 +223,10 @@ void QuorvelApp::onAppsLoaded(AppsRegistry* registry, const QSharedPointer<Initi
             if (dns_server) {
                 app->create_game_redirectors(dns_server);
             }
+            // After the stored choices: the switch they made at load is not a change.
+            connectAppSignals(app);
         }
+        loadConnectionStartedEvents();
         if (apps_model != nullptr) {
             apps_model->loadApps(registry);
         }

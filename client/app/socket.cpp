@@ -10,6 +10,7 @@ namespace quorvel {
 
 Socket::Socket(const libquorvel::BridgePoolSocketStartupInfo& info)
     : socket(info.socket)
+    , address(info.socket.get())
     , pool(info.pool)
     , protocol(static_cast<std::uint32_t>(info.protocol))
     , ip_version(static_cast<std::uint8_t>(info.ip_version & 0xFF))

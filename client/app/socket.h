@@ -32,6 +32,9 @@ struct Socket {
 
     // Weak: the record must not keep a socket the library has closed.
     std::weak_ptr<const libquorvel::BridgePoolSocket> socket;
+    // The library socket's address: the key its later reports (the last one from its destructor)
+    // are found by; never dereferenced.
+    const void* address = nullptr;
     std::shared_ptr<libquorvel::BridgePool> pool;
     // The relay pool of the library socket, copied at creation: a close reported after the
     // library dropped the socket must still find its connection.
@@ -54,7 +57,8 @@ struct Socket {
     std::int32_t rtt_min = std::numeric_limits<std::int32_t>::max();
     std::int32_t rtt_max = std::numeric_limits<std::int32_t>::min();
     std::uint64_t rtt_count = 0;
-    std::uint32_t rtt_total = 0;
+    // 64-bit like the count: a long session's samples would wrap a 32-bit sum within hours.
+    std::uint64_t rtt_total = 0;
     std::optional<std::uint16_t> last_rtt;
 };
 

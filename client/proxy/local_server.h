@@ -112,6 +112,8 @@ public:
     // The relay sockets of the pools; optional, called on the I/O thread.
     std::function<void(const libquorvel::BridgePoolSocketStartupInfo&)> socket_created_handler;
     std::function<void(const std::shared_ptr<const libquorvel::BridgePoolSocket>&)> socket_closed_handler;
+    // From the socket's destructor, on whichever thread let it go: the address is a key only.
+    std::function<void(const libquorvel::BridgePoolSocket*)> socket_deleted_handler;
     std::function<void(const std::shared_ptr<const libquorvel::BridgePoolSocket>&, libquorvel::Ping)>
         socket_rtt_handler;
     // The routing library's own pools unless replaced before start.
@@ -162,6 +164,7 @@ private:
     static void on_upstream_buffer_state_changed(libquorvel::BridgePool& pool, bool resume);
     static void on_socket_created(const libquorvel::BridgePoolSocketStartupInfo* info);
     static void on_socket_closed(const std::shared_ptr<const libquorvel::BridgePoolSocket>& socket);
+    static void on_socket_deleted(const libquorvel::BridgePoolSocket* socket);
     static void on_socket_rtt_measured(const std::shared_ptr<const libquorvel::BridgePoolSocket>& socket,
                                        libquorvel::Ping rtt);
     static void install_library_callbacks() noexcept;

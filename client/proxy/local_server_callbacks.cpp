@@ -42,6 +42,7 @@ void LocalServer::install_library_callbacks() noexcept {
     quorvel_callback_connection_closed = &LocalServer::on_connection_closed;
     quorvel_callback_connection_socket_created = &LocalServer::on_socket_created;
     quorvel_callback_connection_socket_closed = &LocalServer::on_socket_closed;
+    quorvel_callback_connection_socket_deleted = &LocalServer::on_socket_deleted;
     quorvel_callback_connection_socket_rtt_measured = &LocalServer::on_socket_rtt_measured;
 }
 
@@ -56,6 +57,13 @@ void LocalServer::on_socket_closed(const std::shared_ptr<const libquorvel::Bridg
     const auto server = current();
     if (server && socket && server->socket_closed_handler) {
         server->socket_closed_handler(socket);
+    }
+}
+
+void LocalServer::on_socket_deleted(const libquorvel::BridgePoolSocket* socket) {
+    const auto server = current();
+    if (server && socket != nullptr && server->socket_deleted_handler) {
+        server->socket_deleted_handler(socket);
     }
 }
 

@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(socket.last_rtt, std::optional<std::uint16_t>(20));
         QCOMPARE(socket.rtt_min, 20);
         QCOMPARE(socket.rtt_max, 30);
-        QCOMPARE(socket.rtt_total, 50u);
+        QCOMPARE(socket.rtt_total, std::uint64_t{50});
         QCOMPARE(socket.rtt_count, std::uint64_t{2});
 
         // The record does not keep the library socket alive.

@@ -455,7 +455,7 @@ private slots:
         const std::shared_ptr<Connection> connection = application.connections().front();
         QCOMPARE(connection->app, game_app.get());
         QCOMPARE(game_app->active_connections(), 1u);
-        QVERIFY(connection->start_reported);
+        QCOMPARE(application.processConnectionCount(4242), 1);
 
         // The relays echo; the game reads its own payload back.
         asio::write(game, asio::buffer(std::string("ping")));
