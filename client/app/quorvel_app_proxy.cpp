@@ -103,6 +103,7 @@ void QuorvelApp::installLocalServerHandlers(LocalServer& server) {
 
 void QuorvelApp::onConnectionCreated(const std::shared_ptr<Connection>& connection) {
     connections_.push_back(connection);
+    ++total_connections;
     if (zombie_closer) {
         zombie_closer->add_connection(connection);
     }
