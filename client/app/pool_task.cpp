@@ -62,4 +62,9 @@ void PoolTask::wait() {
     finished.wait(lock, [this] { return done; });
 }
 
+bool PoolTask::isDone() {
+    const std::lock_guard lock(mutex);
+    return done;
+}
+
 } // namespace quorvel

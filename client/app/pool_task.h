@@ -17,6 +17,8 @@ public:
 
     // Returns once the job has returned. Any thread but the job's own.
     void wait();
+    // Whether the job has returned. Any thread.
+    [[nodiscard]] bool isDone();
 
 private:
     class Runnable;

@@ -49,23 +49,10 @@ namespace {
 
 std::atomic<QuorvelApp*> running_app{nullptr};
 
-// A database that refuses has logged why; the logout goes on, and the next one tries again.
-void forget_credentials(UserSettings& user) {
-    for (Setting* setting : {&user.email, &user.auth_token_enc2, &user.jwt_token}) {
-        try {
-            setting->erase();
-        } catch (const std::exception&) {
-        }
-    }
-}
-
 // Service addresses the program falls back on; configuration, not secrets.
 const char* const default_portal_address = "https://portal.quorvel.net";
 const char* const default_web_service_endpoint = "https://api.quorvel.net:443";
 const char* const test_service_host = "test.api.quorvel.net";
-
-const char* const authentication_expired_text = "Your session has expired. Please log in again.";
-const char* const password_expired_text = "Your password has expired. Please set a new one.";
 
 void apply_routing_settings(DiskStorage& storage, libquorvel::API& api) {
     api.set_multibridge_routes(storage.routes.dual_bridge.get().toBool());
@@ -86,7 +73,7 @@ QuorvelApp::QuorvelApp(int& argc, char** argv, const CommandLineInterface& optio
         [this] {
             log_debug("About to quit");
             closing = true;
-            stopClientBase();
+            stop(true);
         },
         Qt::DirectConnection);
 }
@@ -376,71 +363,6 @@ QNetworkInformation* QuorvelApp::networkInformation() {
         }
     }
     return network_information;
-}
-
-void QuorvelApp::handleAuthenticationExpired() {
-    if (forced_logout_timer != nullptr) {
-        return;
-    }
-    show_notification(applicationName(), QString::fromLatin1(authentication_expired_text),
-                      dialog_severity::warning);
-    forced_logout_timer = new QTimer(this);
-    forced_logout_timer->setSingleShot(true);
-    connect(forced_logout_timer, &QTimer::timeout, this, [this] { logout(false); });
-    forced_logout_timer->start(10000);
-    log_warning("Authentication expired, logging out");
-}
-
-void QuorvelApp::handlePasswordExpired() {
-    show_notification(applicationName(), QString::fromLatin1(password_expired_text),
-                      dialog_severity::warning);
-    password_expiry_connection = connect(this, &QuorvelApp::restarted, this, [this] {
-        disconnect(password_expiry_connection);
-        emit passwordExpired();
-    });
-    logout(false);
-    log_warning("Password expired, logging out");
-}
-
-void QuorvelApp::logout(bool forget) {
-    // Quitting drops the queued icon downloads; the running ones end first (each has a transfer
-    // timeout), so that no download writes into a folder of a program that is gone.
-    if (closing && icon_cache != nullptr && icon_cache->active_downloads.load() > 0) {
-        log_info("Waiting for icon cache to finish...");
-        logout_waits_for_icons = true;
-        logout_forget = forget;
-        return;
-    }
-    // The full teardown (analytics, proxy, login objects) joins this with the stop sequence; the
-    // routing-library session is renewed here already.
-    if (forced_logout_timer != nullptr) {
-        forced_logout_timer->deleteLater();
-        forced_logout_timer = nullptr;
-    }
-    // While the apps still exist: their sessions end with the redirection, so the proxy is
-    // released now rather than when its engine reports the stop.
-    proxy_restart_pending = false;
-    stopProxy(false);
-    if (proxy) {
-        onProxyStopped();
-    }
-    if (forget && storage != nullptr) {
-        forget_credentials(storage->user);
-    }
-    setStatus(AppStatus::do_logout);
-    endNetworkMap();
-    if (analytics_client != nullptr) {
-        analytics_client->deleteLater();
-        analytics_client = nullptr;
-    }
-    setAccount(nullptr);
-    setStatus(AppStatus::logout);
-    emit onLogout();
-    stopClientBase();
-    emit loggedOut();
-    if (!closing) {
-        start(false);
-    }
 }
 
 void QuorvelApp::printMemoryUsage() {

@@ -135,8 +135,8 @@ public:
     // outside that span. GUI thread.
     [[nodiscard]] MixpanelClient* analyticsClient() const noexcept { return analytics_client; }
 
-    // The connections' ping monitor: made at the first login when the command line asks for it,
-    // then kept; null otherwise.
+    // The connections' ping monitor: made at a login when the command line asks for it, dropped
+    // at logout; null otherwise.
     [[nodiscard]] PingMonitor* pingMonitor() const noexcept { return ping_monitor; }
     // The ping-rule monitor of the running application, or null before the first login.
     [[nodiscard]] static PingRuleMonitor* pingRuleMonitor() noexcept;
@@ -228,12 +228,6 @@ public:
     // The first route measurement after the login has ended: the session is running.
     void onInitialNetworkMapDone(bool success);
 
-    // Reactions to the library's web-service notifications, posted to the GUI thread.
-    void handleAuthenticationExpired();
-    void handlePasswordExpired();
-    // Ends the session; the credentials are forgotten when asked.
-    void logout(bool forget);
-
     // Redirection with the selected driver; true once capture runs. Refused while a proxy exists
     // or during a logout.
     bool startProxy();
@@ -319,8 +313,6 @@ signals:
 
 private slots:
     void printMemoryUsage();
-    // The last running icon download has ended: a logout waiting for it goes on.
-    void on_icon_cache_completed();
 
 private:
     void runUpdateCheck();
@@ -342,8 +334,6 @@ private:
     void runNetworkMapWhenReady();
     void onRemoteConfigDone(RemoteConfig* config);
     void runNetworkMap();
-    // A logout waits for the task; its apps are then not loaded.
-    void endNetworkMap();
     // The proxy's reports.
     void onProxyStopped();
     void onProxyGenericError(const QString& text);
@@ -479,10 +469,6 @@ private:
     FirstMeasurement first_measurement = FirstMeasurement::none;
     IconCache* icon_cache = nullptr;
     MixpanelClient* analytics_client = nullptr;
-    // A logout during the quit waits for the running icon downloads; the credentials choice it
-    // resumes with.
-    bool logout_waits_for_icons = false;
-    bool logout_forget = false;
 
     // One run of redirection.
     std::shared_ptr<Proxy> proxy;
@@ -507,6 +493,45 @@ private:
     std::function<void(const QString&)> event_error_sink;
 
     bool closing = false;
+
+    // Stop, close and logout: one teardown for closing the program, a logout and the restart
+    // after it.
+public:
+    // A close of the window (not forced: asks first while connections live) or of the update
+    // installer (forced).
+    void requestClose(bool force);
+    // Ends the session and brings up a new routing-library session; the credentials are
+    // forgotten first when asked.
+    void logout(bool forget);
+    // Starts the teardown unless one runs or no session was started; with `wait` returns only
+    // once a running proxy has stopped, processing events meanwhile.
+    void stop(bool wait);
+    // The teardown after the proxy: may return early while closing (pending analytics, icon
+    // downloads) and is then resumed by their completion.
+    void finishStop();
+    [[nodiscard]] bool isStopping() const noexcept { return stopping; }
+    // Reactions to the library's web-service notifications, posted to the GUI thread.
+    void handleAuthenticationExpired();
+    void handlePasswordExpired();
+    // The account's connection count on this machine, kept in `total_connections_json`.
+    void loadTotalConnections();
+    void saveTotalConnections();
+    // "<user id>@<first 16 hex digits of SHA-256 of the lower-cased e-mail>"; empty without an
+    // account.
+    [[nodiscard]] QString totalConnectionsKey() const;
+
+private slots:
+    void on_mixpanel_events_send_completed();
+    void on_icon_cache_completed();
+
+private:
+    // The proxy's stopped report reached a stop: it goes on now or after the network-map task.
+    void continueStopAfterProxy();
+    // Step by step, so that the I/O thread is joined only after everything posting to it.
+    void releaseSessionObjects();
+
+    bool stopping = false;
+    bool stop_waits_for_network_map = false;
 };
 
 // The routing library's file version ("5.2.1" for 5.2.1.0), computed once.

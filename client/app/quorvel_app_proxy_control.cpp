@@ -221,6 +221,9 @@ void QuorvelApp::onProxyStopped() {
     if (proxy_restart_pending) {
         QTimer::singleShot(0, this, [this] { changeDivertDriver(); });
     }
+    if (stopping) {
+        continueStopAfterProxy();
+    }
 }
 
 void QuorvelApp::changeDivertDriver() {

@@ -97,8 +97,11 @@ void QuorvelApp::onLoggedIn(const QString& session_id_) {
     if (alerts_receiver == nullptr) {
         alerts_receiver = new AlertsReceiver(this);
     }
+    loadTotalConnections();
     if (analytics_client == nullptr) {
         analytics_client = new MixpanelClient(this);
+        connect(analytics_client, &MixpanelClient::events_send_completed, this,
+                &QuorvelApp::on_mixpanel_events_send_completed);
     }
     analytics_client->addCommonProperty(
         QStringLiteral("$os"),
@@ -260,6 +263,10 @@ void QuorvelApp::onNetworkMapTaskFinished(AppsRegistry* registry) {
         return;
     }
     network_map_task_running = false;
+    if (stopping && stop_waits_for_network_map) {
+        stop_waits_for_network_map = false;
+        finishStop();
+    }
 }
 
 void QuorvelApp::runNetworkMapWhenReady() {

@@ -133,8 +133,9 @@ void LoginController::connect_application() {
 }
 
 void LoginController::onCloseRequested() {
-    // The main window's close confirmation is not part of the application object yet.
-    log_debug("Close requested");
+    if (auto* app = QuorvelApp::instance(); app != nullptr) {
+        app->requestClose(false);
+    }
 }
 
 bool LoginController::startLogin(const QString& email, const QString& password, bool save) {

@@ -25,8 +25,17 @@ public:
         return discovery_starter ? discovery_starter() : false;
     }
 
+    // Ends a running discovery.
+    void stopDiscovery() {
+        if (discovery_stopper) {
+            discovery_stopper();
+        }
+    }
+
     // What startDiscovery runs; empty: no discovery exists in this build.
     std::function<bool()> discovery_starter;
+    // What stopDiscovery runs; empty: there is nothing to stop.
+    std::function<void()> discovery_stopper;
 
 signals:
     // Once for each interface discovery appends to the list, after it is appended.

@@ -20,6 +20,9 @@ public:
 
     [[nodiscard]] int remoteConfigsApplied() const noexcept { return applied; }
 
+    // Ends the watching at a logout; nothing is watched until the overlay exists.
+    void stop() noexcept {}
+
 private:
     int applied = 0;
 };

@@ -2,13 +2,20 @@
 
 #include "client/app/log.h"
 
+#include <QDateTime>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace quorvel {
 
 MixpanelClient::MixpanelClient(QObject* parent) : QObject(parent) {
+}
+
+void MixpanelClient::setSender(Sender sender_) {
+    sender = std::move(sender_);
 }
 
 void MixpanelClient::addCommonProperty(const QString& key, const QString& value) {
@@ -22,7 +29,7 @@ void MixpanelClient::addCommonProperty(const QString& key, const QString& value)
 }
 
 void MixpanelClient::track(const std::string& event, const Properties& properties) {
-    if (!logging_enabled()) {
+    if (!sender && !logging_enabled()) {
         return;
     }
     Properties merged;
@@ -42,12 +49,60 @@ void MixpanelClient::track(const std::string& event, const Properties& propertie
             merged.push_back(common);
         }
     }
+    if (sender) {
+        queued.push_back(Event{event, std::move(merged), QDateTime::currentMSecsSinceEpoch()});
+        return;
+    }
     QStringList pairs;
     for (const auto& [key, value] : merged) {
         pairs.append(key + QLatin1Char('=') + value);
     }
     log_info("[Analytics] Not sent (no event service): " + event + " (" +
              pairs.join(QStringLiteral(", ")).toStdString() + ")");
+}
+
+void MixpanelClient::sendEvents(int limit_seconds) {
+    limit_reached = false;
+    const std::uint64_t send = ++sends;
+    if (!sender || queued.empty()) {
+        in_flight = false;
+        emit events_send_completed();
+        return;
+    }
+    in_flight = true;
+    auto* limit = findChild<QTimer*>(QStringLiteral("send_limit"), Qt::FindDirectChildrenOnly);
+    if (limit == nullptr) {
+        limit = new QTimer(this);
+        limit->setObjectName(QStringLiteral("send_limit"));
+        limit->setSingleShot(true);
+    }
+    limit->disconnect(this);
+    connect(limit, &QTimer::timeout, this, [this, send] {
+        if (send == sends && in_flight) {
+            log_warning("[Analytics] Send limit reached");
+            limit_reached = true;
+            finishSend(send);
+        }
+    });
+    limit->start(limit_seconds * 1000);
+    std::vector<Event> batch;
+    batch.swap(queued);
+    sender(std::move(batch), [guard = QPointer<MixpanelClient>(this), send] {
+        if (guard) {
+            guard->finishSend(send);
+        }
+    });
+}
+
+void MixpanelClient::finishSend(std::uint64_t send) {
+    if (send != sends || !in_flight) {
+        return;
+    }
+    in_flight = false;
+    if (auto* limit = findChild<QTimer*>(QStringLiteral("send_limit"), Qt::FindDirectChildrenOnly)) {
+        limit->stop();
+    }
+    emit events_send_completed();
 }
 
 void MixpanelClient::profileSet(const Properties& properties) {

@@ -518,8 +518,9 @@ private slots:
         QCOMPARE(harness.engines.size(), std::size_t{2});
     }
 
-    // A logout does not wait for the engine: the connections and sessions end while the apps exist.
-    void logoutReleasesTheProxyAtOnce() {
+    // A logout stops the proxy and goes on once it reported the stop: the connections and
+    // sessions end while the apps exist.
+    void logoutStopsTheProxyFirst() {
         Harness harness(QStringLiteral("winpkf"), true, false);
         harness.fixture.settle();
         QVERIFY(harness.app.startProxy());
@@ -527,7 +528,11 @@ private slots:
         harness.servers.back()->created_handler(connection);
         QTRY_COMPARE(harness.app.connections().size(), std::size_t{1});
         QSignalSpy stopped(&harness.app, &QuorvelApp::proxy_stopped);
+        QSignalSpy restarted(&harness.app, &QuorvelApp::restarted);
         harness.app.logout(false);
+        QCOMPARE(harness.engines.back()->stops, 1);
+        QCOMPARE(restarted.count(), 0);
+        QTRY_COMPARE(restarted.count(), 1);
         QCOMPARE(stopped.count(), 1);
         QVERIFY(!harness.app.hasProxy());
         QVERIFY(harness.app.connections().empty());

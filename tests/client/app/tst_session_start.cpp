@@ -235,6 +235,10 @@ private slots:
         QSignalSpy measurements(&app, &QuorvelApp::startNetworkMapAfterLogin);
         QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
         app.onLoggedIn(QStringLiteral("session"));
+        // The quit's teardown waits for this send, so the login's objects are still there when the
+        // remote configuration answers.
+        app.analyticsClient()->setSender([](auto, auto) {});
+        app.analyticsClient()->track("pending", {});
         QVERIFY(app.startNetworkMap(login_data()));
         QVERIFY(loaded.wait(10000));
         QCOMPARE(app.status(), AppStatus::waiting_remote_config);

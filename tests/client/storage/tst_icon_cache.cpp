@@ -346,11 +346,11 @@ private slots:
 
         quit(app);
         app.logout(false);
-        QVERIFY(contains(log->texts(quorvel::LogLevel::info), "Waiting for icon cache to finish..."));
+        QVERIFY(contains(log->texts(quorvel::LogLevel::debug), "Waiting for icon cache to finish..."));
         QCOMPARE(logged_out.size(), 0);
         QVERIFY(app.iconCache() != nullptr);
         QVERIFY(logged_out.wait(10000));
-        QVERIFY(contains(log->texts(quorvel::LogLevel::info), "Icon cache completed..."));
+        QVERIFY(contains(log->texts(quorvel::LogLevel::debug), "Icon cache completed..."));
         QVERIFY(app.iconCache() == nullptr);
         QTRY_VERIFY(watched.isNull());
     }
