@@ -29,11 +29,12 @@ void ViewHarness::setConnections(const QStringList& names) {
     }
 }
 
-QString ViewHarness::saveScreenshot(QQuickWindow* window) const {
+QString ViewHarness::saveScreenshot(QQuickWindow* window, const QString& label) const {
     if (window == nullptr || !QDir().mkpath(artifactsDir)) {
         return {};
     }
-    const QString path = QDir(artifactsDir).filePath(testName + QStringLiteral(".png"));
+    const QString name = label.isEmpty() ? testName : testName + QLatin1Char('_') + label;
+    const QString path = QDir(artifactsDir).filePath(name + QStringLiteral(".png"));
     const QImage picture = window->grabWindow();
     if (picture.isNull() || !picture.save(path, "PNG")) {
         return {};

@@ -21,8 +21,9 @@ public:
     Q_INVOKABLE QObject* find(QObject* root, const QString& name) const;
     // Replaces the rows of the connections model: one app name per row, in column 0.
     Q_INVOKABLE void setConnections(const QStringList& names);
-    // Saves the window's picture as <artifacts>/<test name>.png; returns the path or "" on failure.
-    Q_INVOKABLE QString saveScreenshot(QQuickWindow* window) const;
+    // Saves the window's picture as <artifacts>/<test name>.png, or <test name>_<label>.png when a
+    // test takes several; returns the path or "" on failure.
+    Q_INVOKABLE QString saveScreenshot(QQuickWindow* window, const QString& label = {}) const;
 
 private:
     QStandardItemModel& connections;

@@ -8,6 +8,9 @@ FakeObject {
     property bool proxyRunning: false
     property bool shortcutsEnabled: true
     property bool debugBannersOn: false
+    property bool dontShowCsat: false
+    property bool winDivertRunning: false
+    property string divertDriver: "nfsdk"
     // Every stored window-size preset, in order.
     property var windowSizeWrites: []
 
@@ -27,6 +30,9 @@ FakeObject {
         proxyRunning = false
         shortcutsEnabled = true
         debugBannersOn = false
+        dontShowCsat = false
+        winDivertRunning = false
+        divertDriver = "nfsdk"
     }
 
     function isShortcutsEnabled() {
@@ -45,5 +51,17 @@ FakeObject {
     }
     function track(name, properties) {
         record("track", arguments)
+    }
+    function isWinDivertRunning() {
+        return winDivertRunning
+    }
+    function getDivertDriver() {
+        return divertDriver
+    }
+    function migrateAppsFromAsiaToOceania() {
+        record("migrateAppsFromAsiaToOceania", arguments)
+    }
+    function showNotification(title, message) {
+        record("showNotification", arguments)
     }
 }
