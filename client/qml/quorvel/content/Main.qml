@@ -73,6 +73,8 @@ Window {
     property bool hasTray: tray.available
 
     property alias timeoutTimer: timeoutTimer
+    property alias modalDialog: modalDialogForErrorInterface
+    property alias connectionsMessage: connectionsMessage
     property alias fontAwesome: fontAwesomeLoader.name
     property alias fontAwesomeBrandsRegular: fontAwesomeBrandsRegular.name
     property alias fontAwesomeClassicRegular: fontAwesomeClassicRegular.name
@@ -543,6 +545,7 @@ Window {
     Timer {
         id: timerServerUnavailable
         interval: 50
+        onTriggered: main.showModalRegionRemovedComponent()
     }
 
     Connections {
@@ -564,6 +567,50 @@ Window {
 
     NotificationsComponent {
         id: notificationsDialog
+    }
+
+    // Dialogs: the queue of generic dialogs and the loaders of every dialog the window shows.
+    ModalQueue {
+        id: connectionsMessage
+    }
+    BlurDialogLoader {
+        id: blurComponent
+        objectName: "blurComponent"
+    }
+    GenericDialogLoader {
+        id: modalDialogForErrorInterface
+        objectName: "modalDialogForErrorInterface"
+    }
+    AsiaQuestionLoader {
+        id: modalDialogForAsiaAutomaticFSDialog
+        objectName: "modalDialogForAsiaAutomaticFSDialog"
+    }
+    DisconnectionWarningLoader {
+        id: modalDisconnectionWarningDialog
+        objectName: "modalDisconnectionWarningDialog"
+    }
+    RegionRemovedLoader {
+        id: modalRegionRemovedDialog
+        objectName: "modalRegionRemovedDialog"
+    }
+    // Inside the frame, under the dim layer, like the pages.
+    RatingPopoverLoader {
+        id: popOverCSAT
+        objectName: "popOverCSAT"
+        parent: windowFrame
+    }
+
+    onIsNetworkmapFinishedChanged: {
+        if (main.isNetworkmapFinished)
+            connectionsMessage.raiseNetworkMapWarnings()
+    }
+
+    function showModalRegionRemovedComponent() {
+        modalRegionRemovedDialog.showNext()
+    }
+
+    function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
+        popOverCSAT.ask(connectionId, appName, appIcon, expanded)
     }
 
     onClosing: close => {

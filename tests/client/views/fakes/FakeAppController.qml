@@ -8,6 +8,9 @@ FakeObject {
     property bool proxyRunning: false
     property bool shortcutsEnabled: true
     property bool debugBannersOn: false
+    property bool dontShowCsat: false
+    property bool winDivertRunning: false
+    property string divertDriver: "nfsdk"
     // Every stored window-size preset, in order.
     property var windowSizeWrites: []
     // What getAbsCursorPos reports: the tests move the cursor by setting it.
@@ -31,6 +34,9 @@ FakeObject {
         shortcutsEnabled = true
         debugBannersOn = false
         cursorPos = Qt.point(0, 0)
+        dontShowCsat = false
+        winDivertRunning = false
+        divertDriver = "nfsdk"
     }
 
     function isShortcutsEnabled() {
@@ -69,5 +75,14 @@ FakeObject {
     }
     function restoreOverrideCursor() {
         record("restoreOverrideCursor", arguments)
+    }
+    function isWinDivertRunning() {
+        return winDivertRunning
+    }
+    function getDivertDriver() {
+        return divertDriver
+    }
+    function migrateAppsFromAsiaToOceania() {
+        record("migrateAppsFromAsiaToOceania", arguments)
     }
 }

@@ -2,9 +2,9 @@ pragma Singleton
 import QtQml
 
 FakeObject {
-    signal displayBlur(string statusText)
+    signal displayBlur(string initialStatusText, string initialStatusProgress)
     signal hideBlur
-    signal updateProgress(string statusProgress)
+    signal updateProgress(string newStatusProgress, bool isFinished)
 
     function reset() {
         calls = []

@@ -5,12 +5,16 @@ FakeObject {
     property bool minimizeQuorvel: false
     property string packetRedirectionMethod: "auto"
     property bool startAutomatically: false
+    property bool ndisInstalled: false
+    property bool serverUnavailableAlerts: true
 
     function reset() {
         calls = []
         minimizeQuorvel = false
         packetRedirectionMethod = "auto"
         startAutomatically = false
+        ndisInstalled = false
+        serverUnavailableAlerts = true
     }
     function asyncSetProperty(name, value, item) {
         record("asyncSetProperty", arguments)
