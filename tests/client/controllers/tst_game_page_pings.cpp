@@ -23,6 +23,7 @@
 #include "client/storage/disk_storage.h"
 #include "libquorvel/networkmap/ping_protocols.h"
 #include "testing/private_network.h"
+#include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/apps/app_support.h"
 
@@ -410,6 +411,7 @@ private slots:
         Protocols::m_remote_protocols = Protocols::automatic;
         log().clear();
     }
+    void cleanup() { client_test::show_log_if_failed(log()); }
 
     void routesPingThrottle_data() {
         QTest::addColumn<QString>("mode");
@@ -528,7 +530,10 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
         }
         QVERIFY(fixture.tasks.empty());
-        QVERIFY(log().lines().empty());
+        // Only the region list's own pass may log meanwhile, from its thread.
+        for (const auto& [level, line] : log().lines()) {
+            QVERIFY2(line.rfind("Getting FSs pings took ", 0) == 0, line.c_str());
+        }
         QVERIFY(timer->isActive());
 
         fixture.storage->routes.realtime_optimization.set(true);
@@ -664,9 +669,15 @@ private slots:
         QCOMPARE(fixture.pingers.size(), std::size_t{3});
         controller.updateCommunityServersPing();
         QCOMPARE(fixture.pingers.size(), std::size_t{3});
-        QCOMPARE(log().texts(LogLevel::debug),
-                 (std::vector<std::string>{"[GamePage] Start community servers ping",
-                                           "[GamePage] Community servers ping already in progress"}));
+        // The region list's own pass may log meanwhile from its thread.
+        std::vector<std::string> told;
+        for (const auto& text : log().texts(LogLevel::debug)) {
+            if (text.find("ommunity servers ping") != std::string::npos) {
+                told.push_back(text);
+            }
+        }
+        QCOMPARE(told, (std::vector<std::string>{"[GamePage] Start community servers ping",
+                                                 "[GamePage] Community servers ping already in progress"}));
 
         fixture.pingers[1]->answer(20);
         QCOMPARE(changed.size(), 1);
