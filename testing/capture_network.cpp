@@ -436,16 +436,28 @@ std::string CaptureNetwork::in_peer(const std::function<std::string()>& body) {
     return result;
 }
 
+namespace {
+
+// Why the namespace this process is in cannot hold the capture network, or empty.
+std::string capture_namespace_refusal() {
+    const int tun = ::open("/dev/net/tun", O_RDWR | O_CLOEXEC);
+    if (tun < 0) {
+        return errno_text("/dev/net/tun does not open");
+    }
+    ::close(tun);
+    if (ip_tool().empty()) {
+        return "the ip tool is not installed";
+    }
+    return {};
+}
+
+} // namespace
+
 std::optional<std::string> run_in_capture_namespace(const std::function<std::string()>& body,
                                                     std::string& skip_reason) {
     auto result = run_in_private_network([&]() -> std::string {
-        const int tun = ::open("/dev/net/tun", O_RDWR | O_CLOEXEC);
-        if (tun < 0) {
-            return std::string(skip_marker) + errno_text("/dev/net/tun does not open");
-        }
-        ::close(tun);
-        if (ip_tool().empty()) {
-            return std::string(skip_marker) + "the ip tool is not installed";
+        if (auto refusal = capture_namespace_refusal(); !refusal.empty()) {
+            return std::string(skip_marker) + refusal;
         }
         return body();
     });
@@ -458,6 +470,16 @@ std::optional<std::string> run_in_capture_namespace(const std::function<std::str
         return std::nullopt;
     }
     return result;
+}
+
+std::string enter_capture_namespace() {
+    if (::unshare(CLONE_NEWNET) != 0) {
+        return errno_text("network namespaces are not allowed here");
+    }
+    if (auto refusal = capture_namespace_refusal(); !refusal.empty()) {
+        return refusal;
+    }
+    return run_command({ip_tool(), "link", "set", "lo", "up"});
 }
 
 std::string ip_tool() {

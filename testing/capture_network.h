@@ -75,6 +75,11 @@ private:
 [[nodiscard]] std::optional<std::string> run_in_capture_namespace(const std::function<std::string()>& body,
                                                                   std::string& skip_reason);
 
+// Moves the whole process into a network namespace of its own with loopback up, for tests whose
+// program and every child it starts must live there; call it before any thread exists. Empty
+// when done, otherwise why the capture network cannot be built here.
+[[nodiscard]] std::string enter_capture_namespace();
+
 // Runs a command by absolute path with a time limit: empty when it exits 0, otherwise the
 // command with its status and error output.
 [[nodiscard]] std::string run_command(const std::vector<std::string>& arguments, int time_limit_ms = 10000);

@@ -23,7 +23,6 @@
 #include "libquorvel/api/api.h"
 #include "libquorvel/networkmap/network_map.h"
 #include "libquorvel/webservice/web_service.h"
-#include "platform/capture_backends.h"
 #include "testing/capture_network.h"
 #include "testing/child_process.h"
 #include "tests/client/app/application_test_main.h"
@@ -32,11 +31,8 @@
 
 #include <QProcess>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <memory>
-#include <sched.h>
 #include <string>
 
 using quorvel::AppStatus;
@@ -194,17 +190,7 @@ private slots:
 
 int main(int argc, char** argv) {
     // Before any thread exists, so the whole program and every child it starts live there.
-    if (::unshare(CLONE_NEWNET) != 0) {
-        namespace_refusal = std::string("network namespaces are not allowed here: ") + std::strerror(errno);
-    } else if (!platform::tun_device_opens()) {
-        namespace_refusal = "the TUN device does not open here";
-    } else if (testing_support::ip_tool().empty()) {
-        namespace_refusal = "the ip tool is not installed";
-    } else if (const auto failure =
-                   testing_support::run_command({testing_support::ip_tool(), "link", "set", "lo", "up"});
-               !failure.empty()) {
-        namespace_refusal = failure;
-    }
+    namespace_refusal = testing_support::enter_capture_namespace();
     // The data directory lies under the configuration home: the backend's configuration goes there
     // before the program looks for it.
     const QTemporaryDir config_home;

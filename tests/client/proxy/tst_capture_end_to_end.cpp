@@ -36,13 +36,10 @@
 #include <boost/asio/write.hpp>
 
 #include <array>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <poll.h>
-#include <sched.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -477,17 +474,7 @@ private slots:
 
 int main(int argc, char** argv) {
     // Before any thread exists, so the whole program and every child it starts live there.
-    if (::unshare(CLONE_NEWNET) != 0) {
-        namespace_refusal = std::string("network namespaces are not allowed here: ") + std::strerror(errno);
-    } else if (!platform::tun_device_opens()) {
-        namespace_refusal = "the TUN device does not open here";
-    } else if (testing_support::ip_tool().empty()) {
-        namespace_refusal = "the ip tool is not installed";
-    } else if (const auto failure =
-                   testing_support::run_command({testing_support::ip_tool(), "link", "set", "lo", "up"});
-               !failure.empty()) {
-        namespace_refusal = failure;
-    }
+    namespace_refusal = testing_support::enter_capture_namespace();
     QCoreApplication application(argc, argv);
     CaptureEndToEndTest test;
     return QTest::qExec(&test, argc, argv);
