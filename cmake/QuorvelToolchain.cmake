@@ -62,6 +62,10 @@ if(QUORVEL_SANITIZE)
         # clang 14 cannot emit the function-type check into coroutine frames ("Cannot represent
         # a difference across sections"); the other checks stay on.
         add_compile_options(-fno-sanitize=function)
+        # The library is a shared object with hidden symbols, so a Boost error category made by a
+        # header's inline function has one type identity inside it and another in the program;
+        # clang's vptr check compares those identities and reports every such call.
+        add_compile_options(-fno-sanitize=vptr)
     endif()
 endif()
 

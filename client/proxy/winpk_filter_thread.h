@@ -63,7 +63,7 @@ struct IpPacketView;
 class PacketBatch;
 struct PacketQueues;
 class WinpkFilter;
-class ProtocolControlBlocks;
+struct ProtocolControlBlocks;
 class RelayPool;
 class TrafficShaper;
 

@@ -26,7 +26,7 @@ struct ManualClock {
     using rep = duration::rep;
     using period = duration::period;
     using time_point = std::chrono::time_point<ManualClock>;
-    static constexpr bool is_steady = true;
+    [[maybe_unused]] static constexpr bool is_steady = true; // part of the clock requirements
 
     inline static duration at{};
     static time_point now() noexcept { return time_point(at); }

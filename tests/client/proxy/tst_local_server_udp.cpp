@@ -447,9 +447,9 @@ private slots:
         std::string received(64, '\0');
         udp::endpoint from;
         std::size_t got = 0;
-        QVERIFY(pump([&] {
+        QVERIFY(pump([&, &socket = first] {
             boost::system::error_code error;
-            got = first.receive_from(asio::buffer(received), from, 0, error);
+            got = socket.receive_from(asio::buffer(received), from, 0, error);
             return !error;
         }));
         QCOMPARE(received.substr(0, got), std::string("pong?"));

@@ -70,7 +70,8 @@ TEST(Error, MakeErrorOwnsAndMovesItsText) {
 
     Error assigned;
     assigned = std::move(moved);
-    assigned = std::move(assigned); // self-move keeps the text
+    Error& same = assigned; // through a reference, as a self-move happens in real code
+    assigned = std::move(same); // self-move keeps the text
     EXPECT_EQ(assigned.text(), "Cannot ping: Timeout");
     // Both values go out of scope here; the sanitizer build proves the text is freed exactly once.
 }

@@ -118,7 +118,8 @@ TEST_F(AppTest, ProtocolAndCategoryFlags) {
                                                    {"", false},
                                                    {"voice", false},
                                                    {std::string("gam\xC5", 4), false}}) {
-        EXPECT_EQ(build([&](pb::App& m) { m.set_category(category); }).is_game, game) << category;
+        EXPECT_EQ(build([&, &text = category](pb::App& m) { m.set_category(text); }).is_game, game)
+            << category;
     }
 }
 

@@ -19,7 +19,7 @@ void set_targets(Entry& entry, std::uint32_t id,
                  const std::vector<std::pair<std::uint32_t, std::uint32_t>>& pings) {
     entry.set_id(id);
     for (const auto& [target, ping] : pings) {
-        if constexpr (requires { entry.add_to_bridges__bridge_id(target); }) {
+        if constexpr (requires { entry.add_to_bridges__bridge_id(std::uint32_t{}); }) {
             entry.add_to_bridges__bridge_id(target);
             entry.add_to_bridges__ping(ping);
         } else {
