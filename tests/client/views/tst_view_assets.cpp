@@ -63,9 +63,8 @@ const LicenceEntry* coveringEntry(const std::vector<LicenceEntry>& entries, cons
     const LicenceEntry* best = nullptr;
     for (const LicenceEntry& entry : entries) {
         const bool folder = entry.path.endsWith(QLatin1Char('/'));
-        if ((!folder && entry.path == file) ||
-            (folder && file.startsWith(entry.path) &&
-             (best == nullptr || entry.path.size() > best->path.size()))) {
+        if ((!folder && entry.path == file) || (folder && file.startsWith(entry.path) &&
+                                                (best == nullptr || entry.path.size() > best->path.size()))) {
             if (!folder) {
                 return &entry;
             }
@@ -182,8 +181,8 @@ private slots:
         QVERIFY2(!text.isEmpty(), "LICENSES.md is among the module's resources");
         listing = readListing(text);
         QVERIFY(!listing.entries.empty());
-        QVERIFY2(listing.unreadable.isEmpty(),
-                 qPrintable(QStringLiteral("rows without a size or \"—\": ") + listing.unreadable.join(", ")));
+        QVERIFY2(listing.unreadable.isEmpty(), qPrintable(QStringLiteral("rows without a size or \"—\": ") +
+                                                          listing.unreadable.join(", ")));
     }
 
     // The files on disk and in the resources are the same: a picture left out of the build's
@@ -211,7 +210,8 @@ private slots:
 
     void everyFileIsListed() {
         QFETCH(QString, file);
-        QVERIFY2(coveringEntry(listing.entries, file) != nullptr, qPrintable(file + " is not in LICENSES.md"));
+        QVERIFY2(coveringEntry(listing.entries, file) != nullptr,
+                 qPrintable(file + " is not in LICENSES.md"));
     }
 
     void everyListedPathExists_data() {
@@ -332,7 +332,8 @@ private slots:
         QVERIFY(!icons.pictures.isEmpty());
         std::set<QString> seen;
         for (auto it = icons.pictures.cbegin(); it != icons.pictures.cend(); ++it) {
-            QVERIFY2(!icons.glyphs.contains(it.key()), qPrintable(it.key() + " is both a glyph and a picture"));
+            QVERIFY2(!icons.glyphs.contains(it.key()),
+                     qPrintable(it.key() + " is both a glyph and a picture"));
             const QString file = QUrl(icons.picturesFolder + it.value().toString()).path();
             QVERIFY2(QFile::exists(QLatin1Char(':') + file), qPrintable(file));
             QVERIFY2(seen.insert(it.value().toString()).second, qPrintable(it.value().toString()));
