@@ -144,8 +144,8 @@ render_assets() {
 render_sheets() {
     local out=$1 label_font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
     mkdir -p "$out"
-    local font_args=()
-    [ -f "$label_font" ] && font_args=(-font "$label_font")
+    local style=(-pointsize 12 -fill '#EBECED' -background '#2B303A')
+    [ -f "$label_font" ] && style+=(-font "$label_font")
     local folder
     while IFS= read -r -d '' folder; do
         local files=()
@@ -155,26 +155,27 @@ render_sheets() {
         relative=${relative#/}
         local sheet_name=${relative:-images}
         sheet_name=${sheet_name//\//_}
-        local tiles="$work/tiles/$sheet_name"
-        mkdir -p "$tiles"
-        local flags=false wide=true file
-        [ "$(basename "$folder")" = flags ] && flags=true
-        for file in "${files[@]}"; do
-            [ "$(identify -format '%w' "${file}[0]")" -gt 600 ] || wide=false
+        if [ "$(basename "$folder")" = flags ]; then
+            montage "${style[@]}" -filter point -label '%t' "${files[@]}" -tile 16x -geometry 96x72+6+6 \
+                "$out/$sheet_name.png"
+            continue
+        fi
+        # One look at every file's size, first frames only.
+        local sizes=() wide=true file
+        mapfile -t sizes < <(for file in "${files[@]}"; do identify -format '%w %h\n' "${file}[0]"; done)
+        local line
+        for line in "${sizes[@]}"; do
+            [ "${line%% *}" -gt 600 ] || wide=false
         done
-        local montage_args=() n=0
+        local tiles="$work/tiles/$sheet_name" montage_args=() n=0
+        mkdir -p "$tiles"
         for file in "${files[@]}"; do
-            local base width height tile label
-            base=$(basename "$file")
-            read -r width height < <(identify -format '%w %h\n' "${file}[0]")
+            local width height tile
+            read -r width height <<<"${sizes[$n]}"
             tile="$tiles/$(printf '%04d' $n).png"
             n=$((n + 1))
-            if $flags; then
-                convert "$file" -filter point -resize 200% "$tile"
-                label=${base%.png}
-            elif $wide; then
+            if $wide; then
                 convert "${file}[0]" -resize '700x>' "$tile"
-                label="$base $width×$height"
             else
                 local scale=$((160 / (width > height ? width : height)))
                 case "$file" in
@@ -182,15 +183,12 @@ render_sheets() {
                 *) convert "${file}[0]" -filter point -resize "$((scale > 1 ? scale * 100 : 100))%" "$tile" ;;
                 esac
                 [ "$scale" -ge 1 ] || convert "$tile" -resize 160x160 "$tile"
-                label="$base\n$width×$height"
             fi
-            montage_args+=(-label "$label" "$tile")
+            montage_args+=(-label "$(basename "$file")\n$width×$height" "$tile")
         done
-        local layout=(-tile 6x -geometry +24+10)
-        $flags && layout=(-tile 16x -geometry +6+6)
+        local layout=(-tile 6x -geometry '160x160>+24+10')
         $wide && layout=(-tile 1x -geometry +10+10)
-        montage "${font_args[@]}" -pointsize 12 -fill '#EBECED' -background '#2B303A' "${montage_args[@]}" \
-            "${layout[@]}" "$out/$sheet_name.png"
+        montage "${style[@]}" "${montage_args[@]}" "${layout[@]}" "$out/$sheet_name.png"
     done < <(find "$images" -type d -print0 | sort -z)
     echo "contact sheets in $out"
 }
