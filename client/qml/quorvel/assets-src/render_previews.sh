@@ -73,7 +73,7 @@ lighten() {
 
 render_assets() {
     command -v pngquant >/dev/null || { echo "render_previews.sh: --assets needs pngquant (apt-get install pngquant)" >&2; exit 2; }
-    local flags=/usr/share/iso-flags-svg/country-4x3
+    local flags=/usr/share/iso-flags-svg/country-squared
     [ -d "$flags" ] || { echo "render_previews.sh: --assets needs the flags of iso-flags-svg (apt-get install iso-flags-svg)" >&2; exit 2; }
 
     # Single pictures at the sizes the views draw them.
@@ -112,14 +112,15 @@ render_assets() {
     render_cut "$here/communityServers/connections.svg" "$card/connections_min.png" 1290 88 949
     lighten "$card/connections_min.png" "$card/connections_hover_min.png"
 
-    # Flags: the public-domain set, one size and aspect for every code, and our own where the set
-    # has none.
+    # Flags: the public-domain set in its square cut, since the views draw flags in square boxes
+    # (some stretched, some in circles), one size for every code, and our own where the set has
+    # none or a wrong one.
     mkdir -p "$images/flags"
     local flag code
     for flag in "$flags"/??.svg "$here"/flags/*.svg; do
         code=$(basename "$flag" .svg | tr '[:lower:]' '[:upper:]')
         case "$code" in EU | EO | ZZ) continue ;; esac
-        render "$flag" "$images/flags/$code.png" 48 36
+        render "$flag" "$images/flags/$code.png" 48 48
     done
 
     # The animation of the proxy-disabled dialog.
