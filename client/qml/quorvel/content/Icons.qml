@@ -1,40 +1,127 @@
 pragma Singleton
-import QtQml
+import QtQuick
 
-// The one map from the icon names the views use to glyphs of the icon font (Fork Awesome, whose
-// code points follow the classic icon set).
+// The one map from the icon names the views use to what draws them: a glyph of the icon font (Fork
+// Awesome, whose code points follow the classic icon set) or, for the symbols that font lacks, a
+// single-colour picture of our own that `IconGlyph` tints. Views name icons by meaning and never
+// by code point, so a glyph can move between the two kinds without touching them.
 QtObject {
+    id: icons
+
+    // The family of the icon font, for items that draw a glyph themselves.
+    readonly property string family: fontLoader.name
+
     readonly property var glyphs: ({
-            "check": "\uf00c",
-            "close": "\uf00d",
-            "home": "\uf015",
-            "cog": "\uf013",
-            "user": "\uf007",
-            "question": "\uf059",
-            "gamepad": "\uf11b",
-            "signal": "\uf012",
-            "sitemap": "\uf0e8",
-            "globe": "\uf0ac",
-            "sliders": "\uf1de",
-            "tachometer": "\uf0e4",
-            "server": "\uf233",
-            "stethoscope": "\uf0f1",
-            "bell": "\uf0f3",
-            "search": "\uf002",
+            "arrowLeft": "\uf060",
+            "arrowRight": "\uf061",
             "bars": "\uf0c9",
+            "bell": "\uf0f3",
+            "bolt": "\uf0e7",
+            "chartLine": "\uf201",
+            "check": "\uf00c",
+            "chevronDown": "\uf078",
             "chevronLeft": "\uf053",
             "chevronRight": "\uf054",
+            "circle": "\uf111",
+            "circleXmark": "\uf057",
+            "close": "\uf00d",
+            "cog": "\uf013",
+            "copy": "\uf0c5",
+            "database": "\uf1c0",
+            "ellipsisVertical": "\uf142",
+            "exclamation": "\uf06a",
+            "externalLink": "\uf08e",
+            "eye": "\uf06e",
+            "eyeSlash": "\uf070",
+            "gamepad": "\uf11b",
+            "gears": "\uf085",
+            "globe": "\uf0ac",
+            "home": "\uf015",
+            "info": "\uf05a",
+            "language": "\uf1ab",
+            "minimize": "\uf2d1",
+            "minus": "\uf068",
+            "play": "\uf04b",
+            "plus": "\uf067",
+            "powerOff": "\uf011",
+            "question": "\uf059",
             "refresh": "\uf021",
-            "bolt": "\uf0e7"
+            "search": "\uf002",
+            "server": "\uf233",
+            "signIn": "\uf090",
+            "signal": "\uf012",
+            "sitemap": "\uf0e8",
+            "sliders": "\uf1de",
+            "star": "\uf005",
+            "stethoscope": "\uf0f1",
+            "tachometer": "\uf0e4",
+            // The font has no bare triangle; its caret is one.
+            "triangleUp": "\uf0d8",
+            "user": "\uf007"
         })
 
-    // The glyph of an icon name; an unknown name draws nothing rather than a wrong icon.
+    // Our own pictures, by file name under assets/images/glyphs/: white shapes on a transparent
+    // 28 × 28 canvas, drawn inside the middle 24 × 24 as the font's glyphs fill their em.
+    readonly property var pictures: ({
+            "arrowDownArrowUp": "arrow-down-arrow-up.svg",
+            "arrowDownShortWide": "arrow-down-short-wide.svg",
+            "arrowUpArrowDown": "arrow-up-arrow-down.svg",
+            "arrowsRotate": "arrows-rotate.svg",
+            "circleBolt": "circle-bolt.svg",
+            "circleX": "circle-x.svg",
+            "clipboardCheck": "clipboard-check.svg",
+            "communityServers": "community-servers.svg",
+            "discord": "chat-bubble.svg",
+            "displayChartUp": "display-chart-up.svg",
+            "globeWifi": "globe-wifi.svg",
+            "grid": "grid.svg",
+            "headset": "headset.svg",
+            "ipVersion": "ip-version.svg",
+            "networkWired": "network-wired.svg",
+            "packets": "packets.svg",
+            "plusLarge": "plus-large.svg",
+            "rocket": "rocket.svg",
+            "router": "router.svg",
+            "signalStream": "signal-stream.svg",
+            "signalStreamSlash": "signal-stream-slash.svg",
+            "windowSize": "window-size.svg",
+            "xmarkLarge": "xmark-large.svg"
+        })
+
+    readonly property string picturesFolder: "qrc:/qt/qml/quorvel/content/assets/images/glyphs/"
+
+    property FontLoader fontLoader: FontLoader {
+        source: "fonts/ForkAwesome.ttf"
+    }
+
+    // Whether the name is known at all, as a glyph or as a picture.
+    function has(name) {
+        return glyphs[name] !== undefined || pictures[name] !== undefined
+    }
+
+    // The glyph of an icon name: "" for a name drawn as a picture, and "" with a warning for an
+    // unknown name, which draws nothing rather than a wrong icon.
     function glyph(name) {
         const value = glyphs[name]
-        if (value === undefined) {
-            console.warn("[Icons] Unknown icon name:", name)
-            return ""
+        if (value !== undefined) {
+            return value
         }
-        return value
+        if (pictures[name] === undefined) {
+            console.warn("[Icons] Unknown icon name:", name)
+        }
+        return ""
+    }
+
+    // The resource of an icon name's picture: "" for a name drawn by the font, and "" with a
+    // warning for an unknown name.
+    function source(name) {
+        const file = pictures[name]
+        if (file !== undefined) {
+            return picturesFolder + file
+        }
+        if (glyphs[name] === undefined) {
+            console.warn("[Icons] Unknown icon name:", name)
+        }
+        return ""
     }
 }
