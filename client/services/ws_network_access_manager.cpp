@@ -13,15 +13,6 @@
 
 namespace quorvel {
 
-namespace {
-
-// The tag's text for the log lines; only called once the log is known to exist.
-std::string tag_text(const QString& tag) {
-    return tag.toStdString();
-}
-
-} // namespace
-
 struct WsNetworkAccessManager::PendingRequest {
     // The caller's request; each attempt sets its URL and transfer time-out.
     QNetworkRequest request;
@@ -109,7 +100,7 @@ void WsNetworkAccessManager::start(const QNetworkRequest& request, const QString
         // Nowhere to send to: the caller still gets its one `finished`, though never from
         // inside its own call.
         if (logging_enabled()) {
-            log_error_fmt(log_format("[%1%] %2%") % tag_text(tag) % no_endpoints_text);
+            log_error_fmt(log_format("[%1%] %2%") % tag.toStdString() % no_endpoints_text);
         }
         const QPointer<QNetworkReply> reply = new ErrorNetworkReply(
             body ? PostOperation : GetOperation, request, QNetworkReply::UnknownNetworkError,
@@ -153,7 +144,8 @@ void WsNetworkAccessManager::attempt(PendingRequest& pending) {
         pending.nextEndpoint = 0;
     }
     if (logging_enabled()) {
-        log_debug_fmt(log_format("[%1%] %2% to %3%") % tag_text(tag) % pending.method() % base.toStdString());
+        log_debug_fmt(log_format("[%1%] %2% to %3%") % tag.toStdString() % pending.method() %
+                      base.toStdString());
     }
 
     QNetworkReply* reply = pending.body ? QNetworkAccessManager::post(pending.request, *pending.body)
@@ -178,20 +170,20 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
 
     if (reply->error() == QNetworkReply::NoError || noRetry) {
         if (reply->error() == QNetworkReply::NoError && logging_enabled()) {
-            log_debug_fmt(log_format("[%1%] Success") % tag_text(tag));
+            log_debug_fmt(log_format("[%1%] Success") % tag.toStdString());
         }
         finish(pending, reply);
         return;
     }
 
     if (logging_enabled()) {
-        log_debug_fmt(log_format("[%1%] Request failed: %2%") % tag_text(tag) %
+        log_debug_fmt(log_format("[%1%] Request failed: %2%") % tag.toStdString() %
                       reply->errorString().toStdString());
     }
     if (pending.timedOut) {
         // The overall limit aborted this attempt: it is the request's last word.
         if (logging_enabled()) {
-            log_debug_fmt(log_format("[%1%] Max retry time exceeded, abort") % tag_text(tag));
+            log_debug_fmt(log_format("[%1%] Max retry time exceeded, abort") % tag.toStdString());
         }
         finish(pending, reply);
         return;
@@ -206,7 +198,7 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
     const std::chrono::milliseconds pause = pending.retryDelay;
     pending.retryDelay = std::min(pause * 2, timings_.longest_pause);
     if (logging_enabled()) {
-        log_debug_fmt(log_format("[%1%] Retry in %2% sec") % tag_text(tag) %
+        log_debug_fmt(log_format("[%1%] Retry in %2% sec") % tag.toStdString() %
                       std::chrono::duration<double>(pause).count());
     }
     if (!pending.retryTimer) {
@@ -217,7 +209,7 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
 
 void WsNetworkAccessManager::onOverallTimeout(PendingRequest& pending) {
     if (logging_enabled()) {
-        log_debug_fmt(log_format("[%1%] Timed out") % tag_text(tag));
+        log_debug_fmt(log_format("[%1%] Timed out") % tag.toStdString());
     }
     pending.timedOut = true;
     if (QNetworkReply* in_flight = pending.reply) {
@@ -227,7 +219,7 @@ void WsNetworkAccessManager::onOverallTimeout(PendingRequest& pending) {
         return;
     }
     if (logging_enabled()) {
-        log_debug_fmt(log_format("[%1%] %2%") % tag_text(tag) % timed_out_text);
+        log_debug_fmt(log_format("[%1%] %2%") % tag.toStdString() % timed_out_text);
     }
     auto* reply = new ErrorNetworkReply(pending.operation(), pending.request, QNetworkReply::TimeoutError,
                                         QString::fromLatin1(timed_out_text), this);
