@@ -34,9 +34,9 @@ namespace quorvel {
 // verifies the certificate and the host name as Qt's default configuration says; no error is
 // ignored. GUI thread only.
 //
-// The base class's own get, post and finished stay reachable through a QNetworkAccessManager
-// reference, but a reply sent that way is deleted when it finishes and reaches no one: requests
-// go through this class's get and post.
+// The base class's own get and post stay reachable through a QNetworkAccessManager reference,
+// but a reply sent that way has no endpoint rotation and is deleted once it finishes, without
+// this class's `finished`: requests go through this class's get and post.
 class WsNetworkAccessManager : public QNetworkAccessManager {
     Q_OBJECT
 
