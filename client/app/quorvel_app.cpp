@@ -345,6 +345,10 @@ std::pair<QString, std::uint16_t> QuorvelApp::webServiceHostPort() const {
     return {url.host(), static_cast<std::uint16_t>(url.port(443))};
 }
 
+void QuorvelApp::setWebServiceTimers(StepTimerFactory factory) {
+    web_service_timers = factory ? std::move(factory) : StepTimerFactory(make_qt_step_timer);
+}
+
 QNetworkAccessManager* QuorvelApp::networkAccessManager() {
     if (network_access_manager == nullptr) {
         network_access_manager = new QNetworkAccessManager(this);

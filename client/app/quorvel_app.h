@@ -189,6 +189,11 @@ public:
     [[nodiscard]] QStringList webServiceEndpoints() const;
     // Host and port of webServiceEndpoint(); 443 when the URL names no port.
     [[nodiscard]] std::pair<QString, std::uint16_t> webServiceHostPort() const;
+    // The timers of the web-service clients' retry pauses and 30-second limits, which each
+    // WsNetworkAccessManager copies when it is made; a test puts a clock of its own here. Empty
+    // restores Qt's timers.
+    void setWebServiceTimers(StepTimerFactory factory);
+    [[nodiscard]] const StepTimerFactory& webServiceTimers() const noexcept { return web_service_timers; }
 
     [[nodiscard]] QNetworkAccessManager* networkAccessManager();
     [[nodiscard]] QNetworkInformation* networkInformation();
@@ -421,6 +426,7 @@ private:
     bool test_service = false;
     bool multi_internet_enabled = false;
     QStringList web_service_endpoints;
+    StepTimerFactory web_service_timers = make_qt_step_timer;
     QNetworkAccessManager* network_access_manager = nullptr;
     QNetworkInformation* network_information = nullptr;
     AppUpdater* app_updater = nullptr;

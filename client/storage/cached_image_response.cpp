@@ -63,7 +63,7 @@ void CachedImageResponse::download() {
     QNetworkRequest request{QUrl(current_url)};
     request.setTransferTimeout(transfer_timeout_ms);
     current_reply = network->get(request);
-    auto* tracker = new RequestTracker(current_reply, current_url.toStdString());
+    auto* tracker = new RequestTracker(current_reply, current_url);
     connect(current_reply, &QNetworkReply::finished, this, [this, tracker] { onRequestFinished(tracker); });
 }
 

@@ -10,6 +10,7 @@
 #include "libquorvel/networkmap/ping_protocols.h"
 #include "libquorvel/webservice/server_events.h"
 #include "test_support.h"
+#include "virtual_clock.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -101,6 +102,9 @@ private slots:
             port = server.serverPort();
         }
         fixture.app->setWebServiceEndpoints({{QStringLiteral("127.0.0.1"), port}});
+        // The request retries for 30 s of the test's own clock, which moves while nothing is sent.
+        client_test::VirtualClock clock;
+        fixture.app->setWebServiceTimers(clock.factory());
         QSignalSpy changed(fixture.app.get(), &QuorvelApp::quorvelStatsJsonChanged);
         const auto failures = [this] {
             int count = 0;
@@ -111,10 +115,22 @@ private slots:
         };
         const int before = failures();
         fixture.app->requestStats();
-        QTRY_COMPARE_WITH_TIMEOUT(failures(), before + 1, 10000);
+        while (failures() == before) {
+            // Each refused attempt starts a pause beside the request's limit.
+            QTRY_VERIFY_WITH_TIMEOUT(failures() > before || clock.running() == 2, 10000);
+            if (failures() == before) {
+                QVERIFY(clock.advance());
+            }
+        }
+        QCOMPARE(failures(), before + 1);
+        QCOMPARE(clock.now(), std::chrono::milliseconds(30000));
+        QCOMPARE(log->texts(quorvel::LogLevel::error).back(),
+                 std::string("Cannot get quorvel stats: Max retry time exceeded, request aborted"));
         fixture.app->requestStats();
         fixture.settle();
         QCOMPARE(failures(), before + 1);
+        QCOMPARE(clock.running(), 0);
+        fixture.app->setWebServiceTimers({});
         QCOMPARE(changed.size(), 0);
         QVERIFY(fixture.app->quorvelStatsJson().isEmpty());
     }

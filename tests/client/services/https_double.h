@@ -32,19 +32,33 @@ public:
         QHash<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
         qint64 at_ms = 0; // since the double started
+        // The application protocol the TLS handshake settled on; empty when none was offered.
+        QByteArray protocol;
     };
     struct Answer {
         int status = 200;
         QByteArray body;
+        QByteArray content_type = "application/json";
+    };
+    enum class Protocols {
+        http1,
+        // Offers HTTP/2 first in the handshake (the double itself speaks HTTP/1.1 only), so that
+        // a client that allows HTTP/2 settles on it and then fails.
+        http2_first,
     };
 
-    explicit HttpsDouble(std::function<std::optional<Answer>(const Request&)> answer_)
+    explicit HttpsDouble(std::function<std::optional<Answer>(const Request&)> answer_,
+                         Protocols protocols = Protocols::http1)
         : answer(std::move(answer_)) {
         const auto& leaf = testing_support::TestPki::shared().localhost();
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         configuration.setLocalCertificate(QSslCertificate(QByteArray::fromStdString(leaf.certificate)));
         configuration.setPrivateKey(QSslKey(QByteArray::fromStdString(leaf.private_key), QSsl::Ec));
         configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        if (protocols == Protocols::http2_first) {
+            configuration.setAllowedNextProtocols(
+                {QSslConfiguration::ALPNProtocolHTTP2, QSslConfiguration::NextProtocolHttp1_1});
+        }
         server.setSslConfiguration(configuration);
         QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [this] { accept(); });
         if (!server.listen(QHostAddress::LocalHost, 0)) {
@@ -100,14 +114,17 @@ private:
         request.body = buffer.mid(head_end + 4, length);
         buffer.clear();
         request.at_ms = clock.elapsed();
+        if (const auto* tls = qobject_cast<const QSslSocket*>(&socket)) {
+            request.protocol = tls->sslConfiguration().nextNegotiatedProtocol();
+        }
         seen.append(request);
         const std::optional<Answer> reply = answer(request);
         if (!reply) {
             return;
         }
-        socket.write("HTTP/1.1 " + QByteArray::number(reply->status) +
-                     " Answer\r\nContent-Type: application/json\r\nContent-Length: " +
-                     QByteArray::number(reply->body.size()) + "\r\nConnection: close\r\n\r\n" + reply->body);
+        socket.write("HTTP/1.1 " + QByteArray::number(reply->status) + " Answer\r\nContent-Type: " +
+                     reply->content_type + "\r\nContent-Length: " + QByteArray::number(reply->body.size()) +
+                     "\r\nConnection: close\r\n\r\n" + reply->body);
         socket.disconnectFromHost();
     }
 
