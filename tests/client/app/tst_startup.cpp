@@ -70,7 +70,17 @@ int run(int argc, char** argv) {
         make_the_library_log();
         if (qEnvironmentVariableIsSet("TST_STARTUP_STAY")) {
             // Hidden like a client minimised to the notification area; a "show" brings it back.
-            QWindow* window = QGuiApplication::topLevelWindows().value(0);
+            // The main window, not the overlay beside it.
+            QWindow* window = nullptr;
+            for (QWindow* candidate : QGuiApplication::topLevelWindows()) {
+                if (candidate->objectName() == QLatin1String("main")) {
+                    window = candidate;
+                }
+            }
+            if (window == nullptr) {
+                say("no main window");
+                return 1;
+            }
             window->hide();
             QObject::connect(window, &QWindow::visibleChanged, &app, [](bool visible) {
                 if (visible) {
@@ -186,7 +196,7 @@ private slots:
                    line == "[Error] Cannot load network information backend" ||
                    line == "[Warning] [ProfileController] QNetworkInformation instance is null";
         });
-        QVERIFY2(lines.size() == 20, qPrintable(lines.join('\n')));
+        QVERIFY2(lines.size() == 19, qPrintable(lines.join('\n')));
         QVERIFY2(QRegularExpression(R"(^\[Info \] Started: \d\d:\d\d:\d\d \d\d/\d\d/\d{4}$)")
                      .match(lines[0])
                      .hasMatch(),
@@ -207,15 +217,14 @@ private slots:
         QCOMPARE(lines[9], "[Debug] Winpkfilter available? no");
         QCOMPARE(lines[10], "[Debug] Nfsdk available? no");
         QVERIFY2(lines[11].startsWith("[Info ] libquorvel version: "), qPrintable(lines[11]));
-        // The placeholder views have no overlay window yet.
-        QCOMPARE(lines[12], "[Error] Could not determine hud window");
-        QVERIFY2(lines[13].startsWith("[Info ] RHI backend: "), qPrintable(lines[13]));
-        QCOMPARE(lines[14], "[Info ] [startup test] event loop");
-        QCOMPARE(lines[15], "[Debug] [libquorvel] High UDP ports is enabled");
-        QCOMPARE(lines[16], "[Info ] [startup test] library setting changed");
-        QCOMPARE(lines[17], "[Debug] [libquorvel] Destructed");
-        QCOMPARE(lines[18], "[Debug] About to quit");
-        QCOMPARE(lines[19], "[Debug] QApplication::exec returned");
+        // The views name both windows, so no error line comes before the graphics backend's.
+        QVERIFY2(lines[12].startsWith("[Info ] RHI backend: "), qPrintable(lines[12]));
+        QCOMPARE(lines[13], "[Info ] [startup test] event loop");
+        QCOMPARE(lines[14], "[Debug] [libquorvel] High UDP ports is enabled");
+        QCOMPARE(lines[15], "[Info ] [startup test] library setting changed");
+        QCOMPARE(lines[16], "[Debug] [libquorvel] Destructed");
+        QCOMPARE(lines[17], "[Debug] About to quit");
+        QCOMPARE(lines[18], "[Debug] QApplication::exec returned");
         QVERIFY(QFile::exists(path("config/Quorvel/storage.db")));
     }
 

@@ -77,22 +77,31 @@ private slots:
 
     void rootLoadsWithProvidersAndContextObjects() {
         WId mainWindow = 0;
-        bool hudSet = false;
-        quorvel::ViewEngineHooks hooks{
-            &application, &errorInterface, [&](WId id) { mainWindow = id; }, [&](WId) { hudSet = true; }, {}};
+        WId hudWindow = 0;
+        quorvel::ViewEngineHooks hooks{&application,
+                                       &errorInterface,
+                                       [&](WId id) { mainWindow = id; },
+                                       [&](WId id) { hudWindow = id; },
+                                       {}};
         quorvel::ViewEngine views(hooks);
         views.setUp();
         views.loadRoot();
 
         QQmlApplicationEngine& engine = views.engine();
-        // The root item owns the main window and names it for the start-up.
-        auto* window = engine.rootObjects().constFirst()->findChild<QQuickWindow*>(QStringLiteral("main"));
+        // The root item owns the main and the overlay window and names them for the start-up.
+        QObject* root = engine.rootObjects().constFirst();
+        auto* window = root->findChild<QQuickWindow*>(QStringLiteral("main"));
         QVERIFY(window != nullptr);
         QCOMPARE(window->title(), QStringLiteral("Quorvel"));
         QCOMPARE(mainWindow, window->winId());
-        QVERIFY(!hudSet);
-        QVERIFY(contains(log->texts(LogLevel::error), "Could not determine hud window"));
+        auto* hud = root->findChild<QQuickWindow*>(QStringLiteral("hud"));
+        QVERIFY(hud != nullptr);
+        QCOMPARE(hudWindow, hud->winId());
+        QVERIFY(hudWindow != mainWindow);
+        QVERIFY(!hud->isVisible());
+        // Without the application object the views log errors of their own, but none of the windows.
         QVERIFY(!contains(log->texts(LogLevel::error), "Could not determine app window"));
+        QVERIFY(!contains(log->texts(LogLevel::error), "Could not determine hud window"));
         const auto info = log->texts(LogLevel::info);
         QVERIFY(std::any_of(info.begin(), info.end(),
                             [](const std::string& text) { return text.rfind("RHI backend: ", 0) == 0; }));

@@ -64,6 +64,7 @@ constexpr FakeSingleton fake_singletons[] = {
     {"quorvel", "TrafficShaperController", "FakeTrafficShaperController.qml"},
     {"quorvel", "FpsBoostController", "FakeFpsBoostController.qml"},
     {"quorvel", "AppIconsController", "FakeAppIconsController.qml"},
+    {"quorvel", "SysMonController", "FakeSysMonController.qml"},
     {"BlurInterface", "BlurInterface", "FakeBlurInterface.qml"},
 };
 
