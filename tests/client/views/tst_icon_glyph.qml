@@ -13,7 +13,7 @@ TestCase {
     // A window of its own, which renders and can be grabbed like the program's windows.
     Window {
         id: stage
-        width: 980
+        width: 1180
         height: 600
         visible: true
         color: "#111317"
@@ -42,7 +42,8 @@ TestCase {
                 model: Object.keys(Icons.glyphs).concat(Object.keys(Icons.pictures)).sort()
                 delegate: Rectangle {
                     required property string modelData
-                    width: 104
+                    // Wide enough for the longest name, which the sheet shows whole.
+                    width: 132
                     height: 58
                     radius: 4
                     color: "#191D24"

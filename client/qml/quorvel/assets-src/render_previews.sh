@@ -138,6 +138,20 @@ render_assets() {
     echo "rendered into $images"
 }
 
+# A file name split into lines that fit a grid cell, broken after a "-", "_" or "." where the name
+# has one, so that long names do not run into their neighbours' labels.
+wrap_label() {
+    local name=$1 max=24 wrapped=""
+    while [ ${#name} -gt $max ]; do
+        local head=${name:0:max} cut=$max
+        local before=${head%[-_.]*}
+        [ "$before" = "$head" ] || cut=$((${#before} + 1))
+        wrapped+="${name:0:cut}\n"
+        name=${name:cut}
+    done
+    printf '%s' "$wrapped$name"
+}
+
 # One contact sheet per folder of pictures, each picture labelled with its name and size: a
 # folder of wide pictures in one column at most 700 wide; any other in a grid of 160-pixel cells,
 # where a small picture is shown at a whole multiple of its size so its pixels can be judged (an
@@ -185,7 +199,10 @@ render_sheets() {
                 esac
                 [ "$scale" -ge 1 ] || convert "$tile" -resize 160x160 "$tile"
             fi
-            montage_args+=(-label "$(basename "$file")\n$width×$height" "$tile")
+            local label
+            label=$(basename "$file")
+            $wide || label=$(wrap_label "$label")
+            montage_args+=(-label "$label\n$width×$height" "$tile")
         done
         local layout=(-tile 6x -geometry '160x160>+24+10')
         $wide && layout=(-tile 1x -geometry +10+10)
