@@ -19,7 +19,9 @@ status=0
 while IFS=: read -r file line text; do
     from=${file#client/}
     from=${from%%/*}
-    header=$(sed -n 's/.*#include[[:space:]]*"\(client\/[^"]*\)".*/\1/p' <<<"$text")
+    # Matched in the shell: a process per include line made the check take half a minute.
+    [[ $text =~ \#include[[:space:]]*\"(client/[^\"]*)\" ]] || continue
+    header=${BASH_REMATCH[1]}
     to=${header#client/}
     to=${to%%/*}
     [ -n "${rank[$from]:-}" ] || continue

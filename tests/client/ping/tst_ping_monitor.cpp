@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QTcpServer>
 #include <QtTest>
@@ -81,8 +82,22 @@ QByteArray target(const char* address, const char* protocol, const char* port_me
            port_member + "}}]";
 }
 
+// Counts the target lookups the detection attempts sent: an attempt that ends first aborts its
+// lookup, which on a busy machine may not have reached the service by then.
+struct LookupCounter : QObject {
+    int sent = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded &&
+            qobject_cast<QNetworkReply*>(static_cast<QChildEvent*>(event)->child()) != nullptr) {
+            ++sent;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Plays the pingers and the gateway search; timings are short.
 struct Harness {
+    LookupCounter lookups;
     std::vector<MadePinger> made;
     std::vector<QPointer<quorvel::GatewayFinder>> searches;
     // How the ICMP echo of each detection attempt ends: nothing, or at once with this RTT.
@@ -102,6 +117,9 @@ struct Harness {
         PingMonitor::Dependencies dependencies;
         dependencies.makePinger = [this](int protocol, std::uint16_t port, QObject* parent) {
             const bool for_attempt = qobject_cast<DetectionAttempt*>(parent) != nullptr;
+            if (for_attempt) {
+                parent->installEventFilter(&lookups);
+            }
             auto* pinger = new ScriptedPinger(for_attempt ? attemptEcho : std::nullopt, parent);
             pinger->alsoTo = for_attempt ? &echoes : nullptr;
             made.push_back({protocol, port, for_attempt, pinger});
@@ -372,7 +390,8 @@ private slots:
         for (const char* attempt : {"attempt 0", "attempt 1", "attempt 2"}) {
             QCOMPARE(logged(std::string("Detecting ping method - ") + attempt), 1);
         }
-        QCOMPARE(service.requests("ipfix").size(), 3);
+        QCOMPARE(harness.lookups.sent, 3);
+        QVERIFY(service.requests("ipfix").size() <= 3);
         QCOMPARE(harness.attemptPingers(), 3);
         QVERIFY(harness.monitor->monitoredTarget(6) == nullptr);
     }

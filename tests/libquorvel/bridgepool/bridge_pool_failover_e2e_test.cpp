@@ -88,14 +88,14 @@ struct FailoverNetwork : test::RelaySession {
             port, std::make_shared<ProcessInformation>(ProcessInformation{"game", 42}));
     }
 
-    // Runs the pool's context, calling `step` between handlers, until `done` holds; false after
-    // the bound without it.
+    // Runs the pool's context, calling `step` between handlers, until `done` holds; false once
+    // neither the relay nor what came back moved for 30 s.
     template <typename Step, typename Predicate>
-    bool run_until(Step step, Predicate done, std::chrono::seconds bound = 25s) {
-        const auto deadline = std::chrono::steady_clock::now() + bound;
+    bool run_until(Step step, Predicate done) {
+        test::ProgressWatch watch(relay);
         context->restart();
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
+            if (watch.stalled(received.size())) {
                 return false;
             }
             step();

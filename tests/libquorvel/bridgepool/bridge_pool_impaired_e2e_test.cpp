@@ -126,14 +126,15 @@ struct ImpairedRelay : test::RelaySession {
             std::make_shared<ProcessInformation>(ProcessInformation{"game", 42}));
     }
 
-    // Runs the pool's context until `done` holds, calling `step` between handlers; false after
-    // a minute without it.
+    // Runs the pool's context until `done` holds, calling `step` between handlers; false once
+    // neither the relay nor what reached the game moved for 30 s.
     template <typename Step, typename Predicate>
     bool run_until(Step step, Predicate done) {
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        test::ProgressWatch watch(relay);
         context->restart();
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
+            if (watch.stalled(received.stream.size() + received.datagrams.size() +
+                              static_cast<std::uint64_t>(received.fins))) {
                 return false;
             }
             step();

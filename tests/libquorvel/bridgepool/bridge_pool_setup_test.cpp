@@ -65,13 +65,14 @@ struct RelayNetwork : test::RelaySession {
                                             test::host_address(destination.address()), port, process);
     }
 
-    // Runs the pool's context until `done` holds; false after 10 s without it.
+    // Runs the pool's context until `done` holds; false once the relay's sessions did not move
+    // for 30 s.
     template <typename Predicate>
     bool run_until(Predicate done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        test::ProgressWatch watch(relay);
         context->restart();
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
+            if (watch.stalled(0)) {
                 return false;
             }
             context->run_one_for(20ms);

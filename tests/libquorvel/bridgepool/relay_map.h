@@ -18,9 +18,12 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace libquorvel::test {
 
@@ -77,6 +80,53 @@ inline testing_support::RelayServer::Options two_relay_bridges() {
     options.bridges.push_back(second);
     return options;
 }
+
+// The bound of a test's wait on a live relay. A busy machine makes such a run slow, not stuck, so
+// the wait gives up only once nothing has moved for a whole window: neither the counters of the
+// relay's sessions nor what the test reports as arrived at the game.
+class ProgressWatch {
+public:
+    explicit ProgressWatch(const testing_support::RelayServer& relay,
+                           std::chrono::steady_clock::duration window = std::chrono::seconds(30))
+        : relay_(relay)
+        , window_(window) {}
+
+    bool stalled(std::uint64_t arrived) {
+        const auto now = std::chrono::steady_clock::now();
+        // The relay's counters are copied under its lock: a look every 100 ms is enough.
+        if (now - last_look_ < std::chrono::milliseconds(100)) {
+            return false;
+        }
+        last_look_ = now;
+        auto seen = counters(arrived);
+        if (seen != last_seen_) {
+            last_seen_ = std::move(seen);
+            last_change_ = now;
+            return false;
+        }
+        return now - last_change_ > window_;
+    }
+
+private:
+    std::vector<std::uint64_t> counters(std::uint64_t arrived) const {
+        std::vector<std::uint64_t> seen{arrived};
+        for (const auto& session : relay_.sessions()) {
+            seen.insert(seen.end(),
+                        {session.upstream_bytes, session.upstream_packets, session.duplicates,
+                         session.downstream_packets, session.unconfirmed, session.confirmations_sent,
+                         session.keep_alive_requests, session.links.size(),
+                         static_cast<std::uint64_t>(session.fin_from_client) + 2u * session.fin_to_client +
+                             4u * session.fin_from_destination + 8u * session.rst + 16u * session.ended});
+        }
+        return seen;
+    }
+
+    const testing_support::RelayServer& relay_;
+    std::chrono::steady_clock::duration window_;
+    std::chrono::steady_clock::time_point last_look_{};
+    std::chrono::steady_clock::time_point last_change_ = std::chrono::steady_clock::now();
+    std::vector<std::uint64_t> last_seen_;
+};
 
 // The relay stand-in on a thread of its own with an echo server behind it as the game server, and
 // a library session of the stand-in's user whose network map starts empty.

@@ -407,7 +407,13 @@ TEST_F(ThreadedServersTest, BlockingPingSortsByPingAndKeepsTheLastGoodMeasuremen
               (std::vector<std::uint16_t>{hanging.port(), slow.port(), fastest.port(), middle.port()}))
         << "the service's own list keeps its order";
 
-    const auto measured = *sorted[0]->ping.load();
+    // The fastest endpoint's own measurement: load may let another endpoint sort first.
+    const auto fastest_port = fastest.port();
+    const auto fastest_entry = std::find_if(
+        sorted.begin(), sorted.end(), [&](const auto& endpoint) { return endpoint->port == fastest_port; });
+    ASSERT_NE(fastest_entry, sorted.end());
+    ASSERT_TRUE((*fastest_entry)->ping.load().has_value());
+    const auto measured = *(*fastest_entry)->ping.load();
     fastest.set_reply(pong_path_text(), Reply::text("busy", 503));
     hanging.set_reply(pong_path_text(), delayed_pong(0ms));
     log.clear();
