@@ -139,6 +139,7 @@ void MessageDialog::show() {
     connect(callback, &DialogCallback::rightButtonClicked, this, [this] { swapped ? accept() : reject(); });
     connect(callback, &DialogCallback::dismissed, this, [this] {
         if (!accepted_ && !rejected_) {
+            closedUnanswered_ = true;
             reject();
         }
         emit dismissed();

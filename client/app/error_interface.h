@@ -114,6 +114,9 @@ public:
 
     [[nodiscard]] bool isAccepted() const noexcept { return accepted_; }
     [[nodiscard]] bool isRejected() const noexcept { return rejected_; }
+    // Closed without a button (Escape, a discarded request): the rejection that follows is no
+    // answer, and a caller for whom "No" means more can ignore it.
+    [[nodiscard]] bool isClosedUnanswered() const noexcept { return closedUnanswered_; }
 
 signals:
     void dismissed();
@@ -128,6 +131,7 @@ private:
     bool shown_ = false;
     bool accepted_ = false;
     bool rejected_ = false;
+    bool closedUnanswered_ = false;
     QString title;
     QString message;
     QString buttonLeftText;

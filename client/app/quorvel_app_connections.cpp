@@ -209,7 +209,8 @@ void QuorvelApp::onFirstAppConnection(const std::shared_ptr<Connection>& connect
     }
     emit first_app_connection_created(connection);
     if (storage != nullptr && storage->general.display_notifications.get().toBool()) {
-        show_notification(QString(), tr("Running: %1 (%2)").arg(app_name).arg(process_of(*connection)),
+        show_notification(QString(),
+                          tr("Running: %1 (%2)").arg(app_name, QString::number(process_of(*connection))),
                           dialog_severity::info);
     }
 }

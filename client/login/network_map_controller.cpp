@@ -271,7 +271,12 @@ void NetworkMapController::on_ping_limit_reached(unsigned long long attempt, Rou
         UpperPingProtocols::m_user_protocols.exchange(code);
         schedule_ping_for_explicit_optimization(reason, continents, attempt + 1);
     });
-    connect(dialog, &MessageDialog::rejected, this, &NetworkMapController::rateLimitError);
+    // Only "No" gives up; closing the question without an answer ends the matter quietly.
+    connect(dialog, &MessageDialog::rejected, this, [this, dialog] {
+        if (!dialog->isClosedUnanswered()) {
+            emit rateLimitError();
+        }
+    });
     dialog->show();
 }
 

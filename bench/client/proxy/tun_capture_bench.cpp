@@ -5,6 +5,7 @@
 // driver's forwarding thread, the engine's thread and the receiver; the game is another process)
 // and the loss. Goal: the redirect leg at least 50 % of the baseline's packets per CPU-second, and
 // under 0.1 % loss. Needs root and network namespaces; skipped with the reason otherwise.
+#include "bench/client/bench_application.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
@@ -180,6 +181,8 @@ void set_counters(benchmark::State& state, const std::string& outcome) {
 }
 
 void TunCaptureUdp(benchmark::State& state, bool redirect) {
+    // The engine's thread runs an event loop, as in the program, which needs the application.
+    client_bench::ensure_application();
     for (auto _ : state) {
         std::string skip;
         const auto outcome = testing_support::run_in_capture_namespace(

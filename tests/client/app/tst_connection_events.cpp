@@ -161,8 +161,11 @@ struct Harness {
     QList<QStringList> notifications;
 };
 
-std::unique_ptr<quorvel::App> game_app(std::uint32_t id = 42) {
+std::unique_ptr<quorvel::App> game_app(std::uint32_t id = 42, const QString& name = {}) {
     auto definition = apps_test::definition(id);
+    if (!name.isEmpty()) {
+        definition.name = name;
+    }
     definition.final_servers = apps_test::fs_ids({12});
     auto made =
         std::make_unique<quorvel::App>(definition, nullptr, std::nullopt,
@@ -259,6 +262,25 @@ private slots:
         QCOMPARE(last.count(), 2);
         QCOMPARE(closed.count(), 3);
         QCOMPARE(harness.app.processConnectionCount(4242), 0);
+    }
+
+    // The service names the apps: a name that holds markers of its own stays as it is.
+    void runningNoticeShowsTheNameAsItIs_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QStringLiteral("Game 42");
+        QTest::newRow("second marker") << QStringLiteral("Game %2 Deluxe");
+        QTest::newRow("both markers") << QStringLiteral("%1 vs %2");
+    }
+    void runningNoticeShowsTheNameAsItIs() {
+        QFETCH(QString, name);
+        Harness harness;
+        harness.fixture.storage->general.display_notifications.set(true);
+        QVERIFY(harness.app.startProxy());
+        auto app = game_app(42, name);
+        harness.server().created_handler(connection_of(app.get(), 1, 4242));
+        harness.fixture.settle();
+        QCOMPARE(harness.notifications,
+                 (QList<QStringList>{{QString(), "Running: " + name + " (4242)", "info"}}));
     }
 
     void reports_data() {

@@ -150,6 +150,7 @@ private slots:
         bridge->dismissed();
         QCOMPARE(acceptedSpy.size(), accepted ? 1 : 0);
         QCOMPARE(rejectedSpy.size(), accepted ? 0 : 1);
+        QCOMPARE(dialog->isClosedUnanswered(), button == 2);
         QCOMPARE(dismissedSpy.size(), 1);
         QCOMPARE(log->texts(LogLevel::info), std::vector<std::string>{"Question: [Title] Text"});
         QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 5000);

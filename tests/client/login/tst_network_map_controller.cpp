@@ -210,12 +210,13 @@ private slots:
 
     void rateLimitOffersTheNextProtocol_data() {
         QTest::addColumn<int>("attempt");
-        QTest::addColumn<int>("button"); // 0 yes, 1 no
+        QTest::addColumn<int>("button"); // 0 yes, 1 no, 2 closed without an answer (Escape)
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("error");
         QTest::addColumn<int>("runCount");
         QTest::newRow("accepted") << 1 << 0 << true << false << 2;
         QTest::newRow("rejected") << 1 << 1 << true << true << 1;
+        QTest::newRow("closed without an answer") << 1 << 2 << true << false << 1;
         QTest::newRow("third retry accepted") << 3 << 0 << true << false << 2;
         QTest::newRow("fourth attempt") << 4 << -1 << false << true << 1;
     }
@@ -241,7 +242,7 @@ private slots:
                              "request.\n\nChange the method to TCP and try again?"));
             if (button == 0) {
                 bridge->leftButtonClicked();
-            } else {
+            } else if (button == 1) {
                 bridge->rightButtonClicked();
             }
             bridge->dismissed();

@@ -47,6 +47,15 @@ TestCase {
         tryVerify(() => loader.item !== null && loader.item.opened, 2000, loader.objectName + " opened")
     }
 
+    // The window's keyboard focus arrives from the X server some time after the activation.
+    function pressEscapeOn(dialog) {
+        main.requestActivate()
+        tryVerify(() => main.activeFocusItem !== null, 3000, "the main window has the keyboard focus")
+        compare(main.activeFocusItem, ViewHarness.find(dialog.contentItem, "buttonRight"),
+                "the right button has the focus")
+        keyClick(Qt.Key_Escape)
+    }
+
     function screenshot(label) {
         wait(250)
         waitForRendering(main.contentItem)
@@ -90,6 +99,16 @@ TestCase {
         compare(answers(), ["rightButtonClicked", "dismissed", "dismissed", "leftButtonClicked", "dismissed"])
         tryCompare(main, "overlay", false)
         compare(main.connectionsMessage.currentModalItem, null)
+    }
+
+    // Escape closes a dialog without answering it: the caller hears only the dismissal.
+    function test_escape_dismisses_without_an_answer() {
+        raiseDialog("Question", "Yes", "No")
+        const loader = generic()
+        waitOpened(loader)
+        pressEscapeOn(loader.item)
+        verify(!loader.active)
+        compare(answers(), ["dismissed"])
     }
 
     function test_dialog_waits_for_region_removed_dialog() {
@@ -256,6 +275,46 @@ TestCase {
         verify(!asia.active)
         verify(!main.overlay)
         verify(!main.blur)
+    }
+
+    // The session is gone when the service lets the password expire: the only way on is the reset
+    // page, which also forgets the stored password.
+    function test_password_expired_dialog() {
+        const loader = part("modalPasswordExpired")
+        verify(!loader.active)
+        AppController.passwordExpired()
+        waitOpened(loader)
+        const dialog = loader.item
+        compare(dialog.headerText, "Your password has expired")
+        compare(dialog.bodyText, "For security reasons we need you to reset your password.")
+        compare(dialog.subBodyText, "You will now be disconnected, your connections will be interrupted.<br>Login again with your new password to continue using.")
+        compare(dialog.buttonLeftText, "")
+        compare(dialog.buttonRightText, "Reset password")
+        compare(dialog.buttonRightIcon, "\uf08e")
+        verify(dialog.isRightButtonFocused)
+        compare(dialog.width, 500)
+        verify(main.blur)
+        verify(main.overlay)
+        // At both window sizes; the size changes in an animation.
+        for (let size = 0; size < 2; ++size) {
+            const ratio = main.resizeAspectRatio
+            screenshot("password_expired_r" + ratio)
+            main.toggleWindowSize()
+            tryCompare(main, "resizeAspectRatio", ratio === 1 ? 0.75 : 1)
+        }
+
+        pressEscapeOn(dialog)
+        verify(loader.active && dialog.opened, "Escape does not close it")
+        compare(AppController.count("openUrl"), 0)
+
+        mouseClick(ViewHarness.find(dialog.contentItem, "buttonRight"))
+        compare(AppController.count("openUrl"), 1)
+        verify(/^https:\/\/[^/]+\/password\/reset$/.test(AppController.lastArgs("openUrl")[0]))
+        compare(LoginController.count("logout"), 1)
+        compare(LoginController.lastArgs("logout"), [true], "the stored credentials are deleted")
+        tryVerify(() => !loader.active)
+        verify(!main.blur)
+        verify(!main.overlay)
     }
 
     function test_blur_dialog() {

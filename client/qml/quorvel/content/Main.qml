@@ -593,6 +593,10 @@ Window {
         id: modalRegionRemovedDialog
         objectName: "modalRegionRemovedDialog"
     }
+    PasswordExpiredLoader {
+        id: modalPasswordExpired
+        objectName: "modalPasswordExpired"
+    }
     // Inside the frame, under the dim layer, like the pages.
     RatingPopoverLoader {
         id: popOverCSAT

@@ -41,4 +41,7 @@ FakeObject {
     function onCloseRequested() {
         record("onCloseRequested", arguments)
     }
+    function logout(flushCredentials) {
+        record("logout", arguments)
+    }
 }
