@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Window
 import QtTest
 import quorvel
+import "fakes"
 
 TestCase {
     id: testCase
@@ -11,14 +12,8 @@ TestCase {
     width: 1080
     height: 608
 
-    property var main: QtObject {
-        property real resizeAspectRatio: 1
-        readonly property string textFont: textFontLoader.name
-    }
-    FontLoader {
-        id: textFontLoader
-        source: "qrc:/qt/qml/quorvel/content/fonts/Inter-Regular.otf"
-    }
+    // The window members the dialog reads.
+    property var main: FakeMain {}
 
     // The window's page background, under the dialog.
     function initTestCase() {

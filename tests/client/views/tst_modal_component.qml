@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Window
 import QtTest
 import quorvel
+import "fakes"
 
 // The dialog opens in the test's own window, which takes the keys the test types.
 TestCase {
@@ -12,19 +13,8 @@ TestCase {
     width: 1080
     height: 608
 
-    // The window members the dialog reads.
-    property var main: QtObject {
-        property real resizeAspectRatio: 1
-        readonly property string textFont: textFontLoader.name
-        readonly property string fontAwesome: Icons.family
-    }
-    FontLoader {
-        id: textFontLoader
-        source: "qrc:/qt/qml/quorvel/content/fonts/Inter-Regular.otf"
-    }
-    FontLoader {
-        source: "qrc:/qt/qml/quorvel/content/fonts/Inter-Medium.otf"
-    }
+    // The window members the component reads.
+    property var main: FakeMain {}
 
     // The window's page background, under the dialog.
     function initTestCase() {

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Window
 import QtTest
 import quorvel
+import "fakes"
 
 TestCase {
     id: testCase
@@ -11,11 +12,8 @@ TestCase {
     width: 1080
     height: 608
 
-    property var main: QtObject {
-        property real resizeAspectRatio: 1
-        readonly property string textFont: textFontLoader.name
-        property bool isAnyServerUnavailable: true
-    }
+    // The window members the dialog reads.
+    property var main: FakeMain {}
     // The page history, recording each navigation with the app id the game page held then.
     property var pagesLoader: QtObject {
         property var navigations: []
@@ -23,13 +21,6 @@ TestCase {
             navigations.push({ "pageSource": pageSource, "pageName": pageName, "data": data,
                                "appIdThen": GamePageController.appId })
         }
-    }
-    FontLoader {
-        id: textFontLoader
-        source: "qrc:/qt/qml/quorvel/content/fonts/Inter-Regular.otf"
-    }
-    FontLoader {
-        source: "qrc:/qt/qml/quorvel/content/fonts/Inter-Medium.otf"
     }
 
     // The window's page background, under the dialog.

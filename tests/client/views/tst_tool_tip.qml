@@ -2,24 +2,15 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import quorvel
+import "fakes"
 
 TestCase {
     id: testCase
     name: "QuorvelToolTip"
     when: windowShown
 
-    // The window members the tool tip reads.
-    property var main: QtObject {
-        property real resizeAspectRatio: 1
-        readonly property string textFont: textFontLoader.name
-    }
-    FontLoader {
-        id: textFontLoader
-        source: "qrc:/qt/qml/quorvel/content/fonts/Inter-Regular.otf"
-    }
-    FontLoader {
-        source: "qrc:/qt/qml/quorvel/content/fonts/Inter-Medium.otf"
-    }
+    // The window members the component reads.
+    property var main: FakeMain {}
 
     Window {
         id: stage
