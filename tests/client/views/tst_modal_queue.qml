@@ -134,6 +134,33 @@ TestCase {
         verify(main.overlay, "the generic dialog keeps the dim layer")
     }
 
+    // What the client asks to show carries outside text (rule-file errors, server messages): it
+    // is shown as it came, markup and all; the window's own texts keep theirs.
+    function test_error_interface_texts_are_plain() {
+        const raw = "<b>x</b><a href=\"javascript:x\">y</a>"
+        ErrorInterface.displayDialog("Rule file <i>bad</i>", raw + "\nsecond line", "error", "", "OK", false, raw)
+        const loader = generic()
+        waitOpened(loader)
+        for (const name of ["dialogHeaderText", "dialogBodyText", "dialogSubBodyText"]) {
+            const label = ViewHarness.find(loader.item, name)
+            verify(label !== null, name)
+            compare(label.textFormat, Text.PlainText, name)
+        }
+        const body = ViewHarness.find(loader.item, "dialogBodyText")
+        compare(body.text, raw + "\nsecond line")
+        compare(body.lineCount, 2, "line breaks stay")
+        for (let x = 0; x < body.width; x += 4)
+            compare(body.linkAt(x, body.height / 4), "")
+        mouseClick(body, 20, body.height / 4)
+        compare(AppController.count("openUrl"), 0)
+        screenshot("plain_text")
+        loader.item.rightButtonClicked()
+
+        main.connectionsMessage.enqueue({ "headerText": "Help", "bodyText": "See the <a href=\"https://example.com/help\">guide</a>" })
+        waitOpened(loader)
+        compare(ViewHarness.find(loader.item, "dialogBodyText").textFormat, Text.AutoText)
+    }
+
     // The window's own warning is never answered to the error interface, so the dialog that waits
     // behind it gets its one dismissal only when it is itself closed.
     function test_own_warning_does_not_answer_for_queued_dialog() {

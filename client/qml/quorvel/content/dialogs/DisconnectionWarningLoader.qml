@@ -35,6 +35,8 @@ Loader {
             }
         }
 
+        // The app's name comes from the service.
+        textFormat: Text.PlainText
         headerText: qsTr("Turn off optimization for [%1]").arg(appName)
         bodyText: qsTr("This connection will be stopped. To optimize it again, you’ll need to turn the toggle back on.")
         subBodyText: qsTr("Do you want to continue?")

@@ -43,6 +43,11 @@ Loader {
         isLeftButtonFocused: loader.isLeftButtonFocused
         isRightButtonFocused: !loader.isLeftButtonFocused
         dialogWidth: loader.dialogWidth
+        // What the client asks to show carries outside text too (rule-file errors, server and
+        // exception messages, refused addresses): it is shown as it is, never as markup.
+        textFormat: connectionsMessage.currentModalItem !== null
+                    && connectionsMessage.currentModalItem.fromErrorInterface === true
+                    ? Text.PlainText : Text.AutoText
 
         onLeftButtonClicked: connectionsMessage.leftButtonOfCurrent()
         onRightButtonClicked: connectionsMessage.rightButtonOfCurrent()

@@ -1,9 +1,11 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import quorvel
 
-// Tells the user that the server an optimized app was using is gone, and offers to pick another.
+// Tells the user that the server chosen for an app can no longer be used, and offers to pick
+// another one now or later. Only its two buttons close it.
 Dialog {
     id: dialog
 
@@ -13,90 +15,191 @@ Dialog {
     property string countryCode: ""
     property int appId: 0
 
+    // For the host; none of the dialog's own actions emits it.
     signal buttonClose
 
-    anchors.centerIn: Overlay.overlay
-    modal: true
-    dim: false
-    width: 560 * main.resizeAspectRatio
-    padding: 32 * main.resizeAspectRatio
+    // The code comes from the service and names a file: anything but a plain code shows the
+    // default icon, as a code without a flag does.
+    readonly property string flagSource: /^[A-Za-z0-9_-]+$/.test(countryCode)
+                                         ? "qrc:/qt/qml/quorvel/content/assets/images/flags/" + countryCode + ".png"
+                                         : "qrc:/qt/qml/quorvel/content/assets/images/default-game-icon.png"
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: T.Overlay.overlay
+    implicitWidth: 500
+    implicitHeight: 278
     closePolicy: Popup.NoAutoClose
-    header: null
-    footer: null
 
     background: Rectangle {
         color: "#111317"
-        radius: 16
-        border.width: 1
-        border.color: "#212630"
+        radius: 8
     }
 
-    contentItem: ColumnLayout {
-        spacing: 16 * main.resizeAspectRatio
+    header: Item {
+        width: dialog.width
+        height: 56
 
-        RowLayout {
-            Layout.fillWidth: true
+        Label {
+            objectName: "titleLabel"
+            anchors.left: parent.left
+            anchors.leftMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Server unavailable at the moment")
+            font.family: main.textFont
+            font.pixelSize: 18
+            font.weight: 700
+            font.bold: true
+            color: "#EBECED"
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: "#242933"
+        }
+    }
 
-            Text {
+    contentItem: Item {
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 24
+
+            Label {
+                objectName: "messageLabel"
+                text: qsTr("Select a different one to keep your connection running.")
+                font.family: main.textFont
+                font.pixelSize: 16
+                font.weight: 900
+                font.bold: true
+                color: "#EBECED"
                 Layout.fillWidth: true
-                text: qsTr("Your connection to %1 has been paused").arg(dialog.appName)
-                wrapMode: Text.Wrap
-                font.family: main.displayFont
-                font.pixelSize: 22 * main.resizeAspectRatio
-                color: "white"
             }
-            Text {
-                objectName: "closeMark"
-                text: "\uf00d"
-                font.family: main.fontAwesome
-                font.pixelSize: 18 * main.resizeAspectRatio
-                color: "#8A93A6"
 
-                MouseArea {
+            Rectangle {
+                objectName: "serverBox"
+                color: "transparent"
+                radius: 4
+                border.width: 1
+                border.color: "#242933"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 56
+
+                RowLayout {
                     anchors.fill: parent
-                    onClicked: dialog.buttonClose()
+                    anchors.margins: 16
+                    spacing: 8
+
+                    Loader {
+                        objectName: "appIconLoader"
+                        active: dialog.appId !== 0
+                        visible: active
+                        Layout.preferredWidth: 24
+                        Layout.preferredHeight: 24
+                        sourceComponent: AppIcon {
+                            width: 24
+                            height: 24
+                            iconSource: "image://appicon/" + dialog.appId
+                        }
+                    }
+
+                    // Names come from the service: shown as they are, never as markup.
+                    Label {
+                        objectName: "appNameLabel"
+                        text: dialog.appName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: main.textFont
+                        font.pixelSize: 14
+                        font.weight: 500
+                        color: "#EBECED"
+                        Layout.preferredWidth: implicitWidth
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: implicitWidth
+                    }
+
+                    Loader {
+                        objectName: "flagLoader"
+                        active: dialog.countryCode !== ""
+                        visible: active
+                        Layout.preferredWidth: 24
+                        Layout.preferredHeight: 24
+                        Layout.leftMargin: 8
+                        sourceComponent: AppIcon {
+                            width: 24
+                            height: 24
+                            iconSource: dialog.flagSource
+                        }
+                    }
+
+                    Label {
+                        objectName: "serverLabel"
+                        text: dialog.server
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: main.textFont
+                        font.pixelSize: 14
+                        font.weight: 500
+                        color: "#EBECED"
+                        Layout.fillWidth: true
+                    }
                 }
             }
         }
-        Text {
-            Layout.fillWidth: true
-            text: qsTr("The server '%1' (%2) is currently unavailable. Change the server to keep your connection optimized.")
-                  .arg(dialog.server).arg(dialog.countryCode)
-            wrapMode: Text.Wrap
-            font.family: main.textFont
-            font.pixelSize: 16 * main.resizeAspectRatio
-            color: "#E8EAF0"
-        }
+    }
+
+    footer: Item {
+        id: footerRectangle
+        objectName: "footerRectangle"
+        width: parent ? parent.width : dialog.width
+        height: 76
+
         RowLayout {
-            Layout.fillWidth: true
-            spacing: 12 * main.resizeAspectRatio
+            anchors.fill: parent
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            anchors.topMargin: 16
+            anchors.bottomMargin: 16
+            spacing: 16
 
             Item {
                 Layout.fillWidth: true
             }
-            DialogButton {
+
+            RegionRemovedButton {
                 objectName: "dismissButton"
-                text: qsTr("Dismiss")
+                labelObjectName: "doItLaterLabel"
+                text: qsTr("Do it later")
                 onClicked: {
                     main.isAnyServerUnavailable = false
                     dialog.close()
                 }
             }
-            DialogButton {
-                objectName: "chooseRegionButton"
-                text: qsTr("Choose another server")
-                highlighted: true
+
+            RegionRemovedButton {
+                objectName: "changeServerButton"
+                labelObjectName: "changeServerLabel"
+                text: qsTr("Change server")
+                color: "#F52929"
+                radius: 4
                 onClicked: {
+                    // First: the region selection shows the app of the game page controller.
                     GamePageController.appId = dialog.appId
-                    if (typeof pagesLoader.navigate === "function")
-                        pagesLoader.navigate("views/GamePage/RegionSelection.qml", "RegionSelection", {
-                                                 "appId": dialog.appId,
-                                                 "gameName": dialog.appName,
-                                                 "category": dialog.category
-                                             })
+                    pagesLoader.navigate("views/GamePage/RegionSelection.qml", "RegionSelection", {
+                                             "appId": dialog.appId,
+                                             "gameName": dialog.appName,
+                                             "category": dialog.category
+                                         })
                     dialog.close()
                 }
             }
+        }
+
+        Rectangle {
+            anchors.top: parent.top
+            width: parent.width
+            height: 1
+            color: "#242933"
         }
     }
 }
