@@ -103,6 +103,20 @@ struct Fixture : client_test::AppFixture {
                          [this](AppStatus status) { statuses.push_back(status); });
     }
 
+    // Logs in with the login of three apps and returns once they are loaded; the remote
+    // configuration fails first when told so, and stays unanswered otherwise.
+    bool load_apps(bool config_fails) {
+        QSignalSpy loaded(app.get(), &QuorvelApp::appsLoaded);
+        app->onLoggedIn(QStringLiteral("session"));
+        if (!app->startNetworkMap(login_data())) {
+            return false;
+        }
+        if (config_fails) {
+            config->fail();
+        }
+        return loaded.wait(10000);
+    }
+
     QPointer<quorvel::RemoteConfig> config;
     int discoveries = 0;
     std::vector<AppStatus> statuses;
@@ -267,11 +281,7 @@ private slots:
         Fixture fixture({"--skip-update"}, false);
         QVERIFY(fixture.opened);
         QuorvelApp& app = *fixture.app;
-        QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
-        app.onLoggedIn(QStringLiteral("session"));
-        QVERIFY(app.startNetworkMap(login_data()));
-        fixture.config->fail();
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(fixture.load_apps(true));
         quorvel::App* game = app.appsRegistry()->find_app(1);
         QVERIFY(game->set_static_fs(libquorvel::FinalServerID(7)));
         game->enable();
@@ -304,13 +314,10 @@ private slots:
         Fixture fixture({"--skip-update"}, false);
         QVERIFY(fixture.opened);
         QuorvelApp& app = *fixture.app;
-        QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
         auto account = std::make_shared<quorvel::Account>();
         account->country_code = QStringLiteral("DE");
         app.setAccount(account);
-        app.onLoggedIn(QStringLiteral("session"));
-        QVERIFY(app.startNetworkMap(login_data()));
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(fixture.load_apps(false));
         quorvel::App* game = app.appsRegistry()->find_app(1);
         QVERIFY(!game->default_proxify_launcher());
         fixture.config->setLoginRedirects({{QStringLiteral("DE"), {libquorvel::AppID(1)}}});
@@ -437,11 +444,7 @@ private slots:
         Fixture fixture({"--skip-update"}, false);
         QVERIFY(fixture.opened);
         QuorvelApp& app = *fixture.app;
-        QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
-        app.onLoggedIn(QStringLiteral("session"));
-        QVERIFY(app.startNetworkMap(login_data()));
-        fixture.config->fail();
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(fixture.load_apps(true));
         quorvel::App* game = app.appsRegistry()->find_app(1);
         QVERIFY(game->set_static_fs(libquorvel::FinalServerID(7)));
         if (enabled) {
