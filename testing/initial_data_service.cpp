@@ -99,7 +99,8 @@ protocol::InitialData2 loopback_initial_data(const LoopbackNetwork& ports) {
     app.set_name("Demo Arena");
     app.set_tag("demo-arena");
     app.set_protocol(protocol::APP_PROTOCOL_BOTH);
-    app.set_proxy_rules("udp 27000-27100");
+    // The game's servers by port, and its lobby by the name the game looks up.
+    app.set_proxy_rules(std::string(demo_app_rules));
     for (const std::int32_t final_id : {1, 2}) {
         app.add_allowed_fs_ids(final_id);
     }

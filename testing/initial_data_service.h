@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libquorvel/schema/quorvel_webservice_protocol_l2.pb.h"
+#include "testing/demo_app.h"
 #include "testing/webapi_server.h"
 
 #include <google/protobuf/message_lite.h>

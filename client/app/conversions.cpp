@@ -131,6 +131,7 @@ void to_initial_data_properties(const libquorvel::LoginResult& result, InitialDa
     properties.asn = from_utf8(result.asn);
     properties.isp = from_utf8(result.isp);
     properties.account_json = from_utf8(result.account_server_response_body);
+    properties.token = from_utf8(result.authentication_token);
     properties.ip = from_utf8(result.ip);
     properties.user_id = result.user_id;
     if (result.ping_rule.present) {

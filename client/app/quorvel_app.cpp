@@ -209,13 +209,15 @@ void QuorvelApp::start(bool first) {
     }
 
     emit trafficShaperLoaded();
+    // Before the signal: its receivers may begin a login at once (the start-up's automatic one),
+    // whose status must not be overwritten here.
+    session_started = true;
+    setStatus(AppStatus::started);
     if (first) {
         emit started();
     } else {
         emit restarted();
     }
-    session_started = true;
-    setStatus(AppStatus::started);
 }
 
 void QuorvelApp::reportDriversToDiagnostics() {

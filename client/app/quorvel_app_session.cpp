@@ -199,6 +199,14 @@ void QuorvelApp::onAppsLoaded(AppsRegistry* registry, const QSharedPointer<Initi
     }
     if (!debugBannersEnabled()) {
         result.apps.services.network_map = network_map;
+        // The rules' domain names get their address sets from the answers this server sniffs.
+        result.apps.services.domain_name_server = dns_server;
+        // The configuration of this login, made before its apps; the capture threads ask too, and
+        // the configuration goes only after the proxy has stopped.
+        result.apps.services.login_redirected =
+            [config = QPointer<RemoteConfig>(remote_config)](libquorvel::AppID id) {
+                return !config.isNull() && config->isLoginRedirected(id);
+            };
         result.apps.services.make_game_redirector = [](const std::string& app_name, const std::string& source,
                                                        const std::string& destination) {
             return std::shared_ptr<GameRedirectorControl>(
@@ -296,7 +304,8 @@ void QuorvelApp::onRemoteConfigDone(RemoteConfig* config) {
             log_error(std::string("Cannot store the remote banners: ") + error.what());
         }
     }
-    if (config->isAvailable() && dns_override == nullptr) {
+    // Also after a failed fetch: the override then stays off, but the capture paths find it.
+    if (dns_override == nullptr) {
         // No DNS optimizer exists on this platform: none can have a server of its own in use.
         dns_override = new DnsOverride(
             DnsOverride::Sources{

@@ -230,8 +230,7 @@ bool App::is_static_fs_unreachable() const {
     if (controller != nullptr && (controller->measured_continents() & server->continent) == 0) {
         return false;
     }
-    const auto routes = services.network_map->get_best_routes(app_id, *id, probe_port, prefer_local_bridges(),
-                                                              prefer_ipv6_routes(), max_routes());
+    const auto routes = services.network_map->get_best_routes_for_app(*this, *id, probe_port);
     return std::all_of(routes.begin(), routes.end(), [](const auto& entry) { return entry.second.empty(); });
 }
 

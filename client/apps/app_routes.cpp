@@ -222,6 +222,9 @@ void App::reset_settings() {
     prefer_ipv6_routes_.store(false);
     launcher_user_choice.store(default_proxify_launcher());
     launcher_use_default.store(true);
+    if (has_game_redirectors()) {
+        set_download_from_cdn(download_from_cdn_default);
+    }
     reset_route_selection();
     emit reset_done();
 }

@@ -24,6 +24,7 @@ class NetworkMap;
 
 namespace quorvel {
 
+class App;
 class ClientBase;
 struct InitialData;
 
@@ -77,6 +78,12 @@ public:
     [[nodiscard]] RouteTable get_best_routes(const RouteTarget& target, libquorvel::FinalServerID fs,
                                              libquorvel::Port port, bool allow_local_routes,
                                              bool allow_ipv6_routes, std::size_t route_count) const;
+    // The routes the app's next connection would get: for its selected community server when it
+    // has one, with the app's own route preferences and count.
+    [[nodiscard]] RouteTable get_best_routes_for_app(const App& app, libquorvel::FinalServerID fs,
+                                                     libquorvel::Port port) const;
+    // Whom the app's connections are routed for: its selected community server, else the app.
+    [[nodiscard]] static RouteTarget route_target(const App& app);
 
     // The estimated end-to-end ping of a route: the faster address family to the first bridge
     // (IPv6 on a tie), each bridge-to-bridge hop and the last bridge to the final server; none

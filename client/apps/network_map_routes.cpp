@@ -1,5 +1,6 @@
 // The route questions of the client's server registry and the ping estimates built on them.
 #include "client/app/log.h"
+#include "client/apps/app.h"
 #include "client/apps/network_map.h"
 #include "client/login/network_map_controller.h"
 #include "libquorvel/networkmap/network_map.h"
@@ -19,6 +20,20 @@ std::optional<libquorvel::Ping> first_leg(const libquorvel::DualStackPing& ping)
 }
 
 } // namespace
+
+NetworkMap::RouteTarget NetworkMap::route_target(const App& app) {
+    const auto [id, is_community_server] = app.community_server_id();
+    if (is_community_server) {
+        return libquorvel::CommunityServerID(id);
+    }
+    return app.id();
+}
+
+NetworkMap::RouteTable NetworkMap::get_best_routes_for_app(const App& app, libquorvel::FinalServerID fs,
+                                                           libquorvel::Port port) const {
+    return get_best_routes(route_target(app), fs, port, app.prefer_local_bridges(), app.prefer_ipv6_routes(),
+                           app.max_routes());
+}
 
 NetworkMap::RouteTable NetworkMap::get_best_routes(const RouteTarget& target, libquorvel::FinalServerID fs,
                                                    libquorvel::Port port, bool allow_local_routes,

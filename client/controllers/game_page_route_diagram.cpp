@@ -26,7 +26,8 @@ GamePageController::RouteQueries GamePageController::networkMapQueries() {
     RouteQueries result;
     result.best_routes = [](const NetworkMap& map, const App& app, libquorvel::FinalServerID fs,
                             bool allow_local, bool allow_ipv6, std::size_t count) {
-        return map.get_best_routes(app.id(), fs, diagram_port, allow_local, allow_ipv6, count);
+        return map.get_best_routes(NetworkMap::route_target(app), fs, diagram_port, allow_local, allow_ipv6,
+                                   count);
     };
     result.ping_to_bridge = [](const NetworkMap& map, libquorvel::NetworkInterfaceID interface,
                                libquorvel::BridgeServerID bridge) {

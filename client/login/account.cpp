@@ -58,6 +58,10 @@ void fill_account_from_login(Account& account, const InitialData::Properties& pr
     }
 
     parse_account_json(account, properties);
+    // An accepted login's answer carries no account document: its token is the account's.
+    if (account.token.isEmpty()) {
+        account.token = properties.token;
+    }
 }
 
 } // namespace quorvel

@@ -40,7 +40,7 @@ void parse_account_json(Account& account, const InitialData::Properties& propert
 
 // The completion of a successful login: the id when the answer had one (else logged, and the id
 // is kept), the location texts, the answer's e-mail when the login knew none (single sign-on and
-// token logins), then the account document.
+// token logins), then the account document, and the answer's token where the document gave none.
 void fill_account_from_login(Account& account, const InitialData::Properties& properties);
 
 } // namespace quorvel

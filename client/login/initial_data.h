@@ -45,6 +45,9 @@ struct InitialData {
         QString isp;
         // The account document, a JSON text.
         QString account_json;
+        // The account service's token of an accepted login, as its answer carries it; empty for a
+        // refused one.
+        QString token;
         // The public address as the service saw it.
         QString ip;
         QString session_id;

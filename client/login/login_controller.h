@@ -215,6 +215,8 @@ private:
     void save_session_token(const QString& token);
     [[nodiscard]] QString load_session_token();
     void end_progress();
+    // Ends a login that failed or was left: no stage of it stays on show.
+    void end_login_without_outcome();
     void fail_early(const QString& message);
     void setLoginStatus(const QString& value);
     void setLoginProgress(int value);
@@ -231,6 +233,9 @@ private:
     SsoFlow* sso_flow = nullptr;
     // Exists exactly while a login is in progress.
     QTimer* progress_timer = nullptr;
+    // Counts the logins begun and the logouts: an outcome that arrives for an earlier count
+    // belongs to a login the user has left.
+    std::uint64_t login_attempt = 0;
     QString last_progress_text;
     QString pending_link_token;
     bool save_credentials = false;

@@ -121,6 +121,10 @@ void LoginController::connect_application() {
     connect(app, &QuorvelApp::startNetworkMapAfterLogin, this, &LoginController::startNetworkMapAfterLogin);
     connect(app, &QuorvelApp::statusChanged, this, &LoginController::on_status_changed);
     connect(app, &QuorvelApp::onLogout, this, [this] {
+        // A login still running ends here, silently: its outcome, which the library's stop
+        // hastens, is the logout's.
+        ++login_attempt;
+        end_login_without_outcome();
         progress_future.cancel();
         progress_future.waitForFinished();
         public_key.reset();
@@ -274,8 +278,13 @@ bool LoginController::begin_login(const QString& email, const UserPassword& cred
         fail_early(QStringLiteral("Client base is stopping"));
         return true;
     }
+    const std::uint64_t attempt = ++login_attempt;
     library_start(credentials, mobile_isp,
-                  [this](std::optional<std::string> error, QSharedPointer<InitialData> data) {
+                  [this, attempt](std::optional<std::string> error, QSharedPointer<InitialData> data) {
+                      if (attempt != login_attempt) {
+                          log_debug("Outcome of an abandoned login ignored");
+                          return;
+                      }
                       on_start_completed(error, data);
                   });
     return true;
@@ -285,7 +294,12 @@ void LoginController::startClientBase(const UserPassword& credentials, bool mobi
                                       const std::shared_ptr<ClientBase>& client_base, StartCompletion done) {
     log_debug("Starting client base");
     const auto fail = [this](const char* message) {
-        post_to_gui_thread(this, [this, message] { fail_early(QString::fromLatin1(message)); });
+        post_to_gui_thread(this, [this, message] {
+            // A logout meanwhile has ended the login already.
+            if (isLoginInProgress()) {
+                fail_early(QString::fromLatin1(message));
+            }
+        });
     };
     std::shared_ptr<libquorvel::StartupOptions> options = build_startup_options(mobile_isp);
     if (options == nullptr) {
@@ -328,8 +342,14 @@ void LoginController::end_progress() {
     }
 }
 
-void LoginController::fail_early(const QString& message) {
+void LoginController::end_login_without_outcome() {
     end_progress();
+    setLoginProgress(0);
+    setLoginStatus(QString());
+}
+
+void LoginController::fail_early(const QString& message) {
+    end_login_without_outcome();
     emit loginFailed(LoginFailureReason::InternalError, message);
 }
 
@@ -349,16 +369,18 @@ void LoginController::report_failure(const std::optional<std::string>& error, co
 
 void LoginController::on_start_completed(const std::optional<std::string>& error,
                                          const QSharedPointer<InitialData>& data) {
-    end_progress();
     if (data.isNull()) {
+        end_login_without_outcome();
         emit loginFailed(LoginFailureReason::InternalError,
                          QStringLiteral("Context (initial data) is not defined"));
         return;
     }
     if (error || !data->properties.auth_error.isEmpty()) {
+        end_login_without_outcome();
         report_failure(error, *data);
         return;
     }
+    end_progress();
     auto* app = QuorvelApp::instance();
     std::shared_ptr<Account> account = app->account();
     if (account == nullptr) {

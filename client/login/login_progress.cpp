@@ -71,9 +71,12 @@ void LoginController::restart_progress_updater() {
 }
 
 void LoginController::deliver_progress(const std::optional<LoginProgressReading>& reading) {
-    if (progress_timer != nullptr) {
-        progress_timer->start(progress_interval_ms);
+    // A reading that arrives after the login ended would bring back a stage its outcome (or the
+    // application's later stages) replaced.
+    if (progress_timer == nullptr) {
+        return;
     }
+    progress_timer->start(progress_interval_ms);
     if (!reading) {
         return;
     }

@@ -315,10 +315,13 @@ QString ConnectionsModel::gameServerText(const Connection& connection, ClientBas
         log_error("[Connections] Client base not defined");
         return {};
     }
-    // The record keeps no separate requested address: the game's own destination is the remote.
-    const QString address = QStringLiteral("%1:%2")
-                                .arg(addressText(connection.conn.remote_address))
-                                .arg(connection.conn.remote_port);
+    // Where the game addressed it; a connection sent elsewhere (a CDN redirection) still shows
+    // the server the game asked for.
+    const auto& requested = connection.conn.requested_address;
+    const QString address =
+        QStringLiteral("%1:%2")
+            .arg(addressText(requested.is_unspecified() ? connection.conn.remote_address : requested))
+            .arg(connection.conn.remote_port);
     QString location = connection.get_country_and_city_of_remote_address(client);
     if (location.isEmpty() && client->is_stopping()) {
         // The lookup did not run: nothing is known of the place.

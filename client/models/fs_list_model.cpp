@@ -26,8 +26,7 @@ std::int32_t to_ping(libquorvel::Ping ping) {
 
 std::optional<std::int32_t> estimate_fs_ping(const NetworkMap& map, const App& app,
                                              libquorvel::FinalServerID fs) {
-    const auto routes = map.get_best_routes(app.id(), fs, estimate_port, app.prefer_local_bridges(),
-                                            app.prefer_ipv6_routes(), app.max_routes());
+    const auto routes = map.get_best_routes_for_app(app, fs, estimate_port);
     if (const auto ping = map.find_best_route_ping(routes, fs)) {
         return to_ping(*ping);
     }

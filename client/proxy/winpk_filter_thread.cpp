@@ -81,6 +81,8 @@ WinpkFilterThread::Environment WinpkFilterThread::application_environment() {
         environment.firewall_test_host = storage->packet_redirection.firewall_test_host.get().toString();
     }
     environment.ip_groups = application->ipGroups();
+    // The DNS answers the engine sees feed the address sets of the apps' domain rules.
+    environment.domain_name_server = application->dnsServer();
     environment.dns_override = application->dnsOverride();
     if (const RemoteConfig* config = application->remoteConfig()) {
         environment.udp_bridges_reuse_timeout = [config](libquorvel::AppID app, std::uint16_t port,

@@ -83,6 +83,8 @@ void API::stop() {
         network_map->stop();
     }
     web_service->stop_get_server_events();
+    // A request that hangs would otherwise hold the I/O thread's work until its time-out.
+    web_service->cancel_requests();
     log_debug_printf("Stopped");
 }
 

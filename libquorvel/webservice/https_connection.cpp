@@ -201,4 +201,12 @@ asio::awaitable<void> HttpsConnection::close() {
     }
 }
 
+void HttpsConnection::cancel() noexcept {
+    error_code ec;
+    // The socket alone: the stream's timer goes with the last operation that used it.
+    beast::get_lowest_layer(stream).socket().close(ec);
+    tls_established = false;
+    tcp_connected = false;
+}
+
 } // namespace libquorvel

@@ -51,6 +51,8 @@ public:
 
     // Ends the connection gracefully; never fails.
     boost::asio::awaitable<void> close();
+    // Closes the socket at once: every operation under way, and every later one, fails.
+    void cancel() noexcept;
 
     [[nodiscard]] bool is_tcp_connected() const noexcept { return tcp_connected; }
     [[nodiscard]] bool is_tls_established() const noexcept { return tls_established; }

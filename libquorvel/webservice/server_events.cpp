@@ -97,6 +97,10 @@ asio::awaitable<void> WebService::server_events_loop(std::shared_ptr<API> api,
             co_return;
         }
         if (auto error = co_await self->get_server_events(*api, stop); error.failed()) {
+            // A stop cancels the request under way: the poll ends as silently as between requests.
+            if (stop.is_stop_requested()) {
+                co_return;
+            }
             log_error("[WebService] Cannot get server events: {}", error.text());
         }
     }

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace libquorvel {
 
@@ -77,6 +78,10 @@ public:
         return std::chrono::seconds(exchange_time_limit.load());
     }
 
+    // Ends every exchange under way at once, its connection closed; each fails with "Stopped."
+    // when its stop flag is set, as the session's stop sets it first. I/O thread; never throws.
+    void cancel_requests() noexcept;
+
     // Starts polling the service for the session's events (authentication or password expired,
     // alerts) every period, the first request one period from now; they reach the program
     // through the quorvel_webservice_on_* variables. Fails when stopped or when a poll runs.
@@ -120,7 +125,12 @@ private:
     connect(QUORVEL_SECONDS timeout, const BorrowedStopFlag& stop);
 
     std::shared_ptr<boost::asio::io_context> context;
+    // Registers a connection of this client's own context, so that cancel_requests reaches it.
+    void track(const std::shared_ptr<HttpsConnection>& connection);
+
     std::shared_ptr<HttpsConnection> kept_connection;
+    // Every connection opened on the context that may still be under way.
+    std::vector<std::weak_ptr<HttpsConnection>> open_connections;
     std::shared_ptr<HttpRequest> pong_request;
     mutable std::mutex endpoints_mutex;
     WebServiceEndpoints endpoints;

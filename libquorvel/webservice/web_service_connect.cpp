@@ -79,12 +79,9 @@ std::int64_t saturating_ms(QUORVEL_SECONDS seconds) {
 }
 
 asio::awaitable<PingResult>
-ping_server(BorrowedStopFlag stop, std::shared_ptr<asio::io_context> context, std::shared_ptr<Server> server,
-            std::shared_ptr<const HttpRequest> pong, QUORVEL_SECONDS timeout,
-            [[maybe_unused]] std::shared_ptr<CancelTimerOnScopeExit> cancel_on_end, std::string ca_file) {
+ping_server(BorrowedStopFlag stop, std::shared_ptr<Server> server, std::shared_ptr<const HttpRequest> pong,
+            QUORVEL_SECONDS timeout, [[maybe_unused]] std::shared_ptr<CancelTimerOnScopeExit> cancel_on_end) {
     log_debug("Ping {}:{}...", server->host, server->port);
-    server->connection =
-        std::make_shared<HttpsConnection>(context->get_executor(), ca_file, default_response_body_limit);
     if (auto error = co_await server->connection->connect(server->host, server->port, timeout, stop);
         error.failed()) {
         co_return error;
@@ -150,10 +147,12 @@ WebService::connect(QUORVEL_SECONDS timeout, const BorrowedStopFlag& stop) {
     auto cancel_on_end = std::make_shared<CancelTimerOnScopeExit>(timer);
     const auto ca_file = get_trusted_ca_file__threadsafe();
     for (const auto& server : servers) {
+        server->connection =
+            std::make_shared<HttpsConnection>(context->get_executor(), ca_file, default_response_body_limit);
+        track(server->connection);
         asio::co_spawn(
             *context,
-            store_ping_result(
-                server, ping_server(stop, context, server, pong_request, timeout, cancel_on_end, ca_file)),
+            store_ping_result(server, ping_server(stop, server, pong_request, timeout, cancel_on_end)),
             [server](std::exception_ptr exception) { store_ping_exception(*server, std::move(exception)); });
     }
     cancel_on_end.reset();

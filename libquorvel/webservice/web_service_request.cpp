@@ -6,9 +6,27 @@
 #include "libquorvel/webservice/web_service.h"
 
 #include <chrono>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace libquorvel {
+
+void WebService::track(const std::shared_ptr<HttpsConnection>& connection) {
+    std::erase_if(open_connections, [](const auto& weak) { return weak.expired(); });
+    open_connections.push_back(connection);
+}
+
+void WebService::cancel_requests() noexcept {
+    // Taken first: a cancelled exchange may finish, and drop its connection, inside the loop.
+    auto connections = std::exchange(open_connections, {});
+    for (const auto& weak : connections) {
+        if (const auto connection = weak.lock()) {
+            connection->cancel();
+        }
+    }
+    kept_connection.reset();
+}
 
 // Not a coroutine itself: the request and the stop flag are copied into the coroutine's frame at
 // once, so the awaitable stays valid when the caller's arguments were temporaries.
@@ -36,6 +54,9 @@ boost::asio::awaitable<Error> WebService::send_with_retry(std::shared_ptr<WebSer
             log_debug("[WebService] Establish new connection...");
             auto raced = co_await self->connect(request->timeout, stop);
             if (const auto* error = std::get_if<Error>(&raced)) {
+                if (stop.is_stop_requested()) {
+                    co_return Error("Stopped.");
+                }
                 co_return make_error("{} (on connect)", error->text());
             }
             connection = std::get<std::shared_ptr<HttpsConnection>>(std::move(raced));
@@ -50,6 +71,10 @@ boost::asio::awaitable<Error> WebService::send_with_retry(std::shared_ptr<WebSer
         if (error.succeeded()) {
             self->kept_connection = std::move(connection);
             co_return Error();
+        }
+        // A stop cancelled the exchange: that, not the broken connection, is why it ended.
+        if (stop.is_stop_requested()) {
+            co_return Error("Stopped.");
         }
         if (attempt == 2 || std::chrono::steady_clock::now() >= deadline) {
             co_return error;

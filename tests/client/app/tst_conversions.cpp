@@ -138,6 +138,7 @@ private slots:
         QCOMPARE(properties.session_id, QStringLiteral("session"));
         QVERIFY(properties.isp.isEmpty());
         QCOMPARE(properties.account_json, QStringLiteral("Service Unavailable"));
+        QVERIFY(properties.token.isEmpty());
         QVERIFY(!properties.ping_rule.has_value());
 
         // A later result without a rule keeps the one from before.
@@ -148,6 +149,12 @@ private slots:
         libquorvel::LoginResult without_rule;
         quorvel::to_initial_data_properties(without_rule, data);
         QVERIFY(properties.ping_rule.has_value() && *properties.ping_rule == result.ping_rule);
+
+        // An accepted login hands its token on, the account's for the session.
+        libquorvel::LoginResult accepted;
+        accepted.authentication_token = "token-of-the-answer";
+        quorvel::to_initial_data_properties(accepted, data);
+        QCOMPARE(properties.token, QStringLiteral("token-of-the-answer"));
     }
 
     void socketRecordFromLibrarySocket() {

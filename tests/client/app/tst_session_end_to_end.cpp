@@ -6,14 +6,17 @@
 // the first standard header it reads.
 #include "client/app/client_base.h"
 #include "client/app/quorvel_app.h"
+#include "client/apps/app.h"
 #include "client/login/initial_data.h"
 #include "client/login/login_controller.h"
 #include "client/login/network_map_controller.h"
 #include "client/models/apps_model.h"
+#include "client/proxy/domain_name_server.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/webservice/web_service.h"
+#include "testing/demo_app.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/apps/service_session.h"
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
 
 using quorvel::AppStatus;
 using quorvel::QuorvelApp;
@@ -99,6 +103,11 @@ private slots:
         }
         QCOMPARE(registered, expected);
         QCOMPARE(modelled, expected);
+        // The demo app's lobby rule has the address set that the session's DNS server fills.
+        const auto lobby = std::string(testing_support::demo_app_lobby);
+        QVERIFY(app().appsRegistry()->find_app(1)->find_domain_record(lobby) ==
+                app().dnsServer()->add_domain_template(lobby));
+        QVERIFY(app().appsRegistry()->find_app(1)->find_domain_record(lobby) != nullptr);
 
         std::vector<AppStatus> path;
         for (const auto& arguments : statuses) {

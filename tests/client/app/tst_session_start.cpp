@@ -10,12 +10,16 @@
 #include "client/app/gui_thread.h"
 #include "client/app/quorvel_app.h"
 #include "client/apps/app.h"
+#include "client/login/account.h"
 #include "client/login/initial_data.h"
 #include "client/models/apps_model.h"
 #include "client/models/community_servers_model.h"
 #include "client/models/recent_apps.h"
 #include "client/multiinternet/network_interfaces_model.h"
 #include "client/pcboost/game_overlay.h"
+#include "client/proxy/ip_packet_view.h"
+#include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/winpk_filter_thread.h"
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
 #include "client/storage/apps_registry.h"
@@ -25,6 +29,8 @@
 #include "failed_case_log.h"
 #include "test_support.h"
 #include "tests/client/apps/app_support.h"
+#include "tests/client/proxy/dns_message_builder.h"
+#include "tests/client/proxy/frame_bytes.h"
 
 #include <algorithm>
 #include <memory>
@@ -61,7 +67,9 @@ QSharedPointer<quorvel::InitialData> login_data() {
         auto definition = apps_test::definition(id);
         definition.final_servers = {libquorvel::FinalServerID(7)};
         if (id == 1) {
-            definition.rules_text = QStringLiteral("proxify udp { file: game.exe; }");
+            definition.rules_text =
+                QStringLiteral("proxify udp { file: game.exe; }\n"
+                               "proxify tcp { file: game.exe; domain_name: play.example.net; }");
         } else if (id == 2) {
             definition.rules_text = QStringLiteral("default { tcp_bridges: 1; } default { udp_bridges: 2; }");
         }
@@ -95,9 +103,46 @@ struct Fixture : client_test::AppFixture {
                          [this](AppStatus status) { statuses.push_back(status); });
     }
 
+    // Logs in with the login of three apps and returns once they are loaded; the remote
+    // configuration fails first when told so, and stays unanswered otherwise.
+    bool load_apps(bool config_fails) {
+        QSignalSpy loaded(app.get(), &QuorvelApp::appsLoaded);
+        app->onLoggedIn(QStringLiteral("session"));
+        if (!app->startNetworkMap(login_data())) {
+            return false;
+        }
+        if (config_fails) {
+            config->fail();
+        }
+        return loaded.wait(10000);
+    }
+
     QPointer<quorvel::RemoteConfig> config;
     int discoveries = 0;
     std::vector<AppStatus> statuses;
+};
+
+// The capture engine as the proxy makes it from the application, with its inbound datagram path
+// open to the test.
+class ApplicationEngine : public quorvel::WinpkFilterThread {
+public:
+    ApplicationEngine()
+        : WinpkFilterThread(mode_packet_filter, std::make_shared<quorvel::ProtocolControlBlocks>()) {}
+
+    // A DNS answer from 198.51.100.53 to a program of this computer, as the capture loop hands it on.
+    void receive_dns_answer(const QByteArray& answer) {
+        std::vector<std::uint8_t> udp;
+        proxy_test::put16(udp, 53);
+        proxy_test::put16(udp, 50000);
+        proxy_test::put16(udp, std::uint16_t(8 + answer.size()));
+        proxy_test::put16(udp, 0);
+        udp.insert(udp.end(), answer.begin(), answer.end());
+        auto frame = proxy_test::ipv4_frame({2, 0, 0, 0, 0, 1}, {2, 0, 0, 0, 0, 2}, 17,
+                                            proxy_test::address_bytes("198.51.100.53"),
+                                            proxy_test::address_bytes("192.0.2.10"), udp);
+        auto packet = quorvel::IpPacketView::from_ethernet_frame(frame.data(), frame.size());
+        (void)on_inbound_udp(packet, frame.data() + 14 + 20);
+    }
 };
 
 // When, against the apps' load and the interface discovery, the remote configuration answers.
@@ -213,6 +258,8 @@ private slots:
             respond();
         }
         QCOMPARE(measurements.size(), 1);
+        // Whatever the answer, the capture paths find the override (off without a configuration).
+        QVERIFY(app.dnsOverride() != nullptr);
         // Answers that come late, twice, or from an earlier request start nothing further.
         fixture.config->fail();
         fixture.settle();
@@ -226,6 +273,57 @@ private slots:
         app.onInitialNetworkMapDone(false);
         QCOMPARE(fixture.statuses, path);
         QVERIFY(!app.networkMapTaskRunning());
+    }
+
+    // A rule by domain name matches once a DNS answer for the name passed the capture engine, with
+    // the apps and the engine made as the program makes them.
+    void domainRulesMatchWhatTheEngineSniffed() {
+        Fixture fixture({"--skip-update"}, false);
+        QVERIFY(fixture.opened);
+        QuorvelApp& app = *fixture.app;
+        QVERIFY(fixture.load_apps(true));
+        quorvel::App* game = app.appsRegistry()->find_app(1);
+        QVERIFY(game->set_static_fs(libquorvel::FinalServerID(7)));
+        game->enable();
+        QVERIFY(!contains(captured->texts(quorvel::LogLevel::error),
+                          "[App #1] Async sniff error for play.example.net"));
+
+        const auto engine = std::make_shared<ApplicationEngine>();
+        const quorvel::ProxyConnOwner owner(4242, u"game.exe");
+        const auto verdict = [&](const char* address) {
+            const auto connection =
+                quorvel::ProxyConn::fromEndpoints(6, 50001, 443, boost::asio::ip::make_address("192.0.2.10"),
+                                                  boost::asio::ip::make_address(address));
+            quorvel::App* decided = nullptr;
+            std::shared_ptr<quorvel::ProxyRule> rule;
+            bool special = false;
+            const auto type = engine->decide(connection, owner, decided, rule, special);
+            return type == quorvel::ProxyRule::Type::proxify && decided == game;
+        };
+        QVERIFY(!verdict("45.10.30.5"));
+        engine->receive_dns_answer(client_test::DnsMessage()
+                                       .question(client_test::DnsMessage::name("play.example.net"))
+                                       .a(client_test::DnsMessage::pointer_to_question(), {45, 10, 30, 5})
+                                       .bytes());
+        QVERIFY(verdict("45.10.30.5"));
+        QVERIFY(!verdict("45.10.30.6"));
+    }
+
+    // The launcher default follows the configuration's login redirections for the account's country.
+    void appsReadTheLoginRedirectionsOfTheConfiguration() {
+        Fixture fixture({"--skip-update"}, false);
+        QVERIFY(fixture.opened);
+        QuorvelApp& app = *fixture.app;
+        auto account = std::make_shared<quorvel::Account>();
+        account->country_code = QStringLiteral("DE");
+        app.setAccount(account);
+        QVERIFY(fixture.load_apps(false));
+        quorvel::App* game = app.appsRegistry()->find_app(1);
+        QVERIFY(!game->default_proxify_launcher());
+        fixture.config->setLoginRedirects({{QStringLiteral("DE"), {libquorvel::AppID(1)}}});
+        fixture.config->take(QString());
+        QVERIFY(game->default_proxify_launcher());
+        QVERIFY(!app.appsRegistry()->find_app(3)->default_proxify_launcher());
     }
 
     void closingMeanwhileRunsNoMeasurement() {
@@ -346,11 +444,7 @@ private slots:
         Fixture fixture({"--skip-update"}, false);
         QVERIFY(fixture.opened);
         QuorvelApp& app = *fixture.app;
-        QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
-        app.onLoggedIn(QStringLiteral("session"));
-        QVERIFY(app.startNetworkMap(login_data()));
-        fixture.config->fail();
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(fixture.load_apps(true));
         quorvel::App* game = app.appsRegistry()->find_app(1);
         QVERIFY(game->set_static_fs(libquorvel::FinalServerID(7)));
         if (enabled) {

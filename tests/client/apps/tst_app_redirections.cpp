@@ -11,9 +11,11 @@
 #include "tests/client/app/test_support.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using apps_test::definition;
@@ -76,10 +78,13 @@ class AppRedirectionsTest : public QObject {
 
     std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
 
-    std::unique_ptr<App> app_with_rules(const QString& text, RedirectorCalls& calls,
-                                        const std::shared_ptr<quorvel::DomainNameServer>& server = {}) {
+    std::unique_ptr<App> app_with_rules(
+        const QString& text, RedirectorCalls& calls,
+        const std::shared_ptr<quorvel::DomainNameServer>& server = {},
+        std::function<void(libquorvel::AppID, const QString&, const QVariant&)> save_property = {}) {
         App::Services services;
         services.domain_name_server = server;
+        services.save_property = std::move(save_property);
         services.flush_dns_cache = [] {};
         services.make_game_redirector = [&calls](const std::string& app_name, const std::string& source,
                                                  const std::string& destination) {
@@ -128,6 +133,28 @@ private slots:
         QCOMPARE(calls.calls, (std::vector<std::string>{"make Game 42 cdn1.example mirror1.example",
                                                         "start cdn1.example"}));
         QCOMPARE(calls.started_with, server);
+    }
+
+    // Only an app with redirections has the choice, so only there a reset restores and stores it.
+    void resetRestoresTheCdnDownloadOfAnAppWithRedirectors() {
+        for (const bool redirected : {true, false}) {
+            RedirectorCalls calls;
+            std::vector<std::pair<QString, QVariant>> saved;
+            auto app = app_with_rules(redirected ? "[cdn] redirect cdn1.example to mirror1.example;\n"
+                                                 : "proxify { file: game.exe; }\n",
+                                      calls, {},
+                                      [&saved](libquorvel::AppID, const QString& name,
+                                               const QVariant& value) { saved.emplace_back(name, value); });
+            app->create_game_redirectors(quiet_name_server());
+            app->set_download_from_cdn(false);
+            saved.clear();
+            app->reset_settings();
+            QCOMPARE(app->download_from_cdn(), redirected);
+            const std::vector<std::pair<QString, QVariant>> stored{
+                {QStringLiteral("download_from_quorvel_cdn"), QVariant(true)}};
+            QCOMPARE(saved.size(), redirected ? std::size_t(1) : std::size_t(0));
+            QVERIFY(!redirected || saved == stored);
+        }
     }
 
     void noRulesNoRedirectors() {

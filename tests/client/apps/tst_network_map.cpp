@@ -3,10 +3,13 @@
 // servers 1 and 2 in Europe, app 1 with community server 1, and the service's pings bridge 1 <->
 // bridge 2 4 ms, final 1 -> bridges 1, 2: 2, 6 ms, final 2 -> bridges 1, 2: 7, 3 ms. This
 // computer's pings to the bridges are set by each case.
+#include "app_support.h"
 #include "client/app/client_base.h"
+#include "client/apps/app.h"
 #include "client/apps/network_map.h"
 #include "client/login/initial_data.h"
 #include "client/login/network_map_controller.h"
+#include "client/storage/community_server.h"
 #include "host_address_support.h"
 #include "service_session.h"
 #include "tests/client/app/test_support.h"
@@ -22,6 +25,7 @@ using libquorvel::BridgeServerID;
 using libquorvel::FinalServerID;
 using libquorvel::NetworkInterfaceID;
 using libquorvel::Ping;
+using quorvel::App;
 using quorvel::InitialData;
 using quorvel::LogLevel;
 using quorvel::NetworkMap;
@@ -197,6 +201,37 @@ private slots:
                                                              FinalServerID(1), game_port, false, false, 1);
         QCOMPARE(bridge_ids(for_community.at(default_interface)),
                  (std::vector<std::vector<std::int32_t>>{{1}}));
+        QVERIFY(errors().empty());
+    }
+
+    // The app's own question: for the community server it plays on, with its own route count and
+    // preferences. App 99 is unknown to the service; its community server 1 belongs to app 1.
+    void bestRoutesOfAnAppFollowItsChoiceAndCounts() {
+        session->set_client_ping(1, 10, std::nullopt);
+        session->set_client_ping(2, 50, 45);
+        auto spec = apps_test::definition(99);
+        spec.library_app = apps_test::library_app(*session->first_delivered_app(), false, true, false, false);
+        spec.final_servers = apps_test::fs_ids({1});
+        App::Services services;
+        services.network_map = registry;
+        quorvel::App app(spec, nullptr, std::nullopt, std::move(services));
+        QVERIFY(app.set_routes_for_tcp_connections(1, 1));
+        auto server = std::make_shared<quorvel::CommunityServer>();
+        server->id = libquorvel::CommunityServerID(1);
+        server->final_servers = apps_test::fs_ids({1});
+        app.add_community_server(server, quorvel::AppRules{}, nullptr);
+
+        QVERIFY(registry->get_best_routes_for_app(app, FinalServerID(1), game_port).empty());
+        QCOMPARE(errors(),
+                 std::vector<std::string>{"Cannot get best initial routes: Application #99 not found"});
+
+        log->clear();
+        QVERIFY(app.set_community_server(server->id));
+        const auto table = registry->get_best_routes_for_app(app, FinalServerID(1), game_port);
+        QCOMPARE(bridge_ids(table.at(default_interface)), (std::vector<std::vector<std::int32_t>>{{1}, {2}}));
+        QVERIFY(app.set_routes_for_tcp_connections(1, 0));
+        const auto fewer = registry->get_best_routes_for_app(app, FinalServerID(1), game_port);
+        QCOMPARE(bridge_ids(fewer.at(default_interface)), (std::vector<std::vector<std::int32_t>>{{1}}));
         QVERIFY(errors().empty());
     }
 

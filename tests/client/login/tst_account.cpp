@@ -137,6 +137,24 @@ private slots:
         QCOMPARE(log->texts(LogLevel::error), std::vector<std::string>{"UserID is undefined"});
     }
 
+    // An accepted login's answer carries the token without a document; a document's own token,
+    // where there is one, stays.
+    void acceptedLoginKeepsTheAnswersToken() {
+        InitialData::Properties properties;
+        properties.user_id = 1;
+        properties.token = QStringLiteral("answer-token");
+        Account account;
+        quorvel::fill_account_from_login(account, properties);
+        QCOMPARE(account.token, QStringLiteral("answer-token"));
+        QCOMPARE(account.affiliate_id, 0);
+        QVERIFY(!account.password_change_required);
+
+        properties.account_json = QStringLiteral(R"({"token":"document-token"})");
+        Account documented;
+        quorvel::fill_account_from_login(documented, properties);
+        QCOMPARE(documented.token, QStringLiteral("document-token"));
+    }
+
     void lookupReplacesTheLocationEmptyTextsIncluded() {
         Account account;
         account.email = QStringLiteral("player@example.com");

@@ -13,10 +13,12 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <mutex>
 
 using login_test::FakeStartController;
@@ -246,6 +248,37 @@ private slots:
             count_of(log->texts(LogLevel::error),
                      "Not started due to authentication error:  {0421372F-9B40-4D30-B169-C62D30E34E46} "),
             1);
+    }
+
+    // A failed login shows no stage of itself any more, also none that a late reading brings.
+    void failedLoginLeavesNoStageShowing() {
+        FakeStartController fake;
+        ScriptedProgress scripted;
+        // The second read waits for the test: it is under way when the login fails.
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        fake.controller->setProgressRead([&scripted, released](quorvel::ClientBase&) {
+            if (scripted.read_count() >= 1) {
+                released.wait();
+            }
+            return scripted.read();
+        });
+        scripted.set("Downloading initial data", 40);
+        QVERIFY(fake.controller->startLogin(QStringLiteral("me@example.com"), QStringLiteral("pw"), false));
+        QTRY_COMPARE(fake.controller->loginProgress(), 40);
+        QSignalSpy failed(fake.controller.get(), &LoginController::loginFailed);
+        fake.complete(std::string("Cannot download initial data"),
+                      QSharedPointer<quorvel::InitialData>::create());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(fake.controller->loginProgress(), 0);
+        QCOMPARE(fake.controller->loginStatus(), QString());
+
+        scripted.set("Loading initial data", 60);
+        release.set_value();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(fake.controller->loginProgress(), 0);
+        QCOMPARE(fake.controller->loginStatus(), QString());
     }
 
     void secondLoginReplacesPingRuleMonitor() {

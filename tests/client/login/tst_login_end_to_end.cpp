@@ -55,6 +55,14 @@ private:
         app().clientBase()->api()->get_web_service()->set_trusted_ca_file__threadsafe(service->ca_file());
     }
 
+    // The session token the library's login received.
+    QString library_token() {
+        std::string token;
+        const auto api = app().clientBase()->api();
+        (void)app().clientBase()->dispatch_and_wait([&] { token = api->get_authentication_token(); });
+        return QString::fromStdString(token);
+    }
+
     // The next login the stand-in answers is refused with this status.
     void script_refusal(int status) {
         QNetworkAccessManager manager;
@@ -108,6 +116,12 @@ private slots:
         QCOMPARE(app().account()->email, QString::fromStdString(service->email));
         QCOMPARE(app().account()->id, 1);
         QCOMPARE(app().account()->country_code, QStringLiteral("DE"));
+        // The answer's token is the account's: the game requests' header and the ping rule's
+        // request carry it.
+        const QString token = library_token();
+        QVERIFY(!token.isEmpty());
+        QCOMPARE(app().account()->token, token);
+        QCOMPARE(app().accountHeaderValue(), token);
         QVERIFY(!app().sessionId().isEmpty());
         QVERIFY(QuorvelApp::pingRuleMonitor() != nullptr);
         // Saved: the e-mail and the password as the library encrypted it, never the typed one.
@@ -189,7 +203,7 @@ private slots:
         restarted->logout(false);
         restarted.reset();
 
-        // The stand-in's answers carry no account token, so one is kept the way a sign-on keeps it.
+        // A password login keeps no session token, so one is kept the way a sign-on keeps it.
         const QString token = QStringLiteral("session-token-kept-for-the-next-start");
         secrets.push_back(token.toUtf8());
         quorvel::ProtectedCredentialStore(app().diskStorage()->user,

@@ -121,8 +121,12 @@ private slots:
         QVERIFY(!app().sessionId().isEmpty());
         QCOMPARE(store->email(), QString());
         QVERIFY(store->encryptedPassword().empty());
-        // The stand-in's answer carries no account document, so there is no session token to keep.
-        QCOMPARE(store->sessionToken(), QString());
+        // The answer's token is kept for the next start's automatic login.
+        std::string token;
+        const auto api = app().clientBase()->api();
+        QVERIFY(app().clientBase()->dispatch_and_wait([&] { token = api->get_authentication_token(); }));
+        QVERIFY(!token.empty());
+        QCOMPARE(store->sessionToken(), QString::fromStdString(token));
         QVERIFY(!sso->isRunning());
         const auto token_requests = provider->requests_to("/token");
         QCOMPARE(token_requests.size(), 1U);

@@ -19,6 +19,7 @@
 #include "libquorvel/schema/ip_group.h"
 #include "libquorvel/schema/remote_pings.h"
 #include "libquorvel/webservice/web_service_endpoint.h"
+#include "testing/demo_app.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/test_support.h"
@@ -370,7 +371,9 @@ private slots:
         QCOMPARE(definition.name, QStringLiteral("Demo Arena"));
         QCOMPARE(definition.tags, QStringLiteral("demo-arena"));
         QCOMPARE(definition.category, QStringLiteral("Shooter"));
-        QCOMPARE(definition.rules_text, QStringLiteral("udp 27000-27100"));
+        QCOMPARE(definition.rules_text,
+                 QString::fromLatin1(testing_support::demo_app_rules.data(),
+                                     qsizetype(testing_support::demo_app_rules.size())));
         QCOMPARE(ids_of(definition.final_servers), (std::vector<std::int32_t>{1, 2}));
         QCOMPARE(ids_of(definition.datacenters), (std::vector<std::int32_t>{1, 2}));
         QCOMPARE(definition.datacenters.front(), datacenters.at(libquorvel::DatacenterID(1)));

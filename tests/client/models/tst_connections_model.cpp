@@ -40,6 +40,8 @@ struct ConnectionSpec {
     std::uint32_t id = 1;
     bool launcher = false;
     const char* remote = "192.0.2.10";
+    // Where the game addressed the connection; empty: where it went.
+    const char* requested = "";
     std::uint16_t port = 27015;
     std::int32_t protocol = libquorvel::connection_protocol_udp;
     std::uint32_t final_server = 3;
@@ -55,6 +57,9 @@ std::shared_ptr<Connection> make_connection(App* app, const ConnectionSpec& spec
         args, std::make_shared<proxy_test::InertRelayPool>(spec.id, uuid, spec.final_server), app, nullptr,
         remote.is_v6(), spec.launcher, std::nullopt);
     connection->conn.remote_address = remote;
+    if (*spec.requested != '\0') {
+        connection->conn.requested_address = boost::asio::ip::make_address(spec.requested);
+    }
     connection->conn.remote_port = spec.port;
     return connection;
 }
@@ -352,23 +357,41 @@ private slots:
 
     void gameServerTexts_data() {
         QTest::addColumn<QString>("remote");
+        QTest::addColumn<QString>("requested");
         QTest::addColumn<QString>("expected");
         QTest::newRow("long IPv6") << "2001:db8:85a3::8a2e:370:7334"
+                                   << ""
                                    << "Unknown\n[2001:db...70:7334]:27015";
         QTest::newRow("short IPv6") << "2001:db8::1"
+                                    << ""
                                     << "Unknown\n[2001:db8::1]:27015";
         QTest::newRow("14 characters") << "2001:db8::abcd"
+                                       << ""
                                        << "Unknown\n[2001:db8::abcd]:27015";
         QTest::newRow("IPv4") << "192.0.2.10"
+                              << ""
                               << "Unknown\n192.0.2.10:27015";
+        QTest::newRow("redirected: the address the game asked for") << "192.0.2.10"
+                                                                    << "198.51.100.7"
+                                                                    << "Unknown\n198.51.100.7:27015";
+        QTest::newRow("unspecified requested address") << "192.0.2.10"
+                                                       << "0.0.0.0"
+                                                       << "Unknown\n192.0.2.10:27015";
+        QTest::newRow("unspecified IPv6 requested address") << "2001:db8::1"
+                                                            << "::"
+                                                            << "Unknown\n[2001:db8::1]:27015";
     }
 
     void gameServerTexts() {
         QFETCH(QString, remote);
+        QFETCH(QString, requested);
         QFETCH(QString, expected);
         ModelFixture f;
         f.client = apps_test::running_client_base();
-        f.model->onConnectionCreated(make_connection(f.app(1), {.remote = qPrintable(remote)}));
+        const QByteArray remote_text = remote.toLatin1();
+        const QByteArray requested_text = requested.toLatin1();
+        f.model->onConnectionCreated(make_connection(
+            f.app(1), {.remote = remote_text.constData(), .requested = requested_text.constData()}));
         QCOMPARE(f.model->index(0, 2).data().toString(), expected);
         f.client->join();
     }

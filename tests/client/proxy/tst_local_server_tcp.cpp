@@ -18,6 +18,7 @@
 #include "client/storage/community_server.h"
 #include "fake_capture_engine.h"
 #include "scripted_relay_pool.h"
+#include "tests/sanitizer_build.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
@@ -292,7 +293,7 @@ private slots:
 
     // Running out of descriptors fails one accept; the listener takes the next connection.
     void failedAcceptIsRetried() {
-#if defined(__SANITIZE_ADDRESS__)
+#if QUORVEL_ADDRESS_SANITIZER
         // The sanitizers check memory through descriptors of their own, which this test takes
         // away; without them they report sound objects as broken.
         QSKIP("Needs every descriptor, which the sanitizer runtime must keep");

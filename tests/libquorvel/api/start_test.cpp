@@ -21,10 +21,13 @@
 #include "tests/libquorvel/webservice/web_service_test_access.h"
 #include "tests/libquorvel/webservice/webservice_fixture.h"
 
+#include <boost/asio/co_spawn.hpp>
 #include <gmock/gmock.h>
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace libquorvel {
@@ -398,11 +401,27 @@ TEST_F(StartTest, FailuresStopTheSessionWithTheirTexts) {
     EXPECT_THAT(events.received(), IsEmpty());
 }
 
+// The stop of a session whose login request the service never answers ends the exchange there
+// and then, not at the request's time-out, so the I/O thread is free for the program's join.
+TEST_F(StartTest, AStopEndsALoginThatHangs) {
+    server.set_reply(std::string(LoginService::login_path), Reply::of(Reply::Action::hang));
+    std::optional<std::string> outcome;
+    boost::asio::co_spawn(*context, api->start(options), [&](std::exception_ptr thrown, Error error) {
+        outcome = thrown ? std::string("exception") : std::string(error.text());
+    });
+    run_until([&] { return requests_to(LoginService::login_path) == 1; });
+    api->stop();
+    run_until([&] { return outcome.has_value(); });
+    EXPECT_EQ(*outcome, "Stopped. (on sending authentication request)");
+    EXPECT_THAT(seen.logins, IsEmpty());
+}
+
 TEST_F(StartTest, ADownloadThatDoesNotInflateEndsTheStartWithTheDecompressorsReason) {
     server.queue_reply(std::string(testing_support::initial_data_link), Reply::text("not gzip at all"));
     const auto error = start();
     EXPECT_THAT(error.text(), ::testing::StartsWith("Cannot decompress initial data: "));
-    EXPECT_GT(std::string_view(error.text()).size(), std::string_view("Cannot decompress initial data: ").size());
+    EXPECT_GT(std::string_view(error.text()).size(),
+              std::string_view("Cannot decompress initial data: ").size());
     EXPECT_TRUE(api->get_stop_flag().is_stop_requested());
     EXPECT_EQ(api->get_nullable_network_map(), nullptr);
     EXPECT_THAT(log.texts('E'), Contains(::testing::StartsWith("[Decompressor] Cannot decompress: ")));
