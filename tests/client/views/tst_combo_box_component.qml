@@ -70,8 +70,9 @@ TestCase {
     function open(box) {
         mouseClick(box)
         tryVerify(() => box.popup.opened, 3000, "the list opened")
-        waitForRendering(stage.contentItem)
-        return part(box, "list")
+        const list = part(box, "list")
+        tryVerify(() => list.count > 0 && list.itemAtIndex(list.count - 1) !== null, 3000, "the rows are made")
+        return list
     }
 
     function pick(box, index) {
@@ -145,7 +146,7 @@ TestCase {
     function test_text_margin(data) {
         compare(data.text.length, data.tag.startsWith("19") ? 19 : 20)
         const box = create({ "width": 320, "model": [data.text], "textRole": "", "valueRole": "" })
-        waitForRendering(box)
+        waitForItemPolished(box.contentItem)
         const text = part(box, "closedText")
         compare(text.text, data.text)
         compare(text.mapToItem(box, 0, 0).x, data.margin)
@@ -161,7 +162,7 @@ TestCase {
     function test_caption_and_text_positions(data) {
         main.resizeAspectRatio = data.ratio
         const box = create({ "topText": data.topText, "selectedId": "auto" })
-        waitForRendering(box)
+        waitForItemPolished(box.contentItem)
         const text = part(box, "closedText")
         const caption = part(box, "caption")
         if (data.topText !== "") {
@@ -179,7 +180,7 @@ TestCase {
     function test_caption_in_a_low_box() {
         main.resizeAspectRatio = 0.75
         const box = create({ "topText": "Packet redirection", "selectedId": "auto" })
-        waitForRendering(box)
+        waitForItemPolished(box.contentItem)
         const text = part(box, "closedText")
         compare(text.mapToItem(box, 0, text.height).y, box.height)
         verify(text.mapToItem(box, 0, 0).y < 20)
@@ -238,12 +239,10 @@ TestCase {
         create({ "y": 90, "valueRole": "", "textRole": "", "model": ["Europe West (Frankfurt am Main)", "US East"],
                  "checkedColor": "#111317" })
         mouseMove(stage.contentItem, 500, 250)
-        waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, "closed_r" + data.ratio) !== "")
         const list = open(plain)
         mouseMove(list.itemAtIndex(0), 30, 5)
         tryCompare(plain, "highlightedIndex", 0)
-        waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, "open_r" + data.ratio) !== "")
     }
 }

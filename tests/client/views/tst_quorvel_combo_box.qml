@@ -83,7 +83,8 @@ TestCase {
     function open(box) {
         mouseClick(box)
         tryVerify(() => box.popup.opened, 3000, "the list opened")
-        waitForRendering(stage.contentItem)
+        const rows = list(box)
+        tryVerify(() => rows.count > 0 && rows.itemAtIndex(rows.count - 1) !== null, 3000, "the rows are made")
     }
 
     function clickRow(box, index) {
@@ -197,7 +198,7 @@ TestCase {
     }
     function test_text_offset(data) {
         const box = create({ "iconText": data.icon, "customSpacing": data.spacing })
-        waitForRendering(box)
+        waitForItemPolished(box.contentItem)
         const icon = part(box, "icon")
         compare(icon.visible, data.icon !== "")
         if (data.icon !== "") {
@@ -286,7 +287,7 @@ TestCase {
     // Long texts are shortened: the closed one before the chevron, the rows at their right end.
     function test_long_texts_are_elided() {
         const box = create({ "width": 160, "iconText": "language", "selectedId": "pt_BR" })
-        waitForRendering(box)
+        waitForItemPolished(box.contentItem)
         const closed = part(box, "closedText")
         verify(closed.truncated)
         compare(closed.mapToItem(box, closed.width, 0).x, part(box, "chevron").x - 2)
@@ -294,7 +295,7 @@ TestCase {
         open(box)
         verify(ViewHarness.find(list(box).itemAtIndex(1), "rowText").truncated)
         const wide = create({ "y": 100, "width": 300, "selectedId": "pt_BR" })
-        waitForRendering(wide)
+        waitForItemPolished(wide.contentItem)
         verify(!part(wide, "closedText").truncated)
     }
 
@@ -317,12 +318,10 @@ TestCase {
         create({ "x": 250, "y": 90, "enabled": false, "iconText": "packets", "width": 180, "height": 44,
                  "model": [{ "id": "auto", "label": "Automatic" }], "selectedId": "auto" })
         mouseMove(stage.contentItem, 500, 290)
-        waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, "closed_r" + r) !== "")
         open(language)
         mouseMove(list(language).itemAtIndex(2), 20, 10)
         tryCompare(language, "highlightedIndex", 2)
-        waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, "open_r" + r) !== "")
     }
 
