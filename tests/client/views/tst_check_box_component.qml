@@ -3,20 +3,12 @@ import QtQuick.Window
 import QtTest
 import quorvel
 
-TestCase {
+FormControlTestCase {
     id: testCase
     name: "CheckBoxComponent"
-    when: windowShown
 
-    property var main: MainStandIn {}
-
-    Window {
-        id: stage
-        width: 360
-        height: 140
-        visible: true
-        color: "#111317"
-    }
+    stage.width: 360
+    stage.height: 140
 
     Component {
         id: boxComponent
@@ -26,15 +18,6 @@ TestCase {
         }
     }
 
-    Component {
-        id: signalSpy
-        SignalSpy {}
-    }
-
-    function initTestCase() {
-        stage.requestActivate()
-        tryVerify(() => stage.active)
-    }
 
     function init() {
         main.resizeAspectRatio = 1
@@ -44,10 +27,6 @@ TestCase {
         const box = createTemporaryObject(boxComponent, stage.contentItem, properties || {})
         verify(box !== null)
         return box
-    }
-
-    function spy(box, signalName) {
-        return signalSpy.createObject(box, { "target": box, "signalName": signalName })
     }
 
     function looksChecked(box) {

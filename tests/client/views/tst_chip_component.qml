@@ -4,20 +4,12 @@ import QtQuick.Window
 import QtTest
 import quorvel
 
-TestCase {
+FormControlTestCase {
     id: testCase
     name: "ChipComponent"
-    when: windowShown
 
-    property var main: MainStandIn {}
-
-    Window {
-        id: stage
-        width: 480
-        height: 120
-        visible: true
-        color: "#111317"
-    }
+    stage.width: 480
+    stage.height: 120
 
     Component {
         id: chipComponent
@@ -49,24 +41,11 @@ TestCase {
         }
     }
 
-    Component {
-        id: signalSpy
-        SignalSpy {}
-    }
-
-    function initTestCase() {
-        stage.requestActivate()
-        tryVerify(() => stage.active)
-    }
 
     function create(properties) {
         const chip = createTemporaryObject(chipComponent, stage.contentItem, properties || {})
         verify(chip !== null)
         return chip
-    }
-
-    function spy(chip) {
-        return signalSpy.createObject(chip, { "target": chip, "signalName": "clicked" })
     }
 
     function look(chip) {
@@ -89,7 +68,7 @@ TestCase {
 
     function test_single_select_leaves_the_look_to_the_page() {
         const chip = create({ "text": "Europe" })
-        const clicks = spy(chip)
+        const clicks = spy(chip, "clicked")
         // The pointer arrives before it clicks, as a user's does.
         mouseMove(chip, 10, 10)
         mouseClick(chip)
@@ -107,7 +86,7 @@ TestCase {
 
     function test_multi_select_toggles() {
         const chip = create({ "text": "Voice", "multiSelect": true })
-        const clicks = spy(chip)
+        const clicks = spy(chip, "clicked")
         chip.isSelected = Qt.binding(() => chip.x > 100)
         mouseClick(chip)
         compare(chip.isSelected, true)
@@ -144,7 +123,7 @@ TestCase {
         compare(chip.width, text.contentWidth + 32)
         if (data.text === "")
             compare(chip.width, 32)
-        const clicks = spy(chip)
+        const clicks = spy(chip, "clicked")
         mouseClick(chip)
         compare(clicks.count, 1, "clickable at every size")
     }

@@ -3,12 +3,9 @@ import QtQuick.Window
 import QtTest
 import quorvel
 
-TestCase {
+FormControlTestCase {
     id: testCase
     name: "ComboBoxComponent"
-    when: windowShown
-
-    property var main: MainStandIn {}
 
     readonly property var methods: [
         { "id": "auto", "label": "Automatic" },
@@ -16,13 +13,8 @@ TestCase {
         { "id": "nfsdk", "label": "WFP" }
     ]
 
-    Window {
-        id: stage
-        width: 520
-        height: 260
-        visible: true
-        color: "#111317"
-    }
+    stage.width: 520
+    stage.height: 260
 
     Component {
         id: boxComponent
@@ -46,11 +38,6 @@ TestCase {
         ComboBoxComponent {}
     }
 
-    function initTestCase() {
-        stage.requestActivate()
-        tryVerify(() => stage.active)
-    }
-
     function init() {
         main.resizeAspectRatio = 1
     }
@@ -61,22 +48,8 @@ TestCase {
         return box
     }
 
-    function part(box, name) {
-        const item = ViewHarness.find(box, name)
-        verify(item !== null, name)
-        return item
-    }
-
-    function open(box) {
-        mouseClick(box)
-        tryVerify(() => box.popup.opened, 3000, "the list opened")
-        const list = part(box, "list")
-        tryVerify(() => list.count > 0 && list.itemAtIndex(list.count - 1) !== null, 3000, "the rows are made")
-        return list
-    }
-
     function pick(box, index) {
-        mouseClick(open(box).itemAtIndex(index))
+        mouseClick(openList(box).itemAtIndex(index))
         tryVerify(() => !box.popup.visible, 3000, "the list closed")
     }
 
@@ -207,7 +180,7 @@ TestCase {
     // The rows share the box's fill; only the highlighted row's text turns white.
     function test_open_list_rows() {
         const box = create({ "selectedId": "winpkf" })
-        const list = open(box)
+        const list = openList(box)
         compare(list.count, 3)
         compare(box.popup.y, box.height - 1)
         compare(box.popup.width, box.width)
@@ -240,7 +213,7 @@ TestCase {
                  "checkedColor": "#111317" })
         mouseMove(stage.contentItem, 500, 250)
         verify(ViewHarness.saveScreenshot(stage, "closed_r" + data.ratio) !== "")
-        const list = open(plain)
+        const list = openList(plain)
         mouseMove(list.itemAtIndex(0), 30, 5)
         tryCompare(plain, "highlightedIndex", 0)
         verify(ViewHarness.saveScreenshot(stage, "open_r" + data.ratio) !== "")

@@ -4,20 +4,13 @@ import QtQuick.Window
 import QtTest
 import quorvel
 
-TestCase {
+FormControlTestCase {
     id: testCase
     name: "ComboBoxDDI"
-    when: windowShown
 
-    property var main: MainStandIn {}
-
-    Window {
-        id: stage
-        width: 420
-        height: 340
-        visible: true
-        color: "#0B0C0F"
-    }
+    stage.width: 420
+    stage.height: 340
+    stage.color: "#0B0C0F"
 
     Component {
         id: boxComponent
@@ -59,11 +52,6 @@ TestCase {
         }
     }
 
-    function initTestCase() {
-        stage.requestActivate()
-        tryVerify(() => stage.active)
-    }
-
     function init() {
         main.resizeAspectRatio = 1
     }
@@ -74,27 +62,13 @@ TestCase {
         return box
     }
 
-    function part(box, name) {
-        const item = ViewHarness.find(box, name)
-        verify(item !== null, name)
-        return item
-    }
-
     function flagOf(image) {
         return String(image.source).replace(/^.*\/flags\//, "")
     }
 
-    function open(box) {
-        mouseClick(box)
-        tryVerify(() => box.popup.opened, 3000, "the list opened")
-        const list = part(box, "list")
-        tryVerify(() => list.count > 0 && list.itemAtIndex(0) !== null, 3000, "the rows are made")
-        return list
-    }
-
     // Scrolls the row into the list and clicks it, as a user would.
     function choose(box, index) {
-        const list = open(box)
+        const list = openList(box, 0)
         list.positionViewAtIndex(index, ListView.Center)
         tryVerify(() => list.itemAtIndex(index) !== null)
         mouseClick(list.itemAtIndex(index))
@@ -156,7 +130,7 @@ TestCase {
     }
     function test_shared_codes_change_only_the_flag(data) {
         const box = create()
-        const activations = signalSpy.createObject(box, { "target": box, "signalName": "activated" })
+        const activations = spy(box, "activated")
         const index = indexOfCountry(box, data.country)
         verify(index >= 0)
         choose(box, index)
@@ -173,7 +147,7 @@ TestCase {
         compare(box.currentText, "+998")
         const list = part(box, "list")
         compare(list.count, 0, "no rows while closed")
-        open(box)
+        openList(box, 0)
         compare(list.contentY, list.originY)
         compare(list.indexAt(10, list.contentY + 5), 0)
     }
@@ -187,7 +161,7 @@ TestCase {
     function test_list_geometry(data) {
         main.resizeAspectRatio = data.ratio
         const box = create({ "width": data.width })
-        const list = open(box)
+        const list = openList(box, 0)
         compare(box.popup.width, 102)
         compare(box.popup.height, 240)
         compare(box.popup.y, box.height)
@@ -215,7 +189,7 @@ TestCase {
 
     function test_rows_follow_the_pointer() {
         const box = create()
-        const list = open(box)
+        const list = openList(box, 0)
         mouseMove(list.itemAtIndex(2), 30, 10)
         tryVerify(() => Qt.colorEqual(list.itemAtIndex(2).color, "#242933"))
         verify(Qt.colorEqual(list.itemAtIndex(0).color, "#191D24"), "the chosen row is not marked")
@@ -236,14 +210,10 @@ TestCase {
         choose(plain, indexOfCountry(plain, "BR"))
         mouseMove(stage.contentItem, 400, 330)
         verify(ViewHarness.saveScreenshot(stage, "closed_r" + data.ratio) !== "")
-        const list = open(field.box)
+        const list = openList(field.box, 0)
         mouseMove(list.itemAtIndex(1), 30, 10)
         tryVerify(() => Qt.colorEqual(list.itemAtIndex(1).color, "#242933"))
         verify(ViewHarness.saveScreenshot(stage, "open_r" + data.ratio) !== "")
     }
 
-    Component {
-        id: signalSpy
-        SignalSpy {}
-    }
 }

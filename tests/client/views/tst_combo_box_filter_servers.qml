@@ -3,12 +3,9 @@ import QtQuick.Window
 import QtTest
 import quorvel
 
-TestCase {
+FormControlTestCase {
     id: testCase
     name: "ComboBoxFilterServers"
-    when: windowShown
-
-    property var main: MainStandIn {}
 
     readonly property var orders: [
         { "key": "ping", "label": "Ping" },
@@ -17,13 +14,8 @@ TestCase {
         { "key": "ping", "label": "Ping again" }
     ]
 
-    Window {
-        id: stage
-        width: 360
-        height: 600
-        visible: true
-        color: "#111317"
-    }
+    stage.width: 360
+    stage.height: 600
 
     Component {
         id: boxComponent
@@ -36,42 +28,14 @@ TestCase {
         }
     }
 
-    Component {
-        id: signalSpy
-        SignalSpy {}
-    }
-
-    function initTestCase() {
-        stage.requestActivate()
-        tryVerify(() => stage.active)
-    }
-
     function create(properties) {
         const box = createTemporaryObject(boxComponent, stage.contentItem, properties || {})
         verify(box !== null)
         return box
     }
 
-    function part(box, name) {
-        const item = ViewHarness.find(box, name)
-        verify(item !== null, name)
-        return item
-    }
-
-    function spy(box, signalName) {
-        return signalSpy.createObject(box, { "target": box, "signalName": signalName })
-    }
-
-    function open(box) {
-        mouseClick(box)
-        tryVerify(() => box.popup.opened, 3000, "the list opened")
-        const list = part(box, "list")
-        tryVerify(() => list.count > 0 && list.itemAtIndex(list.count - 1) !== null, 3000, "the rows are made")
-        return list
-    }
-
     function pick(box, index) {
-        mouseClick(open(box).itemAtIndex(index))
+        mouseClick(openList(box).itemAtIndex(index))
         tryVerify(() => !box.popup.visible, 3000, "the list closed")
     }
 
@@ -90,7 +54,7 @@ TestCase {
         compare(part(box, "closedText").text, data.text)
         verify(part(box, "icon").visible)
         compare(box.indicator, null)
-        const list = open(box)
+        const list = openList(box)
         for (let i = 0; i < list.count; ++i)
             compare(ViewHarness.find(list.itemAtIndex(i), "checkmark").visible, i === data.index, "check on row " + i)
     }
@@ -147,7 +111,7 @@ TestCase {
         for (let i = 0; i < 12; ++i)
             many.push({ "key": "k" + i, "label": "Region " + (i + 1) })
         const box = create({ "model": many, "width": 150 })
-        const list = open(box)
+        const list = openList(box)
         compare(box.popup.x, 0)
         compare(box.popup.y, box.height + 8)
         compare(box.popup.width, 150)
@@ -162,7 +126,7 @@ TestCase {
 
     function test_highlighted_row_colour() {
         const box = create({ "selectedId": "ping", "checkedColor": "#0B0C0F" })
-        const list = open(box)
+        const list = openList(box)
         mouseMove(list.itemAtIndex(2), 20, 10)
         tryCompare(box, "highlightedIndex", 2)
         verify(Qt.colorEqual(list.itemAtIndex(2).background.color, "#242933"))
@@ -180,7 +144,7 @@ TestCase {
         create({ "x": 180, "selectedId": "none" })
         mouseMove(stage.contentItem, 350, 590)
         verify(ViewHarness.saveScreenshot(stage, "closed_r" + data.ratio) !== "")
-        const list = open(box)
+        const list = openList(box)
         mouseMove(list.itemAtIndex(2), 20, 10)
         tryCompare(box, "highlightedIndex", 2)
         verify(ViewHarness.saveScreenshot(stage, "open_r" + data.ratio) !== "")

@@ -3,20 +3,12 @@ import QtQuick.Window
 import QtTest
 import quorvel
 
-TestCase {
+FormControlTestCase {
     id: testCase
     name: "PaginationComponent"
-    when: windowShown
 
-    property var main: MainStandIn {}
-
-    Window {
-        id: stage
-        width: 1000
-        height: 90
-        visible: true
-        color: "#111317"
-    }
+    stage.width: 1000
+    stage.height: 90
 
     Component {
         id: pagerComponent
@@ -28,19 +20,8 @@ TestCase {
         }
     }
 
-    function initTestCase() {
-        stage.requestActivate()
-        tryVerify(() => stage.active)
-    }
-
     function init() {
         main.resizeAspectRatio = 1
-    }
-
-    function part(pager, name) {
-        const item = ViewHarness.find(pager, name)
-        verify(item !== null, name)
-        return item
     }
 
     function open(width, totalPages, maxDisplayedPages, currentPage) {

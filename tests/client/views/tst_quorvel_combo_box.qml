@@ -3,12 +3,9 @@ import QtQuick.Window
 import QtTest
 import quorvel
 
-TestCase {
+FormControlTestCase {
     id: testCase
     name: "Quorvel_ComboBox"
-    when: windowShown
-
-    property var main: MainStandIn {}
 
     readonly property var languages: [
         { "id": "en_US", "label": "English (EN-US)" },
@@ -26,13 +23,8 @@ TestCase {
         { "id": 1, "label": "1080 x 608", "description": "Min. (1080 x 608)" }
     ]
 
-    Window {
-        id: stage
-        width: 520
-        height: 300
-        visible: true
-        color: "#111317"
-    }
+    stage.width: 520
+    stage.height: 300
 
     Component {
         id: boxComponent
@@ -53,12 +45,6 @@ TestCase {
         property string language: "en_US"
     }
 
-    // Keys go to the focused window.
-    function initTestCase() {
-        stage.requestActivate()
-        tryVerify(() => stage.active)
-    }
-
     function init() {
         main.resizeAspectRatio = 1
         controller.language = "en_US"
@@ -70,21 +56,8 @@ TestCase {
         return box
     }
 
-    function part(box, name) {
-        const item = ViewHarness.find(box, name)
-        verify(item !== null, name)
-        return item
-    }
-
     function list(box) {
         return part(box, "list")
-    }
-
-    function open(box) {
-        mouseClick(box)
-        tryVerify(() => box.popup.opened, 3000, "the list opened")
-        const rows = list(box)
-        tryVerify(() => rows.count > 0 && rows.itemAtIndex(rows.count - 1) !== null, 3000, "the rows are made")
     }
 
     function clickRow(box, index) {
@@ -117,7 +90,7 @@ TestCase {
         const box = create({ "model": data.model, "valueRole": data.valueRole, "selectedId": data.selectedId })
         compare(box.currentIndex, data.index)
         compare(part(box, "closedText").text, data.text)
-        open(box)
+        openList(box)
         const rows = list(box)
         compare(rows.count, data.model.length)
         for (let i = 0; i < rows.count; ++i)
@@ -147,8 +120,8 @@ TestCase {
         box.selectedId = Qt.binding(() => controller.language)
         controller.language = "pt_BR"
         compare(box.currentIndex, 1)
-        const changes = signalSpy.createObject(testCase, { "target": box, "signalName": "selectedIdChanged" })
-        open(box)
+        const changes = spy(box, "selectedIdChanged")
+        openList(box)
         clickRow(box, 2)
         compare(box.currentIndex, 2)
         compare(box.selectedId, "ru_RU")
@@ -162,7 +135,7 @@ TestCase {
 
     function test_pick_without_value_role() {
         const box = create({ "valueRole": "", "selectedId": "en_US" })
-        open(box)
+        openList(box)
         clickRow(box, 3)
         compare(box.currentIndex, 3)
         compare(box.selectedId, "en_US")
@@ -176,7 +149,7 @@ TestCase {
     }
     function test_duplicate_pick(data) {
         const box = create({ "model": sharedValues, "selectedId": data.before })
-        open(box)
+        openList(box)
         clickRow(box, 2)
         compare(box.selectedId, "high")
         compare(box.currentIndex, data.index)
@@ -185,7 +158,7 @@ TestCase {
     function test_empty_text_role_shows_the_entries() {
         const box = create({ "model": ["Low", "Medium", "High"], "textRole": "", "valueRole": "" })
         compare(part(box, "closedText").text, "Low")
-        open(box)
+        openList(box)
         compare(rowText(list(box).itemAtIndex(2)), "High")
     }
 
@@ -232,7 +205,7 @@ TestCase {
         tryVerify(() => box.hovered)
         verify(Qt.colorEqual(box.background.color, "#242933"))
         verify(box.background.layer.enabled)
-        open(box)
+        openList(box)
         compare(part(box, "chevron").rotation, 180)
         verify(Qt.colorEqual(box.background.color, "#242933"), "hover wins over the open shade")
         mouseMove(list(box).itemAtIndex(1), 20, 10)
@@ -250,7 +223,7 @@ TestCase {
 
     function test_check_mark_can_be_hidden() {
         const box = create({ "showCheckmark": false, "selectedId": "pt_BR" })
-        open(box)
+        openList(box)
         const rows = list(box)
         for (let i = 0; i < rows.count; ++i)
             verify(!ViewHarness.find(rows.itemAtIndex(i), "checkmark").visible)
@@ -292,7 +265,7 @@ TestCase {
         verify(closed.truncated)
         compare(closed.mapToItem(box, closed.width, 0).x, part(box, "chevron").x - 2)
         box.width = 120
-        open(box)
+        openList(box)
         verify(ViewHarness.find(list(box).itemAtIndex(1), "rowText").truncated)
         const wide = create({ "y": 100, "width": 300, "selectedId": "pt_BR" })
         waitForItemPolished(wide.contentItem)
@@ -319,14 +292,10 @@ TestCase {
                  "model": [{ "id": "auto", "label": "Automatic" }], "selectedId": "auto" })
         mouseMove(stage.contentItem, 500, 290)
         verify(ViewHarness.saveScreenshot(stage, "closed_r" + r) !== "")
-        open(language)
+        openList(language)
         mouseMove(list(language).itemAtIndex(2), 20, 10)
         tryCompare(language, "highlightedIndex", 2)
         verify(ViewHarness.saveScreenshot(stage, "open_r" + r) !== "")
     }
 
-    Component {
-        id: signalSpy
-        SignalSpy {}
-    }
 }
