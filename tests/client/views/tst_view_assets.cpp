@@ -1,6 +1,7 @@
 // The view module's pictures and icon names, read from the module's resources as the program
 // reads them: every file is accounted for in LICENSES.md, decodes at the size given there, every
 // dialling code has its flag and every icon name a view uses resolves.
+#include <QAbstractItemModel>
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -156,16 +158,26 @@ IconMap readIconMap() {
             object->property("folder").toString()};
 }
 
-// The country codes of the dialling-code drop-down, in its order.
-const char* const dialling_code_countries =
-    "CA DO PR US BS BB AI AG VG VI KY BM GD TC MS MP GU AS SX LC DM VC TT KN JM EG SS EH MA DZ TN LY "
-    "GM SN MR ML GN CI BF NE TG BJ MU LR SL GH NG TD CF CM CV ST GQ GA CG CD AO GW IO SC SD RW ET SO "
-    "DJ KE TZ UG BI MZ ZM MG RE YT ZW NA MW LS BW SZ KM ZA SH ER AW FO GL GR NL BE FR ES GI PT LU IE "
-    "IS AL MT CY AX FI BG HU LT LV EE MD AM BY AD MC SM UA RS ME XK HR SI BA MK IT VA RO CH CZ SK LI "
-    "AT GB GG IM JE DK SE NO SJ PL DE FK BZ GT SV HN NI CR PA PM HT PE MX CU AR BR CL CO VE BL GP MF "
-    "BO GY EC GF PY MQ SR UY BQ CW MY AU CC CX ID PH NZ SG TH TL NF BN NR PG TO SB VU FJ PW WF CK NU "
-    "WS KI NC TV PF TK FM MH KZ RU JP KR VN KP HK MO KH LA CN BD TW TR IN PK AF LK MM MV LB JO SY IQ "
-    "KW SA YE OM PS AE IL BH QA BT MN NP IR TJ TM AZ GE KG UZ";
+// The country codes of the dialling-code drop-down, in its order, read from the module's own table.
+QStringList diallingCodeCountries() {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import quorvel\nDiallingCodes {}\n",
+                      QUrl(QStringLiteral("qrc:/tst_view_assets/DiallingCodes.qml")));
+    const std::unique_ptr<QObject> object(component.create());
+    const auto* rows = qobject_cast<QAbstractItemModel*>(object.get());
+    if (rows == nullptr) {
+        qWarning().noquote() << component.errorString();
+        return {};
+    }
+    const int country_role = rows->roleNames().key("countryCode", -1);
+    QStringList countries;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        countries << rows->data(rows->index(row, 0), country_role).toString();
+    }
+    return countries;
+}
 
 } // namespace
 
@@ -266,8 +278,9 @@ private slots:
 
     void everyDiallingCodeHasAFlag_data() {
         QTest::addColumn<QString>("code");
-        const QStringList codes = QString::fromLatin1(dialling_code_countries).split(QLatin1Char(' '));
+        const QStringList codes = diallingCodeCountries();
         QCOMPARE(codes.size(), 243);
+        QCOMPARE(QSet<QString>(codes.cbegin(), codes.cend()).size(), codes.size());
         for (const QString& code : codes) {
             QTest::newRow(qPrintable(code)) << code;
         }
