@@ -198,6 +198,10 @@ TestCase {
             const button = area.children[0]
             compare(button.objectName, "headerButton")
             compare(mapped(button, frame).x + button.width, frame.width - 36)
+            // Taking the content away empties the area.
+            frame.headerButtons = null
+            compare(area.children.length, 0)
+            compare(button.parent, null)
         }
     }
 
