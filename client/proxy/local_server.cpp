@@ -189,6 +189,9 @@ void LocalServer::shutdown_on_io_thread() {
     if (udp_socket) {
         udp_socket->close(ignored);
     }
+    if (tcp_sweep_timer) {
+        tcp_sweep_timer->cancel();
+    }
 
     // From here on the library's callbacks find no connection.
     auto closing_connections = std::move(connections);
@@ -206,6 +209,22 @@ void LocalServer::shutdown_on_io_thread() {
         }
         closed_handler(connection);
     }
+}
+
+void LocalServer::schedule_tcp_sweep() {
+    if (stopped || tcp_sweep_timer) {
+        return;
+    }
+    tcp_sweep_timer.emplace(*io_context, std::chrono::seconds(1));
+    tcp_sweep_timer->async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+        self->tcp_sweep_timer.reset();
+        if (error || self->stopped) {
+            return;
+        }
+        if (self->pcb->sweep_tcp_flows() != 0) {
+            self->schedule_tcp_sweep();
+        }
+    });
 }
 
 std::shared_ptr<RelayPool> LocalServer::new_relay_pool(const libquorvel::CreateConnectionArgs& args,
