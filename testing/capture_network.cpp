@@ -431,31 +431,26 @@ struct CaptureNetwork::Services {
                              });
     }
 
+    std::unique_ptr<tcp::acceptor> listen(const asio::ip::address& address, std::uint16_t port) {
+        auto acceptor = std::make_unique<tcp::acceptor>(io.io_context());
+        const tcp::endpoint endpoint(address, port);
+        acceptor->open(endpoint.protocol());
+        if (address.is_v6()) {
+            acceptor->set_option(asio::ip::v6_only(true));
+        }
+        acceptor->set_option(tcp::acceptor::reuse_address(true));
+        acceptor->bind(endpoint);
+        acceptor->listen();
+        return acceptor;
+    }
+
     // Made on a thread inside the peer namespace, so the sockets are the peer's.
     std::string open_all() {
         try {
             for (const char* address : {capture_echo_ipv4, capture_echo_ipv6}) {
                 const auto ip_address = asio::ip::make_address(address);
-                auto acceptor = std::make_unique<tcp::acceptor>(io.io_context());
-                const tcp::endpoint endpoint(ip_address, capture_echo_port);
-                acceptor->open(endpoint.protocol());
-                if (ip_address.is_v6()) {
-                    acceptor->set_option(asio::ip::v6_only(true));
-                }
-                acceptor->set_option(tcp::acceptor::reuse_address(true));
-                acceptor->bind(endpoint);
-                acceptor->listen();
-                acceptors.push_back(std::move(acceptor));
-                auto transfer = std::make_unique<tcp::acceptor>(io.io_context());
-                const tcp::endpoint transfer_endpoint(ip_address, capture_transfer_port);
-                transfer->open(transfer_endpoint.protocol());
-                if (ip_address.is_v6()) {
-                    transfer->set_option(asio::ip::v6_only(true));
-                }
-                transfer->set_option(tcp::acceptor::reuse_address(true));
-                transfer->bind(transfer_endpoint);
-                transfer->listen();
-                transfer_acceptors.push_back(std::move(transfer));
+                acceptors.push_back(listen(ip_address, capture_echo_port));
+                transfer_acceptors.push_back(listen(ip_address, capture_transfer_port));
                 const udp::endpoint datagram_endpoint(ip_address, capture_echo_port);
                 auto socket = std::make_unique<udp::socket>(io.io_context());
                 socket->open(datagram_endpoint.protocol());

@@ -337,30 +337,20 @@ private slots:
                 << address
                 << QStringList{QStringLiteral("tcp-stream"), address, echo, QStringLiteral("4000000")}
                 << QStringLiteral("tcp") << QString() << 0ULL;
-            QTest::addRow("the game half-closes, then the answer, %s", family)
-                << address << QStringList{QStringLiteral("tcp-answer"),
-                                          address,
-                                          transfer,
-                                          QStringLiteral("after-fin"),
-                                          QStringLiteral("1000000"),
-                                          QStringLiteral("3000000")}
-                << QStringLiteral("transfer") << QStringLiteral("after-fin") << 1000000ULL;
-            QTest::addRow("the game half-closes while the server sends, %s", family)
-                << address << QStringList{QStringLiteral("tcp-answer"),
-                                          address,
-                                          transfer,
-                                          QStringLiteral("while-sending"),
-                                          QStringLiteral("200000"),
-                                          QStringLiteral("4000000")}
-                << QStringLiteral("transfer") << QStringLiteral("while-sending") << 200000ULL;
-            QTest::addRow("the server closes first, %s", family)
-                << address << QStringList{QStringLiteral("tcp-answer"),
-                                          address,
-                                          transfer,
-                                          QStringLiteral("server-first"),
-                                          QStringLiteral("200000"),
-                                          QStringLiteral("2000000")}
-                << QStringLiteral("transfer") << QStringLiteral("server-first") << 200000ULL;
+            const auto answer_row = [&](const char* name, const char* mode, qulonglong upload,
+                                        qulonglong answer) {
+                QTest::addRow("%s, %s", name, family)
+                    << address << QStringList{QStringLiteral("tcp-answer"),
+                                              address,
+                                              transfer,
+                                              QString::fromUtf8(mode),
+                                              QString::number(upload),
+                                              QString::number(answer)}
+                    << QStringLiteral("transfer") << QString::fromUtf8(mode) << upload;
+            };
+            answer_row("the game half-closes, then the answer", "after-fin", 1000000, 3000000);
+            answer_row("the game half-closes while the server sends", "while-sending", 200000, 4000000);
+            answer_row("the server closes first", "server-first", 200000, 2000000);
         }
     }
 
