@@ -176,7 +176,9 @@ std::variant<TunPairConfig, std::string> read_tun_pair_configuration(const std::
     return parsed;
 }
 
-TunPairPacketDriver::TunPairPacketDriver(TunPairConfig configuration) : config(std::move(configuration)) {
+TunPairPacketDriver::TunPairPacketDriver(TunPairConfig configuration)
+    : config(std::move(configuration))
+    , queue(queue_limit) {
     if (!valid_device_name(config.stack_device) || !valid_device_name(config.wire_device) ||
         config.stack_device == config.wire_device) {
         failure = "the TUN pair needs two different device names";
@@ -225,7 +227,8 @@ void TunPairPacketDriver::stop_pump() noexcept {
 }
 
 void TunPairPacketDriver::pump() {
-    std::vector<std::uint8_t> packet(read_buffer_length);
+    // One buffer for every packet, with the Ethernet header's room in front of what is read.
+    std::vector<std::uint8_t> frame(ethernet_header_length + read_buffer_length);
     std::array<pollfd, 3> watched{{{stack_fd, POLLIN, 0}, {wire_fd, POLLIN, 0}, {stop_fd, POLLIN, 0}}};
     for (;;) {
         if (::poll(watched.data(), watched.size(), -1) < 0) {
@@ -243,33 +246,34 @@ void TunPairPacketDriver::pump() {
             }
             const std::uint32_t direction = side == 0 ? packet_sent_by_stack : packet_received_from_adapter;
             for (int i = 0; i < packets_per_turn; ++i) {
-                const auto n = ::read(watched[side].fd, packet.data(), packet.size());
+                const auto n =
+                    ::read(watched[side].fd, frame.data() + ethernet_header_length, read_buffer_length);
                 if (n <= 0) {
                     break;
                 }
-                take_packet(direction, {packet.data(), static_cast<std::size_t>(n)});
+                take_packet(direction, frame.data(), static_cast<std::size_t>(n));
             }
         }
     }
 }
 
-void TunPairPacketDriver::take_packet(std::uint32_t direction, std::span<const std::uint8_t> packet) {
+void TunPairPacketDriver::take_packet(std::uint32_t direction, std::uint8_t* frame,
+                                      std::size_t packet_length) {
     const bool sent = direction == packet_sent_by_stack;
-    if (packet.size() + ethernet_header_length > max_frame_length) {
+    if (packet_length + ethernet_header_length > max_frame_length) {
         const std::lock_guard lock(mutex);
         ++counts.dropped_too_long;
         return;
     }
-    std::array<std::uint8_t, max_frame_length> frame{};
+    const std::uint8_t* packet = frame + ethernet_header_length;
     const MacAddress& destination = sent ? wire_mac : adapter_mac;
     const MacAddress& source = sent ? adapter_mac : wire_mac;
-    std::copy(destination.begin(), destination.end(), frame.begin());
-    std::copy(source.begin(), source.end(), frame.begin() + 6);
-    const bool ipv6 = !packet.empty() && (packet[0] >> 4) == 6;
+    std::copy(destination.begin(), destination.end(), frame);
+    std::copy(source.begin(), source.end(), frame + 6);
+    const bool ipv6 = packet_length != 0 && (packet[0] >> 4) == 6;
     frame[12] = ipv6 ? 0x86 : 0x08;
     frame[13] = ipv6 ? 0xDD : 0x00;
-    std::copy(packet.begin(), packet.end(), frame.begin() + ethernet_header_length);
-    const std::span<const std::uint8_t> whole{frame.data(), packet.size() + ethernet_header_length};
+    const std::span<const std::uint8_t> whole{frame, packet_length + ethernet_header_length};
     {
         const std::lock_guard lock(mutex);
         if ((mode & direction) != 0) {
@@ -283,10 +287,17 @@ void TunPairPacketDriver::take_packet(std::uint32_t direction, std::span<const s
                 }
             }
             if (action == filter_action_divert) {
-                if (queue.size() >= queue_limit) {
+                if (queue_count >= queue_limit) {
                     ++counts.dropped_queue_full;
                 } else {
-                    queue.push_back({direction, filter_id, {whole.begin(), whole.end()}});
+                    QueuedFrame& slot = queue[(queue_head + queue_count) % queue_limit];
+                    if (slot.frame.capacity() < max_frame_length) {
+                        slot.frame.reserve(max_frame_length);
+                    }
+                    slot.frame.assign(whole.begin(), whole.end());
+                    slot.direction = direction;
+                    slot.filter_id = filter_id;
+                    ++queue_count;
                     ++counts.diverted;
                     set_event(event_fd);
                 }
@@ -296,7 +307,7 @@ void TunPairPacketDriver::take_packet(std::uint32_t direction, std::span<const s
     }
     // Passed frames cross to the other device, outside the lock: the program may be reading.
     const int target = sent ? wire_fd : stack_fd;
-    const bool written = ::write(target, packet.data(), packet.size()) == static_cast<ssize_t>(packet.size());
+    const bool written = ::write(target, packet, packet_length) == static_cast<ssize_t>(packet_length);
     const std::lock_guard lock(mutex);
     if (!written) {
         ++counts.write_failures;
@@ -314,7 +325,7 @@ TunPairPacketDriver::Counters TunPairPacketDriver::counters() const {
 
 std::size_t TunPairPacketDriver::queued() const {
     const std::lock_guard lock(mutex);
-    return queue.size();
+    return queue_count;
 }
 
 bool TunPairPacketDriver::is_driver_loaded() const {
@@ -338,7 +349,7 @@ bool TunPairPacketDriver::set_packet_event(AdapterHandle adapter, int event) {
     }
     const std::lock_guard lock(mutex);
     event_fd = event;
-    if (!queue.empty()) {
+    if (queue_count != 0) {
         set_event(event_fd);
     }
     return true;
@@ -358,7 +369,8 @@ bool TunPairPacketDriver::flush_adapter_queue(AdapterHandle adapter) {
         return false;
     }
     const std::lock_guard lock(mutex);
-    queue.clear();
+    queue_head = 0;
+    queue_count = 0;
     reset_event(event_fd);
     return true;
 }
@@ -386,19 +398,20 @@ std::size_t TunPairPacketDriver::read_packets(AdapterHandle adapter,
     const std::lock_guard lock(mutex);
     std::size_t count = 0;
     for (IntermediateBuffer* buffer : buffers) {
-        if (queue.empty() || buffer == nullptr) {
+        if (queue_count == 0 || buffer == nullptr) {
             break;
         }
-        const QueuedFrame& queued_frame = queue.front();
+        const QueuedFrame& queued_frame = queue[queue_head];
         std::memset(buffer, 0, offsetof(IntermediateBuffer, frame));
         buffer->device_flags = queued_frame.direction;
         buffer->length = std::uint32_t(queued_frame.frame.size());
         buffer->filter_id = queued_frame.filter_id;
         std::memcpy(buffer->frame, queued_frame.frame.data(), queued_frame.frame.size());
-        queue.pop_front();
+        queue_head = (queue_head + 1) % queue_limit;
+        --queue_count;
         ++count;
     }
-    if (queue.empty()) {
+    if (queue_count == 0) {
         reset_event(event_fd);
     }
     return count;

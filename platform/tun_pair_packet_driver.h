@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -96,7 +95,8 @@ private:
     };
 
     void pump();
-    void take_packet(std::uint32_t direction, std::span<const std::uint8_t> packet);
+    // `frame` holds the packet after room for the synthetic Ethernet header, written here.
+    void take_packet(std::uint32_t direction, std::uint8_t* frame, std::size_t packet_length);
     bool inject(AdapterHandle adapter, std::span<IntermediateBuffer* const> buffers, bool to_stack);
     void stop_pump() noexcept;
 
@@ -111,7 +111,11 @@ private:
     int event_fd = -1;
     bool has_table = false;
     std::vector<PacketFilter> table;
-    std::deque<QueuedFrame> queue;
+    // The frames waiting for the program, a ring of queue_limit slots from queue_head on; a
+    // slot keeps its storage once used, so queueing a frame allocates nothing after warm-up.
+    std::vector<QueuedFrame> queue;
+    std::size_t queue_head = 0;
+    std::size_t queue_count = 0;
     Counters counts;
 
     std::thread pump_thread;

@@ -5,7 +5,10 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
 
 #include <array>
@@ -17,7 +20,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <istream>
+#include <linux/filter.h>
+#include <linux/if_packet.h>
 #include <mutex>
+#include <net/ethernet.h>
+#include <net/if.h>
 #include <poll.h>
 #include <sched.h>
 #include <spawn.h>
@@ -117,6 +125,36 @@ std::vector<std::uint8_t> dns_answer(const std::uint8_t* query, std::size_t leng
     return answer;
 }
 
+// The transfer service's answer bytes; the test game makes the same.
+std::string answer_bytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>(i * 31 + 5);
+    }
+    return bytes;
+}
+
+// Accepts a packet (from its network header) only when it is TCP from the IPv4 or IPv6 port.
+std::array<sock_filter, 15> tcp_source_port_filter(std::uint16_t ipv4_port, std::uint16_t ipv6_port) {
+    return {{
+        BPF_STMT(BPF_LD | BPF_B | BPF_ABS, 0),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, 0xf0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0x40, 0, 5),
+        BPF_STMT(BPF_LD | BPF_B | BPF_ABS, 9),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 6, 0, 9),
+        BPF_STMT(BPF_LDX | BPF_B | BPF_MSH, 0),
+        BPF_STMT(BPF_LD | BPF_H | BPF_IND, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ipv4_port, 5, 6),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0x60, 0, 5),
+        BPF_STMT(BPF_LD | BPF_B | BPF_ABS, 6),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 6, 0, 3),
+        BPF_STMT(BPF_LD | BPF_H | BPF_ABS, 40),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ipv6_port, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, 0xffff),
+        BPF_STMT(BPF_RET | BPF_K, 0),
+    }};
+}
+
 } // namespace capture_network_detail
 
 using namespace capture_network_detail;
@@ -156,6 +194,151 @@ struct CaptureNetwork::Services {
     std::vector<std::unique_ptr<udp::socket>> dns_sockets;
     std::unique_ptr<udp::socket> discard_socket;
     std::atomic<std::uint64_t> discarded{0};
+    std::vector<std::unique_ptr<tcp::acceptor>> transfer_acceptors;
+    std::vector<TransferRecord> transfers;
+    std::unique_ptr<asio::posix::stream_descriptor> watcher;
+    std::atomic<std::uint64_t> watched{0};
+
+    void record(TransferRecord transfer) {
+        const std::lock_guard lock(mutex);
+        transfers.push_back(std::move(transfer));
+    }
+
+    // One connection of the transfer service: the header "MODE UPLOAD ANSWER", then the upload.
+    // after-fin answers once the client's FIN came; while-sending answers at once and closes
+    // after the client; server-first answers once the upload is whole and closes first.
+    struct Transfer : std::enable_shared_from_this<Transfer> {
+        Transfer(Services& owner, tcp::socket connected) : services(owner), socket(std::move(connected)) {}
+
+        void start() {
+            asio::async_read_until(socket, header, '\n',
+                                   [self = shared_from_this()](boost::system::error_code error, std::size_t) {
+                                       self->on_header(error);
+                                   });
+        }
+
+        void on_header(boost::system::error_code error) {
+            if (error) {
+                finish(error);
+                return;
+            }
+            std::istream in(&header);
+            std::size_t answer_size = 0;
+            in >> mode >> upload >> answer_size;
+            in.ignore(1);
+            received = header.size();
+            header.consume(header.size());
+            answer = answer_bytes(answer_size);
+            if (mode == "while-sending" || (mode == "server-first" && received >= upload)) {
+                write_answer();
+            }
+            read_more();
+        }
+
+        void read_more() {
+            socket.async_read_some(asio::buffer(chunk),
+                                   [self = shared_from_this()](boost::system::error_code error,
+                                                               std::size_t n) { self->on_read(error, n); });
+        }
+
+        void on_read(boost::system::error_code error, std::size_t n) {
+            if (error) {
+                read_end = error;
+                read_done = true;
+                if (error == asio::error::eof && mode == "after-fin") {
+                    write_answer();
+                }
+                close_when_done();
+                return;
+            }
+            received += n;
+            if (mode == "server-first" && !writing && received >= upload) {
+                write_answer();
+            }
+            read_more();
+        }
+
+        void write_answer() {
+            writing = true;
+            asio::async_write(socket, asio::buffer(answer),
+                              [self = shared_from_this()](boost::system::error_code error, std::size_t) {
+                                  self->write_error = error;
+                                  self->written = true;
+                                  boost::system::error_code ignored;
+                                  self->socket.shutdown(tcp::socket::shutdown_send, ignored);
+                                  self->close_when_done();
+                              });
+        }
+
+        // Done once reading has ended and the answer, if one was begun, is written.
+        void close_when_done() {
+            if (!read_done || (writing && !written)) {
+                return;
+            }
+            finish(read_end != asio::error::eof ? read_end : write_error);
+        }
+
+        void finish(boost::system::error_code error) {
+            if (finished) {
+                return;
+            }
+            finished = true;
+            const std::string end = !error                                   ? "eof"
+                                    : error == asio::error::connection_reset ? "reset"
+                                                                             : error.message();
+            services.record({mode, received, end});
+            boost::system::error_code ignored;
+            socket.close(ignored);
+        }
+
+        Services& services;
+        tcp::socket socket;
+        asio::streambuf header;
+        std::array<char, 65536> chunk{};
+        std::string mode;
+        std::size_t upload = 0;
+        std::size_t received = 0;
+        std::string answer;
+        bool writing = false;
+        bool written = false;
+        bool read_done = false;
+        bool finished = false;
+        boost::system::error_code read_end;
+        boost::system::error_code write_error;
+    };
+
+    void accept_transfers(tcp::acceptor& acceptor) {
+        acceptor.async_accept([this, &acceptor](boost::system::error_code error, tcp::socket socket) {
+            if (error) {
+                return;
+            }
+            boost::system::error_code ignored;
+            const auto remote = socket.remote_endpoint(ignored);
+            note("transfer", acceptor.local_endpoint(ignored).address(), remote.address(), remote.port());
+            std::make_shared<Transfer>(*this, std::move(socket))->start();
+            accept_transfers(acceptor);
+        });
+    }
+
+    void watch() {
+        watcher->async_wait(
+            asio::posix::stream_descriptor::wait_read, [this](boost::system::error_code error) {
+                if (error) {
+                    return;
+                }
+                std::array<std::uint8_t, 128> packet{};
+                sockaddr_ll from{};
+                socklen_t length = sizeof from;
+                while (::recvfrom(watcher->native_handle(), packet.data(), packet.size(), MSG_DONTWAIT,
+                                  reinterpret_cast<sockaddr*>(&from), &length) >= 0) {
+                    if (from.sll_pkttype != PACKET_OUTGOING) {
+                        watched.fetch_add(1, std::memory_order_relaxed);
+                    }
+                    length = sizeof from;
+                }
+                watch();
+            });
+    }
 
     void note(const char* service, const asio::ip::address& local, const asio::ip::address& peer,
               std::uint16_t port) {
@@ -248,21 +431,26 @@ struct CaptureNetwork::Services {
                              });
     }
 
+    std::unique_ptr<tcp::acceptor> listen(const asio::ip::address& address, std::uint16_t port) {
+        auto acceptor = std::make_unique<tcp::acceptor>(io.io_context());
+        const tcp::endpoint endpoint(address, port);
+        acceptor->open(endpoint.protocol());
+        if (address.is_v6()) {
+            acceptor->set_option(asio::ip::v6_only(true));
+        }
+        acceptor->set_option(tcp::acceptor::reuse_address(true));
+        acceptor->bind(endpoint);
+        acceptor->listen();
+        return acceptor;
+    }
+
     // Made on a thread inside the peer namespace, so the sockets are the peer's.
     std::string open_all() {
         try {
             for (const char* address : {capture_echo_ipv4, capture_echo_ipv6}) {
                 const auto ip_address = asio::ip::make_address(address);
-                auto acceptor = std::make_unique<tcp::acceptor>(io.io_context());
-                const tcp::endpoint endpoint(ip_address, capture_echo_port);
-                acceptor->open(endpoint.protocol());
-                if (ip_address.is_v6()) {
-                    acceptor->set_option(asio::ip::v6_only(true));
-                }
-                acceptor->set_option(tcp::acceptor::reuse_address(true));
-                acceptor->bind(endpoint);
-                acceptor->listen();
-                acceptors.push_back(std::move(acceptor));
+                acceptors.push_back(listen(ip_address, capture_echo_port));
+                transfer_acceptors.push_back(listen(ip_address, capture_transfer_port));
                 const udp::endpoint datagram_endpoint(ip_address, capture_echo_port);
                 auto socket = std::make_unique<udp::socket>(io.io_context());
                 socket->open(datagram_endpoint.protocol());
@@ -293,6 +481,9 @@ struct CaptureNetwork::Services {
             for (auto& acceptor : acceptors) {
                 accept(*acceptor);
             }
+            for (auto& acceptor : transfer_acceptors) {
+                accept_transfers(*acceptor);
+            }
             for (auto& socket : echo_sockets) {
                 echo_datagrams(*socket);
             }
@@ -314,6 +505,8 @@ struct CaptureNetwork::Services {
         std::promise<void> closed;
         asio::post(io.io_context(), [this, &closed] {
             acceptors.clear();
+            transfer_acceptors.clear();
+            watcher.reset();
             echo_sockets.clear();
             dns_sockets.clear();
             discard_socket.reset();
@@ -390,6 +583,7 @@ CaptureNetwork::build(const std::string& stack_device, const std::string& wire_d
     if (!peer_failure.empty()) {
         return peer_failure;
     }
+    network->wire_device = wire_device;
     network->services = std::make_shared<Services>();
     if (auto opened = network->in_peer([&] { return network->services->open_all(); }); !opened.empty()) {
         return opened;
@@ -406,9 +600,49 @@ std::uint64_t CaptureNetwork::discarded() const {
     return services->discarded.load(std::memory_order_relaxed);
 }
 
+std::vector<TransferRecord> CaptureNetwork::transfers() const {
+    const std::lock_guard lock(services->mutex);
+    return services->transfers;
+}
+
 void CaptureNetwork::clear_contacts() {
     const std::lock_guard lock(services->mutex);
     services->contacts.clear();
+    services->transfers.clear();
+}
+
+std::string CaptureNetwork::watch_tcp_source_ports(std::uint16_t ipv4_port, std::uint16_t ipv6_port) {
+    return in_peer([&]() -> std::string {
+        const int fd = ::socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, htons(ETH_P_ALL));
+        if (fd < 0) {
+            return errno_text("packet socket");
+        }
+        auto program = tcp_source_port_filter(ipv4_port, ipv6_port);
+        const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+        sockaddr_ll where{};
+        where.sll_family = AF_PACKET;
+        where.sll_protocol = htons(ETH_P_ALL);
+        where.sll_ifindex = static_cast<int>(::if_nametoindex(wire_device.c_str()));
+        if (::setsockopt(fd, SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof filter) != 0 ||
+            ::bind(fd, reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0) {
+            auto failure = errno_text("watching " + wire_device);
+            ::close(fd);
+            return failure;
+        }
+        std::promise<void> installed;
+        asio::post(services->io.io_context(), [this, fd, &installed] {
+            services->watcher =
+                std::make_unique<asio::posix::stream_descriptor>(services->io.io_context(), fd);
+            services->watch();
+            installed.set_value();
+        });
+        installed.get_future().wait();
+        return {};
+    });
+}
+
+std::uint64_t CaptureNetwork::watched_tcp_segments() const {
+    return services->watched.load(std::memory_order_relaxed);
 }
 
 void CaptureNetwork::send_from_echo(const udp::endpoint& to, const std::vector<std::uint8_t>& payload) {

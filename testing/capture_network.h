@@ -24,19 +24,30 @@ inline constexpr const char* capture_client_ipv6 = "fd77::2";
 inline constexpr const char* capture_echo_ipv4 = "45.10.20.30";
 inline constexpr const char* capture_echo_ipv6 = "2a0c:77::30";
 inline constexpr std::uint16_t capture_echo_port = 7000;
+// A TCP service of the echo addresses that reads an upload and sends an answer, closing in the order
+// the client's header asks for (see CaptureNetwork::transfers).
+inline constexpr std::uint16_t capture_transfer_port = 7001;
 // A UDP port of the echo addresses that takes datagrams without answering, counting them.
 inline constexpr std::uint16_t capture_discard_port = 9;
 inline constexpr const char* capture_dns_first = "45.10.20.53";
 inline constexpr const char* capture_dns_second = "45.10.20.54";
 inline constexpr std::uint16_t capture_dns_port = 53;
 
-// One arrival at a peer service: "tcp", "udp" or "dns", the service's own address it came to,
+// One arrival at a peer service: "tcp", "transfer", "udp" or "dns", the service's own address it came to,
 // and the sender's address and port.
 struct PeerContact {
     std::string service;
     std::string local;
     boost::asio::ip::address peer;
     std::uint16_t peer_port = 0;
+};
+
+// One connection the transfer service served: the mode its header named, the upload bytes it read
+// and how reading ended ("eof", "reset" or the error's text).
+struct TransferRecord {
+    std::string mode;
+    std::size_t received = 0;
+    std::string end;
 };
 
 class CaptureNetwork {
@@ -52,7 +63,13 @@ public:
     [[nodiscard]] std::vector<PeerContact> contacts() const;
     // Datagrams the discard port took (they are not contacts).
     [[nodiscard]] std::uint64_t discarded() const;
+    [[nodiscard]] std::vector<TransferRecord> transfers() const;
+    // Clears the contacts and the transfer records.
     void clear_contacts();
+    // From now on, counts TCP segments that reach the peer from the given source port (IPv4 and
+    // IPv6 each its own; host order): segments that should never have left the client.
+    std::string watch_tcp_source_ports(std::uint16_t ipv4_port, std::uint16_t ipv6_port);
+    [[nodiscard]] std::uint64_t watched_tcp_segments() const;
     // A datagram from the UDP echo's own socket on the address family of `to`.
     void send_from_echo(const boost::asio::ip::udp::endpoint& to, const std::vector<std::uint8_t>& payload);
 
@@ -66,6 +83,7 @@ private:
 
     struct Peer;
     std::unique_ptr<Peer> peer;
+    std::string wire_device;
     std::shared_ptr<Services> services;
 };
 

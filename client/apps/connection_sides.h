@@ -43,6 +43,8 @@ struct tcp_side {
     std::array<LocalBuffer, 2> read_buffers;
     // Bit i is set while a receive into read_buffers[i] is pending.
     std::uint32_t read_busy = 0;
+    // Packet-filter capture: which redirect-table entry of the game's port is this connection's.
+    std::uint64_t redirect_serial = 0;
 };
 
 // A redirected UDP flow: where replies go back to the game.

@@ -16,6 +16,7 @@
 
 #include <mutex>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <utility>
 #include <variant>
 
@@ -30,6 +31,22 @@ std::weak_ptr<LocalServer> current_local_server;
 void check(const boost::system::error_code& error, const char* step) {
     if (error) {
         throw boost::system::system_error(error, step);
+    }
+}
+
+// Every redirected datagram of every game passes this one socket: a short stall of the I/O thread
+// at tens of thousands of datagrams a second must not overflow it. Past the system's limit where
+// the program may (it runs elevated), within it otherwise.
+constexpr int udp_socket_buffer_size = 8 << 20;
+
+void enlarge_buffers(boost::asio::ip::udp::socket& socket) {
+    for (const auto& [forced, plain] :
+         {std::pair{SO_RCVBUFFORCE, SO_RCVBUF}, std::pair{SO_SNDBUFFORCE, SO_SNDBUF}}) {
+        if (::setsockopt(socket.native_handle(), SOL_SOCKET, forced, &udp_socket_buffer_size,
+                         sizeof udp_socket_buffer_size) != 0) {
+            ::setsockopt(socket.native_handle(), SOL_SOCKET, plain, &udp_socket_buffer_size,
+                         sizeof udp_socket_buffer_size);
+        }
     }
 }
 
@@ -121,6 +138,7 @@ LocalServerPorts LocalServer::start() {
         check(error, "set_option");
         udp_socket->bind(udp::endpoint(boost::asio::ip::address_v6::any(), 0), error);
         check(error, "bind");
+        enlarge_buffers(*udp_socket);
         const auto local = udp_socket->local_endpoint(error);
         check(error, "local_endpoint");
         async_read_udp_socket(0);
@@ -189,6 +207,9 @@ void LocalServer::shutdown_on_io_thread() {
     if (udp_socket) {
         udp_socket->close(ignored);
     }
+    if (tcp_sweep_timer) {
+        tcp_sweep_timer->cancel();
+    }
 
     // From here on the library's callbacks find no connection.
     auto closing_connections = std::move(connections);
@@ -206,6 +227,22 @@ void LocalServer::shutdown_on_io_thread() {
         }
         closed_handler(connection);
     }
+}
+
+void LocalServer::schedule_tcp_sweep() {
+    if (stopped || tcp_sweep_timer) {
+        return;
+    }
+    tcp_sweep_timer.emplace(*io_context, std::chrono::seconds(1));
+    tcp_sweep_timer->async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+        self->tcp_sweep_timer.reset();
+        if (error || self->stopped) {
+            return;
+        }
+        if (self->pcb->sweep_tcp_flows() != 0) {
+            self->schedule_tcp_sweep();
+        }
+    });
 }
 
 std::shared_ptr<RelayPool> LocalServer::new_relay_pool(const libquorvel::CreateConnectionArgs& args,

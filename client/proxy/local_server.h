@@ -11,6 +11,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <array>
 #include <atomic>
@@ -198,6 +199,9 @@ private:
     void on_udp_payload_received(Connection& connection, const udp_side& udp, const char* data,
                                  std::size_t length);
     void shutdown_on_io_thread();
+    // Packet-filter mode: sweeps the redirect table's closed and released TCP entries once a
+    // second while any remain.
+    void schedule_tcp_sweep();
     // The connection for the id unless it is closing.
     [[nodiscard]] std::shared_ptr<Connection> live_connection(std::uint32_t id) const;
 
@@ -210,6 +214,7 @@ private:
     std::optional<boost::asio::ip::tcp::acceptor> tcp4_listener;
     std::optional<boost::asio::ip::tcp::acceptor> tcp6_listener;
     std::optional<boost::asio::ip::udp::socket> udp_socket;
+    std::optional<boost::asio::steady_timer> tcp_sweep_timer;
     std::array<UdpSlot, 2> udp_slots;
     // Reused for payload on its way to the games; a buffer is free again once no queue holds it.
     std::vector<LocalBuffer> downstream_buffers;

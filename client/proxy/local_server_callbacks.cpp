@@ -151,9 +151,16 @@ void LocalServer::on_connection_closed(std::uint32_t id) {
             }
             tcp.socket->close(ignored);
         }
-        pcb->remove_tcp_flow(
-            TcpPcbKey{static_cast<std::uint8_t>(connection->conn.local_address.is_v4() ? 1 : 0),
-                      connection->conn.app_port});
+        const TcpPcbKey key{static_cast<std::uint8_t>(connection->conn.local_address.is_v4() ? 1 : 0),
+                            connection->conn.app_port};
+        if (mode == DivertDriver::packet_filter) {
+            // The socket may still be sending its last segments and FIN: the capture engine
+            // rewrites them until the close is over, then the sweep removes the entry.
+            pcb->release_tcp_flow(key, tcp.redirect_serial);
+            schedule_tcp_sweep();
+        } else {
+            pcb->remove_tcp_flow(key);
+        }
     } else if (connection->protocol == libquorvel::connection_protocol_udp) {
         pcb->remove_udp_flow(UdpPcbKey{connection->conn.app_port, connection->conn.remote_address});
     }

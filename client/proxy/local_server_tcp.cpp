@@ -169,6 +169,7 @@ void LocalServer::serve_tcp_connection(const boost::local_shared_ptr<tcp::socket
         (entry->rule->attributes & ProxyRule::attribute_launcher) != 0, log_duration);
     tcp_side side;
     side.socket = socket;
+    side.redirect_serial = entry->serial;
     connection->side = std::move(side);
     connection->conn = ConnectionEndpoints(entry->conn);
     connections[pool->id()] = connection;

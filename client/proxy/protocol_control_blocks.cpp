@@ -2,6 +2,7 @@
 
 #include "client/app/log.h"
 #include "client/apps/connection.h"
+#include "client/proxy/tcp_redirect_state.h"
 
 #include <boost/container_hash/hash.hpp>
 
@@ -62,6 +63,30 @@ std::optional<TcpPcb> ProtocolControlBlocks::find_tcp_flow(const TcpPcbKey& key)
 void ProtocolControlBlocks::remove_tcp_flow(const TcpPcbKey& key) {
     const std::lock_guard lock(tcp_lock);
     tcp.erase(key);
+}
+
+void ProtocolControlBlocks::release_tcp_flow(const TcpPcbKey& key, std::uint64_t serial) {
+    const std::lock_guard lock(tcp_lock);
+    if (const auto found = tcp.find(key); found != tcp.end() && found->second.serial == serial) {
+        found->second.released = true;
+    }
+}
+
+std::size_t ProtocolControlBlocks::sweep_tcp_flows() {
+    const std::lock_guard lock(tcp_lock);
+    std::size_t remaining = 0;
+    for (auto item = tcp.begin(); item != tcp.end();) {
+        TcpPcb& entry = item->second;
+        const bool closed = entry.state == std::uint32_t(TcpRedirectState::closed);
+        if ((closed && ++entry.closed_sweeps > closed_linger_sweeps) ||
+            (entry.released && ++entry.released_sweeps > released_limit_sweeps)) {
+            item = tcp.erase(item);
+            continue;
+        }
+        remaining += closed || entry.released ? 1 : 0;
+        ++item;
+    }
+    return remaining;
 }
 
 bool ProtocolControlBlocks::register_udp_flow(const UdpPcbKey& key, const UdpPcb& description) {

@@ -34,12 +34,31 @@ struct TcpPcbKeyHash {
     [[nodiscard]] std::size_t operator()(const TcpPcbKey& key) const noexcept;
 };
 
+// One direction's close of a redirected connection, as the packet-filter engine sees it.
+struct TcpClosingSide {
+    bool fin = false;
+    // The other side has acknowledged the FIN.
+    bool acked = false;
+    // The sequence number the FIN takes up.
+    std::uint32_t fin_sequence = 0;
+};
+
 struct TcpPcb {
     // Not owned: apps live for the whole process.
     App* app = nullptr;
     ProxyConn conn;
-    // Handshake tracking of the packet-filter engine; an entry back at 0 is removed.
+    // Handshake and close tracking of the packet-filter engine (TcpRedirectState).
     std::uint32_t state = 0;
+    // Packet-filter mode: tells this connection from a later one on the same game port.
+    std::uint64_t serial = 0;
+    TcpClosingSide game_side;
+    TcpClosingSide server_side;
+    // Sweeps of the local server since the connection closed; the entry goes after a few.
+    std::uint32_t closed_sweeps = 0;
+    // The local server has let go of the connection (its relay closed): sweeps since then. An
+    // entry whose close the engine never sees goes after a bounded number.
+    bool released = false;
+    std::uint32_t released_sweeps = 0;
     std::shared_ptr<ProxyConnOwner> owner;
     std::shared_ptr<ProxyRule> rule;
     // The flow-filter driver's id of the connection; 0 in packet-filter mode.
@@ -117,6 +136,19 @@ struct ProtocolControlBlocks {
     [[nodiscard]] std::optional<TcpPcb> find_tcp_flow(const TcpPcbKey& key);
     void remove_tcp_flow(const TcpPcbKey& key);
 
+    // Packet-filter mode. The engine follows a redirected connection to its end; the local server
+    // must not remove the entry while its socket is still closing, or the last segments would
+    // leave unrewritten. It releases the entry instead and sweeps the table once a second.
+    static constexpr std::uint32_t closed_linger_sweeps = 3;
+    static constexpr std::uint32_t released_limit_sweeps = 120;
+    // Server side: the connection of this serial is no longer carried; nothing for another one.
+    void release_tcp_flow(const TcpPcbKey& key, std::uint64_t serial);
+    // Server side, once a second: removes entries closed for `closed_linger_sweeps` sweeps and
+    // released ones after `released_limit_sweeps`; answers how many closed or released remain.
+    std::size_t sweep_tcp_flows();
+    // Engine side, under tcp_lock: a serial no entry of this table has had.
+    [[nodiscard]] std::uint64_t next_tcp_serial() noexcept { return ++last_tcp_serial; }
+
     // Engine side: finds or creates the entry and, unless a live connection carries it or its
     // connection is being created, overwrites its description. False when left unchanged.
     bool register_udp_flow(const UdpPcbKey& key, const UdpPcb& description);
@@ -139,6 +171,7 @@ struct ProtocolControlBlocks {
 private:
     // Datagrams dropped because the queue was full; only the first drop is logged.
     std::uint64_t dropped_datagrams = 0;
+    std::uint64_t last_tcp_serial = 0;
 };
 
 } // namespace quorvel

@@ -14,6 +14,9 @@ enum class TcpRedirectState : std::uint32_t {
     established = 3, // the game acknowledged
     fin_once = 4,    // one side sent a FIN
     fin_twice = 5,   // the second FIN was seen
+    // Both FINs acknowledged, or a reset: the connection is over, but its entry lingers so that
+    // retransmissions and segments still on their way are rewritten rather than leaking out.
+    closed = 6,
 };
 
 inline constexpr std::uint16_t tcp_flag_fin = 0x100;

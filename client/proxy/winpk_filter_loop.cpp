@@ -72,6 +72,7 @@ void WinpkFilterThread::run_winpktfilter() {
         // Anything else would end the process; the stop work must always see the end.
         log_error("[Proxy] WinpkFilter thread interrupted: unknown exception");
     }
+    capturing.store(false);
     if (entered) {
         log_debug("[Proxy] Leave: WinpkFilter thread");
     }
@@ -167,6 +168,7 @@ bool WinpkFilterThread::wait_for_packets(const QList<WinpkFilterAdapter*>& adapt
     for (const WinpkFilterAdapter* adapter : adapters) {
         events.push_back(adapter->packet_event());
     }
+    capturing.store(true);
     while (!stopping.load()) {
         QCoreApplication::processEvents();
         if (dns_override_changed.exchange(false)) {

@@ -57,9 +57,43 @@ void recalc_checksums(const IpPacketView& packet, std::uint8_t* tcp) noexcept {
     }
 }
 
-std::uint32_t next_fin_state(std::uint32_t state) noexcept {
-    return state == state_value(State::fin_once) ? state_value(State::fin_twice)
-                                                 : state_value(State::fin_once);
+std::uint32_t read_u32(const std::uint8_t* at) noexcept {
+    return (std::uint32_t(at[0]) << 24) | (std::uint32_t(at[1]) << 16) | (std::uint32_t(at[2]) << 8) | at[3];
+}
+
+// A FIN of one side: the sequence number it takes up is remembered, so that its retransmission
+// counts once and the other side's acknowledgment of it can be told.
+void note_fin(TcpClosingSide& side, const IpPacketView& packet, const std::uint8_t* tcp) noexcept {
+    side.fin = true;
+    side.fin_sequence = read_u32(tcp + 4) + std::uint32_t(packet.tcp_payload_length(tcp));
+}
+
+// An acknowledgment from the other side that covers the FIN.
+void note_ack(TcpClosingSide& side, std::uint16_t flags, const std::uint8_t* tcp) noexcept {
+    if (side.fin && (flags & tcp_flag_ack) != 0 &&
+        std::int32_t(read_u32(tcp + 8) - (side.fin_sequence + 1)) >= 0) {
+        side.acked = true;
+    }
+}
+
+// The state after a segment of either side: a FIN per direction (retransmissions do not count
+// twice) and the end once both FINs are acknowledged.
+void follow_close(TcpPcb& entry) noexcept {
+    if (entry.state == state_value(State::closed)) {
+        return;
+    }
+    if (entry.game_side.acked && entry.server_side.acked) {
+        entry.state = state_value(State::closed);
+    } else if (entry.game_side.fin && entry.server_side.fin) {
+        entry.state = state_value(State::fin_twice);
+    } else if (entry.game_side.fin || entry.server_side.fin) {
+        entry.state = state_value(State::fin_once);
+    }
+}
+
+bool carries_data(std::uint32_t state) noexcept {
+    return state == state_value(State::established) || state == state_value(State::fin_once) ||
+           state == state_value(State::fin_twice) || state == state_value(State::closed);
 }
 
 } // namespace
@@ -74,16 +108,13 @@ bool WinpkFilterThread::redirect_app_tcp_packet(App& app, const ProxyConn& conne
     const TcpPcbKey key{std::uint8_t(ipv4 ? 1 : 0), connection.local_port};
     {
         std::unique_lock lock(redirect_table->tcp_lock);
-        TcpPcb& entry = redirect_table->tcp[key];
+        const auto found = redirect_table->tcp.find(key);
         if ((flags & tcp_flag_syn) != 0) {
             // A game accepting a connection answers SYN+ACK: that connection is not ours to carry.
             if ((flags & tcp_flag_ack) != 0) {
                 return false;
             }
             if (!ipv4 && !can_proxify_ipv6(app)) {
-                if (entry.state == state_value(State::none)) {
-                    redirect_table->tcp.erase(key);
-                }
                 if (logging_enabled()) {
                     log_debug_fmt(
                         log_format("[Proxy] Received SYN from app at :%1% will not be proxifed, because "
@@ -97,66 +128,74 @@ bool WinpkFilterThread::redirect_app_tcp_packet(App& app, const ProxyConn& conne
                     log_format("[Proxy] Received SYN from proxified application at local port %1% to %2%") %
                     connection.local_port % connection.remote_address.to_string());
             }
+            TcpPcb& entry = found != redirect_table->tcp.end() ? found->second : redirect_table->tcp[key];
+            // A retransmitted SYN is the same connection; any other SYN on the port starts anew.
+            const bool retransmitted = (entry.state == state_value(State::syn_sent) ||
+                                        entry.state == state_value(State::syn_acked)) &&
+                                       entry.conn == connection;
+            if (!retransmitted) {
+                entry = TcpPcb{};
+                entry.serial = redirect_table->next_tcp_serial();
+            }
             entry.app = &app;
             entry.conn = connection;
             entry.owner = owner;
             entry.rule = rule;
             entry.state = state_value(State::syn_sent);
-        } else if ((flags & tcp_flag_fin) != 0) {
-            if (logging_enabled()) {
-                log_debug_fmt(log_format("[Proxy] Received FIN from proxied application at local port %1%") %
-                              connection.local_port);
-            }
-            entry.state = next_fin_state(entry.state);
-        } else if ((flags & tcp_flag_rst) != 0) {
-            if (logging_enabled()) {
-                log_debug_fmt(log_format("[Proxy] Received RST from proxied application at local port %1%") %
-                              connection.local_port);
-            }
-            redirect_table->tcp.erase(key);
-        } else if ((flags & tcp_flag_ack) == 0) {
-            if (entry.state == state_value(State::none)) {
-                redirect_table->tcp.erase(key);
-            }
-            return false;
-        } else {
-            switch (State(entry.state)) {
-            case State::none:
-                redirect_table->tcp.erase(key);
-                lock.unlock();
-                if (!ipv4 && !can_proxify_ipv6(app)) {
-                    if (logging_enabled()) {
-                        log_debug("[Proxy] Intercepted direct connection will not be interrupted, because "
-                                  "connection is IPv6, but assigned FS cannot proxify IPv6");
-                    }
-                    return false;
-                }
-                if (logging_enabled()) {
-                    log_debug(
-                        "[Proxy] Intercepted direct connection will be interrupted because it should be "
-                        "proxied");
-                }
-                reset_direct_connection(request, packet, tcp, stack_queue);
-                return true;
-            case State::syn_sent:
+        } else if (found == redirect_table->tcp.end()) {
+            // No relayed connection on this port: a direct one, or one long over. Nothing is
+            // recorded for it, so the local server's answer can never meet an empty entry.
+            if ((flags & tcp_flag_rst) != 0) {
                 return false;
-            case State::syn_acked:
+            }
+            if ((flags & tcp_flag_ack) == 0) {
+                return false;
+            }
+            lock.unlock();
+            if (!ipv4 && !can_proxify_ipv6(app)) {
+                if (logging_enabled()) {
+                    log_debug("[Proxy] Intercepted direct connection will not be interrupted, because "
+                              "connection is IPv6, but assigned FS cannot proxify IPv6");
+                }
+                return false;
+            }
+            if (logging_enabled()) {
+                log_debug("[Proxy] Intercepted direct connection will be interrupted because it should be "
+                          "proxied");
+            }
+            reset_direct_connection(request, packet, tcp, stack_queue);
+            return true;
+        } else {
+            TcpPcb& entry = found->second;
+            if ((flags & (tcp_flag_rst | tcp_flag_ack)) == tcp_flag_ack &&
+                entry.state == state_value(State::syn_acked)) {
                 if (logging_enabled()) {
                     log_debug_fmt(
                         log_format("[Proxy] Received ACK from proxied application at local port %1%") %
                         connection.local_port);
                 }
                 entry.state = state_value(State::established);
-                break;
-            case State::established:
-            case State::fin_once:
-                break;
-            case State::fin_twice:
-                redirect_table->tcp.erase(key);
-                break;
-            default:
-                return false;
             }
+            if ((flags & tcp_flag_rst) != 0) {
+                if (logging_enabled()) {
+                    log_debug_fmt(
+                        log_format("[Proxy] Received RST from proxied application at local port %1%") %
+                        connection.local_port);
+                }
+                // The entry lingers: the local server's segments already on their way still need it.
+                entry.state = state_value(State::closed);
+            } else if ((flags & tcp_flag_ack) == 0 || !carries_data(entry.state)) {
+                return false;
+            } else if ((flags & tcp_flag_fin) != 0) {
+                if (logging_enabled()) {
+                    log_debug_fmt(
+                        log_format("[Proxy] Received FIN from proxied application at local port %1%") %
+                        connection.local_port);
+                }
+                note_fin(entry.game_side, packet, tcp);
+            }
+            note_ack(entry.server_side, flags, tcp);
+            follow_close(entry);
         }
     }
     swap_ethernet_addresses(request.buffer->frame);
@@ -201,7 +240,8 @@ bool WinpkFilterThread::return_local_server_tcp_packet(const platform::PacketReq
         }
         TcpPcb& entry = found->second;
         if ((flags & tcp_flag_syn) != 0 && (flags & tcp_flag_ack) != 0) {
-            if (entry.state != state_value(State::syn_sent)) {
+            // A retransmitted SYN+ACK is rewritten like the first one.
+            if (entry.state != state_value(State::syn_sent) && entry.state != state_value(State::syn_acked)) {
                 return false;
             }
             entry.state = state_value(State::syn_acked);
@@ -210,28 +250,36 @@ bool WinpkFilterThread::return_local_server_tcp_packet(const platform::PacketReq
                     log_format("[Proxy] Received SYN+ACK from LS to application at local port %1%") %
                     game_port);
             }
-        } else if ((flags & tcp_flag_fin) != 0) {
-            if (logging_enabled()) {
-                log_debug_fmt(log_format("[Proxy] Received FIN from LS to application at local port %1%") %
-                              game_port);
+        } else if (entry.state == state_value(State::syn_sent) || entry.state == state_value(State::none)) {
+            // A reset of a connection the local server never took: it goes back to the game too.
+            if ((flags & tcp_flag_rst) == 0) {
+                return false;
             }
-            entry.state = next_fin_state(entry.state);
-        } else if ((flags & tcp_flag_rst) != 0) {
             if (logging_enabled()) {
                 log_debug_fmt(log_format("[Proxy] Received RST from LS to application at local port %1%") %
                               game_port);
             }
-            entry.state = state_value(State::none);
-        } else if (entry.state == state_value(State::fin_twice) && (flags & tcp_flag_ack) != 0) {
-            entry.state = state_value(State::none);
-        } else if (entry.state != state_value(State::established) &&
-                   entry.state != state_value(State::fin_once)) {
-            return false;
+            entry.state = state_value(State::closed);
+        } else {
+            if ((flags & tcp_flag_fin) != 0) {
+                if (logging_enabled()) {
+                    log_debug_fmt(
+                        log_format("[Proxy] Received FIN from LS to application at local port %1%") %
+                        game_port);
+                }
+                note_fin(entry.server_side, packet, tcp);
+            } else if ((flags & tcp_flag_rst) != 0) {
+                if (logging_enabled()) {
+                    log_debug_fmt(
+                        log_format("[Proxy] Received RST from LS to application at local port %1%") %
+                        game_port);
+                }
+                entry.state = state_value(State::closed);
+            }
+            note_ack(entry.game_side, flags, tcp);
+            follow_close(entry);
         }
         connection = entry.conn;
-        if (entry.state == state_value(State::none)) {
-            redirect_table->tcp.erase(found);
-        }
     }
     swap_ethernet_addresses(request.buffer->frame);
     set_addresses(packet, connection.remote_address, connection.local_address);

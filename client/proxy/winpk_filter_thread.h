@@ -236,7 +236,11 @@ public:
     }
 
     [[nodiscard]] int mode() const noexcept { return mode_; }
-    [[nodiscard]] bool is_running() const noexcept { return running.load(); }
+    // Started and capturing: in packet-filter mode only once the capture thread has the adapters
+    // diverting, so traffic from then on is seen.
+    [[nodiscard]] bool is_running() const noexcept {
+        return running.load() && (mode_ == mode_flow_filter || capturing.load());
+    }
     // Network order; 0 while unset.
     [[nodiscard]] std::uint16_t tcp_server_port_v4() const noexcept { return tcp_port_v4; }
     [[nodiscard]] std::uint16_t tcp_server_port_v6() const noexcept { return tcp_port_v6; }
@@ -392,6 +396,8 @@ private:
     [[nodiscard]] std::uint16_t local_udp_port() const noexcept;
 
     std::atomic<bool> running{false};
+    // The packet-filter capture thread has its adapters diverting and waits for their packets.
+    std::atomic<bool> capturing{false};
     std::atomic<bool> stopping{false};
     const std::uint32_t own_process_id;
     const int mode_;

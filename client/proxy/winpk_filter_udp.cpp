@@ -201,25 +201,24 @@ bool WinpkFilterThread::redirect_app_udp_packet(App& app, const ProxyConn& conne
             }
             const std::unique_lock creation(*entry.is_connection_being_created, std::try_to_lock);
             if (!creation.owns_lock()) {
+                // The local server is making this flow's connection: the datagram joins the
+                // others it serves once the connection exists, rather than being lost.
                 log_warning(
                     "[Proxy] New connection creation will not be initiated, because already there is a "
                     "connection with the same endpoints under construction");
-                if (key) {
-                    udp_fragments.buffers.erase(*key);
+            } else {
+                entry.app = &app;
+                entry.conn = connection;
+                entry.owner = owner;
+                entry.rule = rule;
+                entry.first_packet_time.reset();
+                if (batch_time) {
+                    entry.first_packet_time = std::chrono::steady_clock::time_point(
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::nanoseconds(*batch_time)));
                 }
-                return true;
+                first_packet = true;
             }
-            entry.app = &app;
-            entry.conn = connection;
-            entry.owner = owner;
-            entry.rule = rule;
-            entry.first_packet_time.reset();
-            if (batch_time) {
-                entry.first_packet_time = std::chrono::steady_clock::time_point(
-                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                        std::chrono::nanoseconds(*batch_time)));
-            }
-            first_packet = true;
         }
     }
     if (first_packet && logging_enabled()) {

@@ -5,7 +5,17 @@
 //
 //   tcp ADDRESS PORT SIZE          one connection, SIZE bytes echoed
 //   udp ADDRESS PORT SIZE COUNT    COUNT datagrams of SIZE bytes echoed (DF clear, so large ones
-//                                  leave in fragments)
+//                                  leave in fragments); each reply must come from ADDRESS PORT
+//   tcp-stream ADDRESS PORT SIZE   SIZE bytes to an echo while reading its answer, then a
+//                                  half-close; all of it must come back, then the echo's FIN
+//   tcp-answer ADDRESS PORT MODE UPLOAD ANSWER
+//                                  UPLOAD bytes to a transfer service that answers ANSWER bytes,
+//                                  then the answer read to its FIN. MODE after-fin: the game
+//                                  half-closes after its upload, the answer follows; while-sending:
+//                                  the game half-closes once the answer is under way; server-first:
+//                                  the service closes first, the game after it
+//   udp-burst ADDRESS PORT SIZE COUNT  COUNT datagrams of SIZE bytes at once on a connected
+//                                  socket, then every echo; "replies N from ADDRESS PORT"
 //   udp-linger ADDRESS PORT SECONDS  one datagram echoed, then "stray N" for every datagram that
 //                                  still arrives within SECONDS
 //   tcp-hold ADDRESS PORT SECONDS  a connection echoing a line every 100 ms; when it is reset,
@@ -14,13 +24,16 @@
 //                                  answers awaited; "sent N"
 //   dns SERVER NAME                one A query (IPv4); "answer ADDRESS from SERVER"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -96,6 +109,160 @@ int fail(const std::string& what) {
     return 1;
 }
 
+// Long transfers under load may stall for a while; a dead path still ends the run.
+constexpr int stream_wait_ms = 20000;
+
+// Compares what arrived with the next bytes of `expected`; false for bytes beyond or unlike them.
+bool matches(const std::string& expected, std::size_t& matched, const char* data, std::size_t length) {
+    if (matched + length > expected.size() || expected.compare(matched, length, data, length) != 0) {
+        return false;
+    }
+    matched += length;
+    return true;
+}
+
+std::string progress(std::size_t matched, std::size_t size) {
+    return std::to_string(matched) + " of " + std::to_string(size) + " bytes";
+}
+
+// Reads the rest of `expected` and then the peer's FIN; empty when both came, else what went wrong.
+std::string read_to_fin(int fd, const std::string& expected, std::size_t matched) {
+    char chunk[65536];
+    for (;;) {
+        const auto n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n == 0) {
+            return matched == expected.size() ? "" : "FIN after " + progress(matched, expected.size());
+        }
+        if (n < 0) {
+            return std::string(errno == ECONNRESET ? "reset" : "read failed") + " after " +
+                   progress(matched, expected.size());
+        }
+        if (!matches(expected, matched, chunk, static_cast<std::size_t>(n))) {
+            return "wrong bytes after " + progress(matched, expected.size());
+        }
+    }
+}
+
+bool send_all(int fd, const std::string& bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const auto n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) {
+            return false;
+        }
+        sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int connect_stream(const Target& target) {
+    const int fd = open_socket(target.family, SOCK_STREAM, stream_wait_ms);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&target.address), target.length) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    print_local(fd);
+    return fd;
+}
+
+// Sends while reading the echo, so neither side's buffers fill; half-closes once all is sent.
+int run_tcp_stream(const Target& target, std::size_t size) {
+    const int fd = connect_stream(target);
+    if (fd < 0) {
+        return fail("connect");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    const std::string sent = pattern(size, 11);
+    std::size_t written = 0;
+    std::size_t matched = 0;
+    bool half_closed = false;
+    char chunk[65536];
+    for (;;) {
+        if (written == size && !half_closed) {
+            ::shutdown(fd, SHUT_WR);
+            half_closed = true;
+        }
+        pollfd ready{fd, short(POLLIN | (written < size ? POLLOUT : 0)), 0};
+        if (::poll(&ready, 1, stream_wait_ms) == 0) {
+            return fail("no progress after sending " + progress(written, size) + ", receiving " +
+                        progress(matched, size));
+        }
+        if ((ready.revents & POLLOUT) != 0) {
+            const auto n = ::send(fd, sent.data() + written,
+                                  std::min<std::size_t>(size - written, sizeof chunk), MSG_NOSIGNAL);
+            if (n < 0 && errno != EAGAIN) {
+                return fail("send after " + progress(written, size));
+            }
+            written += n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
+        if ((ready.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+            continue;
+        }
+        const auto n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            if (errno == EAGAIN) {
+                continue;
+            }
+            return fail(std::string(errno == ECONNRESET ? "reset" : "read failed") + " after " +
+                        progress(matched, size));
+        }
+        if (!matches(sent, matched, chunk, static_cast<std::size_t>(n))) {
+            return fail("wrong bytes after " + progress(matched, size));
+        }
+    }
+    if (!half_closed || matched != size) {
+        return fail("FIN after " + progress(matched, size));
+    }
+    ::close(fd);
+    std::printf("ok\n");
+    return 0;
+}
+
+// The transfer service's answer: the same bytes the service makes.
+std::string answer_pattern(std::size_t size) {
+    return pattern(size, 5);
+}
+
+int run_tcp_answer(const Target& target, const std::string& mode, std::size_t upload, std::size_t answer) {
+    if (mode != "after-fin" && mode != "while-sending" && mode != "server-first") {
+        std::printf("failed: unknown mode %s\n", mode.c_str());
+        return 2;
+    }
+    const int fd = connect_stream(target);
+    if (fd < 0) {
+        return fail("connect");
+    }
+    const std::string header = mode + " " + std::to_string(upload) + " " + std::to_string(answer) + "\n";
+    const std::string expected = answer_pattern(answer);
+    std::size_t matched = 0;
+    if (!send_all(fd, header)) {
+        return fail("send header");
+    }
+    if (mode == "while-sending") {
+        // The first bytes of the answer show the service is sending.
+        char chunk[4096];
+        const auto n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0 || !matches(expected, matched, chunk, static_cast<std::size_t>(n))) {
+            return fail("start of the answer");
+        }
+    }
+    if (!send_all(fd, pattern(upload, 9))) {
+        return fail("upload");
+    }
+    if (mode != "server-first") {
+        ::shutdown(fd, SHUT_WR);
+    }
+    if (const auto failure = read_to_fin(fd, expected, matched); !failure.empty()) {
+        return fail(failure);
+    }
+    ::close(fd);
+    std::printf("ok\n");
+    return 0;
+}
+
 bool echo_stream(int fd, const std::string& sent) {
     if (::send(fd, sent.data(), sent.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(sent.size())) {
         return false;
@@ -126,14 +293,40 @@ int run_tcp(const Target& target, std::size_t size) {
     return 0;
 }
 
+bool same_endpoint(const sockaddr_storage& from, const Target& target) {
+    if (from.ss_family != target.family) {
+        return false;
+    }
+    if (from.ss_family == AF_INET) {
+        const auto& a = reinterpret_cast<const sockaddr_in&>(from);
+        const auto& b = reinterpret_cast<const sockaddr_in&>(target.address);
+        return a.sin_port == b.sin_port && a.sin_addr.s_addr == b.sin_addr.s_addr;
+    }
+    const auto& a = reinterpret_cast<const sockaddr_in6&>(from);
+    const auto& b = reinterpret_cast<const sockaddr_in6&>(target.address);
+    return a.sin6_port == b.sin6_port && std::memcmp(&a.sin6_addr, &b.sin6_addr, sizeof a.sin6_addr) == 0;
+}
+
+// The next datagram and whether it came from the target: a reply from anywhere else is a fault.
+ssize_t receive_from_target(int fd, const Target& target, std::vector<char>& buffer, bool& from_target) {
+    sockaddr_storage from{};
+    socklen_t length = sizeof from;
+    const auto n =
+        ::recvfrom(fd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
+    from_target = n >= 0 && same_endpoint(from, target);
+    return n;
+}
+
 bool echo_datagram(int fd, const Target& target, const std::string& sent) {
     if (::sendto(fd, sent.data(), sent.size(), 0, reinterpret_cast<const sockaddr*>(&target.address),
                  target.length) != static_cast<ssize_t>(sent.size())) {
         return false;
     }
     std::vector<char> received(65536);
-    const auto n = ::recv(fd, received.data(), received.size(), 0);
-    return n == static_cast<ssize_t>(sent.size()) && std::equal(sent.begin(), sent.end(), received.begin());
+    bool from_target = false;
+    const auto n = receive_from_target(fd, target, received, from_target);
+    return from_target && n == static_cast<ssize_t>(sent.size()) &&
+           std::equal(sent.begin(), sent.end(), received.begin());
 }
 
 int udp_socket(const Target& target) {
@@ -157,6 +350,48 @@ int run_udp(const Target& target, std::size_t size, unsigned count) {
         }
     }
     std::printf("ok\n");
+    return 0;
+}
+
+// A burst on a connected socket: the kernel hands it only replies from the target, and each one's
+// source is checked again. Every datagram carries its number, so each echo is counted once.
+int run_udp_burst(const Target& target, std::size_t size, unsigned count) {
+    const int fd = udp_socket(target);
+    if (size < 4 || ::connect(fd, reinterpret_cast<const sockaddr*>(&target.address), target.length) != 0) {
+        return fail("connect");
+    }
+    print_local(fd);
+    for (unsigned i = 0; i < count; ++i) {
+        std::string datagram = pattern(size, i);
+        std::memcpy(datagram.data(), &i, sizeof i);
+        if (::send(fd, datagram.data(), datagram.size(), 0) != static_cast<ssize_t>(datagram.size())) {
+            return fail("send " + std::to_string(i));
+        }
+    }
+    std::vector<bool> seen(count);
+    std::vector<char> received(65536);
+    unsigned replies = 0;
+    while (replies < count) {
+        bool from_target = false;
+        const auto n = receive_from_target(fd, target, received, from_target);
+        if (n < 0) {
+            return fail("replies " + std::to_string(replies) + " of " + std::to_string(count));
+        }
+        unsigned number = 0;
+        std::memcpy(&number, received.data(), sizeof number);
+        std::string expected = number < count ? pattern(size, number) : std::string();
+        if (!expected.empty()) {
+            std::memcpy(expected.data(), &number, sizeof number);
+        }
+        if (!from_target || expected.empty() || seen[number] || n != static_cast<ssize_t>(size) ||
+            !std::equal(expected.begin(), expected.end(), received.begin())) {
+            std::printf("failed: reply %u is not an echo of the target\n", replies);
+            return 1;
+        }
+        seen[number] = true;
+        ++replies;
+    }
+    std::printf("replies %u\nok\n", replies);
     return 0;
 }
 
@@ -275,6 +510,15 @@ int main(int argc, char** argv) {
     if (words.size() == 4 && words[0] == "tcp") {
         return run_tcp(target, number(3));
     }
+    if (words.size() == 4 && words[0] == "tcp-stream") {
+        return run_tcp_stream(target, number(3));
+    }
+    if (words.size() == 6 && words[0] == "tcp-answer") {
+        return run_tcp_answer(target, words[3], number(4), number(5));
+    }
+    if (words.size() == 5 && words[0] == "udp-burst") {
+        return run_udp_burst(target, number(3), static_cast<unsigned>(number(4)));
+    }
     if (words.size() == 5 && words[0] == "udp") {
         return run_udp(target, number(3), static_cast<unsigned>(number(4)));
     }
@@ -290,6 +534,7 @@ int main(int argc, char** argv) {
     if (words.size() == 3 && words[0] == "dns" && parse_target(argv[2], "53", target)) {
         return run_dns(target, words[2]);
     }
-    std::printf("failed: usage: qv_test_game tcp|udp|udp-linger|tcp-hold|dns ...\n");
+    std::printf(
+        "failed: usage: qv_test_game tcp|tcp-stream|tcp-answer|udp|udp-burst|udp-linger|tcp-hold|dns ...\n");
     return 2;
 }

@@ -369,5 +369,88 @@ TEST(TunPairPacketDriver, StopsCapturingWhenTheAdapterIsBackInNormalMode) {
     });
 }
 
+// The queue holds its limit and drops beyond it; frames come out in order, and a queue drained
+// past its end fills and drains again through the same slots.
+TEST(TunPairPacketDriver, QueueHoldsItsLimitInOrderAndWrapsAround) {
+    RUN_ON_TUN_PAIR([](TunPairPacketDriver& driver, CaptureNetwork&) -> std::string {
+        PacketFilter to_echo{.direction = packet_sent_by_stack,
+                             .action = filter_action_divert,
+                             .valid_layers = filter_layer_network | filter_layer_transport,
+                             .network = filter_network_ipv4,
+                             .network_fields = filter_field_protocol,
+                             .protocol = 17,
+                             .transport = filter_transport_tcp_udp,
+                             .transport_fields = filter_field_destination_port,
+                             .destination_ports = {capture_echo_port, capture_echo_port}};
+        if (!driver.set_filter_table({&to_echo, 1}) ||
+            !driver.set_adapter_mode(TunPairPacketDriver::adapter_handle, adapter_mode_divert_sent)) {
+            return "capture settings";
+        }
+        socklen_t length = 0;
+        const auto to = endpoint(capture_echo_ipv4, capture_echo_port, length);
+        Socket game(AF_INET, SOCK_DGRAM);
+        const auto send = [&](std::uint32_t number) {
+            ::sendto(game.fd, &number, sizeof number, 0, reinterpret_cast<const sockaddr*>(&to), length);
+        };
+        const auto taken = [&driver] {
+            const auto counts = driver.counters();
+            return counts.diverted + counts.dropped_queue_full;
+        };
+        const auto wait_for = [&taken](std::uint64_t count) {
+            for (int i = 0; i < 2000 && taken() < count; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            return taken() >= count;
+        };
+        const std::uint32_t limit = TunPairPacketDriver::queue_limit;
+        std::uint32_t next_read = 0;
+        std::uint32_t sent = 0;
+        auto buffers = std::vector<IntermediateBuffer>(16);
+        std::vector<IntermediateBuffer*> slots;
+        for (auto& buffer : buffers) {
+            slots.push_back(&buffer);
+        }
+        const auto read_in_order = [&](std::uint32_t up_to) -> bool {
+            while (next_read < up_to) {
+                const std::size_t n = driver.read_packets(TunPairPacketDriver::adapter_handle, slots);
+                if (n == 0) {
+                    return false;
+                }
+                for (std::size_t i = 0; i < n; ++i) {
+                    std::uint32_t number = 0;
+                    std::memcpy(&number, buffers[i].frame + 14 + 20 + 8, sizeof number);
+                    if (number != next_read++) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        for (; sent < limit + 10; ++sent) {
+            send(sent);
+            // The device's own queue is as long as this one: it must not overflow first.
+            if (sent % 1024 == 1023 && !wait_for(sent + 1)) {
+                return "the forwarding thread fell behind";
+            }
+        }
+        if (!wait_for(sent) || driver.queued() != limit || driver.counters().dropped_queue_full != 10) {
+            return "queued " + std::to_string(driver.queued()) + ", dropped " +
+                   std::to_string(driver.counters().dropped_queue_full);
+        }
+        if (!read_in_order(limit) || driver.queued() != 0) {
+            return "frames out of order after " + std::to_string(next_read);
+        }
+        // The ring starts over where the drained one ended.
+        for (std::uint32_t i = 0; i < 20; ++i) {
+            send(limit + i);
+        }
+        next_read = limit;
+        if (!wait_for(sent + 20) || !read_in_order(limit + 20)) {
+            return "frames out of order after wrapping: " + std::to_string(next_read);
+        }
+        return {};
+    });
+}
+
 } // namespace
 } // namespace platform

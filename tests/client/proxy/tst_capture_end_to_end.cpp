@@ -32,6 +32,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QtEndian>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 
@@ -230,6 +231,25 @@ private slots:
         connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this, &install_handlers);
         QVERIFY(proxy->start(DivertDriver::packet_filter));
         QTRY_VERIFY_WITH_TIMEOUT(engine->is_running(), 20000);
+        // The local server's own segments must never reach the network as they are.
+        const auto watching = network->watch_tcp_source_ports(qFromBigEndian(engine->tcp_server_port_v4()),
+                                                              qFromBigEndian(engine->tcp_server_port_v6()));
+        QVERIFY2(watching.empty(), watching.c_str());
+    }
+
+    // Waits until the redirect table holds nothing of the game's connection from `output`.
+    bool entry_goes_away(const QString& output, bool ipv6) {
+        const std::uint16_t port = local_port(output);
+        if (port == 0) {
+            return false;
+        }
+        const quorvel::TcpPcbKey key{std::uint8_t(ipv6 ? 0 : 1), port};
+        return QTest::qWaitFor(
+            [&] {
+                const std::lock_guard lock(redirect_table->tcp_lock);
+                return !redirect_table->tcp.contains(key);
+            },
+            20000);
     }
 
     void cleanup() {
@@ -294,15 +314,95 @@ private slots:
         }
         if (protocol == QStringLiteral("tcp")) {
             // Once the game's connection has closed, nothing of it stays in the redirect table.
-            const std::uint16_t port = local_port(run.output);
-            QVERIFY(port != 0);
-            const quorvel::TcpPcbKey key{std::uint8_t(address.contains(u':') ? 0 : 1), port};
-            QTRY_VERIFY_WITH_TIMEOUT(
-                [&] {
-                    const std::lock_guard lock(redirect_table->tcp_lock);
-                    return !redirect_table->tcp.contains(key);
-                }(),
-                10000);
+            QVERIFY(entry_goes_away(run.output, address.contains(u':')));
+        }
+    }
+
+    // Long relayed connections, closed by either side: every byte arrives, then the FIN, whoever
+    // closes first; nothing of the connection stays in the redirect table and none of the local
+    // server's segments leaves without its rewrite.
+    void relayedTcpConnectionEndsCleanly_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<qulonglong>("upload");
+        const auto echo = QString::number(testing_support::capture_echo_port);
+        const auto transfer = QString::number(testing_support::capture_transfer_port);
+        for (const bool ipv6 : {false, true}) {
+            const QString address =
+                ipv6 ? testing_support::capture_echo_ipv6 : testing_support::capture_echo_ipv4;
+            const char* family = ipv6 ? "IPv6" : "IPv4";
+            QTest::addRow("4 MB both ways, the game closes first, %s", family)
+                << address
+                << QStringList{QStringLiteral("tcp-stream"), address, echo, QStringLiteral("4000000")}
+                << QStringLiteral("tcp") << QString() << 0ULL;
+            const auto answer_row = [&](const char* name, const char* mode, qulonglong upload,
+                                        qulonglong answer) {
+                QTest::addRow("%s, %s", name, family)
+                    << address << QStringList{QStringLiteral("tcp-answer"),
+                                              address,
+                                              transfer,
+                                              QString::fromUtf8(mode),
+                                              QString::number(upload),
+                                              QString::number(answer)}
+                    << QStringLiteral("transfer") << QString::fromUtf8(mode) << upload;
+            };
+            answer_row("the game half-closes, then the answer", "after-fin", 1000000, 3000000);
+            answer_row("the game half-closes while the server sends", "while-sending", 200000, 4000000);
+            answer_row("the server closes first", "server-first", 200000, 2000000);
+        }
+    }
+
+    void relayedTcpConnectionEndsCleanly() {
+        QFETCH(QString, address);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, service);
+        QFETCH(QString, mode);
+        QFETCH(qulonglong, upload);
+        const bool ipv6 = address.contains(u':');
+        const std::uint64_t leaked_before = network->watched_tcp_segments();
+        const auto run = run_game(QV_TEST_GAME_PROGRAM, arguments);
+        QVERIFY2(run.exit_code == 0 && run.output.endsWith(QStringLiteral("ok\n")), qPrintable(run.output));
+        const auto arrivals = contacts(service.toUtf8().constData());
+        QCOMPARE(arrivals.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(arrivals.front().peer.to_string()),
+                 QString::fromUtf8(ipv6 ? relay_ipv6 : relay_ipv4));
+        if (!mode.isEmpty()) {
+            // The service saw the whole upload and then the game's FIN.
+            QTRY_COMPARE_WITH_TIMEOUT(network->transfers().size(), std::size_t(1), 20000);
+            const auto transfer = network->transfers().front();
+            QCOMPARE(QString::fromStdString(transfer.mode), mode);
+            QCOMPARE(qulonglong(transfer.received), upload);
+            QCOMPARE(QString::fromStdString(transfer.end), QStringLiteral("eof"));
+        }
+        QVERIFY(entry_goes_away(run.output, ipv6));
+        QCOMPARE(network->watched_tcp_segments(), leaked_before);
+    }
+
+    // Full-size datagrams sent at once on a connected socket come back whole, each from the
+    // address and port the game sent it to.
+    void udpBurstOnAConnectedSocket_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("size");
+        QTest::newRow("IPv4") << QString::fromUtf8(testing_support::capture_echo_ipv4) << 1500 - 20 - 8;
+        QTest::newRow("IPv6") << QString::fromUtf8(testing_support::capture_echo_ipv6) << 1500 - 40 - 8;
+    }
+
+    void udpBurstOnAConnectedSocket() {
+        QFETCH(QString, address);
+        QFETCH(int, size);
+        constexpr int burst = 64;
+        const auto run = run_game(QV_TEST_GAME_PROGRAM, {QStringLiteral("udp-burst"), address,
+                                                         QString::number(testing_support::capture_echo_port),
+                                                         QString::number(size), QString::number(burst)});
+        QVERIFY2(run.exit_code == 0 && run.output.contains(QStringLiteral("replies %1\n").arg(burst)),
+                 qPrintable(run.output));
+        const auto arrivals = contacts("udp");
+        QCOMPARE(int(arrivals.size()), burst);
+        for (const auto& contact : arrivals) {
+            QCOMPARE(QString::fromStdString(contact.peer.to_string()),
+                     QString::fromUtf8(address.contains(u':') ? relay_ipv6 : relay_ipv4));
         }
     }
 

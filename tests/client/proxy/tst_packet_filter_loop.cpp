@@ -526,6 +526,28 @@ private slots:
                  QStringLiteral("Error: [winpkf_thread] Cannot wait for adapter events: error %1").arg(EIO));
     }
 
+    // Running means capturing: started is not enough while no adapter diverts its traffic.
+    void runningMeansCapturing() {
+        make_engine();
+        QVERIFY(engine->start());
+        const auto no_adapters = [this] {
+            const auto texts = log->texts(LogLevel::error);
+            return std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+                return text.starts_with("[Proxy] No adapters found");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(no_adapters(), 20000);
+        QVERIFY(!engine->is_running());
+        engine->stop(true);
+
+        const AdapterHandle adapter = sim->add_adapter("Ethernet", first_mac);
+        make_engine();
+        QVERIFY(engine->start());
+        QTRY_VERIFY_WITH_TIMEOUT(engine->is_running(), 20000);
+        QCOMPARE(sim->adapter_mode(adapter), std::uint32_t(platform::adapter_mode_divert_both));
+        QVERIFY(!sim->filter_table().empty());
+    }
+
     void reinjectionFailureStopsTheEngine() {
         const AdapterHandle adapter = sim->add_adapter("Ethernet", first_mac);
         make_engine();

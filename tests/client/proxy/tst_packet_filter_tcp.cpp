@@ -191,47 +191,72 @@ private slots:
         cdn.reset();
     }
 
+    // Every segment of a redirected connection is rewritten, up to the last retransmission after
+    // the close, whoever closes first; retransmitted FINs count once. The closed entry lingers
+    // until the local server's sweeps remove it.
     void handshakeDataAndCloseWalkTheStates_data() {
         QTest::addColumn<bool>("ipv6");
-        QTest::newRow("IPv4") << false;
-        QTest::newRow("IPv6") << true;
+        QTest::addColumn<bool>("game_closes_first");
+        QTest::newRow("IPv4, the game closes first") << false << true;
+        QTest::newRow("IPv6, the game closes first") << true << true;
+        QTest::newRow("IPv4, the server closes first") << false << false;
+        QTest::newRow("IPv6, the server closes first") << true << false;
     }
     void handshakeDataAndCloseWalkTheStates() {
         QFETCH(bool, ipv6);
+        QFETCH(bool, game_closes_first);
         const Address& a = ipv6 ? v6 : v4;
         start(ipv6 ? 8 : 7, a);
         struct Step {
             bool from_game;
             std::uint8_t flags;
+            std::uint32_t seq;
+            std::uint32_t ack_number;
+            std::size_t payload;
             std::uint32_t state; // after the step; 0: no entry
         };
-        const std::vector<Step> steps = {
-            {true, syn, 1},       {false, syn | ack, 2}, {true, ack, 3},
-            {true, psh | ack, 3}, {false, psh | ack, 3}, {true, fin | ack, 4},
-            {false, ack, 4},      {false, fin | ack, 5}, {true, ack, 0},
+        // The game's first sequence number is 1000, the local server's 5000.
+        std::vector<Step> steps = {
+            {true, syn, 1000, 0, 0, 1},           {false, syn | ack, 5000, 1001, 0, 2},
+            {true, ack, 1001, 5001, 0, 3},        {true, psh | ack, 1001, 5001, 5, 3},
+            {false, psh | ack, 5001, 1006, 5, 3},
         };
-        std::uint32_t seq = 100;
+        const std::vector<Step> game_first = {
+            {true, fin | ack, 1006, 5006, 0, 4},  {true, fin | ack, 1006, 5006, 0, 4},
+            {false, psh | ack, 5006, 1007, 5, 4}, {false, fin | ack, 5011, 1007, 0, 5},
+            {true, ack, 1007, 5012, 0, 6},        {false, fin | ack, 5011, 1007, 0, 6},
+        };
+        const std::vector<Step> server_first = {
+            {false, fin | ack, 5006, 1006, 0, 4}, {true, ack, 1006, 5007, 0, 4},
+            {true, psh | ack, 1006, 5007, 5, 4},  {false, ack, 5007, 1011, 0, 4},
+            {true, fin | ack, 1011, 5007, 0, 5},  {false, ack, 5007, 1012, 0, 6},
+            {true, fin | ack, 1011, 5007, 0, 6},
+        };
+        const auto& close = game_closes_first ? game_first : server_first;
+        steps.insert(steps.end(), close.begin(), close.end());
         for (const Step& step : steps) {
-            ++seq;
-            const std::size_t payload = (step.flags & psh) != 0 ? 5 : 0;
             Outcome out;
             if (step.from_game) {
-                out = exchange(
-                    tcp_frame({a.game, game_port, a.server, server_port, step.flags, seq, 7, payload}));
+                out = exchange(tcp_frame({a.game, game_port, a.server, server_port, step.flags, step.seq,
+                                          step.ack_number, step.payload}));
                 QVERIFY(out.to_stack);
-                QCOMPARE(out.frame,
-                         tcp_frame({a.server, game_port, a.game, a.ls_port, step.flags, seq, 7, payload},
-                                   gateway_mac, host_mac));
+                QCOMPARE(out.frame, tcp_frame({a.server, game_port, a.game, a.ls_port, step.flags, step.seq,
+                                               step.ack_number, step.payload},
+                                              gateway_mac, host_mac));
             } else {
-                out = exchange(
-                    tcp_frame({a.game, a.ls_port, a.server, game_port, step.flags, seq, 9, payload}));
+                out = exchange(tcp_frame({a.game, a.ls_port, a.server, game_port, step.flags, step.seq,
+                                          step.ack_number, step.payload}));
                 QVERIFY(out.to_stack);
-                QCOMPARE(out.frame,
-                         tcp_frame({a.server, server_port, a.game, game_port, step.flags, seq, 9, payload},
-                                   gateway_mac, host_mac));
+                QCOMPARE(out.frame, tcp_frame({a.server, server_port, a.game, game_port, step.flags, step.seq,
+                                               step.ack_number, step.payload},
+                                              gateway_mac, host_mac));
             }
             QCOMPARE(state_of(!ipv6), step.state);
         }
+        for (std::uint32_t sweep = 0; sweep < quorvel::ProtocolControlBlocks::closed_linger_sweeps; ++sweep) {
+            QCOMPARE(redirect_table->sweep_tcp_flows(), std::size_t(1));
+        }
+        QCOMPARE(redirect_table->sweep_tcp_flows(), std::size_t(0));
         QVERIFY(redirect_table->tcp.empty());
         QVERIFY(
             contains(LogLevel::debug,
@@ -240,12 +265,12 @@ private slots:
             contains(LogLevel::debug, "[Proxy] Received SYN+ACK from LS to application at local port 50000"));
     }
 
-    void resetFromEitherSideErasesTheEntry_data() {
+    void resetFromEitherSideClosesTheEntry_data() {
         QTest::addColumn<bool>("from_game");
         QTest::newRow("game") << true;
         QTest::newRow("local server") << false;
     }
-    void resetFromEitherSideErasesTheEntry() {
+    void resetFromEitherSideClosesTheEntry() {
         QFETCH(bool, from_game);
         start(7, v4);
         (void)exchange(tcp_frame({v4.game, game_port, v4.server, server_port, syn, 1, 0}));
@@ -256,6 +281,29 @@ private slots:
             from_game ? exchange(tcp_frame({v4.game, game_port, v4.server, server_port, rst | ack, 2, 51}))
                       : exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, rst, 51, 0}));
         QVERIFY(out.to_stack);
+        QCOMPARE(state_of(true), 6u);
+        // The other side's segment still under way is rewritten too.
+        const Outcome late =
+            from_game
+                ? exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, psh | ack, 51, 2, 4}))
+                : exchange(tcp_frame({v4.game, game_port, v4.server, server_port, psh | ack, 2, 51, 4}));
+        QVERIFY(late.to_stack);
+    }
+
+    // A port without a relayed connection: the game's FIN is answered with a reset in the server's
+    // name and nothing is recorded, so the local server's answer never meets an empty entry.
+    void segmentsWithoutAnEntryMeetNoEmptyOne() {
+        start(7, v4);
+        const Outcome reset =
+            exchange(tcp_frame({v4.game, game_port, v4.server, server_port, fin | ack, 70, 80}));
+        QVERIFY(reset.to_stack);
+        QCOMPARE(reset.frame, tcp_frame({v4.server, server_port, v4.game, game_port, rst | ack, 80, 70},
+                                        gateway_mac, host_mac));
+        QVERIFY(redirect_table->tcp.empty());
+        const Bytes answer = tcp_frame({v4.game, ls_port_v4, v4.server, game_port, rst, 80, 0});
+        const Outcome out = exchange(answer);
+        QVERIFY(!out.to_stack);
+        QCOMPARE(out.frame, answer);
         QVERIFY(redirect_table->tcp.empty());
     }
 

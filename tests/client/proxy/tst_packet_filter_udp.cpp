@@ -314,7 +314,9 @@ private slots:
         QVERIFY(out.network.empty());
     }
 
-    void datagramWhileTheConnectionIsBuiltIsDropped() {
+    // The local server is making the flow's connection: the datagram still reaches it, to be sent
+    // once the connection exists, and the entry's description stays as the server read it.
+    void datagramWhileTheConnectionIsBuiltGoesToTheLocalServer() {
         start(7, v4);
         std::shared_ptr<std::mutex> guard;
         {
@@ -325,7 +327,9 @@ private slots:
         guard->lock();
         const Outcome out = outbound({udp_frame({v4.game, game_port, v4.server, server_port, pattern(20)})});
         guard->unlock();
-        QVERIFY(out.stack.empty());
+        QCOMPARE(out.stack,
+                 std::vector<Bytes>{udp_frame({v4.server, game_port, v4.game, ls_port, pattern(20)},
+                                              gateway_mac, host_mac)});
         QVERIFY(out.network.empty());
         QVERIFY(contains(LogLevel::warning, "[Proxy] New connection creation will not be initiated, because "
                                             "already there is a connection with the same endpoints under "

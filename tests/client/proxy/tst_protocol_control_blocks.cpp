@@ -40,6 +40,37 @@ class ProtocolControlBlocksTest : public QObject {
 private slots:
     void init() { log->clear(); }
 
+    // A closed connection's entry outlives a few sweeps; one the local server let go of goes after
+    // the bounded number even if its close was never seen; a release names its connection, so
+    // the next connection on the same port keeps its entry.
+    void sweepsRemoveClosedAndReleasedEntriesOnly() {
+        ProtocolControlBlocks table;
+        const auto entry = [&table](std::uint16_t port, std::uint32_t state, std::uint64_t serial) {
+            quorvel::TcpPcb& made = table.tcp[TcpPcbKey{1, port}];
+            made.state = state;
+            made.serial = serial;
+        };
+        entry(1, 3, 11); // open
+        entry(2, 6, 12); // closed
+        entry(3, 4, 13); // closing, released below
+        entry(4, 3, 14); // open; a release of an earlier connection on its port changes nothing
+        table.release_tcp_flow(TcpPcbKey{1, 3}, 13);
+        table.release_tcp_flow(TcpPcbKey{1, 4}, 9);
+        table.release_tcp_flow(TcpPcbKey{1, 5}, 15);
+        for (std::uint32_t sweep = 0; sweep < ProtocolControlBlocks::closed_linger_sweeps; ++sweep) {
+            QCOMPARE(table.sweep_tcp_flows(), std::size_t(2));
+        }
+        QCOMPARE(table.sweep_tcp_flows(), std::size_t(1));
+        QVERIFY(!table.tcp.contains(TcpPcbKey{1, 2}));
+        for (std::uint32_t sweep = ProtocolControlBlocks::closed_linger_sweeps + 1;
+             sweep < ProtocolControlBlocks::released_limit_sweeps; ++sweep) {
+            QCOMPARE(table.sweep_tcp_flows(), std::size_t(1));
+        }
+        QCOMPARE(table.sweep_tcp_flows(), std::size_t(0));
+        QCOMPARE(table.tcp.size(), std::size_t(2));
+        QVERIFY(table.tcp.contains(TcpPcbKey{1, 1}) && table.tcp.contains(TcpPcbKey{1, 4}));
+    }
+
     void tcpRegistrationOverwritesInPlaceAndKeepsFamiliesApart() {
         auto table = std::make_shared<ProtocolControlBlocks>();
         FakeCaptureEngine engine(table);
