@@ -113,8 +113,8 @@ public:
     // number of unconfirmed packets disagrees.
     void print_outbound_packets_memory_usage() const;
 
-    // Error lines of this pool; the and_ forms return their code (low_level_exception for an exception) so that a
-    // caller can log and return in one step.
+    // Error lines of this pool; the and_ forms return their code (low_level_exception for an exception) so
+    // that a caller can log and return in one step.
     int and_log_error(std::string_view text, int code) const;
     int and_log_error(const BridgePoolSocket& socket, std::string_view text, int code) const;
     int and_log_exception(std::string_view text, const std::exception& exception) const;
@@ -209,9 +209,19 @@ private:
     // Our FIN went out to the relay (it may have been held back for a while after the
     // application's half-close).
     [[nodiscard]] bool tcp_fin_on_wire() const noexcept { return app_fin == AppFin::sent; }
+    // Our FIN is kept for resending and neither the relay's FIN nor a reset answered it yet.
+    [[nodiscard]] bool tcp_fin_unanswered() const noexcept;
+    // The occupied socket slots: a packet handed to the bridges goes out on each.
+    [[nodiscard]] std::size_t socket_count() const noexcept;
+    // What the stored packets and the kept FIN take on the wire, every socket's copy counted.
+    [[nodiscard]] std::uint64_t resend_window(const OutboundPacketList& stored) const noexcept;
     // Sends a stored packet, or the FIN kept for it, again for the relay unless the pacer holds
     // it back; true when it went out. A failed hand-over leaves its code in `code`.
-    bool resend_paced(const std::shared_ptr<OutboundPacket>& packet, Clock::time_point time, int& code);
+    bool resend_paced(const std::shared_ptr<OutboundPacket>& packet, Clock::time_point time,
+                      std::uint64_t window, int& code);
+    // Repeats an unanswered FIN on datagram bridges, which a relay that lacks nothing never asks
+    // for again; at most max_fin_repeats times.
+    void repeat_unanswered_tcp_fin(Clock::time_point now);
     // Counts a request of the relay that made nothing go out again.
     void note_resend_request(std::size_t resent);
     // Handles one complete packet a socket received.
@@ -310,12 +320,16 @@ private:
     // The application's FIN. It waits until every data packet sent before it is confirmed, so
     // that a relay that applies it at once cannot cut the stream short. Over datagram routes a
     // lost FIN would never be noticed, so it is kept and goes out again with the resends that a
-    // keep-alive request asks for, until the relay's FIN or RST arrives.
+    // keep-alive request asks for and with the pool's own keep-alive requests, until the relay's
+    // FIN or RST arrives.
     enum class AppFin : std::uint8_t { none, held, sent };
     AppFin app_fin = AppFin::none;
     std::shared_ptr<OutboundPacket> kept_tcp_fin;
-    // Resends asked for by the relay, at most once per round trip for each packet.
+    // Resends asked for by the relay: at most once per round trip for each packet, within a
+    // budget that the game's own data earns.
     upstream::ResendPacer resend_pacer;
+    // Ticks that may still send an unanswered FIN again.
+    std::uint8_t fin_repeats_left = upstream::max_fin_repeats;
     // Keep-alive and retransmission requests that made nothing go out again.
     std::uint64_t idle_resend_requests = 0;
     // Set by the timer loop, cancelled by close.

@@ -372,13 +372,14 @@ int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolS
     std::size_t resent = 0;
     {
         const auto stored = outbound_packets.read();
+        const auto window = resend_window(*stored);
         for (const auto& candidate : *stored) {
             const auto number = candidate->packet_number.value_or(0);
             if (number < first || number > last || candidate->confirmed_by_any()) {
                 continue;
             }
             int code = success;
-            if (resend_paced(candidate, time, code)) {
+            if (resend_paced(candidate, time, window, code)) {
                 log_debug("[BridgePool #{}] Add packet {} to the retransmission queue", id.value, number);
                 ++resent;
             }
@@ -388,10 +389,13 @@ int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolS
     return success;
 }
 
+bool BridgePool::tcp_fin_unanswered() const noexcept {
+    return kept_tcp_fin != nullptr && (flags & flag_remote_fin_received) == 0 && !rst_received;
+}
+
 void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket,
                                             Clock::time_point time) {
-    const bool fin_unanswered =
-        kept_tcp_fin != nullptr && (flags & flag_remote_fin_received) == 0 && !rst_received;
+    const bool fin_unanswered = tcp_fin_unanswered();
     if (is_tcp_over_udp_bridges() && (fin_unanswered || !outbound_packets.read()->empty())) {
         log_debug("[BridgePool #{}] Resend all queued packets instead of keep-alive response, because just "
                   "unreliable bridges is used for reliable connection...",
@@ -400,19 +404,24 @@ void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSock
         int code = success;
         {
             const auto stored = outbound_packets.read();
+            const auto window = resend_window(*stored);
             for (const auto& packet : *stored) {
-                if (resend_paced(packet, time, code)) {
+                // The relay has what any socket confirmed: sending it again serves nobody.
+                if (packet->confirmed_by_any()) {
+                    continue;
+                }
+                if (resend_paced(packet, time, window, code)) {
                     ++resent;
                 } else if (code != success) {
                     break;
                 }
             }
-        }
-        // The FIN goes after the data it follows; nothing confirms it, so it goes out with every
-        // resend until the relay answers with its own FIN or a reset.
-        if (code == success && fin_unanswered && resend_paced(kept_tcp_fin, time, code)) {
-            log_debug("[BridgePool #{}] Send TCP FIN to DS again", id.value);
-            ++resent;
+            // The FIN goes after the data it follows; nothing confirms it, so it goes out with
+            // every resend until the relay answers with its own FIN or a reset.
+            if (code == success && fin_unanswered && resend_paced(kept_tcp_fin, time, window, code)) {
+                log_debug("[BridgePool #{}] Send TCP FIN to DS again", id.value);
+                ++resent;
+            }
         }
         if (code != success) {
             log_error(*socket, "Cannot resend queued packets", code);
@@ -430,9 +439,22 @@ void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSock
     }
 }
 
+std::size_t BridgePool::socket_count() const noexcept {
+    return static_cast<std::size_t>(
+        std::count_if(sockets.begin(), sockets.end(), [](const auto& socket) { return socket != nullptr; }));
+}
+
+std::uint64_t BridgePool::resend_window(const OutboundPacketList& stored) const noexcept {
+    std::uint64_t bytes = kept_tcp_fin != nullptr ? kept_tcp_fin->bytes.size() : 0;
+    for (const auto& packet : stored) {
+        bytes += packet->bytes.size();
+    }
+    return bytes * socket_count();
+}
+
 bool BridgePool::resend_paced(const std::shared_ptr<OutboundPacket>& packet, Clock::time_point time,
-                              int& code) {
-    if (!resend_pacer.allow(*packet, time)) {
+                              std::uint64_t window, int& code) {
+    if (!resend_pacer.allow(*packet, packet->bytes.size() * socket_count(), window, time)) {
         return false;
     }
     code = send_to_bridges(packet, time);
@@ -444,8 +466,8 @@ void BridgePool::note_resend_request(std::size_t resent) {
         return;
     }
     ++idle_resend_requests;
-    log_debug("[BridgePool #{}] Nothing to resend: what was asked for went out again less than {} ms ago or "
-              "is not stored",
+    log_debug("[BridgePool #{}] Nothing to resend: what was asked for went out again less than {} ms ago, "
+              "is not stored or exceeds what the pool may resend now",
               id.value, resend_pacer.period().count());
 }
 
