@@ -3,15 +3,16 @@
 #include "libquorvel/api/connection_args.h"
 #include "libquorvel/api/error.h"
 #include "libquorvel/api/export.h"
+#include "libquorvel/api/log.h"
 #include "libquorvel/api/types.h"
 #include "libquorvel/bridgepool/inbound_store.h"
+#include "libquorvel/bridgepool/line_share.h"
 #include "libquorvel/bridgepool/outbound_packet.h"
 #include "libquorvel/bridgepool/outbound_packet_cache.h"
 #include "libquorvel/bridgepool/outbound_store.h"
 #include "libquorvel/bridgepool/proxy_protocol/buffer.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
-#include "libquorvel/bridgepool/relay_error_lines.h"
 #include "libquorvel/networkmap/route.h"
 #include "libquorvel/schema/reference_guard.h"
 
@@ -262,6 +263,19 @@ private:
     // Whether a line caused by a relay's report may be written now; says so when lines start to
     // be dropped, and how many were before the next one written.
     bool admit_relay_error_line(Clock::time_point now);
+    // The same for every other line that the pool's peers can cause at their own rate: a share
+    // for warnings and errors, one for debug lines. `now` is when the cause arrived.
+    [[nodiscard]] bool admit_peer_line(LogLevel level, Clock::time_point now) const;
+    // A line that the pool's peers can cause at their own rate, within its level's share.
+    template <typename... Args>
+    void log_limited(LogLevel level, Clock::time_point now, fmt::format_string<Args...> format,
+                     Args&&... args) const {
+        if (is_log_level_active(level) && admit_peer_line(level, now)) {
+            detail::log_formatted(level, fmt::string_view(format), fmt::make_format_args(args...));
+        }
+    }
+    // Says how many lines each share dropped since its last line, when the pool closes.
+    void report_dropped_lines();
 
     // The pool's context, which its owner keeps while it runs the pool's work; throws
     // std::logic_error once the context is gone.
@@ -284,7 +298,10 @@ private:
     // The relay reported a TCP reset of the remote peer.
     bool rst_received = false;
     // The lines the relays' error reports may still cause.
-    RelayErrorLines relay_error_lines;
+    LineShare relay_error_lines{relay_error_lines_per_window, relay_error_window};
+    // The other lines the pool's peers may still cause; taken by const logging members too.
+    mutable LineShare problem_lines{relay_problem_lines_per_window, relay_error_window};
+    mutable LineShare debug_lines{relay_debug_lines_per_window, relay_error_window};
     // Socket slots; an empty slot is free.
     std::vector<std::shared_ptr<BridgePoolSocket>> sockets;
     // Stored outbound data packets, oldest first.

@@ -122,7 +122,8 @@ int BridgePool::erase_obsolete_outbound_packets(Clock::time_point now) {
         if (age < udp_packet_lifetime) {
             return false;
         }
-        log_warning("[BridgePool #{}] Delete obsolete UDP data packet {}", id.value,
+        // One line a packet the game sent: within the pool's share like the lines relays cause.
+        log_limited(LogLevel::warning, now, "[BridgePool #{}] Delete obsolete UDP data packet {}", id.value,
                     packet->packet_number.value_or(0));
         if (!packet->confirmed_by_any() && unconfirmed_count > 0) {
             --unconfirmed_count;

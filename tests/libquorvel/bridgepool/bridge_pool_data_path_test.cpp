@@ -1,11 +1,11 @@
 #include "libquorvel/api/connection_callbacks.h"
 #include "libquorvel/bridgepool/bridge_pool.h"
 #include "libquorvel/bridgepool/bridge_pool_socket.h"
+#include "libquorvel/bridgepool/line_share.h"
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/bridgepool/outbound_store.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/messages.h"
-#include "libquorvel/bridgepool/relay_error_lines.h"
 #include "testing/log_capture.h"
 #include "tests/libquorvel/bridgepool/bridge_pool_test_access.h"
 #include "tests/libquorvel/bridgepool/pool_fixture.h"
@@ -902,6 +902,68 @@ TEST_F(DataPath, RelayErrorLinesAreRateLimitedPerPool) {
     capture.clear();
     Access::receive(*other, other_socket, error_report("other pool"), now);
     EXPECT_EQ(error_texts(capture).size(), 1u);
+}
+
+// Every other line a relay can cause at its own rate takes a share of the log too: a flood of
+// duplicates (debug lines), packets without a message ID (warnings) and broken retransmission
+// requests (errors) writes the first lines of each share, a word that the rest is dropped, and
+// once the window is over or the pool closes, how many were.
+TEST_F(DataPath, LinesARelayCausesAreRateLimitedPerPool) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    ASSERT_EQ(pool->send_payload("a", 1), 0);
+    Access::receive(*pool, socket, data_packet(1, "1"), now);
+    Bytes no_id;
+    proxy_protocol::append_uint64_field(no_id, field::packet_number, 1);
+    const auto broken_request =
+        relay_packet(message::retransmission_request, {{field::first_missing_packet, 1}});
+    const auto pool_lines = [&](const testing_support::LogCapture& capture, char level) {
+        // Two of the pool's error lines put a percent sign before its ID.
+        const auto id = std::to_string(pool->get_id().value);
+        std::size_t lines = 0;
+        for (const auto& line : capture.lines()) {
+            const bool ours = line.text.starts_with("[BridgePool #" + id + "]") ||
+                              line.text.starts_with("[BridgePool #%" + id + "]");
+            lines += line.level == level && ours ? 1 : 0;
+        }
+        return lines;
+    };
+
+    testing_support::LogCapture capture;
+    constexpr int floods = 1000;
+    for (int i = 0; i < floods; ++i) {
+        const auto at = now + i * 1ms;
+        Access::receive(*pool, socket, data_packet(1, "1", false), at);
+        Access::receive(*pool, socket, no_id, at);
+        Access::receive(*pool, socket, broken_request, at);
+    }
+    // Each share's lines and its one word about the rest.
+    EXPECT_EQ(pool_lines(capture, 'D'), relay_debug_lines_per_window + 1);
+    EXPECT_EQ(pool_lines(capture, 'W') + pool_lines(capture, 'E'), relay_problem_lines_per_window + 1);
+    EXPECT_EQ(capture.count("further ones are not logged for up to 10 s", LogCapture::any_level, Match::part),
+              2u);
+
+    // The next window opens with the count of the lines left out.
+    capture.clear();
+    Access::receive(*pool, socket, no_id, now + relay_error_window + 1s);
+    const auto warnings = capture.texts('W');
+    ASSERT_EQ(warnings.size(), 2u);
+    // Three lines a broken request: the missing field, and the dispatcher's line about it.
+    EXPECT_TRUE(warnings[0].ends_with(std::to_string(3 * floods - relay_problem_lines_per_window) +
+                                      " warnings and errors caused by relays were not logged"))
+        << warnings[0];
+    EXPECT_NE(warnings[1].find("No message ID found"), std::string::npos);
+
+    // Closing tells what was dropped since.
+    for (int i = 0; i < 200; ++i) {
+        Access::receive(*pool, socket, data_packet(1, "1", false), now + relay_error_window + 2s);
+    }
+    capture.clear();
+    pool->close("test");
+    EXPECT_EQ(capture.count(std::to_string(200 - relay_debug_lines_per_window) +
+                                " debug lines caused by relays were not logged",
+                            'D', Match::part),
+              1u);
 }
 
 TEST_F(DataPath, IgnoresClosedSocketsAndPacketsWithoutMessageId) {
