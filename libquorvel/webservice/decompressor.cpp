@@ -90,7 +90,9 @@ public:
 // The next capacity, or 0 when it would not fit 64 bits.
 std::uint64_t grown_capacity(std::uint64_t capacity, std::uint64_t produced, std::uint64_t length,
                              const z_stream& stream) noexcept {
-    std::uint64_t extra = min_free;
+    // Once the input is all taken in, what zlib still holds comes out in steps a quarter of what
+    // came out so far: the growth stays geometric whatever the stream does.
+    std::uint64_t extra = std::max(min_free, produced / 4);
     if (stream.avail_in != 0) {
         // About 1.25 times what came out so far; the two input counts are the same number.
         const std::uint64_t unconsumed = length - stream.total_in;
@@ -111,24 +113,6 @@ std::uint64_t grown_capacity(std::uint64_t capacity, std::uint64_t produced, std
 // The first reservation: one and a half times the input.
 std::uint64_t first_guess(std::uint64_t length) noexcept {
     return length <= std::numeric_limits<std::uint64_t>::max() / 3 ? length * 3 / 2 : 0;
-}
-
-// The plain size that a single gzip member states in its last four bytes (modulo 2^32, little
-// endian), when it is plausible and within `ceiling`; otherwise the first guess. A service's
-// download is one member, so the buffer is made once at its final size; a false statement costs
-// at most the ceiling, as a body that really inflates that far would.
-std::uint64_t stated_size_or_guess(const void* data, std::uint64_t length, std::uint64_t ceiling) noexcept {
-    // A gzip header and trailer alone take 18 bytes.
-    constexpr std::uint64_t smallest_member = 18;
-    if (data != nullptr && length >= smallest_member) {
-        const auto* trailer = static_cast<const std::uint8_t*>(data) + length - 4;
-        const std::uint64_t stated = std::uint64_t{trailer[0]} | (std::uint64_t{trailer[1]} << 8) |
-                                     (std::uint64_t{trailer[2]} << 16) | (std::uint64_t{trailer[3]} << 24);
-        if (stated != 0 && stated <= ceiling) {
-            return stated;
-        }
-    }
-    return first_guess(length);
 }
 
 // One more than the limit: the byte that tells a body of exactly the limit from a longer one.
@@ -240,13 +224,15 @@ std::variant<Error, std::string> Decompressor::decompress_or_error(BufferView co
                                                                    const InflateLimits& limits) {
     StringOutput output;
     std::uint64_t produced = 0;
-    const std::int32_t code = inflate_into(
-        output, compressed.data, compressed.size,
-        stated_size_or_guess(compressed.data, compressed.size, ceiling_of(limits)), limits, produced);
+    // The size a gzip trailer states is the sender's word: a few bytes claiming half a gigabyte
+    // would have that much reserved and zero-filled before inflation fails. The buffer grows only
+    // with what really comes out.
+    const std::int32_t code = inflate_into(output, compressed.data, compressed.size,
+                                           first_guess(compressed.size), limits, produced);
     if (code == success) {
         output.bytes.resize(static_cast<std::size_t>(produced));
-        // The caller keeps the string while it unpacks it: a buffer mostly unused (a false size
-        // statement, or bytes after the member) is given back at the price of one copy.
+        // The caller keeps the string while it unpacks it: a buffer mostly unused (the last growth
+        // overshot, or bytes after the member) is given back at the price of one copy.
         if (output.bytes.capacity() / 2 > output.bytes.size()) {
             output.bytes.shrink_to_fit();
         }
