@@ -73,15 +73,10 @@ void ResendPacer::refill(Clock::time_point now) noexcept {
         return;
     }
     const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - *refilled).count();
-    // A second of the floor fills the budget; longer pauses add no more.
+    // Ten seconds of the floor at the most: a long pause is no licence for a burst.
     const auto capped = static_cast<std::uint64_t>(std::min<std::int64_t>(elapsed, 10'000'000));
     budget = std::min(budget_most, budget + budget_floor * capped / 1'000'000);
     refilled = now;
-}
-
-std::uint64_t ResendPacer::balance(Clock::time_point now) noexcept {
-    refill(now);
-    return budget;
 }
 
 bool ResendPacer::allow(OutboundPacket& packet, std::uint64_t bytes, std::uint64_t window,

@@ -82,8 +82,6 @@ public:
     // being what the stored packets take on the wire in all; it then counts as resent at `now`.
     [[nodiscard]] bool allow(OutboundPacket& packet, std::uint64_t bytes, std::uint64_t window,
                              Clock::time_point now) noexcept;
-    // Bytes the budget holds at `now`.
-    [[nodiscard]] std::uint64_t balance(Clock::time_point now) noexcept;
 
 private:
     void refill(Clock::time_point now) noexcept;
