@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the decompressor as a download body, under a small size limit: the two
-// ways of inflating (into a malloc'ed buffer and into the returned string, which reserves what the
-// gzip trailer states) must agree, never hand back more than the limit, and never crash, whatever
-// the body states about itself.
+// ways of inflating (into a malloc'ed buffer and into the returned string) must agree, never hand
+// back more than the limit, and never crash, whatever the body states about itself.
 #include "libquorvel/webservice/decompressor.h"
 
 #include <cstddef>

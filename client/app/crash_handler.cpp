@@ -5,9 +5,11 @@
 #include "client/app/quorvel_app.h"
 #include "client/storage/disk_storage.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <chrono>
+#include <sys/stat.h>
 
 namespace quorvel {
 namespace {
@@ -57,7 +59,9 @@ bool start_crash_handler(const QDir& data_directory, DiskStorage* storage,
     options.asynchronous_start = true;
 
     QDir database = data_directory;
-    database.mkdir(QStringLiteral("crashpad"));
+    // Private like the data directory, whatever the umask: a report holds memory contents. An
+    // existing folder or link is left to the checks below.
+    (void)::mkdir(QFile::encodeName(database.filePath(QStringLiteral("crashpad"))).constData(), 0700);
     // Reports carry the user's e-mail and memory contents: they go only where the user's own
     // data directory says, never through a link placed there.
     if (const QFileInfo folder(database.filePath(QStringLiteral("crashpad"))); folder.isSymLink()) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 namespace quorvel {
@@ -36,9 +37,30 @@ std::size_t format_log_time(std::int64_t ticks, char (&buffer)[log_time_capacity
     return length < 0 ? 0 : std::min(static_cast<std::size_t>(length), log_time_capacity - 1);
 }
 
-FileLog::FileLog(const std::string& path, bool append)
+FileLog::FileLog(const std::string& path, bool append, LogRotation rotation)
     : created(std::chrono::steady_clock::now())
+    , path(path)
+    , rotation(rotation)
     , file(open_log_file(path, append)) {
+    if (append) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        written = error ? 0 : size;
+    }
+}
+
+void FileLog::rotate() {
+    // "<path>.1" ... "<path>.<files - 1>": the last is replaced by the one before it, and so on.
+    for (unsigned index = rotation.files - 1; index >= 1; --index) {
+        const std::string from = index == 1 ? path : path + '.' + std::to_string(index - 1);
+        // A missing file leaves a gap that the next rotation fills.
+        (void)std::rename(from.c_str(), (path + '.' + std::to_string(index)).c_str());
+    }
+    if (auto fresh = platform::OutputFile::open(path, false)) {
+        file = std::move(*fresh);
+    }
+    // Also when the new file could not be had: the next attempt comes a full file later.
+    written = 0;
 }
 
 void FileLog::write(LogLevel level, const std::string& text) {
@@ -56,8 +78,13 @@ void FileLog::write(LogLevel level, const std::string& text) {
         .push_back('\n');
 
     const std::lock_guard guard(lock);
+    if (rotation.files > 1 && written != 0 && written + line.size() > rotation.max_bytes) {
+        rotate();
+    }
     // A full disk loses the line; the caller and the other writers go on.
-    file.write(line);
+    if (file.write(line)) {
+        written += line.size();
+    }
 }
 
 void FileLog::flush() {

@@ -177,7 +177,10 @@ int run_client(int argc, char** argv, const StartupServices& services) {
 
     // Qt 6 always scales for high DPI; the switch makes the scale factors whole numbers, which
     // Qt takes only before the application object exists.
-    if (read_high_dpi_switch(data_directory)) {
+    // The first open of the store, which makes it private, comes before the log: what it found
+    // is logged once the log exists.
+    QStringList store_findings;
+    if (read_high_dpi_switch(data_directory, &store_findings)) {
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     }
 
@@ -202,6 +205,9 @@ int run_client(int argc, char** argv, const StartupServices& services) {
         log_start(os_text, arguments);
         if (!priority_raised) {
             log_warning("Failed to increase process priority (" + priority_error + ")");
+        }
+        for (const QString& finding : store_findings) {
+            log_warning(finding.toStdString());
         }
     }
 

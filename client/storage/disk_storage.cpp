@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -23,8 +24,10 @@ std::runtime_error open_failure(const QString& path, const QString& reason) {
 }
 
 // The store holds the account's tokens: its folder and file are the user's alone, and the file
-// is never reached through a link. Throws when that cannot be had.
-void protect_database_file(const QDir& folder, const QString& path) {
+// is never reached through a link. Throws when that cannot be had; returns what it had to make
+// private, as warnings for the log.
+QStringList protect_database_file(const QDir& folder, const QString& path) {
+    QStringList findings;
     const QString folder_path = folder.absolutePath();
     mode_t found = 0;
     if (const int error = platform::make_directory_private(folder_path.toStdString(), found); error != 0) {
@@ -37,11 +40,10 @@ void protect_database_file(const QDir& folder, const QString& path) {
         }
         throw open_failure(path, QStringLiteral("data directory `%1`: %2").arg(folder_path, reason));
     }
-    if ((found & 077) != 0 && logging_enabled()) {
-        log_warning(
+    if ((found & 077) != 0) {
+        findings.append(
             QStringLiteral("Data directory `%1` was open to other users (mode %2): made private (mode %3)")
-                .arg(folder_path, octal(found), octal(found & ~mode_t{077}))
-                .toStdString());
+                .arg(folder_path, octal(found), octal(found & ~mode_t{077})));
     }
 
     if (const int error = platform::prepare_private_file(path.toStdString(), 0600, found); error != 0) {
@@ -55,11 +57,11 @@ void protect_database_file(const QDir& folder, const QString& path) {
             throw open_failure(path, QString::fromLocal8Bit(std::strerror(error)));
         }
     }
-    if ((found & 077) != 0 && logging_enabled()) {
-        log_warning(QStringLiteral("`%1` was open to other users (mode %2): made private (mode %3)")
-                        .arg(path, octal(found), octal(found & ~mode_t{077}))
-                        .toStdString());
+    if ((found & 077) != 0) {
+        findings.append(QStringLiteral("`%1` was open to other users (mode %2): made private (mode %3)")
+                            .arg(path, octal(found), octal(found & ~mode_t{077})));
     }
+    return findings;
 }
 
 // SQLite's quick check reads every page; a damaged file is reported and left exactly as it is.
@@ -100,7 +102,13 @@ bool DiskStorage::open(const QDir& folder, QString& error) {
             auto locked = connection();
             db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
             const QString path = folder.filePath(QStringLiteral("storage.db"));
-            protect_database_file(folder, path);
+            findings_ += protect_database_file(folder, path);
+            // Before the log exists they wait for the caller, who logs them once it does.
+            if (logging_enabled()) {
+                for (const QString& finding : std::exchange(findings_, {})) {
+                    log_warning(finding.toStdString());
+                }
+            }
             db_.setDatabaseName(path);
             if (!db_.open()) {
                 throw open_failure(path, db_.lastError().text());
@@ -116,6 +124,10 @@ bool DiskStorage::open(const QDir& folder, QString& error) {
         error = QString::fromStdString(failure.what());
         return false;
     }
+}
+
+QStringList DiskStorage::takePermissionFindings() {
+    return std::exchange(findings_, {});
 }
 
 LanguageInfo DiskStorage::currentLanguage() const {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <mutex>
 
@@ -26,6 +27,10 @@ public:
     // Opens "storage.db" in the folder (creating it when needed) and attaches every setting.
     // On failure returns false with the reason in `error`; the caller then discards the store.
     bool open(const QDir& folder, QString& error);
+
+    // What the opens found open to other users and made private, while no log existed to say
+    // so; emptied by the call. With a log they are logged as warnings at once instead.
+    [[nodiscard]] QStringList takePermissionFindings();
 
     // The language the user chose, or the one that fits the system.
     [[nodiscard]] LanguageInfo currentLanguage() const;
@@ -47,6 +52,7 @@ public:
 private:
     std::mutex lock_;
     QSqlDatabase db_;
+    QStringList findings_;
 };
 
 } // namespace quorvel

@@ -6,14 +6,15 @@
 
 namespace quorvel {
 
-bool read_high_dpi_switch(const QDir& folder) {
+bool read_high_dpi_switch(const QDir& folder, QStringList* findings) {
     // Closed again at the end of the call, so the program's own store can take the connection.
     DiskStorage storage;
     QString error;
-    if (!storage.open(folder, error)) {
-        return false;
+    const bool opened = storage.open(folder, error);
+    if (findings != nullptr) {
+        *findings = storage.takePermissionFindings();
     }
-    return storage.general.enable_high_dpi.get().toBool();
+    return opened && storage.general.enable_high_dpi.get().toBool();
 }
 
 } // namespace quorvel

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QDir>
+#include <QStringList>
 
 namespace quorvel {
 
 // The stored high-DPI switch of the settings database in the folder; false when the database
 // cannot be opened. Usable before the application object exists, while no other store is open.
-[[nodiscard]] bool read_high_dpi_switch(const QDir& folder);
+// This first open makes the folder and the file private: what it found open to others is handed
+// to `findings`, for the log that does not exist yet.
+[[nodiscard]] bool read_high_dpi_switch(const QDir& folder, QStringList* findings = nullptr);
 
 } // namespace quorvel

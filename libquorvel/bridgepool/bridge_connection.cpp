@@ -362,8 +362,8 @@ int BridgePool::receive_data_from_bridge_now_or_later(const std::shared_ptr<Brid
     }
 
     const auto resume_at = std::exchange(socket->receive_not_before, Clock::time_point{});
-    log_debug("[BridgePool #{}] Schedule receiving data for socket {} later...", id.value,
-              fmt::ptr(socket.get()));
+    log_limited(LogLevel::debug, resume_at, "[BridgePool #{}] Schedule receiving data for socket {} later...",
+                id.value, fmt::ptr(socket.get()));
     if (!socket->receive_timer) {
         socket->receive_timer = std::make_unique<boost::asio::steady_timer>(*context());
     }
@@ -375,15 +375,18 @@ int BridgePool::receive_data_from_bridge_now_or_later(const std::shared_ptr<Brid
                 return;
             }
             if (error) {
-                log_debug("[BridgePool #{}] Do not continue receiving data for socket {}: {}", pool->id.value,
-                          fmt::ptr(socket.get()), error.message());
+                pool->log_limited(LogLevel::debug, Clock::now(),
+                                  "[BridgePool #{}] Do not continue receiving data for socket {}: {}",
+                                  pool->id.value, fmt::ptr(socket.get()), error.message());
                 return;
             }
-            log_debug("[BridgePool #{}] Continue receiving data for socket {}...", pool->id.value,
-                      fmt::ptr(socket.get()));
+            pool->log_limited(LogLevel::debug, Clock::now(),
+                              "[BridgePool #{}] Continue receiving data for socket {}...", pool->id.value,
+                              fmt::ptr(socket.get()));
             if (const auto code = pool->receive_data_from_bridge_now_or_later(socket); code != success) {
-                libquorvel::log_error("[BridgePool #{}] Cannot continue receiving data from socket {}: {}",
-                                      pool->id.value, fmt::ptr(socket.get()), quorvel_error_to_string(code));
+                pool->log_limited(LogLevel::error, Clock::now(),
+                                  "[BridgePool #{}] Cannot continue receiving data from socket {}: {}",
+                                  pool->id.value, fmt::ptr(socket.get()), quorvel_error_to_string(code));
                 socket->set_flag(BridgePoolSocket::flag_broken);
             }
         });
@@ -444,14 +447,14 @@ void BridgePool::on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
         switch (cut) {
         case bridge_connection::StreamCut::need_more:
             if (const auto code = receive_data_from_bridge_now_or_later(socket); code != success) {
-                libquorvel::log_error("[BridgePool #{}] Cannot receive data from socket {}: {}", id.value,
-                                      fmt::ptr(socket.get()), quorvel_error_to_string(code));
+                log_limited(LogLevel::error, now, "[BridgePool #{}] Cannot receive data from socket {}: {}",
+                            id.value, fmt::ptr(socket.get()), quorvel_error_to_string(code));
                 socket->set_flag(BridgePoolSocket::flag_broken);
             }
             return;
         case bridge_connection::StreamCut::corrupted:
-            libquorvel::log_error("[BridgePool #{}] Received packet from socket {} is corrupted", id.value,
-                                  fmt::ptr(socket.get()));
+            log_limited(LogLevel::error, now, "[BridgePool #{}] Received packet from socket {} is corrupted",
+                        id.value, fmt::ptr(socket.get()));
             socket->set_flag(BridgePoolSocket::flag_broken);
             return;
         case bridge_connection::StreamCut::stopped:
@@ -500,7 +503,8 @@ void BridgePool::on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
             process_packet_from_bridge(socket, BufferView(buffer.data(), detection.packet.size),
                                        detection.packet, now);
         } else {
-            log_warning("[BridgePool #{}] Received packet from UDP-socket {} is incomplete or/and corrupted",
+            log_limited(LogLevel::warning, now,
+                        "[BridgePool #{}] Received packet from UDP-socket {} is incomplete or/and corrupted",
                         id.value, fmt::ptr(socket.get()));
         }
         if (!is_closed()) {

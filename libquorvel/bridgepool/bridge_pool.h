@@ -3,15 +3,16 @@
 #include "libquorvel/api/connection_args.h"
 #include "libquorvel/api/error.h"
 #include "libquorvel/api/export.h"
+#include "libquorvel/api/log.h"
 #include "libquorvel/api/types.h"
 #include "libquorvel/bridgepool/inbound_store.h"
+#include "libquorvel/bridgepool/line_share.h"
 #include "libquorvel/bridgepool/outbound_packet.h"
 #include "libquorvel/bridgepool/outbound_packet_cache.h"
 #include "libquorvel/bridgepool/outbound_store.h"
 #include "libquorvel/bridgepool/proxy_protocol/buffer.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
-#include "libquorvel/bridgepool/relay_error_lines.h"
 #include "libquorvel/networkmap/route.h"
 #include "libquorvel/schema/reference_guard.h"
 
@@ -113,8 +114,8 @@ public:
     // number of unconfirmed packets disagrees.
     void print_outbound_packets_memory_usage() const;
 
-    // Error lines of this pool; the and_ forms return their code (low_level_exception for an exception) so that a
-    // caller can log and return in one step.
+    // Error lines of this pool; the and_ forms return their code (low_level_exception for an exception) so
+    // that a caller can log and return in one step.
     int and_log_error(std::string_view text, int code) const;
     int and_log_error(const BridgePoolSocket& socket, std::string_view text, int code) const;
     int and_log_exception(std::string_view text, const std::exception& exception) const;
@@ -209,9 +210,19 @@ private:
     // Our FIN went out to the relay (it may have been held back for a while after the
     // application's half-close).
     [[nodiscard]] bool tcp_fin_on_wire() const noexcept { return app_fin == AppFin::sent; }
+    // Our FIN is kept for resending and neither the relay's FIN nor a reset answered it yet.
+    [[nodiscard]] bool tcp_fin_unanswered() const noexcept;
+    // The occupied socket slots: a packet handed to the bridges goes out on each.
+    [[nodiscard]] std::size_t socket_count() const noexcept;
+    // What the stored packets and the kept FIN take on the wire, every socket's copy counted.
+    [[nodiscard]] std::uint64_t resend_window(const OutboundPacketList& stored) const noexcept;
     // Sends a stored packet, or the FIN kept for it, again for the relay unless the pacer holds
     // it back; true when it went out. A failed hand-over leaves its code in `code`.
-    bool resend_paced(const std::shared_ptr<OutboundPacket>& packet, Clock::time_point time, int& code);
+    bool resend_paced(const std::shared_ptr<OutboundPacket>& packet, Clock::time_point time,
+                      std::uint64_t window, int& code);
+    // Repeats an unanswered FIN on datagram bridges, which a relay that lacks nothing never asks
+    // for again; at most max_fin_repeats times.
+    void repeat_unanswered_tcp_fin(Clock::time_point now);
     // Counts a request of the relay that made nothing go out again.
     void note_resend_request(std::size_t resent);
     // Handles one complete packet a socket received.
@@ -252,6 +263,19 @@ private:
     // Whether a line caused by a relay's report may be written now; says so when lines start to
     // be dropped, and how many were before the next one written.
     bool admit_relay_error_line(Clock::time_point now);
+    // The same for every other line that the pool's peers can cause at their own rate: a share
+    // for warnings and errors, one for debug lines. `now` is when the cause arrived.
+    [[nodiscard]] bool admit_peer_line(LogLevel level, Clock::time_point now) const;
+    // A line that the pool's peers can cause at their own rate, within its level's share.
+    template <typename... Args>
+    void log_limited(LogLevel level, Clock::time_point now, fmt::format_string<Args...> format,
+                     Args&&... args) const {
+        if (is_log_level_active(level) && admit_peer_line(level, now)) {
+            detail::log_formatted(level, fmt::string_view(format), fmt::make_format_args(args...));
+        }
+    }
+    // Says how many lines each share dropped since its last line, when the pool closes.
+    void report_dropped_lines();
 
     // The pool's context, which its owner keeps while it runs the pool's work; throws
     // std::logic_error once the context is gone.
@@ -274,7 +298,10 @@ private:
     // The relay reported a TCP reset of the remote peer.
     bool rst_received = false;
     // The lines the relays' error reports may still cause.
-    RelayErrorLines relay_error_lines;
+    LineShare relay_error_lines{relay_error_lines_per_window, relay_error_window};
+    // The other lines the pool's peers may still cause; taken by const logging members too.
+    mutable LineShare problem_lines{relay_problem_lines_per_window, relay_error_window};
+    mutable LineShare debug_lines{relay_debug_lines_per_window, relay_error_window};
     // Socket slots; an empty slot is free.
     std::vector<std::shared_ptr<BridgePoolSocket>> sockets;
     // Stored outbound data packets, oldest first.
@@ -310,12 +337,16 @@ private:
     // The application's FIN. It waits until every data packet sent before it is confirmed, so
     // that a relay that applies it at once cannot cut the stream short. Over datagram routes a
     // lost FIN would never be noticed, so it is kept and goes out again with the resends that a
-    // keep-alive request asks for, until the relay's FIN or RST arrives.
+    // keep-alive request asks for and with the pool's own keep-alive requests, until the relay's
+    // FIN or RST arrives.
     enum class AppFin : std::uint8_t { none, held, sent };
     AppFin app_fin = AppFin::none;
     std::shared_ptr<OutboundPacket> kept_tcp_fin;
-    // Resends asked for by the relay, at most once per round trip for each packet.
+    // Resends asked for by the relay: at most once per round trip for each packet, within a
+    // budget that the game's own data earns.
     upstream::ResendPacer resend_pacer;
+    // Ticks that may still send an unanswered FIN again.
+    std::uint8_t fin_repeats_left = upstream::max_fin_repeats;
     // Keep-alive and retransmission requests that made nothing go out again.
     std::uint64_t idle_resend_requests = 0;
     // Set by the timer loop, cancelled by close.

@@ -23,6 +23,7 @@ void BridgePool::close(std::string_view reason) {
     if (idle_resend_requests != 0) {
         log_debug("[BridgePool #{}] {} resend requests resent nothing", id.value, idle_resend_requests);
     }
+    report_dropped_lines();
     if (quorvel_callback_connection_close_initiated != nullptr) {
         quorvel_callback_connection_close_initiated(*this);
     }
@@ -65,8 +66,8 @@ void BridgePool::close(std::string_view reason) {
 void BridgePool::set_need_confirmation_to_false_in_all_outbound_data_packets() {
     const auto packets = outbound_packets.write();
     for (const auto& packet : *packets) {
-        log_debug("[BridgePool #{}] Cancel confirmation for packet {}", id.value,
-                  packet->packet_number.value_or(0));
+        log_limited(LogLevel::debug, Clock::now(), "[BridgePool #{}] Cancel confirmation for packet {}",
+                    id.value, packet->packet_number.value_or(0));
         const auto value = proxy_protocol::find_field(BufferView(packet->bytes),
                                                       proxy_protocol::field::confirmation_requested);
         if (value.present() && value.size > 0) {

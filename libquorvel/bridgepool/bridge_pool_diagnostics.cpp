@@ -55,66 +55,72 @@ void BridgePool::print_outbound_packets_memory_usage() const {
     }
 }
 
+// The pool's error lines, whatever caused them, take their share of the log: most answer what a
+// relay sent, and a local fault repeats no faster than the relay's packets that meet it.
 int BridgePool::and_log_error(std::string_view text, int code) const {
-    libquorvel::log_error("[BridgePool #{}] {}", id.value, text);
+    log_limited(LogLevel::error, Clock::now(), "[BridgePool #{}] {}", id.value, text);
     return code;
 }
 
 // The percent sign before the pool ID is part of these two lines as the program's log readers
 // know them.
 int BridgePool::and_log_error(const BridgePoolSocket& socket, std::string_view text, int code) const {
-    libquorvel::log_error("[BridgePool #%{}] [Socket {}] {}", id.value, fmt::ptr(&socket), text);
+    log_limited(LogLevel::error, Clock::now(), "[BridgePool #%{}] [Socket {}] {}", id.value,
+                fmt::ptr(&socket), text);
     return code;
 }
 
 int BridgePool::and_log_exception(std::string_view text, const std::exception& exception) const {
-    libquorvel::log_error("[BridgePool #%{}] {}: {}", id.value, text, exception.what());
+    log_limited(LogLevel::error, Clock::now(), "[BridgePool #%{}] {}: {}", id.value, text, exception.what());
     return low_level_exception;
 }
 
 void BridgePool::log_error(std::string_view text, const Error& error) const {
-    libquorvel::log_error("[BridgePool #{}] {}: {}", id.value, text, error.text());
+    log_limited(LogLevel::error, Clock::now(), "[BridgePool #{}] {}: {}", id.value, text, error.text());
 }
 
 void BridgePool::log_error(std::string_view text, int code) const {
-    libquorvel::log_error("[BridgePool #{}] {}: {}", id.value, text, quorvel_error_to_string(code));
+    log_limited(LogLevel::error, Clock::now(), "[BridgePool #{}] {}: {}", id.value, text,
+                quorvel_error_to_string(code));
 }
 
 void BridgePool::log_error(std::string_view text, const boost::system::error_code& error) const {
     if (is_log_level_active(LogLevel::error)) {
-        libquorvel::log_error("[BridgePool #{}] {}: {}", id.value, text, error.message());
+        log_limited(LogLevel::error, Clock::now(), "[BridgePool #{}] {}: {}", id.value, text,
+                    error.message());
     }
 }
 
 void BridgePool::log_exception(std::string_view text, const std::exception& exception) const {
-    libquorvel::log_error("[BridgePool #{}] {}: {}", id.value, text, exception.what());
+    log_limited(LogLevel::error, Clock::now(), "[BridgePool #{}] {}: {}", id.value, text, exception.what());
 }
 
 void BridgePool::log_error(const BridgePoolSocket& socket, std::string_view text) const {
-    libquorvel::log_error("[BridgePool #{}] [Socket {}] {}", id.value, fmt::ptr(&socket), text);
+    log_limited(LogLevel::error, Clock::now(), "[BridgePool #{}] [Socket {}] {}", id.value, fmt::ptr(&socket),
+                text);
 }
 
 void BridgePool::log_error(const BridgePoolSocket& socket, std::string_view text, const Error& error) const {
-    libquorvel::log_error("[BridgePool #{}] [Socket {}] {}: {}", id.value, fmt::ptr(&socket), text,
-                          error.text());
+    log_limited(LogLevel::error, Clock::now(), "[BridgePool #{}] [Socket {}] {}: {}", id.value,
+                fmt::ptr(&socket), text, error.text());
 }
 
 void BridgePool::log_error(const BridgePoolSocket& socket, std::string_view text,
                            const std::exception& exception) const {
-    libquorvel::log_error("[BridgePool #{}] [Socket {}] {}: {}", id.value, fmt::ptr(&socket), text,
-                          exception.what());
+    log_limited(LogLevel::error, Clock::now(), "[BridgePool #{}] [Socket {}] {}: {}", id.value,
+                fmt::ptr(&socket), text, exception.what());
 }
 
 void BridgePool::log_error(const BridgePoolSocket& socket, std::string_view text, int code) const {
-    libquorvel::log_error("[BridgePool #{}] [Socket {}] {}: {}", id.value, fmt::ptr(&socket), text,
-                          quorvel_error_to_string(code));
+    log_limited(LogLevel::error, Clock::now(), "[BridgePool #{}] [Socket {}] {}: {}", id.value,
+                fmt::ptr(&socket), text, quorvel_error_to_string(code));
 }
 
 void BridgePool::log_error(const BridgePoolSocket& socket, std::string_view text,
                            const boost::system::error_code& error) const {
     if (is_log_level_active(LogLevel::error)) {
-        libquorvel::log_error("[BridgePool #{}] [Socket {}] {}: {}", id.value, fmt::ptr(&socket), text,
-                              error.message());
+        log_limited(LogLevel::error, Clock::now(), "[BridgePool #{}] [Socket {}] {}: {}", id.value,
+                    fmt::ptr(&socket), text, error.message());
     }
 }
 

@@ -38,8 +38,9 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
                                             Clock::time_point received) {
     last_bridge_packet_time = received;
     if (socket->is_closed()) {
-        libquorvel::log_error("[BridgePool #{}] Prevented attempt to process message from closed socket {}",
-                              id.value, fmt::ptr(socket.get()));
+        log_limited(LogLevel::error, received,
+                    "[BridgePool #{}] Prevented attempt to process message from closed socket {}", id.value,
+                    fmt::ptr(socket.get()));
         return;
     }
     if (complete.kind == 2) {
@@ -52,7 +53,8 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
 
     const auto id_field = find_field(packet, field::message_id);
     if (!id_field.present()) {
-        log_warning("[BridgePool #{}] No message ID found in packet from socket {}", id.value,
+        log_limited(LogLevel::warning, received,
+                    "[BridgePool #{}] No message ID found in packet from socket {}", id.value,
                     fmt::ptr(socket.get()));
         return;
     }
@@ -138,8 +140,9 @@ int BridgePool::receive_stream_packet(const std::shared_ptr<BridgePoolSocket>& s
     }
     switch (arrival) {
     case deliver:
-        log_debug("[BridgePool #{}] Received new packet {} from BS via socket {} ({} bytes)", id.value,
-                  number, fmt::ptr(socket.get()), payload.size);
+        log_limited(LogLevel::debug, received,
+                    "[BridgePool #{}] Received new packet {} from BS via socket {} ({} bytes)", id.value,
+                    number, fmt::ptr(socket.get()), payload.size);
         requested_retransmissions.forget(number);
         process_payload_from_original_remote_peer(payload.data, payload.size);
         // Delivery stops with the pool: the program may close it from the payload callback.
@@ -148,21 +151,24 @@ int BridgePool::receive_stream_packet(const std::shared_ptr<BridgePoolSocket>& s
             if (!ready) {
                 break;
             }
-            log_debug("[BridgePool #{}] Restore pending downstream packet {} (left: {} packets)", id.value,
-                      ready->first, inbound_stream.pending_count());
+            log_limited(LogLevel::debug, received,
+                        "[BridgePool #{}] Restore pending downstream packet {} (left: {} packets)", id.value,
+                        ready->first, inbound_stream.pending_count());
             process_payload_from_original_remote_peer(ready->second.data(), ready->second.size());
         }
         take_remote_fin_when_due();
         break;
     case stored_duplicate:
-        log_debug("[BridgePool #{}] Received out-of-order duplicate packet {} from BS via socket {}",
-                  id.value, number, fmt::ptr(socket.get()));
+        log_limited(LogLevel::debug, received,
+                    "[BridgePool #{}] Received out-of-order duplicate packet {} from BS via socket {}",
+                    id.value, number, fmt::ptr(socket.get()));
         requested_retransmissions.forget(number);
         break;
     case stored: {
-        log_debug("[BridgePool #{}] Store packet {} from socket {} because expected packet {} (pending: {} "
-                  "packets)",
-                  id.value, number, fmt::ptr(socket.get()), expected, inbound_stream.pending_count());
+        log_limited(LogLevel::debug, received,
+                    "[BridgePool #{}] Store packet {} from socket {} because expected packet {} (pending: {} "
+                    "packets)",
+                    id.value, number, fmt::ptr(socket.get()), expected, inbound_stream.pending_count());
         const auto first_pending = *inbound_stream.first_pending();
         int code =
             send_retransmission_request_if_not_requested_yet(socket, expected, first_pending - 1, received);
@@ -183,14 +189,16 @@ int BridgePool::receive_stream_packet(const std::shared_ptr<BridgePoolSocket>& s
         break;
     }
     case refused:
-        log_debug(
+        log_limited(
+            LogLevel::debug, received,
             "[BridgePool #{}] Refused packet {} from BS via socket {}: expected packet {}, pending {} bytes",
             id.value, number, fmt::ptr(socket.get()), expected, inbound_stream.pending_bytes());
         confirm = false;
         break;
     case duplicate:
-        log_debug("[BridgePool #{}] Received duplicate packet {} from BS via socket {}", id.value, number,
-                  fmt::ptr(socket.get()));
+        log_limited(LogLevel::debug, received,
+                    "[BridgePool #{}] Received duplicate packet {} from BS via socket {}", id.value, number,
+                    fmt::ptr(socket.get()));
         break;
     }
     return success;
@@ -207,22 +215,26 @@ int BridgePool::receive_datagram_packet(const std::shared_ptr<BridgePoolSocket>&
     }
     switch (arrival) {
     case expected:
-        log_debug("[BridgePool #{}] Received expected packet {} from BS via socket {} ({} bytes)", id.value,
-                  number, fmt::ptr(socket.get()), payload.size);
+        log_limited(LogLevel::debug, received,
+                    "[BridgePool #{}] Received expected packet {} from BS via socket {} ({} bytes)", id.value,
+                    number, fmt::ptr(socket.get()), payload.size);
         break;
     case ahead:
-        log_debug("[BridgePool #{}] Received out-of-order packet {} from BS via socket {} ({} bytes)",
-                  id.value, number, fmt::ptr(socket.get()), payload.size);
+        log_limited(LogLevel::debug, received,
+                    "[BridgePool #{}] Received out-of-order packet {} from BS via socket {} ({} bytes)",
+                    id.value, number, fmt::ptr(socket.get()), payload.size);
         break;
     case late:
-        log_debug(
+        log_limited(
+            LogLevel::debug, received,
             "[BridgePool #{}] Received missing packet {} from BS via socket {} ({} bytes), left {} missing "
             "packets",
             id.value, number, fmt::ptr(socket.get()), payload.size, inbound_datagrams.missing_count());
         break;
     case duplicate:
-        log_debug("[BridgePool #{}] Received duplicate packet {} from BS via socket {}", id.value, number,
-                  fmt::ptr(socket.get()));
+        log_limited(LogLevel::debug, received,
+                    "[BridgePool #{}] Received duplicate packet {} from BS via socket {}", id.value, number,
+                    fmt::ptr(socket.get()));
         return success;
     }
     process_payload_from_original_remote_peer(payload.data, payload.size);
@@ -234,7 +246,8 @@ void BridgePool::process_payload_from_original_remote_peer(const std::uint8_t* d
         last_remote_payload_time = Clock::now();
     }
     if (quorvel_callback_connection_payload_received == nullptr) {
-        log_warning(
+        log_limited(
+            LogLevel::warning, Clock::now(),
             "Payload received, but callback `quorvel_callback_connection_payload_received` is not defined");
         return;
     }
@@ -282,7 +295,7 @@ int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& so
             resend_pacer.add_round_trip(std::chrono::milliseconds(confirmation.rtt));
         }
         // The note on what is left is built only for a line that is written: it allocates.
-        if (is_log_level_active(LogLevel::debug)) {
+        if (is_log_level_active(LogLevel::debug) && admit_peer_line(LogLevel::debug, received)) {
             log_debug("[BridgePool #{}] Received {} confirmation for outbound packet {} via socket {} (RTT: "
                       "{} ms){}",
                       id.value, confirmation.first ? "first" : "duplicate", number, fmt::ptr(socket.get()),
@@ -295,7 +308,8 @@ int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& so
             quorvel_callback_connection_ping_measured(*this, confirmation.rtt);
         }
         if (confirmation.removed) {
-            log_debug("[BridgePool #{}] Delete fully confirmed outbound data packet {}", id.value, number);
+            log_limited(LogLevel::debug, received,
+                        "[BridgePool #{}] Delete fully confirmed outbound data packet {}", id.value, number);
         }
     }
     resume_upstream_if_possible();
@@ -318,7 +332,8 @@ int BridgePool::send_retransmission_request(std::uint64_t first, std::uint64_t l
         return and_log_error("Cannot add last expected packet number", low_level_exception);
     }
     writer.finish();
-    log_debug("[BridgePool #{}] Request to retransmit packets {}..{}", id.value, first, last);
+    log_limited(LogLevel::debug, time, "[BridgePool #{}] Request to retransmit packets {}..{}", id.value,
+                first, last);
     return send_to_bridges(packet, time);
 }
 
@@ -334,7 +349,8 @@ int BridgePool::send_retransmission_request_if_ranges_defined(const std::shared_
     try {
         requested_retransmissions.record({first, last}, socket.get());
     } catch (const std::exception& e) {
-        libquorvel::log_error("[BridgePool #{}] Cannot save retransmitted packet: {}", id.value, e.what());
+        log_limited(LogLevel::error, time, "[BridgePool #{}] Cannot save retransmitted packet: {}", id.value,
+                    e.what());
         return low_level_exception;
     }
     return success;
@@ -367,19 +383,22 @@ int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolS
     }
     const auto first = read_uint<std::uint64_t>(first_field);
     const auto last = read_uint<std::uint64_t>(last_field);
-    log_debug("[BridgePool #{}] Received retransmission request from socket {} for packets {}..{}", id.value,
-              fmt::ptr(socket.get()), first, last);
+    log_limited(LogLevel::debug, time,
+                "[BridgePool #{}] Received retransmission request from socket {} for packets {}..{}",
+                id.value, fmt::ptr(socket.get()), first, last);
     std::size_t resent = 0;
     {
         const auto stored = outbound_packets.read();
+        const auto window = resend_window(*stored);
         for (const auto& candidate : *stored) {
             const auto number = candidate->packet_number.value_or(0);
             if (number < first || number > last || candidate->confirmed_by_any()) {
                 continue;
             }
             int code = success;
-            if (resend_paced(candidate, time, code)) {
-                log_debug("[BridgePool #{}] Add packet {} to the retransmission queue", id.value, number);
+            if (resend_paced(candidate, time, window, code)) {
+                log_limited(LogLevel::debug, time,
+                            "[BridgePool #{}] Add packet {} to the retransmission queue", id.value, number);
                 ++resent;
             }
         }
@@ -388,31 +407,40 @@ int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolS
     return success;
 }
 
+bool BridgePool::tcp_fin_unanswered() const noexcept {
+    return kept_tcp_fin != nullptr && (flags & flag_remote_fin_received) == 0 && !rst_received;
+}
+
 void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket,
                                             Clock::time_point time) {
-    const bool fin_unanswered =
-        kept_tcp_fin != nullptr && (flags & flag_remote_fin_received) == 0 && !rst_received;
+    const bool fin_unanswered = tcp_fin_unanswered();
     if (is_tcp_over_udp_bridges() && (fin_unanswered || !outbound_packets.read()->empty())) {
-        log_debug("[BridgePool #{}] Resend all queued packets instead of keep-alive response, because just "
-                  "unreliable bridges is used for reliable connection...",
-                  id.value);
+        log_limited(LogLevel::debug, time,
+                    "[BridgePool #{}] Resend all queued packets instead of keep-alive response, because just "
+                    "unreliable bridges is used for reliable connection...",
+                    id.value);
         std::size_t resent = 0;
         int code = success;
         {
             const auto stored = outbound_packets.read();
+            const auto window = resend_window(*stored);
             for (const auto& packet : *stored) {
-                if (resend_paced(packet, time, code)) {
+                // The relay has what any socket confirmed: sending it again serves nobody.
+                if (packet->confirmed_by_any()) {
+                    continue;
+                }
+                if (resend_paced(packet, time, window, code)) {
                     ++resent;
                 } else if (code != success) {
                     break;
                 }
             }
-        }
-        // The FIN goes after the data it follows; nothing confirms it, so it goes out with every
-        // resend until the relay answers with its own FIN or a reset.
-        if (code == success && fin_unanswered && resend_paced(kept_tcp_fin, time, code)) {
-            log_debug("[BridgePool #{}] Send TCP FIN to DS again", id.value);
-            ++resent;
+            // The FIN goes after the data it follows; nothing confirms it, so it goes out with
+            // every resend until the relay answers with its own FIN or a reset.
+            if (code == success && fin_unanswered && resend_paced(kept_tcp_fin, time, window, code)) {
+                log_limited(LogLevel::debug, time, "[BridgePool #{}] Send TCP FIN to DS again", id.value);
+                ++resent;
+            }
         }
         if (code != success) {
             log_error(*socket, "Cannot resend queued packets", code);
@@ -420,19 +448,33 @@ void BridgePool::process_keep_alive_request(const std::shared_ptr<BridgePoolSock
         note_resend_request(resent);
         return;
     }
-    log_debug("[BridgePool #{}] Send keep-alive response to socket {}", id.value, fmt::ptr(socket.get()));
+    log_limited(LogLevel::debug, time, "[BridgePool #{}] Send keep-alive response to socket {}", id.value,
+                fmt::ptr(socket.get()));
     if (const int code = send_to_bridges(
             make_shared_outbound_packet(message::keep_alive_response, keep_alive_response_reserve, time),
             time);
         code != success) {
-        libquorvel::log_error("[BridgePool #{}] Cannot send keep-alive response: {}", id.value,
-                              quorvel_error_to_string(code));
+        log_limited(LogLevel::error, time, "[BridgePool #{}] Cannot send keep-alive response: {}", id.value,
+                    quorvel_error_to_string(code));
     }
 }
 
+std::size_t BridgePool::socket_count() const noexcept {
+    return static_cast<std::size_t>(
+        std::count_if(sockets.begin(), sockets.end(), [](const auto& socket) { return socket != nullptr; }));
+}
+
+std::uint64_t BridgePool::resend_window(const OutboundPacketList& stored) const noexcept {
+    std::uint64_t bytes = kept_tcp_fin != nullptr ? kept_tcp_fin->bytes.size() : 0;
+    for (const auto& packet : stored) {
+        bytes += packet->bytes.size();
+    }
+    return bytes * socket_count();
+}
+
 bool BridgePool::resend_paced(const std::shared_ptr<OutboundPacket>& packet, Clock::time_point time,
-                              int& code) {
-    if (!resend_pacer.allow(*packet, time)) {
+                              std::uint64_t window, int& code) {
+    if (!resend_pacer.allow(*packet, packet->bytes.size() * socket_count(), window, time)) {
         return false;
     }
     code = send_to_bridges(packet, time);
@@ -444,13 +486,14 @@ void BridgePool::note_resend_request(std::size_t resent) {
         return;
     }
     ++idle_resend_requests;
-    log_debug("[BridgePool #{}] Nothing to resend: what was asked for went out again less than {} ms ago or "
-              "is not stored",
-              id.value, resend_pacer.period().count());
+    log_limited(LogLevel::debug, Clock::now(),
+                "[BridgePool #{}] Nothing to resend: what was asked for went out again less than {} ms ago, "
+                "is not stored or exceeds what the pool may resend now",
+                id.value, resend_pacer.period().count());
 }
 
 void BridgePool::processKeepAliveResponse() {
-    log_debug("[BridgePool #{}] Received keep-alive response", id.value);
+    log_limited(LogLevel::debug, Clock::now(), "[BridgePool #{}] Received keep-alive response", id.value);
 }
 
 void BridgePool::process_tcp_fin_from_original_remote_peer() {
@@ -468,7 +511,7 @@ void BridgePool::take_remote_fin_when_due() {
         return;
     }
     remote_fin_held = false;
-    log_debug("[BridgePool #{}] DS sent TCP FIN", id.value);
+    log_limited(LogLevel::debug, Clock::now(), "[BridgePool #{}] DS sent TCP FIN", id.value);
     flags |= flag_remote_fin_received;
     if (quorvel_callback_connection_tcp_fin_received != nullptr) {
         quorvel_callback_connection_tcp_fin_received(*this);
@@ -514,8 +557,9 @@ Error BridgePool::process_server_port_changed(const std::shared_ptr<BridgePoolSo
     if (error) {
         return make_error("Cannot reconnect: {}", error.message());
     }
-    log_debug("[BridgePool #{}] Remote port of bridge socket {} has been changed to {}", id.value,
-              fmt::ptr(socket.get()), port);
+    log_limited(LogLevel::debug, Clock::now(),
+                "[BridgePool #{}] Remote port of bridge socket {} has been changed to {}", id.value,
+                fmt::ptr(socket.get()), port);
     udp->send(boost::asio::buffer(proxy_protocol::routing_packet), 0, error);
     if (error) {
         return make_error("Cannot send routing packet: {}", error.message());

@@ -198,18 +198,20 @@ void BridgePool::log_initial_routes(const NetworkMap& map, const NetworkInterfac
 void BridgePool::process_connection_setup_response(const std::shared_ptr<BridgePoolSocket>& socket,
                                                    std::uint32_t status) {
     if (status == setup_codec::status_none) {
-        libquorvel::log_error("[BridgePool #{}] Connection response from socket {} does not contain status",
-                              id.value, fmt::ptr(socket.get()));
+        log_limited(LogLevel::error, Clock::now(),
+                    "[BridgePool #{}] Connection response from socket {} does not contain status", id.value,
+                    fmt::ptr(socket.get()));
         return;
     }
     if (status == setup_codec::status_accepted) {
         socket->set_flag(BridgePoolSocket::flag_accepted);
-        log_debug("[BridgePool #{}] Bridge socket {} accepted us", id.value, fmt::ptr(socket.get()));
+        log_limited(LogLevel::debug, Clock::now(), "[BridgePool #{}] Bridge socket {} accepted us", id.value,
+                    fmt::ptr(socket.get()));
         return;
     }
     const char* reason = setup_codec::rejection_reason(status);
-    log_warning("[BridgePool #{}] Socket {} rejected connection: {}", id.value, fmt::ptr(socket.get()),
-                reason);
+    log_limited(LogLevel::warning, Clock::now(), "[BridgePool #{}] Socket {} rejected connection: {}",
+                id.value, fmt::ptr(socket.get()), reason);
     if (quorvel_callback_connection_rejected != nullptr) {
         quorvel_callback_connection_rejected(*this, reason);
     }

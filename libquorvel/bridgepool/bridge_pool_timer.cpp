@@ -122,7 +122,8 @@ int BridgePool::erase_obsolete_outbound_packets(Clock::time_point now) {
         if (age < udp_packet_lifetime) {
             return false;
         }
-        log_warning("[BridgePool #{}] Delete obsolete UDP data packet {}", id.value,
+        // One line a packet the game sent: within the pool's share like the lines relays cause.
+        log_limited(LogLevel::warning, now, "[BridgePool #{}] Delete obsolete UDP data packet {}", id.value,
                     packet->packet_number.value_or(0));
         if (!packet->confirmed_by_any() && unconfirmed_count > 0) {
             --unconfirmed_count;
@@ -138,12 +139,18 @@ int BridgePool::ensure_data_sequences_integrity(Clock::time_point now) {
     const auto bridge_silence = now - last_bridge_packet_time;
     if (bridge_silence >= no_alive_bridges_after) {
         process_bridges_inactivity();
-    } else if (bridge_silence >= keep_alive_after && now - last_send_time >= keep_alive_after) {
+    } else if (const bool repeat_fin =
+                   tcp_fin_unanswered() && fin_repeats_left != 0 && !is_closed() && is_tcp_over_udp_bridges();
+               repeat_fin ||
+               (bridge_silence >= keep_alive_after && now - last_send_time >= keep_alive_after)) {
         log_debug("[BridgePool #{}] Send keep-alive request", id.value);
         const auto request =
             make_shared_outbound_packet(proxy_protocol::message::keep_alive_request, keep_alive_reserve, now);
         // A request no socket could take is reported there; the next tick tries again.
         (void)send_to_bridges(request, now);
+        if (repeat_fin) {
+            repeat_unanswered_tcp_fin(now);
+        }
     }
 
     if (const auto oldest = requested_retransmissions.first(); oldest && is_tcp_over_udp_bridges()) {
@@ -152,6 +159,22 @@ int BridgePool::ensure_data_sequences_integrity(Clock::time_point now) {
         }
     }
     return success;
+}
+
+void BridgePool::repeat_unanswered_tcp_fin(Clock::time_point now) {
+    --fin_repeats_left;
+    int code = success;
+    bool sent = false;
+    {
+        const auto stored = outbound_packets.read();
+        sent = resend_paced(kept_tcp_fin, now, resend_window(*stored), code);
+    }
+    if (sent) {
+        log_debug("[BridgePool #{}] Send unanswered TCP FIN to DS again ({} more times at most)", id.value,
+                  fin_repeats_left);
+    } else if (code != success) {
+        and_log_error("Cannot send TCP FIN packet again", code);
+    }
 }
 
 void BridgePool::close_if_no_udp_payload(Clock::time_point now) {

@@ -128,6 +128,8 @@ int BridgePool::send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, C
         auto stored = outbound_packets.write();
         stored->push_back(packet);
         packet->stored = true;
+        // What the game sends is what the relay's requests may make the pool send again.
+        resend_pacer.earn(packet->bytes.size() * socket_count());
     }
     // Keeps the pool alive should a socket's activation end its last outside reference.
     const auto self = shared_from_this();
@@ -196,6 +198,8 @@ void BridgePool::send_held_tcp_fin(Clock::time_point now) {
     // lost, and nothing would tell.
     if (is_tcp_over_udp_bridges()) {
         kept_tcp_fin = packet;
+        // Its first copy is under way: a repeat waits a round trip like any resend.
+        packet->resent_time = now;
     }
     if (const int code = send_to_bridges(packet, now); code != success) {
         libquorvel::log_error("[BridgePool #{}] Cannot send TCP FIN packet: {}", id.value,

@@ -59,10 +59,45 @@ std::chrono::milliseconds ResendPacer::period() const noexcept {
     return std::max(smoothed, floor);
 }
 
-bool ResendPacer::allow(OutboundPacket& packet, Clock::time_point now) const noexcept {
-    if (packet.resent_time && now - *packet.resent_time < period()) {
+void ResendPacer::earn(std::uint64_t bytes) noexcept {
+    budget = std::min(budget_most, budget + std::min(bytes, budget_most));
+}
+
+void ResendPacer::refill(Clock::time_point now) noexcept {
+    if (!refilled) {
+        refilled = now;
+        return;
+    }
+    // Time points handed in out of order (a tick's and a reception's) add nothing.
+    if (now <= *refilled) {
+        return;
+    }
+    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - *refilled).count();
+    // Ten seconds of the floor at the most: a long pause is no licence for a burst.
+    const auto capped = static_cast<std::uint64_t>(std::min<std::int64_t>(elapsed, 10'000'000));
+    budget = std::min(budget_most, budget + budget_floor * capped / 1'000'000);
+    refilled = now;
+}
+
+bool ResendPacer::allow(OutboundPacket& packet, std::uint64_t bytes, std::uint64_t window,
+                        Clock::time_point now) noexcept {
+    const auto round = period();
+    if (packet.resent_time && now - *packet.resent_time < round) {
         return false;
     }
+    if (now - round_start >= round || now < round_start) {
+        round_start = now;
+        round_bytes = 0;
+    }
+    if (round_bytes + bytes > window) {
+        return false;
+    }
+    refill(now);
+    if (budget < bytes) {
+        return false;
+    }
+    budget -= bytes;
+    round_bytes += bytes;
     packet.resent_time = now;
     return true;
 }

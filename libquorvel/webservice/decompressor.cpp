@@ -90,7 +90,9 @@ public:
 // The next capacity, or 0 when it would not fit 64 bits.
 std::uint64_t grown_capacity(std::uint64_t capacity, std::uint64_t produced, std::uint64_t length,
                              const z_stream& stream) noexcept {
-    std::uint64_t extra = min_free;
+    // Once the input is all taken in, what zlib still holds comes out in steps a quarter of what
+    // came out so far: the growth stays geometric whatever the stream does.
+    std::uint64_t extra = std::max(min_free, produced / 4);
     if (stream.avail_in != 0) {
         // About 1.25 times what came out so far; the two input counts are the same number.
         const std::uint64_t unconsumed = length - stream.total_in;
@@ -114,21 +116,16 @@ std::uint64_t first_guess(std::uint64_t length) noexcept {
 }
 
 // The plain size that a single gzip member states in its last four bytes (modulo 2^32, little
-// endian), when it is plausible and within `ceiling`; otherwise the first guess. A service's
-// download is one member, so the buffer is made once at its final size; a false statement costs
-// at most the ceiling, as a body that really inflates that far would.
-std::uint64_t stated_size_or_guess(const void* data, std::uint64_t length, std::uint64_t ceiling) noexcept {
+// endian), or 0. The sender's word: it may only ever make a growth smaller.
+std::uint64_t stated_size(const void* data, std::uint64_t length) noexcept {
     // A gzip header and trailer alone take 18 bytes.
     constexpr std::uint64_t smallest_member = 18;
-    if (data != nullptr && length >= smallest_member) {
-        const auto* trailer = static_cast<const std::uint8_t*>(data) + length - 4;
-        const std::uint64_t stated = std::uint64_t{trailer[0]} | (std::uint64_t{trailer[1]} << 8) |
-                                     (std::uint64_t{trailer[2]} << 16) | (std::uint64_t{trailer[3]} << 24);
-        if (stated != 0 && stated <= ceiling) {
-            return stated;
-        }
+    if (data == nullptr || length < smallest_member) {
+        return 0;
     }
-    return first_guess(length);
+    const auto* trailer = static_cast<const std::uint8_t*>(data) + length - 4;
+    return std::uint64_t{trailer[0]} | (std::uint64_t{trailer[1]} << 8) | (std::uint64_t{trailer[2]} << 16) |
+           (std::uint64_t{trailer[3]} << 24);
 }
 
 // One more than the limit: the byte that tells a body of exactly the limit from a longer one.
@@ -141,7 +138,8 @@ std::uint64_t ceiling_of(const InflateLimits& limits) noexcept {
 // the ceiling of the limits. On success `produced` holds the length.
 template <typename Output>
 std::int32_t inflate_into(Output& output, const void* data, std::uint64_t length, std::uint64_t capacity,
-                          const InflateLimits& limits, std::uint64_t& produced) noexcept {
+                          std::uint64_t stated, const InflateLimits& limits,
+                          std::uint64_t& produced) noexcept {
     if (length == 0 || data == nullptr) {
         return no_data;
     }
@@ -176,6 +174,12 @@ std::int32_t inflate_into(Output& output, const void* data, std::uint64_t length
             std::uint64_t next = grown_capacity(capacity, produced, length, stream);
             if (next == 0) {
                 return numeric_overflow;
+            }
+            // A stated size not yet proven false caps the growth, so that an honest download ends
+            // in a buffer of about its size; a false one costs nothing beyond the geometric step,
+            // as the growth never starts from it.
+            if (stated > produced) {
+                next = std::min(next, stated + min_free);
             }
             next = std::min(next, ceiling);
             if (is_logging_enabled()) {
@@ -228,7 +232,7 @@ std::int32_t Decompressor::inflate_all(const void* data, std::uint64_t length, v
                                        std::uint64_t* out_length, const InflateLimits& limits) noexcept {
     MallocOutput output;
     std::uint64_t produced = 0;
-    const std::int32_t code = inflate_into(output, data, length, first_guess(length), limits, produced);
+    const std::int32_t code = inflate_into(output, data, length, first_guess(length), 0, limits, produced);
     if (code == success) {
         *out_buffer = output.buffer.release();
         *out_length = produced;
@@ -240,13 +244,16 @@ std::variant<Error, std::string> Decompressor::decompress_or_error(BufferView co
                                                                    const InflateLimits& limits) {
     StringOutput output;
     std::uint64_t produced = 0;
-    const std::int32_t code = inflate_into(
-        output, compressed.data, compressed.size,
-        stated_size_or_guess(compressed.data, compressed.size, ceiling_of(limits)), limits, produced);
+    // The size a gzip trailer states is the sender's word: a few bytes claiming half a gigabyte
+    // would have that much reserved and zero-filled before inflation fails. The buffer grows only
+    // with what really comes out; the statement can only make a step smaller.
+    const std::int32_t code =
+        inflate_into(output, compressed.data, compressed.size, first_guess(compressed.size),
+                     stated_size(compressed.data, compressed.size), limits, produced);
     if (code == success) {
         output.bytes.resize(static_cast<std::size_t>(produced));
-        // The caller keeps the string while it unpacks it: a buffer mostly unused (a false size
-        // statement, or bytes after the member) is given back at the price of one copy.
+        // The caller keeps the string while it unpacks it: a buffer mostly unused (the last growth
+        // overshot, or bytes after the member) is given back at the price of one copy.
         if (output.bytes.capacity() / 2 > output.bytes.size()) {
             output.bytes.shrink_to_fit();
         }

@@ -25,14 +25,16 @@ struct InflateLimits {
 };
 
 // Inflates the service's gzip-compressed downloads (the initial data and the remote pings) into
-// one contiguous buffer that grows as it fills. Only the gzip format is accepted; bytes after the
+// one contiguous buffer that grows as it fills, geometrically, with what really inflates: the size
+// a gzip trailer states is never trusted. Only the gzip format is accepted; bytes after the
 // end of the first gzip member are ignored. Messages are tagged "[Decompressor]".
 class QUORVEL_API Decompressor {
 public:
     // Inflates `length` bytes at `data`. Returns 0 and hands over a malloc'ed buffer (release it
     // with free) and its length, or a code of the error table (no_data, zlib_not_initialized,
     // numeric_overflow, out_of_memory, zlib_inflate_error, zlib_no_bytes, zlib_expected_stream_end
-    // when cut short, message_too_long over the size limit, operation_cancelled when stopped) leaving both out-values untouched.
+    // when cut short, message_too_long over the size limit, operation_cancelled when stopped) leaving both
+    // out-values untouched.
     [[nodiscard]] static std::int32_t inflate_all(const void* data, std::uint64_t length, void** out_buffer,
                                                   std::uint64_t* out_length,
                                                   const InflateLimits& limits = {}) noexcept;

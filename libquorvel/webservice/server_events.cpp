@@ -5,6 +5,7 @@
 
 #include "libquorvel/api/api.h"
 #include "libquorvel/api/log.h"
+#include "libquorvel/api/printable_text.h"
 #include "libquorvel/schema/server_event_messages.h"
 #include "libquorvel/webservice/timing.h"
 #include "libquorvel/webservice/web_service.h"
@@ -60,7 +61,8 @@ void deliver(const DecodedServerEventResponse& response, WebService& web_service
         }
         web_service.set_last_alert_timestamp__threadsafe(alert.created_at.value);
     } else if (!response.alert_error.empty()) {
-        log_error_printf("[WebService] Cannot receive alert: %s", response.alert_error.c_str());
+        // The service's own words: escaped like a relay's, so that they cannot forge log lines.
+        log_error("[WebService] Cannot receive alert: {}", printable_text(response.alert_error));
     }
 }
 

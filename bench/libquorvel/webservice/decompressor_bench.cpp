@@ -71,8 +71,8 @@ void BM_RawZlib_ExactBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_RawZlib_ExactBuffer)->Unit(benchmark::kMillisecond);
 
-// The same download inflated into the string that the start keeps (the size its gzip trailer
-// states is reserved at once).
+// The same download inflated into the string that the start keeps, grown as it inflates (the size
+// its gzip trailer states is not trusted).
 void BM_Decompressor_Decompress(benchmark::State& state) {
     const Download& d = download();
     for (auto _ : state) {

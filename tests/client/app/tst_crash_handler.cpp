@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,6 +141,20 @@ private slots:
         reset([](ReporterLog& log) { log.ready = false; });
         QVERIFY(!start(nullptr));
         QCOMPARE(record->calls.back(), std::string("wait 2500"));
+    }
+
+    // Reports hold memory contents and the e-mail: the folder is the user's alone even when the
+    // program runs under a umask that leaves new files open to everyone.
+    void theCrashReportFolderIsPrivateWhateverTheUmask() {
+        QTemporaryDir folder;
+        const mode_t previous = ::umask(0);
+        const bool started = quorvel::start_crash_handler(
+            QDir(folder.path()), nullptr, [this] { return std::make_unique<FakeReporter>(record); });
+        ::umask(previous);
+        QVERIFY(started);
+        struct stat status {};
+        QCOMPARE(::stat(QDir(folder.path()).filePath("crashpad").toLocal8Bit().constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t{0700});
     }
 
     void aLinkedCrashReportFolderIsRefused() {

@@ -302,6 +302,45 @@ private slots:
         QCOMPARE(read_lines(path).size(), 2);
     }
 
+    // A log that a flood of lines would grow without end: it starts anew past its size, and only
+    // the newest files are kept, each whole lines and every line in order across them.
+    void theFileRotatesAndKeepsTheNewestFiles() {
+        QCOMPARE(quorvel::LogRotation{}.max_bytes, std::uint64_t{10} << 20);
+        QCOMPARE(quorvel::LogRotation{}.files, 3u);
+
+        const QTemporaryDir dir;
+        const auto path = std::filesystem::path(dir.path().toStdString()) / "client.log";
+        const auto numbered = [&](int index) {
+            return index == 0 ? path : std::filesystem::path(path.string() + '.' + std::to_string(index));
+        };
+        constexpr std::uint64_t max_bytes = 1000;
+        constexpr int lines = 200;
+        {
+            FileLog file(path.string(), false, {.max_bytes = max_bytes, .files = 3});
+            for (int i = 0; i < lines; ++i) {
+                file.write(LogLevel::info, "line " + std::to_string(i));
+            }
+        }
+        QVERIFY(!std::filesystem::exists(numbered(3)));
+        QStringList kept;
+        for (int index = 2; index >= 0; --index) {
+            QVERIFY2(std::filesystem::exists(numbered(index)), numbered(index).c_str());
+            QVERIFY(std::filesystem::file_size(numbered(index)) <= max_bytes);
+            kept += read_lines(numbered(index));
+        }
+        QVERIFY(kept.size() > 2 * 40);
+        // The newest lines, the last one in the current file.
+        for (int i = 0; i < kept.size(); ++i) {
+            QVERIFY2(kept[i].endsWith(QStringLiteral("] line %1").arg(lines - kept.size() + i)),
+                     qPrintable(kept[i]));
+        }
+
+        // Appending counts what the file holds already.
+        FileLog(path.string(), true, {.max_bytes = std::filesystem::file_size(path) + 10, .files = 3})
+            .write(LogLevel::info, "a line longer than ten bytes");
+        QCOMPARE(read_lines(path).size(), 1);
+    }
+
     void aFileThatCannotBeOpenedFailsWithItsPath() {
         const QTemporaryDir temporary;
         const std::filesystem::path dir(temporary.path().toStdString());

@@ -1,4 +1,6 @@
 #include "client/app/data_directory.h"
+#include "client/app/log.h"
+#include "client/storage/high_dpi_switch.h"
 #include "storage_test_support.h"
 
 #include <QFile>
@@ -44,6 +46,40 @@ private slots:
             QVERIFY(!storage.general.window_size.attached());
         }
         QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // The program's first open of the store comes before its log exists: what that open made
+    // private is kept for the log, as the next open finds nothing left to say. Runs before any
+    // test installs the log.
+    void aPermissionFixBeforeTheLogIsKeptForIt() {
+        if (quorvel::logging_enabled()) {
+            QSKIP("needs a process without a log: run before the tests that install one");
+        }
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Quorvel");
+        QVERIFY(QDir().mkdir(folder, owner_only | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                         QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QFile file(QDir(folder).filePath("storage.db"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(QFile::setPermissions(file.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+        QStringList findings;
+        QVERIFY(!quorvel::read_high_dpi_switch(QDir(folder), &findings));
+        QCOMPARE(permissions_of(folder), owner_only);
+        QCOMPARE(
+            findings,
+            (QStringList{QStringLiteral("Data directory `%1` was open to other users (mode 755): made "
+                                        "private (mode 700)")
+                             .arg(QDir(folder).absolutePath()),
+                         QStringLiteral("`%1` was open to other users (mode 644): made private (mode 600)")
+                             .arg(file.fileName())}));
+
+        DiskStorage again;
+        QString error;
+        QVERIFY2(again.open(QDir(folder), error), qPrintable(error));
+        QVERIFY(again.takePermissionFindings().isEmpty());
     }
 
     // What lies at the store's place before it opens, and what the open makes of it. `%1` is the

@@ -1,10 +1,11 @@
 #include "libquorvel/api/connection_callbacks.h"
 #include "libquorvel/bridgepool/bridge_pool.h"
 #include "libquorvel/bridgepool/bridge_pool_socket.h"
+#include "libquorvel/bridgepool/line_share.h"
 #include "libquorvel/bridgepool/network_interface.h"
+#include "libquorvel/bridgepool/outbound_store.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/messages.h"
-#include "libquorvel/bridgepool/relay_error_lines.h"
 #include "testing/log_capture.h"
 #include "tests/libquorvel/bridgepool/bridge_pool_test_access.h"
 #include "tests/libquorvel/bridgepool/pool_fixture.h"
@@ -12,7 +13,9 @@
 #include <boost/asio/ip/udp.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -143,6 +146,27 @@ protected:
             }
         }
         return result;
+    }
+
+    // A request as a relay sends it: with the common head, whose session identifier takes 16
+    // bytes, so that its size is what the relay paid for it.
+    static Bytes with_head(const BridgePool& pool, Bytes bytes) {
+        proxy_protocol::append_uint8_field(bytes, field::head_constant, proxy_protocol::head_constant_value);
+        const auto& session = pool.get_session_id();
+        proxy_protocol::append_field_header(bytes, field::session_id, session.size());
+        bytes.insert(bytes.end(), session.begin(), session.end());
+        return bytes;
+    }
+
+    // Everything the pool handed its sockets so far, in bytes.
+    static std::uint64_t queued_bytes(std::initializer_list<std::shared_ptr<BridgePoolSocket>> sockets) {
+        std::uint64_t bytes = 0;
+        for (const auto& socket : sockets) {
+            for (const auto& packet : socket->get_send_queue()) {
+                bytes += packet->bytes.size();
+            }
+        }
+        return bytes;
     }
 
     test::PoolArgs args;
@@ -476,6 +500,43 @@ TEST_F(DataPath, ALostFinGoesAgainWithTheNextKeepAliveResend) {
     }
 }
 
+// A relay that lacks nothing asks for nothing: a FIN lost on a datagram bridge would never go
+// again. The pool sends it with its own keep-alive requests, once a tick, until the relay's FIN
+// arrives, and at most max_fin_repeats times.
+TEST_F(DataPath, AnUnansweredFinGoesAgainWithThePoolsOwnKeepAliveRequests) {
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "the relay's FIN after three ticks" : "the relay never answers the FIN");
+        auto pool = make_pool(connection_protocol_tcp);
+        const auto socket = add_socket(*pool);
+        pool->send_tcp_fin();
+        ASSERT_EQ(queued(*socket, message::tcp_fin).size(), 1u);
+
+        int ticks = 0;
+        for (int tick = 1; tick <= upstream::max_fin_repeats + 10 && !pool->is_closed(); ++tick) {
+            const auto at = now + tick * 1s;
+            // The relay answers keep-alives, so the bridges stay alive all along.
+            Access::receive(*pool, socket, relay_packet(message::keep_alive_response), at - 1ms);
+            Access::tick(*pool, at);
+            ticks = tick;
+            if (tick <= 3) {
+                EXPECT_EQ(queued(*socket, message::tcp_fin).size(), 1u + tick);
+                EXPECT_EQ(queued(*socket, message::keep_alive_request).size(),
+                          static_cast<std::size_t>(tick));
+            }
+            if (answered && tick == 3) {
+                Access::receive(*pool, socket, relay_packet(message::tcp_fin), at + 1ms);
+            }
+        }
+        if (answered) {
+            EXPECT_TRUE(pool->is_closed());
+            EXPECT_EQ(ticks, 3);
+        } else {
+            EXPECT_FALSE(pool->is_closed());
+            EXPECT_EQ(queued(*socket, message::tcp_fin).size(), 1u + upstream::max_fin_repeats);
+        }
+    }
+}
+
 // A hostile or spoofed relay asks for everything as fast as it can: keep-alive requests and
 // retransmission requests for 1..2^64-1, one every 50 us for a second, while 100 packets of 444
 // bytes wait unconfirmed for two sockets.
@@ -485,29 +546,12 @@ TEST_F(DataPath, AFloodOfResendRequestsCostsAtMostASmallConstantFactor) {
     const auto second = add_socket(*pool);
     const std::string payload(100 * 444, 'x');
     ASSERT_EQ(pool->send_payload(payload.data(), payload.size()), 0);
-    const auto queued_bytes = [&] {
-        std::uint64_t bytes = 0;
-        for (const auto& socket : {first, second}) {
-            for (const auto& packet : socket->get_send_queue()) {
-                bytes += packet->bytes.size();
-            }
-        }
-        return bytes;
-    };
-    const auto before = queued_bytes();
+    const auto before = queued_bytes({first, second});
 
-    // As a relay sends them: with the common head, whose session identifier takes 16 bytes.
-    const auto with_head = [&](Bytes bytes) {
-        proxy_protocol::append_uint8_field(bytes, field::head_constant, proxy_protocol::head_constant_value);
-        const auto& session = pool->get_session_id();
-        proxy_protocol::append_field_header(bytes, field::session_id, session.size());
-        bytes.insert(bytes.end(), session.begin(), session.end());
-        return bytes;
-    };
-    const auto keep_alive = with_head(relay_packet(message::keep_alive_request));
-    const auto everything =
-        with_head(relay_packet(message::retransmission_request,
-                               {{field::first_missing_packet, 1}, {field::last_missing_packet, UINT64_MAX}}));
+    const auto keep_alive = with_head(*pool, relay_packet(message::keep_alive_request));
+    const auto everything = with_head(
+        *pool, relay_packet(message::retransmission_request,
+                            {{field::first_missing_packet, 1}, {field::last_missing_packet, UINT64_MAX}}));
     constexpr int requests = 20'000;
     std::uint64_t bytes_in = 0;
     for (int i = 0; i < requests; ++i) {
@@ -515,9 +559,11 @@ TEST_F(DataPath, AFloodOfResendRequestsCostsAtMostASmallConstantFactor) {
         Access::receive(*pool, first, request, now + i * 50us);
         bytes_in += request.size();
     }
-    const auto bytes_out = queued_bytes() - before;
+    const auto bytes_out = queued_bytes({first, second}) - before;
 
-    // Each packet went out again once every 100 ms of the flood: at 0, 100, ..., 900 ms.
+    // Each packet went out again at most once every 100 ms of the flood (at 0, 100, ..., 900 ms),
+    // and in all no more than the budget allowed.
+    int resent = 0;
     for (const auto& socket : {first, second}) {
         std::map<std::uint64_t, int> copies;
         for (const auto& packet : socket->get_send_queue()) {
@@ -525,13 +571,73 @@ TEST_F(DataPath, AFloodOfResendRequestsCostsAtMostASmallConstantFactor) {
         }
         ASSERT_EQ(copies.size(), 100u);
         for (const auto& [number, count] : copies) {
-            EXPECT_EQ(count, 1 + 10) << "packet " << number;
+            EXPECT_LE(count, 1 + 10) << "packet " << number;
+            resent += count - 1;
         }
     }
-    EXPECT_EQ(Access::idle_resend_requests(*pool), static_cast<std::uint64_t>(requests - 10));
+    EXPECT_GE(resent, 2 * 100) << "the budget pays for at least one resend of the window";
+    EXPECT_GE(Access::idle_resend_requests(*pool), static_cast<std::uint64_t>(requests - 100));
     // Without the pacing every request resent the whole store on both sockets, some 2,000 bytes
     // out per byte in.
     EXPECT_LE(bytes_out, 2 * bytes_in) << bytes_out << " bytes out for " << bytes_in << " in";
+    EXPECT_LE(bytes_out, before + upstream::ResendPacer::budget_floor * 2);
+}
+
+// A relay that asks at an ordinary pace, while the game goes on sending (it ignores the pause
+// signal) and nothing is ever confirmed: the window grows, and every request could resend it all.
+// Over ten seconds the pool may send about what the game gave it twice (its first copy and one
+// resend), plus the budget's floor; the ratio to the bytes the relay sent is reported.
+TEST_F(DataPath, PacedResendRequestsCostLittleMoreThanTheGameSends) {
+    constexpr auto duration = 10s;
+    constexpr auto game_step = 100ms;
+    const std::string game_piece(10 * 444, 'g');
+    for (const bool keep_alives : {true, false}) {
+        for (const int per_second : {1, 10, 100}) {
+            SCOPED_TRACE(::testing::Message()
+                         << per_second << " requests/s, "
+                         << (keep_alives ? "keep-alive" : "retransmission of everything"));
+            auto pool = make_pool(connection_protocol_tcp);
+            const auto socket = add_socket(*pool);
+            const auto request =
+                keep_alives ? with_head(*pool, relay_packet(message::keep_alive_request))
+                            : with_head(*pool, relay_packet(message::retransmission_request,
+                                                            {{field::first_missing_packet, 1},
+                                                             {field::last_missing_packet, UINT64_MAX}}));
+            const auto interval = std::chrono::duration_cast<Clock::duration>(1s) / per_second;
+            std::uint64_t game_bytes = 0;
+            std::uint64_t asked_bytes = 0;
+            auto next_request = now;
+            for (auto at = now; at < now + duration; at += game_step) {
+                ASSERT_EQ(pool->send_payload(game_piece.data(), game_piece.size()), 0);
+                game_bytes += game_piece.size();
+                for (; next_request < at + game_step; next_request += interval) {
+                    Access::receive(*pool, socket, request, next_request);
+                    asked_bytes += request.size();
+                }
+            }
+            const auto sent = queued_bytes({socket});
+            std::uint64_t resent = 0;
+            std::set<const OutboundPacket*> seen;
+            for (const auto& packet : socket->get_send_queue()) {
+                if (!seen.insert(packet.get()).second) {
+                    resent += packet->bytes.size();
+                }
+            }
+            const auto floor = upstream::ResendPacer::budget_floor *
+                               (std::chrono::duration_cast<std::chrono::seconds>(duration).count() + 1);
+            std::printf("[ resends ] %3d requests/s (%s): %llu bytes sent for %llu of the game (%.2f), %llu "
+                        "of them resent for %llu asked (%.0f per byte asked)\n",
+                        per_second, keep_alives ? "keep-alive" : "retransmission",
+                        static_cast<unsigned long long>(sent), static_cast<unsigned long long>(game_bytes),
+                        static_cast<double>(sent) / static_cast<double>(game_bytes),
+                        static_cast<unsigned long long>(resent), static_cast<unsigned long long>(asked_bytes),
+                        static_cast<double>(resent) / static_cast<double>(asked_bytes));
+            EXPECT_LE(sent, 3 * game_bytes + floor)
+                << sent << " bytes sent for " << game_bytes << " of the game";
+            // Every request found something to resend at first: the pool does answer.
+            EXPECT_GT(sent, game_bytes * 12 / 10);
+        }
+    }
 }
 
 TEST_F(DataPath, ResendsArePacedByTheRoundTripOfPacketsSentOnce) {
@@ -796,6 +902,68 @@ TEST_F(DataPath, RelayErrorLinesAreRateLimitedPerPool) {
     capture.clear();
     Access::receive(*other, other_socket, error_report("other pool"), now);
     EXPECT_EQ(error_texts(capture).size(), 1u);
+}
+
+// Every other line a relay can cause at its own rate takes a share of the log too: a flood of
+// duplicates (debug lines), packets without a message ID (warnings) and broken retransmission
+// requests (errors) writes the first lines of each share, a word that the rest is dropped, and
+// once the window is over or the pool closes, how many were.
+TEST_F(DataPath, LinesARelayCausesAreRateLimitedPerPool) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    ASSERT_EQ(pool->send_payload("a", 1), 0);
+    Access::receive(*pool, socket, data_packet(1, "1"), now);
+    Bytes no_id;
+    proxy_protocol::append_uint64_field(no_id, field::packet_number, 1);
+    const auto broken_request =
+        relay_packet(message::retransmission_request, {{field::first_missing_packet, 1}});
+    const auto pool_lines = [&](const testing_support::LogCapture& capture, char level) {
+        // Two of the pool's error lines put a percent sign before its ID.
+        const auto id = std::to_string(pool->get_id().value);
+        std::size_t lines = 0;
+        for (const auto& line : capture.lines()) {
+            const bool ours = line.text.starts_with("[BridgePool #" + id + "]") ||
+                              line.text.starts_with("[BridgePool #%" + id + "]");
+            lines += line.level == level && ours ? 1 : 0;
+        }
+        return lines;
+    };
+
+    testing_support::LogCapture capture;
+    constexpr int floods = 1000;
+    for (int i = 0; i < floods; ++i) {
+        const auto at = now + i * 1ms;
+        Access::receive(*pool, socket, data_packet(1, "1", false), at);
+        Access::receive(*pool, socket, no_id, at);
+        Access::receive(*pool, socket, broken_request, at);
+    }
+    // Each share's lines and its one word about the rest.
+    EXPECT_EQ(pool_lines(capture, 'D'), relay_debug_lines_per_window + 1);
+    EXPECT_EQ(pool_lines(capture, 'W') + pool_lines(capture, 'E'), relay_problem_lines_per_window + 1);
+    EXPECT_EQ(capture.count("further ones are not logged for up to 10 s", LogCapture::any_level, Match::part),
+              2u);
+
+    // The next window opens with the count of the lines left out.
+    capture.clear();
+    Access::receive(*pool, socket, no_id, now + relay_error_window + 1s);
+    const auto warnings = capture.texts('W');
+    ASSERT_EQ(warnings.size(), 2u);
+    // Three lines a broken request: the missing field, and the dispatcher's line about it.
+    EXPECT_TRUE(warnings[0].ends_with(std::to_string(3 * floods - relay_problem_lines_per_window) +
+                                      " warnings and errors caused by relays were not logged"))
+        << warnings[0];
+    EXPECT_NE(warnings[1].find("No message ID found"), std::string::npos);
+
+    // Closing tells what was dropped since.
+    for (int i = 0; i < 200; ++i) {
+        Access::receive(*pool, socket, data_packet(1, "1", false), now + relay_error_window + 2s);
+    }
+    capture.clear();
+    pool->close("test");
+    EXPECT_EQ(capture.count(std::to_string(200 - relay_debug_lines_per_window) +
+                                " debug lines caused by relays were not logged",
+                            'D', Match::part),
+              1u);
 }
 
 TEST_F(DataPath, IgnoresClosedSocketsAndPacketsWithoutMessageId) {

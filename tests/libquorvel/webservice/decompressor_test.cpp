@@ -7,9 +7,13 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace libquorvel {
@@ -210,6 +214,37 @@ TEST(Decompressor, BodyOverTheSizeLimitEndsWithAClearErrorAndNeverOutgrowsIt) {
     EXPECT_EQ(std::get<std::string>(at_limit), std::string(limit, '\0'));
 }
 
+// The peak resident memory, in KiB, of a child process that runs `work` and ends.
+long child_peak_kib(const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    EXPECT_EQ(::wait4(child, &status, 0, &usage), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return usage.ru_maxrss;
+}
+
+// 31 bytes whose gzip trailer claims 512 MiB: the claim must not be what the buffer is made of.
+// Measured in a child of its own, on the memory the system gave it.
+TEST(Decompressor, TheSizeATrailerClaimsIsNeverReserved) {
+    std::string body = gzip("eleven byte");
+    ASSERT_EQ(body.size(), 31u);
+    const std::uint32_t claimed = 512u << 20;
+    for (int i = 0; i < 4; ++i) {
+        body[body.size() - 4 + i] = static_cast<char>((claimed >> (8 * i)) & 0xFF);
+    }
+    ASSERT_TRUE(std::holds_alternative<Error>(Decompressor::decompress_or_error(view(body))));
+
+    const long baseline = child_peak_kib([] {});
+    const long inflating = child_peak_kib([&] { (void)Decompressor::decompress_or_error(view(body)); });
+    EXPECT_LT(inflating - baseline, 32 * 1024)
+        << inflating << " KiB at the peak, " << baseline << " KiB for a child that does nothing";
+}
+
 TEST(Decompressor, StopFlagEndsInflation) {
     const auto flag = std::make_shared<std::atomic<bool>>(true);
     InflateLimits limits;
@@ -235,9 +270,9 @@ TEST(Decompressor, TwoMembersYieldOnlyTheFirst) {
     EXPECT_EQ(inflated.plain, "first member");
 }
 
-TEST(Decompressor, DecompressTakesTheStatedSizeOnlyAsAHint) {
+TEST(Decompressor, WhatFollowsTheMemberChangesNothing) {
     // The last four bytes are the size a lone member states; after a second member or junk they
-    // state something else, and the bytes must come out the same.
+    // state something else, and the bytes must come out the same, in a buffer of about their size.
     const std::string small = "first member";
     const std::string large = sample_text(200000);
     struct Case {

@@ -189,6 +189,21 @@ TEST_F(ServerEventsTest, AnAlertErrorIsLoggedWhenNoAlertCame) {
     EXPECT_THAT(delivered, ElementsAre("alert 9 hello"));
 }
 
+// The service's text must not forge lines of the log: line breaks, terminal escapes and the
+// rest of the control characters come out escaped, on the one line of the error.
+TEST_F(ServerEventsTest, AnAlertErrorCannotForgeLogLines) {
+    events.queue(Events{.alert_error = "down\r\n00:00:01.000 [I] forged\x1b[2K\x07"});
+    ASSERT_TRUE(start().succeeded());
+
+    run_until_requests(2);
+    EXPECT_THAT(
+        log.texts('E'),
+        Contains("[WebService] Cannot receive alert: down\\r\\n00:00:01.000 [I] forged\\x1b[2K\\x07"));
+    for (const auto& line : log.texts('E')) {
+        EXPECT_EQ(line.find_first_of("\r\n\x1b\x07"), std::string::npos) << line;
+    }
+}
+
 TEST_F(ServerEventsTest, NullHandlersOnlyLogTheEvents) {
     quorvel_webservice_on_authentication_expired = nullptr;
     quorvel_webservice_on_alert_received = nullptr;

@@ -1,10 +1,9 @@
-#include "libquorvel/bridgepool/relay_error_lines.h"
+#include "libquorvel/api/printable_text.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 namespace libquorvel {
 namespace {
@@ -84,9 +83,9 @@ void append_escaped(std::string& out, std::string_view piece, char32_t code_poin
 
 } // namespace
 
-std::string printable_relay_text(std::string_view text) {
+std::string printable_text(std::string_view text) {
     std::string out;
-    out.reserve(std::min(text.size(), relay_error_text_limit) + 32);
+    out.reserve(std::min(text.size(), printable_text_limit) + 32);
     std::string piece;
     for (std::size_t at = 0; at < text.size();) {
         const auto decoded = decode_utf8(text, at);
@@ -99,7 +98,7 @@ std::string printable_relay_text(std::string_view text) {
         } else {
             piece.assign(raw);
         }
-        if (out.size() + piece.size() > relay_error_text_limit) {
+        if (out.size() + piece.size() > printable_text_limit) {
             fmt::format_to(std::back_inserter(out), "... ({} bytes)", text.size());
             return out;
         }
@@ -107,29 +106,6 @@ std::string printable_relay_text(std::string_view text) {
         at += length;
     }
     return out;
-}
-
-RelayErrorLines::Verdict RelayErrorLines::admit(Clock::time_point now) noexcept {
-    if (!window_open || now - window_start >= relay_error_window) {
-        window_open = true;
-        window_start = now;
-        written = 0;
-    }
-    if (written < relay_error_lines_per_window) {
-        ++written;
-        return Verdict::write;
-    }
-    // The first drop of a window is the one past the share.
-    const bool first = written == relay_error_lines_per_window;
-    if (first) {
-        ++written;
-    }
-    ++dropped;
-    return first ? Verdict::drop_and_say_so : Verdict::drop;
-}
-
-std::uint64_t RelayErrorLines::take_dropped() noexcept {
-    return std::exchange(dropped, 0);
 }
 
 } // namespace libquorvel

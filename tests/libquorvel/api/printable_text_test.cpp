@@ -1,4 +1,4 @@
-#include "libquorvel/bridgepool/relay_error_lines.h"
+#include "libquorvel/api/printable_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,7 @@
 namespace libquorvel {
 namespace {
 
-using namespace std::chrono_literals;
-
-TEST(RelayErrorLines, TextIsEscapedIntoOneUnambiguousLine) {
+TEST(PrintableText, TextIsEscapedIntoOneUnambiguousLine) {
     struct Case {
         std::string text;
         std::string printed;
@@ -38,43 +36,28 @@ TEST(RelayErrorLines, TextIsEscapedIntoOneUnambiguousLine) {
         {"cut\xe6\x9d", "cut\\xe6\\x9d"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(printable_relay_text(c.text), c.printed) << c.text;
+        EXPECT_EQ(printable_text(c.text), c.printed) << c.text;
     }
 }
 
-TEST(RelayErrorLines, LongTextIsCutBetweenCharactersWithItsLength) {
+TEST(PrintableText, LongTextIsCutBetweenCharactersWithItsLength) {
     // Three-byte characters and four-byte escapes never fit the limit exactly.
     for (const std::string unit : {"東", "\n", "ab"}) {
         std::string text;
         while (text.size() < 1000) {
             text += unit;
         }
-        const auto printed = printable_relay_text(text);
+        const auto printed = printable_text(text);
         const auto mark = "... (" + std::to_string(text.size()) + " bytes)";
         ASSERT_TRUE(printed.ends_with(mark)) << printed;
         const auto kept = printed.substr(0, printed.size() - mark.size());
-        EXPECT_LE(kept.size(), relay_error_text_limit);
-        EXPECT_GT(kept.size(), relay_error_text_limit - 4);
-        const auto whole = printable_relay_text(unit);
+        EXPECT_LE(kept.size(), printable_text_limit);
+        EXPECT_GT(kept.size(), printable_text_limit - 4);
+        const auto whole = printable_text(unit);
         EXPECT_EQ(kept.size() % whole.size(), 0u) << "cut within a character or an escape: " << kept;
     }
-    const std::string fits(relay_error_text_limit, 'x');
-    EXPECT_EQ(printable_relay_text(fits), fits);
-}
-
-TEST(RelayErrorLines, AShareOfLinesPerWindowAndOneWordAboutTheRest) {
-    RelayErrorLines lines;
-    const RelayErrorLines::Clock::time_point start{1h};
-    for (std::size_t i = 0; i < relay_error_lines_per_window; ++i) {
-        EXPECT_EQ(lines.admit(start + i * 1ms), RelayErrorLines::Verdict::write);
-    }
-    EXPECT_EQ(lines.admit(start + 1s), RelayErrorLines::Verdict::drop_and_say_so);
-    EXPECT_EQ(lines.admit(start + 2s), RelayErrorLines::Verdict::drop);
-    EXPECT_EQ(lines.admit(start + relay_error_window - 1ms), RelayErrorLines::Verdict::drop);
-    // The next window opens with the first line after the previous one ended.
-    EXPECT_EQ(lines.admit(start + relay_error_window), RelayErrorLines::Verdict::write);
-    EXPECT_EQ(lines.take_dropped(), 3u);
-    EXPECT_EQ(lines.take_dropped(), 0u);
+    const std::string fits(printable_text_limit, 'x');
+    EXPECT_EQ(printable_text(fits), fits);
 }
 
 } // namespace
