@@ -170,7 +170,7 @@ DiagnosticTest::Result* DnsTest::result() {
     auto& servers = outcome->servers;
     // A service that never answered has no average to compare: it goes after every one that did,
     // rather than first with its average of 0.
-    std::stable_sort(servers.begin(), servers.end(), [](const Server& a, const Server& b) {
+    std::sort(servers.begin(), servers.end(), [](const Server& a, const Server& b) {
         const bool aAnswered = a.queriesSuccess + a.queriesError > 0;
         const bool bAnswered = b.queriesSuccess + b.queriesError > 0;
         if (aAnswered != bAnswered) {

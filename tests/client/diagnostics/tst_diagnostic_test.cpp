@@ -89,6 +89,16 @@ void wait_for_finished(ProbeTest& test) {
     (void)QTest::qWaitFor([&] { return test.isDone(); }, 20000);
 }
 
+// Waits until the transcript holds `count` events, at most a generous limit.
+void wait_for_events(std::size_t count) {
+    (void)QTest::qWaitFor(
+        [count] {
+            const std::lock_guard lock(transcript_mutex);
+            return transcript.size() >= count;
+        },
+        20000);
+}
+
 struct Case {
     const char* name;
     std::function<void(ProbeTest&)> script;
@@ -103,7 +113,13 @@ std::string run_cases(const std::vector<Case>& cases) {
             ProbeTest test;
             c.script(test);
         }
-        const auto events = taken();
+        auto events = taken();
+        // The resolver's own error text differs between systems.
+        for (auto& e : events) {
+            if (const auto at = e.find("lookup failed: "); at != std::string::npos) {
+                e = e.substr(0, at) + "lookup failed: <error>";
+            }
+        }
         if (events != c.expected) {
             failures += std::string(c.name) + ":";
             for (const auto& e : events) {
@@ -225,12 +241,7 @@ const std::vector<Case> lookup_cases{
      [](ProbeTest& t) {
          t.start();
          t.resolve(QStringLiteral("localhost"), true);
-         (void)QTest::qWaitFor(
-             [] {
-                 const std::lock_guard lock(transcript_mutex);
-                 return transcript.size() >= 3;
-             },
-             20000);
+         wait_for_events(4);
          t.stop();
      },
      {"onStart", "I Resolving host localhost...", "I Resolved localhost to 127.0.0.1: ", "resolved 127.0.0.1",
@@ -247,12 +258,7 @@ const std::vector<Case> lookup_cases{
      [](ProbeTest& t) {
          t.start();
          t.resolve(QStringLiteral("nowhere.invalid"), false);
-         (void)QTest::qWaitFor(
-             [] {
-                 const std::lock_guard lock(transcript_mutex);
-                 return transcript.size() >= 3;
-             },
-             20000);
+         wait_for_events(3);
          t.stop();
      },
      {"onStart", "I Resolving host nowhere.invalid...", "E Host nowhere.invalid lookup failed: <error>",
@@ -275,33 +281,8 @@ const std::vector<Case> lookup_cases{
      {"onStart", "I Resolving host localhost...", "result", "onStop", "finished result"}},
 };
 
-// The resolver's own error text differs between systems.
 std::string lookup_cases_in_private_network() {
-    const auto failure = testing_support::run_in_private_network([] {
-        std::string failures;
-        for (const Case& c : lookup_cases) {
-            taken();
-            {
-                ProbeTest test;
-                c.script(test);
-            }
-            auto events = taken();
-            for (auto& e : events) {
-                const auto at = e.find("lookup failed: ");
-                if (at != std::string::npos) {
-                    e = e.substr(0, at) + "lookup failed: <error>";
-                }
-            }
-            if (events != c.expected) {
-                failures += std::string(c.name) + ":";
-                for (const auto& e : events) {
-                    failures += " [" + e + "]";
-                }
-                failures += "\n";
-            }
-        }
-        return failures;
-    });
+    const auto failure = testing_support::run_in_private_network([] { return run_cases(lookup_cases); });
     return failure ? *failure : "skip";
 }
 
