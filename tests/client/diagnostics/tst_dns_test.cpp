@@ -278,6 +278,11 @@ class DnsTestTest : public QObject {
     Q_OBJECT
 
     static void inPrivateNetwork(const std::function<std::string()>& body) {
+#if defined(__SANITIZE_THREAD__)
+        // The namespace's child is forked from a process that has run threads, and starts the
+        // responder's thread: ThreadSanitizer's runtime does not support threads after such a fork.
+        QSKIP("a forked child cannot start threads under ThreadSanitizer");
+#endif
         const auto failure = in_private_network(body);
         if (failure == "skip") {
             QSKIP("this system does not let the test make a network namespace");
@@ -286,9 +291,13 @@ class DnsTestTest : public QObject {
     }
 
 private slots:
-    void rankingByDelay() { inPrivateNetwork(ranking_by_delay); }
+    void rankingByDelay() {
+        inPrivateNetwork(ranking_by_delay);
+    }
 
-    void kindsOfAnswers() { inPrivateNetwork(kinds_of_answers); }
+    void kindsOfAnswers() {
+        inPrivateNetwork(kinds_of_answers);
+    }
 
     void withoutSystemServer() {
         const struct {
