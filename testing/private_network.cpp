@@ -1,10 +1,12 @@
 #include "testing/private_network.h"
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <net/if.h>
+#include <netinet/in.h>
 #include <sched.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -134,6 +136,37 @@ std::string set_private_network_sysctl(const std::string& name, const std::strin
     }
     const auto n = ::write(fd, value.data(), value.size());
     std::string failure = n == static_cast<ssize_t>(value.size()) ? "" : system_error(path.c_str());
+    ::close(fd);
+    return failure;
+}
+
+std::string add_private_network_address(const std::string& ipv4) {
+    if (!inside_private_network()) {
+        return "refused to add " + ipv4 + " outside a private network namespace";
+    }
+    ifreq request{};
+    // An alias named after the address, so that adding one keeps the others.
+    std::string alias = "lo:";
+    for (const char c : ipv4) {
+        if (c != '.') {
+            alias += c;
+        }
+    }
+    std::strncpy(request.ifr_name, alias.c_str(), IFNAMSIZ - 1);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    if (::inet_pton(AF_INET, ipv4.c_str(), &address.sin_addr) != 1) {
+        return "not an IPv4 address: " + ipv4;
+    }
+    std::memcpy(&request.ifr_addr, &address, sizeof address);
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return system_error("socket");
+    }
+    std::string failure;
+    if (::ioctl(fd, SIOCSIFADDR, &request) != 0) {
+        failure = system_error(("SIOCSIFADDR " + alias).c_str());
+    }
     ::close(fd);
     return failure;
 }

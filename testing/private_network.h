@@ -16,4 +16,8 @@ namespace testing_support {
 // reason as the result, unless the caller is inside a private network (see above).
 [[nodiscard]] std::string set_private_network_sysctl(const std::string& name, const std::string& value);
 
+// Gives the loopback interface one more IPv4 address (a home router's "192.168.1.1"), so that a
+// test can answer on it. Refuses, with the reason as the result, outside a private network.
+[[nodiscard]] std::string add_private_network_address(const std::string& ipv4);
+
 } // namespace testing_support

@@ -1,11 +1,9 @@
 #include "client/proxy/dns_cache_flush.h"
 #include "tests/client/app/test_support.h"
+#include "tests/client/private_bus.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -46,8 +44,7 @@ class DnsCacheFlushTest : public QObject {
     Q_OBJECT
 
     std::shared_ptr<client_test::CapturedLog> log;
-    QTemporaryDir directory;
-    QProcess daemon;
+    client_test::PrivateBus private_bus;
     QString address;
     QThread service_thread;
     FakeResolved* resolved = nullptr;
@@ -55,32 +52,9 @@ class DnsCacheFlushTest : public QObject {
 private slots:
     void initTestCase() {
         log = client_test::CapturedLog::install();
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (program.isEmpty()) {
-            // ./dev installs it; the log outcomes below run without it.
-            return;
-        }
-        QVERIFY(directory.isValid());
-        QFile config(directory.filePath(QStringLiteral("bus.conf")));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                     "<busconfig><type>custom</type><listen>unix:dir=" +
-                     directory.path().toUtf8() +
-                     "</listen><auth>EXTERNAL</auth>"
-                     "<policy context=\"default\"><allow send_destination=\"*\"/><allow own=\"*\"/>"
-                     "<allow receive_sender=\"*\"/></policy></busconfig>\n");
-        config.close();
-        daemon.start(program, {QStringLiteral("--config-file=") + config.fileName(),
-                               QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        QVERIFY(daemon.waitForStarted());
-        while (!daemon.canReadLine()) {
-            QVERIFY2(daemon.waitForReadyRead(-1), "the bus daemon gave no address");
-        }
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
-        QVERIFY(!address.isEmpty());
-        // Before anything in this process opens the system bus.
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.toUtf8());
+        // Without dbus-daemon (./dev installs it) only the log outcomes below run.
+        address = private_bus.address();
+        private_bus.standForSystemBus();
     }
 
     void cleanupTestCase() {
@@ -90,10 +64,6 @@ private slots:
         service_thread.quit();
         service_thread.wait();
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-resolved"));
-        if (daemon.state() != QProcess::NotRunning) {
-            daemon.kill();
-            daemon.waitForFinished();
-        }
     }
 
     void init() { log->clear(); }

@@ -1,0 +1,137 @@
+#include "bench/client/bench_application.h"
+#include "client/diagnostics/dns_test.h"
+#include "testing/dns_responder.h"
+#include "testing/private_network.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The scanner's run: five servers for 5 s, of which the last second only waits for answers.
+constexpr int duration_ms = 5000;
+constexpr double sending_seconds = (duration_ms - 1000) / 1000.0;
+constexpr int servers = 5;
+constexpr int dig_queries = 20;
+
+QString server_address(int i) {
+    return QStringLiteral("127.0.0.%1").arg(i + 2);
+}
+
+// dig's own measure of one query's round trip, -1 when it got no answer.
+int dig_query_ms(const QString& server) {
+    const std::string command =
+        "dig +tries=1 +time=1 @" + server.toStdString() + " www.wikipedia.org A 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    if (!pipe) {
+        return -1;
+    }
+    char line[256];
+    int ms = -1;
+    while (std::fgets(line, sizeof line, pipe.get()) != nullptr) {
+        std::sscanf(line, ";; Query time: %d msec", &ms);
+    }
+    return ms;
+}
+
+// In a private network: the responder answers after 0 to 40 ms per server; one DNS test runs
+// against it, then a dig loop asks each server. Reports, one line per server, "rate rtt dig_rtt";
+// the rate counts the queries after the first over the seconds of sending.
+std::string measure() {
+    testing_support::DnsResponder responder(
+        testing_support::DnsResponder::loopback_addresses(2, 1 + servers));
+    const int delays[servers] = {0, 5, 10, 20, 40};
+    std::vector<quorvel::DnsTest::Server> services;
+    for (int i = 0; i < servers; ++i) {
+        responder.set(boost::asio::ip::make_address(server_address(i).toStdString()),
+                      {std::chrono::milliseconds(delays[i])});
+        if (i + 1 < servers) {
+            quorvel::DnsTest::Server service;
+            service.primary = QHostAddress(server_address(i));
+            service.description = QStringLiteral("service %1").arg(i);
+            services.push_back(service);
+        }
+    }
+    const QString system = server_address(servers - 1);
+    quorvel::DnsTest test(QStringLiteral("www.wikipedia.org"), duration_ms, services, [system] {
+        return quorvel::SystemDnsServers{std::pair{system, QString()}};
+    });
+    QJsonObject json;
+    QEventLoop loop;
+    QObject::connect(&test, &quorvel::DiagnosticTest::finished, [&](quorvel::DiagnosticTest::Result* result) {
+        json = result != nullptr ? result->toJson() : QJsonObject{{QStringLiteral("failed"), true}};
+        loop.quit();
+    });
+    // Only a safety net: the test ends at its own deadline.
+    QTimer::singleShot(3 * duration_ms, &loop, &QEventLoop::quit);
+    test.start();
+    loop.exec();
+    if (!test.isDone() || json.contains("failed")) {
+        return "!the DNS test did not end with a result";
+    }
+    std::ostringstream out;
+    for (const auto& value : json.value(QStringLiteral("servers")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        const QString address = entry.value(QStringLiteral("address")).toString();
+        long dig_sum = 0;
+        int dig_answers = 0;
+        for (int i = 0; i < dig_queries; ++i) {
+            if (const int ms = dig_query_ms(address); ms >= 0) {
+                dig_sum += ms;
+                ++dig_answers;
+            }
+        }
+        out << address.toStdString() << ' '
+            << (entry.value(QStringLiteral("queriesSent")).toInt() - 1) / sending_seconds << ' '
+            << entry.value(QStringLiteral("rtt")).toDouble() << ' '
+            << (dig_answers > 0 ? static_cast<double>(dig_sum) / dig_answers : -1.0) << '\n';
+    }
+    return out.str();
+}
+
+// Goal: every server is asked 10 times a second within 5 %. The DNS test's average round trip per
+// server is shown beside dig's against the same responder (dig_ms -1: dig is not installed).
+void DnsTestQueryRate(benchmark::State& state) {
+    client_bench::ensure_application();
+    for (auto _ : state) {
+        const auto report = testing_support::run_in_private_network(measure);
+        if (!report) {
+            state.SkipWithError("this system does not let the benchmark make a network namespace");
+            return;
+        }
+        if (report->empty() || report->front() == '!') {
+            state.SkipWithError(report->empty() ? "no report" : report->c_str() + 1);
+            return;
+        }
+        std::istringstream lines(*report);
+        std::string address;
+        double rate = 0;
+        double rtt = 0;
+        double dig = 0;
+        double slowest_rate = 1e9;
+        double fastest_rate = 0;
+        while (lines >> address >> rate >> rtt >> dig) {
+            const std::string last = address.substr(address.rfind('.') + 1);
+            state.counters["rtt_ms_." + last] = rtt;
+            state.counters["dig_ms_." + last] = dig;
+            slowest_rate = std::min(slowest_rate, rate);
+            fastest_rate = std::max(fastest_rate, rate);
+        }
+        state.counters["rate_min_per_s"] = slowest_rate;
+        state.counters["rate_max_per_s"] = fastest_rate;
+        state.counters["rate_goal_met"] = slowest_rate >= 9.5 && fastest_rate <= 10.5 ? 1 : 0;
+    }
+}
+BENCHMARK(DnsTestQueryRate)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace
