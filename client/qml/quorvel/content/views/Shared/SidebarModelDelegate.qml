@@ -28,7 +28,8 @@ Rectangle {
 
     readonly property real ratio: main.resizeAspectRatio
     readonly property bool isCurrent: Array.prototype.indexOf.call(subPages || [], pagesLoader.currentPage) !== -1
-    readonly property bool showsGlowDot: text === qsTr("Multi internet") && !!multiInternetController
+    // The sidebar's own translation of the label, so the two always agree.
+    readonly property bool showsGlowDot: text === qsTranslate("Sidebar", "Multi internet") && !!multiInternetController
                                          && multiInternetController.enableMultiInternet === true
                                          && main.hasOneInterfaceEnabled
 
