@@ -90,24 +90,50 @@ void AsyncController::runWrites() {
 }
 
 void AsyncController::asyncSetProperty(const QString& property, const QVariant& value, QQuickItem* item) {
-    // The control takes no further clicks until its change, and every other one pending, is done.
+    // The control stays enabled: a switch shows off while disabled, and a control whose write is
+    // done must never wait for another control's write to take clicks again.
+    std::shared_ptr<ControlWrites> writes;
     if (item != nullptr) {
-        item->setEnabled(false);
+        writes = writesOf(item);
+        ++writes->pending;
     }
-    QPointer<QQuickItem> control(item);
-    enqueue([this, name = property.toUtf8(), value, control = std::move(control)] {
+    enqueue([this, name = property.toUtf8(), value, writes = std::move(writes)]() mutable {
         writeProperty(name, value);
         // The controller waits for its writer before it goes, so `this` is alive here; the
         // guard drops the completion when it is gone by the time the GUI thread gets to it.
-        post_to_gui_thread(this, [this, control] {
+        post_to_gui_thread(this, [this, writes = std::move(writes)] {
             --pending;
-            if (pending == 0 && !control.isNull()) {
-                release_control(control.data());
+            if (writes != nullptr) {
+                finishWrite(*writes);
             }
         });
     });
     // The completion can only run from a later turn of the GUI event loop.
     ++pending;
+}
+
+std::shared_ptr<AsyncController::ControlWrites> AsyncController::writesOf(QQuickItem* item) {
+    auto& writes = writes_by_control[item];
+    // A control gone with writes pending may leave its address to a new one, which starts afresh.
+    if (writes == nullptr || writes->control.isNull()) {
+        writes = std::make_shared<ControlWrites>();
+        writes->key = item;
+        writes->control = item;
+    }
+    return writes;
+}
+
+void AsyncController::finishWrite(ControlWrites& writes) {
+    if (--writes.pending > 0) {
+        return;
+    }
+    if (const auto found = writes_by_control.find(writes.key);
+        found != writes_by_control.end() && found->second.get() == &writes) {
+        writes_by_control.erase(found);
+    }
+    if (QQuickItem* item = writes.control.data(); item != nullptr) {
+        release_control(item);
+    }
 }
 
 void AsyncController::writeProperty(const QByteArray& name, const QVariant& value) {

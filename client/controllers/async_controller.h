@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -8,8 +9,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 class QQuickItem;
 
@@ -17,7 +20,7 @@ namespace quorvel {
 
 // Base of the controllers whose properties the views change through switches and dialogs while
 // the change may take long: the property is written on the controller's own writer thread, so
-// the window stays responsive, and the control that asked is re-enabled afterwards.
+// the window stays responsive, and the control that asked hides its spinner once its writes are done.
 //
 // One writer thread per controller: writes run in the order the user clicked them, and a
 // subclass's setters never run concurrently with each other (they still run off the GUI thread,
@@ -30,10 +33,10 @@ public:
     explicit AsyncController(QObject* parent = nullptr);
     ~AsyncController() override;
 
-    // Disables `item` and writes the named property on the writer thread; an invalid value runs
-    // its reset (or writes the type's default when it has none). When the last pending write of
-    // this controller is done, `item` (if it still exists) is enabled again and the busy
-    // indicator of its "AsyncChangeHandler" descendant hidden. GUI thread; returns at once.
+    // Writes the named property on the writer thread; an invalid value runs its reset (or writes
+    // the type's default when it has none). `item` stays as it is meanwhile; when the last of its
+    // own pending writes is done, `item` (if it still exists) is enabled and the busy indicator
+    // of its "AsyncChangeHandler" descendant hidden. GUI thread; returns at once.
     Q_INVOKABLE void asyncSetProperty(const QString& property, const QVariant& value, QQuickItem* item);
 
     // Writes started and not yet completed. GUI thread.
@@ -44,6 +47,15 @@ protected:
     void waitForWrites();
 
 private:
+    // The writes one control is waiting for. GUI thread.
+    struct ControlWrites {
+        QQuickItem* key = nullptr; // never followed: the control may be gone
+        QPointer<QQuickItem> control;
+        int pending = 0;
+    };
+
+    std::shared_ptr<ControlWrites> writesOf(QQuickItem* item);
+    void finishWrite(ControlWrites& writes);
     void enqueue(std::function<void()> write);
     void runWrites();
     void writeProperty(const QByteArray& name, const QVariant& value);
@@ -57,6 +69,7 @@ private:
     std::thread writer;
 
     std::uint16_t pending = 0;
+    std::unordered_map<QQuickItem*, std::shared_ptr<ControlWrites>> writes_by_control;
 };
 
 } // namespace quorvel

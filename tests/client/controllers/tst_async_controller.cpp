@@ -93,33 +93,43 @@ class TestAsyncController : public QObject {
     Q_OBJECT
 
 private slots:
-    // Only the completion that empties the count releases a control, and only its own.
-    void quickWritesReleaseOnlyTheLastControl() {
+    // Two switches of one controller: neither is held while it writes, and each is released as
+    // soon as its own write is done, whatever the other one still waits for.
+    void eachControlIsReleasedByItsOwnWrites() {
         GateController controller;
         controller.gated = true;
         Control first;
         Control second;
+        // A caller may hold its control itself; the controller lets it go all the same.
+        second.item->setEnabled(false);
 
         controller.asyncSetProperty(QStringLiteral("level"), 2, first.item.get());
         controller.asyncSetProperty(QStringLiteral("level"), 3, second.item.get());
-        QCOMPARE(controller.pendingCount(), 2);
-        QVERIFY(!first.enabled());
-        QVERIFY(!second.enabled());
+        controller.asyncSetProperty(QStringLiteral("level"), 4, second.item.get());
+        QCOMPARE(controller.pendingCount(), 3);
+        QVERIFY(first.enabled());
+        QVERIFY(first.busy());
 
         controller.gate.release();
-        QTRY_COMPARE(controller.pendingCount(), 1);
-        QVERIFY(!first.enabled());
-        QVERIFY(first.busy());
+        QTRY_COMPARE(controller.pendingCount(), 2);
+        QVERIFY(first.enabled());
+        QVERIFY(!first.busy());
         QVERIFY(!second.enabled());
         QVERIFY(second.busy());
 
+        // A control with several writes pending waits for the last of them.
+        controller.gate.release();
+        QTRY_COMPARE(controller.pendingCount(), 1);
+        QVERIFY(!second.enabled());
+        QVERIFY(second.busy());
+
+        first.indicator->setVisible(true);
         controller.gate.release();
         QTRY_COMPARE(controller.pendingCount(), 0);
         QVERIFY(second.enabled());
         QVERIFY(!second.busy());
-        QVERIFY(!first.enabled());
         QVERIFY(first.busy());
-        QCOMPARE(controller.level(), 3);
+        QCOMPARE(controller.writtenLevels(), (std::vector<int>{2, 3, 4}));
     }
 
     void writesLandInClickOrder() {

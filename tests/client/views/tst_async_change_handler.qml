@@ -132,7 +132,8 @@ TestCase {
         compare(args[0], "enabledSetting")
         compare(args[1], true)
         compare(args[2], host)
-        verify(!host.enabled, "the controller holds the switch while it writes")
+        verify(host.enabled, "the switch is not held while it writes")
+        verify(!host.checked, "and shows the value it had")
         verify(!spinner.visible)
         if (data.completeAtOnce)
             controller.complete()
@@ -154,8 +155,6 @@ TestCase {
         const spinner = host.handler.loadIndicator
         mouseClick(host)
         tryCompare(spinner, "visible", true)
-        // The owner lets the switch take clicks again before the write is done.
-        host.enabled = true
         mouseClick(host)
         verify(!spinner.visible, "hidden at once")
         compare(controller.count("asyncSetProperty"), 2)
@@ -163,6 +162,25 @@ TestCase {
         tryCompare(spinner, "visible", true)
         controller.complete()
         verify(!spinner.visible)
+    }
+
+    // Two switches of one controller: each shows its own outcome as soon as its write is done.
+    function test_two_switches_of_one_controller() {
+        const first = open(switchComponent)
+        const second = open(switchComponent, { "propertyName": "otherSetting", "y": 80 })
+        mouseClick(first)
+        mouseClick(second)
+        tryCompare(first.handler.loadIndicator, "visible", true)
+        tryCompare(second.handler.loadIndicator, "visible", true)
+        verify(first.enabled && second.enabled)
+        controller.complete(1)
+        verify(!first.handler.loadIndicator.visible)
+        verify(first.checked)
+        verify(second.handler.loadIndicator.visible)
+        verify(!second.checked)
+        controller.complete()
+        verify(!second.handler.loadIndicator.visible)
+        verify(second.checked)
     }
 
     function test_switch_without_property_keeps_its_own_state() {

@@ -1,5 +1,7 @@
 #include "view_harness.h"
 
+#include "client/app/build_info.h"
+
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -112,6 +114,13 @@ void ViewTestSetup::applicationAvailable() {
         qmlRegisterSingletonType(QUrl::fromLocalFile(QDir(fakesDir).filePath(QString::fromLatin1(fake.file))),
                                  fake.uri, 1, 0, fake.name);
     }
+    // The real version, as the views show it.
+    qmlRegisterSingletonType<BuildInfo>("BuildInfo", 1, 0, "BuildInfo",
+                                        [](QQmlEngine*, QJSEngine*) -> QObject* {
+                                            BuildInfo* info = BuildInfo::instance();
+                                            QQmlEngine::setObjectOwnership(info, QQmlEngine::CppOwnership);
+                                            return info;
+                                        });
 }
 
 void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {

@@ -11,6 +11,7 @@ FakeObject {
     property bool dontShowCsat: false
     property bool winDivertRunning: false
     property string divertDriver: "nfsdk"
+    property int numCommunityServers: 0
     // Every stored window-size preset, in order.
     property var windowSizeWrites: []
     // What getAbsCursorPos reports: the tests move the cursor by setting it.
@@ -37,6 +38,7 @@ FakeObject {
         dontShowCsat = false
         winDivertRunning = false
         divertDriver = "nfsdk"
+        numCommunityServers = 0
     }
 
     function isShortcutsEnabled() {

@@ -1,13 +1,14 @@
 import QtQuick
 
-// A controller whose writes wait for the test: asyncSetProperty disables the control and records
-// the write, as the real controller does when it hands the write to its thread; complete() then
-// does what the real one does when its writes are done: it writes the values, enables the last
-// control again and hides the spinner of its change handler.
+// A controller whose writes wait for the test: asyncSetProperty records the write and leaves the
+// control as it is, as the real controller does when it hands the write to its thread; complete()
+// then does what the real one does when writes are done: it writes the values in order and, for
+// every control whose writes are all done, enables it and hides the spinner of its change handler.
 FakeObject {
     id: fake
 
     property bool enabledSetting: false
+    property bool otherSetting: false
     property string modeSetting: "auto"
     property var pending: []
 
@@ -15,13 +16,12 @@ FakeObject {
         calls = []
         pending = []
         enabledSetting = false
+        otherSetting = false
         modeSetting = "auto"
     }
 
     function asyncSetProperty(name, value, item) {
         record("asyncSetProperty", arguments)
-        if (item)
-            item.enabled = false
         pending.push({ "name": name, "value": value, "item": item })
     }
 
@@ -29,19 +29,22 @@ FakeObject {
         return pending.length
     }
 
-    // Finishes every pending write, in order.
-    function complete() {
-        const writes = pending
-        pending = []
+    // Finishes the first `count` pending writes, in order (all of them without a count).
+    function complete(count) {
+        const done = count === undefined ? pending.length : count
+        const writes = pending.slice(0, done)
+        pending = pending.slice(done)
         for (const write of writes)
             fake[write.name] = write.value
-        const last = writes.length > 0 ? writes[writes.length - 1].item : null
-        if (!last)
-            return
-        last.enabled = true
-        const handler = findHandler(last)
-        if (handler)
-            handler.loadIndicator.visible = false
+        for (const write of writes) {
+            const item = write.item
+            if (!item || pending.some(other => other.item === item))
+                continue
+            item.enabled = true
+            const handler = findHandler(item)
+            if (handler)
+                handler.loadIndicator.visible = false
+        }
     }
 
     function findHandler(item) {

@@ -2,8 +2,10 @@ pragma Singleton
 import QtQml
 
 FakeObject {
+    property bool newFeatureAvailable: false
     function reset() {
         calls = []
+        newFeatureAvailable = false
     }
     function restartComputer() {
         record("restartComputer", arguments)

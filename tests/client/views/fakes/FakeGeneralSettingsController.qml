@@ -2,6 +2,7 @@ pragma Singleton
 import QtQml
 
 FakeObject {
+    property bool newFeatureAvailable: false
     property bool minimizeQuorvel: false
     property string packetRedirectionMethod: "auto"
     property bool startAutomatically: false
@@ -10,6 +11,7 @@ FakeObject {
 
     function reset() {
         calls = []
+        newFeatureAvailable = false
         minimizeQuorvel = false
         packetRedirectionMethod = "auto"
         startAutomatically = false

@@ -2,12 +2,19 @@ import QtQuick
 import quorvel
 
 // The members of the main window that the components read, for tests that place a component
-// without the whole window: the scale, the text and icon faces and the unavailable-server flag.
+// without the whole window: the scale, the text and icon faces, the corner radius and the flags of
+// the overlay, the tutorial, the multi-internet interfaces and unavailable servers.
 Item {
     property real resizeAspectRatio: 1
     readonly property string textFont: textFontLoader.name
     readonly property string fontAwesome: Icons.family
+    readonly property string fontAwesomeCustomQuorvel: Icons.family
+    readonly property int radiusWindow: 20
     property bool isAnyServerUnavailable: false
+    property bool overlay: false
+    property bool isTutorialStarted: false
+    property bool isTutorialRunning: false
+    property bool hasOneInterfaceEnabled: false
 
     FontLoader {
         id: textFontLoader

@@ -5,7 +5,7 @@ import quorvel
 // Lets a control change one property of a view controller without blocking the views: the
 // controller writes the value on its own thread, the control shows the controller's property, and
 // a spinner appears when the write takes longer than 200 ms. The controller finds this handler by
-// its object name and hides `loadIndicator` once its last pending write is done.
+// its object name and hides `loadIndicator` once the last write this control asked for is done.
 MouseArea {
     id: root
     objectName: "AsyncChangeHandler"
@@ -49,9 +49,9 @@ MouseArea {
                                                        ? undefined : root.controller[root.propertyVar]
                                            if (value === undefined)
                                                return false
-                                           // The controller disables its control while it writes:
-                                           // that re-reading brings no news and must not keep
-                                           // the spinner away.
+                                           // A disabled switch shows off; being disabled or
+                                           // enabled again brings no news and must not keep the
+                                           // spinner away.
                                            if (!owner.enabled)
                                                return false
                                            root.operationCompleted = true
