@@ -364,7 +364,7 @@ private slots:
         QProcess& client =
             start({"--logging", "--skip-update", "--diagnostics=" + QString::number(server.port())});
         QCOMPARE(finish(client), 5);
-        const auto r = server.wait_for([](const auto& r) { return r.closed_connections == 1; });
+        const auto r = server.wait_for([](const auto& now) { return now.closed_connections == 1; });
         QStringList events;
         for (std::size_t i = 0; i < r.frames.size(); ++i) {
             QCOMPARE(r.frames[i].sequence, i);

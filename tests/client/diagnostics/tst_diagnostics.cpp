@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!diagnostics.connect(std::to_string(server.port())));
         QCOMPARE(titles(user), (QStringList{"Connecting...", "Diagnostics connection error"}));
         QCOMPARE(user.seen.back().text, "Cancelled");
-        const Recording r = server.wait_for([](const Recording& r) { return r.closed_connections == 1; });
+        const Recording r = server.wait_for([](const Recording& now) { return now.closed_connections == 1; });
         QCOMPARE(r.closed_connections, 1U);
         QVERIFY(r.answers.empty());
         QVERIFY(!diagnostics.link().queue_event("log", "I|dropped"));

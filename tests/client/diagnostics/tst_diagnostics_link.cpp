@@ -126,8 +126,9 @@ private slots:
         QCOMPARE(outcome.connected, accepted);
         QCOMPARE(link.connected(), accepted);
         link.queue_event("log", "I|after the handshake");
-        const Recording r = server.wait_for(
-            [&](const Recording& r) { return accepted ? has_frames(r, 1) : r.closed_connections == 1; });
+        const Recording r = server.wait_for([&](const Recording& now) {
+            return accepted ? has_frames(now, 1) : now.closed_connections == 1;
+        });
         QCOMPARE(r.answers, std::vector<std::string>{accepted ? "OK\n" : "KO\n"});
         QCOMPARE(r.frames.size(), accepted ? 1U : 0U);
         if (!accepted) {
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(!outcome.connected);
         QCOMPARE(QString::fromStdString(outcome.error), error);
         // The client went away without answering.
-        const Recording r = server.wait_for([](const Recording& r) { return r.closed_connections == 1; });
+        const Recording r = server.wait_for([](const Recording& now) { return now.closed_connections == 1; });
         QVERIFY(r.answers.empty());
         QVERIFY(!link.queue_event("log", "I|dropped"));
     }
@@ -192,7 +193,7 @@ private slots:
         diagnostics.write(quorvel::LogLevel::warning, "Zürich | 東京");
         diagnostics.write(quorvel::LogLevel::notice, std::string("bad \xC3 byte"));
         diagnostics.write(static_cast<quorvel::LogLevel>(9), "odd level");
-        const Recording r = server.wait_for([](const Recording& r) { return has_frames(r, 11); });
+        const Recording r = server.wait_for([](const Recording& now) { return has_frames(now, 11); });
         QCOMPARE(r.frames.size(), 11U);
         for (std::size_t i = 0; i < r.frames.size(); ++i) {
             QCOMPARE(r.frames[i].sequence, i);
@@ -236,11 +237,11 @@ private slots:
         QVERIFY(kept.size() < offered);
 
         server.resume();
-        (void)server.wait_for([&](const Recording& r) { return r.frames.size() >= kept.size(); });
+        (void)server.wait_for([&](const Recording& now) { return now.frames.size() >= kept.size(); });
         QVERIFY(link.queue_event("log", "I|after"));
         kept.push_back(offered);
         const Recording r =
-            server.wait_for([&](const Recording& r) { return r.frames.size() >= kept.size(); });
+            server.wait_for([&](const Recording& now) { return now.frames.size() >= kept.size(); });
         std::vector<std::uint64_t> received;
         for (const auto& frame : r.frames) {
             received.push_back(frame.sequence);
@@ -266,7 +267,7 @@ private slots:
         QVERIFY(!link.queue_event("log", "I|after the failure"));
         QCOMPARE(link.waiting_frames(), 0U);
         QCOMPARE(failures.load(), 1);
-        const Recording r = server.wait_for([](const Recording& r) { return r.closed_connections == 1; });
+        const Recording r = server.wait_for([](const Recording& now) { return now.closed_connections == 1; });
         QCOMPARE(r.frames.size(), 3U);
     }
 };
