@@ -8,10 +8,9 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QMessageBox>
-#include <QThreadPool>
 
 #include <atomic>
-#include <future>
+#include <thread>
 
 namespace quorvel {
 
@@ -76,30 +75,25 @@ bool Diagnostics::connect(const std::string& address) {
     QMessageBox wait(QMessageBox::Information, tr("Connecting..."),
                      tr("Connecting to the diagnostics server..."), QMessageBox::Cancel);
     bool finished = false;
-    std::promise<DiagnosticsAttempt> promise;
-    std::future<DiagnosticsAttempt> result = promise.get_future();
-    QThreadPool::globalInstance()->start([&, target, limits = limits] {
-        DiagnosticsAttempt outcome;
+    DiagnosticsAttempt outcome;
+    // A thread of its own rather than a pool's: the attempt is always waited for below.
+    std::thread attempt([&, target, limits = limits] {
         try {
             outcome = link_->attempt(target.host, target.port, limits);
         } catch (const std::exception& failure) {
             outcome.error = failure.what();
         }
-        // The box may be gone (cancelled) when this turn comes; Qt then drops the call.
-        QMetaObject::invokeMethod(
-            &wait,
-            [&finished, &wait] {
-                finished = true;
-                wait.done(QDialog::Accepted);
-            },
-            Qt::QueuedConnection);
-        promise.set_value(std::move(outcome));
+        // The box may be gone (cancelled) when this turn comes; the job is then dropped.
+        post_to_gui_thread(&wait, [&finished, &wait] {
+            finished = true;
+            wait.done(QDialog::Accepted);
+        });
     });
     wait.exec();
     if (!finished) {
         link_->cancel();
     }
-    const DiagnosticsAttempt outcome = result.get();
+    attempt.join();
     if (!finished && outcome.connected) {
         // Cancelled after it got through: the user asked for no link.
         link_->close();

@@ -1,6 +1,7 @@
 #include "client/diagnostics/diagnostics.h"
 #include "testing/diagnostics_server.h"
 #include "testing/io_thread.h"
+#include "tests/client/app/application_test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -153,12 +154,31 @@ private slots:
         QVERIFY(r.answers.empty());
         QVERIFY(!diagnostics.link().queue_event("log", "I|dropped"));
     }
+
+    void aServerThatGoesAwayIsReportedOnceAndTheProgramGoesOn() {
+        DiagnosticsServerOptions options;
+        options.close_after = 2;
+        DiagnosticsServer server(io.io_context(), options);
+        BoxUser user;
+        quorvel::Diagnostics diagnostics;
+        QVERIFY(diagnostics.connect(std::to_string(server.port())));
+        const auto reported = [&] { return titles(user).count("Diagnostics server error"); };
+        // Writes go on succeeding until the closed connection's reset comes back.
+        QTRY_VERIFY_WITH_TIMEOUT((diagnostics.write(quorvel::LogLevel::info, "line"), reported() == 1),
+                                 60000);
+        QVERIFY(!user.seen.back().text.isEmpty());
+        for (int i = 0; i < 10; ++i) {
+            diagnostics.write(quorvel::LogLevel::info, "after the failure");
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(reported(), 1);
+        QVERIFY(!diagnostics.link().connected());
+        QCOMPARE(server.recording().frames.size(), 2U);
+    }
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    DiagnosticsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return client_test::exec_in_application<DiagnosticsTest>(argc, argv, {});
 }
 
 #include "tst_diagnostics.moc"
