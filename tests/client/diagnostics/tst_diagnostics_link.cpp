@@ -251,6 +251,22 @@ private slots:
         QCOMPARE(r.frames.back().payload, std::string("I|after"));
     }
 
+    void closingWhileTheServerStallsNeitherHangsNorReports() {
+        DiagnosticsServerOptions options;
+        options.stall_after = 0;
+        DiagnosticsServer server(io.io_context(), options);
+        std::atomic<int> failures{0};
+        {
+            DiagnosticsLink link({}, [&](const std::string&) { ++failures; });
+            QVERIFY(link.attempt("127.0.0.1", port_of(server), {}).connected);
+            // Until a frame is turned away the send thread may still be writing; then it is stuck.
+            const std::string filler(16 * 1024, 'f');
+            while (link.queue_event("log", "D|" + filler)) {
+            }
+        }
+        QCOMPARE(failures.load(), 0);
+    }
+
     void aWriteFailureEndsTheLinkOnce() {
         DiagnosticsServerOptions options;
         options.close_after = 3;
