@@ -193,7 +193,7 @@ void QuorvelApp::start(bool first) {
         fast_keys->disable();
     }
 
-    if (Diagnostics::instance()->isActive()) {
+    if (Diagnostics::isActive()) {
         reportDriversToDiagnostics();
         reportSystemTweaks();
     }

@@ -3,10 +3,15 @@
 #include "client/app/single_instance.h"
 #include "client/app/startup.h"
 #include "libquorvel/api/api.h"
+#include "testing/diagnostics_server.h"
+#include "testing/io_thread.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -46,6 +51,23 @@ void make_the_library_log() {
     const auto api = std::make_shared<libquorvel::API>(std::make_shared<boost::asio::io_context>());
     api->set_high_udp_ports(true);
     quorvel::log_info("[startup test] library setting changed");
+}
+
+// The child plays the user at the diagnostics link's error box: it prints the box and closes it.
+inline void close_diagnostics_error_boxes() {
+    if (!qEnvironmentVariableIsSet(marker)) {
+        return;
+    }
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->windowTitle() == "Diagnostics connection error") {
+            say("box: " + box->text().toStdString());
+            box->done(QMessageBox::Ok);
+        }
+    });
+    timer->start();
 }
 
 int run(int argc, char** argv) {
@@ -101,6 +123,13 @@ int run(int argc, char** argv) {
 }
 
 } // namespace child
+
+namespace {
+void close_diagnostics_error_boxes() {
+    child::close_diagnostics_error_boxes();
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(close_diagnostics_error_boxes)
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -326,7 +355,48 @@ private slots:
         QProcess& client = start({"--logging", "--diagnostics=127.0.0.1:9"});
         QCOMPARE(finish(client), 1);
         QVERIFY(!QFile::exists(path("work/client.log")));
-        QVERIFY(client.readAllStandardOutput().isEmpty());
+        QCOMPARE(client.readAllStandardOutput(), QByteArray("box: Connection refused\n"));
+    }
+
+    void theDiagnosticsServerHearsTheStartFirst() {
+        testing_support::IoThread io;
+        testing_support::DiagnosticsServer server(io.io_context(), {});
+        QProcess& client =
+            start({"--logging", "--skip-update", "--diagnostics=" + QString::number(server.port())});
+        QCOMPARE(finish(client), 5);
+        const auto r = server.wait_for([](const auto& now) { return now.closed_connections == 1; });
+        QStringList events;
+        for (std::size_t i = 0; i < r.frames.size(); ++i) {
+            QCOMPARE(r.frames[i].sequence, i);
+            events << QString::fromStdString(r.frames[i].event);
+        }
+        QVERIFY2(events.size() > 3, qPrintable(events.join(' ')));
+        QCOMPARE(events.mid(0, 3), (QStringList{"start", "network_adapters", "log"}));
+        QStringList statuses;
+        for (const auto& frame : r.frames) {
+            if (frame.event == "status") {
+                statuses << QString::fromStdString(frame.payload);
+            }
+        }
+        // The event loop ends at once, so the application goes through its stop.
+        QVERIFY2(!statuses.isEmpty() && statuses.back() == "logout", qPrintable(statuses.join(' ')));
+        const QJsonObject start =
+            QJsonDocument::fromJson(QByteArray::fromStdString(r.frames[0].payload)).object();
+        QCOMPARE(start.keys(), (QStringList{"concurrency", "os", "version"}));
+        QVERIFY(start["concurrency"].toInt() > 0);
+        QVERIFY(r.frames[2].payload.starts_with("I|Started: "));
+        // Every line of the file log went out too, in the same order.
+        QStringList sent;
+        for (const auto& frame : r.frames) {
+            if (frame.event == "log") {
+                sent << QString::fromStdString(frame.payload.substr(2));
+            }
+        }
+        QStringList written;
+        for (const QString& line : logLines()) {
+            written << line.mid(line.indexOf("] ") + 2);
+        }
+        QCOMPARE(sent, written);
     }
 
     void aBadCommandLineFailsBeforeAnythingElse() {
