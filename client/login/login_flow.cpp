@@ -57,8 +57,8 @@ void post_start_completion(libquorvel::Error error, const LoginController::Initi
 }
 
 void send_account_event(const Account& account) {
-    const auto diagnostics = Diagnostics::instance();
-    if (diagnostics == nullptr || !diagnostics->isActive()) {
+    // Asking for the instance would make one: only a program started with a diagnostics link has it.
+    if (!Diagnostics::isActive()) {
         return;
     }
     QJsonObject event;
