@@ -234,6 +234,20 @@ TestCase {
         compare(errors(page).emailBorder, "#ec4046")
     }
 
+    // A message stays until its own check passes: typing alone does not clear it.
+    function test_password_message_waits_for_its_check() {
+        const page = open({ "isLoading": false })
+        const fields = fill(page, "a@b", "", "password")
+        mouseClick(part(page, "titleStrip"), 700, 10)
+        compare(errors(page).password, "Password cannot be empty")
+        fields.password.text = "pw"
+        compare(errors(page).password, "Password cannot be empty", "the e-mail is still invalid")
+        fields.email.text = "a@b.c"
+        compare(errors(page).password, "")
+        compare(errors(page).passwordBorder, "#191d24")
+        verify(part(page, "buttonLogin").enabled)
+    }
+
     function test_password_toggle_and_options() {
         const page = open({ "isLoading": false })
         const field = part(page, "textFieldPassword")
