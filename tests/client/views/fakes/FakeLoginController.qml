@@ -6,6 +6,8 @@ FakeObject {
     property bool startMinimized: false
     property bool savedCredentials: false
     property bool autoLoginStarts: false
+    property string loginStatus: ""
+    property int loginProgress: 0
 
     signal loggedOut(bool credsFlushed, bool aboutToQuit)
     signal appStarted
@@ -17,6 +19,8 @@ FakeObject {
         startMinimized = false
         savedCredentials = false
         autoLoginStarts = false
+        loginStatus = ""
+        loginProgress = 0
     }
 
     function isDevMode() {
@@ -40,6 +44,10 @@ FakeObject {
     }
     function onCloseRequested() {
         record("onCloseRequested", arguments)
+    }
+    function startLogin(email, password, saveCredentials) {
+        record("startLogin", arguments)
+        return true
     }
     function logout(flushCredentials) {
         record("logout", arguments)

@@ -1,46 +1,221 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import quorvel
+import "../../LocationHelper.js" as LocationHelper
 
-// Stand-in for the login page: the start page with the properties the window sets and reads.
-Rectangle {
-    id: login
+// The first page and the page after every logout: the background with the language selector and
+// the window buttons, the product column, and on the right one panel at a time. The panels switch
+// among themselves by writing isLoading and their own visible; the ids below are theirs to use.
+Item {
+    id: loginScreen
 
-    property bool isLoading: false
+    property bool needsUpdate: main.needsUpdate
+    // The panels' first write ends the binding: from then on a login's course decides.
+    property bool isLoading: main.autoLoginEnabled
+    property string currentSSOService: ""
 
-    color: "#0B0C0F"
+    width: main.width
+    height: main.height
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 20 * main.resizeAspectRatio
+    // The frameless window's title bar: the background above takes no mouse input, so a press
+    // anywhere on the top strip outside the selector and the buttons reaches it.
+    MouseArea {
+        id: titleStrip
+        objectName: "titleStrip"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 70 * main.resizeAspectRatio
+        onClicked: forceActiveFocus()
 
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Icons.glyph("bolt")
-            font.family: main.fontAwesome
-            font.pixelSize: 64 * main.resizeAspectRatio
-            color: "#3D7BFF"
+        DragHandler {
+            id: dragMainWindow
+            onActiveChanged: {
+                if (active)
+                    main.startSystemMove()
+            }
         }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "QUORVEL"
-            font.family: main.displayFont
-            font.weight: Font.Bold
-            font.pixelSize: 56 * main.resizeAspectRatio
-            color: "#E8EAF0"
+    }
+
+    // Holds the single sign-on's waiting dialog once sign-on exists; inactive until then.
+    Loader {
+        id: modalLoadingSSO
+        objectName: "modalLoadingSSO"
+        active: false
+        focus: true
+    }
+
+    Image {
+        id: bgImageLogin
+        objectName: "bgImageLogin"
+        anchors.fill: parent
+        source: "qrc:/qt/qml/quorvel/content/assets/images/login/bg-image-login.png"
+        sourceSize.width: parent.width
+        sourceSize.height: parent.height
+        fillMode: Image.PreserveAspectCrop
+        clip: true
+        layer.enabled: true
+        layer.effect: OpacityMaskComponent {
+            maskSource: mask
         }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: main.needsUpdate ? qsTr("Checking for updates…")
-                                   : main.autoLoginEnabled ? qsTr("Signing in automatically…") : qsTr("Sign in to continue")
-            font.family: main.textFont
-            font.pixelSize: 18 * main.resizeAspectRatio
-            color: "#8A93A6"
+
+        Rectangle {
+            id: mask
+            anchors.fill: parent
+            radius: main.radiusWindow
+            visible: false
+            clip: true
+            layer.enabled: true
+            layer.smooth: true
         }
-        BusyIndicator {
-            anchors.horizontalCenter: parent.horizontalCenter
-            running: login.isLoading
-            visible: running
+
+        Quorvel_ComboBox {
+            id: languageComboBox
+            objectName: "languageComboBox"
+
+            property bool initialized: false
+
+            width: 213
+            height: 48
+            anchors.left: parent.left
+            anchors.leftMargin: 100 * main.resizeAspectRatio
+            anchors.top: parent.top
+            anchors.topMargin: 60 * main.resizeAspectRatio
+            backgroundColor: "#0B0C0F"
+            iconText: ""
+            model: LocationHelper.getLanguages()
+            textRole: "description"
+            valueRole: "acronym"
+            selectedId: AppController.applicationLanguage
+
+            Component.onCompleted: initialized = true
+            // The value the box receives while the page is built, and a language set elsewhere,
+            // are no choice of the user's.
+            onSelectedIdChanged: {
+                if (!initialized || selectedId === AppController.applicationLanguage)
+                    return
+                AppController.applicationLanguage = selectedId
+                if (main.isSnackBarComponentVisible)
+                    main.isSnackBarComponentVisible = false
+                main.showToast(qsTr("Language changed"), "success", 4, true)
+            }
+        }
+    }
+
+    WindowButtons {
+        id: actionButtons
+        objectName: "actionButtons"
+        z: LayersManager.appBorderZ
+        anchors.top: parent.top
+        anchors.topMargin: 26 * main.resizeAspectRatio
+        anchors.right: parent.right
+        anchors.rightMargin: 15
+    }
+
+    RowLayout {
+        objectName: "mainRow"
+        anchors.fill: parent
+        anchors.topMargin: 60 * main.resizeAspectRatio
+        spacing: 15 * main.resizeAspectRatio
+
+        ColumnLayout {
+            objectName: "productColumn"
+            spacing: 10 * main.resizeAspectRatio
+            Layout.alignment: Qt.AlignLeft
+            Layout.leftMargin: 100 * main.resizeAspectRatio
+            Layout.preferredWidth: 400 * main.resizeAspectRatio
+
+            Image {
+                id: bgInfosImage
+                source: "qrc:/qt/qml/quorvel/content/assets/images/login/login-button-bg.svg"
+                sourceSize.width: 256 * main.resizeAspectRatio
+                sourceSize.height: 55 * main.resizeAspectRatio
+                Layout.preferredWidth: 256 * main.resizeAspectRatio
+                Layout.preferredHeight: 55 * main.resizeAspectRatio
+                Layout.topMargin: 20 * main.resizeAspectRatio
+            }
+
+            ColumnLayout {
+                id: headline
+                objectName: "headline"
+                spacing: 0
+                Layout.topMargin: 20 * main.resizeAspectRatio
+                Layout.bottomMargin: 40 * main.resizeAspectRatio
+
+                Text {
+                    text: qsTr("A FASTER ROUTE")
+                    color: "#FFFFFF"
+                    wrapMode: Text.WordWrap
+                    font.family: main.displayFont
+                    font.pixelSize: 48 * main.resizeAspectRatio
+                    font.weight: Font.ExtraBold
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: headline.width
+                }
+                Text {
+                    text: qsTr("FOR EVERY")
+                    color: "#FFFFFF"
+                    wrapMode: Text.WordWrap
+                    font.family: main.displayFont
+                    font.pixelSize: 48 * main.resizeAspectRatio
+                    font.weight: Font.ExtraBold
+                }
+                Text {
+                    text: qsTr("MATCH")
+                    color: "#FFFFFF"
+                    wrapMode: Text.WordWrap
+                    font.family: main.displayFont
+                    font.pixelSize: 48 * main.resizeAspectRatio
+                    font.weight: Font.Light
+                }
+            }
+
+            Image {
+                id: bgInfosParallel
+                source: "qrc:/qt/qml/quorvel/content/assets/images/login/login-multi-info-bg.svg"
+                sourceSize.width: 503 * main.resizeAspectRatio
+                sourceSize.height: 120 * main.resizeAspectRatio
+                Layout.preferredWidth: 503 * main.resizeAspectRatio
+                Layout.preferredHeight: 120 * main.resizeAspectRatio
+                Layout.topMargin: 40 * main.resizeAspectRatio
+            }
+
+            Image {
+                id: bgInfosBottom
+                source: "qrc:/qt/qml/quorvel/content/assets/images/login/login-bottom-info-bg.svg"
+                sourceSize.width: 647 * main.resizeAspectRatio
+                sourceSize.height: 70 * main.resizeAspectRatio
+                Layout.preferredWidth: 647 * main.resizeAspectRatio
+                Layout.preferredHeight: 70 * main.resizeAspectRatio
+                Layout.topMargin: 28 * main.resizeAspectRatio
+            }
+        }
+
+        LoginFormRect {
+            id: loginFormRect
+            objectName: "loginFormRect"
+
+            // Carried from a login that must first change its password to the reset form.
+            property bool rememberCredentials: false
+            property string email: ""
+            property string oldPassword: ""
+            property var networkMapInitialData
+
+            visible: !loginScreen.isLoading
+        }
+
+        // The password reset form takes this place once it exists.
+        Item {
+            id: pwdChangeRect
+            objectName: "pwdChangeRect"
+            visible: false
+        }
+
+        LoadingRect {
+            id: loadingRect
+            objectName: "loadingRect"
+            visible: loginScreen.isLoading
         }
     }
 }
