@@ -410,6 +410,8 @@ private slots:
         QFETCH(QString, bannersCache);
         QFETCH(QString, hasBannersCache);
 
+        // Before the application, whose requests may still hold its timers when the case ends.
+        client_test::VirtualClock clock;
         client_test::AppFixture fixture({});
         QVERIFY(fixture.opened);
         QSignalSpy started(fixture.app.get(), &quorvel::QuorvelApp::started);
@@ -419,7 +421,6 @@ private slots:
         Service service;
         service.server.set_reply(std::string(RemoteConfigService::path),
                                  Reply::text(answer.toStdString(), status));
-        client_test::VirtualClock clock;
         fixture.app->setWebServiceTimers(clock.factory());
         fixture.app->setWebServiceEndpoints({{QStringLiteral("127.0.0.1"), service.server.port()}});
         fixture.app->onLoggedIn(QStringLiteral("session"));
