@@ -5,6 +5,7 @@
 #include "client/diagnostics/diagnostics.h"
 #include "client/services/mixpanel_client.h"
 #include "client/services/request_tracker.h"
+#include "client/services/web_api_headers.h"
 #include "client/services/ws_network_access_manager.h"
 #include "client/storage/disk_storage.h"
 

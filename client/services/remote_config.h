@@ -43,11 +43,8 @@ public:
     // comes back later, on the GUI thread, through take(), receive() or fail().
     using Source = std::function<void(RemoteConfig& config)>;
 
-    // What the request is made of. The first header names the program, as the update check does;
-    // the second is this request's own.
+    // What the request is made of besides the program's own header (web_api_headers.h).
     static constexpr const char* path = "/v1/client/remote_config";
-    static constexpr const char* client_header = "X-Quorvel-Client";
-    static constexpr const char* client_header_value = "desktop";
     static constexpr const char* config_header = "X-Quorvel-Config";
     static constexpr const char* config_header_value = "win";
     static constexpr const char* failure_event = "remote_config_fetch_failed";

@@ -10,6 +10,7 @@
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
 #include "client/services/remote_config_answer.h"
+#include "client/services/web_api_headers.h"
 #include "client/services/ws_network_access_manager.h"
 #include "client/storage/disk_storage.h"
 #include "testing/io_thread.h"
@@ -380,7 +381,7 @@ private slots:
         QCOMPARE(config.homepageNewsblog(), QStringLiteral("[]"));
         const auto received = service.config.received();
         QCOMPARE(received.size(), std::size_t(1));
-        QCOMPARE(received[0].client, std::optional<std::string>(RemoteConfig::client_header_value));
+        QCOMPARE(received[0].client, std::optional<std::string>(quorvel::client_header_value));
         QCOMPARE(received[0].config, std::optional<std::string>(RemoteConfig::config_header_value));
         QCOMPARE(std::string_view(RemoteConfig::path), RemoteConfigService::path);
         const QStringList lines = remote_config_lines(*log);
