@@ -131,16 +131,19 @@ struct Service {
 };
 
 // Runs the request of `config` to its end on the virtual clock: lets the network answer while an
-// attempt is in flight, else moves the clock to the next retry.
+// attempt is in flight, else moves the clock to the next retry. When `hanging` says that every
+// attempt so far is held by a server that never answers, the clock moves on too.
 bool run_to_end(RemoteConfig& config, client_test::VirtualClock& clock, const QSignalSpy& available,
-                const QSignalSpy& failed) {
+                const QSignalSpy& failed, const std::function<bool(int attempts)>& hanging = {}) {
     int in_flight = 0;
+    int attempts = 0;
     auto* manager = config.findChild<quorvel::WsNetworkAccessManager*>();
     if (manager == nullptr) {
         return false;
     }
-    const auto watch = [&in_flight](QNetworkReply* reply) {
+    const auto watch = [&in_flight, &attempts](QNetworkReply* reply) {
         ++in_flight;
+        ++attempts;
         QObject::connect(reply, &QNetworkReply::finished, [&in_flight] { --in_flight; });
     };
     QObject::connect(manager, &quorvel::WsNetworkAccessManager::replyCreated, watch);
@@ -151,8 +154,9 @@ bool run_to_end(RemoteConfig& config, client_test::VirtualClock& clock, const QS
         }
     }
     const auto done = [&] { return !available.isEmpty() || !failed.isEmpty(); };
+    const auto idle = [&] { return in_flight == 0 || (hanging && hanging(attempts)); };
     while (!done()) {
-        if (!QTest::qWaitFor([&] { return done() || in_flight == 0; }, 20000)) {
+        if (!QTest::qWaitFor([&] { return done() || idle(); }, 20000)) {
             return false;
         }
         if (!done() && !clock.advance()) {
@@ -394,15 +398,26 @@ private slots:
     void failureIsReportedWithTheLastAttempt_data() {
         QTest::addColumn<unsigned>("status");
         QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("hangs");
         QTest::addColumn<QString>("bannersCache");
         QTest::addColumn<QString>("hasBannersCache"); // empty: no report
+        QTest::addColumn<QStringList>("trackerKeys");
+        QTest::addColumn<QString>("httpStatus");
+        const QStringList answered{"state",       "bytes_received", "bytes_tot",
+                                   "http_status", "error",          "error_str"};
 
-        QTest::newRow("500, no banners stored") << 500U << QByteArray("{}") << ""
-                                                << "false";
-        QTest::newRow("500, banners stored") << 500U << QByteArray("{}") << R"([{"id":1}])"
-                                             << "true";
-        QTest::newRow("malformed body") << 200U << QByteArray(R"({"data":)") << ""
-                                        << "";
+        // Every attempt answered: the last one that went away before the 30 s limit fell.
+        QTest::newRow("500, no banners stored") << 500U << QByteArray("{}") << false << ""
+                                                << "false" << answered << "500";
+        QTest::newRow("500, banners stored") << 500U << QByteArray("{}") << false << R"([{"id":1}])"
+                                             << "true" << answered << "500";
+        // The one attempt that the limit cut off: it is reported although its reply is still there.
+        QTest::newRow("no answer within the limit")
+            << 200U << QByteArray() << true << ""
+            << "false" << QStringList{"state", "bytes_received", "bytes_tot", "error", "error_str"}
+            << "(absent)";
+        QTest::newRow("malformed body") << 200U << QByteArray(R"({"data":)") << false << ""
+                                        << "" << QStringList{} << "";
     }
 
     void failureIsReportedWithTheLastAttempt() {
@@ -410,6 +425,9 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(QString, bannersCache);
         QFETCH(QString, hasBannersCache);
+        QFETCH(bool, hangs);
+        QFETCH(QStringList, trackerKeys);
+        QFETCH(QString, httpStatus);
 
         // Before the application, whose requests may still hold its timers when the case ends.
         client_test::VirtualClock clock;
@@ -420,8 +438,9 @@ private slots:
         QVERIFY(started.wait(10000));
         fixture.storage->state.remote_banners.set(bannersCache);
         Service service;
-        service.server.set_reply(std::string(RemoteConfigService::path),
-                                 Reply::text(answer.toStdString(), status));
+        const std::string path(RemoteConfigService::path);
+        service.server.set_reply(path, hangs ? Reply::of(Reply::Action::hang)
+                                             : Reply::text(answer.toStdString(), status));
         fixture.app->setWebServiceTimers(clock.factory());
         fixture.app->setWebServiceEndpoints({{QStringLiteral("127.0.0.1"), service.server.port()}});
         fixture.app->onLoggedIn(QStringLiteral("session"));
@@ -438,7 +457,10 @@ private slots:
         QSignalSpy available(&config, &RemoteConfig::remote_config_available);
         QSignalSpy failed(&config, &RemoteConfig::remote_config_failed);
         config.fetch();
-        QVERIFY(run_to_end(config, clock, available, failed));
+        const auto held = [&service, &path, hangs](int attempts) {
+            return hangs && service.server.requests_to(path).size() >= std::size_t(attempts);
+        };
+        QVERIFY(run_to_end(config, clock, available, failed, held));
         analytics->sendEvents(5);
 
         std::vector<quorvel::MixpanelClient::Event> reports;
@@ -463,10 +485,10 @@ private slots:
             keys.append(key);
             values.insert(key, value);
         }
-        // The final attempt's tracker pairs, then the cache flag; the session's common pairs follow.
-        QCOMPARE(keys.mid(0, 7), (QStringList{"state", "bytes_received", "bytes_tot", "http_status", "error",
-                                              "error_str", "has_banners_cache"}));
-        QCOMPARE(values.value("http_status"), QStringLiteral("500"));
+        // The attempt's tracker pairs, then the cache flag; the session's common pairs follow.
+        QCOMPARE(keys.mid(0, trackerKeys.size() + 1), trackerKeys + QStringList{"has_banners_cache"});
+        QCOMPARE(values.value("http_status", "(absent)"), httpStatus);
+        QVERIFY(values.value("state") != QLatin1String("none"));
         QCOMPARE(values.value("has_banners_cache"), hasBannersCache);
         const auto errors = log->texts(LogLevel::error);
         QVERIFY(std::any_of(errors.begin(), errors.end(), [](const std::string& text) {
