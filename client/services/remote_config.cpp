@@ -82,6 +82,8 @@ void RemoteConfig::watchAttempt(QNetworkReply* reply) {
 }
 
 void RemoteConfig::onReply(QNetworkReply* reply) {
+    // Its pairs are taken below where they matter; its destruction leaves the report's as they are.
+    disconnect(reply, &QObject::destroyed, this, nullptr);
     reply->deleteLater();
     manager->deleteLater();
     manager = nullptr;

@@ -489,6 +489,9 @@ private slots:
         QCOMPARE(keys.mid(0, trackerKeys.size() + 1), trackerKeys + QStringList{"has_banners_cache"});
         QCOMPARE(values.value("http_status", "(absent)"), httpStatus);
         QVERIFY(values.value("state") != QLatin1String("none"));
+        // The reply that went afterwards leaves them as reported.
+        QTRY_VERIFY(!config.findChild<QNetworkReply*>(QString(), Qt::FindChildrenRecursively));
+        QCOMPARE(config.trackerProperties().size(), trackerKeys.size() + 1);
         QCOMPARE(values.value("has_banners_cache"), hasBannersCache);
         const auto errors = log->texts(LogLevel::error);
         QVERIFY(std::any_of(errors.begin(), errors.end(), [](const std::string& text) {
