@@ -124,6 +124,9 @@ std::optional<QString> ApplicationControllerHost::remoteConfigText(const QString
     if (key == QLatin1String("win_remote_banners")) {
         return config->bannersJson();
     }
+    if (key == QLatin1String("win_homepage_newsblog")) {
+        return config->homepageNewsblog();
+    }
     return QString();
 }
 

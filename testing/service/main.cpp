@@ -4,13 +4,15 @@
 // until it is stopped (SIGINT or SIGTERM). After the login it serves a small relay network on
 // this machine as the initial data and the remote pings, answers the events poll with none and
 // the ping-for-games request with regions for the network's app (scriptable through its control
-// route, see testing/ping_for_games_service.h).
+// route, see testing/ping_for_games_service.h) and the remote configuration with one that sets
+// nothing, or the file given.
 
 #include "testing/command_line.h"
 #include "testing/game_request_service.h"
 #include "testing/initial_data_service.h"
 #include "testing/login_service.h"
 #include "testing/ping_for_games_service.h"
+#include "testing/remote_config_service.h"
 #include "testing/server_events_service.h"
 #include "testing/test_pki.h"
 #include "testing/webapi_server.h"
@@ -39,6 +41,8 @@ struct Arguments {
     bool quiet = false;
     // Empty: the network's own rules.
     std::string app_rules;
+    // Empty: a configuration that sets nothing.
+    std::string remote_config;
 };
 
 constexpr const char* account_email = "player@quorvel.test";
@@ -76,6 +80,8 @@ po::options_description describe(Arguments& out) {
     add("quiet", po::bool_switch(&out.quiet), "do not print each request");
     add("app-rules", po::value(&out.app_rules),
         "test networks only: the proxy rules of the network's app, in place of its own");
+    add("remote-config", po::value(&out.remote_config),
+        "JSON file served as the remote configuration, in place of one that sets nothing");
     return options;
 }
 
@@ -106,6 +112,10 @@ int main(int argc, char** argv) {
         login.add_account({.email = account_email, .password = password});
         testing_support::ServerEventsService events;
         testing_support::GameRequestService game_requests;
+        testing_support::RemoteConfigService remote_config;
+        if (!arguments.remote_config.empty()) {
+            remote_config.load_configuration(arguments.remote_config);
+        }
         testing_support::PingForGamesService ping_for_games(
             [&login](std::string_view token) { return login.issued(token); },
             testing_support::loopback_ping_for_games_data());
@@ -114,6 +124,7 @@ int main(int argc, char** argv) {
         events.install(server);
         game_requests.install(server);
         ping_for_games.install(server);
+        remote_config.install(server);
         auto network = testing_support::loopback_initial_data();
         if (!arguments.app_rules.empty()) {
             network.mutable_sorted_apps(0)->set_proxy_rules(arguments.app_rules);

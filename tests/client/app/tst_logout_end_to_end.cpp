@@ -10,6 +10,7 @@
 // the first standard header it reads.
 #include "client/app/client_base.h"
 #include "client/app/quorvel_app.h"
+#include "client/app/service_trust.h"
 #include "client/login/initial_data.h"
 #include "client/login/login_controller.h"
 #include "client/login/network_map_controller.h"
@@ -58,7 +59,7 @@ private:
     QuorvelApp& app() { return *QuorvelApp::instance(); }
 
     void trustTheService() {
-        app().clientBase()->api()->get_web_service()->set_trusted_ca_file__threadsafe(service->ca_file());
+        quorvel::trust_service_ca_file(*app().clientBase()->api()->get_web_service(), service->ca_file());
     }
 
 private slots:

@@ -13,6 +13,7 @@
 // the first standard header it reads.
 #include "client/app/client_base.h"
 #include "client/app/quorvel_app.h"
+#include "client/app/service_trust.h"
 #include "client/apps/app.h"
 #include "client/login/initial_data.h"
 #include "client/login/login_controller.h"
@@ -115,7 +116,7 @@ private slots:
         QSignalSpy started(&app(), &QuorvelApp::started);
         app().init(storage);
         QVERIFY(started.wait(wait_ms));
-        app().clientBase()->api()->get_web_service()->set_trusted_ca_file__threadsafe(service->ca_file());
+        quorvel::trust_service_ca_file(*app().clientBase()->api()->get_web_service(), service->ca_file());
 
         // The backend as the capture engine will find it: open, with the network built around it.
         const auto driver = quorvel::open_default_packet_driver();

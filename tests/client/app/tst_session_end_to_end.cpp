@@ -1,17 +1,26 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
+#include "client/app/application_controller_host.h"
 #include "client/app/client_base.h"
 #include "client/app/quorvel_app.h"
+#include "client/app/service_trust.h"
 #include "client/apps/app.h"
+#include "client/controllers/app_controller.h"
 #include "client/login/initial_data.h"
 #include "client/login/login_controller.h"
 #include "client/login/network_map_controller.h"
 #include "client/models/apps_model.h"
+#include "client/proxy/dns_override.h"
 #include "client/proxy/domain_name_server.h"
+#include "client/services/remote_config.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
@@ -32,6 +41,25 @@ using quorvel::QuorvelApp;
 namespace {
 
 constexpr int wait_ms = 60'000;
+constexpr const char* dns_override_server = "9.9.9.9";
+constexpr const char* newsblog = R"([{"title":"Season 4"}])";
+
+// A configuration that names a DNS server for the demo account's country ("DE") and the home
+// page's news.
+QString write_remote_config(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("remote_config.json"));
+    QFile file(path);
+    const QJsonArray overrides{QJsonObject{{"country", "DE"}, {"dns_server", dns_override_server}}};
+    const QJsonArray data{
+        QJsonObject{{"key", "win_dns_override"},
+                    {"value", QString::fromUtf8(QJsonDocument(overrides).toJson(QJsonDocument::Compact))}},
+        QJsonObject{{"key", "win_homepage_newsblog"}, {"value", newsblog}}};
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(QJsonObject{{"data", data}}).toJson()) < 0) {
+        return {};
+    }
+    return path;
+}
 
 } // namespace
 
@@ -61,7 +89,7 @@ private slots:
         QSignalSpy started(&app(), &QuorvelApp::started);
         app().init(storage);
         QVERIFY(started.wait(wait_ms));
-        app().clientBase()->api()->get_web_service()->set_trusted_ca_file__threadsafe(service->ca_file());
+        quorvel::trust_service_ca_file(*app().clientBase()->api()->get_web_service(), service->ca_file());
 
         quorvel::NetworkMapController network_map;
         quorvel::LoginController controller(std::make_unique<quorvel::MemoryCredentialStore>(),
@@ -119,6 +147,15 @@ private slots:
         QVERIFY(at(AppStatus::loading_apps) < at(AppStatus::network_map));
         QVERIFY(at(AppStatus::network_map) < at(AppStatus::running));
         QCOMPARE(path.back(), AppStatus::running);
+
+        // The stand-in's configuration file names a DNS server for the account's country, and the
+        // session's DNS override, made once the configuration arrived, uses it.
+        QVERIFY(app().remoteConfig() != nullptr && app().remoteConfig()->isAvailable());
+        QCOMPARE(app().remoteConfig()->dnsOverrideServer(), std::optional<QString>(dns_override_server));
+        QVERIFY(app().dnsOverride() != nullptr);
+        QVERIFY(app().dnsOverride()->enabled());
+        const quorvel::AppController views(quorvel::make_application_controller_host(app()));
+        QCOMPARE(views.homepageNewsblogJson(), QString::fromUtf8(newsblog));
         controller.logout(false);
     }
 
@@ -127,7 +164,13 @@ private slots:
 
 int main(int argc, char** argv) {
     // The stand-in runs first: the application's command line names its port.
-    auto service = std::make_unique<apps_test::ServiceStandIn>();
+    const QTemporaryDir config_dir;
+    const QString config = write_remote_config(config_dir);
+    if (config.isEmpty()) {
+        qCritical("Cannot write the remote configuration for the stand-in");
+        return 1;
+    }
+    auto service = std::make_unique<apps_test::ServiceStandIn>(QStringList{"--remote-config", config});
     const std::string address = "127.0.0.1:" + std::to_string(service->port);
     return client_test::exec_in_application<SessionEndToEndTest>(
         argc, argv, {"--skip-update", "--ws", address}, std::move(service));

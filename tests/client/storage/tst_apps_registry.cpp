@@ -6,6 +6,7 @@
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
 #include "../app/command_line_support.h"
+#include "../app/network_requests.h"
 #include "../app/test_support.h"
 #include "../apps/app_support.h"
 #include "../apps/service_session.h"
@@ -50,6 +51,8 @@ struct Fixture {
         opened = dir.isValid() && storage->open(QDir(dir.path()), error);
     }
     ~Fixture() {
+        // A login's remote configuration asks the web API: its manager goes before Qt's network layer.
+        client_test::finish_network_requests(*app);
         QuorvelApp::setInstance(nullptr);
         storage.reset();
         app.reset();

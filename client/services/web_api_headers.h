@@ -1,0 +1,10 @@
+#pragma once
+
+namespace quorvel {
+
+// The request header that names the program to the web API; the update check and the remote
+// configuration send it.
+inline constexpr const char* client_header = "X-Quorvel-Client";
+inline constexpr const char* client_header_value = "desktop";
+
+} // namespace quorvel
