@@ -338,7 +338,7 @@ TestCase {
         verify(loader.active && dialog.opened, "Escape does not close it")
         compare(AppController.count("openUrl"), 0)
 
-        mouseClick(ViewHarness.find(dialog.contentItem, "buttonRight"))
+        mouseClick(ViewHarness.find(dialog, "rightButton"))
         compare(AppController.count("openUrl"), 1)
         verify(/^https:\/\/[^/]+\/password\/reset$/.test(AppController.lastArgs("openUrl")[0]))
         compare(LoginController.count("logout"), 1)
