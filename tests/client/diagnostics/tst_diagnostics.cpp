@@ -100,7 +100,9 @@ private slots:
         // Once connected, a second call shows nothing.
         QVERIFY(diagnostics.connect("127.0.0.1:9"));
         QCOMPARE(user.seen.size(), 1U);
-        QCOMPARE(server.recording().answers, std::vector<std::string>{"OK\n"});
+        // The stand-in reads the answer on its own thread, some time after the link sent it.
+        const Recording r = server.wait_for([](const Recording& now) { return !now.answers.empty(); });
+        QCOMPARE(r.answers, std::vector<std::string>{"OK\n"});
     }
 
     void failuresEndInTheErrorBox_data() {
