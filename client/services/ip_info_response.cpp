@@ -3,7 +3,6 @@
 #include <QList>
 
 #include <optional>
-#include <utility>
 
 namespace quorvel {
 
@@ -94,7 +93,10 @@ IpInfoResponseReader::Status IpInfoResponseReader::readFixedLength() {
     if (static_cast<std::uint64_t>(buffer.size()) < content_length) {
         return Status::reading;
     }
-    body_ = std::exchange(buffer, {});
+    // Exactly the announced length: bytes past it would make the body depend on how the
+    // response was cut into reads.
+    body_ = buffer.first(static_cast<qsizetype>(content_length));
+    buffer.clear();
     return Status::complete;
 }
 

@@ -234,6 +234,10 @@ private slots:
             << QList<QByteArray>{ok_head(length) + answer_body.left(10)} << false
             << std::string("[IpInfo][*] Content length: ") + std::to_string(answer_body.size()) << false << ""
             << std::string("[IpInfo][*] No answer within 10000 ms");
+        // Read at once, the extra bytes would be part of the body; in pieces, not.
+        QTest::newRow("bytes past the length")
+            << QList<QByteArray>{ok_head(length) + answer_body + "trailing"} << true << none << true
+            << "AS1136" << none;
         QTest::newRow("a 500 with an address")
             << QList<QByteArray>{"HTTP/1.1 500 Internal Server Error\r\n" + length + "\r\n" + answer_body}
             << true << none << true << "AS1136" << none;
