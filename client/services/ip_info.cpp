@@ -46,20 +46,25 @@ IpInfo* IpInfo::create(QObject* parent, const std::optional<QHostAddress>& local
         std::tie(lookup->host, lookup->port) = *lookup->options.server;
     }
     if (local_address) {
-        if (!lookup->socket->bind(*local_address, 0)) {
-            log_error_fmt(log_format("[IpInfo] Socket bind to %1% failed") %
-                          local_address->toString().toStdString());
-            lookup->deleteLater();
-            return nullptr;
-        }
+        lookup->bound_address = local_address;
         lookup->protocol = local_address->protocol();
         lookup->localAddressText = local_address->toString().toStdString();
+    }
+    if (!lookup->openSocket()) {
+        lookup->deleteLater();
+        return nullptr;
     }
     lookup->startLookup();
     return lookup;
 }
 
-void IpInfo::startLookup() {
+bool IpInfo::openSocket() {
+    // Bound before anything listens: a failed bind reports an error of its own.
+    if (bound_address && !socket->bind(*bound_address, 0)) {
+        log_error_fmt(log_format("[IpInfo] Socket bind to %1% failed") %
+                      bound_address->toString().toStdString());
+        return false;
+    }
     connect(socket, &QSslSocket::connected, this, &IpInfo::onConnected);
     connect(socket, &QSslSocket::encrypted, this, &IpInfo::sendRequest);
     connect(socket, &QSslSocket::readyRead, this, &IpInfo::onReadyRead);
@@ -70,7 +75,10 @@ void IpInfo::startLookup() {
             finishLookup();
         }
     });
+    return true;
+}
 
+void IpInfo::startLookup() {
     StepTimerFactory timers = options.timers;
     if (!timers) {
         const QuorvelApp* app = QuorvelApp::instance();
@@ -180,10 +188,19 @@ void IpInfo::onSocketError(QAbstractSocket::SocketError error) {
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    if (!done) {
-                        socket->abort();
-                        connectToServer();
+                    if (done) {
+                        return;
                     }
+                    // A socket of its own, bound again: the failed attempt took the binding
+                    // with it.
+                    socket->disconnect(this);
+                    socket->deleteLater();
+                    socket = new QSslSocket(this);
+                    if (!openSocket()) {
+                        finishLookup();
+                        return;
+                    }
+                    connectToServer();
                 },
                 Qt::QueuedConnection);
             return;
@@ -208,6 +225,9 @@ void IpInfo::finishLookup() {
 }
 
 void IpInfo::end(bool success) {
+    if (done) {
+        return;
+    }
     done = true;
     if (time_limit) {
         time_limit->stop();

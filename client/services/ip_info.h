@@ -90,6 +90,9 @@ protected:
     Result result;
 
 private:
+    // Binds the socket when the lookup has a local address and listens to it; false when the
+    // binding failed.
+    bool openSocket();
     void startLookup();
     void connectToServer();
     void onConnected();
@@ -108,6 +111,7 @@ private:
     QSslSocket* socket = nullptr;
     QString host;
     quint16 port = 443;
+    std::optional<QHostAddress> bound_address;
     std::string localAddressText = "*";
     QAbstractSocket::NetworkLayerProtocol protocol = QAbstractSocket::AnyIPProtocol;
     IpInfoResponseReader response;

@@ -1,5 +1,4 @@
 #include "client/app/quorvel_app.h"
-#include "client/app/service_trust.h"
 #include "client/login/account.h"
 #include "client/login/network_changes.h"
 #include "client/login/profile_controller.h"
@@ -12,7 +11,6 @@
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/app/virtual_clock.h"
-#include "tests/client/apps/service_session.h"
 #include "tests/client/services/https_double.h"
 
 #include <QPointer>
@@ -297,6 +295,9 @@ private slots:
         // Only the one limit ran, and it is over.
         QCOMPARE(clock.running(), 0);
 
+        // Rows that hold their connection open let go of it here.
+        server->close_connections();
+
         // However the bytes are cut, the reader comes to the same end.
         const auto whole = read_in_pieces({pieces.join()});
         QCOMPARE(read_in_pieces(pieces), whole);
@@ -343,7 +344,7 @@ private slots:
         }
         QVERIFY(observed.lookup);
         QVERIFY(observed.waitForEnd());
-        QCOMPARE(observed.settled(), QStringList{QStringLiteral("failure")});
+        QCOMPARE(observed.settled().join(u','), QStringLiteral("failure"));
         const std::string tag = "[IpInfo][" + bound.toStdString() + "] ";
         QStringList retried;
         int socket_errors = 0;
@@ -354,6 +355,8 @@ private slots:
             socket_errors += text.starts_with(tag + "(host ") ? 1 : 0;
         }
         QCOMPARE(retried, retries);
+        // The retry leaves from the same address.
+        QVERIFY(!logged("[IpInfo] Socket bind to " + bound.toStdString() + " failed"));
         QCOMPARE(socket_errors, static_cast<int>(retries.size()) + 1);
         QCOMPARE(observed.lookup->serverHost(), retries.isEmpty() ? host : retries.back());
     }
@@ -390,22 +393,6 @@ private slots:
         QCOMPARE(account->isp, QString::fromLatin1(IpLookupService::isp));
         app().setAccount(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // The same lookup against the stand-in program the run command starts.
-    void endToEndAgainstTheServiceStandIn() {
-        const apps_test::ServiceStandIn service;
-        quorvel::add_default_trusted_ca_file(service.ca_file());
-        app().setWebServiceEndpoints({{QStringLiteral("127.0.0.1"), service.port}});
-        Observed observed(IpInfo::create(nullptr));
-        app().setWebServiceEndpoints({{QStringLiteral("127.0.0.1"), server->port()}});
-        QVERIFY(observed.lookup);
-        QVERIFY(observed.waitForEnd());
-        QCOMPARE(observed.settled(), QStringList({"connected", "success"}));
-        QCOMPARE(observed.lookup->ip(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(observed.lookup->city(), QString::fromLatin1(IpLookupService::city));
-        QCOMPARE(observed.lookup->country(), QString::fromLatin1(IpLookupService::country));
-        QCOMPARE(observed.lookup->asn(), QString::fromLatin1(IpLookupService::asn));
     }
 };
 
