@@ -175,6 +175,27 @@ asio::awaitable<bool> pause(Connection& connection, std::chrono::milliseconds pe
     co_return !ec;
 }
 
+asio::awaitable<void> answer_raw(Connection& connection, const Reply& reply) {
+    error_code ec;
+    for (std::size_t i = 0; i < reply.raw.size(); ++i) {
+        if (i > 0 && !co_await pause(connection, reply.trickle)) {
+            co_return;
+        }
+        co_await asio::async_write(connection.stream, asio::buffer(reply.raw[i]),
+                                   asio::redirect_error(asio::use_awaitable, ec));
+        if (ec) {
+            co_return;
+        }
+    }
+    if (!reply.close) {
+        co_await hold(connection);
+        co_return;
+    }
+    beast::get_lowest_layer(connection.stream).expires_after(std::chrono::seconds(1));
+    co_await connection.stream.async_shutdown(asio::redirect_error(asio::use_awaitable, ec));
+    connection.abort();
+}
+
 // Writes the reply; false when the connection is to end afterwards.
 asio::awaitable<bool> answer(Connection& connection, const Reply& reply, bool request_keeps_alive) {
     auto& stream = connection.stream;
@@ -192,6 +213,9 @@ asio::awaitable<bool> answer(Connection& connection, const Reply& reply, bool re
         co_return false;
     case Reply::Action::drop:
         connection.abort();
+        co_return false;
+    case Reply::Action::raw:
+        co_await answer_raw(connection, reply);
         co_return false;
     case Reply::Action::answer:
         break;

@@ -22,6 +22,7 @@ struct Reply {
         answer, // send the response below
         hang,   // read the request and never answer
         drop,   // close the connection without answering
+        raw,    // send `raw` as it stands, for what a well-formed response cannot show
     };
     enum class Framing {
         content_length,
@@ -45,11 +46,22 @@ struct Reply {
     std::chrono::milliseconds delay{0};
     // Sends only this many body bytes, then holds the connection open without a word.
     std::optional<std::size_t> stall_after;
+    // For Action::raw: the response's bytes, each piece in a write of its own with `trickle`
+    // before every piece but the first. Afterwards the connection closes when `close` is set and
+    // is held open without a word otherwise.
+    std::vector<std::string> raw;
 
     static Reply text(std::string body, unsigned status = 200) {
         Reply reply;
         reply.status = status;
         reply.body = std::move(body);
+        return reply;
+    }
+    static Reply bytes(std::vector<std::string> pieces, bool close_after = true) {
+        Reply reply;
+        reply.action = Action::raw;
+        reply.raw = std::move(pieces);
+        reply.close = close_after;
         return reply;
     }
     static Reply of(Action action) {

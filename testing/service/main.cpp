@@ -4,12 +4,13 @@
 // until it is stopped (SIGINT or SIGTERM). After the login it serves a small relay network on
 // this machine as the initial data and the remote pings, answers the events poll with none and
 // the ping-for-games request with regions for the network's app (scriptable through its control
-// route, see testing/ping_for_games_service.h) and the remote configuration with one that sets
-// nothing, or the file given.
+// route, see testing/ping_for_games_service.h), the remote configuration with one that sets
+// nothing, or the file given, and the public-IP lookup with 127.0.0.1.
 
 #include "testing/command_line.h"
 #include "testing/game_request_service.h"
 #include "testing/initial_data_service.h"
+#include "testing/ip_lookup_service.h"
 #include "testing/login_service.h"
 #include "testing/ping_for_games_service.h"
 #include "testing/remote_config_service.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
         game_requests.install(server);
         ping_for_games.install(server);
         remote_config.install(server);
+        testing_support::IpLookupService::install(server);
         auto network = testing_support::loopback_initial_data();
         if (!arguments.app_rules.empty()) {
             network.mutable_sorted_apps(0)->set_proxy_rules(arguments.app_rules);
