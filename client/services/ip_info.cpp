@@ -3,6 +3,7 @@
 #include "client/app/log.h"
 #include "client/app/log_format.h"
 #include "client/app/quorvel_app.h"
+#include "client/services/web_api_headers.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,7 +17,7 @@ namespace quorvel {
 namespace {
 
 constexpr const char* request_line = "GET /v1/ip_info HTTP/1.1\r\n";
-constexpr const char* client_headers = "User-Agent: Quorvel-Desktop\r\nX-Quorvel-Client: desktop\r\n";
+constexpr const char* user_agent = "User-Agent: Quorvel-Desktop\r\n";
 
 QString json_text(const QJsonObject& object, const char* key) {
     const QJsonValue value = object.value(QLatin1String(key));
@@ -103,7 +104,8 @@ void IpInfo::onConnected() {
 void IpInfo::sendRequest() {
     QByteArray request(request_line);
     request += "Host: " + host.toUtf8() + "\r\n";
-    request += client_headers;
+    request += user_agent;
+    request += QByteArray(client_header) + ": " + client_header_value + "\r\n";
     request += "Accept: application/json\r\n"
                "Accept-Encoding: identity\r\n"
                "Connection: close\r\n"

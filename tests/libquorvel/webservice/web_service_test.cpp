@@ -4,6 +4,7 @@
 #include "testing/log_capture.h"
 #include "testing/run_coroutine.h"
 #include "testing/webapi_server.h"
+#include "tests/sanitizer_build.h"
 #include "webservice_fixture.h"
 
 #include <boost/asio/co_spawn.hpp>
@@ -35,11 +36,7 @@ std::string pong_path_text() {
 
 // The pongs of a race are measured while the client's other handshakes run on the same thread;
 // under the sanitizers those take long enough to blur 20 ms gaps, so the gaps widen there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int time_scale = 10;
-#else
-constexpr int time_scale = 1;
-#endif
+constexpr int time_scale = QUORVEL_ADDRESS_SANITIZER ? 10 : 1;
 
 Reply delayed_pong(std::chrono::milliseconds delay) {
     auto reply = Reply::text(std::string(pong_marker));
