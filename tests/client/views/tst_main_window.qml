@@ -117,10 +117,16 @@ TestCase {
         AppController.windowSizeWrites = []
         openMain()
         compare(main.width, 1080)
+        // Every step of the scale is recorded: a slow machine may see the animation end before
+        // the shortcut's write is noticed.
+        const ratios = []
+        const record = () => ratios.push(main.resizeAspectRatio)
+        main.resizeAspectRatioChanged.connect(record)
         pressShortcut("Ctrl+R", () => AppController.windowSizeWrites.length === 1)
         compare(AppController.applicationWindowSize, 0)
-        verify(main.resizeAspectRatio < 1, "the size animates rather than jumping")
         tryCompare(main, "width", 1440)
+        main.resizeAspectRatioChanged.disconnect(record)
+        verify(ratios.some(ratio => ratio > 0.75 && ratio < 1), "the size animates rather than jumping")
         pressShortcut("Ctrl+R", () => AppController.windowSizeWrites.length === 2)
         tryCompare(main, "width", 1080)
         compare(main.resizeAspectRatio, 0.75)

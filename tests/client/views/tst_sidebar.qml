@@ -205,7 +205,8 @@ TestCase {
         mouseMove(entry, entry.width / 2, entry.height / 2)
         tryVerify(() => part(sidebar, "sidebarBackgroundArea").containsMouse)
         verify(!part(entry, "toolTip").visible, "no tool tip under the veil")
-        compare(entry.color.a, 0)
+        // A hover tint from before the veil fades out over 200 ms.
+        tryVerify(() => entry.color.a === 0, 2000, "no hover tint under the veil")
 
         main.isTutorialRunning = false
         mouseClick(entries(sidebar)[0])
