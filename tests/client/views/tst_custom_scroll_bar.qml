@@ -60,6 +60,12 @@ TestCase {
         waitForRendering(stage.contentItem)
     }
 
+    // A test that ends with the pointer over a bar would otherwise leave the next test's bar,
+    // created in the same place, hovered from its first frame.
+    function init() {
+        mouseMove(stage.contentItem, 4, 4)
+    }
+
     function openList() {
         const list = createTemporaryObject(listComponent, stage.contentItem)
         verify(list !== null)
@@ -95,6 +101,7 @@ TestCase {
         compare(handle.radius, handle.width / 2)
         verify(handle.width > 0)
         compare(handle.opacity, 1)
+        verify(!parts.bar.hovered, "the pointer rests outside the bar")
         verify(sameColour(handle.color, "#191D24"))
         verify(sameColour(parts.bar.background.color, "transparent"))
         verify(ViewHarness.saveScreenshot(stage, "idle") !== "")
