@@ -4,6 +4,8 @@
 #include <boost/asio/ip/address_v6.hpp>
 #include <boost/asio/ip/v6_only.hpp>
 
+#include <sys/socket.h>
+
 namespace testing_support::relay {
 namespace {
 
@@ -85,7 +87,12 @@ void Bridge::open_udp(const asio::ip::address& address, std::uint16_t port) {
     // A relay server takes a pool's bursts (a window of stream pieces and their confirmations)
     // without dropping them at the system's default buffer; the system may grant less.
     boost::system::error_code ignored;
-    socket->set_option(asio::socket_base::receive_buffer_size(1 << 20), ignored);
+    // Past the system's limit where the stand-in may (it runs as root in the capture tests), so a
+    // whole path measured through it is not measured against its buffer.
+    const int size = 8 << 20;
+    if (::setsockopt(socket->native_handle(), SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size) != 0) {
+        socket->set_option(asio::socket_base::receive_buffer_size(size), ignored);
+    }
     socket->bind(endpoint);
     udp_sockets.push_back(socket);
     receive(socket);
@@ -176,8 +183,10 @@ void Bridge::read(const std::shared_ptr<Link>& link) {
         });
 }
 
-void Bridge::receive(const std::shared_ptr<udp::socket>& socket) {
-    auto buffer = std::make_shared<Bytes>(datagram_capacity);
+void Bridge::receive(const std::shared_ptr<udp::socket>& socket, std::shared_ptr<Bytes> buffer) {
+    if (!buffer) {
+        buffer = std::make_shared<Bytes>(datagram_capacity);
+    }
     auto from = std::make_shared<udp::endpoint>();
     socket->async_receive_from(asio::buffer(*buffer), *from,
                                [self = shared_from_this(), socket, buffer,
@@ -188,7 +197,7 @@ void Bridge::receive(const std::shared_ptr<udp::socket>& socket) {
                                    if (!error) {
                                        self->on_datagram(socket, *from, {buffer->data(), count});
                                    }
-                                   self->receive(socket);
+                                   self->receive(socket, buffer);
                                });
 }
 

@@ -93,7 +93,10 @@ struct Bridge : std::enable_shared_from_this<Bridge> {
 private:
     void accept(const std::shared_ptr<boost::asio::ip::tcp::acceptor>& acceptor);
     void read(const std::shared_ptr<Link>& link);
-    void receive(const std::shared_ptr<boost::asio::ip::udp::socket>& socket);
+    // One buffer per socket, handed from each receive to the next: a datagram is copied out before
+    // the next receive starts, and a fresh 64 KiB buffer per datagram would cost more than relaying it.
+    void receive(const std::shared_ptr<boost::asio::ip::udp::socket>& socket,
+                 std::shared_ptr<Bytes> buffer = nullptr);
     void on_datagram(const std::shared_ptr<boost::asio::ip::udp::socket>& socket,
                      const boost::asio::ip::udp::endpoint& from, libquorvel::BufferView datagram);
     void open_udp(const boost::asio::ip::address& address, std::uint16_t port);

@@ -190,6 +190,7 @@ private:
                                    const boost::system::error_code& error);
     LocalBuffer acquire_downstream_buffer(std::size_t size);
     void async_read_udp_socket(std::size_t slot);
+    void serve_received_udp_datagram(const UdpSlot& received, std::size_t bytes);
     void on_udp_datagram(const boost::system::error_code& error, std::size_t bytes, std::size_t slot);
     void drain_upstream_queue();
     void serve_udp_datagram(const UdpDatagram& datagram);

@@ -8,6 +8,7 @@
 #include "client/rules/proxy_rule.h"
 #include "libquorvel/api/error.h"
 
+#include <QScopeGuard>
 #include <boost/asio/error.hpp>
 #include <boost/asio/post.hpp>
 
@@ -30,6 +31,7 @@ using boost::asio::ip::udp;
 
 constexpr std::size_t udp_buffer_size = 16384;
 constexpr auto drop_report_interval = std::chrono::seconds(1);
+constexpr std::size_t udp_datagrams_per_turn = 64;
 
 boost::asio::ip::address unmapped_sender(const boost::asio::ip::address& address) {
     if (address.is_v6() && address.to_v6().is_v4_mapped()) {
@@ -99,16 +101,32 @@ void LocalServer::on_udp_datagram(const boost::system::error_code& error, std::s
             async_read_udp_socket(slot);
             return;
         }
-        // One receive stays pending while this datagram is served from its slot.
-        async_read_udp_socket(slot ^ 1U);
-        const UdpSlot& received = udp_slots[slot];
-        // The engine re-injects the game's datagram from the destination's address and the game's
-        // port: the sender names the flow.
-        const UdpPcbKey key{received.sender.port(), unmapped_sender(received.sender.address())};
-        serve_udp_datagram(UdpDatagram{key, &received.sender, nullptr, received.buffer.data(), bytes});
+        // The next receive starts after the datagrams read here, so they are served in order.
+        const auto next = qScopeGuard([this, slot] { async_read_udp_socket(slot ^ 1U); });
+        UdpSlot& received = udp_slots[slot];
+        serve_received_udp_datagram(received, bytes);
+        // What else already waits is served in this turn, up to a bound that keeps the thread's
+        // other work going: at game rates a reactor round per datagram costs more than serving it.
+        for (std::size_t more = 0; more < udp_datagrams_per_turn && !stopped; ++more) {
+            boost::system::error_code read_error;
+            const std::size_t length = udp_socket->receive_from(boost::asio::buffer(received.buffer),
+                                                                received.sender, 0, read_error);
+            if (read_error) {
+                // Nothing waits any more, or an error the pending receive reports.
+                break;
+            }
+            serve_received_udp_datagram(received, length);
+        }
     } catch (const std::exception& failure) {
         log_serve_failure(failure);
     }
+}
+
+void LocalServer::serve_received_udp_datagram(const UdpSlot& received, std::size_t bytes) {
+    // The engine re-injects the game's datagram from the destination's address and the game's
+    // port: the sender names the flow.
+    const UdpPcbKey key{received.sender.port(), unmapped_sender(received.sender.address())};
+    serve_udp_datagram(UdpDatagram{key, &received.sender, nullptr, received.buffer.data(), bytes});
 }
 
 void LocalServer::drain_upstream_queue() {

@@ -1,0 +1,470 @@
+// The whole relayed UDP path on the TUN pair, as a game's datagrams take it: game -> capture engine
+// -> local relay server -> library tunnel -> relay stand-in -> destination, counted where they
+// arrive (the destination's discard port), beside the plain TUN forward of the same pair with a
+// table that passes everything, in the same run.
+//
+// Counters: `packets_per_cpu_s` — datagrams that arrived per CPU-second of the processes that
+// carry them (this one: the driver's forwarding thread, the engine and the local relay server;
+// plus the relay stand-in on the relayed path). The game is left out: it paces by spinning, so
+// its CPU time is its wall time. `loss_pct` at the rate given; the `HighestRate` runs step the
+// rate up until the loss reaches 0.1 % and report the last rate below it.
+// Needs root and network namespaces; skipped with the reason otherwise.
+#include "bench/client/bench_application.h"
+#include "client/apps/app.h"
+#include "client/proxy/local_server.h"
+#include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/proxy.h"
+#include "client/proxy/winpk_filter_thread.h"
+#include "client/rules/app_rules.h"
+#include "client/rules/proxy_rule.h"
+#include "client/shaper/traffic_shaper.h"
+#include "platform/capture_backends.h"
+#include "platform/tun_pair_packet_driver.h"
+#include "testing/capture_network.h"
+#include "testing/child_process.h"
+#include "tests/client/apps/app_support.h"
+#include "tests/client/apps/service_session.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const platform::TunPairConfig devices{"qvs0", "qvw0"};
+constexpr const char* relay_ipv4 = "10.77.0.3";
+constexpr unsigned long datagram_size = 200;
+// Two seconds of traffic at each rate: long enough for a queue to fill, short enough to step.
+constexpr unsigned long seconds_per_rate = 2;
+constexpr unsigned long lowest_rate = 10'000;
+constexpr unsigned long rate_step = 10'000;
+constexpr unsigned long highest_rate = 200'000;
+constexpr double loss_goal_pct = 0.1;
+
+double own_cpu_seconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A running child's user and system time, from its stat line; 0 when it cannot be read.
+double child_cpu_seconds(std::uint32_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) {
+        return 0;
+    }
+    // The command name may hold spaces; the fields are counted after its closing parenthesis.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    for (int index = 3; fields >> field; ++index) {
+        if (index == 14) {
+            user = std::stoull(field);
+        } else if (index == 15) {
+            system = std::stoull(field);
+            break;
+        }
+    }
+    return double(user + system) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// Keeps the main thread's event loop turning until the job ends: the proxy and the engine report
+// to this thread while the game sends.
+template <class Job>
+auto while_serving_events(Job job) {
+    auto outcome = std::async(std::launch::async, std::move(job));
+    while (outcome.wait_for(5ms) != std::future_status::ready) {
+        QCoreApplication::processEvents();
+    }
+    return outcome.get();
+}
+
+bool wait_serving_events(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+// Runs the game to the discard port; answers the datagrams it sent, 0 when it failed.
+unsigned long run_sender(unsigned long rate) {
+    const std::string command =
+        std::string(QV_TEST_GAME_PROGRAM) + " udp-send " + testing_support::capture_echo_ipv4 + " " +
+        std::to_string(testing_support::capture_discard_port) + " " + std::to_string(datagram_size) + " " +
+        std::to_string(rate * seconds_per_rate) + " " + std::to_string(rate);
+    FILE* output = ::popen(command.c_str(), "r");
+    if (output == nullptr) {
+        return 0;
+    }
+    unsigned long sent = 0;
+    if (std::fscanf(output, "sent %lu", &sent) != 1) {
+        sent = 0;
+    }
+    ::pclose(output);
+    return sent;
+}
+
+// Waits until the count stops growing.
+std::uint64_t settled(const std::function<std::uint64_t()>& count) {
+    std::uint64_t last = count();
+    for (int quiet = 0; quiet < 5;) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(100ms);
+        const std::uint64_t now = count();
+        quiet = now == last ? quiet + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
+// Datagrams this namespace's UDP sockets dropped for a full receive buffer, both families: where
+// the path overflows when a reader falls behind.
+std::uint64_t socket_drops() {
+    std::uint64_t drops = 0;
+    std::ifstream v4("/proc/net/snmp");
+    std::string names;
+    std::string values;
+    while (std::getline(v4, names) && std::getline(v4, values)) {
+        if (names.rfind("Udp: ", 0) != 0) {
+            continue;
+        }
+        std::istringstream name_words(names);
+        std::istringstream value_words(values);
+        std::string name;
+        std::string value;
+        while (name_words >> name && value_words >> value) {
+            if (name == "RcvbufErrors") {
+                drops += std::stoull(value);
+            }
+        }
+    }
+    std::ifstream v6("/proc/net/snmp6");
+    std::string name;
+    std::uint64_t value = 0;
+    while (v6 >> name >> value) {
+        if (name == "Udp6RcvbufErrors") {
+            drops += value;
+        }
+    }
+    return drops;
+}
+
+struct Step {
+    unsigned long rate = 0;
+    unsigned long sent = 0;
+    std::uint64_t received = 0;
+    double cpu = 0;
+    // Dropped by the capture backend's queue (the engine fell behind) and by sockets on the way.
+    std::uint64_t queue_drops = 0;
+    std::uint64_t socket_drops = 0;
+
+    [[nodiscard]] double loss_pct() const {
+        return sent == 0 ? 100.0
+                         : 100.0 * double(sent - std::min<std::uint64_t>(sent, received)) / double(sent);
+    }
+};
+
+// One path, built inside the capture namespace: `cpu` reads the CPU time of the processes that
+// carry the datagrams, `received` the destination's count, `queue_drops` the backend's drops.
+struct Path {
+    std::function<double()> cpu;
+    std::function<std::uint64_t()> received;
+    std::function<std::uint64_t()> queue_drops;
+};
+
+Step run_step(const Path& path, unsigned long rate) {
+    Step step{.rate = rate};
+    const std::uint64_t before_received = path.received();
+    const double before_cpu = path.cpu();
+    const std::uint64_t before_queue = path.queue_drops();
+    const std::uint64_t before_sockets = socket_drops();
+    step.sent = while_serving_events([rate] { return run_sender(rate); });
+    step.received = settled(path.received) - before_received;
+    step.cpu = path.cpu() - before_cpu;
+    step.queue_drops = path.queue_drops() - before_queue;
+    step.socket_drops = socket_drops() - before_sockets;
+    return step;
+}
+
+// The steps as lines "rate sent received cpu queue-drops socket-drops", or the reason nothing
+// could be measured.
+std::string run_steps(const Path& path, const std::vector<unsigned long>& rates, bool until_loss) {
+    std::ostringstream lines;
+    for (const unsigned long rate : rates) {
+        const Step step = run_step(path, rate);
+        lines << step.rate << ' ' << step.sent << ' ' << step.received << ' ' << step.cpu << ' '
+              << step.queue_drops << ' ' << step.socket_drops << '\n';
+        if (until_loss && step.loss_pct() >= loss_goal_pct) {
+            break;
+        }
+    }
+    return lines.str();
+}
+
+std::string measure_forward(const std::vector<unsigned long>& rates, bool until_loss) {
+    platform::TunPairPacketDriver driver(devices);
+    if (!driver.is_driver_loaded()) {
+        return "error: " + driver.open_error();
+    }
+    auto built = testing_support::CaptureNetwork::build(devices.stack_device, devices.wire_device);
+    if (auto* error = std::get_if<std::string>(&built)) {
+        return "error: " + *error;
+    }
+    auto& network = *std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built);
+    const platform::PacketFilter pass_all{.direction = platform::packet_sent_by_stack |
+                                                       platform::packet_received_from_adapter,
+                                          .action = platform::filter_action_pass};
+    driver.set_filter_table({&pass_all, 1});
+    driver.set_adapter_mode(platform::TunPairPacketDriver::adapter_handle,
+                            platform::adapter_mode_divert_both);
+    return run_steps({own_cpu_seconds, [&network] { return network.discarded(); },
+                      [&driver] { return driver.counters().dropped_queue_full; }},
+                     rates, until_loss);
+}
+
+// The program's own pieces on the stand-ins, set up as a logged-in session sets them up for a game
+// whose UDP goes through one bridge.
+class RelayedPath {
+public:
+    // Empty when the path carries traffic, otherwise why not.
+    std::string build() {
+        driver = std::make_shared<platform::TunPairPacketDriver>(devices);
+        if (!driver->is_driver_loaded()) {
+            return driver->open_error();
+        }
+        auto built = testing_support::CaptureNetwork::build(devices.stack_device, devices.wire_device);
+        if (auto* error = std::get_if<std::string>(&built)) {
+            return *error;
+        }
+        network = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
+        const auto failure =
+            testing_support::run_command({testing_support::ip_tool(), "addr", "add",
+                                          std::string(relay_ipv4) + "/24", "dev", devices.stack_device});
+        if (!failure.empty()) {
+            return failure;
+        }
+        relay = std::make_unique<testing_support::ChildProcess>(
+            std::vector<std::string>{QUORVEL_RELAY_PROGRAM, "--quiet", "--as-requested", "--requested-prefix",
+                                     "45.10.20.0/24", "--source-address", relay_ipv4},
+            testing_support::ChildProcessOptions{.quiet = true});
+        if (!relay->started()) {
+            return "the relay stand-in did not start";
+        }
+        try {
+            service = std::make_unique<apps_test::ServiceStandIn>();
+            session = std::make_unique<apps_test::LibrarySession>(*service);
+        } catch (const std::exception& refused) {
+            return refused.what();
+        }
+        session->set_client_ping(1, 5, 5);
+        session->set_client_ping(2, 3, 3);
+
+        quorvel::AppDefinition definition = apps_test::definition(1);
+        definition.final_servers = apps_test::fs_ids({1, 2});
+        quorvel::AppRules rules;
+        auto proxify = std::make_shared<quorvel::ProxyRule>();
+        proxify->type = quorvel::ProxyRule::Type::proxify;
+        rules.rules =
+            std::make_shared<quorvel::ProxyRules>(std::vector<std::shared_ptr<quorvel::ProxyRule>>{proxify});
+        rules.file_patterns.insert(u"qv_test_game");
+        game = std::make_unique<quorvel::App>(definition, nullptr, std::move(rules),
+                                              quorvel::App::Services{map, nullptr});
+        if (!game->set_static_fs(libquorvel::FinalServerID(2)) ||
+            !game->set_routes_for_udp_connections(0, 1)) {
+            return "the game's route could not be set";
+        }
+        game->enable();
+
+        proxy = std::make_unique<quorvel::Proxy>(
+            nullptr,
+            [this](quorvel::DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
+                -> std::shared_ptr<quorvel::CaptureEngine> {
+                quorvel::WinpkFilterThread::Environment environment;
+                environment.client_base = session->host;
+                environment.traffic_shaper = &shaper;
+                environment.has_apps_registry = true;
+                environment.apps = {game.get()};
+                environment.packet_driver = [shared = driver]() -> std::shared_ptr<platform::PacketDriver> {
+                    return shared;
+                };
+                engine = std::make_shared<quorvel::WinpkFilterThread>(
+                    quorvel::WinpkFilterThread::mode_packet_filter, table, std::move(environment));
+                return engine;
+            },
+            [this](quorvel::DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
+                auto server = std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
+                server->created_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+                server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+                server->closed_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+                server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {};
+                server->high_rtt_handler = [] {};
+                return server;
+            });
+        if (!proxy->start(quorvel::DivertDriver::packet_filter)) {
+            return "the proxy did not start";
+        }
+        if (!wait_serving_events([this] { return engine && engine->is_running(); }, 20s)) {
+            return "the capture engine did not start capturing";
+        }
+        return {};
+    }
+
+    RelayedPath() = default;
+    RelayedPath(const RelayedPath&) = delete;
+    RelayedPath& operator=(const RelayedPath&) = delete;
+    ~RelayedPath() {
+        if (proxy) {
+            proxy->stop_for_destruction();
+        }
+    }
+
+    [[nodiscard]] Path path() const {
+        return {[this] { return own_cpu_seconds() + child_cpu_seconds(relay->id()); },
+                [this] { return network->discarded(); },
+                [this] { return driver->counters().dropped_queue_full; }};
+    }
+
+private:
+    std::shared_ptr<platform::TunPairPacketDriver> driver;
+    std::unique_ptr<testing_support::CaptureNetwork> network;
+    std::unique_ptr<testing_support::ChildProcess> relay;
+    std::unique_ptr<apps_test::ServiceStandIn> service;
+    std::unique_ptr<apps_test::LibrarySession> session;
+    std::shared_ptr<const quorvel::NetworkMap> map = apps_test::network_map({{1, 4}, {2, 4}});
+    std::unique_ptr<quorvel::App> game;
+    quorvel::TrafficShaper shaper;
+    std::shared_ptr<quorvel::WinpkFilterThread> engine;
+    // Last: stopped first, before the pieces it runs on.
+    std::unique_ptr<quorvel::Proxy> proxy;
+};
+
+std::string measure_relayed(const std::vector<unsigned long>& rates, bool until_loss) {
+    RelayedPath relayed;
+    if (auto failure = relayed.build(); !failure.empty()) {
+        return "error: " + failure;
+    }
+    return run_steps(relayed.path(), rates, until_loss);
+}
+
+std::vector<Step> parse_steps(const std::string& text) {
+    std::vector<Step> steps;
+    std::istringstream lines(text);
+    Step step;
+    while (lines >> step.rate >> step.sent >> step.received >> step.cpu >> step.queue_drops >>
+           step.socket_drops) {
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+// Runs the measurement in the capture namespace; the steps, or none after the benchmark was skipped.
+std::vector<Step> measured(benchmark::State& state, bool relayed, const std::vector<unsigned long>& rates,
+                           bool until_loss) {
+    // The engine's thread runs an event loop, as in the program, which needs the application.
+    client_bench::ensure_application();
+    std::string skip;
+    const auto outcome = testing_support::run_in_capture_namespace(
+        [&] { return relayed ? measure_relayed(rates, until_loss) : measure_forward(rates, until_loss); },
+        skip);
+    if (!outcome) {
+        state.SkipWithError(("skipped: " + skip).c_str());
+        return {};
+    }
+    auto steps = parse_steps(*outcome);
+    if (steps.empty() || steps.front().sent == 0 || steps.front().cpu <= 0) {
+        state.SkipWithError(outcome->c_str());
+        return {};
+    }
+    return steps;
+}
+
+void AtRate(benchmark::State& state, bool relayed) {
+    const auto rate = static_cast<unsigned long>(state.range(0));
+    for (auto _ : state) {
+        const auto steps = measured(state, relayed, {rate}, false);
+        if (steps.empty()) {
+            return;
+        }
+        state.counters["packets_per_cpu_s"] = double(steps.front().received) / steps.front().cpu;
+        state.counters["loss_pct"] = steps.front().loss_pct();
+        state.counters["queue_drops"] = double(steps.front().queue_drops);
+        state.counters["socket_drops"] = double(steps.front().socket_drops);
+    }
+}
+
+void HighestRate(benchmark::State& state, bool relayed) {
+    std::vector<unsigned long> rates;
+    for (unsigned long rate = lowest_rate; rate <= highest_rate; rate += rate_step) {
+        rates.push_back(rate);
+    }
+    for (auto _ : state) {
+        const auto steps = measured(state, relayed, rates, true);
+        if (steps.empty()) {
+            return;
+        }
+        double clean = 0;
+        for (const Step& step : steps) {
+            if (step.loss_pct() < loss_goal_pct) {
+                clean = double(step.rate);
+            }
+        }
+        state.counters["rate_below_0.1pct_loss"] = clean;
+        // Where the first step over the goal lost its datagrams.
+        const Step& over = steps.back();
+        state.counters["loss_pct_above"] = over.loss_pct() >= loss_goal_pct ? over.loss_pct() : 0;
+        state.counters["queue_drops_above"] = double(over.queue_drops);
+        state.counters["socket_drops_above"] = double(over.socket_drops);
+    }
+}
+
+void CapturePathForward(benchmark::State& state) {
+    AtRate(state, false);
+}
+void CapturePathRelayed(benchmark::State& state) {
+    AtRate(state, true);
+}
+void CapturePathForwardHighestRate(benchmark::State& state) {
+    HighestRate(state, false);
+}
+void CapturePathRelayedHighestRate(benchmark::State& state) {
+    HighestRate(state, true);
+}
+
+BENCHMARK(CapturePathForward)
+    ->Arg(20'000)
+    ->Arg(50'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(CapturePathRelayed)
+    ->Arg(20'000)
+    ->Arg(50'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(CapturePathForwardHighestRate)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CapturePathRelayedHighestRate)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
