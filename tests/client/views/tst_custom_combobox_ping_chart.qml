@@ -15,6 +15,12 @@ FormControlTestCase {
         id: controller
     }
 
+    SignalSpy {
+        id: writes
+        target: controller
+        signalName: "visibleDatapointsChanged"
+    }
+
     Component {
         id: selectorComponent
         CustomComboboxPingChart {
@@ -26,6 +32,7 @@ FormControlTestCase {
     function init() {
         main.resizeAspectRatio = 1
         mouseMove(stage.contentItem, 290, 290)
+        writes.clear()
     }
 
     function make() {
@@ -36,7 +43,7 @@ FormControlTestCase {
 
     function test_starts_at_one_minute() {
         controller.visibleDatapoints = 30
-        const writes = spy(controller, "visibleDatapointsChanged")
+        writes.clear()
         const selector = make()
         compare(selector.displayText, "1 min")
         compare(part(selector, "textCombo").text, "1 min")
@@ -56,7 +63,7 @@ FormControlTestCase {
     }
     function test_picks(data) {
         const selector = make()
-        const writes = spy(controller, "visibleDatapointsChanged")
+        writes.clear()
         const list = openList(selector)
         compare(list.count, 4)
         compare(part(selector, "indicator").rotation, 180, "turned over while open")
