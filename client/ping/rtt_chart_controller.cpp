@@ -124,12 +124,14 @@ void RttChartController::addSeries(QAbstractSeries* series, RTT_SamplesGenerator
             }
         }
     });
+    // A series that goes no longer counts for the value axis, even before the next sample.
     connect(series, &QObject::destroyed, this, [this, series] {
         for (Entry& entry : entries) {
             if (entry.series == series) {
                 entry.series = nullptr;
             }
         }
+        updateYAxisMax();
     });
 
     recalculateMostRecentSeries();

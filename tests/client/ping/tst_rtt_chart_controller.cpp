@@ -314,6 +314,25 @@ private slots:
         QCOMPARE(kept_line.count(), 61);
     }
 
+    // The value axis drops a destroyed series' values at once, not at the next sample.
+    void destroyedSeriesLeavesTheValueAxis() {
+        RttChartController controller;
+        RTT_SamplesGenerator high;
+        RTT_SamplesGenerator low;
+        add(high, newest, 90);
+        add(low, newest, 30);
+        auto removed = std::make_unique<QLineSeries>();
+        QLineSeries kept;
+        controller.addSeries(removed.get(), &high);
+        controller.addSeries(&kept, &low);
+        QCOMPARE(controller.yAxisMax(), 91.0);
+
+        QSignalSpy maximum_changed(&controller, &RttChartController::yAxisMaxChanged);
+        removed.reset();
+        QCOMPARE(controller.yAxisMax(), 31.0);
+        QCOMPARE(maximum_changed.count(), 1);
+    }
+
     // Samples stored on another thread reach the chart through the queued notifications.
     void producerOnAnotherThread() {
         RttChartController controller;

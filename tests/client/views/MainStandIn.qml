@@ -1,10 +1,13 @@
 import QtQuick
 import quorvel
 
-// What the controls read from the main window, without the window: the scale factor a test sets
-// and the faces the views draw with, loaded as the main window loads them.
+// What the controls read from the main window, without the window: the scale factors and the
+// multi-internet flag a test sets, and the faces the views draw with, loaded as the main window
+// loads them.
 QtObject {
     property real resizeAspectRatio: 1
+    property real resizeAspectRatioDiagram: 1
+    property bool hasOneInterfaceEnabled: false
     readonly property string textFont: regular.name
     readonly property string fontAwesome: Icons.family
 

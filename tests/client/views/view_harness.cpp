@@ -1,6 +1,8 @@
 #include "view_harness.h"
 
 #include "client/app/build_info.h"
+#include "client/ping/rtt_chart_controller.h"
+#include "scripted_samples_generator.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -114,6 +116,10 @@ void ViewTestSetup::applicationAvailable() {
         qmlRegisterSingletonType(QUrl::fromLocalFile(QDir(fakesDir).filePath(QString::fromLatin1(fake.file))),
                                  fake.uri, 1, 0, fake.name);
     }
+    // The charts run on the real controller, fed by series the tests fill.
+    qRegisterMetaType<RTT_SamplesGenerator*>("RTT_SamplesGenerator*");
+    qmlRegisterType<RttChartController>("RttChartController", 1, 0, "RttChartController");
+    qmlRegisterType<ScriptedSamplesGenerator>("ScriptedSamples", 1, 0, "ScriptedSamplesGenerator");
     // The real version, as the views show it.
     qmlRegisterSingletonType<BuildInfo>("BuildInfo", 1, 0, "BuildInfo",
                                         [](QQmlEngine*, QJSEngine*) -> QObject* {

@@ -6,6 +6,7 @@ import quorvel
 // the overlay, the tutorial, the multi-internet interfaces and unavailable servers.
 Item {
     property real resizeAspectRatio: 1
+    property real resizeAspectRatioDiagram: 1
     readonly property string textFont: textFontLoader.name
     readonly property string fontAwesome: Icons.family
     readonly property string fontAwesomeCustomQuorvel: Icons.family

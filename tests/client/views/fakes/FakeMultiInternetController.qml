@@ -5,9 +5,26 @@ FakeObject {
     property bool hasOneInterfaceEnabled: false
     property bool enableMultiInternet: false
 
+    // The application's interface list as the views read it: row 0 "All", then one connection
+    // name per row under the role 257.
+    readonly property QtObject gamePageNetworkInterfacesModel: QtObject {
+        property var names: ["All"]
+
+        function rowCount() {
+            return names.length
+        }
+        function index(row, column) {
+            return { "row": row, "column": column }
+        }
+        function data(index, role) {
+            return role === 257 && index.row >= 0 && index.row < names.length ? names[index.row] : undefined
+        }
+    }
+
     function reset() {
         calls = []
         hasOneInterfaceEnabled = false
         enableMultiInternet = false
+        gamePageNetworkInterfacesModel.names = ["All"]
     }
 }
