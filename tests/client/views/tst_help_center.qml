@@ -262,6 +262,7 @@ TestCase {
             rows.push({ "tag": "hovered r " + scale, "shot": "hovered_r" + scale, "scale": scale, "hover": true })
             rows.push({ "tag": "sidebar closed r " + scale, "shot": "closed_r" + scale, "scale": scale,
                         "state": "close", "width": 1292 * scale })
+            rows.push({ "tag": "error r " + scale, "shot": "error_r" + scale, "scale": scale, "error": true })
         }
         return rows
     }
@@ -271,7 +272,7 @@ TestCase {
         const width = data.width || (data.scale === 1 ? 1148 : 843)
         stage.width = width + 40
         tryCompare(stage.contentItem, "width", stage.width)
-        const block = open({ "width": width })
+        const block = open({ "width": width, "errorMode": data.error === true })
         if (data.hover) {
             const arrow = part(card(block, "support"), "cardArrow")
             mouseMove(arrow, arrow.width / 2, arrow.height / 2)
