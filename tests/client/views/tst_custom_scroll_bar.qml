@@ -124,6 +124,27 @@ TestCase {
         compare(handle.opacity, 1)
     }
 
+    // "As needed" shows the bar only while the list is longer than its view.
+    function test_shown_by_policy_data() {
+        return [
+            { "tag": "always on, long", "policy": ScrollBar.AlwaysOn, "rows": 40, "shown": true },
+            { "tag": "always on, short", "policy": ScrollBar.AlwaysOn, "rows": 3, "shown": true },
+            { "tag": "as needed, long", "policy": ScrollBar.AsNeeded, "rows": 40, "shown": true },
+            { "tag": "as needed, short", "policy": ScrollBar.AsNeeded, "rows": 3, "shown": false },
+            { "tag": "always off, long", "policy": ScrollBar.AlwaysOff, "rows": 40, "shown": false }
+        ]
+    }
+    function test_shown_by_policy(data) {
+        const parts = openList()
+        parts.bar.policy = data.policy
+        parts.list.model = data.rows
+        tryCompare(parts.bar, "visible", data.shown)
+        if (data.policy === ScrollBar.AsNeeded) {
+            parts.list.model = data.rows === 40 ? 3 : 40
+            tryCompare(parts.bar, "visible", !data.shown, 5000, "follows the length of the list")
+        }
+    }
+
     function test_dragging_the_handle_scrolls_the_list() {
         const parts = openList()
         const list = parts.list

@@ -16,6 +16,9 @@ FakeObject {
     property var windowSizeWrites: []
     // What getAbsCursorPos reports: the tests move the cursor by setting it.
     property point cursorPos: Qt.point(0, 0)
+    // A test may set it to null: no record object at all.
+    property QtObject lastSessionData: defaultLastSession
+    readonly property FakeLastSessionData defaultLastSession: FakeLastSessionData {}
 
     signal hasInternetConnectionChanged(bool connected)
     signal multiInternetActiveInterfacesChanged(int count)
@@ -39,6 +42,8 @@ FakeObject {
         winDivertRunning = false
         divertDriver = "nfsdk"
         numCommunityServers = 0
+        defaultLastSession.reset()
+        lastSessionData = defaultLastSession
     }
 
     function isShortcutsEnabled() {

@@ -2,13 +2,16 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // The one scroll bar of the views: a slim, fully rounded handle without a track that lightens
-// while the pointer is over it. Everything else (policy, visibility, scrolling) is the Basic bar's
-// and the attaching view's.
+// while the pointer is over it. Scrolling is the Basic bar's and the attaching view's.
 ScrollBar {
     id: scroll
 
     property color mainColor: "#191D24"
     property color hoverColor: "#242933"
+
+    // The Basic bar leaves "as needed" to its handle's fading, which this handle does not do: a
+    // view whose content fits would show a handle as long as the bar.
+    visible: policy === ScrollBar.AlwaysOn || (policy === ScrollBar.AsNeeded && size < 1)
 
     implicitWidth: orientation === Qt.Vertical ? 10 : 0
     implicitHeight: orientation === Qt.Horizontal ? 10 : 0
