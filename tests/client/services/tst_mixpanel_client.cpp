@@ -110,7 +110,9 @@ struct ScaledTimers {
 // The service's batch route and the analytics service's two routes on one loopback server with
 // a certificate of the test CA.
 struct Recorder {
-    Recorder() {
+    explicit Recorder(
+        const testing_support::CertifiedKey& identity = testing_support::TestPki::shared().localhost())
+        : server(io.io_context(), identity) {
         analytics.install(server);
         server.set_reply(profile_path, Reply::text("1"));
         server.set_reply(event_path, Reply::text("1"));
@@ -145,7 +147,7 @@ struct Recorder {
     testing_support::IoThread io;
     // Before the server, whose route calls it.
     AnalyticsService analytics;
-    testing_support::WebApiServer server{io.io_context(), testing_support::TestPki::shared().localhost()};
+    testing_support::WebApiServer server;
     QString token = QStringLiteral("token-1");
     QString session = QStringLiteral("auth-session-1");
 };
@@ -460,6 +462,29 @@ private slots:
         QCOMPARE(count_logged("[Analytics] invalid certificate"), std::size_t{2});
         QVERIFY(logged(LogLevel::warning, "[Analytics] pre-login send failed"));
         QVERIFY(recorder.server.connections_accepted() >= 1);
+        QVERIFY(recorder.server.requests().empty());
+    }
+
+    void aServerTheSystemDoesNotTrustGetsNothing() {
+        client_test::VirtualClock clock;
+        // Pinned, but signed by a CA nobody trusts: the ordinary verification still refuses it.
+        const auto& untrusted = testing_support::TestPki::shared().unknown_ca();
+        Recorder recorder(untrusted);
+        auto settings = recorder.settings(clock);
+        settings.pinned_certificate_sha1 = {sha1_of(untrusted)};
+        MixpanelClient client(settings, nullptr);
+        client.track("event", {});
+        client.sendEvents();
+        QTRY_VERIFY(logged(LogLevel::debug, "[Analytics] retry send in 2 seconds"));
+        QVERIFY(logged(LogLevel::warning, "[Analytics] SSL error"));
+        QVERIFY(client.hasPendingEvents());
+
+        client.profileSet(pairs({{"a", "1"}}));
+        clock.advanceTo(std::chrono::milliseconds(MixpanelClient::profile_quiet_ms));
+        QTRY_VERIFY(logged(LogLevel::debug, "[Analytics] Profile-set request completed[0]: success=0"));
+        QVERIFY(logged(LogLevel::warning, "[Analytics] SSL error in profile-set"));
+        MixpanelClient::sendPreLogin(QStringLiteral("event"), {}, settings);
+        QVERIFY(logged(LogLevel::warning, "[Analytics] pre-login send failed"));
         QVERIFY(recorder.server.requests().empty());
     }
 
