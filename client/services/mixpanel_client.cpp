@@ -132,9 +132,6 @@ MixpanelClient::MixpanelClient(AnalyticsSettings settings_, QObject* parent)
     profile_timer = settings.timers(this, [this] { sendProfile(); });
 }
 
-// The timers go before the network managers, which go with the QObject.
-MixpanelClient::~MixpanelClient() = default;
-
 AnalyticsLogin MixpanelClient::login() const {
     return settings.login ? settings.login() : application_login();
 }

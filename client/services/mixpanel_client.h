@@ -80,7 +80,6 @@ public:
 
     explicit MixpanelClient(QObject* parent = nullptr);
     MixpanelClient(AnalyticsSettings settings, QObject* parent);
-    ~MixpanelClient() override;
 
     // A pair every batch of the session carries once; no check for an existing key.
     void addCommonProperty(const QString& key, const QString& value);
