@@ -65,6 +65,7 @@ struct IpGroups;
 class LastSessionData;
 class LocalServer;
 class MixpanelClient;
+struct AnalyticsSettings;
 struct LastSessionRecord;
 class NetworkInterfacesModel;
 class NetworkMap;
@@ -134,6 +135,9 @@ public:
     // The analytics client of the logged-in session: made by onLoggedIn, dropped at logout; null
     // outside that span. GUI thread.
     [[nodiscard]] MixpanelClient* analyticsClient() const noexcept { return analytics_client; }
+    // Adjusts the settings each later login's analytics client is made with; empty: this build's
+    // own.
+    void setAnalyticsSettings(std::function<void(AnalyticsSettings&)> adjust);
 
     // The connections' ping monitor: made at a login when the command line asks for it, dropped
     // at logout; null otherwise.
@@ -463,6 +467,7 @@ private:
     bool network_map_task_running = false;
     bool remote_config_pending = false;
     std::function<void(RemoteConfig&)> remote_config_source;
+    std::function<void(AnalyticsSettings&)> analytics_settings;
     // Where the login's first route measurement stands: it starts once, whatever order the apps,
     // the interface discovery and the remote configuration finish in.
     enum class FirstMeasurement : std::uint8_t {

@@ -37,9 +37,8 @@ void QuorvelApp::sendConnectionStartedEvent(App* app, libquorvel::CommunityServe
         log_debug_fmt(log_format("Send connection_started event for app #%1% - %2%") % app_id %
                       app->name().toStdString());
     }
-    MixpanelClient::Properties properties{{QStringLiteral("app_id"), QString::number(app_id)},
-                                          {QStringLiteral("app_name"), app->name()},
-                                          {QStringLiteral("app_category"), app->category()}};
+    MixpanelClient::Properties properties;
+    add_app_properties(properties, app);
     if (cs_id.value != 0) {
         properties.emplace_back(QStringLiteral("community_server_id"), QString::number(cs_id.value));
     }

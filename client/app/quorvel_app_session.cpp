@@ -99,7 +99,12 @@ void QuorvelApp::onLoggedIn(const QString& session_id_) {
     }
     loadTotalConnections();
     if (analytics_client == nullptr) {
-        analytics_client = new MixpanelClient(this);
+        AnalyticsSettings settings =
+            AnalyticsSettings::built_in(QString::fromStdString(options().eventservice));
+        if (analytics_settings) {
+            analytics_settings(settings);
+        }
+        analytics_client = new MixpanelClient(std::move(settings), this);
         connect(analytics_client, &MixpanelClient::events_send_completed, this,
                 &QuorvelApp::on_mixpanel_events_send_completed);
     }
@@ -182,6 +187,10 @@ bool QuorvelApp::startNetworkMap(QSharedPointer<InitialData> data) {
     });
     setStatus(AppStatus::loading_apps);
     return true;
+}
+
+void QuorvelApp::setAnalyticsSettings(std::function<void(AnalyticsSettings&)> adjust) {
+    analytics_settings = std::move(adjust);
 }
 
 void QuorvelApp::setRemoteConfigSource(std::function<void(RemoteConfig&)> source) {

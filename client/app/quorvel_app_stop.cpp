@@ -163,7 +163,7 @@ void QuorvelApp::finishStop() {
     }
     if (closing) {
         if (analytics_client != nullptr && analytics_client->hasPendingEvents() &&
-            !analytics_client->sendLimitReached()) {
+            !analytics_client->deadlineReached()) {
             log_debug("Waiting for pending analytics send...");
             return;
         }

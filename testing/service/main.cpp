@@ -5,8 +5,9 @@
 // this machine as the initial data and the remote pings, answers the events poll with none and
 // the ping-for-games request with regions for the network's app (scriptable through its control
 // route, see testing/ping_for_games_service.h), the remote configuration with one that sets
-// nothing, or the file given, and the public-IP lookup with 127.0.0.1.
+// nothing, or the file given, the public-IP lookup with 127.0.0.1, and takes analytics batches.
 
+#include "testing/analytics_service.h"
 #include "testing/command_line.h"
 #include "testing/game_request_service.h"
 #include "testing/initial_data_service.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
         testing_support::ServerEventsService events;
         testing_support::GameRequestService game_requests;
         testing_support::RemoteConfigService remote_config;
+        testing_support::AnalyticsService analytics;
         if (!arguments.remote_config.empty()) {
             remote_config.load_configuration(arguments.remote_config);
         }
@@ -126,6 +128,7 @@ int main(int argc, char** argv) {
         game_requests.install(server);
         ping_for_games.install(server);
         remote_config.install(server);
+        analytics.install(server);
         testing_support::IpLookupService::install(server);
         auto network = testing_support::loopback_initial_data();
         if (!arguments.app_rules.empty()) {

@@ -4,6 +4,7 @@
 // the wall clock are the test's.
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
@@ -25,6 +26,7 @@
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/rules/proxy_rule.h"
+#include "client/services/mixpanel_client.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
@@ -35,6 +37,7 @@
 #include "platform/fake_connection_tables.h"
 #include "platform/sim_flow_driver.h"
 #include "test_support.h"
+#include "tests/client/app/virtual_clock.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
 #include "tests/client/proxy/inert_relay_pool.h"
@@ -68,9 +71,16 @@ std::size_t count_containing(const std::string& part) {
     }));
 }
 
-// The analytics events of that name the client has tracked.
-std::size_t tracked(const std::string& event) {
-    return count_containing("(no event service): " + event + " (");
+// The props of the analytics events of that name the session's client holds; its batch timer
+// waits on a clock that never moves.
+std::vector<QJsonObject> tracked(const QuorvelApp& app, const std::string& event) {
+    std::vector<QJsonObject> found;
+    for (const auto& queued : app.analyticsClient()->queuedEvents()) {
+        if (queued.toObject().value("name").toString() == QString::fromStdString(event)) {
+            found.push_back(queued.toObject().value("props").toObject());
+        }
+    }
+    return found;
 }
 
 // Runs and stops when told.
@@ -92,6 +102,8 @@ struct Harness {
     explicit Harness(const std::vector<std::string>& words = {"--skip-update"})
         : fixture(words)
         , app(*fixture.app) {
+        app.setAnalyticsSettings(
+            [this](quorvel::AnalyticsSettings& settings) { settings.timers = analytics_clock.factory(); });
         app.setDriverDetection(client_test::driver_detection(true, true));
         fixture.storage->packet_redirection.method2.set(QStringLiteral("winpkf"));
         app.init(fixture.storage);
@@ -151,6 +163,8 @@ struct Harness {
         run_timers(1000ms);
     }
 
+    // Before the application, whose analytics client keeps its timers.
+    client_test::VirtualClock analytics_clock;
     client_test::AppFixture fixture;
     QuorvelApp& app;
     QObject receiver;
@@ -410,13 +424,19 @@ private slots:
                 }
             };
             sessions(3, 0);
-            QCOMPARE(count_containing("connection_started (app_id=42, app_name=Game 42"), std::size_t{1});
+            const auto first = tracked(harness.app, "connection_started");
+            QCOMPARE(first.size(), std::size_t{1});
+            QCOMPARE(first[0].value("app_id").toString(), QStringLiteral("42"));
+            QCOMPARE(first[0].value("app_name").toString(), QStringLiteral("Game 42"));
+            QVERIFY(first[0].contains("app_category"));
+            QVERIFY(!first[0].contains("community_server_id"));
             QCOMPARE(count_of(LogLevel::debug, "Send connection_started event for app #42 - Game 42"),
                      std::size_t{1});
             harness.now += 21h;
             sessions(1, 9);
-            QCOMPARE(tracked("connection_started"), std::size_t{2});
-            QCOMPARE(count_containing("community_server_id=9"), std::size_t{1});
+            const auto both = tracked(harness.app, "connection_started");
+            QCOMPARE(both.size(), std::size_t{2});
+            QCOMPARE(both[1].value("community_server_id").toString(), QStringLiteral("9"));
             stored = harness.fixture.storage->state.last_connection_started_events.get().toString().toUtf8();
             const auto seconds =
                 std::chrono::duration_cast<std::chrono::seconds>((harness.now - 1h).time_since_epoch())
@@ -432,7 +452,7 @@ private slots:
         auto app = game_app(42);
         harness.app.connectAppSignals(app.get());
         QVERIFY(app->start_session(libquorvel::CommunityServerID(0)));
-        QCOMPARE(tracked("connection_started"), std::size_t{0});
+        QVERIFY(tracked(harness.app, "connection_started").empty());
     }
 
     void storedTimesSkipWhatIsNotValid_data() {
@@ -459,7 +479,11 @@ private slots:
             auto app = game_app(static_cast<std::uint32_t>(id));
             harness.app.connectAppSignals(app.get());
             QVERIFY(app->start_session(libquorvel::CommunityServerID(0)));
-            const auto sent = count_containing("connection_started (app_id=" + std::to_string(id) + ",");
+            const auto started = tracked(harness.app, "connection_started");
+            const auto sent = static_cast<std::size_t>(
+                std::count_if(started.begin(), started.end(), [id](const auto& props) {
+                    return props.value("app_id").toString() == QString::number(id);
+                }));
             QCOMPARE(sent, std::size_t{remembered.contains(id) ? 0u : 1u});
         }
     }

@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
     auto service = std::make_unique<apps_test::ServiceStandIn>();
     const std::string address = "127.0.0.1:" + std::to_string(service->port);
     return client_test::exec_in_application<LogoutEndToEndTest>(
-        argc, argv, {"--skip-update", "--ws", address}, std::move(service));
+        argc, argv, {"--skip-update", "--ws", address, "--eventservice", address}, std::move(service));
 }
 
 #include "tst_logout_end_to_end.moc"

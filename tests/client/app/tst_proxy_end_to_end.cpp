@@ -211,8 +211,8 @@ int main(int argc, char** argv) {
             QStringList{QStringLiteral("--app-rules"), QStringLiteral("proxify { file: qv_test_game; }")});
         address = "127.0.0.1:" + std::to_string(service->port);
     }
-    return client_test::exec_in_application<ProxyEndToEndTest>(argc, argv, {"--skip-update", "--ws", address},
-                                                               std::move(service));
+    return client_test::exec_in_application<ProxyEndToEndTest>(
+        argc, argv, {"--skip-update", "--ws", address, "--eventservice", address}, std::move(service));
 }
 
 #include "tst_proxy_end_to_end.moc"

@@ -28,6 +28,7 @@
 #include "driver_support.h"
 #include "failed_case_log.h"
 #include "test_support.h"
+#include "tests/client/app/virtual_clock.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/proxy/dns_message_builder.h"
 #include "tests/client/proxy/frame_bytes.h"
@@ -327,15 +328,25 @@ private slots:
     }
 
     void closingMeanwhileRunsNoMeasurement() {
+        // Before the application, whose analytics client keeps its timers.
+        client_test::VirtualClock clock;
         Fixture fixture({"--skip-update"}, false);
         QVERIFY(fixture.opened);
         QuorvelApp& app = *fixture.app;
         QSignalSpy measurements(&app, &QuorvelApp::startNetworkMapAfterLogin);
         QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
-        app.onLoggedIn(QStringLiteral("session"));
         // The quit's teardown waits for this send, so the login's objects are still there when the
-        // remote configuration answers.
-        app.analyticsClient()->setSender([](auto, auto) {});
+        // remote configuration answers: the port refuses, and the retry waits on a clock that
+        // never moves.
+        app.setAnalyticsSettings([&clock](quorvel::AnalyticsSettings& settings) {
+            settings.batch_host = QStringLiteral("127.0.0.1:1");
+            settings.timers = clock.factory();
+            settings.login = [] {
+                return quorvel::AnalyticsLogin{QStringLiteral("1"), QStringLiteral("token"),
+                                               QStringLiteral("session")};
+            };
+        });
+        app.onLoggedIn(QStringLiteral("session"));
         app.analyticsClient()->track("pending", {});
         QVERIFY(app.startNetworkMap(login_data()));
         QVERIFY(loaded.wait(10000));

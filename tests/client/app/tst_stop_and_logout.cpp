@@ -1,7 +1,11 @@
 // The application object's teardown: close requests, logouts (asked and forced), the waits of a
 // close, the network-map task during a logout and the account's connection totals. The proxy
-// runs over an engine that only records; timers are fired by the test, never waited for.
+// runs over an engine that only records; the analytics batches go to a recorder on loopback;
+// timers are fired by the test, never waited for.
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -23,8 +27,14 @@
 #include "client/storage/icon_cache.h"
 #include "driver_support.h"
 #include "failed_case_log.h"
+#include "testing/analytics_service.h"
+#include "testing/io_thread.h"
+#include "testing/test_pki.h"
+#include "testing/webapi_server.h"
+#include "tests/client/app/virtual_clock.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/connection_support.h"
+#include "tests/client/services/https_double.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -90,11 +100,39 @@ QString expected_key(std::int32_t id, const QString& email) {
     return QStringLiteral("%1@%2").arg(id).arg(QString::fromLatin1(digest));
 }
 
+// The analytics batch route on loopback, with a certificate of the test CA.
+struct AnalyticsRecorder {
+    AnalyticsRecorder() {
+        client_test::HttpsDouble::trustTestCa();
+        analytics.install(server);
+    }
+    ~AnalyticsRecorder() { server.stop(); }
+
+    // The events of each batch received so far.
+    [[nodiscard]] std::vector<QJsonArray> batches() const {
+        std::vector<QJsonArray> events;
+        for (const auto& received : analytics.received()) {
+            const auto body = QJsonDocument::fromJson(QByteArray::fromStdString(received.body)).object();
+            events.push_back(body.value(QStringLiteral("app_events")).toArray());
+        }
+        return events;
+    }
+
+    testing_support::IoThread io;
+    // Before the server, whose route calls it.
+    testing_support::AnalyticsService analytics;
+    testing_support::WebApiServer server{io.io_context(), testing_support::TestPki::shared().localhost()};
+};
+
 // One started application object with a recording proxy and the dialogs, notifications and
 // overlays it shows.
 struct Harness {
     explicit Harness(bool engine_reports_stop = true) : fixture({"--skip-update"}), app(*fixture.app) {
         app.setDriverDetection(client_test::driver_detection(true, false));
+        app.setAnalyticsSettings([this](quorvel::AnalyticsSettings& settings) {
+            settings.batch_host = QStringLiteral("127.0.0.1:%1").arg(recorder.server.port());
+            settings.timers = clock.factory();
+        });
         fixture.storage->packet_redirection.method2.set(QStringLiteral("winpkf"));
         // A login asks the service for its statistics: a loopback port that refuses keeps it local.
         app.setWebServiceEndpoints({{QStringLiteral("127.0.0.1"), 1}});
@@ -141,27 +179,21 @@ struct Harness {
         client_test::show_log_if_failed(*captured, 60);
     }
 
-    // Logs in the account (none for id < 0) and makes the login's analytics client, whose sends
-    // are recorded; `answer` tells whether a send is answered at once.
+    // Logs in the account (none for id < 0) and makes the login's analytics client; `answer`
+    // tells whether the recorder answers its batches.
     MixpanelClient* login(std::int32_t id, const QString& email, bool answer = true) {
         if (id >= 0) {
             auto account = std::make_shared<quorvel::Account>();
             account->id = id;
             account->email = email;
+            account->token = QStringLiteral("token");
             app.setAccount(account);
         }
+        if (!answer) {
+            recorder.analytics.set_standing(testing_support::Reply::of(testing_support::Reply::Action::hang));
+        }
         app.onLoggedIn(QStringLiteral("session"));
-        MixpanelClient* client = app.analyticsClient();
-        client->setSender(
-            [this, answer](std::vector<MixpanelClient::Event> events, std::function<void()> done) {
-                sent.push_back(std::move(events));
-                if (answer) {
-                    done();
-                } else {
-                    pending_answer = std::move(done);
-                }
-            });
-        return client;
+        return app.analyticsClient();
     }
 
     void storeCredentials() {
@@ -176,6 +208,9 @@ struct Harness {
                int(!user.jwt_token.get().toString().isEmpty());
     }
 
+    // Before the application, whose analytics client sends there on this clock.
+    AnalyticsRecorder recorder;
+    client_test::VirtualClock clock;
     client_test::AppFixture fixture;
     QuorvelApp& app;
     bool ready = false;
@@ -186,25 +221,18 @@ struct Harness {
     QStringList dialogs;
     QStringList notifications;
     QStringList overlay;
-    std::vector<std::vector<MixpanelClient::Event>> sent;
-    std::function<void()> pending_answer;
 };
 
-std::vector<std::string> event_names(const std::vector<MixpanelClient::Event>& events) {
-    std::vector<std::string> names;
+QStringList event_names(const QJsonArray& events) {
+    QStringList names;
     for (const auto& event : events) {
-        names.push_back(event.name);
+        names.append(event.toObject().value(QStringLiteral("name")).toString());
     }
     return names;
 }
 
-QString event_property(const MixpanelClient::Event& event, const QString& key) {
-    for (const auto& [name, value] : event.properties) {
-        if (name == key) {
-            return value;
-        }
-    }
-    return {};
+QString event_property(const QJsonValue& event, const QString& key) {
+    return event.toObject().value(QStringLiteral("props")).toObject().value(key).toString();
 }
 
 // Holds the settings database's lock on a thread of its own until released, so that the
@@ -282,40 +310,52 @@ private slots:
     }
 
     void loggedOutOnlyForAnAccountTheFlushAlways_data() {
-        QTest::addColumn<int>("user_id"); // -1: no account
-        QTest::addColumn<bool>("logged_out");
-        QTest::newRow("no account") << -1 << false;
-        QTest::newRow("user id 0") << 0 << false;
-        QTest::newRow("user id 42") << 42 << true;
+        QTest::addColumn<int>("user_id");      // -1: no account
+        QTest::addColumn<QStringList>("sent"); // the names of the one batch; empty: none
+        QTest::newRow("no account") << -1 << QStringList{};
+        QTest::newRow("user id 0") << 0 << QStringList{"earlier"};
+        QTest::newRow("user id 42") << 42 << QStringList{"earlier", "logged_out"};
     }
 
     void loggedOutOnlyForAnAccountTheFlushAlways() {
         QFETCH(int, user_id);
-        QFETCH(bool, logged_out);
-        Harness harness;
+        QFETCH(QStringList, sent);
+        // The proxy's stop holds the teardown, so that the client is still there when its batch
+        // arrives.
+        Harness harness(false);
         QVERIFY(harness.ready);
         const QString email = QStringLiteral("Player@Example.org");
         harness.fixture.storage->state.total_connections_json.set(
             QStringLiteral("{\"%1\":3}").arg(expected_key(42, email)));
-        MixpanelClient* client = harness.login(user_id, email);
+        // Unanswered, so that the flush's deadline is still running when the batch is read.
+        MixpanelClient* client = harness.login(user_id, email, false);
+        QVERIFY(harness.app.startProxy());
+        harness.fixture.settle();
         client->track("earlier", {});
         QPointer<MixpanelClient> guard(client);
         harness.app.logout(false);
 
-        QCOMPARE(harness.sent.size(), std::size_t{1});
-        const auto& batch = harness.sent.front();
-        QCOMPARE(event_names(batch), logged_out ? (std::vector<std::string>{"earlier", "logged_out"})
-                                                : std::vector<std::string>{"earlier"});
-        if (logged_out) {
-            QCOMPARE(event_property(batch.back(), QStringLiteral("total_connections_id")),
-                     expected_key(42, email));
-            QCOMPARE(event_property(batch.back(), QStringLiteral("total_connections")), QStringLiteral("3"));
+        if (sent.isEmpty()) {
+            // Without an account there is no token to send with.
+            QVERIFY(logged("[Analytics] missing login data"));
+            QVERIFY(!client->hasPendingEvents());
+        } else {
+            QTRY_COMPARE(harness.recorder.analytics.count(), std::size_t{1});
+            const QJsonArray batch = harness.recorder.batches().front();
+            QCOMPARE(event_names(batch), sent);
+            if (sent.contains(QStringLiteral("logged_out"))) {
+                QCOMPARE(event_property(batch.last(), QStringLiteral("total_connections_id")),
+                         expected_key(42, email));
+                QCOMPARE(event_property(batch.last(), QStringLiteral("total_connections")),
+                         QStringLiteral("3"));
+            }
+            // The flush's deadline of 5 seconds runs.
+            std::chrono::milliseconds deadline{};
+            QVERIFY(harness.clock.nextDeadline(deadline));
+            QCOMPARE(deadline, std::chrono::milliseconds(5000));
         }
         QVERIFY(guard);
-        const auto* limit = client->findChild<QTimer*>(QStringLiteral("send_limit"));
-        QVERIFY(limit != nullptr);
-        QCOMPARE(limit->interval(), 5000);
-        QVERIFY(!limit->isActive());
+        emit harness.engines.back()->stopped();
         // The analytics client goes with the login.
         QCOMPARE(harness.app.analyticsClient(), nullptr);
         QTRY_VERIFY(guard.isNull());
@@ -501,14 +541,14 @@ private slots:
     void closingWaitsForAnalyticsAndIcons_data() {
         QTest::addColumn<bool>("answered");
         QTest::newRow("send answered") << true;
-        QTest::newRow("send limit reached") << false;
+        QTest::newRow("deadline reached") << false;
     }
 
     void closingWaitsForAnalyticsAndIcons() {
         QFETCH(bool, answered);
         Harness harness;
         QVERIFY(harness.ready);
-        MixpanelClient* client = harness.login(42, QStringLiteral("p@example.org"), false);
+        harness.login(42, QStringLiteral("p@example.org"), answered);
         QSignalSpy loaded(&harness.app, &QuorvelApp::appsLoaded);
         QVERIFY(harness.app.startNetworkMap(login_data()));
         QVERIFY(loaded.wait(10000));
@@ -522,13 +562,14 @@ private slots:
         QTimer::singleShot(0, &harness.receiver, [&] {
             harness.app.requestClose(true);
             seen.emplace_back(logged_out.count(), logged("Waiting for pending analytics send..."));
-            if (answered) {
-                harness.pending_answer();
-            } else {
-                auto* limit = client->findChild<QTimer*>(QStringLiteral("send_limit"));
-                QMetaObject::invokeMethod(limit, "timeout");
+            if (!answered) {
+                // The deadline of the flush, once the batch is held.
+                QVERIFY(QTest::qWaitFor([&] { return harness.recorder.analytics.count() == 1; }, 20000));
+                QVERIFY(harness.clock.advance());
+                QCOMPARE(harness.clock.now(), std::chrono::milliseconds(5000));
             }
-            seen.emplace_back(logged_out.count(), logged("Waiting for icon cache to finish..."));
+            QVERIFY(QTest::qWaitFor([] { return logged("Waiting for icon cache to finish..."); }, 20000));
+            seen.emplace_back(logged_out.count(), true);
             icons->active_downloads = 0;
             emit icons->icon_cache_completed();
         });
@@ -537,6 +578,8 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
 
         QCOMPARE(seen, (std::vector<std::pair<int, bool>>{{0, true}, {0, true}}));
+        QCOMPARE(harness.recorder.analytics.count(), std::size_t{1});
+        QVERIFY(logged(answered ? "[Analytics] events send completed" : "[Analytics] send deadline reached"));
         QVERIFY(logged("Mixpanel events send completed..."));
         QVERIFY(logged("Icon cache completed..."));
         QCOMPARE(logged_out.count(), 1);

@@ -61,9 +61,11 @@ private slots:
         QVERIFY(!warnings.isEmpty());
         QVERIFY(!warnings.contains(QStringLiteral(": QQmlApplicationEngine failed to load component")));
         QVERIFY(warnings.join('\n').contains(QStringLiteral("Missing.qml")));
-        const auto info = log->texts(LogLevel::info);
-        QVERIFY(std::any_of(info.begin(), info.end(), [](const std::string& text) {
-            return text.find("qml_module_load_failed") != std::string::npos;
+        // This build names no analytics service for it: the send is only logged.
+        const auto debug = log->texts(LogLevel::debug);
+        QVERIFY(std::any_of(debug.begin(), debug.end(), [](const std::string& text) {
+            return text.find("[Analytics] No analytics service to send qml_module_load_failed to") !=
+                   std::string::npos;
         }));
 
         try {

@@ -243,8 +243,8 @@ int main(int argc, char** argv) {
     // The stand-in runs first: the application's command line names its port.
     auto service = std::make_unique<apps_test::ServiceStandIn>();
     const std::string address = "127.0.0.1:" + std::to_string(service->port);
-    return client_test::exec_in_application<LoginEndToEndTest>(argc, argv, {"--skip-update", "--ws", address},
-                                                               std::move(service));
+    return client_test::exec_in_application<LoginEndToEndTest>(
+        argc, argv, {"--skip-update", "--ws", address, "--eventservice", address}, std::move(service));
 }
 
 #include "tst_login_end_to_end.moc"

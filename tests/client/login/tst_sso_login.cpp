@@ -234,8 +234,8 @@ private slots:
 int main(int argc, char** argv) {
     auto service = std::make_unique<apps_test::ServiceStandIn>();
     const std::string address = "127.0.0.1:" + std::to_string(service->port);
-    return client_test::exec_in_application<SsoLoginTest>(argc, argv, {"--skip-update", "--ws", address},
-                                                          std::move(service));
+    return client_test::exec_in_application<SsoLoginTest>(
+        argc, argv, {"--skip-update", "--ws", address, "--eventservice", address}, std::move(service));
 }
 
 #include "tst_sso_login.moc"

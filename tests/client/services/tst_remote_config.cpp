@@ -1,4 +1,6 @@
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSignalSpy>
@@ -431,8 +433,13 @@ private slots:
 
         // Before the application, whose requests may still hold its timers when the case ends.
         client_test::VirtualClock clock;
+        // The analytics batch timer's, which never moves: the report stays queued.
+        client_test::VirtualClock analytics_clock;
         client_test::AppFixture fixture({});
         QVERIFY(fixture.opened);
+        fixture.app->setAnalyticsSettings([&analytics_clock](quorvel::AnalyticsSettings& settings) {
+            settings.timers = analytics_clock.factory();
+        });
         QSignalSpy started(fixture.app.get(), &quorvel::QuorvelApp::started);
         fixture.app->init(fixture.storage);
         QVERIFY(started.wait(10000));
@@ -446,12 +453,6 @@ private slots:
         fixture.app->onLoggedIn(QStringLiteral("session"));
         quorvel::MixpanelClient* analytics = fixture.app->analyticsClient();
         QVERIFY(analytics != nullptr);
-        std::vector<quorvel::MixpanelClient::Event> events;
-        analytics->setSender(
-            [&events](std::vector<quorvel::MixpanelClient::Event> batch, std::function<void()> done) {
-                events.insert(events.end(), batch.begin(), batch.end());
-                done();
-            });
 
         RemoteConfig config([] { return std::optional<QString>(QStringLiteral("DE")); });
         QSignalSpy available(&config, &RemoteConfig::remote_config_available);
@@ -461,11 +462,14 @@ private slots:
             return hangs && service.server.requests_to(path).size() >= std::size_t(attempts);
         };
         QVERIFY(run_to_end(config, clock, available, failed, held));
-        analytics->sendEvents(5);
 
-        std::vector<quorvel::MixpanelClient::Event> reports;
-        std::copy_if(events.begin(), events.end(), std::back_inserter(reports),
-                     [](const auto& event) { return event.name == RemoteConfig::failure_event; });
+        // Fewer than a batch's worth, and the batch timer waits on the clock: still queued.
+        std::vector<QJsonObject> reports;
+        for (const auto& event : analytics->queuedEvents()) {
+            if (event.toObject().value("name").toString() == QLatin1String(RemoteConfig::failure_event)) {
+                reports.push_back(event.toObject());
+            }
+        }
         if (hasBannersCache.isEmpty()) {
             QCOMPARE(available.size(), 1);
             QCOMPARE(failed.size(), 0);
@@ -480,13 +484,19 @@ private slots:
         QVERIFY(!config.isAvailable());
         QCOMPARE(reports.size(), std::size_t(1));
         QStringList keys;
-        QHash<QString, QString> values;
-        for (const auto& [key, value] : reports[0].properties) {
+        QJsonObject reported;
+        for (const auto& [key, value] : config.trackerProperties()) {
             keys.append(key);
-            values.insert(key, value);
+            reported.insert(key, value);
         }
-        // The attempt's tracker pairs, then the cache flag; the session's common pairs follow.
-        QCOMPARE(keys.mid(0, trackerKeys.size() + 1), trackerKeys + QStringList{"has_banners_cache"});
+        // The attempt's tracker pairs, then the cache flag, are the event's own.
+        QCOMPARE(keys, trackerKeys + QStringList{"has_banners_cache"});
+        const QJsonObject props = reports[0].value("props").toObject();
+        QCOMPARE(props, reported);
+        QHash<QString, QString> values;
+        for (auto it = props.begin(); it != props.end(); ++it) {
+            values.insert(it.key(), it.value().toString());
+        }
         QCOMPARE(values.value("http_status", "(absent)"), httpStatus);
         QVERIFY(values.value("state") != QLatin1String("none"));
         // The reply that went afterwards leaves them as reported.

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageResponse>
@@ -19,9 +21,11 @@
 #include "../app/test_support.h"
 #include "client/app/quorvel_app.h"
 #include "client/login/account.h"
+#include "client/services/mixpanel_client.h"
 #include "client/storage/cached_image_provider.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/virtual_clock.h"
 #include "tests/client/services/http_file_server.h"
 #include "tests/client/storage/png_bytes.h"
 
@@ -358,16 +362,23 @@ private slots:
     }
 
     void aFailureGoesToTheSessionsAnalyticsClient() {
+        // Before the application: the batch timer waits on it, so the report stays queued.
+        client_test::VirtualClock clock;
         Fixture fixture({}, false);
+        fixture.app->setAnalyticsSettings(
+            [&clock](quorvel::AnalyticsSettings& settings) { settings.timers = clock.factory(); });
         fixture.server->route("/other/b.png", {500, "broken"});
         fixture.app->onLoggedIn(QStringLiteral("session"));
-        QVERIFY(fixture.app->analyticsClient() != nullptr);
+        quorvel::MixpanelClient* analytics = fixture.app->analyticsClient();
+        QVERIFY(analytics != nullptr);
         const QString id = fixture.server->url("/other/b.png");
         fixture.request(id);
-        const std::string expected =
-            "[Analytics] Not sent (no event service): banner_image_fetch_failed (image=" + id.toStdString() +
-            ", state=";
-        QTRY_VERIFY(logged(log->texts(quorvel::LogLevel::info), expected));
+        QTRY_COMPARE(analytics->queuedEvents().size(), 1);
+        const QJsonObject event = analytics->queuedEvents().first().toObject();
+        QCOMPARE(event.value("name").toString(), QStringLiteral("banner_image_fetch_failed"));
+        const QJsonObject props = event.value("props").toObject();
+        QCOMPARE(props.value("image").toString(), id);
+        QVERIFY(props.contains("state"));
     }
 
     void trimKeepsTheCacheUnderItsLimit_data() {
