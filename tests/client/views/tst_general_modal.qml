@@ -75,7 +75,9 @@ TestCase {
                                      .map(name => name + ": '" + complete[name] + "'").join("; ")
         let dialog = null
         try {
-            dialog = createTemporaryQmlObject("import quorvel; GeneralModalComponent { " + given + " }", testCase)
+            // Under a parent of its own: the half-made dialog the failure leaves goes with it.
+            dialog = createTemporaryQmlObject("import quorvel; GeneralModalComponent { " + given + " }",
+                                              createTemporaryQmlObject("import QtQuick; Item {}", testCase))
         } catch (failure) {
             verify(new RegExp("Required property " + data.missing + " was not initialized").test(failure.message),
                    failure.message)
