@@ -3,9 +3,11 @@ import QtQml
 
 FakeObject {
     property string ispContractName: ""
+    property string email: ""
 
     function reset() {
         calls = []
         ispContractName = ""
+        email = ""
     }
 }
