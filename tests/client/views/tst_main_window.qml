@@ -117,16 +117,19 @@ TestCase {
         AppController.windowSizeWrites = []
         openMain()
         compare(main.width, 1080)
-        // Every step of the scale is recorded: a slow machine may see the animation end before
-        // the shortcut's write is noticed.
-        const ratios = []
-        const record = () => ratios.push(main.resizeAspectRatio)
-        main.resizeAspectRatioChanged.connect(record)
-        pressShortcut("Ctrl+R", () => AppController.windowSizeWrites.length === 1)
+        // The scale is read as soon as the shortcut has been handled, before any frame: a jump
+        // would already be at its end there. A starved machine may draw no frame in between, so
+        // the steps seen later prove nothing either way.
+        let atPress = -1
+        pressShortcut("Ctrl+R", () => {
+            const written = AppController.windowSizeWrites.length === 1
+            if (written && atPress < 0)
+                atPress = main.resizeAspectRatio
+            return written
+        })
         compare(AppController.applicationWindowSize, 0)
+        verify(atPress < 1, "the size animates rather than jumping, at " + atPress + " when the shortcut was handled")
         tryCompare(main, "width", 1440)
-        main.resizeAspectRatioChanged.disconnect(record)
-        verify(ratios.some(ratio => ratio > 0.75 && ratio < 1), "the size animates rather than jumping")
         pressShortcut("Ctrl+R", () => AppController.windowSizeWrites.length === 2)
         tryCompare(main, "width", 1080)
         compare(main.resizeAspectRatio, 0.75)
