@@ -215,12 +215,9 @@ Dialog {
                     onLinkActivated: link => AppController.openUrl(link)
 
                     HoverHandler {
-                        id: linkChatHover
                         objectName: "linkChatHover"
                         acceptedButtons: Qt.NoButton
-                        cursorShape: linkChatHover.hovered
-                                     && linkChat.linkAt(linkChatHover.point.position.x, linkChatHover.point.position.y) !== ""
-                                     ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        cursorShape: linkChat.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
                     }
                 }
 
@@ -234,12 +231,9 @@ Dialog {
                     onLinkActivated: link => AppController.openUrl(link)
 
                     HoverHandler {
-                        id: linkSiteHover
                         objectName: "linkSiteHover"
                         acceptedButtons: Qt.NoButton
-                        cursorShape: linkSiteHover.hovered
-                                     && linkSite.linkAt(linkSiteHover.point.position.x, linkSiteHover.point.position.y) !== ""
-                                     ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        cursorShape: linkSite.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
                     }
                 }
 

@@ -452,15 +452,14 @@ Rectangle {
                                 AppController.openUrl("https://" + windowMessages.websiteHost + "/password/reset")
                         }
 
-                        // Asks the text itself where its links are: the hover this area takes does
-                        // not always reach the text below it.
+                        // Takes no button, so that clicks reach the links.
                         MouseArea {
                             objectName: "errorTextMouseArea"
                             anchors.fill: parent
                             acceptedButtons: Qt.NoButton
                             hoverEnabled: true
-                            cursorShape: containsMouse && errorCombinedText.linkAt(mouseX, mouseY) !== ""
-                                         ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            cursorShape: errorCombinedText.hoveredLink !== "" ? Qt.PointingHandCursor
+                                                                               : Qt.ArrowCursor
                         }
                     }
                 }
