@@ -430,6 +430,7 @@ TestCase {
     function test_support_dialog_closing_data() {
         return [
             { "tag": "escape", "close": "escape" },
+            { "tag": "escape after a copy", "close": "escape", "copy": true },
             { "tag": "ok, close", "close": "button" }
         ]
     }
@@ -439,8 +440,10 @@ TestCase {
         const dialog = openSupport(page, "boom")
         mouseClick(stage.contentItem, 5, 5)
         verify(dialog.opened, "a press outside leaves it open")
+        if (data.copy)
+            mouseClick(part(dialog.contentItem, "copyButton"))
         if (data.close === "escape") {
-            tryVerify(() => dialog.activeFocus)
+            tryVerify(() => dialog.activeFocus, 3000, "the keys go to the dialog")
             keyClick(Qt.Key_Escape)
         } else {
             mouseClick(part(dialog.contentItem, "closeButton"))
