@@ -11,37 +11,10 @@ TestCase {
     when: windowShown
 
     // The members of the main window the page reads, writes and calls.
-    property var main: FakeMain {
-        property real radiusWindow: 20
-        property bool needsUpdate: false
-        property bool autoLoginEnabled: false
-        property bool isSnackBarComponentVisible: false
-        property bool overlay: false
-        readonly property string displayFont: displayFontLoader.name
-        property var toasts: []
-        property int systemMoves: 0
-
-        width: 1440 * resizeAspectRatio
-        height: width * 9 / 16
-
-        function showToast(contentString, severity, autohideTimeoutSec, isSnackBar) {
-            toasts.push([contentString, severity, autohideTimeoutSec, isSnackBar])
-        }
-        function startSystemMove() {
-            systemMoves++
-        }
-        function showMinimized() {}
-        function close() {}
-
-        property FontLoader displayFontLoader: FontLoader {
-            source: "qrc:/qt/qml/quorvel/content/fonts/LeagueSpartan-ExtraBold.otf"
-        }
-        property FontLoader displayLight: FontLoader {
-            source: "qrc:/qt/qml/quorvel/content/fonts/LeagueSpartan-Light.otf"
-        }
-    }
+    property var main: LoginMainStandIn {}
     property QtObject windowMessages: QtObject {
         property string websiteUrl: "https://www.quorvel.com"
+        property string websiteHost: "www.quorvel.com"
     }
 
     Window {
@@ -71,12 +44,7 @@ TestCase {
     function init() {
         AppController.reset()
         LoginController.reset()
-        main.resizeAspectRatio = 1
-        main.needsUpdate = false
-        main.autoLoginEnabled = false
-        main.isSnackBarComponentVisible = false
-        main.toasts = []
-        main.systemMoves = 0
+        main.reset()
         languageWrites.clear()
     }
 

@@ -320,6 +320,21 @@ TestCase {
         verify(/^https:\/\/[^/]+\/knowledge-base\/3$/.test(AppController.lastArgs("openUrl")[0]))
     }
 
+    function test_website_host_data() {
+        return [
+            { "tag": "default", "url": "https://www.quorvel.com", "host": "www.quorvel.com" },
+            { "tag": "path, port and query", "url": "HTTPS://site.example:8443/a?b#c", "host": "site.example" },
+            { "tag": "user part", "url": "https://user:pw@site.example/", "host": "site.example" },
+            { "tag": "no scheme", "url": "www.quorvel.com", "host": "" },
+            { "tag": "empty", "url": "", "host": "" }
+        ]
+    }
+    function test_website_host(data) {
+        const messages = part("windowMessages")
+        messages.websiteUrl = data.url
+        compare(messages.websiteHost, data.host)
+    }
+
     function test_presenter_screenshots() {
         main.isLogged = true
         main.isNetworkmapFinished = true

@@ -1,5 +1,6 @@
 import QtQuick
 import quorvel
+import "Markup.js" as Markup
 
 // The window's short messages: picks the presenter for every request, fills it, and raises the
 // messages of the window itself (connectivity, restart reminder, multi-internet, rate limit, game
@@ -14,6 +15,11 @@ Item {
     property int secondMs: 1000
     // The service's public web site, home of the support articles.
     property string websiteUrl: "https://www.quorvel.com"
+    // Its host name alone, for the texts and addresses that name the site.
+    readonly property string websiteHost: {
+        const match = /^[a-z][a-z0-9+.-]*:\/\/(?:[^\/?#@]*@)?([^\/:?#]+)/i.exec(websiteUrl)
+        return match === null ? "" : match[1]
+    }
 
     readonly property var styles: ({
             "success": {
@@ -50,8 +56,7 @@ Item {
 
     // For outside data placed into a second line, which is read as markup.
     function escapeMarkup(value) {
-        return textOf(value).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g,
-                                                                                                   "&quot;")
+        return Markup.escapeMarkup(value)
     }
 
     // Fills %1, %2, ... of a translated text in one pass, so that a value holding "%1" stays as it is.

@@ -5,6 +5,8 @@ FakeObject {
     property int applicationWindowSize: -1
     property string applicationLanguage: "en_US"
     property int generalOnboardingState: 2
+    property bool generalOnboardingCreateAccountClicked: false
+    property string generalOnboardingSurvey: ""
     property bool proxyRunning: false
     property bool shortcutsEnabled: true
     property bool debugBannersOn: false
@@ -34,6 +36,8 @@ FakeObject {
         windowSizeWrites = []
         applicationLanguage = "en_US"
         generalOnboardingState = 2
+        generalOnboardingCreateAccountClicked = false
+        generalOnboardingSurvey = ""
         proxyRunning = false
         shortcutsEnabled = true
         debugBannersOn = false

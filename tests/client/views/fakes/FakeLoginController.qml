@@ -2,6 +2,19 @@ pragma Singleton
 import QtQml
 
 FakeObject {
+    // The values of the real enumeration.
+    enum LoginFailureReason {
+        TokenNotFound = 0,
+        EmailNotApproved = 2,
+        SocialAccountEmailRequired = 4,
+        SocialAccountEmailAlreadyLinked = 5,
+        CbtNotAllowed = 6,
+        InternalError = 7,
+        AuthServerChanged = 8,
+        PasswordExpired = 9,
+        Other = 10
+    }
+
     property bool devMode: false
     property bool startMinimized: false
     property bool savedCredentials: false
@@ -12,6 +25,10 @@ FakeObject {
     signal loggedOut(bool credsFlushed, bool aboutToQuit)
     signal appStarted
     signal checkUpdates(bool done)
+    signal loginStarted
+    signal loginFailed(int reason, string message)
+    signal loginSuccessful(var initialData)
+    signal startNetworkMapAfterLogin
 
     function reset() {
         calls = []

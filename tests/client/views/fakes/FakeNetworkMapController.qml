@@ -8,4 +8,8 @@ FakeObject {
     function reset() {
         calls = []
     }
+    function startNetworkMap(quick, initialData) {
+        record("startNetworkMap", arguments)
+        return true
+    }
 }

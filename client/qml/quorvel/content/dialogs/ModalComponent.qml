@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import quorvel
+import "../Markup.js" as Markup
 
 // The views' generic message and confirmation dialog: a one-line title with an optional close
 // cross, up to three texts, and a quiet left and a red right button. The buttons only report the
@@ -49,7 +50,7 @@ Dialog {
     }
 
     function escapeMarkup(text) {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+        return Markup.escapeMarkup(text)
     }
 
     parent: T.Overlay.overlay

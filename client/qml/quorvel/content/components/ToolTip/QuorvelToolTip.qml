@@ -15,6 +15,8 @@ ToolTip {
     // belong here: any outside text must be escaped first, or it becomes markup.
     property string extraInfo: ""
     property string titleSuffix: ""
+    // Of the title and the description: Text.PlainText for outside text, which then shows as it is.
+    property int textFormat: Text.AutoText
 
     readonly property real ratio: main.resizeAspectRatio
 
@@ -35,6 +37,7 @@ ToolTip {
             Text {
                 id: titleText
                 objectName: "titleText"
+                textFormat: root.textFormat
                 visible: root.title !== ""
                 text: root.title
                 font.pixelSize: 12
@@ -84,6 +87,7 @@ ToolTip {
         Text {
             id: descriptionText
             objectName: "descriptionText"
+            textFormat: root.textFormat
             visible: root.description !== ""
             text: root.description
             font.pixelSize: 12

@@ -1,11 +1,15 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import quorvel
+import "../../Markup.js" as Markup
 
 // The dark panel on the right of the login page: e-mail and password with their checks and
 // messages, the password's show/hide toggle, "Keep me logged in", the reset link and the login
-// button. Return anywhere in the form logs in once both fields pass their checks.
+// button. Return anywhere in the form logs in once both fields pass their checks. It follows the
+// login it started: the progress panel while it runs, a banner for the reason it failed, the hand-
+// over to the network map or to the password reset form when it succeeded.
 Rectangle {
     id: formRectangle
 
@@ -32,11 +36,115 @@ Rectangle {
     Layout.rightMargin: 100
 
     function validateEmail(email) {
+        errorLoginRectangle.visible = false
         return email.length > 0 && emailPattern.test(email)
     }
 
     function validatePassword(password) {
+        errorLoginRectangle.visible = false
         return password.length > 0
+    }
+
+    function showError(error) {
+        errorCombinedText.text = error
+    }
+
+    function clearError() {
+        errorCombinedText.text = ""
+        errorLoginRectangle.visible = false
+    }
+
+    // The notice for a single sign-on account that must first be linked on the portal takes the
+    // banner's place.
+    function showSsoWarning(provider) {
+        errorLoginRectangle.visible = false
+        textFieldEmailRectangle.border.color = normalBorder
+        textFieldPasswordRectangle.border.color = normalBorder
+    }
+
+    // The title and body of a failure, or null where the single sign-on notice stands instead.
+    // rawMsg is the service's own text, trimmed: it is escaped, so that it shows as it reads.
+    function failureText(errcode, message, rawMsg) {
+        switch (errcode) {
+        case LoginController.LoginFailureReason.TokenNotFound:
+            return [qsTr("Login failed."), qsTr("Email or password does not match.")]
+        case LoginController.LoginFailureReason.EmailNotApproved:
+            return [qsTr("Email not approved."), qsTr("Please login at %1 to activate your account.")
+                    .arg(Markup.escapeMarkup(windowMessages.websiteHost))]
+        case LoginController.LoginFailureReason.SocialAccountEmailRequired:
+            return null
+        case LoginController.LoginFailureReason.SocialAccountEmailAlreadyLinked:
+            switch (message.toLowerCase()) {
+            case "discord":
+                return [qsTr("This email is already linked with Discord."),
+                        qsTr("Please sign in with your Discord account to continue.")]
+            case "google":
+                return [qsTr("This email is already linked with Google."),
+                        qsTr("Please sign in with your Google account to continue.")]
+            case "apple":
+                return [qsTr("This email is already linked with Apple."),
+                        qsTr("Please sign in with your e-mail and password to continue.")]
+            default:
+                return [qsTr("There was a problem with this login method."),
+                        qsTr("Please try again using your e-mail and password.")]
+            }
+        case LoginController.LoginFailureReason.CbtNotAllowed:
+            return [qsTr("Access Not Allowed."), qsTr("You cannot participate in this closed beta test.")]
+        case LoginController.LoginFailureReason.AuthServerChanged:
+            return [qsTr("Authentication server changed."), qsTr("Please re-enter email and password.")]
+        case LoginController.LoginFailureReason.PasswordExpired:
+            return [qsTr("Your password has expired."),
+                    qsTr("For better account protection, we ask that you ")
+                    + "<a href='password-reset' style='color:#EB8322; text-decoration:underline;'>"
+                    + qsTr("reset it now") + "</a>."]
+        case LoginController.LoginFailureReason.Other:
+            if (rawMsg === "Email already taken")
+                return null
+            return [qsTr("Warning."), rawMsg !== "" ? Markup.escapeMarkup(rawMsg)
+                                                    : qsTr("An unexpected error occurred.")]
+        default:
+            // InternalError, and any reason this form has no text of its own for.
+            return [qsTr("Something went wrong!"),
+                    qsTr("Please try again later. If the issue persists, contact our Support Center ")
+                    + "<a href='support-center' style='color:#EB8322;'>" + qsTr("here") + "</a>."]
+        }
+    }
+
+    // The answers of the first-run survey go out once, at the first login after it. Answers that do
+    // not read back as an object stay stored, and nothing of them is sent.
+    function reportSurvey() {
+        let answers = null
+        try {
+            answers = JSON.parse(AppController.generalOnboardingSurvey)
+        } catch (error) {
+            answers = null
+        }
+        if (answers === null || typeof answers !== "object" || Array.isArray(answers)) {
+            console.warn("The stored survey answers are no object; they are not sent")
+            return
+        }
+        if (AppController.generalOnboardingCreateAccountClicked)
+            AppController.track("general_onboarding_create_account")
+        AppController.track("general_onboarding_answer", answers)
+        AppController.generalOnboardingSurvey = ""
+        AppController.generalOnboardingState = Main.OnboardingState.SurveySent
+    }
+
+    function applyLoginFailure(errcode, message) {
+        const text = message === undefined || message === null ? "" : String(message)
+        const rawMsg = text.trim()
+        loginScreen.isLoading = false
+        errorLoginRectangle.visible = true
+        ssoWarningRectangle.visible = false
+        lastBackendRawMessage = text
+        textFieldEmailRectangle.border.color = normalBorder
+        textFieldPasswordRectangle.border.color = normalBorder
+        const failure = failureText(errcode, text, rawMsg)
+        if (failure === null) {
+            formRectangle.showSsoWarning(loginScreen.currentSSOService)
+            return
+        }
+        errorCombinedText.text = "<span style=\"font-weight:700;\">" + failure[0] + "</span> " + failure[1]
     }
 
     function startLogin() {
@@ -299,6 +407,71 @@ Rectangle {
                 }
             }
 
+            Rectangle {
+                id: errorLoginRectangle
+                objectName: "errorLoginRectangle"
+                visible: false
+                color: formRectangle.warningBg
+                radius: 4
+                border.color: "transparent"
+                implicitHeight: Math.max(44 * main.resizeAspectRatio,
+                                         contentRow.implicitHeight + 2 * 16 * main.resizeAspectRatio)
+                Layout.fillWidth: true
+                Layout.topMargin: 16 * main.resizeAspectRatio
+
+                RowLayout {
+                    id: contentRow
+                    anchors.fill: parent
+                    anchors.margins: 16 * main.resizeAspectRatio
+                    spacing: 8 * main.resizeAspectRatio
+
+                    Text {
+                        id: iconLoginError
+                        objectName: "iconLoginError"
+                        text: Icons.glyph("exclamation")
+                        color: formRectangle.warningColor
+                        font.family: main.fontAwesome
+                        font.pixelSize: 14
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+
+                    Text {
+                        id: errorCombinedText
+                        objectName: "errorCombinedText"
+                        textFormat: Text.RichText
+                        wrapMode: Text.WordWrap
+                        color: formRectangle.warningColor
+                        font.family: main.textFont
+                        font.pixelSize: 14
+                        Layout.fillWidth: true
+
+                        onLinkActivated: link => {
+                            if (link === "support-center")
+                                supportCenterModal.active = true
+                            else if (link === "password-reset")
+                                AppController.openUrl("https://" + windowMessages.websiteHost + "/password/reset")
+                        }
+
+                        // Takes no button, so that clicks reach the links.
+                        MouseArea {
+                            objectName: "errorTextMouseArea"
+                            anchors.fill: parent
+                            acceptedButtons: Qt.NoButton
+                            hoverEnabled: true
+                            cursorShape: errorCombinedText.hoveredLink !== "" ? Qt.PointingHandCursor
+                                                                               : Qt.ArrowCursor
+                        }
+                    }
+                }
+            }
+
+            // The single sign-on notice takes this place once it exists.
+            Item {
+                id: ssoWarningRectangle
+                objectName: "ssoWarningRectangle"
+                visible: false
+            }
+
             Button {
                 id: buttonLogin
                 objectName: "buttonLogin"
@@ -349,6 +522,79 @@ Rectangle {
             // Room below the button for the rest of the form, which grows into it.
             Item {
                 Layout.fillHeight: true
+            }
+        }
+    }
+
+    Loader {
+        id: supportCenterModal
+        objectName: "supportCenterModal"
+        anchors.fill: parent
+        active: false
+        visible: active
+
+        sourceComponent: ModalSupportCenter {
+            modal: true
+            parent: T.Overlay.overlay
+            errorDetailsText: formRectangle.lastBackendRawMessage
+            Component.onCompleted: open()
+            onClosed: supportCenterModal.active = false
+        }
+    }
+
+    Connections {
+        target: AppController
+
+        function onApplicationLanguageChanged() {
+            if (errorLoginRectangle.visible && formRectangle.lastErrCode !== null)
+                formRectangle.applyLoginFailure(formRectangle.lastErrCode, formRectangle.lastErrMsg)
+        }
+    }
+
+    Connections {
+        target: LoginController
+
+        function onLoginStarted() {
+            formRectangle.clearError()
+            loginScreen.isLoading = true
+        }
+
+        function onLoginFailed(errcode, message) {
+            formRectangle.lastErrCode = errcode
+            formRectangle.lastErrMsg = message === undefined || message === null ? "" : message
+            formRectangle.applyLoginFailure(errcode, message)
+        }
+
+        function onLoginSuccessful(initialData) {
+            if (ProfileController.passwordChangeRequired && textFieldPassword.text !== "") {
+                loginFormRect.rememberCredentials = rememberCredentials.checked
+                loginFormRect.email = textFieldEmail.text
+                loginFormRect.oldPassword = textFieldPassword.text
+                loginScreen.isLoading = false
+                loginFormRect.visible = false
+                pwdChangeRect.visible = true
+                loginFormRect.networkMapInitialData = initialData
+                return
+            }
+            NetworkMapController.startNetworkMap(true, initialData)
+        }
+
+        function onStartNetworkMapAfterLogin() {
+            pagesLoader.navigate("../content/views/LoadingScreen/LoadingScreen.qml", "LoadingScreen", {
+                                     "isLogin": true
+                                 })
+            if (AppController.generalOnboardingState === Main.OnboardingState.SurveyDone)
+                formRectangle.reportSurvey()
+            main.sendMixpanelProfileProperties()
+        }
+
+        function onLoggedOut(credentials_flushed, about_to_quit) {
+            if (about_to_quit)
+                return
+            main.isLogged = false
+            if (credentials_flushed) {
+                textFieldEmail.clear()
+                textFieldPassword.clear()
             }
         }
     }
