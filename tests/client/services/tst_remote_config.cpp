@@ -431,7 +431,7 @@ private slots:
 
         // Before the application, whose requests may still hold its timers when the case ends.
         client_test::VirtualClock clock;
-        client_test::AppFixture fixture({});
+        client_test::AppFixture fixture({"--skip-update"});
         QVERIFY(fixture.opened);
         QSignalSpy started(fixture.app.get(), &quorvel::QuorvelApp::started);
         fixture.app->init(fixture.storage);
