@@ -106,17 +106,20 @@ void AppUpdater::start() {
         return;
     }
     started = true;
-    ping_task = PoolTask::start([this] { check_for_updates(); });
+    // The command line outlives the application object, whose child this object is; and this
+    // object waits for the job.
+    const QuorvelApp* app = QuorvelApp::instance();
+    const CommandLineInterface* options = app != nullptr ? &app->options() : nullptr;
+    ping_task = PoolTask::start([this, options] { check_for_updates(options); });
 }
 
-void AppUpdater::check_for_updates() {
+void AppUpdater::check_for_updates(const CommandLineInterface* options) {
     QStringList base_urls;
     try {
         const auto context = std::make_shared<boost::asio::io_context>();
         auto api = std::make_shared<libquorvel::API>(context);
-        // The application object and its command line outlive this object, which waits for this job.
-        if (const QuorvelApp* app = QuorvelApp::instance(); app != nullptr) {
-            apply_webservice_override(app->options(), api);
+        if (options != nullptr) {
+            apply_webservice_override(*options, api);
         }
         if (api_setup) {
             api_setup(*api);

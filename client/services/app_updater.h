@@ -19,6 +19,7 @@ class API;
 
 namespace quorvel {
 
+class CommandLineInterface;
 class PoolTask;
 class WsNetworkAccessManager;
 
@@ -71,7 +72,8 @@ signals:
     void package_download_finished(bool succeeded);
 
 private:
-    void check_for_updates();
+    // The blocking ping on the pool; `options` gives the "ws" override, none without an application.
+    void check_for_updates(const CommandLineInterface* options);
     void on_endpoints_sorted(const QStringList& base_urls);
     void send_update_request(const QStringList& base_urls);
     void on_update_reply(QNetworkReply* reply, WsNetworkAccessManager* manager);
