@@ -151,6 +151,11 @@ void QuorvelApp::runUpdateCheck() {
         app_updater = new AppUpdater(this);
         connect(app_updater, &AppUpdater::updates_checked, this, &QuorvelApp::onUpdatesChecked,
                 Qt::DirectConnection);
+        // Nothing is installed from here: the user installs a downloaded package, so the session
+        // starts after the download as after a check without update.
+        connect(
+            app_updater, &AppUpdater::package_download_finished, this, [this] { startWithoutUpdate(); },
+            Qt::DirectConnection);
     }
     emit checkUpdates(false);
     app_updater->start();
@@ -161,8 +166,12 @@ void QuorvelApp::onUpdatesChecked(const std::optional<UpdateDescription>& update
         QCoreApplication::quit();
     }
     if (update) {
-        return; // the update flow takes over
+        return; // the download reports its end
     }
+    startWithoutUpdate();
+}
+
+void QuorvelApp::startWithoutUpdate() {
     QTimer::singleShot(0, this, [this] {
         emit checkUpdates(true);
         start(true);

@@ -326,6 +326,8 @@ private slots:
 private:
     void runUpdateCheck();
     void onUpdatesChecked(const std::optional<UpdateDescription>& update);
+    // On the next event-loop turn: reports the check as done and creates the session objects.
+    void startWithoutUpdate();
     void reportDriversToDiagnostics();
     // The system tweak states, for the diagnostics link.
     void reportSystemTweaks();

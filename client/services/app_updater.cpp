@@ -1,25 +1,291 @@
 #include "client/services/app_updater.h"
 
-#include <QTimer>
+#include "client/app/blur_interface.h"
+#include "client/app/build_info.h"
+#include "client/app/command_line.h"
+#include "client/app/data_directory.h"
+#include "client/app/gui_thread.h"
+#include "client/app/log.h"
+#include "client/app/notifications.h"
+#include "client/app/pool_task.h"
+#include "client/app/quorvel_app.h"
+#include "client/app/startup_options.h"
+#include "client/services/update_package.h"
+#include "client/services/web_api_headers.h"
+#include "client/services/ws_network_access_manager.h"
+#include "client/storage/file_downloader.h"
+#include "libquorvel/api/api.h"
+#include "libquorvel/webservice/web_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QUrl>
+#include <boost/asio/io_context.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <ratio>
 
 namespace quorvel {
 
-AppUpdater::AppUpdater(QObject* parent) : QObject(parent) {
+namespace {
+
+// A digest file holds one line; anything much longer is not one.
+constexpr qint64 digest_size_limit = 4096;
+constexpr int digest_transfer_timeout_ms = 30000;
+
+// Keeps caches between the client and the service from answering for it.
+std::uint32_t nocache_value() {
+    using hundred_nanoseconds = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    const auto ticks =
+        std::chrono::duration_cast<hundred_nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) & 0xffff'ffffU);
+}
+
+QString base_url(const libquorvel::WebServiceEndpoint& endpoint) {
+    return QStringLiteral("https://%1:%2").arg(QString::fromStdString(endpoint.host)).arg(endpoint.port);
+}
+
+// The package's address with ".sha256" after its path; the query stays where it is.
+QUrl digest_url(const QString& package_url) {
+    QUrl url(package_url);
+    url.setFragment(QString());
+    url.setPath(url.path(QUrl::FullyEncoded) + QLatin1String(AppUpdater::digest_suffix), QUrl::TolerantMode);
+    return url;
+}
+
+} // namespace
+
+AppUpdater::AppUpdater(QObject* parent)
+    : QObject(parent)
+    , updates_folder(data_directory_path() + QStringLiteral("/updates")) {
+    qRegisterMetaType<std::optional<UpdateDescription>>("std::optional<UpdateDescription>");
+    connect(
+        this, &AppUpdater::package_download_progress, this,
+        [](qlonglong received, qlonglong total) {
+            BlurInterface::instance()->postUpdateProgress(QStringLiteral("%1 / %2").arg(received).arg(total),
+                                                          received == total);
+        },
+        Qt::DirectConnection);
+    // The client goes on after the update either way, so the overlay goes in both cases.
+    connect(
+        this, &AppUpdater::package_download_finished, this,
+        [](bool) { BlurInterface::instance()->postHideBlur(); }, Qt::DirectConnection);
+    connect(
+        this, &AppUpdater::updates_checked, this,
+        [this](const std::optional<UpdateDescription>& update) {
+            if (update) {
+                BlurInterface::instance()->postDisplayBlur(QStringLiteral("Updating to ") + update->version,
+                                                           QString());
+                download_package(*update);
+            }
+        },
+        Qt::DirectConnection);
+}
+
+AppUpdater::~AppUpdater() {
+    // Their jobs post back to this object; none may still be running when it goes.
+    if (ping_task) {
+        ping_task->wait();
+    }
+    if (hash_task) {
+        hash_task->wait();
+    }
 }
 
 void AppUpdater::start() {
-    if (answered) {
-        return; // answered already
-    }
-    QTimer::singleShot(0, this, [this] { answer(std::nullopt); });
-}
-
-void AppUpdater::answer(const std::optional<UpdateDescription>& update) {
-    if (answered) {
+    if (started) {
         return;
     }
-    answered = true;
-    emit updates_checked(update);
+    started = true;
+    // The command line outlives the application object, whose child this object is; and this
+    // object waits for the job.
+    const QuorvelApp* app = QuorvelApp::instance();
+    const CommandLineInterface* options = app != nullptr ? &app->options() : nullptr;
+    ping_task = PoolTask::start([this, options] { check_for_updates(options); });
+}
+
+void AppUpdater::check_for_updates(const CommandLineInterface* options) {
+    QStringList base_urls;
+    try {
+        const auto context = std::make_shared<boost::asio::io_context>();
+        auto api = std::make_shared<libquorvel::API>(context);
+        if (options != nullptr) {
+            apply_webservice_override(*options, api);
+        }
+        if (api_setup) {
+            api_setup(*api);
+        }
+        for (const auto& endpoint : api->get_web_service()->ping_webservices_and_sort_by_ping__threadsafe()) {
+            base_urls.append(base_url(*endpoint));
+        }
+    } catch (const std::exception& error) {
+        // An empty list ends the check as having no endpoint.
+        log_error(std::string("[AppUpdater] Cannot ping the web-service endpoints: ") + error.what());
+        base_urls.clear();
+    }
+    post_to_gui_thread(this, [this, base_urls] { on_endpoints_sorted(base_urls); });
+}
+
+void AppUpdater::on_endpoints_sorted(const QStringList& base_urls) {
+    log_info("[AppUpdater] Checking for updates..");
+    if (logging_enabled()) {
+        log_info("[AppUpdater] Pinged " + std::to_string(base_urls.size()) + " WS endpoints");
+    }
+    send_update_request(base_urls);
+}
+
+void AppUpdater::send_update_request(const QStringList& base_urls) {
+    if (base_urls.isEmpty()) {
+        log_error("[AppUpdater] No default endpoints");
+        emit updates_checked(std::nullopt);
+        return;
+    }
+    auto* manager = new WsNetworkAccessManager(QStringLiteral("AppUpdater"), this);
+    connect(manager, &WsNetworkAccessManager::finished, this,
+            [this, manager](QNetworkReply* reply) { on_update_reply(reply, manager); });
+    // One request to the fastest endpoint, its answer taken whatever it is.
+    manager->setEndpoints(base_urls);
+    manager->setNoRetry(true);
+    QNetworkRequest request;
+    request.setRawHeader(client_header, client_header_value);
+    manager->get(request, QString::fromLatin1(check_path)
+                              .arg(QLatin1String(os_name), QLatin1String(client_version))
+                              .arg(nocache_value()));
+}
+
+void AppUpdater::on_update_reply(QNetworkReply* reply, WsNetworkAccessManager* manager) {
+    reply->deleteLater();
+    manager->deleteLater();
+    if (logging_enabled()) {
+        const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
+        log_debug("[AppUpdater] SSL cert subject/issuer Name: " + peer.subjectDisplayName().toStdString() +
+                  "/" + peer.issuerDisplayName().toStdString());
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        log_error("[AppUpdater] Cannot check updates: " + reply->errorString().toStdString());
+        emit updates_checked(std::nullopt);
+        return;
+    }
+    const UpdateAnswer answer = read_update_answer(reply->readAll(), QString::fromLatin1(client_version));
+    log_write(answer.level, answer.log_line);
+    emit updates_checked(answer.update);
+}
+
+void AppUpdater::download_package(const UpdateDescription& update) {
+    QString reason;
+    try {
+        create_data_directory(QFileInfo(updates_folder).absolutePath());
+        reason = make_private_folder(updates_folder);
+    } catch (const std::exception& error) {
+        reason = QString::fromStdString(error.what());
+    }
+    if (!reason.isEmpty()) {
+        fail_update(QString(), reason);
+        return;
+    }
+    const QString path = QDir(updates_folder).filePath(package_file_name(QUrl(update.url)));
+    auto* downloader = new FileDownloader(this);
+    downloader->set_network_access_manager(network());
+    connect(downloader, &FileDownloader::progress_changed, this, &AppUpdater::package_download_progress);
+    connect(downloader, &FileDownloader::completed, this, [this, update, path](const QString& error) {
+        if (error.isEmpty()) {
+            fetch_digest(update, path);
+        } else {
+            fail_update(path, error);
+        }
+    });
+    if (logging_enabled()) {
+        log_info("[AppUpdater] Downloading " + update.url.toStdString() + " to " + path.toStdString());
+    }
+    downloader->start(update.url, path);
+}
+
+void AppUpdater::fetch_digest(const UpdateDescription& update, const QString& path) {
+    QNetworkRequest request(digest_url(update.url));
+    // It comes from where the package came from: a redirect elsewhere counts as no digest.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(digest_transfer_timeout_ms);
+    QNetworkReply* reply = network()->get(request);
+    reply->setParent(this);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > digest_size_limit) {
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, update, path] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() != QNetworkReply::NoError || status != 200) {
+            fail_update(path, tr("The update's digest could not be fetched: %1")
+                                  .arg(reply->error() != QNetworkReply::NoError
+                                           ? reply->errorString()
+                                           : QStringLiteral("HTTP %1").arg(status)));
+            return;
+        }
+        const auto announced = announced_sha256(reply->read(digest_size_limit));
+        if (!announced) {
+            fail_update(path, tr("The update's digest is not a SHA-256 digest"));
+            return;
+        }
+        verify_package(update, path, *announced);
+    });
+}
+
+void AppUpdater::verify_package(const UpdateDescription& update, const QString& path,
+                                const QByteArray& announced) {
+    // A package may be large: it is read on the pool, not on the GUI thread.
+    hash_task = PoolTask::start([this, update, path, announced] {
+        const auto actual = file_sha256(path);
+        post_to_gui_thread(this, [this, update, path, announced, actual] {
+            if (!actual) {
+                fail_update(path, tr("The downloaded update \"%1\" cannot be read").arg(path));
+            } else if (*actual != announced) {
+                fail_update(path, tr("The downloaded update does not match its published digest"));
+            } else {
+                finish_update(update, path);
+            }
+        });
+    });
+}
+
+void AppUpdater::finish_update(const UpdateDescription& update, const QString& path) {
+    if (logging_enabled()) {
+        log_info("[AppUpdater] Version " + update.version.toStdString() + " downloaded to " +
+                 path.toStdString());
+    }
+    emit package_download_finished(true);
+    show_info(tr("Update downloaded"),
+              tr("Version %1 was downloaded to %2. Install it with your system's package tools.")
+                      .arg(update.version, path) +
+                  QStringLiteral("\n") + QLatin1String(download_page));
+}
+
+void AppUpdater::fail_update(const QString& path, const QString& reason) {
+    // Nothing half-downloaded or unverified is left for anyone to install.
+    if (!path.isEmpty()) {
+        QFile::remove(path);
+    }
+    emit package_download_finished(false);
+    show_error(tr("Update failed"), reason);
+}
+
+QNetworkAccessManager* AppUpdater::network() {
+    if (QuorvelApp* app = QuorvelApp::instance(); app != nullptr) {
+        return app->networkAccessManager();
+    }
+    if (own_network == nullptr) {
+        own_network = new QNetworkAccessManager(this);
+    }
+    return own_network;
 }
 
 } // namespace quorvel

@@ -1,34 +1,98 @@
 #pragma once
 
+#include "client/services/update_answer.h"
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace libquorvel {
+class API;
+}
 
 namespace quorvel {
 
-// What an update check found.
-struct UpdateDescription {
-    QString version;
-};
+class CommandLineInterface;
+class PoolTask;
+class WsNetworkAccessManager;
 
-// The update check. Stands in until its subsystem lands: there is no update service to ask, so
-// every check finds no update, on the event-loop turn after it started.
+// The update check of each program start, and the download of an offered package.
+//
+// The check pings the web-service endpoints through a short-lived library API of its own (the
+// command line's "ws" applies), then asks the fastest whether a newer client is offered, once and
+// without retries. Exactly one `updates_checked` follows every check; no value means nothing to
+// install (none offered, or the check failed).
+//
+// An offered package is fetched into a private "updates" folder while the blur overlay shows the
+// progress, and kept only when its SHA-256 matches the digest published beside it (the package's
+// address followed by ".sha256"). Nothing downloaded is ever run: the user is told where the
+// package is and installs it with the system's own tools. Either way `package_download_finished`
+// ends the update, and the client goes on to its session as without an update.
+//
+// GUI thread, except the ping, which runs on Qt's global thread pool; the destructor waits for it.
 class AppUpdater : public QObject {
     Q_OBJECT
 
 public:
-    explicit AppUpdater(QObject* parent = nullptr);
+    // Sets up a check's short-lived API after the command line's override; tests give it their
+    // endpoints and the certificate authority of their stand-ins. Runs on the pool thread.
+    using ApiSetup = std::function<void(libquorvel::API& api)>;
 
+    static constexpr const char* check_path = "/check_update?os=%1&version=%2&nocache=%3";
+    static constexpr const char* os_name = "linux";
+    // Where users find the packages for their system.
+    static constexpr const char* download_page = "https://quorvel.com/download/linux";
+    static constexpr const char* digest_suffix = ".sha256";
+
+    explicit AppUpdater(QObject* parent = nullptr);
+    ~AppUpdater() override;
+
+    AppUpdater(const AppUpdater&) = delete;
+    AppUpdater& operator=(const AppUpdater&) = delete;
+
+    void setApiSetup(ApiSetup setup) { api_setup = std::move(setup); }
+    // Where packages go; created when first needed. Defaults to "updates" in the data directory.
+    void setUpdatesFolder(QString path) { updates_folder = std::move(path); }
+    [[nodiscard]] const QString& updatesFolder() const noexcept { return updates_folder; }
+
+    // Starts the one check of this object on the thread pool; later calls do nothing.
     void start();
-    // Reports the check's result; only the first answer of a check counts.
-    void answer(const std::optional<UpdateDescription>& update);
 
 signals:
-    void updates_checked(const std::optional<UpdateDescription>& update);
+    void updates_checked(const std::optional<quorvel::UpdateDescription>& parsed_response);
+    void package_download_progress(qlonglong bytes_received, qlonglong bytes_total);
+    // False when the download or its verification failed, true when the package is kept.
+    void package_download_finished(bool succeeded);
 
 private:
-    bool answered = false;
+    // The blocking ping on the pool; `options` gives the "ws" override, none without an application.
+    void check_for_updates(const CommandLineInterface* options);
+    void on_endpoints_sorted(const QStringList& base_urls);
+    void send_update_request(const QStringList& base_urls);
+    void on_update_reply(QNetworkReply* reply, WsNetworkAccessManager* manager);
+
+    void download_package(const UpdateDescription& update);
+    void fetch_digest(const UpdateDescription& update, const QString& path);
+    void verify_package(const UpdateDescription& update, const QString& path, const QByteArray& announced);
+    void finish_update(const UpdateDescription& update, const QString& path);
+    void fail_update(const QString& path, const QString& reason);
+    [[nodiscard]] QNetworkAccessManager* network();
+
+    ApiSetup api_setup;
+    QString updates_folder;
+    bool started = false;
+    std::shared_ptr<PoolTask> ping_task;
+    std::shared_ptr<PoolTask> hash_task;
+    QNetworkAccessManager* own_network = nullptr;
 };
 
 } // namespace quorvel
+
+Q_DECLARE_METATYPE(std::optional<quorvel::UpdateDescription>)

@@ -5,7 +5,9 @@
 // this machine as the initial data and the remote pings, answers the events poll with none and
 // the ping-for-games request with regions for the network's app (scriptable through its control
 // route, see testing/ping_for_games_service.h), the remote configuration with one that sets
-// nothing, or the file given, the public-IP lookup with 127.0.0.1, and takes analytics batches.
+// nothing, or the file given, the public-IP lookup with 127.0.0.1, takes analytics batches, and
+// answers the update check with no update, or with the version given, whose package and digest
+// file it serves too.
 
 #include "testing/analytics_service.h"
 #include "testing/command_line.h"
@@ -17,6 +19,7 @@
 #include "testing/remote_config_service.h"
 #include "testing/server_events_service.h"
 #include "testing/test_pki.h"
+#include "testing/update_service.h"
 #include "testing/webapi_server.h"
 
 #include <boost/asio/io_context.hpp>
@@ -45,6 +48,8 @@ struct Arguments {
     std::string app_rules;
     // Empty: a configuration that sets nothing.
     std::string remote_config;
+    // Empty: no update is offered.
+    std::string offer_update;
 };
 
 constexpr const char* account_email = "player@quorvel.test";
@@ -71,6 +76,15 @@ void require_loopback(const std::string& text) {
     }
 }
 
+// The offered version names the package's file, so it stays a plain dotted number.
+void require_version(const std::string& text) {
+    const bool digits_and_dots = !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos;
+    if (!digits_and_dots || text.front() == '.' || text.back() == '.' ||
+        text.find("..") != std::string::npos) {
+        throw po::error("--offer-update must be a dotted version such as 5.20.0, not \"" + text + "\"");
+    }
+}
+
 po::options_description describe(Arguments& out) {
     po::options_description options("Options");
     auto add = options.add_options();
@@ -84,6 +98,8 @@ po::options_description describe(Arguments& out) {
         "test networks only: the proxy rules of the network's app, in place of its own");
     add("remote-config", po::value(&out.remote_config),
         "JSON file served as the remote configuration, in place of one that sets nothing");
+    add("offer-update", po::value(&out.offer_update)->notifier(require_version),
+        "the update check offers this version, whose package and .sha256 file are served too");
     return options;
 }
 
@@ -130,6 +146,18 @@ int main(int argc, char** argv) {
         remote_config.install(server);
         analytics.install(server);
         testing_support::IpLookupService::install(server);
+        testing_support::UpdateService updates;
+        updates.install(server);
+        if (!arguments.offer_update.empty()) {
+            const bool ipv6_host = arguments.address.find(':') != std::string::npos;
+            const std::string base = "https://" +
+                                     (ipv6_host ? "[" + arguments.address + "]" : arguments.address) + ":" +
+                                     std::to_string(server.port());
+            std::cout << "quorvel-service: offering the update "
+                      << updates.offer(server, base, arguments.offer_update,
+                                       "Quorvel " + arguments.offer_update + " stand-in package\n")
+                      << std::endl;
+        }
         auto network = testing_support::loopback_initial_data();
         if (!arguments.app_rules.empty()) {
             network.mutable_sorted_apps(0)->set_proxy_rules(arguments.app_rules);

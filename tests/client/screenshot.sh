@@ -10,8 +10,9 @@ chmod 700 "$out/runtime"
 if [ -z "${DISPLAY:-}" ]; then
     export QT_QPA_PLATFORM=offscreen
 fi
-# A folder of its own for settings and the instance lock, so a running client is left alone.
+# A folder of its own for settings and the instance lock, so a running client is left alone; no
+# update check, which would ask the service's real endpoints.
 XDG_CONFIG_HOME="$out/config" XDG_RUNTIME_DIR="$out/runtime" QUORVEL_SCREENSHOT="$out/quorvel.png" \
-    timeout 90 "$program"
+    timeout 90 "$program" --skip-update
 test -s "$out/quorvel.png"
 echo "screenshot: $out/quorvel.png"

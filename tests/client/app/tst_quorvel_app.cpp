@@ -4,7 +4,6 @@
 #include "client/app/quorvel_app.h"
 #include "client/app/webservice_notifications.h"
 #include "client/services/alerts_receiver.h"
-#include "client/services/app_updater.h"
 #include "client/storage/disk_storage.h"
 #include "command_line_support.h"
 #include "libquorvel/networkmap/ping_protocols.h"
@@ -135,38 +134,25 @@ private slots:
         QVERIFY(fixture.app->quorvelStatsJson().isEmpty());
     }
 
-    void noUpdateStartsAfterTheCheck() {
-        AppFixture fixture({});
+    void failedCheckStartsAfterTheCheck() {
+        // The check's only endpoint refuses: no update, and the session starts all the same.
+        std::uint16_t port = 0;
+        {
+            QTcpServer server;
+            QVERIFY(server.listen(QHostAddress::LocalHost));
+            port = server.serverPort();
+        }
+        AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(port)});
         QVERIFY(fixture.opened);
         QuorvelApp& app = *fixture.app;
         QSignalSpy checks(&app, &QuorvelApp::checkUpdates);
         QSignalSpy started(&app, &QuorvelApp::started);
         app.init(fixture.storage);
-        QVERIFY(started.wait(5000));
+        QVERIFY(started.wait(30000));
         QCOMPARE(checks.size(), 2);
         QCOMPARE(checks[0][0].toBool(), false);
         QCOMPARE(checks[1][0].toBool(), true);
         QVERIFY(app.clientBase());
-    }
-
-    void updateFoundCreatesNoClientBase() {
-        AppFixture fixture({});
-        QVERIFY(fixture.opened);
-        QuorvelApp& app = *fixture.app;
-        QSignalSpy started(&app, &QuorvelApp::started);
-        QSignalSpy checks(&app, &QuorvelApp::checkUpdates);
-        connect(&app, &QuorvelApp::checkUpdates, &app, [&app](bool done) {
-            if (!done) {
-                app.findChild<quorvel::AppUpdater*>()->answer(quorvel::UpdateDescription{"9.9.9"});
-            }
-        });
-        app.init(fixture.storage);
-        QTRY_COMPARE_WITH_TIMEOUT(checks.size(), 1, 5000);
-        fixture.settle();
-        fixture.settle();
-        QCOMPARE(started.size(), 0);
-        QCOMPARE(checks.size(), 1);
-        QVERIFY(!app.clientBase());
     }
 
     void webServiceEndpoints() {

@@ -154,7 +154,13 @@ class StartupTest : public QObject {
         }
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(path(working));
-        process->start(QCoreApplication::applicationFilePath(), arguments);
+        // Without the update check, which would ask the service's real endpoints; the session
+        // objects then come at once.
+        QStringList words = arguments;
+        if (!words.contains(QStringLiteral("--skip-update"))) {
+            words.append(QStringLiteral("--skip-update"));
+        }
+        process->start(QCoreApplication::applicationFilePath(), words);
         children.push_back(std::move(process));
         return *children.back();
     }
@@ -225,7 +231,7 @@ private slots:
                    line == "[Error] Cannot load network information backend" ||
                    line == "[Warning] [ProfileController] QNetworkInformation instance is null";
         });
-        QVERIFY2(lines.size() == 19, qPrintable(lines.join('\n')));
+        QVERIFY2(lines.size() >= 21, qPrintable(lines.join('\n')));
         QVERIFY2(QRegularExpression(R"(^\[Info \] Started: \d\d:\d\d:\d\d \d\d/\d\d/\d{4}$)")
                      .match(lines[0])
                      .hasMatch(),
@@ -236,7 +242,7 @@ private slots:
         QVERIFY2(
             QRegularExpression(R"(^\[Info \] Hardware concurrency: [1-9]\d*$)").match(lines[3]).hasMatch(),
             qPrintable(lines[3]));
-        QCOMPARE(lines[4], "[Info ] Arguments: --logging --dev stray --ws=x ");
+        QCOMPARE(lines[4], "[Info ] Arguments: --logging --dev stray --ws=x --skip-update ");
         QCOMPARE(lines[5], "[Info ] [startup test] WMI check, activation server listening");
         QCOMPARE(lines[6], "[Info ] [startup test] crash handler in Quorvel, settings database open");
         // Neither capture backend exists on this machine.
@@ -252,8 +258,13 @@ private slots:
         QCOMPARE(lines[14], "[Debug] [libquorvel] High UDP ports is enabled");
         QCOMPARE(lines[15], "[Info ] [startup test] library setting changed");
         QCOMPARE(lines[16], "[Debug] [libquorvel] Destructed");
-        QCOMPARE(lines[17], "[Debug] About to quit");
-        QCOMPARE(lines[18], "[Debug] QApplication::exec returned");
+        // The session objects, made at once without an update check, and their end at the quit.
+        QCOMPARE(lines[17], "[Debug] Use WebService from CLI: host=x, port=443");
+        QCOMPARE(lines[18], "[Debug] [libquorvel] High UDP ports is enabled");
+        QCOMPARE(lines[19], "[Debug] About to quit");
+        QVERIFY(lines.indexOf("[Debug] [ClientBase] Join") > 19);
+        QVERIFY(lines.indexOf("[Debug] QApplication::exec returned") >
+                lines.indexOf("[Debug] [ClientBase] Join"));
         QVERIFY(QFile::exists(path("config/Quorvel/storage.db")));
     }
 
@@ -267,9 +278,9 @@ private slots:
         QProcess& client = start(arguments);
         QCOMPARE(finish(client), 5);
         QVERIFY(!QFile::exists(path("work/client.log")));
-        // The library's handlers were never installed: its lines reach no log.
+        // The library's handlers were never installed: its lines, which carry its tag, reach no log.
         const QByteArray output = client.readAllStandardOutput();
-        QVERIFY2(!output.contains("libquorvel"), output.constData());
+        QVERIFY2(!output.contains("[libquorvel]"), output.constData());
         QVERIFY(output.contains("log: [startup test] library setting changed"));
         QVERIFY(!client.readAllStandardError().contains("Started:"));
     }

@@ -435,7 +435,7 @@ private slots:
         client_test::VirtualClock clock;
         // The analytics batch timer's, which never moves: the report stays queued.
         client_test::VirtualClock analytics_clock;
-        client_test::AppFixture fixture({});
+        client_test::AppFixture fixture({"--skip-update"});
         QVERIFY(fixture.opened);
         fixture.app->setAnalyticsSettings([&analytics_clock](quorvel::AnalyticsSettings& settings) {
             settings.timers = analytics_clock.factory();

@@ -1,0 +1,95 @@
+#include "client/services/update_package.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvel {
+
+namespace {
+
+bool is_hex_digit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool is_name_character(QChar c) {
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+           (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+           c == QLatin1Char('_') || c == QLatin1Char('-');
+}
+
+} // namespace
+
+QString package_file_name(const QUrl& url) {
+    QString name;
+    for (const QChar c : url.fileName(QUrl::FullyDecoded)) {
+        if (is_name_character(c) && !(name.isEmpty() && c == QLatin1Char('.'))) {
+            name.append(c);
+        }
+    }
+    return name.isEmpty() ? QString::fromLatin1(fallback_package_name) : name;
+}
+
+QString make_private_folder(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        return QStringLiteral("Cannot create the folder \"%1\": %2")
+            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    // Opened without following a link, so the checks and the mode change hit the same folder.
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return QStringLiteral("\"%1\" is not a folder of its own").arg(path);
+    }
+    struct stat status {};
+    QString error;
+    if (::fstat(fd, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()) {
+        error = QStringLiteral("\"%1\" is not a folder of this user").arg(path);
+    } else if ((status.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0) {
+        error = QStringLiteral("Cannot make the folder \"%1\" private").arg(path);
+    }
+    ::close(fd);
+    return error;
+}
+
+std::optional<QByteArray> announced_sha256(const QByteArray& text) {
+    qsizetype start = 0;
+    while (start < text.size() &&
+           (text[start] == ' ' || text[start] == '\t' || text[start] == '\r' || text[start] == '\n')) {
+        ++start;
+    }
+    constexpr qsizetype digits = 64;
+    qsizetype end = start;
+    while (end < text.size() && is_hex_digit(text[end])) {
+        ++end;
+    }
+    if (end - start != digits) {
+        return std::nullopt;
+    }
+    return text.mid(start, digits).toLower();
+}
+
+std::optional<QByteArray> file_sha256(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file) || file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return hash.result().toHex();
+}
+
+} // namespace quorvel

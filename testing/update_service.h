@@ -1,0 +1,45 @@
+#pragma once
+
+#include "testing/webapi_server.h"
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+// The update-check route of the web-API stand-in: by default it offers nothing (an empty answer).
+// An offer serves a package and its ".sha256" digest file from the same server. It keeps the
+// target of every check it answered. Thread-safe; the route runs on the server's thread.
+class UpdateService {
+public:
+    static constexpr std::string_view path = "/check_update";
+    // Where offered packages are served.
+    static constexpr std::string_view package_folder = "/updates/";
+
+    // An UpdateResponse body: field 1 the version, field 2 the package address; empty texts are
+    // left out, as the service leaves them out.
+    [[nodiscard]] static std::string answer(std::string_view version, std::string_view url);
+    // The lower-case hexadecimal SHA-256 of the bytes.
+    [[nodiscard]] static std::string sha256_hex(std::string_view bytes);
+
+    // Serves the route on this server from now on; the service must outlive the server.
+    void install(WebApiServer& server);
+    // Every later check gets this body as it stands (empty: no update).
+    void set_answer(std::string body);
+    // Offers `version`: "quorvel-<version>.deb" holding `package` under package_folder of the
+    // server, whose address `base` gives ("https://127.0.0.1:443"), with its digest file beside it.
+    // Returns the package's address.
+    std::string offer(WebApiServer& server, const std::string& base, const std::string& version,
+                      const std::string& package);
+
+    [[nodiscard]] std::vector<std::string> checks() const;
+
+private:
+    mutable std::mutex mutex;
+    std::string body;
+    std::vector<std::string> targets;
+};
+
+} // namespace testing_support

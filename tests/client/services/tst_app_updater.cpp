@@ -1,0 +1,380 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+// After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
+// the first standard header it reads.
+#include "client/app/blur_interface.h"
+#include "client/app/build_info.h"
+#include "client/app/data_directory.h"
+#include "client/app/error_interface.h"
+#include "client/app/quorvel_app.h"
+#include "client/services/app_updater.h"
+#include "client/services/update_answer.h"
+#include "libquorvel/api/api.h"
+#include "libquorvel/webservice/web_service.h"
+#include "testing/io_thread.h"
+#include "testing/update_service.h"
+#include "testing/webapi_server.h"
+#include "tests/client/app/app_fixture.h"
+#include "tests/client/app/application_test_main.h"
+#include "tests/client/app/test_support.h"
+#include "tests/client/services/https_double.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using quorvel::AppUpdater;
+using quorvel::QuorvelApp;
+using quorvel::UpdateDescription;
+using testing_support::Reply;
+using testing_support::UpdateService;
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+// One web-API stand-in on a thread of its own, trusted by Qt (not by the library, so its pings
+// never succeed) and answering the update check.
+struct Service {
+    Service() {
+        client_test::HttpsDouble::trustTestCa();
+        updates.install(server);
+    }
+    ~Service() { server.stop(); }
+
+    [[nodiscard]] std::string base() const { return "https://127.0.0.1:" + std::to_string(server.port()); }
+    [[nodiscard]] std::size_t checks() const {
+        const auto requests = server.requests();
+        return std::count_if(requests.begin(), requests.end(), [](const auto& request) {
+            return request.target.starts_with(UpdateService::path);
+        });
+    }
+
+    testing_support::IoThread io;
+    testing_support::WebApiServer server{io.io_context(), testing_support::TestPki::shared().localhost()};
+    UpdateService updates;
+};
+
+// A loopback port that refuses connections.
+std::uint16_t refusing_port() {
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost)) {
+        return 0;
+    }
+    return server.serverPort();
+}
+
+// Counts the application's update checks and keeps the last result.
+struct CheckWatch {
+    explicit CheckWatch(QuorvelApp& app) {
+        QObject::connect(&app, &QuorvelApp::checkUpdates, &app, [this, &app](bool done) {
+            if (done) {
+                return;
+            }
+            QObject::connect(app.findChild<AppUpdater*>(), &AppUpdater::updates_checked, &app,
+                             [this](const std::optional<UpdateDescription>& update) {
+                                 ++results;
+                                 last = update;
+                             });
+        });
+    }
+    int results = 0;
+    std::optional<UpdateDescription> last;
+};
+
+} // namespace
+
+class AppUpdaterTest : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
+
+private slots:
+    void init() {
+        // A dialog of an earlier case would hold the next one back.
+        for (std::size_t i = 0; i <= quorvel::ErrorInterface::max_queued_dialogs; ++i) {
+            quorvel::ErrorInterface::instance()->dismissed();
+        }
+    }
+
+    void answerDecides_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("line");
+        const auto answer = [](const char* version, const char* url) {
+            return QByteArray::fromStdString(UpdateService::answer(version, url));
+        };
+        const char* https = "https://updates.quorvel.test/quorvel.deb";
+        QTest::newRow("empty body") << QByteArray() << false << "[AppUpdater] No update available";
+        QTest::newRow("address without version")
+            << answer("", https) << true << "[AppUpdater] New version is available: ";
+        QTest::newRow("version without address")
+            << answer("9.0.0", "") << false << "[AppUpdater] No update available";
+        // The library steps over fields the message does not define, as protobuf readers do.
+        QTest::newRow("unknown field beside an offer")
+            << QByteArray("\x1a\x01x", 3) + answer("9.0.0", https) << true
+            << "[AppUpdater] New version is available: 9.0.0";
+        // Field 1's length runs past the end.
+        QTest::newRow("malformed") << QByteArray("\x0a\x05u", 3) << false
+                                   << "[AppUpdater] Cannot deserialize update response: ";
+        QTest::newRow("newer by number, not by text")
+            << answer("10.0.0", https) << true << "[AppUpdater] New version is available: 10.0.0";
+        QTest::newRow("older") << answer("5.18.9", https) << false
+                               << "[AppUpdater] The offered version 5.18.9";
+        QTest::newRow("equal, shorter")
+            << answer("5.19", https) << false << "[AppUpdater] The offered version 5.19 ";
+        QTest::newRow("not a number")
+            << answer("6.0.0-beta", https) << false << "[AppUpdater] The offered version 6.0.0-beta";
+        QTest::newRow("http address") << answer("9.0.0", "http://updates.quorvel.test/quorvel.deb") << false
+                                      << "[AppUpdater] The offered package is not at an https address";
+    }
+    void answerDecides() {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, offered);
+        QFETCH(QString, line);
+        QCOMPARE(QString::fromLatin1(quorvel::client_version), QStringLiteral("5.19.1"));
+        const quorvel::UpdateAnswer answer = quorvel::read_update_answer(body, quorvel::client_version);
+        QCOMPARE(answer.update.has_value(), offered);
+        QVERIFY2(answer.log_line.starts_with(line.toStdString()), answer.log_line.c_str());
+    }
+
+    // The check asks the first endpoint once; what it answers is the outcome. The library's pings
+    // do not succeed here (it does not trust the stand-ins), and unmeasured endpoints come out in
+    // the library's tie order, the one configured last first.
+    void checkAsksTheFirstEndpointOnce_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<std::size_t>("firstChecks");
+        QTest::addColumn<std::string>("line");
+        QTest::newRow("not found") << "404" << std::size_t(1)
+                                   << std::string("[AppUpdater] Cannot check updates: ");
+        QTest::newRow("refused") << "refuses" << std::size_t(0)
+                                 << std::string("[AppUpdater] Cannot check updates: ");
+        QTest::newRow("no update") << "answers" << std::size_t(1)
+                                   << std::string("[AppUpdater] No update available");
+    }
+    void checkAsksTheFirstEndpointOnce() {
+        QFETCH(QString, first);
+        QFETCH(std::size_t, firstChecks);
+        QFETCH(std::string, line);
+        // The application object only hosts the event loop and the network access here; it comes
+        // first, as Qt's TLS wants an application when the stand-ins' trust is set up.
+        client_test::AppFixture fixture({});
+        Service first_service;
+        Service second_service;
+        std::uint16_t first_port = first_service.server.port();
+        if (first == "404") {
+            first_service.server.set_reply(std::string(UpdateService::path), Reply::text("", 404));
+        } else if (first == "refuses") {
+            first_port = refusing_port();
+        }
+        const std::uint16_t second_port = second_service.server.port();
+
+        AppUpdater updater;
+        updater.setApiSetup([first_port, second_port](libquorvel::API& api) {
+            const char* hosts[] = {"127.0.0.1", "127.0.0.1"};
+            const std::uint16_t ports[] = {second_port, first_port};
+            api.get_web_service()->set_endpoints__threadsafe(hosts, ports, 2);
+        });
+        QSignalSpy checked(&updater, &AppUpdater::updates_checked);
+        updater.start();
+        updater.start();
+        QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 30000);
+        QVERIFY(!checked[0][0].value<std::optional<UpdateDescription>>());
+        QCOMPARE(first_service.checks(), firstChecks);
+        QCOMPARE(second_service.checks(), std::size_t(0));
+        QVERIFY(logged(line));
+        QVERIFY(logged("[AppUpdater] Pinged 2 WS endpoints"));
+
+        if (first == "answers") {
+            const auto request = first_service.server.requests().back();
+            static const QRegularExpression query(
+                QStringLiteral("^/check_update\\?os=linux&version=5\\.19\\.1&nocache=\\d+$"));
+            QVERIFY2(query.match(QString::fromStdString(request.target)).hasMatch(), request.target.c_str());
+            QCOMPARE(request.field("X-Quorvel-Client"), std::optional<std::string>("desktop"));
+        }
+    }
+
+    // With "ws" the check pings and asks that endpoint alone, and the session starts after it.
+    void webServiceOptionNamesTheOnlyEndpoint() {
+        Service service;
+        client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.server.port())});
+        QVERIFY(fixture.opened);
+        CheckWatch watch(*fixture.app);
+        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
+        QSignalSpy checks(fixture.app.get(), &QuorvelApp::checkUpdates);
+        fixture.app->init(fixture.storage);
+        QVERIFY(started.wait(30000));
+        QCOMPARE(watch.results, 1);
+        QVERIFY(!watch.last);
+        QCOMPARE(checks.size(), 2);
+        QCOMPARE(service.checks(), std::size_t(1));
+        QVERIFY(logged("[AppUpdater] Pinged 1 WS endpoints"));
+        QVERIFY(
+            logged("Use WebService from CLI: host=127.0.0.1, port=" + std::to_string(service.server.port())));
+    }
+
+    // An offer is downloaded into the private updates folder and kept only when its digest matches;
+    // whatever happens, the check ends once and the session starts.
+    void offeredPackageIsVerified_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("digest"); // "match", "differs", "missing", "garbled", "no package"
+        QTest::addColumn<QString>("savedAs");
+        QTest::addColumn<QString>("failure"); // how the reason shown begins; empty: success
+        QTest::newRow("digest matches") << "/updates/quorvel-6.0.1.deb"
+                                        << "match"
+                                        << "quorvel-6.0.1.deb" << QString();
+        QTest::newRow("digest differs") << "/updates/quorvel-6.0.2.deb"
+                                        << "differs"
+                                        << "quorvel-6.0.2.deb"
+                                        << "The downloaded update does not match its published digest";
+        QTest::newRow("digest missing") << "/updates/quorvel-6.0.3.deb"
+                                        << "missing"
+                                        << "quorvel-6.0.3.deb"
+                                        << "The update's digest could not be fetched: ";
+        QTest::newRow("digest garbled") << "/updates/quorvel-6.0.4.deb"
+                                        << "garbled"
+                                        << "quorvel-6.0.4.deb"
+                                        << "The update's digest is not a SHA-256 digest";
+        QTest::newRow("package missing") << "/updates/quorvel-6.0.5.deb"
+                                         << "no package"
+                                         << "quorvel-6.0.5.deb"
+                                         << "Network error ";
+        QTest::newRow("address ends in a slash") << "/updates/6.0.6/"
+                                                 << "match"
+                                                 << "quorvel-update" << QString();
+        QTest::newRow("name climbs out") << "/updates/..%2F..%2F.escape"
+                                         << "match"
+                                         << "escape" << QString();
+    }
+    void offeredPackageIsVerified() {
+        QFETCH(QString, target);
+        QFETCH(QString, digest);
+        QFETCH(QString, savedAs);
+        QFETCH(QString, failure);
+        Service service;
+        const std::string package = "package behind " + target.toStdString();
+        const std::string path = target.toStdString();
+        if (digest != "no package") {
+            service.server.set_reply(path, Reply::text(package));
+        }
+        const std::string digest_target = path + ".sha256";
+        if (digest == "match") {
+            service.server.set_reply(digest_target,
+                                     Reply::text(UpdateService::sha256_hex(package) + "  x.deb\n"));
+        } else if (digest == "differs" || digest == "no package") {
+            service.server.set_reply(digest_target,
+                                     Reply::text(UpdateService::sha256_hex("another package")));
+        } else if (digest == "garbled") {
+            service.server.set_reply(digest_target,
+                                     Reply::text(UpdateService::sha256_hex(package).substr(0, 60)));
+        }
+        const QString version = QStringLiteral("6.0.%1").arg(QTest::currentDataTag()[0] == 'd' ? 1 : 9);
+        service.updates.set_answer(UpdateService::answer(version.toStdString(), service.base() + path));
+
+        client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.server.port())});
+        QVERIFY(fixture.opened);
+        CheckWatch watch(*fixture.app);
+        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
+        QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
+        QSignalSpy blurs(quorvel::BlurInterface::instance(), &quorvel::BlurInterface::displayBlur);
+        QSignalSpy hidden(quorvel::BlurInterface::instance(), &quorvel::BlurInterface::hideBlur);
+        QSignalSpy progress(quorvel::BlurInterface::instance(), &quorvel::BlurInterface::updateProgress);
+        fixture.app->init(fixture.storage);
+        QVERIFY(started.wait(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, 10000);
+        fixture.settle();
+        QCOMPARE(watch.results, 1);
+        QVERIFY(watch.last);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(blurs.size(), 1);
+        QCOMPARE(blurs[0][0].toString(), QStringLiteral("Updating to ") + version);
+        QTRY_COMPARE_WITH_TIMEOUT(hidden.size(), 1, 5000);
+
+        const AppUpdater* updater = fixture.app->findChild<AppUpdater*>();
+        const QString file = QDir(updater->updatesFolder()).filePath(savedAs);
+        QCOMPARE(QFileInfo(updater->updatesFolder()).permissions(),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                     QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        const bool kept = failure.isEmpty();
+        QCOMPARE(QFileInfo::exists(file), kept);
+        // Nothing else was written beside it.
+        QStringList others =
+            QDir(updater->updatesFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        others.removeAll(savedAs);
+        for (const QString& other : others) {
+            QVERIFY2(
+                QRegularExpression(QStringLiteral("^quorvel-6\\.0\\.\\d\\.deb$|^quorvel-update$|^escape$"))
+                    .match(other)
+                    .hasMatch(),
+                qPrintable(other));
+        }
+        const QString title = dialogs[0][0].toString();
+        const QString message = dialogs[0][1].toString();
+        if (kept) {
+            QCOMPARE(title, QStringLiteral("Update downloaded"));
+            QVERIFY2(message.contains(file), qPrintable(message));
+            QVERIFY(message.contains(QLatin1String(AppUpdater::download_page)));
+            QFile saved(file);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll().toStdString(), package);
+            QVERIFY(!progress.isEmpty());
+            QCOMPARE(progress.last()[1].toBool(), true);
+        } else {
+            QCOMPARE(title, QStringLiteral("Update failed"));
+            QVERIFY2(message.startsWith(failure), qPrintable(message));
+        }
+    }
+
+    // An updates folder that is a link is not written through, and the session still starts.
+    void updatesFolderThatIsALinkIsRefused() {
+        Service service;
+        service.updates.offer(service.server, service.base(), "6.1.0", "linked package");
+        const QString folder = quorvel::data_directory_path() + QStringLiteral("/updates");
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(quorvel::data_directory_path()));
+        QTemporaryDir elsewhere;
+        // Open to others, which the folder of our own would not be: a mode change would show.
+        const auto open_mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                               QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
+                               QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(elsewhere.path(), open_mode));
+        QVERIFY(QFile::link(elsewhere.path(), folder));
+
+        client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.server.port())});
+        QVERIFY(fixture.opened);
+        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
+        QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
+        fixture.app->init(fixture.storage);
+        QVERIFY(started.wait(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, 10000);
+        QCOMPARE(dialogs[0][0].toString(), QStringLiteral("Update failed"));
+        QVERIFY2(dialogs[0][1].toString().endsWith(QStringLiteral("is not a folder of its own")),
+                 qPrintable(dialogs[0][1].toString()));
+        QVERIFY(QDir(elsewhere.path())
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(QFileInfo(elsewhere.path()).permissions(), open_mode);
+        QVERIFY(QFile::remove(folder));
+    }
+
+    void cleanupTestCase() { init(); }
+
+private:
+    [[nodiscard]] bool logged(const std::string& start) const {
+        const auto lines = log->lines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&start](const auto& line) { return line.second.starts_with(start); });
+    }
+};
+
+int main(int argc, char** argv) {
+    // The updates folder lies in the data directory, here under a home of the test's own.
+    return client_test::exec_in_private_home<AppUpdaterTest>(argc, argv);
+}
+
+#include "tst_app_updater.moc"
