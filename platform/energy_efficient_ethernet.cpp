@@ -60,7 +60,7 @@ public:
     }
 
     std::error_code write(const std::string& interface, bool enabled) override {
-        // The kernel would let the read below through and refuse only the write.
+        // Refused before the driver is asked, or a driver without the feature would hide the reason.
         if (!holds_net_admin()) {
             return std::make_error_code(std::errc::operation_not_permitted);
         }
