@@ -2,9 +2,15 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <linux/if_link.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <linux/veth.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sched.h>
@@ -14,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace testing_support {
 namespace {
@@ -79,6 +86,78 @@ bool inside_private_network() {
     const auto parent_path = "/proc/" + std::to_string(::getppid()) + "/ns/net";
     return ::stat("/proc/self/ns/net", &own) == 0 && ::stat(parent_path.c_str(), &parent) == 0 &&
            own.st_ino != parent.st_ino;
+}
+
+// A routing request built attribute by attribute; nested attributes get their length when closed.
+class NetlinkRequest {
+public:
+    NetlinkRequest(std::uint16_t type, std::uint16_t flags) {
+        nlmsghdr header{};
+        header.nlmsg_type = type;
+        header.nlmsg_flags = flags;
+        append(&header, sizeof header);
+    }
+
+    void append(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const char*>(data);
+        buffer.insert(buffer.end(), bytes, bytes + size);
+        buffer.resize(NLMSG_ALIGN(buffer.size()));
+    }
+
+    void attribute(std::uint16_t type, const std::string& text) {
+        const auto start = open(type);
+        append(text.c_str(), text.size() + 1);
+        close(start);
+    }
+
+    // Returns where the attribute starts, for close().
+    std::size_t open(std::uint16_t type) {
+        const auto start = buffer.size();
+        rtattr attr{};
+        attr.rta_type = type;
+        append(&attr, sizeof attr);
+        return start;
+    }
+
+    void close(std::size_t start) {
+        const auto length = static_cast<unsigned short>(buffer.size() - start);
+        std::memcpy(buffer.data() + start + offsetof(rtattr, rta_len), &length, sizeof length);
+    }
+
+    std::vector<char>& finished() {
+        const auto length = static_cast<std::uint32_t>(buffer.size());
+        std::memcpy(buffer.data() + offsetof(nlmsghdr, nlmsg_len), &length, sizeof length);
+        return buffer;
+    }
+
+private:
+    std::vector<char> buffer;
+};
+
+// Sends the request and reads the kernel's acknowledgement: empty, or what went wrong.
+std::string send_routing_request(std::vector<char>& request, const char* what) {
+    const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
+    if (fd < 0) {
+        return system_error("socket(NETLINK_ROUTE)");
+    }
+    std::string failure;
+    char answer[4096];
+    if (::send(fd, request.data(), request.size(), 0) != static_cast<ssize_t>(request.size())) {
+        failure = system_error(what);
+    } else if (const auto n = ::recv(fd, answer, sizeof answer, 0);
+               n < static_cast<ssize_t>(NLMSG_LENGTH(sizeof(nlmsgerr)))) {
+        failure = n < 0 ? system_error(what) : std::string(what) + ": no acknowledgement";
+    } else {
+        const auto* header = reinterpret_cast<const nlmsghdr*>(answer);
+        const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(header));
+        if (header->nlmsg_type != NLMSG_ERROR) {
+            failure = std::string(what) + ": unexpected answer";
+        } else if (error->error != 0) {
+            failure = std::string(what) + ": " + std::strerror(-error->error);
+        }
+    }
+    ::close(fd);
+    return failure;
 }
 
 } // namespace
@@ -169,6 +248,26 @@ std::string add_private_network_address(const std::string& ipv4) {
     }
     ::close(fd);
     return failure;
+}
+
+std::string add_private_network_veth_pair(const std::string& name, const std::string& peer) {
+    if (!inside_private_network()) {
+        return "refused to add " + name + " outside a private network namespace";
+    }
+    NetlinkRequest request(RTM_NEWLINK, NLM_F_REQUEST | NLM_F_ACK | NLM_F_CREATE | NLM_F_EXCL);
+    const ifinfomsg link{};
+    request.append(&link, sizeof link);
+    request.attribute(IFLA_IFNAME, name);
+    const auto info = request.open(IFLA_LINKINFO);
+    request.attribute(IFLA_INFO_KIND, "veth");
+    const auto data = request.open(IFLA_INFO_DATA);
+    const auto peer_info = request.open(VETH_INFO_PEER);
+    request.append(&link, sizeof link);
+    request.attribute(IFLA_IFNAME, peer);
+    request.close(peer_info);
+    request.close(data);
+    request.close(info);
+    return send_routing_request(request.finished(), ("RTM_NEWLINK " + name).c_str());
 }
 
 } // namespace testing_support

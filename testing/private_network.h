@@ -20,4 +20,8 @@ namespace testing_support {
 // test can answer on it. Refuses, with the reason as the result, outside a private network.
 [[nodiscard]] std::string add_private_network_address(const std::string& ipv4);
 
+// Makes a pair of connected virtual Ethernet interfaces, both down. Refuses, with the reason as the
+// result, outside a private network.
+[[nodiscard]] std::string add_private_network_veth_pair(const std::string& name, const std::string& peer);
+
 } // namespace testing_support
