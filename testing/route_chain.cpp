@@ -1,12 +1,9 @@
 #include "testing/route_chain.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include "testing/capture_network.h"
+
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace testing_support {
 namespace {
@@ -22,35 +19,6 @@ std::vector<std::string> in_namespace(const std::string& name, std::vector<std::
 
 } // namespace
 
-std::string run_program(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const auto& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = -1;
-    const int started = ::posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ);
-    ::posix_spawn_file_actions_destroy(&actions);
-    std::string command;
-    for (const auto& argument : arguments) {
-        command += (command.empty() ? "" : " ") + argument;
-    }
-    if (started != 0) {
-        return "cannot start: " + command;
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        return {};
-    }
-    return "failed (status " + std::to_string(status) + "): " + command;
-}
-
 RouteChain::RouteChain() {
     const std::string prefix = "qv-route-" + std::to_string(::getpid()) + "-";
     names = {prefix + "r1", prefix + "r2", prefix + "server"};
@@ -58,7 +26,7 @@ RouteChain::RouteChain() {
 
 RouteChain::~RouteChain() {
     for (int i = made - 1; i >= 0; --i) {
-        (void)run_program({ip_program, "netns", "delete", names[static_cast<std::size_t>(i)]});
+        (void)run_command({ip_program, "netns", "delete", names[static_cast<std::size_t>(i)]});
     }
 }
 
@@ -72,7 +40,7 @@ std::variant<std::unique_ptr<RouteChain>, std::string> RouteChain::build() {
 
 std::string RouteChain::make() {
     for (const auto& name : names) {
-        if (auto failure = run_program({ip_program, "netns", "add", name}); !failure.empty()) {
+        if (auto failure = run_command({ip_program, "netns", "add", name}); !failure.empty()) {
             return failure;
         }
         ++made;
@@ -80,38 +48,43 @@ std::string RouteChain::make() {
     const auto& r1 = names[0];
     const auto& r2 = names[1];
     const auto& end = names[2];
-    const std::vector<std::vector<std::string>> commands{
-        // The caller's side.
+    // A router in `name` with the device `in` (made by the hop before it, address `in_address`)
+    // and the link onward, `out` here and `peer` in the namespace `next` (address `out_address`);
+    // it reaches the network `far` through `via` and forwards.
+    const auto router = [](const std::string& name, const std::string& in, const std::string& in_address,
+                           const std::string& out, const std::string& out_address, const std::string& peer,
+                           const std::string& next, const std::string& far, const std::string& via) {
+        return std::vector<std::vector<std::string>>{
+            {ip_program, "-n", name, "link", "add", out, "type", "veth", "peer", "name", peer, "netns", next},
+            {ip_program, "-n", name, "link", "set", "lo", "up"},
+            {ip_program, "-n", name, "address", "add", in_address, "dev", in},
+            {ip_program, "-n", name, "address", "add", out_address, "dev", out},
+            {ip_program, "-n", name, "link", "set", in, "up"},
+            {ip_program, "-n", name, "link", "set", out, "up"},
+            {ip_program, "-n", name, "route", "add", far, "via", via},
+            in_namespace(name, {"/sbin/sysctl", "-q", "-w", "net.ipv4.ip_forward=1"}),
+        };
+    };
+    std::vector<std::vector<std::string>> commands{
         {ip_program, "link", "add", "qv-c0", "type", "veth", "peer", "name", "qv-a0", "netns", r1},
         {ip_program, "address", "add", "10.158.1.2/24", "dev", "qv-c0"},
         {ip_program, "link", "set", "qv-c0", "up"},
         {ip_program, "route", "add", "default", "via", "10.158.1.1"},
-        // The first router.
-        {ip_program, "-n", r1, "link", "add", "qv-a1", "type", "veth", "peer", "name", "qv-b0", "netns", r2},
-        {ip_program, "-n", r1, "link", "set", "lo", "up"},
-        {ip_program, "-n", r1, "address", "add", "10.158.1.1/24", "dev", "qv-a0"},
-        {ip_program, "-n", r1, "address", "add", "10.158.2.1/24", "dev", "qv-a1"},
-        {ip_program, "-n", r1, "link", "set", "qv-a0", "up"},
-        {ip_program, "-n", r1, "link", "set", "qv-a1", "up"},
-        {ip_program, "-n", r1, "route", "add", "10.158.3.0/24", "via", "10.158.2.2"},
-        in_namespace(r1, {"/sbin/sysctl", "-q", "-w", "net.ipv4.ip_forward=1"}),
-        // The second router.
-        {ip_program, "-n", r2, "link", "add", "qv-b1", "type", "veth", "peer", "name", "qv-s0", "netns", end},
-        {ip_program, "-n", r2, "link", "set", "lo", "up"},
-        {ip_program, "-n", r2, "address", "add", "10.158.2.2/24", "dev", "qv-b0"},
-        {ip_program, "-n", r2, "address", "add", "10.158.3.1/24", "dev", "qv-b1"},
-        {ip_program, "-n", r2, "link", "set", "qv-b0", "up"},
-        {ip_program, "-n", r2, "link", "set", "qv-b1", "up"},
-        {ip_program, "-n", r2, "route", "add", "10.158.1.0/24", "via", "10.158.2.1"},
-        in_namespace(r2, {"/sbin/sysctl", "-q", "-w", "net.ipv4.ip_forward=1"}),
-        // The server.
-        {ip_program, "-n", end, "link", "set", "lo", "up"},
-        {ip_program, "-n", end, "address", "add", "10.158.3.2/24", "dev", "qv-s0"},
-        {ip_program, "-n", end, "link", "set", "qv-s0", "up"},
-        {ip_program, "-n", end, "route", "add", "default", "via", "10.158.3.1"},
     };
+    for (const auto& part : {router(r1, "qv-a0", "10.158.1.1/24", "qv-a1", "10.158.2.1/24", "qv-b0", r2,
+                                    "10.158.3.0/24", "10.158.2.2"),
+                             router(r2, "qv-b0", "10.158.2.2/24", "qv-b1", "10.158.3.1/24", "qv-s0", end,
+                                    "10.158.1.0/24", "10.158.2.1"),
+                             std::vector<std::vector<std::string>>{
+                                 {ip_program, "-n", end, "link", "set", "lo", "up"},
+                                 {ip_program, "-n", end, "address", "add", "10.158.3.2/24", "dev", "qv-s0"},
+                                 {ip_program, "-n", end, "link", "set", "qv-s0", "up"},
+                                 {ip_program, "-n", end, "route", "add", "default", "via", "10.158.3.1"},
+                             }}) {
+        commands.insert(commands.end(), part.begin(), part.end());
+    }
     for (const auto& command : commands) {
-        if (auto failure = run_program(command); !failure.empty()) {
+        if (auto failure = run_command(command); !failure.empty()) {
             return failure;
         }
     }
@@ -129,7 +102,7 @@ std::string RouteChain::silence_router(int hop) {
               "priority", "0", ";", "}"},
              {nft_program, "add", "rule", "ip", "qv_route", "out", "icmp", "type", "time-exceeded",
               "drop"}}) {
-        if (auto failure = run_program(in_namespace(name, command)); !failure.empty()) {
+        if (auto failure = run_command(in_namespace(name, command)); !failure.empty()) {
             return failure;
         }
     }

@@ -37,8 +37,4 @@ private:
     int made = 0;
 };
 
-// Runs the program (an absolute path) with its output discarded; empty when it exits with 0, else
-// the command and how it ended.
-[[nodiscard]] std::string run_program(const std::vector<std::string>& arguments);
-
 } // namespace testing_support

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -231,6 +232,10 @@ private slots:
             }
             if (seen != "10.158.1.1 10.158.2.2 10.158.3.2 ") {
                 failures += "open route: " + seen + "\n";
+            }
+            if (::access("/usr/sbin/nft", X_OK) != 0) {
+                return failures.empty() ? std::string("skip: the silent router needs nft (package nftables)")
+                                        : failures;
             }
             if (auto text = chain.silence_router(2); !text.empty()) {
                 return failures + text + "\n";
