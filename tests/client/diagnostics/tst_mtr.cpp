@@ -190,6 +190,11 @@ private slots:
     // Real ICMP first, before this process has used the resolver's threads, which a forked child
     // would not have.
     void realRouteThroughNamespaces() {
+#if defined(__SANITIZE_THREAD__)
+        // The namespace's child is forked from a process that has run threads, and starts the ping
+        // layer's thread: ThreadSanitizer's runtime does not support threads after such a fork.
+        QSKIP("a forked child cannot start threads under ThreadSanitizer");
+#endif
         const auto failure = testing_support::run_in_private_network([] {
             auto built = testing_support::RouteChain::build();
             if (auto* text = std::get_if<std::string>(&built)) {

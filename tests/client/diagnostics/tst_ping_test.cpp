@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,15 +100,32 @@ struct StatsCase {
 class PingTestTest : public QObject {
     Q_OBJECT
 
+    static void inPrivateNetwork(const std::function<std::string()>& body) {
+#if defined(__SANITIZE_THREAD__)
+        // The namespace's child is forked from a process that has run threads, and starts threads
+        // of its own: ThreadSanitizer's runtime does not support threads after such a fork.
+        QSKIP("a forked child cannot start threads under ThreadSanitizer");
+#endif
+        const auto failure = testing_support::run_in_private_network(body);
+        if (!failure) {
+            QSKIP("this system does not let the test make a network namespace");
+        }
+        QVERIFY2(failure->empty(), failure->c_str());
+    }
+
 private slots:
-    void initTestCase() { captured_log = client_test::CapturedLog::install(); }
-    void init() { captured_log->clear(); }
+    void initTestCase() {
+        captured_log = client_test::CapturedLog::install();
+    }
+    void init() {
+        captured_log->clear();
+    }
 
     // Real probes first, before this process has used the resolver's threads, which a forked
     // child would not have: kernel echo, a listener on 443 and a DNS server on 53, then the same
     // without the listener, whose refusals leave the other two series going.
     void realProbesInAPrivateNetwork() {
-        const auto failure = testing_support::run_in_private_network([]() -> std::string {
+        inPrivateNetwork([]() -> std::string {
             testing_support::DnsResponder dns(testing_support::DnsResponder::loopback_addresses(1, 1));
             const auto run = [](const char* label) {
                 PingTest test(QStringLiteral("127.0.0.1"), 1500);
@@ -150,10 +168,6 @@ private slots:
             listener.close();
             return failures + run("without a listener");
         });
-        if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
-        }
-        QVERIFY2(failure->empty(), failure->c_str());
     }
 
     // One cycle of ICMP, TCP and DNS every 100 ms from the start, each with a 1 s limit, none in the
@@ -244,7 +258,7 @@ private slots:
     // A name still resolving: no result yet and no probe; stopped then, the test fails. In a
     // private network, where the aborted lookup's bookkeeping, which Qt keeps, ends with the child.
     void nothingBeforeTheHostIsResolved() {
-        const auto failure = testing_support::run_in_private_network([]() -> std::string {
+        inPrivateNetwork([]() -> std::string {
             struct Exposed : PingTest {
                 using PingTest::PingTest;
                 using PingTest::result;
@@ -273,10 +287,6 @@ private slots:
             return events == "finished null, error DNS resolution timed out, " ? std::string()
                                                                                : events + "\n";
         });
-        if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
-        }
-        QVERIFY2(failure->empty(), failure->c_str());
     }
 };
 
