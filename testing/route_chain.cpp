@@ -62,7 +62,9 @@ std::string RouteChain::make() {
             {ip_program, "-n", name, "link", "set", in, "up"},
             {ip_program, "-n", name, "link", "set", out, "up"},
             {ip_program, "-n", name, "route", "add", far, "via", via},
-            in_namespace(name, {"/sbin/sysctl", "-q", "-w", "net.ipv4.ip_forward=1"}),
+            // Without a limit on its time-exceeded reports, which would otherwise read as loss.
+            in_namespace(name,
+                         {"/sbin/sysctl", "-q", "-w", "net.ipv4.ip_forward=1", "net.ipv4.icmp_ratelimit=0"}),
         };
     };
     std::vector<std::vector<std::string>> commands{

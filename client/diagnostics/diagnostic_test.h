@@ -36,9 +36,10 @@ public:
     };
 
     // Where a test's deadline and pacing run: the event loop's timers and a steady clock, or a
-    // time of the caller's own.
+    // time of the caller's own. Precise timers, so that the last second before the deadline, in
+    // which the tests only wait for answers, is a whole second.
     struct Clock {
-        StepTimerFactory timers = make_qt_step_timer;
+        StepTimerFactory timers = make_precise_qt_step_timer;
         std::function<std::chrono::milliseconds()> now = steady_now;
 
         [[nodiscard]] static std::chrono::milliseconds steady_now();
