@@ -54,6 +54,12 @@ void FakeIcmpEcho::script(const boost::asio::ip::address& destination, Outcome o
     outcomes[destination] = outcome;
 }
 
+void FakeIcmpEcho::script(const boost::asio::ip::address& destination, std::uint8_t hop_limit,
+                          Outcome outcome) {
+    const std::lock_guard lock(mutex);
+    hop_outcomes[{destination, hop_limit}] = outcome;
+}
+
 std::vector<FakeIcmpEcho::SentEcho> FakeIcmpEcho::sent() const {
     const std::lock_guard lock(mutex);
     return requests;
@@ -88,6 +94,12 @@ FakeIcmpEcho::Outcome FakeIcmpEcho::outcome_for(const IcmpEchoRequest& request) 
                         {request.payload.begin(), request.payload.end()},
                         request.timeout,
                         request.hop_limit});
+    if (request.hop_limit) {
+        if (const auto hop = hop_outcomes.find({request.destination, *request.hop_limit});
+            hop != hop_outcomes.end()) {
+            return hop->second;
+        }
+    }
     const auto found = outcomes.find(request.destination);
     return found != outcomes.end() ? found->second : Outcome{};
 }

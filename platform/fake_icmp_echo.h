@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -35,6 +36,9 @@ public:
     void fail_open(std::error_code error);
     // What echoes to `destination` do from now on; unscripted destinations reply in 0 ms.
     void script(const boost::asio::ip::address& destination, Outcome outcome);
+    // What echoes to `destination` sent with this hop limit do from now on, before what the
+    // destination's own script says: a chain of routers on the way.
+    void script(const boost::asio::ip::address& destination, std::uint8_t hop_limit, Outcome outcome);
 
     [[nodiscard]] std::vector<SentEcho> sent() const;
     // Channels opened, and of those, for IPv6.
@@ -51,6 +55,7 @@ private:
     mutable std::mutex mutex;
     std::error_code open_error;
     std::map<boost::asio::ip::address, Outcome> outcomes;
+    std::map<std::pair<boost::asio::ip::address, std::uint8_t>, Outcome> hop_outcomes;
     std::vector<SentEcho> requests;
     int opened_total = 0;
     int opened_v6 = 0;

@@ -11,8 +11,10 @@ namespace {
 
 class QtStepTimer : public StepTimer {
 public:
-    QtStepTimer(QObject* owner, std::function<void()> on_timeout) : timer(new QTimer(owner)) {
+    QtStepTimer(QObject* owner, std::function<void()> on_timeout, Qt::TimerType type)
+        : timer(new QTimer(owner)) {
         timer->setSingleShot(true);
+        timer->setTimerType(type);
         QObject::connect(timer, &QTimer::timeout, timer, std::move(on_timeout));
     }
     ~QtStepTimer() override {
@@ -43,7 +45,11 @@ private:
 } // namespace
 
 std::unique_ptr<StepTimer> make_qt_step_timer(QObject* owner, std::function<void()> on_timeout) {
-    return std::make_unique<QtStepTimer>(owner, std::move(on_timeout));
+    return std::make_unique<QtStepTimer>(owner, std::move(on_timeout), Qt::CoarseTimer);
+}
+
+std::unique_ptr<StepTimer> make_precise_qt_step_timer(QObject* owner, std::function<void()> on_timeout) {
+    return std::make_unique<QtStepTimer>(owner, std::move(on_timeout), Qt::PreciseTimer);
 }
 
 } // namespace quorvel

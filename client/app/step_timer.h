@@ -26,5 +26,8 @@ using StepTimerFactory =
 // A single-shot QTimer that is a child of `owner` and is deleted later with the returned object,
 // so that a timeout that is running when its owner lets go of it finishes safely.
 [[nodiscard]] std::unique_ptr<StepTimer> make_qt_step_timer(QObject* owner, std::function<void()> on_timeout);
+// The same to the millisecond: the event loop's ordinary timers may run up to 5 % early or late.
+[[nodiscard]] std::unique_ptr<StepTimer> make_precise_qt_step_timer(QObject* owner,
+                                                                    std::function<void()> on_timeout);
 
 } // namespace quorvel

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace quorvel {
@@ -23,6 +24,11 @@ QHostAddress choose_lookup_address(const QList<QHostAddress>& addresses) {
     return chosen;
 }
 
+std::chrono::milliseconds DiagnosticTest::Clock::steady_now() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 DiagnosticTest::DiagnosticTest(QObject* parent) : QObject(parent) {
     // Made before anyone else can connect, so the test's own bookkeeping runs first inside every
     // emission, whoever emits.
@@ -30,6 +36,9 @@ DiagnosticTest::DiagnosticTest(QObject* parent) : QObject(parent) {
         this, &DiagnosticTest::finished, this,
         [this] {
             done = true;
+            if (deadlineTimer) {
+                deadlineTimer->stop();
+            }
             abortLookups(false);
         },
         Qt::DirectConnection);
@@ -41,6 +50,16 @@ DiagnosticTest::DiagnosticTest(QObject* parent) : QObject(parent) {
             stop();
         },
         Qt::DirectConnection);
+}
+
+DiagnosticTest::~DiagnosticTest() = default;
+
+void DiagnosticTest::setClock(Clock clock) {
+    if (started) {
+        log_error("Cannot set clock: test already started");
+        return;
+    }
+    timing = std::move(clock);
 }
 
 void DiagnosticTest::setDuration(int ms) {
@@ -61,12 +80,9 @@ void DiagnosticTest::start() {
     }
     started = true;
     if (durationMs > 0) {
-        deadlineTimer = new QTimer(this);
-        deadlineTimer->setInterval(durationMs);
-        deadlineTimer->setSingleShot(true);
-        connect(deadlineTimer, &QTimer::timeout, this, &DiagnosticTest::stop);
-        connect(this, &DiagnosticTest::finished, deadlineTimer, &QTimer::stop);
-        deadlineTimer->start();
+        startedAt = timing.now();
+        deadlineTimer = timing.timers(this, [this] { stop(); });
+        deadlineTimer->start(std::chrono::milliseconds(durationMs));
     }
     onStart();
 }
@@ -149,16 +165,20 @@ void DiagnosticTest::onLookedUp(const QString& host, const QHostInfo& info, bool
 }
 
 void DiagnosticTest::runBeforeDeadline(int marginMs, std::function<void()> step) {
-    if (deadlineTimer == nullptr) {
+    if (!deadlineTimer) {
         log_warning("No deadline set");
         return;
     }
-    const int delay = std::max(deadlineTimer->remainingTime() - marginMs, 0);
-    QTimer::singleShot(delay, this, [this, step = std::move(step)] {
+    const auto remaining = std::chrono::milliseconds(durationMs) - (timing.now() - startedAt);
+    const auto delay =
+        std::max(remaining - std::chrono::milliseconds(marginMs), std::chrono::milliseconds(0));
+    auto timer = timing.timers(this, [this, step = std::move(step)] {
         if (!done) {
             step();
         }
     });
+    timer->start(delay);
+    deadlineSteps.push_back(std::move(timer));
 }
 
 } // namespace quorvel

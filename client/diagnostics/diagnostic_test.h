@@ -1,15 +1,18 @@
 #pragma once
 
+#include "client/app/step_timer.h"
+
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QHostInfo;
-class QTimer;
 
 namespace quorvel {
 
@@ -32,12 +35,26 @@ public:
         ~Result() = default;
     };
 
+    // Where a test's deadline and pacing run: the event loop's timers and a steady clock, or a
+    // time of the caller's own. Precise timers, so that the last second before the deadline, in
+    // which the tests only wait for answers, is a whole second.
+    struct Clock {
+        StepTimerFactory timers = make_precise_qt_step_timer;
+        std::function<std::chrono::milliseconds()> now = steady_now;
+
+        [[nodiscard]] static std::chrono::milliseconds steady_now();
+    };
+
     explicit DiagnosticTest(QObject* parent = nullptr);
+    ~DiagnosticTest() override;
 
     // Only before start; 0 or less means the test runs until it ends itself or is stopped.
     void setDuration(int ms);
     [[nodiscard]] int duration() const noexcept { return durationMs; }
     [[nodiscard]] bool isDone() const noexcept { return done; }
+    // Only before start.
+    void setClock(Clock clock);
+    [[nodiscard]] const Clock& clock() const noexcept { return timing; }
 
 public slots:
     void start();
@@ -77,7 +94,11 @@ private:
     bool done = false;
     bool failed = false;
     int durationMs = 0;
-    QTimer* deadlineTimer = nullptr;
+    Clock timing;
+    std::unique_ptr<StepTimer> deadlineTimer;
+    std::chrono::milliseconds startedAt{0};
+    // The steps waiting for their turn before the deadline.
+    std::vector<std::unique_ptr<StepTimer>> deadlineSteps;
     std::vector<PendingLookup> pendingLookups;
 };
 

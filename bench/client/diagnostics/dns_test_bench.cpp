@@ -1,4 +1,5 @@
 #include "bench/client/bench_application.h"
+#include "bench/client/private_network_report.h"
 #include "client/diagnostics/dns_test.h"
 #include "testing/dns_responder.h"
 #include "testing/private_network.h"
@@ -104,13 +105,8 @@ std::string measure() {
 void DnsTestQueryRate(benchmark::State& state) {
     client_bench::ensure_application();
     for (auto _ : state) {
-        const auto report = testing_support::run_in_private_network(measure);
+        const auto report = client_bench::report_from_private_network(state, measure);
         if (!report) {
-            state.SkipWithError("this system does not let the benchmark make a network namespace");
-            return;
-        }
-        if (report->empty() || report->front() == '!') {
-            state.SkipWithError(report->empty() ? "no report" : report->c_str() + 1);
             return;
         }
         std::istringstream lines(*report);

@@ -148,11 +148,14 @@ private slots:
                     ProcessPicker]
                 property list<QtObject> created: [ConnectionDetailsModel {}, AppConnectionsModel {},
                     RttChartController {}, AppsModel {}, CommunityServersModel {}]
+                property var hopErrors: [Mtr.NoError, Mtr.WaitingReply, Mtr.NoReply, Mtr.Unreacheable]
             })",
                           QUrl(QStringLiteral("qrc:/types.qml")));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object != nullptr, qPrintable(component.errorString()));
         QCOMPARE(object->property("singletons").toList().size(), 5);
+        // The route view tells hops apart by these numbers.
+        QCOMPARE(object->property("hopErrors").toList(), (QVariantList{0, 1, 2, 3}));
         // Before any login the profile shows no account.
         QObject* profile = object->property("singletons").toList().at(3).value<QObject*>();
         QVERIFY(profile != nullptr);
