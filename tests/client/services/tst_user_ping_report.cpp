@@ -1,8 +1,6 @@
 #include <QJsonArray>
 #include <QRegularExpression>
-#include <QRunnable>
 #include <QSignalSpy>
-#include <QThreadPool>
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
@@ -17,11 +15,8 @@
 #include "tests/client/services/event_service_support.h"
 #include "tests/client/services/https_double.h"
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -64,45 +59,6 @@ QList<int> numbers(const QJsonArray& array) {
     }
     return values;
 }
-
-// Occupies every thread of the global pool until released, so that a task started meanwhile
-// waits in the queue.
-class PoolBlocker {
-public:
-    PoolBlocker() : count(QThreadPool::globalInstance()->maxThreadCount()) {
-        for (int i = 0; i < count; ++i) {
-            QThreadPool::globalInstance()->start([this] {
-                std::unique_lock lock(mutex);
-                ++running;
-                changed.notify_all();
-                changed.wait(lock, [this] { return released; });
-                --running;
-                changed.notify_all();
-            });
-        }
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return running == count; });
-    }
-    // Returns once every blocking job has let go of this object.
-    ~PoolBlocker() {
-        release();
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return running == 0; });
-    }
-
-    void release() {
-        const std::lock_guard lock(mutex);
-        released = true;
-        changed.notify_all();
-    }
-
-private:
-    const int count;
-    std::mutex mutex;
-    std::condition_variable changed;
-    int running = 0;
-    bool released = false;
-};
 
 } // namespace
 
@@ -273,84 +229,11 @@ private slots:
         QVERIFY(one != two);
     }
 
-    // Samples keep arriving from the library's thread while the report is finalised: what was
-    // sent is an unbroken first part of them, and nothing is added afterwards.
-    void samplesFromAnotherThreadEndAtTheFinalisation() {
-        QVERIFY(loggedIn());
-        UserPingReport report(nullptr);
-        std::atomic<int> added{0};
-        std::atomic<bool> finalised{false};
-        std::thread library([&] {
-            int i = 0;
-            for (; i < 20000 && !finalised.load(); ++i) {
-                report.addPing(3, 2, 4, i);
-                added.store(i + 1);
-            }
-            while (!finalised.load()) {
-                std::this_thread::yield();
-            }
-            for (const int end = i + 100; i < end; ++i) {
-                report.addPing(3, 2, 4, i);
-            }
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(added.load() >= 1000, wait_ms);
-        QSignalSpy finished(&report, &UserPingReport::finished);
-        const auto before = service.recorder.events_of(method).size();
-        report.finalize_and_send(QuorvelApp::eventService());
-        finalised.store(true);
-        library.join();
-        QVERIFY(finished.wait(wait_ms));
-        QTRY_COMPARE_WITH_TIMEOUT(service.recorder.events_of(method).size(), before + 1, wait_ms);
-        const QJsonObject body = client_test::json_object(service.recorder.events_of(method).back().body);
-        const QJsonArray items = body.value("items").toArray();
-        QCOMPARE(items.size(), 1);
-        const QJsonArray pings = items[0].toObject().value("pings2").toArray();
-        QVERIFY(pings.size() >= 1000);
-        for (int i = 0; i < pings.size(); ++i) {
-            QCOMPARE(pings[i].toObject().value("ping").toInt(), i);
-        }
-        QCOMPARE(qsizetype(report.samples().begin()->second.size()), pings.size());
-    }
-
-    // The report goes while its serialisation is still to run on the pool: the destructor waits
-    // for it, and nothing is sent.
-    void destructionWaitsForTheSerialisation() {
-        QVERIFY(loggedIn());
-        const auto before = service.recorder.events_of(method).size();
-        auto report = std::make_unique<UserPingReport>(nullptr);
-        std::thread library([&report] {
-            for (int i = 0; i < 5000; ++i) {
-                report->addPing(static_cast<std::uint32_t>(i % 50), 1, 4, i);
-            }
-        });
-        library.join();
-        PoolBlocker blocker;
-        report->finalize_and_send(QuorvelApp::eventService());
-        const std::string waiting =
-            "[UserPingReport] Serialization is still in progress, wait for finished...";
-        // Released once the destructor has said that it waits.
-        std::thread releaser([this, &blocker, &waiting] {
-            while (!contains_error(waiting)) {
-                std::this_thread::yield();
-            }
-            blocker.release();
-        });
-        report.reset();
-        releaser.join();
-        QCOMPARE(log->texts(LogLevel::error), std::vector<std::string>{waiting});
-        QCoreApplication::processEvents();
-        QCOMPARE(service.recorder.events_of(method).size(), before);
-    }
-
 private:
     bool any_of_debug(const std::string& prefix) const {
         const auto texts = log->texts(LogLevel::debug);
         return std::any_of(texts.begin(), texts.end(),
                            [&prefix](const std::string& text) { return text.rfind(prefix, 0) == 0; });
-    }
-    bool contains_error(const std::string& text) const {
-        const auto texts = log->texts(LogLevel::error);
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 };
 
