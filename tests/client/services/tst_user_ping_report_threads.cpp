@@ -110,14 +110,18 @@ private slots:
             }
         });
         QTRY_VERIFY_WITH_TIMEOUT(added.load() >= 1000, wait_ms);
-        QSignalSpy serialized(&report, &UserPingReport::json_serialized);
+        // Taken on this thread: the body is emitted from the pool.
+        QList<QByteArray> serialized;
+        connect(
+            &report, &UserPingReport::json_serialized, this,
+            [&serialized](const QByteArray& data) { serialized.append(data); }, Qt::QueuedConnection);
         QSignalSpy finished(&report, &UserPingReport::finished);
         report.finalize_and_send(nullptr);
         finalised.store(true);
         library.join();
         QVERIFY(finished.wait(wait_ms));
-        QCOMPARE(serialized.size(), 1);
-        const QJsonObject body = QJsonDocument::fromJson(serialized.at(0).at(0).toByteArray()).object();
+        QTRY_COMPARE_WITH_TIMEOUT(serialized.size(), 1, wait_ms);
+        const QJsonObject body = QJsonDocument::fromJson(serialized.at(0)).object();
         const QJsonArray items = body.value("items").toArray();
         QCOMPARE(items.size(), 1);
         const QJsonArray pings = items[0].toObject().value("pings2").toArray();
