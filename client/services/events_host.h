@@ -9,14 +9,10 @@ namespace quorvel {
 // The service's events host, reached over HTTPS only; a build setting.
 inline constexpr const char* default_events_host = "events.quorvel.net";
 
-// The override of the option "eventservice" when it is a plain "host" or "host:port" (port
-// 1-65535): reports carry the account's token, so a value with a scheme, user part, path, query
-// or blank is refused rather than sent anywhere it could redirect them.
-[[nodiscard]] std::optional<QString> accepted_events_host(const QString& text);
-
-// The accepted "eventservice" value of the running application; none when the option is not
-// given, and none, logged as a warning under `tag` ("[EventService]", ...), when it is refused.
-// GUI thread (reads the running application's command line).
+// The value of the option "eventservice" of the running application when it is a plain
+// `host[:port]`: the reports carry the account's token, so a value that could send them anywhere
+// else is refused (a warning under `tag`, such as "[EventService]") and none is returned. None as
+// well when the option is not given. GUI thread.
 [[nodiscard]] std::optional<QString> events_host_override(const char* tag);
 
 } // namespace quorvel

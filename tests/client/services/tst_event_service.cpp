@@ -7,7 +7,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/login/account.h"
 #include "client/services/event_service.h"
-#include "client/services/events_host.h"
+#include "client/services/host_port.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/app/virtual_clock.h"
@@ -198,11 +198,7 @@ private slots:
     void eventserviceOverrideIsHostAndPortOnly() {
         QFETCH(QString, value);
         QFETCH(bool, accepted);
-        const auto result = quorvel::accepted_events_host(value);
-        QCOMPARE(result.has_value(), accepted);
-        if (accepted) {
-            QCOMPARE(*result, value);
-        }
+        QCOMPARE(quorvel::is_host_port(value), accepted);
     }
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvel {
+
+// Whether `text` names a server and nothing else: a host name or an IP address (IPv6 in brackets),
+// optionally followed by a colon and a port from 1 to 65535. No scheme, user, path, query or
+// blanks, so that a value given on the command line can only change where a request goes, never
+// what it carries or how it is secured.
+[[nodiscard]] bool is_host_port(const QString& text);
+
+} // namespace quorvel
