@@ -132,13 +132,13 @@ public:
     [[nodiscard]] const std::shared_ptr<DomainNameServer>& dnsServer() const noexcept { return dns_server; }
     // Made once the first remote configuration has arrived; null before.
     [[nodiscard]] DnsOverride* dnsOverride() const noexcept { return dns_override; }
-    // The analytics client of the logged-in session: made by onLoggedIn, dropped at logout; null
-    // outside that span. GUI thread.
-    [[nodiscard]] MixpanelClient* analyticsClient() const noexcept { return analytics_client; }
     // The running application's event-service client of the logged-in session: made by
     // onLoggedIn after the analytics client, dropped with the session objects; null without an
     // application or outside a session. GUI thread.
     [[nodiscard]] static EventService* eventService() noexcept;
+    // The analytics client of the logged-in session: made by onLoggedIn, dropped at logout; null
+    // outside that span. GUI thread.
+    [[nodiscard]] MixpanelClient* analyticsClient() const noexcept { return analytics_client; }
 
     // The connections' ping monitor: made at a login when the command line asks for it, dropped
     // at logout; null otherwise.

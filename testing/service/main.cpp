@@ -5,8 +5,7 @@
 // this machine as the initial data and the remote pings, answers the events poll with none and
 // the ping-for-games request with regions for the network's app (scriptable through its control
 // route, see testing/ping_for_games_service.h), the remote configuration with one that sets
-// nothing, or the file given, and the public-IP lookup with 127.0.0.1. Every report to its event
-// service is answered 200 "{}" and, with --print-events, printed as "event <method> <body>".
+// nothing, or the file given, and the public-IP lookup with 127.0.0.1.
 
 #include "testing/command_line.h"
 #include "testing/event_service_recorder.h"
@@ -117,6 +116,8 @@ int main(int argc, char** argv) {
         login.add_account({.email = account_email, .password = password});
         testing_support::ServerEventsService events;
         testing_support::GameRequestService game_requests;
+        // Every report to the event service is answered 200 "{}" and, with --print-events, printed
+        // as "event <method> <body>".
         testing_support::EventServiceRecorder reports([&arguments](const auto& event) {
             if (arguments.print_events) {
                 std::cout << "event " << event.method << " " << event.body << std::endl;
