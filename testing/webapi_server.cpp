@@ -96,6 +96,10 @@ struct WebApiServer::State {
                 found = routes.find(target.substr(0, target.find('?')));
             }
             if (found == routes.end()) {
+                const auto path = target.substr(0, target.find('?'));
+                found = routes.find(path.substr(0, path.rfind('/') + 1) + "*");
+            }
+            if (found == routes.end()) {
                 return not_found;
             }
             auto& route = found->second;

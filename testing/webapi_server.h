@@ -110,7 +110,8 @@ public:
     [[nodiscard]] std::uint16_t port() const noexcept;
 
     // Every later request to `target` (the whole target, or its path when no route has the
-    // whole target) gets this reply. Unscripted targets get 404.
+    // whole target) gets this reply. A target "/folder/*" stands for every path directly in that
+    // folder that has no route of its own. Unscripted targets get 404.
     void set_reply(const std::string& target, Reply reply);
     // The next request to `target` only gets this reply; queued replies go before the set one.
     void queue_reply(const std::string& target, Reply reply);

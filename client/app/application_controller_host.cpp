@@ -5,6 +5,7 @@
 #include "client/models/apps_model.h"
 #include "client/models/community_servers_model.h"
 #include "client/proxy/driver_detection.h"
+#include "client/services/event_service.h"
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
 #include "client/storage/apps_registry.h"
@@ -181,8 +182,8 @@ QString ApplicationControllerHost::portalApiUrl() const {
 }
 
 QString ApplicationControllerHost::eventService() const {
-    // There is no event service yet, in or out of a session.
-    return QString();
+    const EventService* events = QuorvelApp::eventService();
+    return events != nullptr ? events->host() : QString();
 }
 
 QWindow* ApplicationControllerHost::mainWindow() const {

@@ -56,6 +56,7 @@ struct Datacenters;
 class DiskStorage;
 class DomainNameServer;
 class DriverDetection;
+class EventService;
 class FastKeys;
 class GameOverlay;
 class GamePageNetworkInterfacesModel;
@@ -132,6 +133,10 @@ public:
     [[nodiscard]] const std::shared_ptr<DomainNameServer>& dnsServer() const noexcept { return dns_server; }
     // Made once the first remote configuration has arrived; null before.
     [[nodiscard]] DnsOverride* dnsOverride() const noexcept { return dns_override; }
+    // The running application's event-service client of the logged-in session: made by
+    // onLoggedIn after the analytics client, dropped with the session objects; null without an
+    // application or outside a session. GUI thread.
+    [[nodiscard]] static EventService* eventService() noexcept;
     // The analytics client of the logged-in session: made by onLoggedIn, dropped at logout; null
     // outside that span. GUI thread.
     [[nodiscard]] MixpanelClient* analyticsClient() const noexcept { return analytics_client; }
@@ -266,8 +271,8 @@ public:
     void setDriverDetection(std::shared_ptr<DriverDetection> detection);
     // What the "Restart needed" dialog's restart runs; empty: this platform's own, which only logs.
     void setComputerRestarter(std::function<void()> restarter);
-    // Receives the proxy's error reports for the event service; empty: there is no event service
-    // and the reports are skipped.
+    // Receives the proxy's error reports in place of the session's event service; empty: they go
+    // to the event service when one exists.
     void setEventErrorSink(std::function<void(const QString&)> sink);
 
     // Hands an app's finished session to the home page's last-session figures, which keep it.
@@ -482,6 +487,7 @@ private:
     FirstMeasurement first_measurement = FirstMeasurement::none;
     IconCache* icon_cache = nullptr;
     MixpanelClient* analytics_client = nullptr;
+    EventService* event_service = nullptr;
 
     // One run of redirection.
     std::shared_ptr<Proxy> proxy;

@@ -14,6 +14,7 @@
 #include "client/proxy/driver_detection.h"
 #include "client/proxy/proxy.h"
 #include "client/proxy/zombie_conn_closer.h"
+#include "client/services/event_service.h"
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
 #include "client/storage/apps_registry.h"
@@ -72,6 +73,8 @@ bool QuorvelApp::isDivertDriverAvailable(DivertDriver driver) {
 void QuorvelApp::sendEventError(const QString& text) {
     if (event_error_sink) {
         event_error_sink(text);
+    } else if (event_service != nullptr) {
+        event_service->sendError(text);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "client/proxy/game_redirector.h"
 #include "client/rules/parse_app_rules.h"
 #include "client/services/alerts_receiver.h"
+#include "client/services/event_service.h"
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
 #include "client/storage/app_preferences.h"
@@ -113,11 +114,21 @@ void QuorvelApp::onLoggedIn(const QString& session_id_) {
         QStringLiteral("%1 %2").arg(QSysInfo::prettyProductName(), QStringLiteral("64-bit")));
     analytics_client->addCommonProperty(QStringLiteral("client_version"),
                                         QString::fromLatin1(client_version));
+    // The reports carry this login's account and session, never an earlier one's.
+    if (event_service != nullptr) {
+        event_service->deleteLater();
+    }
+    event_service = new EventService(account(), session_id, this);
     if (ping_monitor == nullptr && has_cli_option(cli_option::enable_ping_monitoring)) {
         ping_monitor = new PingMonitor(this);
     }
     requestStats();
     emit loggedIn();
+}
+
+EventService* QuorvelApp::eventService() noexcept {
+    const QuorvelApp* app = instance();
+    return app != nullptr ? app->event_service : nullptr;
 }
 
 std::optional<CityRecord> QuorvelApp::findCity(std::int32_t id) const {

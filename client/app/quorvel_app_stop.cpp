@@ -23,6 +23,7 @@
 #include "client/proxy/proxy.h"
 #include "client/proxy/zombie_conn_closer.h"
 #include "client/services/alerts_receiver.h"
+#include "client/services/event_service.h"
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
 #include "client/shaper/traffic_shaper.h"
@@ -231,6 +232,7 @@ void QuorvelApp::releaseSessionObjects() {
     }
     stop_delete_later(alerts_receiver);
     stop_delete_later(analytics_client);
+    stop_delete_later(event_service);
     if (forced_logout_timer != nullptr) {
         forced_logout_timer->stop();
         stop_delete_later(forced_logout_timer);

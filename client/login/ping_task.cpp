@@ -76,8 +76,8 @@ bool PingTask::start() {
     try {
         report->start_time = std::chrono::steady_clock::now();
         if (!report->isFinalizing()) {
-            report->attributes.insert(QStringLiteral("smart_optimization"),
-                                      any_continent_set(options.allowed_continents));
+            report->json.insert(QStringLiteral("smart_optimization"),
+                                any_continent_set(options.allowed_continents));
         }
         options.user_data.pointer = link.get();
         options.on_ranges_defined = &PingTask::on_ranges_defined;
@@ -222,10 +222,10 @@ void PingTask::on_ranges_defined(std::size_t bridges, std::size_t pings_per_brid
                                  QUORVEL_USER_DATA user_data) {
     on_live_task<Link, PingTask>(user_data, "Cannot handle defined ranges: ", [&](PingTask& task) {
         post_to_gui_thread(&task, [task = &task, bridges, pings_per_bridge, threads] {
-            if (!task->report->isFinalizing()) {
-                task->report->attributes.insert(QStringLiteral("threads"), static_cast<int>(threads));
-                task->report->attributes.insert(QStringLiteral("pings_per_bridge"),
-                                                static_cast<int>(pings_per_bridge));
+            if (task->report != nullptr && !task->report->isFinalizing()) {
+                task->report->json.insert(QStringLiteral("threads"), static_cast<int>(threads));
+                task->report->json.insert(QStringLiteral("pings_per_bridge"),
+                                          static_cast<int>(pings_per_bridge));
             }
             emit task->ranges_defined(static_cast<int>(bridges), static_cast<int>(pings_per_bridge));
         });
@@ -241,8 +241,10 @@ void PingTask::on_continents_defined(libquorvel::Continents continents, QUORVEL_
 void PingTask::on_ping_measured(libquorvel::BridgeServerID bridge, std::uint8_t probe,
                                 std::uint8_t ip_version, libquorvel::Ping rtt, QUORVEL_USER_DATA user_data) {
     on_live_task<Link, PingTask>(user_data, "Cannot handle measured ping: ", [&](PingTask& task) {
-        task.report->addPing(static_cast<std::uint32_t>(bridge.value), probe, ip_version,
-                             static_cast<std::int32_t>(rtt));
+        if (task.report != nullptr) {
+            task.report->addPing(static_cast<std::uint32_t>(bridge.value), probe, ip_version,
+                                 static_cast<std::int32_t>(rtt));
+        }
     });
 }
 
@@ -289,21 +291,35 @@ void PingTask::complete(int error, const QUORVEL_PING_RATE_LIMIT_DETECTOR_STATIS
     const QPointer<PingTask> alive(this);
     emit done(error == 0 && !limit_reached);
     // A creator that deleted the task at once has taken the report with it.
-    if (alive.isNull() || !send_report || !report->canFinalize()) {
+    if (alive.isNull() || !send_report || report == nullptr || !report->canFinalize()) {
         return;
     }
     if (!report->isFinalizing() && statistic.total_attempts != 0) {
-        report->attributes.insert(QStringLiteral("ping_attempts__total"),
-                                  static_cast<qint64>(statistic.total_attempts));
-        report->attributes.insert(QStringLiteral("ping_attempts__success"),
-                                  static_cast<qint64>(statistic.successful_attempts));
+        report->json.insert(QStringLiteral("ping_attempts__total"),
+                            static_cast<qint64>(statistic.total_attempts));
+        report->json.insert(QStringLiteral("ping_attempts__success"),
+                            static_cast<qint64>(statistic.successful_attempts));
         if (statistic.limit_detected) {
-            report->attributes.insert(QStringLiteral("ratelimit_at"),
-                                      static_cast<qint64>(statistic.limit_detected_at));
+            report->json.insert(QStringLiteral("ratelimit_at"),
+                                static_cast<qint64>(statistic.limit_detected_at));
         }
     }
-    // The client has no event-service connection of its own yet; the report stays with the task.
-    log_error("Cannot send the report because event service is not defined");
+    const EventService* events = QuorvelApp::eventService();
+    if (events == nullptr) {
+        // The report stays with the task and goes with it.
+        log_error("Cannot send the report because event service is not defined");
+        return;
+    }
+    // The report outlives the task: it is sent from the application object and deletes itself
+    // once done. The run has ended, so no sample comes for it any more.
+    UserPingReport* sent = nullptr;
+    {
+        const std::lock_guard lock(link->mutex);
+        sent = std::exchange(report, nullptr);
+    }
+    connect(sent, &UserPingReport::finished, sent, &QObject::deleteLater);
+    sent->setParent(QuorvelApp::instance());
+    sent->finalize_and_send(events);
 }
 
 } // namespace quorvel

@@ -35,6 +35,7 @@ public:
     // Whether the library's run began; every false answer has emitted done(false) first. GUI thread.
     bool start();
 
+    // The run's report; null once it has been handed to the event service.
     [[nodiscard]] UserPingReport* userPingReport() const noexcept { return report; }
 
     // Bridges to ping, empty for every bridge of the map; start moves them out.

@@ -11,6 +11,7 @@
 
 #include "testing/analytics_service.h"
 #include "testing/command_line.h"
+#include "testing/event_service_recorder.h"
 #include "testing/game_request_service.h"
 #include "testing/initial_data_service.h"
 #include "testing/ip_lookup_service.h"
@@ -44,6 +45,7 @@ struct Arguments {
     std::string address = "127.0.0.1";
     std::uint16_t port = 0;
     bool quiet = false;
+    bool print_events = false;
     // Empty: the network's own rules.
     std::string app_rules;
     // Empty: a configuration that sets nothing.
@@ -94,6 +96,7 @@ po::options_description describe(Arguments& out) {
         "loopback address to listen on");
     add("port", po::value(&out.port)->default_value(out.port), "port to listen on; 0 picks a free one");
     add("quiet", po::bool_switch(&out.quiet), "do not print each request");
+    add("print-events", po::bool_switch(&out.print_events), "print the body of each event-service report");
     add("app-rules", po::value(&out.app_rules),
         "test networks only: the proxy rules of the network's app, in place of its own");
     add("remote-config", po::value(&out.remote_config),
@@ -130,6 +133,13 @@ int main(int argc, char** argv) {
         login.add_account({.email = account_email, .password = password});
         testing_support::ServerEventsService events;
         testing_support::GameRequestService game_requests;
+        // Every report to the event service is answered 200 "{}" and, with --print-events, printed
+        // as "event <method> <body>".
+        testing_support::EventServiceRecorder reports([&arguments](const auto& event) {
+            if (arguments.print_events) {
+                std::cout << "event " << event.method << " " << event.body << std::endl;
+            }
+        });
         testing_support::RemoteConfigService remote_config;
         testing_support::AnalyticsService analytics;
         if (!arguments.remote_config.empty()) {
@@ -142,6 +152,7 @@ int main(int argc, char** argv) {
         login.install(server);
         events.install(server);
         game_requests.install(server);
+        reports.install(server);
         ping_for_games.install(server);
         remote_config.install(server);
         analytics.install(server);

@@ -44,6 +44,8 @@ public:
             }
             printed += QString::fromUtf8(process.readAllStandardOutput());
         }
+        // What followed the start lines in the same read.
+        later_output = printed.mid(account_line.match(printed).capturedEnd());
         port = static_cast<std::uint16_t>(port_line.match(printed).captured(1).toUInt());
         const auto account = account_line.match(printed);
         email = account.captured(1).toStdString();
@@ -60,6 +62,17 @@ public:
         return data_dir.filePath(QStringLiteral("ca.pem")).toStdString();
     }
 
+    // The lines the stand-in printed after its start, up to now, such as the reports of
+    // "--print-events". Read here rather than by an event loop: the stand-in may have been
+    // started before the application object.
+    [[nodiscard]] QStringList printed_lines() {
+        while (process.waitForReadyRead(0)) {
+            later_output += QString::fromUtf8(process.readAllStandardOutput());
+        }
+        later_output += QString::fromUtf8(process.readAllStandardOutput());
+        return later_output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
     std::uint16_t port = 0;
     std::string email;
     std::string password;
@@ -67,6 +80,7 @@ public:
 private:
     QTemporaryDir data_dir;
     QProcess process;
+    QString later_output;
 };
 
 // A client base whose I/O thread runs and whose library session is not started.

@@ -221,7 +221,7 @@ private slots:
         QVERIFY(!task.start());
         QVERIFY(task.options.has_rate_limit_threshold);
         QCOMPARE(task.options.rate_limit_threshold, std::size_t{40});
-        QCOMPARE(task.userPingReport()->attributes.value("smart_optimization").toBool(), true);
+        QCOMPARE(task.userPingReport()->json.value("smart_optimization").toBool(), true);
         QVERIFY(task.userPingReport()->start_time.has_value());
     }
 
@@ -280,7 +280,7 @@ private slots:
         QTRY_VERIFY(seen.entries.contains("done 0") || seen.entries.contains("done 1"));
         QCOMPARE(seen.entries, signalsSeen);
 
-        const QJsonObject& attributes = task->userPingReport()->attributes;
+        const QJsonObject& attributes = task->userPingReport()->json;
         QStringList written = attributes.keys();
         written.sort();
         keys.sort();
@@ -296,9 +296,11 @@ private slots:
             "Cannot send the report because event service is not defined"};
         QCOMPARE(log->texts(quorvel::LogLevel::error), sendTried ? send_line : std::vector<std::string>{});
         const auto samples = task->userPingReport()->samples();
+        using Report = quorvel::UserPingReport;
         QCOMPARE(samples.size(), std::size_t(pinged ? 1 : 0));
         if (pinged) {
-            QCOMPARE(samples[0], (quorvel::UserPingReport::Sample{7, 2, 4, 31}));
+            QCOMPARE(samples.begin()->first, (Report::PingKey{7, 2}));
+            QCOMPARE(samples.begin()->second, (Report::Samples{Report::PingSample{4, 31}}));
         }
     }
 
@@ -363,9 +365,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!seen.entries.isEmpty() && seen.entries.back().startsWith("done"), 30000);
         QCOMPARE(seen.entries, (QStringList{"ranges 2 1", "done 1"}));
         std::set<std::uint32_t> measured;
-        for (const auto& sample : task.userPingReport()->samples()) {
-            QCOMPARE(sample.probe, std::uint32_t{2});
-            measured.insert(sample.bridge);
+        for (const auto& [key, samples] : task.userPingReport()->samples()) {
+            QCOMPARE(key.protocol, std::uint32_t{2});
+            measured.insert(key.bridge);
         }
         QCOMPARE(measured, (std::set<std::uint32_t>{1, 2}));
     }
