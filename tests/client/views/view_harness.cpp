@@ -1,6 +1,7 @@
 #include "view_harness.h"
 
 #include "client/app/build_info.h"
+#include "fixture_apps_model.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -114,6 +115,7 @@ void ViewTestSetup::applicationAvailable() {
         qmlRegisterSingletonType(QUrl::fromLocalFile(QDir(fakesDir).filePath(QString::fromLatin1(fake.file))),
                                  fake.uri, 1, 0, fake.name);
     }
+    qmlRegisterType<FixtureAppsModel>("AppsModel", 1, 0, "AppsModel");
     // The real version, as the views show it.
     qmlRegisterSingletonType<BuildInfo>("BuildInfo", 1, 0, "BuildInfo",
                                         [](QQmlEngine*, QJSEngine*) -> QObject* {
