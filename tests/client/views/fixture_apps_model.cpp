@@ -17,16 +17,11 @@ struct FixtureApp {
 
 // Unsorted on purpose; "tactical" is only a tag, and "Harbor" is in two names.
 constexpr FixtureApp fixture_apps[] = {
-    {107, "Iron Siege", "Game", "shooter tactical"},
-    {101, "Arcane Arena", "Game", "moba"},
-    {108, "Jade Launcher", "Launcher", "store"},
-    {102, "Battle Harbor", "Game", "naval shooter"},
-    {104, "Dune Raiders", "Game", "survival"},
-    {110, "Lumen Browser", "Browser", "web"},
-    {103, "Cloud Racers", "Game", "racing"},
-    {105, "Echo Voice", "Voice", "chat"},
-    {109, "Kite Harbor", "Emulator", "retro"},
-    {106, "Galaxy Drift", "Streaming", "space"},
+    {107, "Iron Siege", "Game", "shooter tactical"}, {101, "Arcane Arena", "Game", "moba"},
+    {108, "Jade Launcher", "Launcher", "store"},     {102, "Battle Harbor", "Game", "naval shooter"},
+    {104, "Dune Raiders", "Game", "survival"},       {110, "Lumen Browser", "Browser", "web"},
+    {103, "Cloud Racers", "Game", "racing"},         {105, "Echo Voice", "Voice", "chat"},
+    {109, "Kite Harbor", "Emulator", "retro"},       {106, "Galaxy Drift", "Streaming", "space"},
 };
 
 } // namespace

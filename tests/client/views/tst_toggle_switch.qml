@@ -17,7 +17,7 @@ TestCase {
         width: 640
         height: 420
         visible: true
-        color: "#111317"
+        color: "#0B0C0F"
     }
 
     FakeAsyncController {
