@@ -4,6 +4,7 @@ import QtQuick.Window
 import QtTest
 import quorvel
 import "fakes"
+import "qrc:/qt/qml/quorvel/content/Scripts.js" as Scripts
 
 TestCase {
     id: testCase
@@ -474,6 +475,25 @@ TestCase {
         mouseClick(part(bar, "searchIconButton"))
         verify(close.visible)
         compare(tracked("topbar_search_client"), 2)
+    }
+
+    function test_scripts_data() {
+        return [
+            { "tag": "library", "page": "GamesLibrary", "key": "library", "category": "Game", "label": "Game" },
+            { "tag": "region selection", "page": "RegionSelection", "key": "region_selection", "category": "Emulator",
+                "label": "Emulator" },
+            { "tag": "community servers", "page": "CommunityServers", "key": "CommunityServers",
+                "category": "Streaming", "label": "Streaming" },
+            { "tag": "unknown page and category", "page": "Login", "key": undefined, "category": "game",
+                "label": undefined },
+            { "tag": "inherited names are no keys", "page": "toString", "key": undefined, "category": "constructor",
+                "label": undefined },
+        ]
+    }
+    function test_scripts(data) {
+        pagesLoader.currentPage = data.page
+        compare(Scripts.getCurrentPage(), data.key)
+        compare(Scripts.getCategories(data.category), data.label)
     }
 
     function test_screenshots_data() {

@@ -22,22 +22,18 @@ function getCurrentPage() {
     return Object.prototype.hasOwnProperty.call(pageKeys, page) ? pageKeys[page] : undefined
 }
 
+// The category keys of the apps and their labels, translated when read.
+const categoryLabels = {
+    "Game": QT_TR_NOOP("Game"),
+    "Browser": QT_TR_NOOP("Browser"),
+    "Voice": QT_TR_NOOP("Voice"),
+    "Launcher": QT_TR_NOOP("Launcher"),
+    "Streaming": QT_TR_NOOP("Streaming"),
+    "Emulator": QT_TR_NOOP("Emulator")
+}
+
 // The translated label of an app's category key; undefined for an unknown key.
 function getCategories(category) {
-    switch (category) {
-    case "Game":
-        return qsTr("Game")
-    case "Browser":
-        return qsTr("Browser")
-    case "Voice":
-        return qsTr("Voice")
-    case "Launcher":
-        return qsTr("Launcher")
-    case "Streaming":
-        return qsTr("Streaming")
-    case "Emulator":
-        return qsTr("Emulator")
-    default:
-        return undefined
-    }
+    return Object.prototype.hasOwnProperty.call(categoryLabels, category) ? qsTr(categoryLabels[category])
+                                                                          : undefined
 }

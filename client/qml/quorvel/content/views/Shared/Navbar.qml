@@ -397,10 +397,12 @@ Rectangle {
                                 snapMode: ScrollBar.SnapAlways
                             }
 
-                            onCountChanged: {
-                                if (appsModel.rowCount() > 0)
-                                    positionViewAtIndex(0, ListView.Beginning)
-                            }
+                            // Once the list has taken in the change: positioning it while it is
+                            // still creating rows cancels rows it is creating.
+                            onCountChanged: Qt.callLater(() => {
+                                                             if (appsModel.rowCount() > 0)
+                                                                 listView.positionViewAtIndex(0, ListView.Beginning)
+                                                         })
 
                             delegate: Rectangle {
                                 id: resultRow
