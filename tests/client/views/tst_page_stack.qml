@@ -54,7 +54,7 @@ TestCase {
 
     function confirmationButton(name) {
         tryVerify(() => part("dialogConfirmation").item !== null && part("dialogConfirmation").item.opened)
-        const button = ViewHarness.find(part("dialogConfirmation").item.contentItem, name)
+        const button = ViewHarness.find(part("dialogConfirmation").item, name)
         verify(button !== null, "the confirmation has " + name)
         return button
     }

@@ -2,6 +2,7 @@
 
 #include "client/app/build_info.h"
 #include "client/ping/rtt_chart_controller.h"
+#include "fixture_apps_model.h"
 #include "scripted_samples_generator.h"
 
 #include <QDir>
@@ -120,6 +121,7 @@ void ViewTestSetup::applicationAvailable() {
     qRegisterMetaType<RTT_SamplesGenerator*>("RTT_SamplesGenerator*");
     qmlRegisterType<RttChartController>("RttChartController", 1, 0, "RttChartController");
     qmlRegisterType<ScriptedSamplesGenerator>("ScriptedSamples", 1, 0, "ScriptedSamplesGenerator");
+    qmlRegisterType<FixtureAppsModel>("AppsModel", 1, 0, "AppsModel");
     // The real version, as the views show it.
     qmlRegisterSingletonType<BuildInfo>("BuildInfo", 1, 0, "BuildInfo",
                                         [](QQmlEngine*, QJSEngine*) -> QObject* {

@@ -194,6 +194,7 @@ Window {
             property var nextPageName
             active: false
             sourceComponent: ModalComponentSetRoutesConfirmation {}
+            onLoaded: item.open()
         }
         Connections {
             target: dialogConfirmation.item

@@ -14,6 +14,12 @@ FakeObject {
     property bool winDivertRunning: false
     property string divertDriver: "nfsdk"
     property int numCommunityServers: 0
+    // How the proxy answers: whether a start succeeds, whether a stop asks first (connections
+    // exist), and the state of a stop's question and of a stop not yet reported.
+    property bool startSucceeds: true
+    property bool stopAsks: false
+    property bool stopQuestionOpen: false
+    property bool stopPending: false
     // Every stored window-size preset, in order.
     property var windowSizeWrites: []
     // What getAbsCursorPos reports: the tests move the cursor by setting it.
@@ -48,6 +54,39 @@ FakeObject {
         numCommunityServers = 0
         defaultLastSession.reset()
         lastSessionData = defaultLastSession
+        startSucceeds = true
+        stopAsks = false
+        stopQuestionOpen = false
+        stopPending = false
+    }
+
+    function startProxy() {
+        record("startProxy", arguments)
+        if (!startSucceeds)
+            return false
+        proxyRunning = true
+        return true
+    }
+    function stopProxy() {
+        record("stopProxy", arguments)
+        if (!proxyRunning)
+            return
+        if (stopAsks) {
+            stopQuestionOpen = true
+            return
+        }
+        stopPending = true
+    }
+    // The user's answer to the stop's question.
+    function answerStopQuestion(accepted) {
+        stopQuestionOpen = false
+        if (accepted)
+            stopPending = true
+    }
+    // The application's report that redirection has stopped.
+    function reportStopped() {
+        stopPending = false
+        proxyRunning = false
     }
 
     function isShortcutsEnabled() {

@@ -31,6 +31,10 @@ Dialog {
     // The texts' format. Automatic draws markup (bold, colours, links) in the program's own texts;
     // text that comes from outside the program is shown with Text.PlainText.
     property int textFormat: Text.AutoText
+    // The buttons' object names, for the dialogs whose users look their buttons up by a name of
+    // their own.
+    property string leftButtonName: "leftButton"
+    property string rightButtonName: "rightButton"
 
     // From the texts, not from the items' visibility, which reads false while the dialog is closed
     // and would lay out a reopened dialog by its closed state.
@@ -235,7 +239,7 @@ Dialog {
 
             Button {
                 id: leftButton
-                objectName: "leftButton"
+                objectName: dialog.leftButtonName
                 visible: !asyncReset.loadIndicator.visible && dialog.buttonLeftText !== ""
                 text: dialog.buttonLeftText
                 focus: dialog.isLeftButtonFocused
@@ -272,7 +276,7 @@ Dialog {
 
             Button {
                 id: rightButton
-                objectName: "rightButton"
+                objectName: dialog.rightButtonName
                 visible: !asyncReset.loadIndicator.visible && dialog.buttonRightText !== ""
                 enabled: !dialog.isRightButtonLoading
                 text: dialog.buttonRightText
