@@ -339,8 +339,11 @@ TestCase {
         compare(popup(bar).visible, data.open)
         compare(part(bar, "closeIconButton").visible, data.open)
         if (data.names !== undefined) {
-            waitForRendering(stage.contentItem)
-            compare(results(bar), data.names)
+            // The list re-fills after the last key; a loaded machine may still show an earlier
+            // filter's rows.
+            const expected = JSON.stringify(data.names)
+            tryVerify(() => JSON.stringify(results(bar)) === expected, 5000,
+                      "the rows " + expected + ", not " + JSON.stringify(results(bar)))
         }
     }
 

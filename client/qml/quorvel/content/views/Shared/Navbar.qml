@@ -399,8 +399,9 @@ Rectangle {
 
                             // Once the list has taken in the change: positioning it while it is
                             // still creating rows cancels rows it is creating.
+                            // The bar may be gone by then (a page change), and its model with it.
                             onCountChanged: Qt.callLater(() => {
-                                                             if (appsModel.rowCount() > 0)
+                                                             if (appsModel && appsModel.rowCount() > 0)
                                                                  listView.positionViewAtIndex(0, ListView.Beginning)
                                                          })
 
