@@ -2,6 +2,8 @@
 // restart, its driver errors and the multi-internet switch. A proxy over an engine that only
 // records serves the branch tables; the real engine on the simulated drivers serves the restart.
 #include <QSignalSpy>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
@@ -18,6 +20,7 @@
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/winpk_filter_thread.h"
+#include "client/services/mixpanel_client.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
 #include "driver_support.h"
@@ -409,6 +412,7 @@ private slots:
         QTest::addColumn<std::vector<int>>("engines");
         QTest::addColumn<bool>("running");
         QTest::addColumn<QString>("stored_after");
+        // The driver the "firewall_block" analytics event names; empty when no such event is queued.
         QTest::addColumn<QString>("analytics");
         QTest::newRow("driver not loaded")
             << "winpkf" << true << false << std::vector{0} << QStringList{"WinpkFilter is not loaded"}
@@ -418,22 +422,22 @@ private slots:
             << "winpkf" << true << true << std::vector{1}
             << QStringList{"Firewall blocks Proxy (winpktfilter)"} << QStringList{}
             << QStringList{firewall_switch_text} << std::vector{0, 1} << true << "nfsdk"
-            << "firewall_block (driver=winpktfilter";
+            << "winpktfilter";
         QTest::newRow("firewall after a bad-driver fallback")
             << "nfsdk" << true << true << std::vector{2, 1} << QStringList{"Bad driver version"}
             << QStringList{"Proxy", "Proxy is inactive"} << QStringList{"Firewall blocked Quorvel."}
             << std::vector{1, 0} << true << "winpkf"
-            << "firewall_block (driver=winpktfilter";
+            << "winpktfilter";
         QTest::newRow("firewall on the packet filter alone")
             << "winpkf" << true << false << std::vector{1} << QStringList{}
             << QStringList{"Proxy is inactive"} << QStringList{"Firewall blocked Quorvel."} << std::vector{0}
             << true << "winpkf"
-            << "firewall_block (driver=winpktfilter";
+            << "winpktfilter";
         QTest::newRow("firewall on the flow filter")
             << "nfsdk" << false << true << std::vector{1} << QStringList{"Firewall blocks Proxy (nfsdk)"}
             << QStringList{"Proxy is inactive"} << QStringList{"Firewall blocked Quorvel."} << std::vector{1}
             << true << "nfsdk"
-            << "firewall_block (driver=nfsdk";
+            << "nfsdk";
         QTest::newRow("bad driver version without the packet filter")
             << "nfsdk" << false << true << std::vector{2} << QStringList{"Bad driver version"}
             << QStringList{"Proxy"} << QStringList{} << std::vector{1} << false << "nfsdk"
@@ -475,11 +479,13 @@ private slots:
         QCOMPARE(modes, engines);
         QCOMPARE(harness.app.hasProxy(), running);
         QCOMPARE(stored_method(harness), stored_after);
-        if (analytics.isEmpty()) {
-            QVERIFY(!logged("firewall_block"));
-        } else {
-            QVERIFY(logged(analytics.toStdString()));
+        QStringList blocked;
+        for (const auto& queued : harness.app.analyticsClient()->queuedEvents()) {
+            if (queued.toObject().value("name").toString() == u"firewall_block") {
+                blocked << queued.toObject().value("props").toObject().value("driver").toString();
+            }
         }
+        QCOMPARE(blocked, analytics.isEmpty() ? QStringList{} : QStringList{analytics});
     }
 
     void anUnknownErrorCodeThrows() {
