@@ -57,6 +57,7 @@ class DiskStorage;
 class DomainNameServer;
 class DriverDetection;
 class FastKeys;
+class FirewallDetector;
 class GameOverlay;
 class GamePageNetworkInterfacesModel;
 class IconCache;
@@ -262,6 +263,11 @@ public:
     void setDriverDetection(std::shared_ptr<DriverDetection> detection);
     // What the "Restart needed" dialog's restart runs; empty: this platform's own, which only logs.
     void setComputerRestarter(std::function<void()> restarter);
+    // What the packet-filter capture makes its firewall detector with; the diagnostics' own
+    // unless set, empty: the capture tests no firewall.
+    using FirewallDetectors = std::function<FirewallDetector*(std::uint16_t local_tcp_port)>;
+    void setFirewallDetectors(FirewallDetectors detectors);
+    [[nodiscard]] const FirewallDetectors& firewallDetectors() const noexcept { return firewall_detectors; }
     // Receives the proxy's error reports for the event service; empty: there is no event service
     // and the reports are skipped.
     void setEventErrorSink(std::function<void(const QString&)> sink);
@@ -497,6 +503,7 @@ private:
     std::shared_ptr<DriverDetection> driver_detection;
     std::function<void()> computer_restarter;
     std::function<void(const QString&)> event_error_sink;
+    FirewallDetectors firewall_detectors;
 
     bool closing = false;
 
