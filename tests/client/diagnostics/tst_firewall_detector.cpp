@@ -4,16 +4,14 @@
 // it is the first standard header it reads.
 #include "client/diagnostics/firewall_detector.h"
 #include "client/proxy/winpk_filter_adapter.h"
-#include "client/shaper/traffic_shaper.h"
 #include "platform/sim_packet_driver.h"
 #include "tests/client/app/test_support.h"
-#include "tests/client/proxy/capture_engine_support.h"
+#include "tests/client/diagnostics/detector_engine.h"
 #include "tests/client/proxy/reference_checksum.h"
 
 #include <QUdpSocket>
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -334,40 +332,8 @@ private slots:
     void engineReportsTheSilenceOfTheLocalServer() {
         QFETCH(bool, serverAnswers);
         const AdapterHandle adapter = sim->add_adapter("Ethernet", internet_mac);
-        auto env = capture_test::environment({});
-        quorvel::TrafficShaper shaper;
-        env.traffic_shaper = &shaper;
-        env.packet_driver = [this]() -> std::shared_ptr<platform::PacketDriver> { return sim; };
-        env.firewall_test_host = QStringLiteral("127.0.0.1");
-        // The engine hands its detector back to this thread for deletion when it goes.
-        QPointer<quorvel::FirewallDetector> made;
-        env.firewall_detector =
-            [&made, make = quorvel::make_firewall_detector_factory(options())](std::uint16_t port) {
-                made = make(port);
-                return made.data();
-            };
-        auto engine = std::make_shared<quorvel::WinpkFilterThread>(
-            quorvel::WinpkFilterThread::mode_packet_filter,
-            std::make_shared<quorvel::ProtocolControlBlocks>(), std::move(env));
-        engine->set_tcp_server_ports(local_port, local_port + 1);
-        engine->set_udp_server_port(local_port + 2);
-        std::mutex mutex;
-        std::vector<quorvel::ProxyErrorCode> errors;
-        QObject::connect(
-            engine.get(), &quorvel::WinpkFilterThread::specific_error_occurred, engine.get(),
-            [&](quorvel::ProxyErrorCode code) {
-                const std::lock_guard lock(mutex);
-                errors.push_back(code);
-            },
-            Qt::DirectConnection);
-        const auto stop = qScopeGuard([&] {
-            engine->stop(true);
-            const std::weak_ptr<quorvel::WinpkFilterThread> weak = engine;
-            engine.reset();
-            QTRY_VERIFY_WITH_TIMEOUT(weak.expired(), 20000);
-            QTRY_VERIFY_WITH_TIMEOUT(made.isNull(), 20000);
-        });
-        QVERIFY(engine->start());
+        firewall_test::DetectorEngine engine(sim, QStringLiteral("127.0.0.1"), local_port, options());
+        QVERIFY(engine.start());
         QTRY_COMPARE_WITH_TIMEOUT(sim->delivered_to_stack().size(), std::size_t(1), 20000);
         if (serverAnswers) {
             // Any segment from the local server's port counts, here one to a public address.
@@ -388,10 +354,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             contains(log->texts(serverAnswers ? LogLevel::debug : LogLevel::warning), line), 20000);
         QCoreApplication::processEvents();
-        const std::lock_guard lock(mutex);
-        QCOMPARE(errors, serverAnswers ? std::vector<quorvel::ProxyErrorCode>{}
-                                       : std::vector<quorvel::ProxyErrorCode>{
-                                             quorvel::ProxyErrorCode::FirewallBlocked});
+        QCOMPARE(engine.reported(), serverAnswers ? std::vector<quorvel::ProxyErrorCode>{}
+                                                  : std::vector<quorvel::ProxyErrorCode>{
+                                                        quorvel::ProxyErrorCode::FirewallBlocked});
     }
 
 private:

@@ -6,20 +6,16 @@
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
-#include "client/diagnostics/firewall_detector.h"
-#include "client/proxy/winpk_filter_thread.h"
-#include "client/shaper/traffic_shaper.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
-#include "tests/client/proxy/capture_engine_support.h"
+#include "tests/client/diagnostics/detector_engine.h"
 
 #include <QTcpServer>
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -50,47 +46,16 @@ class FirewallDetectorTunTest : public QObject {
     std::shared_ptr<platform::TunPairPacketDriver> driver;
     std::unique_ptr<CaptureNetwork> network;
     std::string nft;
-    quorvel::TrafficShaper shaper;
 
     // One capture run with its own detector; whether it reported the firewall error, once the
     // detector has come to its verdict.
     bool firewall_reported(std::uint16_t server_port, bool& decided) {
-        auto env = capture_test::environment({});
-        env.traffic_shaper = &shaper;
-        env.packet_driver = [shared = driver]() -> std::shared_ptr<platform::PacketDriver> { return shared; };
-        env.firewall_test_host = QString::fromUtf8(testing_support::capture_echo_ipv4);
         quorvel::SynFirewallDetector::Options options;
         options.verdict_delay = std::chrono::milliseconds(500);
-        // The engine hands its detector back to this thread for deletion when it goes.
-        QPointer<quorvel::FirewallDetector> made;
-        env.firewall_detector =
-            [&made, make = quorvel::make_firewall_detector_factory(options)](std::uint16_t port) {
-                made = make(port);
-                return made.data();
-            };
-        auto engine = std::make_shared<quorvel::WinpkFilterThread>(
-            quorvel::WinpkFilterThread::mode_packet_filter,
-            std::make_shared<quorvel::ProtocolControlBlocks>(), std::move(env));
-        engine->set_tcp_server_ports(server_port, server_port);
-        engine->set_udp_server_port(server_port);
-        std::mutex mutex;
-        int reports = 0;
-        QObject::connect(
-            engine.get(), &quorvel::WinpkFilterThread::specific_error_occurred, engine.get(),
-            [&](quorvel::ProxyErrorCode code) {
-                const std::lock_guard lock(mutex);
-                reports += code == quorvel::ProxyErrorCode::FirewallBlocked ? 1 : 0;
-            },
-            Qt::DirectConnection);
-        const auto stop = qScopeGuard([&] {
-            engine->stop(true);
-            const std::weak_ptr<quorvel::WinpkFilterThread> weak = engine;
-            engine.reset();
-            QTRY_VERIFY_WITH_TIMEOUT(weak.expired(), 20000);
-            QTRY_VERIFY_WITH_TIMEOUT(made.isNull(), 20000);
-        });
-        if (!engine->start()) {
-            decided = false;
+        firewall_test::DetectorEngine engine(driver, QString::fromUtf8(testing_support::capture_echo_ipv4),
+                                             server_port, options);
+        decided = false;
+        if (!engine.start()) {
             return false;
         }
         decided = QTest::qWaitFor(
@@ -106,8 +71,8 @@ class FirewallDetectorTunTest : public QObject {
             },
             30000);
         QCoreApplication::processEvents();
-        const std::lock_guard lock(mutex);
-        return reports == 1;
+        return engine.reported() ==
+               std::vector<quorvel::ProxyErrorCode>{quorvel::ProxyErrorCode::FirewallBlocked};
     }
 
 private slots:
