@@ -11,4 +11,11 @@ std::string add_firewall_rule(std::string_view rule_name, std::string_view progr
     return line;
 }
 
+std::string remove_firewall_rule(std::string_view rule_name) {
+    std::string line = "Firewall rule \"";
+    line.append(rule_name);
+    line.append("\" is not removed: firewall rules have no effect on this platform");
+    return line;
+}
+
 } // namespace platform

@@ -10,4 +10,8 @@ namespace platform {
 // caller logs at Info to say so.
 [[nodiscard]] std::string add_firewall_rule(std::string_view rule_name, std::string_view program_path);
 
+// Deletes every rule of that name in both directions. Likewise nothing to run here; returns the
+// line to log at Info.
+[[nodiscard]] std::string remove_firewall_rule(std::string_view rule_name);
+
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "client/app/pool_task.h"
 #include "client/apps/datacenter.h"
 #include "client/diagnostics/diagnostics.h"
+#include "client/diagnostics/firewall_detector.h"
 #include "client/login/account.h"
 #include "client/models/apps_model.h"
 #include "client/models/community_servers_model.h"
@@ -67,7 +68,8 @@ void apply_routing_settings(DiskStorage& storage, libquorvel::API& api) {
 
 QuorvelApp::QuorvelApp(int& argc, char** argv, const CommandLineInterface& options)
     : QApplication(argc, argv)
-    , commandLine(&options) {
+    , commandLine(&options)
+    , firewall_detectors(make_firewall_detector_factory()) {
     connect(
         this, &QCoreApplication::aboutToQuit, this,
         [this] {

@@ -58,6 +58,7 @@ class DomainNameServer;
 class DriverDetection;
 class EventService;
 class FastKeys;
+class FirewallDetector;
 class GameOverlay;
 class GamePageNetworkInterfacesModel;
 class IconCache;
@@ -271,6 +272,11 @@ public:
     void setDriverDetection(std::shared_ptr<DriverDetection> detection);
     // What the "Restart needed" dialog's restart runs; empty: this platform's own, which only logs.
     void setComputerRestarter(std::function<void()> restarter);
+    // What the packet-filter capture makes its firewall detector with; the diagnostics' own
+    // unless set, empty: the capture tests no firewall.
+    using FirewallDetectors = std::function<FirewallDetector*(std::uint16_t local_tcp_port)>;
+    void setFirewallDetectors(FirewallDetectors detectors);
+    [[nodiscard]] const FirewallDetectors& firewallDetectors() const noexcept { return firewall_detectors; }
     // Receives the proxy's error reports in place of the session's event service; empty: they go
     // to the event service when one exists.
     void setEventErrorSink(std::function<void(const QString&)> sink);
@@ -510,6 +516,7 @@ private:
     std::shared_ptr<DriverDetection> driver_detection;
     std::function<void()> computer_restarter;
     std::function<void(const QString&)> event_error_sink;
+    FirewallDetectors firewall_detectors;
 
     bool closing = false;
 

@@ -58,6 +58,10 @@ void QuorvelApp::setComputerRestarter(std::function<void()> restarter) {
     computer_restarter = std::move(restarter);
 }
 
+void QuorvelApp::setFirewallDetectors(FirewallDetectors detectors) {
+    firewall_detectors = std::move(detectors);
+}
+
 void QuorvelApp::setEventErrorSink(std::function<void(const QString&)> sink) {
     event_error_sink = std::move(sink);
 }

@@ -44,4 +44,8 @@ std::string format_mac_address(const MacAddress& bytes) {
     return text;
 }
 
+std::string mac_address_to_string(const MacAddress& bytes) {
+    return format_mac_address(bytes);
+}
+
 } // namespace quorvel

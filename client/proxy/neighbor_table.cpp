@@ -20,6 +20,7 @@ QList<NeighborTable::Interface> NeighborTable::system_interfaces() {
         Interface entry;
         entry.hardware_address = system.hardwareAddress();
         entry.loopback = system.flags().testFlag(QNetworkInterface::IsLoopBack);
+        entry.name = system.name();
         for (const auto& address : system.addressEntries()) {
             entry.addresses.append(address.ip());
         }

@@ -22,6 +22,8 @@ public:
         // The loopback interface has no hardware address of its own (the system may show zeros).
         bool loopback = false;
         QList<QHostAddress> addresses;
+        // The system's name of the interface.
+        QString name;
     };
     using InterfaceList = std::function<QList<Interface>()>;
 

@@ -77,6 +77,7 @@ WinpkFilterThread::Environment WinpkFilterThread::application_environment() {
     }
     environment.client_base = application->clientBase();
     environment.traffic_shaper = application->trafficShaper();
+    environment.firewall_detector = application->firewallDetectors();
     if (const DiskStorage* storage = application->diskStorage()) {
         environment.firewall_test_host = storage->packet_redirection.firewall_test_host.get().toString();
     }

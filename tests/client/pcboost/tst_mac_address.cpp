@@ -53,6 +53,25 @@ private slots:
             QCOMPARE(bytes, (MacAddress{1, 2, 3, 4, 5, 6}));
         }
     }
+
+    void setAddresses_data() {
+        QTest::addColumn<MacAddress>("bytes");
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("all zero") << MacAddress{} << false << "00:00:00:00:00:00";
+        QTest::newRow("last byte only") << MacAddress{0, 0, 0, 0, 0, 1} << true << "00:00:00:00:00:01";
+        QTest::newRow("first byte only") << MacAddress{0x80, 0, 0, 0, 0, 0} << true << "80:00:00:00:00:00";
+        QTest::newRow("broadcast") << MacAddress{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF} << true
+                                   << "FF:FF:FF:FF:FF:FF";
+    }
+
+    void setAddresses() {
+        QFETCH(MacAddress, bytes);
+        QFETCH(bool, set);
+        QFETCH(QString, text);
+        QCOMPARE(quorvel::is_mac_address_set(bytes), set);
+        QCOMPARE(QString::fromStdString(quorvel::mac_address_to_string(bytes)), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(MacAddressTest)
