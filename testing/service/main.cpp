@@ -5,7 +5,8 @@
 // this machine as the initial data and the remote pings, answers the events poll with none and
 // the ping-for-games request with regions for the network's app (scriptable through its control
 // route, see testing/ping_for_games_service.h), the remote configuration with one that sets
-// nothing, or the file given, and the public-IP lookup with 127.0.0.1.
+// nothing but the speed test's addresses, or the file given (with those addresses added unless it
+// names its own), the public-IP lookup with 127.0.0.1 and a speed test against one local server.
 
 #include "testing/command_line.h"
 #include "testing/game_request_service.h"
@@ -15,6 +16,7 @@
 #include "testing/ping_for_games_service.h"
 #include "testing/remote_config_service.h"
 #include "testing/server_events_service.h"
+#include "testing/speedtest_service.h"
 #include "testing/test_pki.h"
 #include "testing/webapi_server.h"
 
@@ -28,7 +30,9 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -114,8 +118,13 @@ int main(int argc, char** argv) {
         testing_support::ServerEventsService events;
         testing_support::GameRequestService game_requests;
         testing_support::RemoteConfigService remote_config;
+        std::string configuration(testing_support::RemoteConfigService::empty_configuration);
         if (!arguments.remote_config.empty()) {
-            remote_config.load_configuration(arguments.remote_config);
+            std::ifstream in(arguments.remote_config, std::ios::binary);
+            configuration.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (!in.is_open() || in.bad()) {
+                throw std::runtime_error("Cannot read the remote configuration " + arguments.remote_config);
+            }
         }
         testing_support::PingForGamesService ping_for_games(
             [&login](std::string_view token) { return login.issued(token); },
@@ -126,6 +135,12 @@ int main(int argc, char** argv) {
         game_requests.install(server);
         ping_for_games.install(server);
         remote_config.install(server);
+        testing_support::SpeedtestService::Options speedtest_options;
+        speedtest_options.address = arguments.address;
+        testing_support::SpeedtestService speedtest(context, pki.localhost(), speedtest_options);
+        speedtest.install(server);
+        remote_config.set_configuration(
+            testing_support::with_remote_config_pair(configuration, "speedtest_endpoints", speedtest.remote_config_pair()));
         testing_support::IpLookupService::install(server);
         auto network = testing_support::loopback_initial_data();
         if (!arguments.app_rules.empty()) {
