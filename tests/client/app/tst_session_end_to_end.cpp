@@ -20,6 +20,7 @@
 #include "client/models/apps_model.h"
 #include "client/proxy/dns_override.h"
 #include "client/proxy/domain_name_server.h"
+#include "client/diagnostics/speedtest.h"
 #include "client/services/remote_config.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
@@ -154,6 +155,14 @@ private slots:
         QCOMPARE(app().remoteConfig()->dnsOverrideServer(), std::optional<QString>(dns_override_server));
         QVERIFY(app().dnsOverride() != nullptr);
         QVERIFY(app().dnsOverride()->enabled());
+        // The stand-in adds its own speed-test service to the file's configuration, and a speed
+        // test started now asks there and finds its server.
+        QVERIFY(app().remoteConfig()->speedtestEndpoints().has_value());
+        quorvel::Speedtest speedtest(true, true, false);
+        QSignalSpy chosen(&speedtest, &quorvel::Speedtest::bestServerFound);
+        speedtest.start();
+        QVERIFY(QTest::qWaitFor([&speedtest] { return speedtest.isDone(); }, wait_ms));
+        QCOMPARE(chosen.size(), 1);
         const quorvel::AppController views(quorvel::make_application_controller_host(app()));
         QCOMPARE(views.homepageNewsblogJson(), QString::fromUtf8(newsblog));
         controller.logout(false);
