@@ -105,7 +105,8 @@ unsigned image_size(std::string_view target) {
     unsigned size = 0;
     const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), size);
     const std::string expected = "x" + std::to_string(size) + ".jpg";
-    if (ec != std::errc{} || size == 0 || size > 10000 || std::string_view(end, rest.data() + rest.size()) != expected) {
+    if (ec != std::errc{} || size == 0 || size > 10000 ||
+        std::string_view(end, rest.data() + rest.size()) != expected) {
         return 0;
     }
     return size;
@@ -175,7 +176,8 @@ asio::awaitable<bool> pause(Connection& connection, std::chrono::milliseconds pe
     co_return !ec;
 }
 
-asio::awaitable<bool> write_head(Connection& connection, unsigned status, std::uint64_t length, bool keep_alive) {
+asio::awaitable<bool> write_head(Connection& connection, unsigned status, std::uint64_t length,
+                                 bool keep_alive) {
     http::response<http::empty_body> head(static_cast<http::status>(status), 11);
     head.content_length(length);
     head.keep_alive(keep_alive);
@@ -183,20 +185,24 @@ asio::awaitable<bool> write_head(Connection& connection, unsigned status, std::u
     head.set(http::field::cache_control, "no-store");
     http::response_serializer<http::empty_body> serializer(head);
     error_code ec;
-    co_await http::async_write_header(connection.stream, serializer, asio::redirect_error(asio::use_awaitable, ec));
+    co_await http::async_write_header(connection.stream, serializer,
+                                      asio::redirect_error(asio::use_awaitable, ec));
     co_return !ec;
 }
 
-asio::awaitable<bool> write_text(Connection& connection, unsigned status, const std::string& text, bool keep_alive) {
+asio::awaitable<bool> write_text(Connection& connection, unsigned status, const std::string& text,
+                                 bool keep_alive) {
     if (!co_await write_head(connection, status, text.size(), keep_alive)) {
         co_return false;
     }
     error_code ec;
-    co_await asio::async_write(connection.stream, asio::buffer(text), asio::redirect_error(asio::use_awaitable, ec));
+    co_await asio::async_write(connection.stream, asio::buffer(text),
+                               asio::redirect_error(asio::use_awaitable, ec));
     co_return !ec;
 }
 
-asio::awaitable<bool> write_image(State& state, Connection& connection, std::uint64_t bytes, bool keep_alive) {
+asio::awaitable<bool> write_image(State& state, Connection& connection, std::uint64_t bytes,
+                                  bool keep_alive) {
     static const std::string piece(piece_size, '\xA5');
     if (!co_await write_head(connection, 200, bytes, keep_alive)) {
         co_return false;
@@ -228,7 +234,8 @@ asio::awaitable<std::optional<std::uint64_t>> drain_body(State& state, Connectio
         parser.get().body().data = piece.data();
         parser.get().body().size = piece.size();
         error_code ec;
-        co_await http::async_read_some(connection.stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
+        co_await http::async_read_some(connection.stream, buffer, parser,
+                                       asio::redirect_error(asio::use_awaitable, ec));
         if (ec == http::error::need_buffer) {
             ec = {};
         }
@@ -250,7 +257,8 @@ asio::awaitable<void> serve(std::shared_ptr<State> state, std::shared_ptr<Connec
     auto& stream = connection->stream;
     error_code ec;
     beast::get_lowest_layer(stream).expires_after(handshake_timeout);
-    co_await stream.async_handshake(asio::ssl::stream_base::server, asio::redirect_error(asio::use_awaitable, ec));
+    co_await stream.async_handshake(asio::ssl::stream_base::server,
+                                    asio::redirect_error(asio::use_awaitable, ec));
     if (ec) {
         co_return;
     }
@@ -259,7 +267,8 @@ asio::awaitable<void> serve(std::shared_ptr<State> state, std::shared_ptr<Connec
     for (;;) {
         http::request_parser<http::buffer_body> parser;
         parser.body_limit(upload_limit);
-        co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
+        co_await http::async_read_header(stream, buffer, parser,
+                                         asio::redirect_error(asio::use_awaitable, ec));
         if (ec) {
             co_return;
         }
@@ -345,13 +354,15 @@ std::vector<std::uint16_t> SpeedtestService::ports() const {
 }
 
 std::string SpeedtestService::documents_origin() const {
-    const std::uint16_t port = state->documents_port != 0 ? state->documents_port.load() : state->ports.front();
+    const std::uint16_t port =
+        state->documents_port != 0 ? state->documents_port.load() : state->ports.front();
     return "https://" + paced::host_text(state->options.address, port);
 }
 
 std::string SpeedtestService::config_document() const {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n  <client ip=\"" + std::string(client_ip) +
-           "\" isp=\"" + std::string(client_isp) + "\" lat=\"0\" lon=\"0\"/>\n  <server-filter ignoreids=\"\"/>\n"
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n  <client ip=\"" +
+           std::string(client_ip) + "\" isp=\"" + std::string(client_isp) +
+           "\" lat=\"0\" lon=\"0\"/>\n  <server-filter ignoreids=\"\"/>\n"
            "  <upload threads=\"2\"/>\n</settings>\n";
 }
 
@@ -360,9 +371,10 @@ std::string SpeedtestService::server_list() const {
     for (std::size_t i = 0; i < state->options.servers.size(); ++i) {
         const TestServer& server = state->options.servers[i];
         const std::string host = paced::host_text(state->options.address, state->ports[i]);
-        list += "    <server url=\"https://" + host + std::string(upload_path) + "\" lat=\"" + paced::number_text(server.lat) +
-                "\" lon=\"" + paced::number_text(server.lon) + "\" name=\"" + server.name +
-                "\" country=\"Stand-in Country\" id=\"" + std::to_string(i + 1) + "\" host=\"" + host + "\"/>\n";
+        list += "    <server url=\"https://" + host + std::string(upload_path) + "\" lat=\"" +
+                paced::number_text(server.lat) + "\" lon=\"" + paced::number_text(server.lon) + "\" name=\"" +
+                server.name + "\" country=\"Stand-in Country\" id=\"" + std::to_string(i + 1) + "\" host=\"" +
+                host + "\"/>\n";
     }
     return list + "  </servers>\n</settings>\n";
 }

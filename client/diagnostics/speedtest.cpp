@@ -224,7 +224,8 @@ float Speedtest::phaseSpeed(qint64 elapsedMs, unsigned skipFirst) const {
     if (logging_enabled()) {
         const float raw = tracker->totalBytes * 0.008F / static_cast<float>(elapsedMs + 1);
         std::array<char, 32> text{};
-        const auto written = std::to_chars(text.data(), text.data() + text.size(), raw, std::chars_format::general);
+        const auto written =
+            std::to_chars(text.data(), text.data() + text.size(), raw, std::chars_format::general);
         log_debug("Raw test speed: " + std::string(text.data(), written.ptr));
     }
     return trimmedMean(tracker->samples, 0.1F, 5, skipFirst);

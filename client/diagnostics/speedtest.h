@@ -30,7 +30,8 @@ namespace quorvel {
 // The mean of `values` from index `skipFirst` on (of all of them when there are no more), sorted,
 // leaving out the `dropTop` largest and the lowest `fraction` (at least two) once there are eight
 // or more; 0 for no values or a fraction of 1 or more.
-[[nodiscard]] float trimmedMean(const QList<float>& values, float fraction, unsigned dropTop, unsigned skipFirst);
+[[nodiscard]] float trimmedMean(const QList<float>& values, float fraction, unsigned dropTop,
+                                unsigned skipFirst);
 [[nodiscard]] float trimmedMean(const std::vector<int>& values, float fraction, unsigned dropTop,
                                 unsigned skipFirst);
 

@@ -26,7 +26,7 @@ QString text(const QXmlStreamAttributes& attributes, const char* name) {
 // The attributes of every element named in `tags`, in document order; nothing at all from a
 // document that is not well-formed.
 std::vector<std::pair<QString, QXmlStreamAttributes>> elements(const QByteArray& body,
-                                                                std::initializer_list<const char*> tags) {
+                                                               std::initializer_list<const char*> tags) {
     std::vector<std::pair<QString, QXmlStreamAttributes>> found;
     QXmlStreamReader reader(body);
     while (!reader.atEnd()) {

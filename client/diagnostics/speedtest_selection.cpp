@@ -159,7 +159,8 @@ void Speedtest::probeServers() {
         }
         LatencyProbeState& probes = *latencyProbes;
         const auto candidates = static_cast<int>(outcome->servers.size());
-        if ((probes.nextIndex < candidates || !probes.inFlight.empty()) && probes.passSuccesses < pass_successes) {
+        if ((probes.nextIndex < candidates || !probes.inFlight.empty()) &&
+            probes.passSuccesses < pass_successes) {
             while (probes.nextIndex < candidates && probes.inFlight.size() < probes_in_flight &&
                    probes.passSuccesses < pass_successes) {
                 probeServer(static_cast<std::size_t>(probes.nextIndex));
@@ -214,8 +215,8 @@ void Speedtest::onProbeAnswer(std::size_t index, QNetworkReply* reply, Clock::ti
         log_warning("Requesting server \"" + server.host.toStdString() + "\" latency failed" +
                     failure_text(reply));
     } else {
-        const auto rtt = static_cast<int>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(now() - started).count());
+        const auto rtt =
+            static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now() - started).count());
         if (server.previousRtt != 0) {
             server.jitterSamples.push_back(std::abs(rtt - server.previousRtt));
         }
@@ -239,8 +240,7 @@ void Speedtest::selectBestServer() {
     }
     if (!server.jitterSamples.empty()) {
         const int sum = std::accumulate(server.jitterSamples.begin(), server.jitterSamples.end(), 0);
-        outcome->serverJitter =
-            static_cast<float>(sum) / static_cast<float>(server.jitterSamples.size());
+        outcome->serverJitter = static_cast<float>(sum) / static_cast<float>(server.jitterSamples.size());
     }
     log_info("Selected server: " + server.toShortText().toStdString() +
              " - jitter: " + std::to_string(static_cast<int>(outcome->serverJitter)) + " ms");

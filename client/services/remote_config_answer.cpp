@@ -127,7 +127,8 @@ std::optional<SpeedtestEndpoints> parse_speedtest_endpoints(const QJsonValue& va
         .latency = object.value(QStringLiteral("latency")).toString(),
     };
     // The probe address is only an address once a host stands in it.
-    const QString probe = QString(endpoints.latency).replace(QLatin1String("%1"), QLatin1String("host.invalid"));
+    const QString probe =
+        QString(endpoints.latency).replace(QLatin1String("%1"), QLatin1String("host.invalid"));
     if (!is_https_address(endpoints.config) || !is_https_address(endpoints.servers[0]) ||
         !is_https_address(endpoints.servers[1]) || !endpoints.latency.contains(QLatin1String("%1")) ||
         !is_https_address(probe)) {

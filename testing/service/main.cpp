@@ -139,8 +139,8 @@ int main(int argc, char** argv) {
         speedtest_options.address = arguments.address;
         testing_support::SpeedtestService speedtest(context, pki.localhost(), speedtest_options);
         speedtest.install(server);
-        remote_config.set_configuration(
-            testing_support::with_remote_config_pair(configuration, "speedtest_endpoints", speedtest.remote_config_pair()));
+        remote_config.set_configuration(testing_support::with_remote_config_pair(
+            configuration, "speedtest_endpoints", speedtest.remote_config_pair()));
         testing_support::IpLookupService::install(server);
         auto network = testing_support::loopback_initial_data();
         if (!arguments.app_rules.empty()) {

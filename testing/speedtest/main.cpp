@@ -103,9 +103,10 @@ int main(int argc, char** argv) {
             context.stop();
         });
         std::cout << "quorvel-speedtest: documents at " << speedtest.documents_origin() << "\n"
-                  << "quorvel-speedtest: CA certificate to trust: " << std::filesystem::absolute(ca_file).string()
-                  << "\n"
-                  << "quorvel-speedtest: remote configuration pair: " << speedtest.remote_config_pair() << std::endl;
+                  << "quorvel-speedtest: CA certificate to trust: "
+                  << std::filesystem::absolute(ca_file).string() << "\n"
+                  << "quorvel-speedtest: remote configuration pair: " << speedtest.remote_config_pair()
+                  << std::endl;
         context.run();
     });
 }

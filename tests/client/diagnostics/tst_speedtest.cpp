@@ -60,8 +60,8 @@ private slots:
         const QList<float> ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         QTest::newRow("speed set keeps the value at index 2") << eight << 0.1F << 5U << 0U << 3.0F;
         QTest::newRow("round trips keep the largest fifth") << ten << 0.8F << 0U << 0U << 9.5F;
-        QTest::newRow("seven values: plain mean") << QList<float>{1, 2, 3, 4, 5, 6, 100} << 0.1F << 5U << 0U
-                                                  << 121.0F / 7.0F;
+        QTest::newRow("seven values: plain mean")
+            << QList<float>{1, 2, 3, 4, 5, 6, 100} << 0.1F << 5U << 0U << 121.0F / 7.0F;
         QTest::newRow("empty") << QList<float>{} << 0.1F << 5U << 0U << 0.0F;
         QTest::newRow("fraction 1") << ten << 1.0F << 0U << 0U << 0.0F;
         QTest::newRow("skip all: every value") << QList<float>{2, 4} << 0.1F << 5U << 2U << 3.0F;
@@ -96,21 +96,26 @@ private slots:
         QTest::addColumn<QStringList>("ignored");
         const QByteArray client = R"(<client ip="203.0.113.7" isp="Example Net" lat="47.5" lon="8.25"/>)";
         const auto settings = [](const QByteArray& inner) { return "<settings>" + inner + "</settings>"; };
-        QTest::newRow("full") << settings(client + R"(<server-filter ignoreids="12,,34"/><upload threads="3"/>)")
+        QTest::newRow("full") << settings(client +
+                                          R"(<server-filter ignoreids="12,,34"/><upload threads="3"/>)")
                               << true << 3 << QStringList{"", "12", "34"};
-        QTest::newRow("nested anywhere") << settings("<a><b>" + client + "</b></a>") << true << 2 << QStringList{};
+        QTest::newRow("nested anywhere")
+            << settings("<a><b>" + client + "</b></a>") << true << 2 << QStringList{};
         QTest::newRow("two clients") << settings(client + client) << false << 0 << QStringList{};
         QTest::newRow("no client") << settings(R"(<upload threads="3"/>)") << false << 0 << QStringList{};
         QTest::newRow("empty isp") << settings(R"(<client ip="203.0.113.7" isp=""/>)") << false << 0
                                    << QStringList{};
-        QTest::newRow("empty ip") << settings(R"(<client ip="" isp="Example"/>)") << false << 0 << QStringList{};
-        QTest::newRow("threads 0") << settings(client + R"(<upload threads="0"/>)") << true << 2 << QStringList{};
-        QTest::newRow("threads letters") << settings(client + R"(<upload threads="four"/>)") << true << 2
-                                         << QStringList{};
+        QTest::newRow("empty ip") << settings(R"(<client ip="" isp="Example"/>)") << false << 0
+                                  << QStringList{};
+        QTest::newRow("threads 0") << settings(client + R"(<upload threads="0"/>)") << true << 2
+                                   << QStringList{};
+        QTest::newRow("threads letters")
+            << settings(client + R"(<upload threads="four"/>)") << true << 2 << QStringList{};
         QTest::newRow("two uploads: none used")
-            << settings(client + R"(<upload threads="3"/><upload threads="4"/>)") << true << 2 << QStringList{};
-        QTest::newRow("not well-formed") << QByteArray("<settings>" + client + "<upload") << false << 0
-                                         << QStringList{};
+            << settings(client + R"(<upload threads="3"/><upload threads="4"/>)") << true << 2
+            << QStringList{};
+        QTest::newRow("not well-formed")
+            << QByteArray("<settings>" + client + "<upload") << false << 0 << QStringList{};
         QByteArray large = settings(client + "<pad>" + QByteArray(524288, 'x') + "</pad>");
         QTest::newRow("above the size limit") << large << false << 0 << QStringList{};
     }
@@ -143,8 +148,8 @@ private slots:
             const qsizetype end = element.indexOf('"', element.indexOf('"', at) + 1);
             return element.remove(at, end - at + 1);
         };
-        QTest::newRow("document order") << server_list({good_server("2"), good_server("1")})
-                                        << QStringList{"2", "1"};
+        QTest::newRow("document order")
+            << server_list({good_server("2"), good_server("1")}) << QStringList{"2", "1"};
         QTest::newRow("without name, id or url: dropped")
             << server_list({without("1", "name"), without("2", "id"), without("3", "url"), good_server("4")})
             << QStringList{"4"};
@@ -153,15 +158,18 @@ private slots:
         QTest::newRow("ignored ids") << server_list({good_server("12"), good_server("3"), good_server("34")})
                                      << QStringList{"3"};
         QTest::newRow("excluded host prefix")
-            << server_list({server_element("url=\"https://a.test/u\" name=\"A\" id=\"1\" host=\"retired.a.test\""),
-                            server_element("url=\"https://b.test/u\" name=\"B\" id=\"2\" host=\"b.retired.test\"")})
+            << server_list(
+                   {server_element("url=\"https://a.test/u\" name=\"A\" id=\"1\" host=\"retired.a.test\""),
+                    server_element("url=\"https://b.test/u\" name=\"B\" id=\"2\" host=\"b.retired.test\"")})
             << QStringList{"2"};
         QTest::newRow("plain-http upload address dropped")
-            << server_list({server_element("url=\"http://a.test/upload\" name=\"A\" id=\"1\" host=\"a.test\""),
-                            server_element("url=\"ftp://a.test/upload\" name=\"B\" id=\"2\" host=\"a.test\""),
-                            good_server("3")})
+            << server_list(
+                   {server_element("url=\"http://a.test/upload\" name=\"A\" id=\"1\" host=\"a.test\""),
+                    server_element("url=\"ftp://a.test/upload\" name=\"B\" id=\"2\" host=\"a.test\""),
+                    good_server("3")})
             << QStringList{"3"};
-        QTest::newRow("not well-formed") << QByteArray("<servers>" + good_server("1") + "<server") << QStringList{};
+        QTest::newRow("not well-formed")
+            << QByteArray("<servers>" + good_server("1") + "<server") << QStringList{};
         QTest::newRow("above the size limit")
             << server_list({good_server("1"), "<pad>" + QByteArray(524288, 'x') + "</pad>"}) << QStringList{};
     }
@@ -176,7 +184,9 @@ private slots:
     void serverListReadsFieldsAndDistance() {
         SpeedtestConfig config;
         const auto servers = quorvel::parse_speedtest_servers(
-            server_list({good_server("7"), server_element("url=\"https://x.test/u\" name=\"X\" id=\"8\" lat=\"nan\" lon=\"inf\"")}),
+            server_list(
+                {good_server("7"),
+                 server_element("url=\"https://x.test/u\" name=\"X\" id=\"8\" lat=\"nan\" lon=\"inf\"")}),
             config);
         QCOMPARE(servers.size(), std::size_t(2));
         const SpeedtestServer& server = servers.front();
@@ -199,8 +209,9 @@ private slots:
             out.distance = distance;
             return out;
         };
-        std::vector<SpeedtestServer> servers{server("silent", 0, 1), server("far", 20, 50), server("slow", 20, 5),
-                                             server("fast", 15, 90), server("silent-near", 0, 0.5)};
+        std::vector<SpeedtestServer> servers{server("silent", 0, 1), server("far", 20, 50),
+                                             server("slow", 20, 5), server("fast", 15, 90),
+                                             server("silent-near", 0, 0.5)};
         quorvel::sort_by_latency(servers);
         QCOMPARE(ids(servers), (QStringList{"fast", "slow", "far", "silent-near", "silent"}));
     }
@@ -218,8 +229,8 @@ private slots:
         result.downloadSamples = {1.5F, 2.5F};
         QJsonObject json = result.toJson();
         QCOMPARE(json.keys(), (QStringList{"downloadSamples", "downloadSpeed", "downloadVolume", "ip", "isp",
-                                          "serverCountry", "serverDistance", "serverName", "uploadSamples",
-                                          "uploadSpeed", "uploadVolume"}));
+                                           "serverCountry", "serverDistance", "serverName", "uploadSamples",
+                                           "uploadSpeed", "uploadVolume"}));
         QCOMPARE(json.value("downloadVolume").toDouble(), 1.0);
         QCOMPARE(json.value("uploadVolume").toDouble(), 3.0);
         QCOMPARE(json.value("downloadSpeed").toDouble(), 93.5);
@@ -235,7 +246,7 @@ private slots:
         json = result.toJson();
         const QJsonObject bufferbloat = json.value("bufferbloat").toObject();
         QCOMPARE(bufferbloat.keys(), (QStringList{"downloadJitter", "downloadRtt", "grade", "noloadJitter",
-                                                 "noloadRtt", "uploadJitter", "uploadRtt"}));
+                                                  "noloadRtt", "uploadJitter", "uploadRtt"}));
         QCOMPARE(bufferbloat.value("grade").toString(), QStringLiteral("A"));
         QCOMPARE(bufferbloat.value("downloadRtt").toInt(), 45);
         QCOMPARE(bufferbloat.value("uploadJitter").toDouble(), 2.5);
@@ -283,7 +294,8 @@ private slots:
         QSignalSpy replies(test.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
         test.start();
         QCOMPARE(errors.size(), 1);
-        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Could not retrieve the speedtest configuration"));
+        QCOMPARE(errors.at(0).at(0).toString(),
+                 QStringLiteral("Could not retrieve the speedtest configuration"));
         QCOMPARE(finished.size(), 1);
         QVERIFY(finished.at(0).at(0).value<quorvel::DiagnosticTest::Result*>() == nullptr);
         QCOMPARE(states.size(), 2);
@@ -301,10 +313,10 @@ private slots:
         QTest::addColumn<int>("timeout");
         QTest::addColumn<QString>("queryStart");
         QTest::addColumn<int>("transferTimeout");
-        QTest::newRow("no query") << QStringLiteral("https://a.test/config.xml") << 5000 << QStringLiteral("x=")
-                                  << 5000;
-        QTest::newRow("with query") << QStringLiteral("https://a.test/l?y=1") << -1 << QStringLiteral("y=1&x=")
-                                    << 2500;
+        QTest::newRow("no query") << QStringLiteral("https://a.test/config.xml") << 5000
+                                  << QStringLiteral("x=") << 5000;
+        QTest::newRow("with query") << QStringLiteral("https://a.test/l?y=1") << -1
+                                    << QStringLiteral("y=1&x=") << 2500;
     }
     void requestsBustCachesAndCarryTheTimeout() {
         QFETCH(QString, address);

@@ -10,8 +10,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkReply>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
@@ -35,7 +35,8 @@ constexpr int wait_ms = 60000;
 // The speed-test stand-in on its own thread: the documents on a web-API stand-in that a test can
 // script, and one test server per entry.
 struct Service {
-    explicit Service(std::vector<SpeedtestService::TestServer> servers) : speedtest(make(std::move(servers), io)) {
+    explicit Service(std::vector<SpeedtestService::TestServer> servers)
+        : speedtest(make(std::move(servers), io)) {
         speedtest->install(documents);
     }
     ~Service() { documents.stop(); }
@@ -44,8 +45,8 @@ struct Service {
                                                   testing_support::IoThread& io) {
         SpeedtestService::Options options;
         options.servers = std::move(servers);
-        return std::make_unique<SpeedtestService>(io.io_context(), testing_support::TestPki::shared().localhost(),
-                                                  options);
+        return std::make_unique<SpeedtestService>(io.io_context(),
+                                                  testing_support::TestPki::shared().localhost(), options);
     }
 
     [[nodiscard]] SpeedtestEndpoints endpoints() const {
@@ -80,8 +81,8 @@ bool run_to_end(Speedtest& test, client_test::VirtualClock& clock) {
     auto* network = test.findChild<QNetworkAccessManager*>();
     const auto watch = [&in_flight, network] {
         const auto replies = network->findChildren<QNetworkReply*>();
-        in_flight = static_cast<int>(
-            std::count_if(replies.begin(), replies.end(), [](const QNetworkReply* reply) { return !reply->isFinished(); }));
+        in_flight = static_cast<int>(std::count_if(
+            replies.begin(), replies.end(), [](const QNetworkReply* reply) { return !reply->isFinished(); }));
     };
     test.start();
     while (!test.isDone()) {
@@ -125,7 +126,8 @@ private slots:
     void theFastestServerIsChosen_data() {
         QTest::addColumn<std::vector<SpeedtestService::TestServer>>("servers");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("30/10/20") << std::vector{server("A", 120ms, 1), server("B", 40ms, 2), server("C", 80ms, 3)}
+        QTest::newRow("30/10/20") << std::vector{server("A", 120ms, 1), server("B", 40ms, 2),
+                                                 server("C", 80ms, 3)}
                                   << QStringList{"B", "C", "A"};
         QTest::newRow("silent/20/15") << std::vector{server("silent", 0ms, 1, 503), server("twenty", 80ms, 2),
                                                      server("fifteen", 60ms, 3)}
@@ -163,7 +165,7 @@ private slots:
             path.append(arguments.at(0).value<Speedtest::State>());
         }
         QCOMPARE(path, (QList<Speedtest::State>{Speedtest::State::FetchConfig, Speedtest::State::FetchServers,
-                                                 Speedtest::State::FindBestServer, Speedtest::State::Done}));
+                                                Speedtest::State::FindBestServer, Speedtest::State::Done}));
         QCOMPARE(logged(quorvel::LogLevel::info, "Selected server: #"), 1);
 
         const auto requests = service.documents.requests();
@@ -206,7 +208,8 @@ private slots:
         QVERIFY(run_to_end(test, clock));
         QCOMPARE(attempts, (std::vector<std::chrono::milliseconds>{0ms, 500ms, 1000ms}));
         QCOMPARE(errors.size(), 1);
-        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Could not retrieve the speedtest configuration"));
+        QCOMPARE(errors.at(0).at(0).toString(),
+                 QStringLiteral("Could not retrieve the speedtest configuration"));
         QCOMPARE(logged(quorvel::LogLevel::error, "Config fetch request failed[0]: "), 3);
         QCOMPARE(logged(quorvel::LogLevel::info, "Retrying..."), 2);
     }
@@ -218,12 +221,15 @@ private slots:
         QTest::addColumn<int>("list1Failures");
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("servers");
-        QTest::newRow("configuration answers on the third attempt") << 2 << QByteArray() << 0 << 0 << QString() << 1;
-        QTest::newRow("two client elements") << 0 << QByteArray(R"(<s><client ip="1" isp="a"/><client ip="2" isp="b"/></s>)")
-                                             << 0 << 0 << QStringLiteral("Invalid speedtest configuration") << 0;
-        QTest::newRow("list 0 fails three times, list 1 answers") << 0 << QByteArray() << 3 << 0 << QString() << 1;
-        QTest::newRow("both lists fail") << 0 << QByteArray() << 3 << 3
-                                         << QStringLiteral("No test servers could be retrieved") << 0;
+        QTest::newRow("configuration answers on the third attempt")
+            << 2 << QByteArray() << 0 << 0 << QString() << 1;
+        QTest::newRow("two client elements")
+            << 0 << QByteArray(R"(<s><client ip="1" isp="a"/><client ip="2" isp="b"/></s>)") << 0 << 0
+            << QStringLiteral("Invalid speedtest configuration") << 0;
+        QTest::newRow("list 0 fails three times, list 1 answers")
+            << 0 << QByteArray() << 3 << 0 << QString() << 1;
+        QTest::newRow("both lists fail")
+            << 0 << QByteArray() << 3 << 3 << QStringLiteral("No test servers could be retrieved") << 0;
     }
     void documentFailuresEndAsThePartOfTheRunThatFailed() {
         QFETCH(int, configFailures);
@@ -240,7 +246,8 @@ private slots:
         };
         fail(SpeedtestService::config_path, configFailures);
         if (!config.isEmpty()) {
-            service.documents.queue_reply(std::string(SpeedtestService::config_path), Reply::text(config.toStdString()));
+            service.documents.queue_reply(std::string(SpeedtestService::config_path),
+                                          Reply::text(config.toStdString()));
         }
         fail(SpeedtestService::server_list_paths[0], list0Failures);
         fail(SpeedtestService::server_list_paths[1], list1Failures);
@@ -256,14 +263,49 @@ private slots:
         QCOMPARE(logged(quorvel::LogLevel::error, "Servers request #"), list0Failures + list1Failures);
     }
 
+    // What the later phases fetch and send: images of the announced size, uploads counted whole.
+    void theTestServersServeImagesAndTakeUploads() {
+        Service service({server("only", 0ms, 1)});
+        const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(service.speedtest->ports().front());
+        QNetworkAccessManager network;
+        const auto finish = [](QNetworkReply* reply) {
+            const bool ended = QTest::qWaitFor([reply] { return reply->isFinished(); }, wait_ms);
+            reply->deleteLater();
+            const int status =
+                ended ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : -1;
+            return std::make_pair(status, reply->readAll());
+        };
+        const auto get = [&](const char* path) {
+            return finish(network.get(QNetworkRequest(QUrl(origin + path))));
+        };
+
+        const auto image = get("/speedtest/random350x350.jpg?x=2");
+        QCOMPARE(image.first, 200);
+        QCOMPARE(image.second.size(), qsizetype(245388));
+        QCOMPARE(SpeedtestService::image_bytes(750), std::uint64_t(1126781));
+        QCOMPARE(get("/speedtest/latency.txt?x=4"), std::make_pair(200, QByteArray("test=test")));
+        QCOMPARE(get("/speedtest/random350x351.jpg").first, 404);
+        QCOMPARE(get("/speedtest/upload").first, 404);
+
+        QNetworkRequest upload(QUrl(origin + QStringLiteral("/speedtest/upload?x=6")));
+        upload.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
+        const QByteArray data(300000, 'a');
+        QCOMPARE(finish(network.post(upload, data)), std::make_pair(200, QByteArray("size=300000")));
+        QCOMPARE(service.speedtest->uploaded_bytes(), std::uint64_t(300000));
+    }
+
     void endpointsComeFromTheRemoteConfiguration_data() {
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<bool>("taken");
-        const QByteArray good = R"({"config":"https:\/\/a.test\/c.xml","servers":["https:\/\/a.test\/0.xml","https:\/\/a.test\/1.xml"],"latency":"https:\/\/%1\/latency.txt"})";
+        const QByteArray good =
+            R"({"config":"https:\/\/a.test\/c.xml","servers":["https:\/\/a.test\/0.xml","https:\/\/a.test\/1.xml"],"latency":"https:\/\/%1\/latency.txt"})";
         QTest::newRow("object") << good << true;
-        const QByteArray as_text = QJsonDocument(QJsonArray{QString::fromUtf8(good)}).toJson(QJsonDocument::Compact);
+        const QByteArray as_text =
+            QJsonDocument(QJsonArray{QString::fromUtf8(good)}).toJson(QJsonDocument::Compact);
         QTest::newRow("text of an object") << as_text.mid(1, as_text.size() - 2) << true;
-        QTest::newRow("plain http") << QByteArray(good).replace(R"("https:\/\/a.test\/c.xml")", R"("http:\/\/a.test\/c.xml")") << false;
+        QTest::newRow("plain http") << QByteArray(good).replace(R"("https:\/\/a.test\/c.xml")",
+                                                                R"("http:\/\/a.test\/c.xml")")
+                                    << false;
         QTest::newRow("one list") << QByteArray(good).replace(R"("https:\/\/a.test\/0.xml",)", "") << false;
         QTest::newRow("no host placeholder") << QByteArray(good).replace("%1", "a.test") << false;
         QTest::newRow("not an object") << QByteArray("[1,2]") << false;
