@@ -146,11 +146,16 @@ private slots:
                     ProcessPicker]
                 property list<QtObject> created: [ConnectionDetailsModel {}, AppConnectionsModel {},
                     RttChartController {}, AppsModel {}, CommunityServersModel {}]
+                property int speedtestFetchConfig: Speedtest.FetchConfig
+                property int speedtestDone: Speedtest.Done
             })",
                           QUrl(QStringLiteral("qrc:/types.qml")));
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object != nullptr, qPrintable(component.errorString()));
         QCOMPARE(object->property("singletons").toList().size(), 5);
+        // The speed test's states reach the views by name.
+        QCOMPARE(object->property("speedtestFetchConfig").toInt(), 1);
+        QCOMPARE(object->property("speedtestDone").toInt(), 9);
         // Before any login the profile shows no account.
         QObject* profile = object->property("singletons").toList().at(3).value<QObject*>();
         QVERIFY(profile != nullptr);
