@@ -24,6 +24,7 @@
 #include <charconv>
 #include <cmath>
 #include <list>
+#include <mutex>
 #include <sstream>
 
 namespace testing_support {
@@ -158,6 +159,8 @@ struct SpeedtestService::State {
     std::vector<std::uint16_t> ports;
     std::atomic<std::uint16_t> documents_port{0};
     std::atomic<std::uint64_t> uploaded{0};
+    mutable std::mutex mutex;
+    std::vector<unsigned> probes = std::vector<unsigned>(options.servers.size(), 0);
     std::list<std::weak_ptr<paced::Connection>> connections;
 };
 
@@ -253,7 +256,8 @@ asio::awaitable<std::optional<std::uint64_t>> drain_body(State& state, Connectio
 }
 
 asio::awaitable<void> serve(std::shared_ptr<State> state, std::shared_ptr<Connection> connection,
-                            const SpeedtestService::TestServer& server) {
+                            std::size_t index) {
+    const SpeedtestService::TestServer& server = state->options.servers[index];
     auto& stream = connection->stream;
     error_code ec;
     beast::get_lowest_layer(stream).expires_after(handshake_timeout);
@@ -283,6 +287,10 @@ asio::awaitable<void> serve(std::shared_ptr<State> state, std::shared_ptr<Connec
         }
         bool ok = false;
         if (get && path == SpeedtestService::latency_path) {
+            {
+                const std::lock_guard lock(state->mutex);
+                ++state->probes[index];
+            }
             ok = co_await pause(*connection, server.latency) &&
                  co_await write_text(*connection, server.probe_status, "test=test", keep_alive);
         } else if (get && image_size(target) > 0) {
@@ -316,8 +324,7 @@ asio::awaitable<void> accept_loop(std::shared_ptr<State> state, asio::ip::tcp::a
         auto connection = std::make_shared<Connection>(std::move(socket), state->tls);
         state->connections.remove_if([](const auto& weak) { return weak.expired(); });
         state->connections.push_back(connection);
-        asio::co_spawn(state->executor, serve(state, std::move(connection), state->options.servers[index]),
-                       asio::detached);
+        asio::co_spawn(state->executor, serve(state, std::move(connection), index), asio::detached);
     }
 }
 
@@ -388,6 +395,11 @@ std::string SpeedtestService::endpoints_json() const {
 
 std::string SpeedtestService::remote_config_pair() const {
     return "{\"key\":\"speedtest_endpoints\",\"value\":" + endpoints_json() + "}";
+}
+
+std::vector<unsigned> SpeedtestService::latency_probes() const {
+    const std::lock_guard lock(state->mutex);
+    return state->probes;
 }
 
 std::uint64_t SpeedtestService::uploaded_bytes() const {

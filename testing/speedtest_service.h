@@ -72,6 +72,8 @@ public:
     [[nodiscard]] std::string endpoints_json() const;
     // The remote-configuration pair that hands the endpoints to the client.
     [[nodiscard]] std::string remote_config_pair() const;
+    // How many latency probes each test server was asked so far, in the order of the options.
+    [[nodiscard]] std::vector<unsigned> latency_probes() const;
     // Bytes the test servers took in uploads so far.
     [[nodiscard]] std::uint64_t uploaded_bytes() const;
 

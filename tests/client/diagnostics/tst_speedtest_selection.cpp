@@ -176,6 +176,29 @@ private slots:
         }
     }
 
+    // A pass ends after 30 answers: the farther servers are never asked, and every pass starts
+    // again at the nearest.
+    void aPassEndsAfterThirtyAnswers() {
+        std::vector<SpeedtestService::TestServer> servers;
+        for (int i = 0; i < 40; ++i) {
+            servers.push_back(server("near to far", 0ms, 0.1 * (i + 1)));
+        }
+        Service service(servers);
+        client_test::VirtualClock clock;
+        Speedtest test(true, true, false);
+        test.setEndpoints(service.endpoints());
+        test.setTimerFactory(clock.factory());
+        QVERIFY(run_to_end(test, clock));
+        const std::vector<unsigned> probes = service.speedtest->latency_probes();
+        // The 30 nearest answered in every pass; at most three more were in flight when it ended.
+        for (int i = 0; i < 30; ++i) {
+            QCOMPARE(probes[static_cast<std::size_t>(i)], 4U);
+        }
+        for (int i = 34; i < 40; ++i) {
+            QCOMPARE(probes[static_cast<std::size_t>(i)], 0U);
+        }
+    }
+
     void noAnsweringServerEndsTheRun() {
         Service service({server("one", 0ms, 1, 503), server("two", 0ms, 2, 500)});
         client_test::VirtualClock clock;
