@@ -199,6 +199,29 @@ private slots:
         }
     }
 
+    // Stopped while the configuration is on its way: the run ends with what it has, and the late
+    // answer changes nothing.
+    void aLateConfigurationIsIgnored() {
+        Service service({server("only", 0ms, 1)});
+        Reply late = Reply::text(service.speedtest->config_document());
+        late.delay = 100ms;
+        service.documents.queue_reply(std::string(SpeedtestService::config_path), late);
+        Speedtest test(true, true, false);
+        test.setEndpoints(service.endpoints());
+        QSignalSpy configs(&test, &Speedtest::configRetrieved);
+        QSignalSpy finished(&test, &Speedtest::finished);
+        QSignalSpy answers(test.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
+        test.start();
+        test.stop();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(test.state(), Speedtest::State::Done);
+        QVERIFY(answers.wait(wait_ms));
+        QCoreApplication::processEvents();
+        QCOMPARE(configs.size(), 0);
+        QCOMPARE(test.state(), Speedtest::State::Done);
+        QCOMPARE(service.documents.requests().size(), std::size_t(1));
+    }
+
     void noAnsweringServerEndsTheRun() {
         Service service({server("one", 0ms, 1, 503), server("two", 0ms, 2, 500)});
         client_test::VirtualClock clock;
