@@ -21,7 +21,6 @@
 #include "testing/webapi_server.h"
 
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/address.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/program_options/options_description.hpp>
 #include <boost/program_options/value_semantic.hpp>
@@ -65,21 +64,15 @@ std::string fresh_password() {
 
 namespace po = boost::program_options;
 
-// The stand-in serves this machine only.
-void require_loopback(const std::string& text) {
-    boost::system::error_code ec;
-    const auto address = boost::asio::ip::make_address(text, ec);
-    if (ec || !address.is_loopback()) {
-        throw po::error("--address must be a loopback address, not \"" + text + "\"");
-    }
-}
-
 po::options_description describe(Arguments& out) {
     po::options_description options("Options");
     auto add = options.add_options();
     add("data-dir", po::value(&out.data_dir)->default_value(out.data_dir),
         "where ca.pem, the certificate to trust, is written");
-    add("address", po::value(&out.address)->default_value(out.address)->notifier(require_loopback),
+    add("address",
+        po::value(&out.address)
+            ->default_value(out.address)
+            ->notifier(testing_support::require_loopback_address),
         "loopback address to listen on");
     add("port", po::value(&out.port)->default_value(out.port), "port to listen on; 0 picks a free one");
     add("quiet", po::bool_switch(&out.quiet), "do not print each request");

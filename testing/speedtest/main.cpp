@@ -10,7 +10,6 @@
 #include "testing/webapi_server.h"
 
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/address.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/program_options/options_description.hpp>
 #include <boost/program_options/value_semantic.hpp>
@@ -34,15 +33,6 @@ struct Arguments {
     std::vector<unsigned> latencies_ms{0};
 };
 
-// The certificate names this machine's loopback addresses only.
-void require_loopback(const std::string& text) {
-    boost::system::error_code ec;
-    const auto address = boost::asio::ip::make_address(text, ec);
-    if (ec || !address.is_loopback()) {
-        throw po::error("--address must be a loopback address, not \"" + text + "\"");
-    }
-}
-
 void require_pace(double mbps) {
     if (!(mbps >= 0.0)) {
         throw po::error("a pace is a number of Mbit/s, 0 or more");
@@ -54,7 +44,10 @@ po::options_description describe(Arguments& out) {
     auto add = options.add_options();
     add("data-dir", po::value(&out.data_dir)->default_value(out.data_dir),
         "where ca.pem, the certificate to trust, is written");
-    add("address", po::value(&out.address)->default_value(out.address)->notifier(require_loopback),
+    add("address",
+        po::value(&out.address)
+            ->default_value(out.address)
+            ->notifier(testing_support::require_loopback_address),
         "loopback address to listen on");
     add("port", po::value(&out.port)->default_value(out.port),
         "port of the configuration and the lists; 0 picks a free one");
