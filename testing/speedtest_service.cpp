@@ -38,7 +38,7 @@ namespace {
 namespace paced {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::size_t piece_size = 64 * 1024;
+constexpr std::size_t chunk_size = 64 * 1024;
 constexpr std::uint64_t upload_limit = 256ULL * 1024 * 1024;
 constexpr auto handshake_timeout = std::chrono::seconds(10);
 
@@ -206,17 +206,17 @@ asio::awaitable<bool> write_text(Connection& connection, unsigned status, const 
 
 asio::awaitable<bool> write_image(State& state, Connection& connection, std::uint64_t bytes,
                                   bool keep_alive) {
-    static const std::string piece(piece_size, '\xA5');
+    static const std::string chunk(chunk_size, '\xA5');
     if (!co_await write_head(connection, 200, bytes, keep_alive)) {
         co_return false;
     }
     for (std::uint64_t sent = 0; sent < bytes;) {
-        const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), bytes - sent));
+        const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), bytes - sent));
         if (!co_await state.download.take(connection.timer, size)) {
             co_return false;
         }
         error_code ec;
-        co_await asio::async_write(connection.stream, asio::buffer(piece.data(), size),
+        co_await asio::async_write(connection.stream, asio::buffer(chunk.data(), size),
                                    asio::redirect_error(asio::use_awaitable, ec));
         if (ec) {
             co_return false;
@@ -231,11 +231,11 @@ asio::awaitable<bool> write_image(State& state, Connection& connection, std::uin
 asio::awaitable<std::optional<std::uint64_t>> drain_body(State& state, Connection& connection,
                                                          beast::flat_buffer& buffer,
                                                          http::request_parser<http::buffer_body>& parser) {
-    std::array<char, piece_size> piece{};
+    std::array<char, chunk_size> chunk{};
     std::uint64_t total = 0;
     while (!parser.is_done()) {
-        parser.get().body().data = piece.data();
-        parser.get().body().size = piece.size();
+        parser.get().body().data = chunk.data();
+        parser.get().body().size = chunk.size();
         error_code ec;
         co_await http::async_read_some(connection.stream, buffer, parser,
                                        asio::redirect_error(asio::use_awaitable, ec));
@@ -245,7 +245,7 @@ asio::awaitable<std::optional<std::uint64_t>> drain_body(State& state, Connectio
         if (ec) {
             co_return std::nullopt;
         }
-        const std::size_t size = piece.size() - parser.get().body().size;
+        const std::size_t size = chunk.size() - parser.get().body().size;
         total += size;
         state.uploaded += size;
         if (size > 0 && !co_await state.upload.take(connection.timer, size)) {
