@@ -79,7 +79,8 @@ po::options_description describe(Arguments& out) {
     add("app-rules", po::value(&out.app_rules),
         "test networks only: the proxy rules of the network's app, in place of its own");
     add("remote-config", po::value(&out.remote_config),
-        "JSON file served as the remote configuration, in place of one that sets nothing");
+        "JSON file served as the remote configuration, in place of one that sets nothing; the speed "
+        "test's addresses are added unless it names its own");
     return options;
 }
 
