@@ -1,5 +1,7 @@
 #include "testing/command_line.h"
 
+#include <boost/asio/ip/address.hpp>
+#include <boost/program_options/errors.hpp>
 #include <boost/program_options/parsers.hpp>
 
 #include <exception>
@@ -53,6 +55,14 @@ int run_stand_in(int argc, const char* const* argv, std::string_view program,
     } catch (const std::exception& e) {
         std::cerr << program << ": " << e.what() << "\n";
         return 1;
+    }
+}
+
+void require_loopback_address(const std::string& text) {
+    boost::system::error_code ec;
+    const auto address = boost::asio::ip::make_address(text, ec);
+    if (ec || !address.is_loopback()) {
+        throw po::error("--address must be a loopback address, not \"" + text + "\"");
     }
 }
 

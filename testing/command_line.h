@@ -4,6 +4,7 @@
 #include <boost/program_options/variables_map.hpp>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace testing_support {
@@ -15,5 +16,9 @@ namespace testing_support {
 [[nodiscard]] int run_stand_in(int argc, const char* const* argv, std::string_view program,
                                const boost::program_options::options_description& options,
                                const std::function<void()>& serve);
+
+// A notifier for an --address option: the stand-ins serve this machine only, and their test
+// certificates name its loopback addresses alone. Throws a program-options error otherwise.
+void require_loopback_address(const std::string& text);
 
 } // namespace testing_support

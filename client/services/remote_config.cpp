@@ -129,6 +129,7 @@ void RemoteConfig::receive(const QByteArray& body) {
     homepageNewsblog_ = std::move(answer.homepageNewsblog);
     remoteBanners = std::move(answer.remoteBanners);
     overlayConfig_ = std::move(answer.overlayConfig);
+    speedtestEndpoints_ = std::move(answer.speedtestEndpoints);
     setLoginRedirects(std::move(answer.loginRedirects));
     setUdpBridgesReuse(std::move(answer.udpBridgesReuse));
     setDnsOverrideServers(std::move(answer.dnsOverrides));

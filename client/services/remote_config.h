@@ -75,6 +75,11 @@ public:
     // What the failure report carried: the last attempt's tracker pairs and "has_banners_cache".
     [[nodiscard]] const AnalyticsProperties& trackerProperties() const noexcept { return tracker_properties; }
 
+    // "speedtest_endpoints": where the speed test asks; none before an answer that names them.
+    [[nodiscard]] const std::optional<SpeedtestEndpoints>& speedtestEndpoints() const noexcept {
+        return speedtestEndpoints_;
+    }
+
     // "win_default_method": the method the service suggests, such as "winpkf" or "nfsdk"; empty
     // until a configuration has been received.
     QString defaultMethod;
@@ -116,6 +121,7 @@ private:
     QString homepageNewsblog_;
     QString remoteBanners;
     OverlayConfig overlayConfig_;
+    std::optional<SpeedtestEndpoints> speedtestEndpoints_;
     mutable std::mutex mutex;
     QHash<QString, std::vector<libquorvel::AppID>> loginRedirects;
     std::unordered_map<std::uint32_t, UdpBridgesReuse> udpBridgesReuse;

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QUrl>
 
 #include <algorithm>
 #include <limits>
@@ -107,7 +108,34 @@ void read_dns_overrides(const QJsonValue& value, RemoteConfigAnswer& answer) {
     }
 }
 
+bool is_https_address(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
 } // namespace
+
+std::optional<SpeedtestEndpoints> parse_speedtest_endpoints(const QJsonValue& value) {
+    const QJsonObject object = value.isObject() ? value.toObject() : inner_document(value).object();
+    const QJsonArray lists = object.value(QStringLiteral("servers")).toArray();
+    if (lists.size() != 2) {
+        return std::nullopt;
+    }
+    SpeedtestEndpoints endpoints{
+        .config = object.value(QStringLiteral("config")).toString(),
+        .servers = {lists.at(0).toString(), lists.at(1).toString()},
+        .latency = object.value(QStringLiteral("latency")).toString(),
+    };
+    // The probe address is only an address once a host stands in it.
+    const QString probe =
+        QString(endpoints.latency).replace(QLatin1String("%1"), QLatin1String("host.invalid"));
+    if (!is_https_address(endpoints.config) || !is_https_address(endpoints.servers[0]) ||
+        !is_https_address(endpoints.servers[1]) || !endpoints.latency.contains(QLatin1String("%1")) ||
+        !is_https_address(probe)) {
+        return std::nullopt;
+    }
+    return endpoints;
+}
 
 bool OverlayConfig::hasApp(std::int32_t app) const noexcept {
     return std::find(apps.begin(), apps.end(), app) != apps.end();
@@ -137,6 +165,11 @@ RemoteConfigAnswer parse_remote_config(const QByteArray& body) {
             read_udp_bridges_reuse(value, answer);
         } else if (key == QLatin1String("win_dns_override")) {
             read_dns_overrides(value, answer);
+        } else if (key == QLatin1String("speedtest_endpoints")) {
+            answer.speedtestEndpoints = parse_speedtest_endpoints(value);
+            if (!answer.speedtestEndpoints) {
+                log_warning("[RemoteConfig] Ignoring malformed speedtest endpoints");
+            }
         }
         answer.diagnostics.insert(key, long_text ? QJsonValue(QStringLiteral("...")) : value);
     }

@@ -9,8 +9,10 @@
 // it is the first standard header it reads.
 #include "libquorvel/api/types.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +32,21 @@ struct UdpBridgesReuse {
     std::vector<std::uint16_t> ports;
 };
 
+// Where the speed test asks for its configuration, its two server lists and its latency probes,
+// whose address holds %1 for a server's host. Every address is https: these documents decide
+// where the test's uploads go.
+struct SpeedtestEndpoints {
+    QString config;
+    std::array<QString, 2> servers;
+    QString latency;
+
+    bool operator==(const SpeedtestEndpoints&) const = default;
+};
+
+// "speedtest_endpoints": {"config": ..., "servers": [list 0, list 1], "latency": ...}, as an object
+// or as the text of one. None unless every address is an https URL and the latency one holds %1.
+[[nodiscard]] std::optional<SpeedtestEndpoints> parse_speedtest_endpoints(const QJsonValue& value);
+
 // One answer of the remote-configuration endpoint as the client keeps it. Whatever cannot be read
 // is left empty: a malformed body or value is never an error.
 struct RemoteConfigAnswer {
@@ -40,6 +57,7 @@ struct RemoteConfigAnswer {
     OverlayConfig overlayConfig;
     std::unordered_map<std::uint32_t, UdpBridgesReuse> udpBridgesReuse;
     std::map<QString, QString> dnsOverrides;
+    std::optional<SpeedtestEndpoints> speedtestEndpoints;
     // Every pair received, the two long texts replaced by "...", for the diagnostics link.
     QJsonObject diagnostics;
 };

@@ -5,9 +5,10 @@
 // this machine as the initial data and the remote pings, answers the events poll with none and
 // the ping-for-games request with regions for the network's app (scriptable through its control
 // route, see testing/ping_for_games_service.h), the remote configuration with one that sets
-// nothing, or the file given, the public-IP lookup with 127.0.0.1, takes analytics batches, and
-// answers the update check with no update, or with the version given, whose package and digest
-// file it serves too.
+// nothing but the speed test's addresses, or the file given (with those addresses added unless it
+// names its own), the public-IP lookup with 127.0.0.1, takes analytics batches, runs a speed test
+// against one local server, and answers the update check with no update, or with the version
+// given, whose package and digest file it serves too.
 
 #include "testing/analytics_service.h"
 #include "testing/command_line.h"
@@ -19,12 +20,12 @@
 #include "testing/ping_for_games_service.h"
 #include "testing/remote_config_service.h"
 #include "testing/server_events_service.h"
+#include "testing/speedtest_service.h"
 #include "testing/test_pki.h"
 #include "testing/update_service.h"
 #include "testing/webapi_server.h"
 
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/address.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/program_options/options_description.hpp>
 #include <boost/program_options/value_semantic.hpp>
@@ -33,7 +34,9 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -69,15 +72,6 @@ std::string fresh_password() {
 
 namespace po = boost::program_options;
 
-// The stand-in serves this machine only.
-void require_loopback(const std::string& text) {
-    boost::system::error_code ec;
-    const auto address = boost::asio::ip::make_address(text, ec);
-    if (ec || !address.is_loopback()) {
-        throw po::error("--address must be a loopback address, not \"" + text + "\"");
-    }
-}
-
 // The offered version names the package's file, so it stays a plain dotted number.
 void require_version(const std::string& text) {
     const bool digits_and_dots = !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos;
@@ -92,7 +86,10 @@ po::options_description describe(Arguments& out) {
     auto add = options.add_options();
     add("data-dir", po::value(&out.data_dir)->default_value(out.data_dir),
         "where ca.pem, the certificate to trust, is written");
-    add("address", po::value(&out.address)->default_value(out.address)->notifier(require_loopback),
+    add("address",
+        po::value(&out.address)
+            ->default_value(out.address)
+            ->notifier(testing_support::require_loopback_address),
         "loopback address to listen on");
     add("port", po::value(&out.port)->default_value(out.port), "port to listen on; 0 picks a free one");
     add("quiet", po::bool_switch(&out.quiet), "do not print each request");
@@ -100,7 +97,8 @@ po::options_description describe(Arguments& out) {
     add("app-rules", po::value(&out.app_rules),
         "test networks only: the proxy rules of the network's app, in place of its own");
     add("remote-config", po::value(&out.remote_config),
-        "JSON file served as the remote configuration, in place of one that sets nothing");
+        "JSON file served as the remote configuration, in place of one that sets nothing; the speed "
+        "test's addresses are added unless it names its own");
     add("offer-update", po::value(&out.offer_update)->notifier(require_version),
         "the update check offers this version, whose package and .sha256 file are served too");
     return options;
@@ -142,8 +140,13 @@ int main(int argc, char** argv) {
         });
         testing_support::RemoteConfigService remote_config;
         testing_support::AnalyticsService analytics;
+        std::string configuration(testing_support::RemoteConfigService::empty_configuration);
         if (!arguments.remote_config.empty()) {
-            remote_config.load_configuration(arguments.remote_config);
+            std::ifstream in(arguments.remote_config, std::ios::binary);
+            configuration.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (!in.is_open() || in.bad()) {
+                throw std::runtime_error("Cannot read the remote configuration " + arguments.remote_config);
+            }
         }
         testing_support::PingForGamesService ping_for_games(
             [&login](std::string_view token) { return login.issued(token); },
@@ -156,6 +159,12 @@ int main(int argc, char** argv) {
         ping_for_games.install(server);
         remote_config.install(server);
         analytics.install(server);
+        testing_support::SpeedtestService::Options speedtest_options;
+        speedtest_options.address = arguments.address;
+        testing_support::SpeedtestService speedtest(context, pki.localhost(), speedtest_options);
+        speedtest.install(server);
+        remote_config.set_configuration(testing_support::with_remote_config_pair(
+            configuration, "speedtest_endpoints", speedtest.remote_config_pair()));
         testing_support::IpLookupService::install(server);
         testing_support::UpdateService updates;
         updates.install(server);

@@ -14,6 +14,7 @@
 #include "client/app/service_trust.h"
 #include "client/apps/app.h"
 #include "client/controllers/app_controller.h"
+#include "client/diagnostics/speedtest.h"
 #include "client/login/initial_data.h"
 #include "client/login/login_controller.h"
 #include "client/login/network_map_controller.h"
@@ -154,6 +155,14 @@ private slots:
         QCOMPARE(app().remoteConfig()->dnsOverrideServer(), std::optional<QString>(dns_override_server));
         QVERIFY(app().dnsOverride() != nullptr);
         QVERIFY(app().dnsOverride()->enabled());
+        // The stand-in adds its own speed-test service to the file's configuration, and a speed
+        // test started now asks there and finds its server.
+        QVERIFY(app().remoteConfig()->speedtestEndpoints().has_value());
+        quorvel::Speedtest speedtest(true, true, false);
+        QSignalSpy chosen(&speedtest, &quorvel::Speedtest::bestServerFound);
+        speedtest.start();
+        QVERIFY(QTest::qWaitFor([&speedtest] { return speedtest.isDone(); }, wait_ms));
+        QCOMPARE(chosen.size(), 1);
         const quorvel::AppController views(quorvel::make_application_controller_host(app()));
         QCOMPARE(views.homepageNewsblogJson(), QString::fromUtf8(newsblog));
         controller.logout(false);

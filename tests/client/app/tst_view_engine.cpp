@@ -149,6 +149,8 @@ private slots:
                 property list<QtObject> created: [ConnectionDetailsModel {}, AppConnectionsModel {},
                     RttChartController {}, AppsModel {}, CommunityServersModel {}]
                 property var hopErrors: [Mtr.NoError, Mtr.WaitingReply, Mtr.NoReply, Mtr.Unreacheable]
+                property int speedtestFetchConfig: Speedtest.FetchConfig
+                property int speedtestDone: Speedtest.Done
             })",
                           QUrl(QStringLiteral("qrc:/types.qml")));
         std::unique_ptr<QObject> object(component.create());
@@ -156,6 +158,9 @@ private slots:
         QCOMPARE(object->property("singletons").toList().size(), 5);
         // The route view tells hops apart by these numbers.
         QCOMPARE(object->property("hopErrors").toList(), (QVariantList{0, 1, 2, 3}));
+        // The speed test's states reach the views by name.
+        QCOMPARE(object->property("speedtestFetchConfig").toInt(), 1);
+        QCOMPARE(object->property("speedtestDone").toInt(), 9);
         // Before any login the profile shows no account.
         QObject* profile = object->property("singletons").toList().at(3).value<QObject*>();
         QVERIFY(profile != nullptr);

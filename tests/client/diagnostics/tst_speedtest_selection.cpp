@@ -1,0 +1,390 @@
+#include "client/diagnostics/speedtest.h"
+#include "client/services/remote_config_answer.h"
+#include "testing/io_thread.h"
+#include "testing/speedtest_service.h"
+#include "testing/webapi_server.h"
+#include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/test_support.h"
+#include "tests/client/app/virtual_clock.h"
+#include "tests/client/services/https_double.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+using quorvel::Speedtest;
+using quorvel::SpeedtestEndpoints;
+using testing_support::Reply;
+using testing_support::SpeedtestService;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int wait_ms = 60000;
+
+// The speed-test stand-in on its own thread: the documents on a web-API stand-in that a test can
+// script, and one test server per entry.
+struct Service {
+    explicit Service(std::vector<SpeedtestService::TestServer> servers)
+        : speedtest(make(std::move(servers), io)) {
+        speedtest->install(documents);
+    }
+    ~Service() { documents.stop(); }
+
+    static std::unique_ptr<SpeedtestService> make(std::vector<SpeedtestService::TestServer> servers,
+                                                  testing_support::IoThread& io) {
+        SpeedtestService::Options options;
+        options.servers = std::move(servers);
+        return std::make_unique<SpeedtestService>(io.io_context(),
+                                                  testing_support::TestPki::shared().localhost(), options);
+    }
+
+    [[nodiscard]] SpeedtestEndpoints endpoints() const {
+        const auto parsed = quorvel::parse_speedtest_endpoints(
+            QJsonDocument::fromJson(QByteArray::fromStdString(speedtest->endpoints_json())).object());
+        return parsed.value_or(SpeedtestEndpoints{});
+    }
+
+    testing_support::IoThread io;
+    testing_support::WebApiServer documents{io.io_context(), testing_support::TestPki::shared().localhost()};
+    std::unique_ptr<SpeedtestService> speedtest;
+};
+
+// A server `degrees` of longitude from the client: the list's order is also the distance order.
+SpeedtestService::TestServer server(const char* name, std::chrono::milliseconds latency, double degrees,
+                                    unsigned probe_status = 200) {
+    return {.name = name, .latency = latency, .probe_status = probe_status, .lat = 0.0, .lon = degrees};
+}
+
+QStringList names(const std::vector<quorvel::SpeedtestServer>& servers) {
+    QStringList out;
+    for (const auto& candidate : servers) {
+        out.append(candidate.name);
+    }
+    return out;
+}
+
+// Runs the test to its end with the retry pauses on `clock`: lets the network answer while a
+// request is in flight, else moves the clock to the next pause's end.
+bool run_to_end(Speedtest& test, client_test::VirtualClock& clock) {
+    int in_flight = 0;
+    auto* network = test.findChild<QNetworkAccessManager*>();
+    const auto watch = [&in_flight, network] {
+        const auto replies = network->findChildren<QNetworkReply*>();
+        in_flight = static_cast<int>(std::count_if(
+            replies.begin(), replies.end(), [](const QNetworkReply* reply) { return !reply->isFinished(); }));
+    };
+    test.start();
+    while (!test.isDone()) {
+        watch();
+        if (!QTest::qWaitFor(
+                [&] {
+                    watch();
+                    return test.isDone() || in_flight == 0;
+                },
+                wait_ms)) {
+            return false;
+        }
+        if (!test.isDone() && !clock.advance()) {
+            return QTest::qWaitFor([&test] { return test.isDone(); }, wait_ms);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class SpeedtestSelectionTest : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
+
+    [[nodiscard]] int logged(quorvel::LogLevel level, const std::string& start) const {
+        int count = 0;
+        for (const auto& text : log->texts(level)) {
+            count += text.rfind(start, 0) == 0 ? 1 : 0;
+        }
+        return count;
+    }
+
+private slots:
+    void initTestCase() { client_test::HttpsDouble::trustTestCa(); }
+    void init() { log->clear(); }
+    void cleanup() { client_test::show_log_if_failed(*log, 60); }
+
+    // Latencies are scaled up from the usual 30/10/20 ms so that a busy machine cannot swap them.
+    void theFastestServerIsChosen_data() {
+        QTest::addColumn<std::vector<SpeedtestService::TestServer>>("servers");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("30/10/20") << std::vector{server("A", 120ms, 1), server("B", 40ms, 2),
+                                                 server("C", 80ms, 3)}
+                                  << QStringList{"B", "C", "A"};
+        QTest::newRow("silent/20/15") << std::vector{server("silent", 0ms, 1, 503), server("twenty", 80ms, 2),
+                                                     server("fifteen", 60ms, 3)}
+                                      << QStringList{"fifteen", "twenty", "silent"};
+    }
+    void theFastestServerIsChosen() {
+        QFETCH(std::vector<SpeedtestService::TestServer>, servers);
+        QFETCH(QStringList, order);
+        Service service(servers);
+        client_test::VirtualClock clock;
+        Speedtest test(true, true, false);
+        test.setEndpoints(service.endpoints());
+        test.setTimerFactory(clock.factory());
+        QSignalSpy configs(&test, &Speedtest::configRetrieved);
+        QSignalSpy chosen(&test, &Speedtest::bestServerFound);
+        QSignalSpy finished(&test, &Speedtest::finished);
+        QSignalSpy states(&test, &Speedtest::stateChanged);
+        QVERIFY(run_to_end(test, clock));
+
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(finished.at(0).at(0).value<quorvel::DiagnosticTest::Result*>() == test.speedtestResult());
+        QCOMPARE(configs.size(), 1);
+        QCOMPARE(configs.at(0).at(0).value<quorvel::SpeedtestConfig>().isp,
+                 QString::fromLatin1(SpeedtestService::client_isp));
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).value<quorvel::SpeedtestServer>().name, order.front());
+        const Speedtest::Result& result = *test.speedtestResult();
+        // Both lists name every server; each is a candidate once.
+        QCOMPARE(names(result.servers), order);
+        QCOMPARE(result.server.name, order.front());
+        QVERIFY(result.server.latency >= 40);
+        QCOMPARE(result.config.ip, QString::fromLatin1(SpeedtestService::client_ip));
+        QList<Speedtest::State> path;
+        for (const auto& arguments : states) {
+            path.append(arguments.at(0).value<Speedtest::State>());
+        }
+        QCOMPARE(path, (QList<Speedtest::State>{Speedtest::State::FetchConfig, Speedtest::State::FetchServers,
+                                                Speedtest::State::FindBestServer, Speedtest::State::Done}));
+        QCOMPARE(logged(quorvel::LogLevel::info, "Selected server: #"), 1);
+
+        const auto requests = service.documents.requests();
+        QCOMPARE(requests.size(), std::size_t(3));
+        for (const auto& request : requests) {
+            QVERIFY2(request.target.find("?x=") != std::string::npos, request.target.c_str());
+            QVERIFY(request.field("User-Agent").value_or("").find("QuorvelSpeedtest/") != std::string::npos);
+        }
+    }
+
+    // A pass ends after 30 answers: the farther servers are never asked, and every pass starts
+    // again at the nearest.
+    void aPassEndsAfterThirtyAnswers() {
+        std::vector<SpeedtestService::TestServer> servers;
+        for (int i = 0; i < 40; ++i) {
+            servers.push_back(server("near to far", 0ms, 0.1 * (i + 1)));
+        }
+        Service service(servers);
+        client_test::VirtualClock clock;
+        Speedtest test(true, true, false);
+        test.setEndpoints(service.endpoints());
+        test.setTimerFactory(clock.factory());
+        QVERIFY(run_to_end(test, clock));
+        const std::vector<unsigned> probes = service.speedtest->latency_probes();
+        // The 30 nearest answered in every pass; at most three more were in flight when it ended.
+        for (int i = 0; i < 30; ++i) {
+            QCOMPARE(probes[static_cast<std::size_t>(i)], 4U);
+        }
+        for (int i = 34; i < 40; ++i) {
+            QCOMPARE(probes[static_cast<std::size_t>(i)], 0U);
+        }
+    }
+
+    // Stopped while the configuration is on its way: the run ends with what it has, and the late
+    // answer changes nothing.
+    void aLateConfigurationIsIgnored() {
+        Service service({server("only", 0ms, 1)});
+        Reply late = Reply::text(service.speedtest->config_document());
+        late.delay = 100ms;
+        service.documents.queue_reply(std::string(SpeedtestService::config_path), late);
+        Speedtest test(true, true, false);
+        test.setEndpoints(service.endpoints());
+        QSignalSpy configs(&test, &Speedtest::configRetrieved);
+        QSignalSpy finished(&test, &Speedtest::finished);
+        QSignalSpy answers(test.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
+        test.start();
+        test.stop();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(test.state(), Speedtest::State::Done);
+        QVERIFY(answers.wait(wait_ms));
+        QCoreApplication::processEvents();
+        QCOMPARE(configs.size(), 0);
+        QCOMPARE(test.state(), Speedtest::State::Done);
+        QCOMPARE(service.documents.requests().size(), std::size_t(1));
+    }
+
+    void noAnsweringServerEndsTheRun() {
+        Service service({server("one", 0ms, 1, 503), server("two", 0ms, 2, 500)});
+        client_test::VirtualClock clock;
+        Speedtest test(true, true, false);
+        test.setEndpoints(service.endpoints());
+        QSignalSpy errors(&test, &Speedtest::errorOccurred);
+        test.setTimerFactory(clock.factory());
+        QVERIFY(run_to_end(test, clock));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Test servers did not respond"));
+        // Four passes over both servers.
+        QCOMPARE(logged(quorvel::LogLevel::warning, "Requesting server \""), 8);
+        QCOMPARE(test.state(), Speedtest::State::Done);
+    }
+
+    void refusedConfigurationIsAskedThreeTimesHalfASecondApart() {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        client_test::VirtualClock clock;
+        Speedtest test(true, true, false);
+        const QString address = QStringLiteral("https://127.0.0.1:%1/config.xml").arg(port);
+        test.setEndpoints({.config = address, .servers = {address, address}, .latency = address});
+        test.setTimerFactory(clock.factory());
+        std::vector<std::chrono::milliseconds> attempts;
+        connect(test.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished, this,
+                [&] { attempts.push_back(clock.now()); });
+        QSignalSpy errors(&test, &Speedtest::errorOccurred);
+        QVERIFY(run_to_end(test, clock));
+        QCOMPARE(attempts, (std::vector<std::chrono::milliseconds>{0ms, 500ms, 1000ms}));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(),
+                 QStringLiteral("Could not retrieve the speedtest configuration"));
+        QCOMPARE(logged(quorvel::LogLevel::error, "Config fetch request failed[0]: "), 3);
+        QCOMPARE(logged(quorvel::LogLevel::info, "Retrying..."), 2);
+    }
+
+    void documentFailuresEndAsThePartOfTheRunThatFailed_data() {
+        QTest::addColumn<int>("configFailures");
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<int>("list0Failures");
+        QTest::addColumn<int>("list1Failures");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("servers");
+        QTest::newRow("configuration answers on the third attempt")
+            << 2 << QByteArray() << 0 << 0 << QString() << 1;
+        QTest::newRow("two client elements")
+            << 0 << QByteArray(R"(<s><client ip="1" isp="a"/><client ip="2" isp="b"/></s>)") << 0 << 0
+            << QStringLiteral("Invalid speedtest configuration") << 0;
+        QTest::newRow("list 0 fails three times, list 1 answers")
+            << 0 << QByteArray() << 3 << 0 << QString() << 1;
+        QTest::newRow("both lists fail")
+            << 0 << QByteArray() << 3 << 3 << QStringLiteral("No test servers could be retrieved") << 0;
+    }
+    void documentFailuresEndAsThePartOfTheRunThatFailed() {
+        QFETCH(int, configFailures);
+        QFETCH(QByteArray, config);
+        QFETCH(int, list0Failures);
+        QFETCH(int, list1Failures);
+        QFETCH(QString, error);
+        QFETCH(int, servers);
+        Service service({server("only", 0ms, 1)});
+        const auto fail = [&service](std::string_view path, int times) {
+            for (int i = 0; i < times; ++i) {
+                service.documents.queue_reply(std::string(path), Reply::text("busy", 503));
+            }
+        };
+        fail(SpeedtestService::config_path, configFailures);
+        if (!config.isEmpty()) {
+            service.documents.queue_reply(std::string(SpeedtestService::config_path),
+                                          Reply::text(config.toStdString()));
+        }
+        fail(SpeedtestService::server_list_paths[0], list0Failures);
+        fail(SpeedtestService::server_list_paths[1], list1Failures);
+        client_test::VirtualClock clock;
+        Speedtest test(false, false, false);
+        test.setEndpoints(service.endpoints());
+        test.setTimerFactory(clock.factory());
+        QSignalSpy errors(&test, &Speedtest::errorOccurred);
+        QVERIFY(run_to_end(test, clock));
+        QCOMPARE(errors.isEmpty() ? QString() : errors.at(0).at(0).toString(), error);
+        QCOMPARE(test.state(), Speedtest::State::Done);
+        QCOMPARE(static_cast<int>(test.speedtestResult()->servers.size()), servers);
+        QCOMPARE(logged(quorvel::LogLevel::error, "Servers request #"), list0Failures + list1Failures);
+    }
+
+    // What the later phases fetch and send: images of the announced size, uploads counted whole.
+    void theTestServersServeImagesAndTakeUploads() {
+        Service service({server("only", 0ms, 1)});
+        const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(service.speedtest->ports().front());
+        QNetworkAccessManager network;
+        const auto finish = [](QNetworkReply* reply) {
+            const bool ended = QTest::qWaitFor([reply] { return reply->isFinished(); }, wait_ms);
+            reply->deleteLater();
+            const int status =
+                ended ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : -1;
+            return std::make_pair(status, reply->readAll());
+        };
+        const auto get = [&](const char* path) {
+            return finish(network.get(QNetworkRequest(QUrl(origin + path))));
+        };
+
+        const auto image = get("/speedtest/random350x350.jpg?x=2");
+        QCOMPARE(image.first, 200);
+        QCOMPARE(image.second.size(), qsizetype(245388));
+        QCOMPARE(SpeedtestService::image_bytes(750), std::uint64_t(1126781));
+        QCOMPARE(get("/speedtest/latency.txt?x=4"), std::make_pair(200, QByteArray("test=test")));
+        QCOMPARE(get("/speedtest/random350x351.jpg").first, 404);
+        QCOMPARE(get("/speedtest/upload").first, 404);
+
+        QNetworkRequest upload(QUrl(origin + QStringLiteral("/speedtest/upload?x=6")));
+        upload.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
+        const QByteArray data(300000, 'a');
+        QCOMPARE(finish(network.post(upload, data)), std::make_pair(200, QByteArray("size=300000")));
+        QCOMPARE(service.speedtest->uploaded_bytes(), std::uint64_t(300000));
+    }
+
+    void endpointsComeFromTheRemoteConfiguration_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("taken");
+        const QByteArray good =
+            R"({"config":"https:\/\/a.test\/c.xml","servers":["https:\/\/a.test\/0.xml","https:\/\/a.test\/1.xml"],"latency":"https:\/\/%1\/latency.txt"})";
+        QTest::newRow("object") << good << true;
+        const QByteArray as_text =
+            QJsonDocument(QJsonArray{QString::fromUtf8(good)}).toJson(QJsonDocument::Compact);
+        QTest::newRow("text of an object") << as_text.mid(1, as_text.size() - 2) << true;
+        QTest::newRow("plain http") << QByteArray(good).replace(R"("https:\/\/a.test\/c.xml")",
+                                                                R"("http:\/\/a.test\/c.xml")")
+                                    << false;
+        QTest::newRow("one list") << QByteArray(good).replace(R"("https:\/\/a.test\/0.xml",)", "") << false;
+        QTest::newRow("no host placeholder") << QByteArray(good).replace("%1", "a.test") << false;
+        QTest::newRow("not an object") << QByteArray("[1,2]") << false;
+    }
+    void endpointsComeFromTheRemoteConfiguration() {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, taken);
+        const std::string body = testing_support::with_remote_config_pair(
+            R"({"data":[{"key":"win_default_method","value":"nfsdk"}]})", "speedtest_endpoints",
+            R"({"key":"speedtest_endpoints","value":)" + value.toStdString() + "}");
+        const auto answer = quorvel::parse_remote_config(QByteArray::fromStdString(body));
+        QCOMPARE(answer.defaultMethod, QStringLiteral("nfsdk"));
+        QCOMPARE(answer.speedtestEndpoints.has_value(), taken);
+        if (taken) {
+            QCOMPARE(answer.speedtestEndpoints->servers[1], QStringLiteral("https://a.test/1.xml"));
+            QCOMPARE(answer.speedtestEndpoints->latency, QStringLiteral("https://%1/latency.txt"));
+        }
+    }
+
+    void theStandInsPairNamesItsOwnAddresses() {
+        Service service({server("only", 0ms, 1)});
+        const std::string body = testing_support::with_remote_config_pair(
+            R"({"data":[]})", "speedtest_endpoints", service.speedtest->remote_config_pair());
+        const auto answer = quorvel::parse_remote_config(QByteArray::fromStdString(body));
+        QVERIFY(answer.speedtestEndpoints.has_value());
+        QCOMPARE(*answer.speedtestEndpoints, service.endpoints());
+        QCOMPARE(answer.speedtestEndpoints->config,
+                 QStringLiteral("https://127.0.0.1:%1/speedtest/config.xml").arg(service.documents.port()));
+        // A configuration that names its own is left as it is.
+        QCOMPARE(testing_support::with_remote_config_pair(body, "speedtest_endpoints", "{}"), body);
+    }
+};
+
+QTEST_GUILESS_MAIN(SpeedtestSelectionTest)
+
+#include "tst_speedtest_selection.moc"
