@@ -31,4 +31,9 @@ bool is_host_port(const QString& text) {
     return true;
 }
 
+bool is_https_address(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
 } // namespace quorvel

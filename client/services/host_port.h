@@ -10,4 +10,8 @@ namespace quorvel {
 // what it carries or how it is secured.
 [[nodiscard]] bool is_host_port(const QString& text);
 
+// Whether `text` is a well-formed https address with a host: where the program fetches what it
+// acts on (an update package, the speed test's documents), plain http is never taken.
+[[nodiscard]] bool is_https_address(const QString& text);
+
 } // namespace quorvel

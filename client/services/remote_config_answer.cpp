@@ -1,6 +1,7 @@
 #include "client/services/remote_config_answer.h"
 
 #include "client/app/log.h"
+#include "client/services/host_port.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -106,11 +107,6 @@ void read_dns_overrides(const QJsonValue& value, RemoteConfigAnswer& answer) {
         }
         answer.dnsOverrides.insert_or_assign(country, server);
     }
-}
-
-bool is_https_address(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }
 
 } // namespace

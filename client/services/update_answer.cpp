@@ -1,5 +1,6 @@
 #include "client/services/update_answer.h"
 
+#include "client/services/host_port.h"
 #include "libquorvel/api/error.h"
 #include "libquorvel/api/update_response.h"
 
@@ -33,11 +34,6 @@ void receive_texts(const char* version, const char* url, QUORVEL_USER_DATA user_
     auto& update = *static_cast<UpdateDescription*>(user_data.pointer);
     update.version = version != nullptr ? QString::fromUtf8(version) : QString();
     update.url = url != nullptr ? QString::fromUtf8(url) : QString();
-}
-
-bool is_https_address(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }
 
 } // namespace
