@@ -1,4 +1,5 @@
 #include "bench/client/bench_application.h"
+#include "bench/client/dig_query.h"
 #include "client/diagnostics/dns_test.h"
 #include "testing/dns_responder.h"
 #include "testing/private_network.h"
@@ -8,7 +9,6 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -26,22 +26,6 @@ constexpr int dig_queries = 20;
 
 QString server_address(int i) {
     return QStringLiteral("127.0.0.%1").arg(i + 2);
-}
-
-// dig's own measure of one query's round trip, -1 when it got no answer.
-int dig_query_ms(const QString& server) {
-    const std::string command =
-        "dig +tries=1 +time=1 @" + server.toStdString() + " www.wikipedia.org A 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    if (!pipe) {
-        return -1;
-    }
-    char line[256];
-    int ms = -1;
-    while (std::fgets(line, sizeof line, pipe.get()) != nullptr) {
-        std::sscanf(line, ";; Query time: %d msec", &ms);
-    }
-    return ms;
 }
 
 // In a private network: the responder answers after 0 to 40 ms per server; one DNS test runs
@@ -86,7 +70,7 @@ std::string measure() {
         long dig_sum = 0;
         int dig_answers = 0;
         for (int i = 0; i < dig_queries; ++i) {
-            if (const int ms = dig_query_ms(address); ms >= 0) {
+            if (const int ms = client_bench::dig_query_ms(address); ms >= 0) {
                 dig_sum += ms;
                 ++dig_answers;
             }
