@@ -4,6 +4,7 @@
 #include "client/app/log_format.h"
 #include "client/app/quorvel_app.h"
 #include "client/pcboost/dns_ranking.h"
+#include "client/pcboost/property_store.h"
 #include "client/pcboost/system_dns_config.h"
 #include "client/ping/dns_pinger.h"
 #include "client/storage/disk_storage.h"
@@ -436,38 +437,23 @@ void DnsOptimizer::storeRememberedLinks(const QJsonObject& links) {
 }
 
 void DnsOptimizer::setAvailable(bool value) {
-    if (value != available_) {
-        available_ = value;
-        emit availableChanged(value);
-    }
+    store_property(*this, available_, value, &DnsOptimizer::availableChanged);
 }
 
 void DnsOptimizer::setServers(const QList<DnsServer*>& value) {
-    if (value != servers_) {
-        servers_ = value;
-        emit serversChanged(value);
-    }
+    store_property(*this, servers_, value, &DnsOptimizer::serversChanged);
 }
 
 void DnsOptimizer::setTestRunning(bool value) {
-    if (value != testRunning_) {
-        testRunning_ = value;
-        emit testRunningChanged(value);
-    }
+    store_property(*this, testRunning_, value, &DnsOptimizer::testRunningChanged);
 }
 
 void DnsOptimizer::setTestTimestamp(uint value) {
-    if (value != testTimestamp_) {
-        testTimestamp_ = value;
-        emit testTimestampChanged(value);
-    }
+    store_property(*this, testTimestamp_, value, &DnsOptimizer::testTimestampChanged);
 }
 
 void DnsOptimizer::setOptimizedServerInUse(bool value) {
-    if (value != optimizedServerInUse_) {
-        optimizedServerInUse_ = value;
-        emit optimizedServerInUseChanged(value);
-    }
+    store_property(*this, optimizedServerInUse_, value, &DnsOptimizer::optimizedServerInUseChanged);
 }
 
 DnsOptimizerInUse::DnsOptimizerInUse(std::function<DnsOptimizerEnvironment()> environment_)

@@ -3,6 +3,7 @@
 #include "client/pcboost/dns_server.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvel {
 
@@ -25,8 +26,12 @@ bool duplicates_listed_server(const std::vector<DnsServer*>& servers, const DnsS
 QList<DnsServer*> rank_dns_servers(const std::vector<DnsServer*>& servers, const DnsServer* current,
                                    const DnsServer* system_entry) {
     const bool duplicate = duplicates_listed_server(servers, system_entry);
-    std::vector<DnsServer*> sorted = servers;
-    std::stable_sort(sorted.begin(), sorted.end(), [current](const DnsServer* x, const DnsServer* y) {
+    // Record order among equals: the position breaks ties, so a plain sort keeps it.
+    std::vector<std::pair<std::size_t, DnsServer*>> sorted;
+    for (std::size_t i = 0; i < servers.size(); ++i) {
+        sorted.emplace_back(i, servers[i]);
+    }
+    const auto before = [current](const DnsServer* x, const DnsServer* y) {
         const int a = x->responseTimeMs();
         const int b = y->responseTimeMs();
         if (a != b) {
@@ -39,10 +44,16 @@ QList<DnsServer*> rank_dns_servers(const std::vector<DnsServer*>& servers, const
             return measured(a) && measured(b) && a < b;
         }
         return x == current;
+    };
+    std::sort(sorted.begin(), sorted.end(), [&before](const auto& x, const auto& y) {
+        if (before(x.second, y.second)) {
+            return true;
+        }
+        return !before(y.second, x.second) && x.first < y.first;
     });
 
     QList<DnsServer*> ranked;
-    for (DnsServer* server : sorted) {
+    for (const auto& [record_position, server] : sorted) {
         if (duplicate && server == system_entry && server != current) {
             continue;
         }

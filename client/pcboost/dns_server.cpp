@@ -1,19 +1,8 @@
 #include "client/pcboost/dns_server.h"
 
+#include "client/pcboost/property_store.h"
+
 namespace quorvel {
-
-namespace {
-
-template <typename Value, typename Signal>
-void store(DnsServer& server, Value& member, const Value& value, Signal changed) {
-    if (member == value) {
-        return;
-    }
-    member = value;
-    emit(server.*changed)(value);
-}
-
-} // namespace
 
 DnsServer::DnsServer(QObject* parent) : QObject(parent) {
     connect(this, &DnsServer::responseTimeMsChanged, this, &DnsServer::updateStatus, Qt::DirectConnection);
@@ -22,27 +11,27 @@ DnsServer::DnsServer(QObject* parent) : QObject(parent) {
 DnsServer::~DnsServer() = default;
 
 void DnsServer::setName(const QString& value) {
-    store(*this, name_, value, &DnsServer::nameChanged);
+    store_property(*this, name_, value, &DnsServer::nameChanged);
 }
 
 void DnsServer::setPrimaryIp(const QString& value) {
-    store(*this, primaryIp_, value, &DnsServer::primaryIpChanged);
+    store_property(*this, primaryIp_, value, &DnsServer::primaryIpChanged);
 }
 
 void DnsServer::setSecondaryIp(const QString& value) {
-    store(*this, secondaryIp_, value, &DnsServer::secondaryIpChanged);
+    store_property(*this, secondaryIp_, value, &DnsServer::secondaryIpChanged);
 }
 
 void DnsServer::setIndex(int value) {
-    store(*this, index_, value, &DnsServer::indexChanged);
+    store_property(*this, index_, value, &DnsServer::indexChanged);
 }
 
 void DnsServer::setResponseTimeMs(int value) {
-    store(*this, responseTimeMs_, value, &DnsServer::responseTimeMsChanged);
+    store_property(*this, responseTimeMs_, value, &DnsServer::responseTimeMsChanged);
 }
 
 void DnsServer::setIsFastest(bool value) {
-    store(*this, isFastest_, value, &DnsServer::isFastestChanged);
+    store_property(*this, isFastest_, value, &DnsServer::isFastestChanged);
 }
 
 void DnsServer::updateStatus() {
@@ -57,7 +46,7 @@ void DnsServer::updateStatus() {
     } else if (r <= 200) {
         status = Status::Poor;
     }
-    store(*this, status_, status, &DnsServer::statusChanged);
+    store_property(*this, status_, status, &DnsServer::statusChanged);
 }
 
 void register_dns_server_types() {

@@ -1,8 +1,8 @@
 #include "bench/client/bench_application.h"
 #include "bench/client/dig_query.h"
+#include "bench/client/private_network_report.h"
 #include "client/diagnostics/dns_test.h"
 #include "testing/dns_responder.h"
-#include "testing/private_network.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
@@ -88,13 +88,8 @@ std::string measure() {
 void DnsTestQueryRate(benchmark::State& state) {
     client_bench::ensure_application();
     for (auto _ : state) {
-        const auto report = testing_support::run_in_private_network(measure);
+        const auto report = client_bench::private_network_report(state, measure);
         if (!report) {
-            state.SkipWithError("this system does not let the benchmark make a network namespace");
-            return;
-        }
-        if (report->empty() || report->front() == '!') {
-            state.SkipWithError(report->empty() ? "no report" : report->c_str() + 1);
             return;
         }
         std::istringstream lines(*report);

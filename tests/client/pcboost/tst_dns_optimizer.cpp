@@ -141,7 +141,7 @@ using boost::asio::ip::make_address;
 std::string measured_run() {
     // A home router's address, and a public resolver's pair that lies outside the local ranges:
     // inside the private network both are the loopback interface's own.
-    auto addresses = testing_support::DnsResponder::loopback_addresses(2, 7);
+    auto addresses = testing_support::DnsResponder::loopback_addresses(2, 9);
     for (const char* own : {"192.168.1.1", "8.8.8.8", "8.8.4.4"}) {
         if (const std::string failure = testing_support::add_private_network_address(own); !failure.empty()) {
             return failure;
@@ -149,7 +149,7 @@ std::string measured_run() {
         addresses.push_back(make_address(own));
     }
     testing_support::DnsResponder responder(addresses);
-    for (const char* fast : {"127.0.0.2", "127.0.0.3", "8.8.8.8", "8.8.4.4"}) {
+    for (const char* fast : {"127.0.0.2", "127.0.0.3", "127.0.0.8", "127.0.0.9", "8.8.8.8", "8.8.4.4"}) {
         responder.set(make_address(fast), {20ms});
     }
     for (const char* slow : {"127.0.0.4", "127.0.0.5"}) {
@@ -236,30 +236,25 @@ std::string measured_run() {
 
     // A system entry with a listed server's pair: one query per address between them, both
     // counting every reply, and only the listed one shown.
-    const auto pair = [&](const char* primary, const char* secondary) {
-        return queries(primary) + queries(secondary);
-    };
-    const auto primaryBefore = queries("8.8.8.8");
-    const auto secondaryBefore = queries("8.8.4.4");
-    const auto slowBefore = pair("127.0.0.4", "127.0.0.5");
-    // An interface uses Google's pair, which the system also reports.
+    // An interface uses Google's pair, which the system also reports. Beside them a reference
+    // resolver on addresses not asked before counts the cycles.
     fixture.system = std::pair{QStringLiteral("8.8.8.8"), QStringLiteral("8.8.4.4")};
     fixture.links->servers[2] = QStringLiteral("8.8.8.8,8.8.4.4");
     DnsOptimizerEnvironment withGoogle = environment();
-    withGoogle.resolvers.push_back(
-        {QStringLiteral("Google"), QStringLiteral("8.8.8.8"), QStringLiteral("8.8.4.4")});
+    withGoogle.resolvers = {
+        {QStringLiteral("Reference"), QStringLiteral("127.0.0.8"), QStringLiteral("127.0.0.9")},
+        {QStringLiteral("Google"), QStringLiteral("8.8.8.8"), QStringLiteral("8.8.4.4")}};
     DnsOptimizer duplicate(withGoogle);
     f.expect(run_test(duplicate), "the test with a duplicate did not finish");
     // Each address once per cycle between the two: Google asks first, the system entry takes the
     // other address, so after the first cycle both are asked every time.
     const bool once = QTest::qWaitFor([&] {
-        const auto cycles = pair("127.0.0.4", "127.0.0.5") - slowBefore;
-        return cycles > 1 && queries("8.8.8.8") - primaryBefore == cycles &&
-               queries("8.8.4.4") - secondaryBefore == cycles - 1;
+        const auto cycles = queries("127.0.0.8") + queries("127.0.0.9");
+        return cycles > 1 && queries("8.8.8.8") == cycles && queries("8.8.4.4") == cycles - 1;
     });
-    f.expect(once, "the shared pair was asked " + std::to_string(queries("8.8.8.8") - primaryBefore) + "/" +
-                       std::to_string(queries("8.8.4.4") - secondaryBefore) + " times in " +
-                       std::to_string(pair("127.0.0.4", "127.0.0.5") - slowBefore) + " cycles");
+    f.expect(once, "the shared pair was asked " + std::to_string(queries("8.8.8.8")) + "/" +
+                       std::to_string(queries("8.8.4.4")) + " times in " +
+                       std::to_string(queries("127.0.0.8") + queries("127.0.0.9")) + " cycles");
     const DnsServer* google = by_name(duplicate, QStringLiteral("Google"));
     const int systemMs = duplicate.systemEntry()->responseTimeMs();
     f.expect(systemMs == google->responseTimeMs() && systemMs >= 20 && systemMs <= 200,
@@ -267,8 +262,7 @@ std::string measured_run() {
                  std::to_string(google->responseTimeMs()));
     f.expect(duplicate.currentServer() == google && duplicate.optimizedServerInUse(),
              "Google is not current");
-    f.expect(names(duplicate.servers()) == QStringList{"Fast", "Slow", "Silent"} ||
-                 names(duplicate.servers()) == QStringList{"Slow", "Fast", "Silent"},
+    f.expect(names(duplicate.servers()) == QStringList{"Reference"},
              "servers: " + names(duplicate.servers()).join(", ").toStdString());
     return f.text;
 }
@@ -294,7 +288,7 @@ private slots:
         const struct {
             const char* name;
             std::vector<int> times;  // A, B, C, System
-            const char* system_pair; // the system entry's primary, secondary
+            const char* system_pair; // the system entry's primary; "A": the pair of A
             int current;             // 0..3
             QStringList ranks;
             QStringList shown;

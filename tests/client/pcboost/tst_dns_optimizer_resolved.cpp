@@ -6,6 +6,7 @@
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/private_bus.h"
+#include "tests/client/resolved_wire.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -28,32 +29,7 @@ using quorvel::DnsOptimizer;
 using quorvel::InterfaceDnsConfig;
 using quorvel::ResolvedDnsLinkSettings;
 
-namespace {
-
-// One entry of resolved's "DNS" property, a(iiay).
-struct WireServer {
-    int link = 0;
-    int family = 0;
-    QByteArray address;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const WireServer& server) {
-    argument.beginStructure();
-    argument << server.link << server.family << server.address;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, WireServer& server) {
-    argument.beginStructure();
-    argument >> server.link >> server.family >> server.address;
-    argument.endStructure();
-    return argument;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(WireServer)
+using client_test::WireServer;
 
 namespace {
 
@@ -65,18 +41,6 @@ QString address_text(int family, const QByteArray& bytes) {
         return QHostAddress(reinterpret_cast<const quint8*>(bytes.constData())).toString();
     }
     return QStringLiteral("?");
-}
-
-QByteArray address_bytes(const QString& text, int& family) {
-    const QHostAddress address(text);
-    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-        family = 2;
-        const quint32 v4 = qToBigEndian(address.toIPv4Address());
-        return QByteArray(reinterpret_cast<const char*>(&v4), 4);
-    }
-    family = 10;
-    const Q_IPV6ADDR v6 = address.toIPv6Address();
-    return QByteArray(reinterpret_cast<const char*>(v6.c), 16);
 }
 
 // Stands in for systemd-resolved: each link's servers, set and reverted as resolved does, and
@@ -111,9 +75,7 @@ public:
             QList<WireServer> all;
             for (const auto& [link, servers] : links) {
                 for (const QString& server : servers) {
-                    WireServer wire{link, 0, {}};
-                    wire.address = address_bytes(server, wire.family);
-                    all.push_back(wire);
+                    all.push_back(client_test::wire(link, server));
                 }
             }
             reply = message.createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(all))));
