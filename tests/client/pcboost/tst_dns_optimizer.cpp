@@ -249,8 +249,8 @@ std::string measured_run() {
     // Each address once per cycle between the two: Google asks first, the system entry takes the
     // other address, so after the first cycle both are asked every time.
     const bool once = QTest::qWaitFor([&] {
-        const auto cycles = queries("127.0.0.8") + queries("127.0.0.9");
-        return cycles > 1 && queries("8.8.8.8") == cycles && queries("8.8.4.4") == cycles - 1;
+        const auto reference = queries("127.0.0.8") + queries("127.0.0.9");
+        return reference > 1 && queries("8.8.8.8") == reference && queries("8.8.4.4") == reference - 1;
     });
     f.expect(once, "the shared pair was asked " + std::to_string(queries("8.8.8.8")) + "/" +
                        std::to_string(queries("8.8.4.4")) + " times in " +

@@ -153,12 +153,13 @@ private slots:
         qDBusRegisterMetaType<WireServer>();
         qDBusRegisterMetaType<QList<WireServer>>();
         quorvel::register_dns_optimizer_types();
-        serviceThread.start();
         auto connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("fake-resolved"));
         resolved = new FakeResolved;
         connection.registerVirtualObject(QStringLiteral("/org/freedesktop/resolve1"), resolved,
                                          QDBusConnection::SubPath);
         resolved->moveToThread(&serviceThread);
+        // Started after the stand-in is made, so its thread sees it whole.
+        serviceThread.start();
         QVERIFY(connection.registerService(resolve1));
         // The system bus of this process is the private one.
         links = std::make_shared<ResolvedDnsLinkSettings>(QDBusConnection::systemBus(), routes);
