@@ -25,4 +25,17 @@ inline int dig_query_ms(const QString& server, const char* name = "www.wikipedia
     return ms;
 }
 
+// The average of `count` such round trips over those answered; -1 without any.
+inline double dig_average_ms(const QString& server, const char* name, int count) {
+    long sum = 0;
+    int answers = 0;
+    for (int i = 0; i < count; ++i) {
+        if (const int ms = dig_query_ms(server, name); ms >= 0) {
+            sum += ms;
+            ++answers;
+        }
+    }
+    return answers > 0 ? static_cast<double>(sum) / answers : -1.0;
+}
+
 } // namespace client_bench

@@ -67,18 +67,10 @@ std::string measure() {
     for (const auto& value : json.value(QStringLiteral("servers")).toArray()) {
         const QJsonObject entry = value.toObject();
         const QString address = entry.value(QStringLiteral("address")).toString();
-        long dig_sum = 0;
-        int dig_answers = 0;
-        for (int i = 0; i < dig_queries; ++i) {
-            if (const int ms = client_bench::dig_query_ms(address); ms >= 0) {
-                dig_sum += ms;
-                ++dig_answers;
-            }
-        }
         out << address.toStdString() << ' '
             << (entry.value(QStringLiteral("queriesSent")).toInt() - 1) / sending_seconds << ' '
             << entry.value(QStringLiteral("rtt")).toDouble() << ' '
-            << (dig_answers > 0 ? static_cast<double>(dig_sum) / dig_answers : -1.0) << '\n';
+            << client_bench::dig_average_ms(address, "www.wikipedia.org", dig_queries) << '\n';
     }
     return out.str();
 }

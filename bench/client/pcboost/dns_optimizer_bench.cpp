@@ -73,16 +73,8 @@ std::string measure() {
         if (server == optimizer.systemEntry()) {
             continue;
         }
-        long dig_sum = 0;
-        int dig_answers = 0;
-        for (int i = 0; i < dig_queries; ++i) {
-            if (const int ms = client_bench::dig_query_ms(server->primaryIp(), "quorvel.com"); ms >= 0) {
-                dig_sum += ms;
-                ++dig_answers;
-            }
-        }
         out << server->name().toStdString() << ' ' << server->responseTimeMs() << ' '
-            << (dig_answers > 0 ? static_cast<double>(dig_sum) / dig_answers : -1.0) << '\n';
+            << client_bench::dig_average_ms(server->primaryIp(), "quorvel.com", dig_queries) << '\n';
     }
     return out.str();
 }
