@@ -64,6 +64,7 @@ int read_addresses(AddressFamily family, std::vector<RouteAdapter>& adapters) {
         if (adapter == adapters.end()) {
             adapter = adapters.insert(adapters.end(), RouteAdapter{index, entry->ifa_name, {}, {}});
         }
+        adapter->up = (entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_RUNNING) != 0;
         adapter->unicast.push_back(*address);
     }
     ::freeifaddrs(list);

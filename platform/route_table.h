@@ -19,6 +19,8 @@ struct RouteAdapter {
     std::string name;
     std::vector<boost::asio::ip::address> unicast;
     std::vector<boost::asio::ip::address> gateways;
+    // Switched on and operational (it has a carrier).
+    bool up = false;
     bool operator==(const RouteAdapter&) const = default;
 };
 

@@ -20,6 +20,7 @@
 #include "client/models/last_session_data.h"
 #include "client/models/recent_apps.h"
 #include "client/multiinternet/network_interfaces_model.h"
+#include "client/pcboost/dns_optimizer.h"
 #include "client/pcboost/game_overlay.h"
 #include "client/ping/ping_monitor.h"
 #include "client/proxy/dns_override.h"
@@ -326,10 +327,10 @@ void QuorvelApp::onRemoteConfigDone(RemoteConfig* config) {
     }
     // Also after a failed fetch: the override then stays off, but the capture paths find it.
     if (dns_override == nullptr) {
-        // No DNS optimizer exists on this platform: none can have a server of its own in use.
+        // Off while the DNS optimizer has a server of its own in use.
         dns_override = new DnsOverride(
-            DnsOverride::Sources{
-                .override_server = [server = config->dnsOverrideServer()] { return server; }},
+            DnsOverride::Sources{.override_server = [server = config->dnsOverrideServer()] { return server; },
+                                 .optimizer = std::make_shared<DnsOptimizerInUse>()},
             this);
     }
     remote_config_pending = false;

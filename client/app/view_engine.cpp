@@ -25,6 +25,7 @@
 #include "client/models/connection_details.h"
 #include "client/models/connections_model.h"
 #include "client/models/process_icon_image_provider.h"
+#include "client/pcboost/dns_optimizer.h"
 #include "client/ping/games_ping_controller.h"
 #include "client/ping/rtt_chart_controller.h"
 #include "client/services/custom_network_access_manager_factory.h"
@@ -127,6 +128,11 @@ void register_types() {
     qmlRegisterSingletonType<GamePageController>(
         "quorvel", 1, 0, "GamePageController",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new GamePageController; });
+    register_dns_optimizer_types();
+    // Made by the engine on first use, without a parent, and deleted with it.
+    qmlRegisterSingletonType<DnsOptimizer>(
+        "quorvel", 1, 0, "DnsOptimizer",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new DnsOptimizer; });
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/quorvel/content/LayersManager.qml")),
                              "LayersManager", 1, 0, "LayersManager");
     qmlRegisterSingletonType<BlurInterface>(

@@ -81,6 +81,7 @@ std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& 
         QUORVEL_SETTING(ram_optimizer, "ram_optimizer__text", exceptions_json, Text),
         QUORVEL_SETTING(dns_optimizer, "dns_optimizer__text", sys_primary_dns, Text),
         QUORVEL_SETTING(dns_optimizer, "dns_optimizer__text", sys_secondary_dns, Text),
+        QUORVEL_SETTING(dns_optimizer, "dns_optimizer__text", previous_link_dns, Text),
         QUORVEL_SETTING(replication, "replication__integer", is_enabled, Integer),
         QUORVEL_SETTING(replication, "replication__text", mac_addrs, Text),
         QUORVEL_SETTING(sys_monitor, "sys_monitor__integer", is_enabled, Integer),

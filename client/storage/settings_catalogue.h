@@ -107,6 +107,9 @@ struct RamOptimizerSettings {
 struct DnsOptimizerSettings {
     Setting sys_primary_dns;
     Setting sys_secondary_dns;
+    // Each interface's DNS settings from before the optimizer first changed them, as a JSON object
+    // by interface name, so that going back restores them.
+    Setting previous_link_dns;
 };
 
 // Multi-internet: sending over several Internet connections at once.
@@ -155,7 +158,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 69;
+inline constexpr std::size_t catalogue_size = 70;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

@@ -1,15 +1,14 @@
 #include "bench/client/bench_application.h"
+#include "bench/client/dig_query.h"
 #include "bench/client/private_network_report.h"
 #include "client/diagnostics/dns_test.h"
 #include "testing/dns_responder.h"
-#include "testing/private_network.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,22 +26,6 @@ constexpr int dig_queries = 20;
 
 QString server_address(int i) {
     return QStringLiteral("127.0.0.%1").arg(i + 2);
-}
-
-// dig's own measure of one query's round trip, -1 when it got no answer.
-int dig_query_ms(const QString& server) {
-    const std::string command =
-        "dig +tries=1 +time=1 @" + server.toStdString() + " www.wikipedia.org A 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    if (!pipe) {
-        return -1;
-    }
-    char line[256];
-    int ms = -1;
-    while (std::fgets(line, sizeof line, pipe.get()) != nullptr) {
-        std::sscanf(line, ";; Query time: %d msec", &ms);
-    }
-    return ms;
 }
 
 // In a private network: the responder answers after 0 to 40 ms per server; one DNS test runs
@@ -84,18 +67,10 @@ std::string measure() {
     for (const auto& value : json.value(QStringLiteral("servers")).toArray()) {
         const QJsonObject entry = value.toObject();
         const QString address = entry.value(QStringLiteral("address")).toString();
-        long dig_sum = 0;
-        int dig_answers = 0;
-        for (int i = 0; i < dig_queries; ++i) {
-            if (const int ms = dig_query_ms(address); ms >= 0) {
-                dig_sum += ms;
-                ++dig_answers;
-            }
-        }
         out << address.toStdString() << ' '
             << (entry.value(QStringLiteral("queriesSent")).toInt() - 1) / sending_seconds << ' '
             << entry.value(QStringLiteral("rtt")).toDouble() << ' '
-            << (dig_answers > 0 ? static_cast<double>(dig_sum) / dig_answers : -1.0) << '\n';
+            << client_bench::dig_average_ms(address, "www.wikipedia.org", dig_queries) << '\n';
     }
     return out.str();
 }

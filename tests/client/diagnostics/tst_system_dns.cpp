@@ -1,6 +1,7 @@
 #include "platform/resolved_dns_servers.h"
 #include "platform/system_dns.h"
 #include "tests/client/private_bus.h"
+#include "tests/client/resolved_wire.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -20,43 +21,12 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// One entry of resolved's "DNS" property, a(iiay), as the service puts it on the wire.
-struct WireServer {
-    int link = 0;
-    int family = 0;
-    QByteArray address;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const WireServer& server) {
-    argument.beginStructure();
-    argument << server.link << server.family << server.address;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, WireServer& server) {
-    argument.beginStructure();
-    argument >> server.link >> server.family >> server.address;
-    argument.endStructure();
-    return argument;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(WireServer)
+using client_test::WireServer;
 
 namespace {
 
 WireServer wire(int link, const char* text) {
-    const QHostAddress address{QString::fromLatin1(text)};
-    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-        const quint32 v4 = qToBigEndian(address.toIPv4Address());
-        return {link, 2, QByteArray(reinterpret_cast<const char*>(&v4), 4)};
-    }
-    const Q_IPV6ADDR v6 = address.toIPv6Address();
-    return {link, 10, QByteArray(reinterpret_cast<const char*>(v6.c), 16)};
+    return client_test::wire(link, QString::fromLatin1(text));
 }
 
 // Stands in for systemd-resolved: the manager's "DNS" property and GetLink, and each link's

@@ -89,6 +89,7 @@ const std::vector<ExpectedSetting> expected_settings{
     {"ram_optimizer__text", "exceptions_json", Text, none},
     {"dns_optimizer__text", "sys_primary_dns", Text, none},
     {"dns_optimizer__text", "sys_secondary_dns", Text, none},
+    {"dns_optimizer__text", "previous_link_dns", Text, none},
     {"replication__integer", "is_enabled", Integer, false},
     {"replication__text", "mac_addrs", Text, none},
     {"sys_monitor__integer", "is_enabled", Integer, false},
@@ -182,7 +183,7 @@ private slots:
         quorvel::DiskStorage& s = *store->storage;
 
         const auto entries = quorvel::catalogue_entries(s);
-        static_assert(std::tuple_size_v<decltype(entries)> == 69);
+        static_assert(std::tuple_size_v<decltype(entries)> == 70);
         const quorvel::CatalogueEntry& entry = entries[std::size_t(position)];
         QCOMPARE(QString(entry.table), table);
         QCOMPARE(QString(entry.name), name);
