@@ -281,6 +281,14 @@ TestCase {
         compare(pagePresses.count, 1)
     }
 
+    // The blocker takes the header's presses too; without it a drag of the header moves the window.
+    function test_header_drag_moves_the_window() {
+        open()
+        part("blockerMouseArea").visible = false
+        mouseDrag(part("dragStrip"), 200, 30, 120, 0)
+        tryVerify(() => main.systemMoves === 1, 3000, "the drag handed the move to the window system")
+    }
+
     function test_window_buttons_work_above_the_blocker() {
         open()
         mouseClick(part("minimizeIcon"))
