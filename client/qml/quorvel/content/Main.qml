@@ -543,6 +543,14 @@ Window {
         interval: 50
         onTriggered: networkMapScreen.visible = true
     }
+    // The login's loading screen starts it just before the home page replaces that screen, so the
+    // window keeps it.
+    TrayNotificationTimer {
+        id: timerSystemTrayNotification
+        objectName: "timerSystemTrayNotification"
+        trayIcon: tray
+        waitingMessages: main.notificationsLength
+    }
     Timer {
         id: timerServerUnavailable
         interval: 50

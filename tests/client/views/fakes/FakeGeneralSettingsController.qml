@@ -8,6 +8,8 @@ FakeObject {
     property bool startAutomatically: false
     property bool ndisInstalled: false
     property bool serverUnavailableAlerts: true
+    property bool activateWhenStart: false
+    property bool smartOptimization: true
 
     function reset() {
         calls = []
@@ -17,6 +19,8 @@ FakeObject {
         startAutomatically = false
         ndisInstalled = false
         serverUnavailableAlerts = true
+        activateWhenStart = false
+        smartOptimization = true
     }
     function asyncSetProperty(name, value, item) {
         record("asyncSetProperty", arguments)

@@ -4,6 +4,8 @@ import QtQml
 FakeObject {
     property bool hasOneInterfaceEnabled: false
     property bool enableMultiInternet: false
+    // The names of the interfaces switched on for multi-internet, in the controller's order.
+    property var enabledInterfaces: []
 
     // The application's interface list as the views read it: row 0 "All", then one connection
     // name per row under the role 257.
@@ -25,6 +27,12 @@ FakeObject {
         calls = []
         hasOneInterfaceEnabled = false
         enableMultiInternet = false
+        enabledInterfaces = []
         gamePageNetworkInterfacesModel.names = ["All"]
+    }
+
+    function getEnabledInterfaces() {
+        record("getEnabledInterfaces", arguments)
+        return enableMultiInternet ? enabledInterfaces.slice() : []
     }
 }
