@@ -319,10 +319,10 @@ TestCase {
         compare(part(page, "loginFormRect").visible, !data.loading)
         compare(part(page, "fieldColumn").visible, !data.loading)
         verify(!part(page, "pwdChangeRect").visible)
-        compare(part(page, "rotationAnimation").running, data.loading, "turns only while shown")
+        compare(part(part(page, "loadingRect"), "rotationAnimation").running, data.loading, "turns only while shown")
         if (data.loading) {
-            compare(part(page, "textLoading").text, data.line)
-            compare(part(page, "percentageLabel").text, data.percent)
+            compare(part(part(page, "loadingRect"), "textLoading").text, data.line)
+            compare(part(part(page, "loadingRect"), "percentageLabel").text, data.percent)
         }
     }
 
@@ -330,20 +330,20 @@ TestCase {
         main.autoLoginEnabled = true
         main.needsUpdate = true
         const page = open()
-        const line = part(page, "textLoading")
+        const line = part(part(page, "loadingRect"), "textLoading")
         compare(line.text, "Looking for updates... ")
         LoginController.loginStatus = "Logging in"
         compare(line.text, "Looking for updates... ", "the update check wins")
         main.needsUpdate = false
         compare(line.text, "Logging in...")
         LoginController.loginProgress = 7
-        compare(part(page, "percentageLabel").text, "7%")
+        compare(part(part(page, "loadingRect"), "percentageLabel").text, "7%")
 
         main.autoLoginEnabled = false
         verify(part(page, "loginFormRect").visible)
-        verify(!part(page, "rotationAnimation").running, "a hidden panel stops turning")
+        verify(!part(part(page, "loadingRect"), "rotationAnimation").running, "a hidden panel stops turning")
         page.isLoading = true
-        verify(part(page, "rotationAnimation").running)
+        verify(part(part(page, "loadingRect"), "rotationAnimation").running)
         main.autoLoginEnabled = false
         verify(part(page, "loadingRect").visible, "the panels' write ends the binding")
     }

@@ -134,6 +134,8 @@ void ViewTestSetup::applicationAvailable() {
 void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
     // Qt 6.4 does not add the resource prefix of compiled modules to the import path itself.
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->setNetworkAccessManagerFactory(&networkFactory);
+    network.reset();
     connections.clear();
     QQmlContext* context = engine->rootContext();
     for (const FakeContextObject& fake : fake_context_objects) {
@@ -150,6 +152,7 @@ void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImageProvider(QStringLiteral("appicon"), new FakeAppIconProvider);
     context->setContextProperty(QStringLiteral("connectionsModel"), &connections);
     context->setContextProperty(QStringLiteral("ViewHarness"), &harness);
+    context->setContextProperty(QStringLiteral("ScriptedNetwork"), &network);
 }
 
 } // namespace quorvel::testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripted_network.h"
+
 #include <QObject>
 #include <QStandardItemModel>
 #include <QString>
@@ -32,7 +34,8 @@ private:
 };
 
 // The setup object of the view tests: registers the fake controllers under the names the views
-// use and publishes the fake context objects in every engine the test runner makes.
+// use and publishes the fake context objects in every engine the test runner makes, whose
+// requests all go to the scripted network.
 class ViewTestSetup : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +49,8 @@ private:
     QString fakesDir;
     QStandardItemModel connections;
     ViewHarness harness;
+    ScriptedNetwork network;
+    ScriptedNetworkFactory networkFactory{network};
 };
 
 } // namespace quorvel::testing

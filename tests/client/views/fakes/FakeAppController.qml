@@ -14,6 +14,7 @@ FakeObject {
     property bool winDivertRunning: false
     property string divertDriver: "nfsdk"
     property int numCommunityServers: 0
+    property string portalApiUrl: "https://portal.quorvel.test/api"
     // How the proxy answers: whether a start succeeds, whether a stop asks first (connections
     // exist), and the state of a stop's question and of a stop not yet reported.
     property bool startSucceeds: true
@@ -52,6 +53,7 @@ FakeObject {
         winDivertRunning = false
         divertDriver = "nfsdk"
         numCommunityServers = 0
+        portalApiUrl = "https://portal.quorvel.test/api"
         defaultLastSession.reset()
         lastSessionData = defaultLastSession
         startSucceeds = true
@@ -108,6 +110,9 @@ FakeObject {
     }
     function showNotification(title, text) {
         record("showNotification", arguments)
+    }
+    function getPortalApiUrl() {
+        return portalApiUrl
     }
     function openUrl(url) {
         record("openUrl", arguments)

@@ -66,6 +66,9 @@ FakeObject {
         record("startLogin", arguments)
         return true
     }
+    function updateCredentials(email, password, saveCredentials) {
+        record("updateCredentials", arguments)
+    }
     function logout(flushCredentials) {
         record("logout", arguments)
     }

@@ -5,11 +5,13 @@ FakeObject {
     property string ispContractName: ""
     property string email: ""
     property bool passwordChangeRequired: false
+    property string authToken: ""
 
     function reset() {
         calls = []
         ispContractName = ""
         email = ""
         passwordChangeRequired = false
+        authToken = ""
     }
 }

@@ -36,54 +36,11 @@ Rectangle {
             Layout.fillHeight: true
         }
 
-        Item {
+        LoginProgressDisplay {
             Layout.fillHeight: true
             Layout.fillWidth: true
             Layout.topMargin: 10
-
-            Image {
-                id: loadingLogo
-                objectName: "loadingLogo"
-                source: "qrc:/qt/qml/quorvel/content/assets/images/loading-red-circle.png"
-                anchors.centerIn: parent
-                smooth: true
-                transformOrigin: Item.Center
-
-                RotationAnimation on rotation {
-                    id: rotationAnimation
-                    objectName: "rotationAnimation"
-                    from: 0
-                    to: 360
-                    duration: 4500
-                    loops: Animation.Infinite
-                    // Turns only while someone can see it.
-                    running: animRoot.visible
-                }
-            }
-
-            Label {
-                id: percentageLabel
-                objectName: "percentageLabel"
-                anchors.centerIn: parent
-                color: "#FFFFFF"
-                font.family: main.textFont
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                text: LoginController.loginProgress + "%"
-            }
-
-            Label {
-                id: textLoading
-                objectName: "textLoading"
-                anchors.horizontalCenter: loadingLogo.horizontalCenter
-                anchors.top: loadingLogo.bottom
-                anchors.topMargin: 15 * main.resizeAspectRatio
-                color: "#F5F5F6"
-                font.family: main.textFont
-                font.pixelSize: 18 * main.resizeAspectRatio
-                font.weight: Font.DemiBold
-                text: loginScreen.needsUpdate ? qsTr("Looking for updates... ") : LoginController.loginStatus + "..."
-            }
+            running: animRoot.visible
         }
 
         Item {

@@ -205,8 +205,7 @@ Item {
             visible: !loginScreen.isLoading
         }
 
-        // The password reset form takes this place once it exists.
-        Item {
+        PwdChangeRect {
             id: pwdChangeRect
             objectName: "pwdChangeRect"
             visible: false
