@@ -58,6 +58,7 @@ FakeObject {
         stopAsks = false
         stopQuestionOpen = false
         stopPending = false
+        journal = null
     }
 
     function startProxy() {
@@ -105,6 +106,9 @@ FakeObject {
     }
     function track(name, properties) {
         record("track", arguments)
+    }
+    function trackApp(name, appId, properties) {
+        record("trackApp", arguments)
     }
     function showNotification(title, text) {
         record("showNotification", arguments)
