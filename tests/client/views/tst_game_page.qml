@@ -485,6 +485,7 @@ TestCase {
         const button = applyButton(page)
         mouseMove(button, button.width / 2, button.height / 2)
         tryVerify(() => part(page, "applyRoutesToolTip").visible)
+        tryVerify(() => Qt.colorEqual(part(page, "innerRectGradient").color, "#242933"))
         waitForRendering(stage.contentItem)
         shot("disabled_tool_tip")
         mouseMove(stage.contentItem, stage.width - 1, stage.height - 1)
