@@ -450,9 +450,9 @@ TestCase {
         mouseMove(button, button.width / 2, button.height / 2)
         const tip = part(page, "applyRoutesToolTip")
         if (data.enabled) {
-            wait(0)
-            compare(tip.visible, false)
+            // The hover face shows the pointer is over the button, and still no tool tip.
             tryVerify(() => Qt.colorEqual(part(page, "innerRectGradient").color, "#EC4046"), 5000, "hover face")
+            compare(tip.visible, false)
         } else {
             tryVerify(() => tip.visible)
             verify(Qt.colorEqual(part(page, "innerRectGradient").color, "#242933"))
