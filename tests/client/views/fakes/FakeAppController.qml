@@ -60,6 +60,7 @@ FakeObject {
         stopAsks = false
         stopQuestionOpen = false
         stopPending = false
+        journal = null
     }
 
     function startProxy() {
@@ -107,6 +108,9 @@ FakeObject {
     }
     function track(name, properties) {
         record("track", arguments)
+    }
+    function trackApp(name, appId, properties) {
+        record("trackApp", arguments)
     }
     function showNotification(title, text) {
         record("showNotification", arguments)

@@ -1,0 +1,446 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvel
+import "RouteApply.js" as RouteApply
+
+// The page of one game: the route chosen for it, applied, reset or left unapplied, and the
+// dialogs that confirm those steps. A new page is made for every visit, so its own state (a
+// disable button forced off by a reset) lasts one visit.
+Quorvel_Page {
+    id: gamePageItem
+
+    property int appId: -1
+    property string gameName: main.isTutorialRunning ? "Tutorial Game" : ""
+    property string gameIcon: main.isTutorialRunning ? "qrc:/qt/qml/quorvel/content/assets/images/default-game-icon.png"
+                                                     : ""
+    property string category: ""
+    property int communityServerId: 0
+    property bool isConnected: main.isTutorialRunning || GamePageController.appEnabled
+    // Assigned false by the reset and the disable: from then on it stays false for this visit.
+    property bool showDisableButton: isConnected && !main.resetRouteSettings
+    property int fakeSessionTime: 4320
+    property bool isOptimizeRoutesNetworkMap: false
+    property bool movingGradientAnimation: main.resetRouteSettings || !gamePageItem.showDisableButton
+    property bool preventCsPreselection: false
+    readonly property bool enableApplyButton: main.isTutorialRunning || GamePageController.enableApplyRoutes
+    readonly property var diagramVisible: GamePageController.diagramVisible || main.isTutorialRunning
+    readonly property string routeText: !main.isTutorialRunning && GamePageController.routeText !== ""
+                                        ? GamePageController.routeText : qsTr("Choose a region or server")
+
+    // Until this build has them, a missing PC boost or system monitor reads as off.
+    readonly property bool winPerfCountersDisabled: typeof FpsBoostController !== "undefined"
+                                                    && FpsBoostController.disableWinPerfCounters
+
+    function applyRoutesClicked() {
+        if (main.isTutorialRunning)
+            return
+        if (!AppController.proxyRunning) {
+            modalProxyDisabled.active = true
+            return
+        }
+        if (!RouteApply.applyAndOpenConnections(true))
+            return
+        if (GamePageController.automaticFs) {
+            const continent = GamePageController.autoFsContinent
+            AppController.trackApp("gamepage_autoroutes_applied", appId, {
+                                       "continent": continent === "" ? "World" : continent
+                                   })
+        } else {
+            AppController.trackApp("gamepage_manualroutes_applied", appId, {
+                                       "fs_id": main.finalServerId,
+                                       "fs_name": GamePageController.fsName
+                                   })
+        }
+    }
+
+    function resetConfirmed() {
+        modalConfirmation.close()
+        preventCsPreselection = true
+        GamePageController.resetSettings()
+        GamePageController.continentSet = false
+        main.resetRouteSettings = false
+        GamePageController.toggleApp(false)
+        showDisableButton = false
+        popupAdvConfigs.resetComboBoxValues()
+        main.showToast(qsTr("Settings reset successfully."), "success", 5, true)
+        AppController.trackApp("gamepage_resetconfig_click", appId)
+        GamePageController.overlayEnabled = false
+        overlayToggleSwitch.checked = false
+    }
+
+    function overlayConfirmed() {
+        if (typeof SysMonController !== "undefined")
+            SysMonController.enabled = true
+        if (winPerfCountersDisabled) {
+            FpsBoostController.disableWinPerfCounters = false
+            FpsBoostController.restartComputer()
+        } else {
+            main.showToast(qsTr("Overlay enabled!"), "success", 4, true, "", qsTr("Open the game and view the data."))
+        }
+        GamePageController.overlayEnabled = true
+        overlayToggleSwitch.checked = true
+        modalOverlayConfirm.active = false
+        main.overlay = false
+    }
+
+    title: gameName
+    headerImage: "Connections.png"
+    isSubpage: true
+    subpageGameIcon: gameIcon
+    scrollEnabled: parent ? containerRoot.height + 40 > parent.height : false
+
+    onBackButtonClicked: {
+        if (main.resetRouteSettings)
+            dialogConfirmation.open()
+        else
+            pagesLoader.goBack()
+    }
+
+    Component.onCompleted: GamePageController.recheckIPv6Availability()
+
+    headerButtons: RowLayout {
+        id: headerRowLayout
+        objectName: "headerRowLayout"
+        anchors.right: parent ? parent.right : undefined
+
+        Button {
+            id: buttonResetConfigs
+            objectName: "buttonResetConfigs"
+            Layout.preferredWidth: resetConfigsText.width + 30
+            Layout.preferredHeight: 44
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: 11
+            Layout.topMargin: 5
+
+            contentItem: Item {}
+            background: Rectangle {
+                id: rectangleResetConfigs
+                objectName: "rectangleResetConfigs"
+                radius: 4
+                border.width: 1
+                border.color: "#313741"
+                color: buttonResetConfigs.hovered ? "#191D24" : "transparent"
+
+                Behavior on color {
+                    ColorAnimation {
+                        duration: 100
+                    }
+                }
+
+                Text {
+                    id: resetConfigsText
+                    objectName: "resetConfigsText"
+                    anchors.centerIn: parent
+                    text: qsTr("Reset settings")
+                    color: "#EBECED"
+                    font.family: main.textFont
+                    font.pixelSize: 14
+                    font.weight: 500
+                }
+            }
+
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
+
+            onClicked: modalConfirmation.open()
+        }
+
+        Button {
+            id: applyRoutesButton
+            objectName: "step7"
+            enabled: gamePageItem.enableApplyButton
+            Layout.preferredHeight: 44
+            Layout.preferredWidth: applyRouteIconButton.width + applyRouteToolButtonText.width + 36
+            Layout.alignment: Qt.AlignRight
+            Layout.topMargin: 5
+            padding: 0
+
+            readonly property color labelColor: Qt.rgba(0xEB / 255, 0xEC / 255, 0xED / 255, enabled ? 1 : 0.4)
+            readonly property color rimDark: enabled ? "#A10A0B" : "#242933"
+            readonly property color rimLight: enabled ? "#EEBACD" : "#242933"
+
+            contentItem: Item {
+                Text {
+                    id: applyRouteIconButton
+                    objectName: "applyRouteIconButton"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 15
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Icons.glyph("play")
+                    color: applyRoutesButton.labelColor
+                    font.family: main.fontAwesome
+                    font.pixelSize: 14
+                    font.weight: 500
+
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                }
+
+                Text {
+                    id: applyRouteToolButtonText
+                    objectName: "applyRouteToolButtonText"
+                    anchors.left: applyRouteIconButton.right
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Apply routes")
+                    color: applyRoutesButton.labelColor
+                    font.family: main.textFont
+                    font.pixelSize: 14
+                    font.weight: 500
+                }
+            }
+
+            background: Rectangle {
+                id: gradientBorder
+                objectName: "gradientBorder"
+                radius: 4
+
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+
+                    GradientStop {
+                        position: 0
+                        color: applyRoutesButton.rimDark
+
+                        NumberAnimation on position {
+                            from: -0.5
+                            to: 1
+                            duration: 1000
+                            loops: Animation.Infinite
+                            running: gamePageItem.movingGradientAnimation
+                        }
+                    }
+                    GradientStop {
+                        position: 0.5
+                        color: applyRoutesButton.rimLight
+
+                        NumberAnimation on position {
+                            from: -0.5
+                            to: 1.5
+                            duration: 1000
+                            loops: Animation.Infinite
+                            running: gamePageItem.movingGradientAnimation
+                        }
+                    }
+                    GradientStop {
+                        position: 1
+                        color: applyRoutesButton.rimDark
+
+                        NumberAnimation on position {
+                            from: 0
+                            to: 2
+                            duration: 1000
+                            loops: Animation.Infinite
+                            running: gamePageItem.movingGradientAnimation
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: innerRectGradient
+                    objectName: "innerRectGradient"
+                    anchors.centerIn: parent
+                    border.width: 1
+                    border.color: "transparent"
+                    width: gamePageItem.movingGradientAnimation ? parent.width - 4 * border.width : parent.width
+                    height: gamePageItem.movingGradientAnimation ? parent.height - 4 * border.width : parent.height
+                    radius: gradientBorder.radius - border.width
+                    color: !applyRoutesButton.enabled ? "#242933"
+                                                      : applyRoutesButtonHoverHandler.hovered ? "#EC4046" : "#F52929"
+
+                    Behavior on color {
+                        ColorAnimation {
+                            duration: 100
+                        }
+                    }
+                }
+            }
+
+            HoverHandler {
+                id: applyRoutesButtonHoverHandler
+                objectName: "applyRoutesButtonHoverHandler"
+                cursorShape: Qt.PointingHandCursor
+            }
+
+            QuorvelToolTip {
+                objectName: "applyRoutesToolTip"
+                title: qsTr("Choose a region or server first.")
+                visible: applyRoutesButtonHoverHandler.hovered && !applyRoutesButton.enabled
+            }
+
+            onClicked: gamePageItem.applyRoutesClicked()
+        }
+    }
+
+    content: [
+        Loader {
+            id: modalOverlayConfirm
+            objectName: "modalOverlayConfirm"
+            active: false
+            visible: active
+
+            sourceComponent: ModalComponent {
+                objectName: "overlayConfirmDialog"
+                dialogWidth: 581
+                dialogSubBodyText.textFormat: Text.RichText
+                headerText: qsTr("Activate in-game overlay")
+                bodyText: qsTr("To enable this feature, we will need to change some settings for you.")
+                subBodyText: qsTr("This can include:<br> • Turning on \"Hardware data monitoring\" in <i>General Settings</i>; and/or<br> • Turn off the \"Turn off Windows Performance Counters\" setting in <i>System Tweaks</i>.<br><br> Otherwise the overlay won't work.")
+                buttonLeftText: qsTr("Cancel")
+                buttonRightText: gamePageItem.winPerfCountersDisabled ? qsTr("Restart PC to apply changes")
+                                                                      : qsTr("Apply changes")
+                isLeftButtonFocused: false
+                focus: true
+                closePolicy: Popup.NoAutoClose
+
+                onOpenedChanged: main.overlay = opened
+                onLeftButtonClicked: {
+                    modalOverlayConfirm.active = false
+                    main.overlay = false
+                }
+                onRightButtonClicked: gamePageItem.overlayConfirmed()
+                Component.onCompleted: open()
+            }
+        },
+        Loader {
+            id: modalProxyDisabled
+            objectName: "modalProxyDisabled"
+            active: false
+            visible: active
+
+            sourceComponent: ModalProxyDisabled {
+                objectName: "proxyDisabledDialog"
+                onOpenedChanged: main.overlay = opened
+                onClosed: modalProxyDisabled.active = false
+                Component.onCompleted: open()
+            }
+        },
+        ModalComponent {
+            id: modalConfirmation
+            objectName: "modalConfirmation"
+            width: 500
+            headerText: qsTr("Reset app settings")
+            bodyText: qsTr("This will reset the route settings for this application, clearing any applied routes and advanced configurations.")
+            subBodyText: qsTr("Do you want to continue? ")
+            buttonLeftText: qsTr("Cancel")
+            buttonRightText: qsTr("Yes, reset")
+            // Takes the keyboard on opening, so that Escape reaches it.
+            focus: true
+
+            onOpenedChanged: main.overlay = opened
+            onLeftButtonClicked: close()
+            onRightButtonClicked: gamePageItem.resetConfirmed()
+        },
+        ModalComponentSetRoutesConfirmation {
+            id: dialogConfirmation
+            objectName: "dialogConfirmation"
+
+            onLeftButtonClicked: close()
+            onRightButtonSetRoutesClicked: {
+                GamePageController.continentSet = false
+                main.resetRouteSettings = false
+                close()
+                pagesLoader.goBack()
+            }
+        },
+        // Stand-ins for the advanced settings pop-up and the overlay switch of the header card,
+        // which the reset and the overlay dialog drive.
+        Item {
+            id: popupAdvConfigs
+            objectName: "popupAdvConfigs"
+            visible: false
+
+            signal comboBoxValuesReset
+
+            function resetComboBoxValues() {
+                comboBoxValuesReset()
+            }
+        },
+        Item {
+            id: overlayToggleSwitch
+            objectName: "overlayToggleSwitch"
+            visible: false
+
+            property bool checked: false
+        },
+        ColumnLayout {
+            id: containerRoot
+            objectName: "containerRoot"
+            width: parent ? parent.width : 0
+            spacing: 0
+
+            Rectangle {
+                id: headerCard
+                objectName: "headerCard"
+                color: "#111317"
+                radius: 4
+                Layout.preferredWidth: containerRoot.width
+                Layout.preferredHeight: 160
+                Layout.topMargin: 5
+                Layout.bottomMargin: 24
+                Layout.alignment: Qt.AlignTop
+
+                ColumnLayout {
+                    id: columnHeader
+                    objectName: "columnHeader"
+                    anchors.fill: parent
+                    anchors.margins: 24
+                    spacing: 0
+
+                    RowLayout {
+                        id: firstLineHeader
+                        objectName: "firstLineHeader"
+                        spacing: 8
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 44
+
+                        Label {
+                            objectName: "serverLabel"
+                            text: qsTr("Server")
+                            color: "#EBECED"
+                            font.family: main.textFont
+                            font.bold: true
+                            font.pixelSize: 18
+                            Layout.alignment: Qt.AlignVCenter
+                        }
+
+                        Text {
+                            id: helpIconText
+                            objectName: "helpIconText"
+                            text: Icons.glyph("question")
+                            font.family: main.fontAwesome
+                            font.pixelSize: 16
+                            color: helpIconTextHoverHandler.hovered ? "#EBECED" : "#313741"
+                            Layout.alignment: Qt.AlignVCenter
+
+                            HoverHandler {
+                                id: helpIconTextHoverHandler
+                                cursorShape: Qt.PointingHandCursor
+                            }
+
+                            QuorvelToolTip {
+                                title: qsTr("Choose the continent or region closest to the game server for best performance.")
+                                visible: helpIconTextHoverHandler.hovered
+                            }
+                        }
+
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                    }
+
+                    RowLayout {
+                        id: secondLineHeader
+                        objectName: "secondLineHeader"
+                        spacing: 16
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 44
+                    }
+                }
+            }
+        }
+    ]
+}
