@@ -4,8 +4,9 @@
 #include "client/ping/gateway_finder.h"
 #include "client/ping/pinger.h"
 #include "client/storage/disk_storage.h"
-#include "testing/private_network.h"
 #include "tests/client/app/test_support.h"
+#include "tests/client/diagnostics/icmp_private_network.h"
+#include "tests/client/storage/storage_test_support.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -47,19 +48,7 @@ DiagnosticsController::ServerFactory offline_servers() {
 }
 
 // A settings database in a folder of its own that can be opened again, as the next run would.
-struct Settings {
-    QTemporaryDir dir;
-    std::unique_ptr<quorvel::DiskStorage> storage;
-
-    Settings() { reopen(); }
-    void reopen() {
-        storage.reset();
-        storage = std::make_unique<quorvel::DiskStorage>();
-        QString error;
-        if (!storage->open(QDir(dir.path()), error)) {
-            qFatal("Cannot open the settings: %s", qPrintable(error));
-        }
-    }
+struct Settings : storage_test::OpenStore {
     [[nodiscard]] QString stored() const {
         return storage->internet_diagnostic.custom_servers.get().toString();
     }
@@ -94,15 +83,7 @@ private slots:
     // Real ICMP first, before this process has used the resolver's threads, which a forked child
     // would not have.
     void monitorsLoopbackWithIcmp() {
-#if defined(__SANITIZE_THREAD__)
-        QSKIP("a forked child cannot start threads under ThreadSanitizer");
-#endif
-        const auto failure = testing_support::run_in_private_network([]() -> std::string {
-            if (auto refused =
-                    testing_support::set_private_network_sysctl("net/ipv4/ping_group_range", "0 2147483647");
-                !refused.empty()) {
-                return refused;
-            }
+        client_test::run_with_icmp_in_private_network([]() -> std::string {
             Settings settings;
             DiagnosticsController controller(settings.storage.get());
             DiagnosticServer* server =
@@ -118,18 +99,10 @@ private slots:
             controller.setEnabled(false);
             return server->isRunning() ? "still running" : "";
         });
-        if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
-        }
-        QCOMPARE(QString::fromStdString(*failure), QString());
     }
 
-    void initTestCase() {
-        captured_log = client_test::CapturedLog::install();
-    }
-    void init() {
-        captured_log->clear();
-    }
+    void initTestCase() { captured_log = client_test::CapturedLog::install(); }
+    void init() { captured_log->clear(); }
 
     // What the user added comes back in the next run: in order, duplicates apart, "ICMP" for a
     // missing method, an entry without host skipped with one warning, nothing started.

@@ -7,8 +7,9 @@
 #include "client/login/account.h"
 #include "client/storage/disk_storage.h"
 #include "testing/dns_responder.h"
-#include "testing/private_network.h"
 #include "tests/client/app/test_support.h"
+#include "tests/client/diagnostics/icmp_private_network.h"
+#include "tests/client/storage/storage_test_support.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -85,12 +86,8 @@ protected:
 
 // A scanner on a settings database of its own, with scripted tests and clock.
 struct Scan {
-    explicit Scan(const QString& folder = {}) {
-        QString error;
-        if (!storage.open(QDir(folder.isEmpty() ? dir.path() : folder), error)) {
-            qFatal("Cannot open the settings: %s", qPrintable(error));
-        }
-        environment.history = &storage.internet_diagnostic.scanner_result;
+    Scan() {
+        environment.history = &store->internet_diagnostic.scanner_result;
         environment.account = [this] { return account; };
         environment.now = [this] { return clock; };
         const auto scripted = [this](Test kind) {
@@ -141,8 +138,13 @@ struct Scan {
         });
     }
 
-    QTemporaryDir dir;
-    quorvel::DiskStorage storage;
+    // As the next run of the program opens it.
+    void reopen() {
+        store.reopen();
+        environment.history = &store->internet_diagnostic.scanner_result;
+    }
+
+    storage_test::OpenStore store;
     std::shared_ptr<const quorvel::Account> account;
     std::chrono::steady_clock::time_point clock{};
     std::vector<std::pair<Test, QPointer<DiagnosticTest>>> made;
@@ -170,20 +172,11 @@ private slots:
     // Real tests first, before this process has used the resolver's threads, which a forked
     // child would not have.
     void realScanInAPrivateNetwork() {
-#if defined(__SANITIZE_THREAD__)
-        QSKIP("a forked child cannot start threads under ThreadSanitizer");
-#endif
-        const auto failure = testing_support::run_in_private_network([]() -> std::string {
-            if (auto refused =
-                    testing_support::set_private_network_sysctl("net/ipv4/ping_group_range", "0 2147483647");
-                !refused.empty()) {
-                return refused;
-            }
+        client_test::run_with_icmp_in_private_network([]() -> std::string {
             testing_support::DnsResponder dns(testing_support::DnsResponder::loopback_addresses(1, 2));
-            QTemporaryDir folder;
+            Scan scan;
             QJsonObject report;
             {
-                Scan scan(folder.path());
                 constexpr int duration_ms = 1500;
                 scan.environment.tests.dns = [](QObject* parent) -> DiagnosticTest* {
                     quorvel::DnsTest::Server service;
@@ -227,6 +220,20 @@ private slots:
             if (names != "dns ping mtr " || !report.value(QStringLiteral("error")).toString().isEmpty()) {
                 failures += "report: " + compact(report) + "\n";
             }
+            bool systemAnswered = false;
+            for (const auto& server : entries.at(0)
+                                          .toObject()
+                                          .value(QStringLiteral("result"))
+                                          .toObject()
+                                          .value(QStringLiteral("servers"))
+                                          .toArray()) {
+                systemAnswered =
+                    systemAnswered || (server.toObject().value(QStringLiteral("isSystemDns")).toBool() &&
+                                       server.toObject().value(QStringLiteral("queriesSuccess")).toInt() > 0);
+            }
+            if (!systemAnswered) {
+                failures += "the system's DNS server did not answer\n";
+            }
             const QJsonArray hops = entries.at(2)
                                         .toObject()
                                         .value(QStringLiteral("result"))
@@ -238,25 +245,17 @@ private slots:
                 failures += "route: " + compact(hops) + "\n";
             }
             // A second scanner, as the next run of the program has, reads the report back.
-            Scan reopened(folder.path());
-            const QJsonArray history = ScannerController(reopened.environment).getHistory();
+            scan.reopen();
+            const QJsonArray history = ScannerController(scan.environment).getHistory();
             if (history.size() != 1 || history.at(0).toObject() != report) {
                 failures += "history: " + compact(history) + "\n";
             }
             return failures;
         });
-        if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
-        }
-        QCOMPARE(QString::fromStdString(*failure), QString());
     }
 
-    void initTestCase() {
-        captured_log = client_test::CapturedLog::install();
-    }
-    void init() {
-        captured_log->clear();
-    }
+    void initTestCase() { captured_log = client_test::CapturedLog::install(); }
+    void init() { captured_log->clear(); }
 
     // Each test's entry as it ends, its duration counted from the end of the one before, the
     // speed test's states forwarded when they change, and the report once the last has ended.
@@ -443,9 +442,8 @@ private slots:
 
     // The last 20 reports, oldest first, in the settings database.
     void historyKeepsTheLastTwenty() {
-        QTemporaryDir folder;
+        Scan scan;
         {
-            Scan scan(folder.path());
             ScannerController scanner(scan.environment);
             for (int i = 0; i < 21; ++i) {
                 QVERIFY(scanner.start(false, false, false, true));
@@ -454,8 +452,8 @@ private slots:
             }
             QCOMPARE(scanner.getHistory().size(), 20);
         }
-        Scan reopened(folder.path());
-        const QJsonArray history = ScannerController(reopened.environment).getHistory();
+        scan.reopen();
+        const QJsonArray history = ScannerController(scan.environment).getHistory();
         std::vector<int> kept;
         for (const auto& report : history) {
             kept.push_back(report.toObject().value(QStringLiteral("duration")).toInt());
@@ -475,7 +473,7 @@ private slots:
     void invalidHistory() {
         QFETCH(QString, stored);
         Scan scan;
-        scan.storage.internet_diagnostic.scanner_result.set(stored);
+        scan.store->internet_diagnostic.scanner_result.set(stored);
         ScannerController scanner(scan.environment);
         QCOMPARE(scanner.getHistory(), QJsonArray());
         QCOMPARE(captured_log->texts(quorvel::LogLevel::warning),
