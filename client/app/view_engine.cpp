@@ -13,7 +13,10 @@
 #include "client/controllers/onboarding_controller.h"
 #include "client/controllers/process_picker.h"
 #include "client/controllers/recent_apps_controller.h"
+#include "client/diagnostics/diagnostics_controller.h"
+#include "client/diagnostics/diagnostics_log_line.h"
 #include "client/diagnostics/mtr.h"
+#include "client/diagnostics/scanner_controller.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/login/initial_data.h"
 #include "client/login/login_controller.h"
@@ -26,6 +29,7 @@
 #include "client/models/connections_model.h"
 #include "client/models/process_icon_image_provider.h"
 #include "client/pcboost/dns_optimizer.h"
+#include "client/ping/diagnostic_server.h"
 #include "client/ping/games_ping_controller.h"
 #include "client/ping/rtt_chart_controller.h"
 #include "client/services/custom_network_access_manager_factory.h"
@@ -133,6 +137,20 @@ void register_types() {
     qmlRegisterSingletonType<DnsOptimizer>(
         "quorvel", 1, 0, "DnsOptimizer",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new DnsOptimizer; });
+    // Made by the engine on first use, without a parent, and deleted with it; both keep their
+    // data in the application's settings.
+    qmlRegisterSingletonType<ScannerController>(
+        "quorvel", 1, 0, "ScannerController", [](QQmlEngine*, QJSEngine*) -> QObject* {
+            const QuorvelApp* app = QuorvelApp::instance();
+            return app == nullptr || app->diskStorage() == nullptr ? nullptr : new ScannerController;
+        });
+    qmlRegisterSingletonType<DiagnosticsController>(
+        "quorvel", 1, 0, "DiagnosticsController", [](QQmlEngine*, QJSEngine*) -> QObject* {
+            const QuorvelApp* app = QuorvelApp::instance();
+            return app == nullptr || app->diskStorage() == nullptr ? nullptr : new DiagnosticsController;
+        });
+    qRegisterMetaType<DiagnosticsLogLine*>("DiagnosticsLogLine*");
+    qRegisterMetaType<DiagnosticServer*>("DiagnosticServer*");
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/quorvel/content/LayersManager.qml")),
                              "LayersManager", 1, 0, "LayersManager");
     qmlRegisterSingletonType<BlurInterface>(

@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto probe_interval = 50ms;
+constexpr auto echo_interval = 50ms;
 // Also the margin before the deadline in which nothing is sent, so every request is decided in time.
 constexpr auto reply_timeout = 1000ms;
 constexpr int max_ttl = 30;
@@ -102,7 +102,7 @@ void Mtr::onStart() {
 
 void Mtr::onHostResolved(const QHostAddress& address) {
     server = address;
-    probeTimer = std::make_unique<PacedTimer>(clock(), this, probe_interval, [this] { sendProbe(); });
+    probeTimer = std::make_unique<PacedTimer>(clock(), this, echo_interval, [this] { sendProbe(); });
     probeTimer->start();
     runBeforeDeadline(static_cast<int>(reply_timeout.count()), [this] {
         log_debug("Waiting for remaining MTR replies...");

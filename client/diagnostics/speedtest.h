@@ -142,6 +142,7 @@ signals:
 protected:
     void onStart() override;
     void onStop() override;
+    void setState(State value);
 
 private:
     struct LatencyProbeState {
@@ -152,7 +153,6 @@ private:
         std::vector<QNetworkReply*> inFlight;
     };
 
-    void setState(State value);
     void retryLater();
     void fetchConfig();
     void onConfigReply(QNetworkReply* reply);

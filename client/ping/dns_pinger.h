@@ -12,6 +12,9 @@ class QUdpSocket;
 
 namespace quorvel {
 
+// The name every query asks for unless its owner sets another.
+inline constexpr const char* dns_pinger_query_name = "www.wikipedia.org";
+
 // Times the round trip of a standard query for the A record of a fixed name to a DNS server's
 // port 53. Calls overlap freely: each has its own identifier, and an answer decides a call only
 // when it carries that identifier and comes from the server the call asked. Any well-formed
@@ -26,7 +29,7 @@ public:
     void ping(const QHostAddress& server, std::chrono::milliseconds timeout) override;
 
     // The name asked for; fixed by the program, never by the user.
-    QString queryName = QStringLiteral("www.wikipedia.org");
+    QString queryName = QString::fromLatin1(dns_pinger_query_name);
     // When set before a call, its answer is examined for address records and dnsReply follows
     // the call's success.
     bool reportReplies = false;
