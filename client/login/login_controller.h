@@ -201,10 +201,15 @@ signals:
     void loginFailed(quorvel::LoginController::LoginFailureReason reason, const QString& message);
     void loggedOut(bool creds_flushed, bool about_to_quit);
     void startNetworkMapAfterLogin();
+    // A single sign-on ended without a login to follow: the provider refused or failed, the
+    // redirect was refused, the listener could not open, or the provider has no registration.
+    // Not after stopOAuth2Flow, and not for a start refused because a login runs.
+    void ssoFlowFailed();
 
 private:
     void connect_application();
     bool begin_login(const QString& email, const UserPassword& credentials);
+    bool start_sso(SsoFlow::Provider provider);
     bool login_with_sso_token(int provider, const QString& token);
     void on_sso_finished(SsoFlow::Provider provider, const QString& token);
     void on_start_completed(const std::optional<std::string>& error, const QSharedPointer<InitialData>& data);

@@ -183,11 +183,27 @@ bool LoginController::startAutoLogin() {
 }
 
 bool LoginController::startDiscordAuth() {
-    return !isLoginInProgress() && sso_flow->start(SsoFlow::Discord);
+    return start_sso(SsoFlow::Discord);
 }
 
 bool LoginController::startGoogleAuth() {
-    return !isLoginInProgress() && sso_flow->start(SsoFlow::Google);
+    return start_sso(SsoFlow::Google);
+}
+
+bool LoginController::start_sso(SsoFlow::Provider provider) {
+    if (isLoginInProgress()) {
+        return false;
+    }
+    // A start that fails on its listener has already ended the flow through finished, which
+    // reported it; a start refused for want of a registration ends without a word.
+    bool ended = false;
+    const auto watch = connect(sso_flow, &SsoFlow::finished, this, [&ended] { ended = true; });
+    const bool started = sso_flow->start(provider);
+    disconnect(watch);
+    if (!started && !ended) {
+        emit ssoFlowFailed();
+    }
+    return started;
 }
 
 void LoginController::stopOAuth2Flow() {
@@ -221,6 +237,8 @@ void LoginController::on_sso_finished(SsoFlow::Provider provider, const QString&
         }
     }
     if (token.isEmpty()) {
+        // The views' waiting dialog would otherwise wait for a login that cannot come.
+        emit ssoFlowFailed();
         return;
     }
     if (provider == SsoFlow::Google) {

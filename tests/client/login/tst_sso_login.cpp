@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -109,14 +110,25 @@ private slots:
     void cleanup() {
         client_test::show_log_if_failed(*log, 40);
         log->clear();
+        provider->set_authorize(testing_support::OAuthProviderDouble::Authorize::grant);
+        sso->setSettings(sso_test::double_settings(*provider));
+        browser->follow = true;
+    }
+
+    // Waits for the browser's next final page: the flow's part of the redirect is over by then.
+    void wait_for_page(std::size_t pages_before) {
+        QTRY_VERIFY_WITH_TIMEOUT(browser->pages.size() > pages_before, login_wait_ms);
+        QCoreApplication::processEvents();
     }
 
     void googleSignOnLogsIn() {
         prepare_token(QStringLiteral("google-access-1"));
         fill_store();
         QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+        QSignalSpy flow_failures(controller.get(), &LoginController::ssoFlowFailed);
         QVERIFY(controller->startGoogleAuth());
         QVERIFY(succeeded.wait(login_wait_ms));
+        QCOMPARE(flow_failures.size(), 0);
         QCOMPARE(app().account()->email, QString::fromStdString(service->email));
         QVERIFY(!app().sessionId().isEmpty());
         QCOMPARE(store->email(), QString());
@@ -169,20 +181,85 @@ private slots:
         QVERIFY(!sso_test::has_form_value(token_requests.back(), "client_secret"));
     }
 
-    void emptyTokenDoesNothing() {
+    void emptyTokenStartsNoLogin() {
         controller->logout(false);
         QSignalSpy started(controller.get(), &LoginController::loginStarted);
+        QSignalSpy flow_failures(controller.get(), &LoginController::ssoFlowFailed);
         emit sso->finished(SsoFlow::Google, QString());
         QCOMPARE(started.size(), 0);
+        QCOMPARE(flow_failures.size(), 1);
         QVERIFY(!controller->isLoginInProgress());
+    }
+
+    // Each end of a flow without a login to follow is told once, so that the views stop waiting.
+    void flowEndWithoutLoginIsReported_data() {
+        QTest::addColumn<testing_support::OAuthProviderDouble::Authorize>("answer");
+        QTest::addColumn<bool>("port_taken");
+        QTest::newRow("access denied") << testing_support::OAuthProviderDouble::Authorize::deny << false;
+        QTest::newRow("wrong state") << testing_support::OAuthProviderDouble::Authorize::wrong_state << false;
+        QTest::newRow("listener port taken")
+            << testing_support::OAuthProviderDouble::Authorize::grant << true;
+    }
+    void flowEndWithoutLoginIsReported() {
+        QFETCH(testing_support::OAuthProviderDouble::Authorize, answer);
+        QFETCH(bool, port_taken);
+        controller->logout(false);
+        provider->set_authorize(answer);
+        QTcpServer occupant;
+        if (port_taken) {
+            QVERIFY(occupant.listen(QHostAddress::LocalHost, 0));
+            sso->setSettings(sso_test::double_settings(*provider, occupant.serverPort()));
+        }
+        QSignalSpy started(controller.get(), &LoginController::loginStarted);
+        QSignalSpy flow_failures(controller.get(), &LoginController::ssoFlowFailed);
+        const std::size_t pages_before = browser->pages.size();
+        QCOMPARE(controller->startDiscordAuth(), !port_taken);
+        if (!port_taken) {
+            QVERIFY(flow_failures.wait(login_wait_ms));
+            wait_for_page(pages_before);
+        }
+        QCOMPARE(flow_failures.size(), 1);
+        QCOMPARE(started.size(), 0);
+        QVERIFY(!sso->isRunning());
+    }
+
+    void missingRegistrationIsReported() {
+        controller->logout(false);
+        auto settings = sso_test::double_settings(*provider);
+        settings.google.client_id.clear();
+        sso->setSettings(settings);
+        QSignalSpy flow_failures(controller.get(), &LoginController::ssoFlowFailed);
+        const std::size_t opened_before = browser->opened.size();
+        QVERIFY(!controller->startGoogleAuth());
+        QCOMPARE(flow_failures.size(), 1);
+        QCOMPARE(browser->opened.size(), opened_before);
+    }
+
+    // A redirect that arrives after the user cancelled finds no listener and reports nothing.
+    void stoppedFlowReportsNothing() {
+        controller->logout(false);
+        browser->follow = false;
+        QSignalSpy flow_failures(controller.get(), &LoginController::ssoFlowFailed);
+        QSignalSpy started(controller.get(), &LoginController::loginStarted);
+        QVERIFY(controller->startGoogleAuth());
+        controller->stopOAuth2Flow();
+        QVERIFY(!sso->isRunning());
+        const std::size_t pages_before = browser->pages.size();
+        browser->follow = true;
+        browser->open(browser->opened.back());
+        wait_for_page(pages_before);
+        QCOMPARE(flow_failures.size(), 0);
+        QCOMPARE(started.size(), 0);
     }
 
     void signOnWhileLoginRunsIsRefused() {
         controller->logout(false);
         QVERIFY(controller->startLogin(QString::fromStdString(service->email),
                                        QString::fromStdString(service->password), false));
+        QSignalSpy flow_failures(controller.get(), &LoginController::ssoFlowFailed);
         QVERIFY(!controller->startGoogleAuth());
         QVERIFY(!sso->isRunning());
+        QCOMPARE(flow_failures.size(), 0);
         QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
         QVERIFY(succeeded.wait(login_wait_ms));
     }

@@ -29,6 +29,7 @@ FakeObject {
     signal loginFailed(int reason, string message)
     signal loginSuccessful(var initialData)
     signal startNetworkMapAfterLogin
+    signal ssoFlowFailed
 
     function reset() {
         calls = []
@@ -71,5 +72,19 @@ FakeObject {
     }
     function logout(flushCredentials) {
         record("logout", arguments)
+    }
+    function startGoogleAuth() {
+        record("startGoogleAuth", arguments)
+        return true
+    }
+    function startDiscordAuth() {
+        record("startDiscordAuth", arguments)
+        return true
+    }
+    function stopOAuth2Flow() {
+        record("stopOAuth2Flow", arguments)
+    }
+    function startLinkSSOAccount() {
+        record("startLinkSSOAccount", arguments)
     }
 }

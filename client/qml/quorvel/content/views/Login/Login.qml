@@ -38,12 +38,24 @@ Item {
         }
     }
 
-    // Holds the single sign-on's waiting dialog once sign-on exists; inactive until then.
+    // The waiting dialog of a single sign-on: made anew for each one, so that it always starts
+    // from its first step, and gone once closed.
     Loader {
         id: modalLoadingSSO
         objectName: "modalLoadingSSO"
         active: false
         focus: true
+
+        sourceComponent: LoadingSSOModal {
+            serviceName: loginScreen.currentSSOService
+            Component.onCompleted: open()
+            onOpened: main.overlay = true
+            onClosed: {
+                modalLoadingSSO.active = false
+                main.overlay = false
+            }
+            onAccepted: modalLoadingSSO.active = false
+        }
     }
 
     Image {

@@ -26,6 +26,10 @@ Rectangle {
     readonly property var emailPattern: /^[^\s@]+@[^\s@]+\.[^\s@]+$/
     readonly property string passwordResetQuery: "utm_source=Quorvel_Client&utm_medium=Login"
                                                  + "&utm_campaign=button_password&utm_content=alwayson"
+    readonly property string registerQuery: "utm_source=Quorvel_Client&utm_medium=Login"
+                                            + "&utm_campaign=button_register&utm_content=alwayson"
+    // The provider the single sign-on notice names, kept to build it anew in another language.
+    property string ssoWarningProvider: ""
 
     color: "#0B0C0F"
     radius: 6
@@ -55,11 +59,31 @@ Rectangle {
     }
 
     // The notice for a single sign-on account that must first be linked on the portal takes the
-    // banner's place.
+    // banner's place. It names one of the two providers the page knows, never a text from outside.
     function showSsoWarning(provider) {
         errorLoginRectangle.visible = false
+        ssoWarningRectangle.visible = true
         textFieldEmailRectangle.border.color = normalBorder
         textFieldPasswordRectangle.border.color = normalBorder
+        ssoWarningProvider = provider === "Google" ? "Google" : "Discord"
+        infoSSOLoginText.text = qsTr("<font color='#4083FF'><style><b>Your %1 login requires confirmation!</b>")
+                .arg(ssoWarningProvider) + " <a href='link-account'>" + qsTr("Go to Quorvel portal")
+                + "</a></style></font>"
+    }
+
+    function startSso(service) {
+        loginScreen.currentSSOService = service
+        modalLoadingSSO.active = true
+        if (service === "Google")
+            LoginController.startGoogleAuth()
+        else
+            LoginController.startDiscordAuth()
+    }
+
+    function closeSsoModal() {
+        const dialog = modalLoadingSSO.item
+        if (dialog && typeof dialog.close === "function")
+            dialog.close()
     }
 
     // The title and body of a failure, or null where the single sign-on notice stands instead.
@@ -465,11 +489,60 @@ Rectangle {
                 }
             }
 
-            // The single sign-on notice takes this place once it exists.
-            Item {
+            Rectangle {
                 id: ssoWarningRectangle
                 objectName: "ssoWarningRectangle"
                 visible: false
+                color: "#1A4083FF"
+                radius: 4
+                border.width: 1
+                border.color: "transparent"
+                Layout.fillWidth: true
+                Layout.topMargin: 16 * main.resizeAspectRatio
+                // Taller only where a translation needs more lines.
+                Layout.preferredHeight: Math.max(72 * main.resizeAspectRatio,
+                                                 infoSSOLoginText.implicitHeight + 16 * main.resizeAspectRatio)
+
+                Text {
+                    id: iconLoginSSOInfo
+                    objectName: "iconLoginSSOInfo"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16 * main.resizeAspectRatio
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Icons.glyph("info")
+                    color: "#4083FF"
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 10)
+                }
+
+                Text {
+                    id: infoSSOLoginText
+                    objectName: "infoSSOLoginText"
+                    anchors.left: iconLoginSSOInfo.right
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width * 0.85
+                    color: "#4083FF"
+                    font.family: main.textFont
+                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                    lineHeight: 1.3
+                    lineHeightMode: Text.ProportionalHeight
+                    wrapMode: Text.WordWrap
+
+                    onLinkActivated: link => {
+                        if (link === "link-account")
+                            LoginController.startLinkSSOAccount()
+                    }
+
+                    // Takes no button, so that clicks reach the link.
+                    MouseArea {
+                        objectName: "infoSSOLoginMouseArea"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.NoButton
+                        hoverEnabled: true
+                        cursorShape: infoSSOLoginText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
+                }
             }
 
             Button {
@@ -519,6 +592,109 @@ Rectangle {
                 onClicked: formRectangle.startLogin()
             }
 
+            // The other ways in: a provider's account, or a new account on the web site.
+            ColumnLayout {
+                objectName: "alternativeSignIn"
+                spacing: 24 * main.resizeAspectRatio
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 12 * main.resizeAspectRatio
+
+                Text {
+                    objectName: "continueWithText"
+                    text: qsTr("Or continue with")
+                    color: "#878D97"
+                    font.family: main.textFont
+                    font.weight: Font.DemiBold
+                    font.pixelSize: 12
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 5 * main.resizeAspectRatio
+                }
+
+                RowLayout {
+                    objectName: "socialButtonsRow"
+                    // In the compact window the fixed-size captions are wider than the circles:
+                    // the gap grows so that they keep 12 px apart.
+                    spacing: Math.max(32 * main.resizeAspectRatio,
+                                      (googleLoginButton.captionWidth + discordLoginButton.captionWidth) / 2
+                                      - googleLoginButton.width + 12)
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: -6
+
+                    SocialLoginButton {
+                        id: googleLoginButton
+                        objectName: "googleLoginButton"
+                        text: qsTr("Google")
+                        iconSource: "qrc:/qt/qml/quorvel/content/assets/images/login/google-icon.png"
+                        isDiscordAuth: false
+                        onClicked: formRectangle.startSso("Google")
+                    }
+
+                    SocialLoginButton {
+                        id: discordLoginButton
+                        objectName: "discordLoginButton"
+                        text: qsTr("Discord")
+                        iconSource: "qrc:/qt/qml/quorvel/content/assets/images/login/discord-icon.png"
+                        isDiscordAuth: true
+                        onClicked: formRectangle.startSso("Discord")
+                    }
+
+                    // Whatever ends the browser's part ends the wait; the dialog's close handler
+                    // deactivates the loader, which turns these off again.
+                    Connections {
+                        target: LoginController
+                        enabled: modalLoadingSSO.active
+
+                        function onLoginStarted() {
+                            formRectangle.closeSsoModal()
+                        }
+                        function onLoginFailed() {
+                            formRectangle.closeSsoModal()
+                        }
+                        function onSsoFlowFailed() {
+                            formRectangle.closeSsoModal()
+                        }
+                    }
+                }
+
+                RowLayout {
+                    spacing: 6 * main.resizeAspectRatio
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 32 * main.resizeAspectRatio
+
+                    Label {
+                        objectName: "noAccountLabel"
+                        text: qsTr("Don't have an account?")
+                        color: "#878D97"
+                        font.family: main.textFont
+                        font.weight: Font.Normal
+                        font.pixelSize: 12
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+
+                    Label {
+                        id: labelCreateAccount
+                        objectName: "labelCreateAccount"
+                        text: qsTr("Register")
+                        color: mouseAreaCreateAccount.containsMouse ? "#EC4046" : "#EBECED"
+                        font.family: main.textFont
+                        font.weight: Font.DemiBold
+                        font.pixelSize: 12
+                        font.underline: true
+                        Layout.alignment: Qt.AlignVCenter
+
+                        MouseArea {
+                            id: mouseAreaCreateAccount
+                            objectName: "mouseAreaCreateAccount"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: AppController.openUrl(windowMessages.websiteUrl + "/register?"
+                                                             + formRectangle.registerQuery)
+                        }
+                    }
+                }
+            }
+
             // Room below the button for the rest of the form, which grows into it.
             Item {
                 Layout.fillHeight: true
@@ -548,6 +724,8 @@ Rectangle {
         function onApplicationLanguageChanged() {
             if (errorLoginRectangle.visible && formRectangle.lastErrCode !== null)
                 formRectangle.applyLoginFailure(formRectangle.lastErrCode, formRectangle.lastErrMsg)
+            else if (ssoWarningRectangle.visible)
+                formRectangle.showSsoWarning(formRectangle.ssoWarningProvider)
         }
     }
 
