@@ -160,6 +160,52 @@ TestCase {
         compare(AppController.generalOnboardingCreateAccountClicked, true, "the flag stays")
     }
 
+    function surveyEvents() {
+        return AppController.calls.filter(call => call.name === "track"
+                                          && String(call.args[0]).startsWith("general_onboarding"))
+            .map(call => call.args)
+    }
+
+    // The login page that follows the survey, and the login controller's word that the network map
+    // is to be built, as after a successful login.
+    function logIn() {
+        tryVerify(() => part("pagesLoader").item !== null, 5000, "the login page follows the survey")
+        tryVerify(() => ViewHarness.find(main, "loginFormRect") !== null, 5000, "the login form is there")
+        LoginController.startNetworkMapAfterLogin()
+        tryCompare(part("pagesLoader"), "currentPage", "LoadingScreen")
+    }
+
+    // Three starts on the same stored values: "Create account" reports nothing at its run's login,
+    // a completion reports both events once at the next, and the survey is not shown at the third.
+    function test_reported_after_next_login() {
+        start()
+        click("pageBar2")
+        click("lowFPSButton")
+        click("createAccountButton")
+        logIn()
+        compare(surveyEvents(), [], "the state is not SurveyDone: nothing to report")
+
+        start()
+        click("pageBar2")
+        click("optimizeServerRoutesButton")
+        click("unstableConnectionButton")
+        click("nextPageButton")
+        logIn()
+        compare(surveyEvents(), [["general_onboarding_create_account"],
+                                 ["general_onboarding_answer", { "lowFPS": false, "optimizeServerRoutes": true,
+                                      "slowPerformance": false, "highPing": false, "lowestLatency": false,
+                                      "unstableConnection": true }]])
+        compare(AppController.generalOnboardingSurvey, "")
+        compare(AppController.generalOnboardingState, Main.OnboardingState.SurveySent)
+        LoginController.startNetworkMapAfterLogin()
+        compare(surveyEvents().length, 2, "reported once")
+
+        main = createTemporaryObject(mainComponent, testCase)
+        tryVerify(() => main.visible)
+        verify(!part("modalGeneralOnboarding").active, "a sent survey is not shown again")
+        tryVerify(() => part("pagesLoader").item !== null, 5000, "the login page comes at once")
+    }
+
     // The window buttons close or minimise; they store nothing of the survey.
     function test_window_buttons_store_nothing() {
         start()
