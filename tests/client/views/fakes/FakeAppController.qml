@@ -106,6 +106,9 @@ FakeObject {
     function track(name, properties) {
         record("track", arguments)
     }
+    function trackApp(name, appId, properties) {
+        record("trackApp", arguments)
+    }
     function showNotification(title, text) {
         record("showNotification", arguments)
     }
