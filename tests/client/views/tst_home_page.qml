@@ -304,8 +304,8 @@ TestCase {
         SysMonController.gpuFreq = 2475
         SysMonController.gpuUsage = 54
         SysMonController.ramName = "DDR5"
-        SysMonController.ramTotal = 32
-        SysMonController.ramUsed = 12
+        SysMonController.ramTotal = 16310
+        SysMonController.ramUsed = 6200
         SysMonController.ramUsage = 38
         const page = open()
         waitForRendering(stage.contentItem)
