@@ -217,6 +217,21 @@ TestCase {
         compare(main.tutorialStarts, 1)
     }
 
+    function test_tutorial_skipped() {
+        OnBoardingController.isOnboardingCompleted = false
+        main.isTutorialRunning = true
+        const page = open()
+        const loader = part(page, "ftueStartModal")
+        page.showInitialTutorialModal()
+        tryVerify(() => loader.item !== null && loader.item.opened)
+        mouseClick(part(loader.item.contentItem, "ftueSkip"))
+        tryVerify(() => !loader.active, 5000, "skipping closes the offer")
+        verify(OnBoardingController.isOnboardingCompleted)
+        verify(!main.isTutorialRunning)
+        compare(AppController.count("startProxy"), 1, "a proxy that was off is started")
+        compare(main.tutorialStarts, 0)
+    }
+
     function test_tutorial_in_progress_resumes() {
         main.isTutorialStarted = true
         const page = open()
