@@ -114,6 +114,10 @@ bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right
         }
         role = AppsModel::Name;
     }
+    // A creation time is a number of seconds: as text, 999 would come after 1000.
+    if (role == AppsModel::CreatedAt) {
+        return left.data(role).toLongLong() < right.data(role).toLongLong();
+    }
     return QString::localeAwareCompare(left.data(role).toString(), right.data(role).toString()) < 0;
 }
 

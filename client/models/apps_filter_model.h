@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/models/apps_model.h"
+
 #include <QChar>
 #include <QHash>
 #include <QPointer>
@@ -7,8 +9,6 @@
 #include <QString>
 
 namespace quorvel {
-
-class AppsModel;
 
 // One view's window on the application's apps model: filtered by a search text, a category and
 // game-ping support, sorted by any role (switched-on apps first when sorted by `Enabled`), with
@@ -25,6 +25,14 @@ class AppsFilterModel : public QSortFilterProxyModel {
                    resetFilterSearchTags NOTIFY filterSearchTagsChanged)
 
 public:
+    // The roles a view sorts by, as QML names them.
+    enum SortRole {
+        SortByName = AppsModel::Name,
+        SortByCreatedAt = AppsModel::CreatedAt,
+        SortByEnabled = AppsModel::Enabled,
+    };
+    Q_ENUM(SortRole)
+
     // Over the running application's apps model (none without an application object).
     explicit AppsFilterModel(QObject* parent = nullptr);
     // Over the given model.

@@ -35,6 +35,7 @@ struct AppSpec {
     bool game_ping = false;
     // Without a final-server choice the app refuses to be switched on.
     bool fs_chosen = true;
+    std::uint32_t created_at = 0;
 };
 
 // The one source model and two views' proxies over it, each watched by the item-model tester from
@@ -70,6 +71,7 @@ struct Fixture {
             definition.name = spec.name.isEmpty() ? definition.name : spec.name;
             definition.tags = spec.tags;
             definition.category = spec.category;
+            definition.created_at = spec.created_at;
             if (spec.game_ping) {
                 definition.library_app = apps_test::library_app(*delivered, true, true, true, true);
                 definition.datacenters = {apps_test::datacenter(1)};
@@ -350,6 +352,17 @@ private slots:
         QCOMPARE(Fixture::names(proxy), (QStringList{"Alpha", "Delta", "Charlie", "Bravo"}));
         // The other view still sorts by name.
         QCOMPARE(Fixture::names(*fixture.second), by_name);
+    }
+
+    void creationSortComparesTimesAsNumbers() {
+        Fixture fixture(delivered);
+        fixture.login({{.id = 1, .name = QStringLiteral("Old"), .created_at = 999},
+                       {.id = 2, .name = QStringLiteral("Newest"), .created_at = 1'700'000'000},
+                       {.id = 3, .name = QStringLiteral("Newer"), .created_at = 1000}});
+        AppsFilterModel& proxy = *fixture.first;
+        proxy.setSortRole(AppsFilterModel::SortByCreatedAt);
+        proxy.setSortAscending(false);
+        QCOMPARE(Fixture::names(proxy), (QStringList{"Newest", "Newer", "Old"}));
     }
 
     void letterIndexCountsInCodeUnitOrder() {

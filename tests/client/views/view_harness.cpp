@@ -70,6 +70,7 @@ constexpr FakeSingleton fake_singletons[] = {
     {"quorvel", "FpsBoostController", "FakeFpsBoostController.qml"},
     {"quorvel", "AppIconsController", "FakeAppIconsController.qml"},
     {"quorvel", "SysMonController", "FakeSysMonController.qml"},
+    {"quorvel", "RecentAppsController", "FakeRecentAppsController.qml"},
     {"BlurInterface", "BlurInterface", "FakeBlurInterface.qml"},
 };
 
