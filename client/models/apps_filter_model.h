@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/models/apps_model.h"
+
 #include <QChar>
 #include <QHash>
 #include <QPointer>
@@ -7,8 +9,6 @@
 #include <QString>
 
 namespace quorvel {
-
-class AppsModel;
 
 // One view's window on the application's apps model: filtered by a search text, a category and
 // game-ping support, sorted by any role (switched-on apps first when sorted by `Enabled`), with
@@ -25,6 +25,20 @@ class AppsFilterModel : public QSortFilterProxyModel {
                    resetFilterSearchTags NOTIFY filterSearchTagsChanged)
 
 public:
+    // The source's roles, so that the views reach them by name on the type they create
+    // (`AppsModel.Enabled`).
+    enum ModelRoles {
+        Id = AppsModel::Id,
+        Name = AppsModel::Name,
+        Category = AppsModel::Category,
+        Tags = AppsModel::Tags,
+        Icon = AppsModel::Icon,
+        CreatedAt = AppsModel::CreatedAt,
+        Enabled = AppsModel::Enabled,
+        GamePing = AppsModel::GamePing,
+    };
+    Q_ENUM(ModelRoles)
+
     // Over the running application's apps model (none without an application object).
     explicit AppsFilterModel(QObject* parent = nullptr);
     // Over the given model.
