@@ -418,6 +418,25 @@ TestCase {
         }
     }
 
+    // A flick marks the initial of a switched-off app whose tile crossed the last full row; a
+    // positioning without a flick leaves the mark.
+    function test_flick_marks_letters() {
+        stage.width = 480
+        const page = make()
+        const view = grid(page)
+        const column = letters(page)
+        view.positionViewAtIndex(3, GridView.Beginning)
+        compare(column.currentIndex, 0)
+        compare(view.lastLoadedLetter, "")
+        view.flick(0, -2500)
+        tryVerify(() => view.flicking)
+        tryVerify(() => !view.moving, 10000)
+        verify(view.lastLoadedLetter !== "")
+        compare(column.currentIndex, column.model.indexOf(view.lastLoadedLetter))
+        // The initials of the switched-off apps; "D" belongs only to a switched-on one.
+        verify("ABIJKMNORS".indexOf(view.lastLoadedLetter) >= 0, view.lastLoadedLetter)
+    }
+
     function test_request_popup() {
         const page = make()
         mouseClick(part(page, "buttonRequest"))
@@ -469,6 +488,7 @@ TestCase {
         verify(ViewHarness.saveScreenshot(stage, "menu_" + suffix) !== "")
         part(tile(page, 104), "tileMenu").close()
         mouseClick(entry(page, "game"))
+        mouseMove(stage.contentItem, stage.width - 1, stage.height - 1)
         expectNames(page, ["Dune Raiders", "Arcane Arena", "Battle Harbor", "Iron Siege", "Mosaic Kart",
                            "Orbit Racers"])
         waitForRendering(stage.contentItem)
