@@ -25,13 +25,19 @@ class AppsFilterModel : public QSortFilterProxyModel {
                    resetFilterSearchTags NOTIFY filterSearchTagsChanged)
 
 public:
-    // The roles a view sorts by, as QML names them.
-    enum SortRole {
-        SortByName = AppsModel::Name,
-        SortByCreatedAt = AppsModel::CreatedAt,
-        SortByEnabled = AppsModel::Enabled,
+    // The source's roles, so that the views reach them by name on the type they create, to read
+    // and to sort by (`AppsModel.Enabled`).
+    enum ModelRoles {
+        Id = AppsModel::Id,
+        Name = AppsModel::Name,
+        Category = AppsModel::Category,
+        Tags = AppsModel::Tags,
+        Icon = AppsModel::Icon,
+        CreatedAt = AppsModel::CreatedAt,
+        Enabled = AppsModel::Enabled,
+        GamePing = AppsModel::GamePing,
     };
-    Q_ENUM(SortRole)
+    Q_ENUM(ModelRoles)
 
     // Over the running application's apps model (none without an application object).
     explicit AppsFilterModel(QObject* parent = nullptr);

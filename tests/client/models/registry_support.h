@@ -20,6 +20,9 @@ struct AppSpec {
     std::uint32_t id = 1;
     bool on = false;
     QString category = QStringLiteral("game");
+    // Empty: the definition's own.
+    QString name;
+    QString tags;
 };
 
 // A login's registry of these apps, each with a final-server choice so that it can be switched
@@ -30,6 +33,12 @@ inline std::unique_ptr<quorvel::AppsRegistry> registry(const std::vector<AppSpec
     for (const auto& spec : specs) {
         auto definition = apps_test::definition(spec.id);
         definition.category = spec.category;
+        if (!spec.name.isEmpty()) {
+            definition.name = spec.name;
+        }
+        if (!spec.tags.isEmpty()) {
+            definition.tags = spec.tags;
+        }
         data.apps.append(definition);
         factory.entries.emplace(spec.id, quorvel::AppsData::Entry{});
     }

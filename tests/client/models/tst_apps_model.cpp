@@ -360,7 +360,7 @@ private slots:
                        {.id = 2, .name = QStringLiteral("Newest"), .created_at = 1'700'000'000},
                        {.id = 3, .name = QStringLiteral("Newer"), .created_at = 1000}});
         AppsFilterModel& proxy = *fixture.first;
-        proxy.setSortRole(AppsFilterModel::SortByCreatedAt);
+        proxy.setSortRole(AppsFilterModel::CreatedAt);
         proxy.setSortAscending(false);
         QCOMPARE(Fixture::names(proxy), (QStringList{"Newest", "Newer", "Old"}));
     }

@@ -13,4 +13,10 @@ FakeObject {
     function reset() {
         calls = []
     }
+    function startMonitor() {
+        record("startMonitor", arguments)
+    }
+    function stopMonitor() {
+        record("stopMonitor", arguments)
+    }
 }

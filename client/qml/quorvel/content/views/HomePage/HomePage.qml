@@ -43,7 +43,7 @@ Quorvel_Page {
 
     AppsModel {
         id: appsModel
-        sortRole: AppsModel.SortByCreatedAt
+        sortRole: AppsModel.CreatedAt
         sortAscending: false
     }
 
