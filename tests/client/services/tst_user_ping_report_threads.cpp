@@ -6,6 +6,7 @@
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
+#include "client/app/pool_task.h"
 #include "client/app/quorvel_app.h"
 #include "client/services/user_ping_report.h"
 #include "tests/client/app/application_test_main.h"
@@ -33,15 +34,17 @@ constexpr int wait_ms = 20'000;
 class PoolBlocker {
 public:
     PoolBlocker() : count(QThreadPool::globalInstance()->maxThreadCount()) {
+        // Through PoolTask, whose hand-over ThreadSanitizer sees: Qt's own is invisible to it, and
+        // a pool thread's first touch of this object's mutex would look unordered with its making.
         for (int i = 0; i < count; ++i) {
-            QThreadPool::globalInstance()->start([this] {
+            jobs.push_back(quorvel::PoolTask::start([this] {
                 std::unique_lock lock(mutex);
                 ++running;
                 changed.notify_all();
                 changed.wait(lock, [this] { return released; });
                 --running;
                 changed.notify_all();
-            });
+            }));
         }
         std::unique_lock lock(mutex);
         changed.wait(lock, [this] { return running == count; });
@@ -51,6 +54,10 @@ public:
         release();
         std::unique_lock lock(mutex);
         changed.wait(lock, [this] { return running == 0; });
+        lock.unlock();
+        for (const auto& job : jobs) {
+            job->wait();
+        }
     }
     PoolBlocker(const PoolBlocker&) = delete;
     PoolBlocker& operator=(const PoolBlocker&) = delete;
@@ -67,6 +74,7 @@ private:
     std::condition_variable changed;
     int running = 0;
     bool released = false;
+    std::vector<std::shared_ptr<quorvel::PoolTask>> jobs;
 };
 
 } // namespace
