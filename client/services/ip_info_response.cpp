@@ -58,8 +58,11 @@ IpInfoResponseReader::Status IpInfoResponseReader::feed(QByteArrayView bytes) {
 
 IpInfoResponseReader::Status IpInfoResponseReader::readHeaders() {
     const qsizetype end = buffer.indexOf(header_end);
-    if (end < 0) {
-        return static_cast<std::uint64_t>(buffer.size()) > body_limit ? Status::too_large : Status::reading;
+    // The same limit whether the end is still to come or already read: otherwise the verdict
+    // would depend on how the response was cut into reads.
+    if (end < 0 || static_cast<std::uint64_t>(end) > body_limit) {
+        return end < 0 && static_cast<std::uint64_t>(buffer.size()) <= body_limit ? Status::reading
+                                                                                  : Status::too_large;
     }
     // The first line is the status line; it has no colon that could pass for a header we read.
     for (const QByteArray& raw : buffer.first(end).split('\n')) {
@@ -104,7 +107,9 @@ IpInfoResponseReader::Status IpInfoResponseReader::readChunks() {
     for (;;) {
         const qsizetype size_end = buffer.indexOf(line_end);
         if (size_end < 0) {
-            return buffer.size() > longest_size_line ? Status::invalid_chunk_size : Status::reading;
+            // Room for the longest size line and the first byte of its line end, so that a line
+            // the reader takes whole is never refused for having come in pieces.
+            return buffer.size() > longest_size_line + 1 ? Status::invalid_chunk_size : Status::reading;
         }
         const std::optional<std::uint64_t> size = chunk_size(QByteArrayView(buffer).first(size_end));
         if (!size) {
@@ -121,6 +126,11 @@ IpInfoResponseReader::Status IpInfoResponseReader::readChunks() {
         if (chunk_length == 0) {
             buffer.clear();
             return Status::complete;
+        }
+        // Data that runs past its announced size is no chunk: taking the two bytes after it for
+        // the line end would read the rest out of step.
+        if (QByteArrayView(buffer).sliced(chunk_start + chunk_length, line_end.size()) != line_end) {
+            return Status::invalid_chunk_size;
         }
         body_.append(QByteArrayView(buffer).sliced(chunk_start, chunk_length));
         buffer.remove(0, chunk_start + chunk_length + line_end.size());

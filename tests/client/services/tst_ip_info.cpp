@@ -211,6 +211,16 @@ private slots:
             << QList<QByteArray>{ok_head(chunked) + "10;name=value\r\n" + answer_body.left(16) + "\r\n"}
             << false << std::string("[IpInfo][*] Invalid chunk size") << false << ""
             << std::string("[IpInfo][*] No answer within 10000 ms");
+        // The longest size line the reader takes, its line end cut after the carriage return.
+        QTest::newRow("a full-length size line, its end in the next read")
+            << QList<QByteArray>{ok_head(chunked) +
+                                     QByteArray::number(answer_body.size(), 16).rightJustified(16, '0') +
+                                     "\r",
+                                 "\n" + answer_body + "\r\n0\r\n\r\n"}
+            << false << none << true << "AS1136" << std::string("[IpInfo][*] Chunked transfer");
+        QTest::newRow("chunk data past its size")
+            << QList<QByteArray>{ok_head(chunked) + "10\r\n" + answer_body.left(20) + "\r\n0\r\n\r\n"} << true
+            << none << false << "" << std::string("[IpInfo][*] Invalid chunk size");
         QTest::newRow("chunks win over a length")
             << QList<QByteArray>{ok_head("Content-Length: 5\r\n" + chunked) + chunk(answer_body) +
                                  "0\r\n\r\n"}
