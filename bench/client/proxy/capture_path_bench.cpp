@@ -10,6 +10,7 @@
 // rate up until the loss reaches 0.1 % and report the last rate below it.
 // Needs root and network namespaces; skipped with the reason otherwise.
 #include "bench/client/bench_application.h"
+#include "bench/client/proxy/capture_sender.h"
 #include "client/apps/app.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
@@ -54,13 +55,6 @@ constexpr unsigned long lowest_rate = 10'000;
 constexpr unsigned long rate_step = 10'000;
 constexpr unsigned long highest_rate = 200'000;
 constexpr double loss_goal_pct = 0.1;
-
-double own_cpu_seconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // A running child's user and system time, from its stat line; 0 when it cannot be read.
 double child_cpu_seconds(std::uint32_t pid) {
@@ -108,22 +102,8 @@ bool wait_serving_events(const std::function<bool()>& condition, std::chrono::mi
     return true;
 }
 
-// Runs the game to the discard port; answers the datagrams it sent, 0 when it failed.
 unsigned long run_sender(unsigned long rate) {
-    const std::string command =
-        std::string(QV_TEST_GAME_PROGRAM) + " udp-send " + testing_support::capture_echo_ipv4 + " " +
-        std::to_string(testing_support::capture_discard_port) + " " + std::to_string(datagram_size) + " " +
-        std::to_string(rate * seconds_per_rate) + " " + std::to_string(rate);
-    FILE* output = ::popen(command.c_str(), "r");
-    if (output == nullptr) {
-        return 0;
-    }
-    unsigned long sent = 0;
-    if (std::fscanf(output, "sent %lu", &sent) != 1) {
-        sent = 0;
-    }
-    ::pclose(output);
-    return sent;
+    return capture_bench::send_datagrams(datagram_size, rate * seconds_per_rate, rate);
 }
 
 // Waits until the count stops growing.
@@ -239,7 +219,7 @@ std::string measure_forward(const std::vector<unsigned long>& rates, bool until_
     driver.set_filter_table({&pass_all, 1});
     driver.set_adapter_mode(platform::TunPairPacketDriver::adapter_handle,
                             platform::adapter_mode_divert_both);
-    return run_steps({own_cpu_seconds, [&network] { return network.discarded(); },
+    return run_steps({capture_bench::own_cpu_seconds, [&network] { return network.discarded(); },
                       [&driver] { return driver.counters().dropped_queue_full; }},
                      rates, until_loss);
 }
@@ -341,7 +321,7 @@ public:
     }
 
     [[nodiscard]] Path path() const {
-        return {[this] { return own_cpu_seconds() + child_cpu_seconds(relay->id()); },
+        return {[this] { return capture_bench::own_cpu_seconds() + child_cpu_seconds(relay->id()); },
                 [this] { return network->discarded(); },
                 [this] { return driver->counters().dropped_queue_full; }};
     }

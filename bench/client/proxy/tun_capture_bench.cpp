@@ -6,6 +6,7 @@
 // and the loss. Goal: the redirect leg at least 50 % of the baseline's packets per CPU-second, and
 // under 0.1 % loss. Needs root and network namespaces; skipped with the reason otherwise.
 #include "bench/client/bench_application.h"
+#include "bench/client/proxy/capture_sender.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
@@ -31,32 +32,11 @@ namespace {
 
 constexpr unsigned long datagram_count = 100'000;
 constexpr unsigned long datagram_rate = 50'000;
-constexpr const char* datagram_size = "200";
+constexpr unsigned long datagram_size = 200;
 const platform::TunPairConfig devices{"qvs0", "qvw0"};
 
-double cpu_seconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Runs the game to the discard port; answers the datagrams it sent, 0 when it failed.
 unsigned long run_sender() {
-    const std::string command = std::string(QV_TEST_GAME_PROGRAM) + " udp-send " +
-                                testing_support::capture_echo_ipv4 + " " +
-                                std::to_string(testing_support::capture_discard_port) + " " + datagram_size +
-                                " " + std::to_string(datagram_count) + " " + std::to_string(datagram_rate);
-    FILE* output = ::popen(command.c_str(), "r");
-    if (output == nullptr) {
-        return 0;
-    }
-    unsigned long sent = 0;
-    if (std::fscanf(output, "sent %lu", &sent) != 1) {
-        sent = 0;
-    }
-    ::pclose(output);
-    return sent;
+    return capture_bench::send_datagrams(datagram_size, datagram_count, datagram_rate);
 }
 
 // Waits until the count stops growing.
@@ -94,10 +74,10 @@ std::string measure_baseline() {
     driver.set_filter_table({&pass_all, 1});
     driver.set_adapter_mode(platform::TunPairPacketDriver::adapter_handle,
                             platform::adapter_mode_divert_both);
-    const double before = cpu_seconds();
+    const double before = capture_bench::own_cpu_seconds();
     const unsigned long sent = run_sender();
     const std::uint64_t received = settled([&] { return network.discarded(); });
-    return report(sent, received, cpu_seconds() - before);
+    return report(sent, received, capture_bench::own_cpu_seconds() - before);
 }
 
 std::string measure_redirect() {
@@ -154,10 +134,10 @@ std::string measure_redirect() {
     } else {
         // The engine switches the adapter to capturing on its own thread.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const double before = cpu_seconds();
+        const double before = capture_bench::own_cpu_seconds();
         const unsigned long sent = run_sender();
         const std::uint64_t received = settled([&] { return arrived.load(); });
-        result = report(sent, received, cpu_seconds() - before);
+        result = report(sent, received, capture_bench::own_cpu_seconds() - before);
     }
     engine->stop(true);
     stop = true;
