@@ -328,7 +328,8 @@ TestCase {
 
         verify(ScriptedNetwork.answer(0, { "status": 400, "body": "" }))
         tryVerify(() => form.visible, 5000, "the form comes back")
-        compare(own(page, "errorRectangleItem").height, 92)
+        // The box takes its height once the form has laid out again.
+        tryCompare(own(page, "errorRectangleItem"), "height", 92)
         waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, data.tag + "_error") !== "")
     }
