@@ -20,6 +20,19 @@ TestCase {
         property bool resetRouteSettings: false
         property int finalServerId: 0
         property var toasts: []
+        property var activeApps: []
+        // Records what it was handed; the test answers in its place.
+        readonly property QtObject modalDisconnectionWarningDialog: QtObject {
+            property bool active: false
+            readonly property QtObject item: QtObject {
+                property string appName: ""
+                property var acceptCb: null
+            }
+        }
+
+        function isAppActive(name) {
+            return activeApps.indexOf(name) !== -1
+        }
 
         function showToast() {
             toasts.push(Array.prototype.slice.call(arguments))
@@ -31,8 +44,11 @@ TestCase {
         property var navigations: []
         property int backs: 0
 
+        property var navigationData: []
+
         function navigate(pageSource, pageName, data) {
             navigations.push([pageSource, pageName])
+            navigationData.push(data)
             testCase.journal.push("navigate")
         }
         function goBack() {
@@ -95,7 +111,12 @@ TestCase {
         main.finalServerId = 0
         main.toasts = []
         pagesLoader.navigations = []
+        pagesLoader.navigationData = []
         pagesLoader.backs = 0
+        main.activeApps = []
+        main.modalDisconnectionWarningDialog.active = false
+        main.modalDisconnectionWarningDialog.item.appName = ""
+        main.modalDisconnectionWarningDialog.item.acceptCb = null
         stage.width = 1440
         stage.height = 810
         journal.length = 0
@@ -280,11 +301,14 @@ TestCase {
         const page = make()
         const toggle = part(page, "overlayToggleSwitch")
         toggle.checked = true
+        // The user's own count, which the reset must replace by the controller's.
+        const stepper = part(page, "udpRoutesForUdp")
+        stepper.countRoutes = 3
         const confirmation = part(page, "modalConfirmation")
         const observers = [
                   [page.preventCsPreselectionChanged, () => journal.push("preventCsPreselection=" + page.preventCsPreselection)],
                   [page.showDisableButtonChanged, () => journal.push("showDisableButton=" + page.showDisableButton)],
-                  [part(page, "popupAdvConfigs").comboBoxValuesReset, () => journal.push("resetComboBoxValues")],
+                  [stepper.countRoutesChanged, () => journal.push("resetComboBoxValues")],
                   [toggle.checkedChanged, () => journal.push("overlayChecked=" + toggle.checked)],
                   [confirmation.openedChanged, () => journal.push(confirmation.opened ? "opened" : "closed")]
               ]
@@ -303,6 +327,7 @@ TestCase {
         compare(main.toasts, [["Settings reset successfully.", "success", 5, true]])
         compare(tracked(), [["gamepage_resetconfig_click", 42]])
         compare(main.overlay, false)
+        compare(stepper.countRoutes, 2)
 
         // Forced off for this visit: routing on again neither shows the disable button nor stops the rim.
         GamePageController.appEnabled = false
@@ -460,6 +485,404 @@ TestCase {
         }
     }
 
+    function tracks() {
+        return AppController.calls.filter(call => call.name === "track").map(call => call.args)
+    }
+    function hover(item) {
+        mouseMove(item, item.width / 2, item.height / 2)
+    }
+    function shown(page, name) {
+        return part(page, name).visible
+    }
+
+    function test_overlay_switch_data() {
+        return [
+            { "tag": "not supported", "supported": false },
+            { "tag": "on, monitoring on", "supported": true, "monitoring": true, "before": false,
+                "overlay": true, "dialog": false, "checked": true },
+            { "tag": "on, monitoring off", "supported": true, "monitoring": false, "before": false,
+                "overlay": false, "dialog": true, "checked": false },
+            { "tag": "off, monitoring off", "supported": true, "monitoring": false, "before": true,
+                "overlay": false, "dialog": false, "checked": false },
+        ]
+    }
+    function test_overlay_switch(data) {
+        GamePageController.supportsOverlay = data.supported
+        GamePageController.overlayEnabled = data.before === true
+        SysMonController.enabled = data.monitoring === true
+        // Unavailable monitoring clears the first binding; the deferred start-up still shows the app's choice.
+        SysMonController.available = false
+        const page = make()
+        for (const name of ["overlayToggleSwitch", "overlayText", "betaBadge", "overlayInfo"])
+            compare(shown(page, name), data.supported, name)
+        if (!data.supported)
+            return
+        const toggle = part(page, "overlayToggleSwitch")
+        tryCompare(toggle, "checked", data.before)
+
+        mouseClick(toggle)
+        compare(tracks(), [["TL_overlay_click", { "enabled": !data.before }]])
+        compare(GamePageController.overlayEnabled, data.overlay)
+        compare(part(page, "modalOverlayConfirm").active, data.dialog)
+        compare(toggle.checked, data.checked)
+        if (data.dialog) {
+            const loader = part(page, "modalOverlayConfirm")
+            tryVerify(() => loader.item !== null && loader.item.opened)
+            mouseClick(dialogButton(loader.item, "leftButton"))
+            tryCompare(loader, "active", false)
+        }
+    }
+
+    function test_timer_data() {
+        return [
+            { "tag": "tutorial", "tutorial": true, "session": "00:05", "text": "12:00", "dot": "#22EBA3" },
+            { "tag": "server unavailable", "unavailable": true, "session": "", "text": "Paused", "dot": "#EB8322" },
+            { "tag": "session", "session": "01:02:03", "text": "01:02:03", "dot": "#22EBA3" },
+            { "tag": "a day on", "session": "1 d 02:00:00", "text": "1 d 02:00:00", "dot": "#22EBA3" },
+            { "tag": "no session", "session": "", "text": "" },
+        ]
+    }
+    function test_timer(data) {
+        main.isTutorialRunning = data.tutorial === true
+        GamePageController.serverUnavailable = data.unavailable === true
+        GamePageController.appSessionTime = data.session
+        GamePageController.appEnabled = true
+        const page = make()
+        const timer = part(page, "timerButton")
+        compare(timer.visible, data.text !== "")
+        const disable = part(page, "step8")
+        verify(disable.visible)
+        if (data.text === "") {
+            // Alone, the disable button has all four corners round: no square patch on its left.
+            compare(disable.children[0].visible, false)
+            return
+        }
+        compare(part(page, "textTimer").text, data.text)
+        verify(Qt.colorEqual(part(page, "indicatorDot").color, data.dot))
+        compare(disable.children[0].visible, true, "timer and button form one block")
+        compare(disable.x - (timer.x + timer.width), 1, "a 1-pixel gap")
+    }
+
+    function test_disable_data() {
+        return [
+            { "tag": "tutorial", "tutorial": true, "calls": [], "toasts": [], "kept": true },
+            { "tag": "server unavailable", "unavailable": true, "calls": [], "toasts": [], "kept": true },
+            { "tag": "live, confirmed", "live": true, "answer": true, "calls": ["toggleApp"],
+                "toasts": [["Routes disabled successfully.", "success", 5, true]], "kept": false },
+            { "tag": "live, cancelled", "live": true, "answer": false, "calls": [], "toasts": [], "kept": true },
+            { "tag": "no connections", "calls": ["toggleApp"],
+                "toasts": [["Routes disabled successfully.", "success", 5, true]], "kept": false },
+            { "tag": "controller refuses", "refuses": true, "calls": ["toggleApp"],
+                "toasts": [["Routes could not be disabled.", "error", 5, true]], "kept": true },
+        ]
+    }
+    function test_disable(data) {
+        main.isTutorialRunning = data.tutorial === true
+        GamePageController.serverUnavailable = data.unavailable === true
+        GamePageController.appEnabled = true
+        GamePageController.toggleSucceeds = !data.refuses
+        if (data.live)
+            main.activeApps = ["Demo Arena"]
+        const page = make()
+        const button = part(page, "step8")
+        verify(button.visible)
+        mouseClick(button)
+        const warning = main.modalDisconnectionWarningDialog
+        compare(warning.active, data.live === true)
+        if (data.live) {
+            compare(warning.item.appName, "Demo Arena")
+            compare(GamePageController.calls.length, 0, "nothing before the answer")
+            if (data.answer)
+                warning.item.acceptCb()
+        }
+        compare(GamePageController.calls.map(call => call.name), data.calls)
+        if (data.calls.length > 0)
+            compare(GamePageController.lastArgs("toggleApp"), [false])
+        compare(main.toasts, data.toasts)
+        compare(page.showDisableButton, data.kept || data.tutorial === true)
+        compare(button.visible, data.kept)
+    }
+
+    function test_disable_button_face_data() {
+        return [{ "tag": "available", "unavailable": false, "face": "#191D24", "hovered": "#212630", "icon": "#EBECED",
+                    "tip": "Disables the optimization setting. May cause disconnection." },
+                { "tag": "unavailable", "unavailable": true, "face": "#242933", "hovered": "#242933", "icon": "#555C68",
+                    "tip": "Server unavailable" }]
+    }
+    function test_disable_button_face(data) {
+        GamePageController.serverUnavailable = data.unavailable
+        GamePageController.appEnabled = true
+        const page = make()
+        const button = part(page, "step8")
+        verify(Qt.colorEqual(button.color, data.face))
+        verify(Qt.colorEqual(part(page, "disableButton").color, data.icon))
+        hover(button)
+        const tip = part(page, "disableToolTip")
+        tryVerify(() => tip.visible, 5000, "the tool tip shows over a grey button too")
+        compare(tip.title, data.tip)
+        verify(Qt.colorEqual(button.color, data.hovered))
+    }
+
+    function test_route_button_data() {
+        return [
+            { "tag": "unavailable, fits", "unavailable": true, "text": "Europe", "tip": "Choose another server" },
+            { "tag": "available, fits", "unavailable": false, "text": "Europe", "tip": "" },
+            { "tag": "available, elided", "unavailable": false, "compact": true, "long": true,
+                "text": "Frankfurt am Main, Hessen, Germany, Europe: server 17", "tip": "Frankfurt am Main, Hessen, Germany, Europe: server 17" },
+            { "tag": "unavailable, elided", "unavailable": true, "compact": true, "long": true,
+                "text": "Frankfurt am Main, Hessen, Germany, Europe: server 17", "tip": "Choose another server" },
+        ]
+    }
+    function test_route_button(data) {
+        main.resizeAspectRatio = data.compact ? 0.75 : 1
+        GamePageController.serverUnavailable = data.unavailable
+        GamePageController.routeText = data.text
+        const page = make()
+        const label = part(page, "routesConfigLabelText")
+        if (data.long)
+            part(page, "step5").implicitWidth = 600
+        tryCompare(label, "truncated", data.long === true)
+        compare(shown(page, "serverUnavailableImage"), data.unavailable)
+        if (data.unavailable)
+            compare(part(page, "serverUnavailableImage").width, 20)
+        const button = part(page, "step3")
+        hover(button)
+        const tip = part(page, "routeToolTip")
+        if (data.tip === "") {
+            tryVerify(() => Qt.colorEqual(button.background.color, "#212630"), 5000, "hover face")
+            compare(tip.visible, false)
+        } else {
+            tryVerify(() => tip.visible)
+            compare(tip.title, data.tip)
+        }
+    }
+
+    function test_route_label_limit_data() {
+        return [
+            { "tag": "compact, tag", "ratio": 0.75, "wide": true, "tag_": true, "limit": 77 },
+            { "tag": "compact, no tag", "ratio": 0.75, "wide": true, "tag_": false, "limit": 150 },
+            { "tag": "compact, narrow bar", "ratio": 0.75, "wide": false, "tag_": true, "limit": Infinity },
+            { "tag": "full size", "ratio": 1, "wide": true, "tag_": true, "limit": Infinity },
+        ]
+    }
+    function test_route_label_limit(data) {
+        main.resizeAspectRatio = data.ratio
+        GamePageController.diagramVisible = true
+        GamePageController.automaticFs = data.tag_
+        GamePageController.routeText = "Frankfurt am Main, Hessen, Germany, Europe: server 17"
+        const page = make()
+        const label = part(page, "routesConfigLabelText")
+        if (data.wide)
+            part(page, "step5").implicitWidth = 600
+        tryVerify(() => (label.secondLineElemSum > 530) === data.wide, 5000, "the other items' widths")
+        compare(label.widthLimit, data.limit)
+        if (data.limit !== Infinity)
+            tryCompare(label, "width", data.limit)
+        else
+            tryCompare(label, "truncated", false)
+        const button = part(page, "step3")
+        const tag = part(page, "automaticRectangleLabel")
+        tryCompare(button, "width", part(page, "routeSelectionIcon").width + label.width
+                   + (tag.visible ? tag.width : 0) + 48)
+    }
+
+    function test_route_tag_data() {
+        return [
+            { "tag": "automatic", "automatic": true, "community": 0, "diagram": true, "text": "Automatic" },
+            { "tag": "community", "automatic": false, "community": 9, "diagram": true, "text": "Community" },
+            { "tag": "community and automatic", "automatic": true, "community": 9, "diagram": true, "text": "Community" },
+            { "tag": "manual", "automatic": false, "community": 0, "diagram": true, "text": "" },
+            { "tag": "no diagram", "automatic": true, "community": 0, "diagram": false, "text": "" },
+            { "tag": "tutorial", "automatic": true, "community": 0, "diagram": true, "tutorial": true, "text": "" },
+        ]
+    }
+    function test_route_tag(data) {
+        GamePageController.automaticFs = data.automatic
+        GamePageController.communityServerId = data.community
+        GamePageController.diagramVisible = data.diagram
+        main.isTutorialRunning = data.tutorial === true
+        const page = make()
+        const tag = part(page, "automaticRectangleLabel")
+        compare(tag.visible, data.text !== "")
+        if (data.text !== "")
+            compare(part(page, "automaticLabel").text, data.text)
+    }
+
+    function test_route_navigation() {
+        const page = make({ "category": "Shooter" })
+        mouseClick(part(page, "step3"))
+        compare(pagesLoader.navigations, [["views/GamePage/RegionSelection", "RegionSelection"]])
+        compare(pagesLoader.navigationData, [{ "appId": 42, "gameName": "Demo Arena", "category": "Shooter" }])
+    }
+
+    function test_launcher_switch() {
+        const writes = []
+        const record = () => writes.push(GamePageController.proxifyLauncher)
+        GamePageController.proxifyLauncherChanged.connect(record)
+        let page = make()
+        for (const name of ["toggleButton", "redirectLoginText", "redirectLoginSeparator"])
+            compare(shown(page, name), false, name)
+        const optimize = part(page, "step6")
+        const route = part(page, "step3")
+
+        GamePageController.proxifyLauncherAvailable = true
+        const toggle = part(page, "toggleButton")
+        tryVerify(() => toggle.visible && toggle.width > 0)
+        mouseClick(toggle)
+        compare(writes, [true])
+        compare(toggle.checked, true)
+        // Another app's value: the switch follows, and its write-back of that value is no change.
+        GamePageController.proxifyLauncher = false
+        compare(toggle.checked, false)
+        compare(writes, [true, false])
+        mouseClick(toggle)
+        compare(writes, [true, false, true])
+        GamePageController.proxifyLauncherChanged.disconnect(record)
+    }
+
+    function test_launcher_switch_takes_no_room() {
+        const page = make()
+        const gap = part(page, "step6").x - (part(page, "step3").x + part(page, "step3").width)
+        GamePageController.proxifyLauncherAvailable = true
+        waitForRendering(stage.contentItem)
+        const separator = part(page, "redirectLoginSeparator")
+        tryCompare(separator, "width", 1)
+        compare(part(page, "step6").x - (separator.x + separator.width), 16)
+        GamePageController.proxifyLauncherAvailable = false
+        tryCompare(part(page, "step6"), "x", part(page, "step3").x + part(page, "step3").width + gap)
+    }
+
+    function test_reoptimise_enabled_data() {
+        return [
+            { "tag": "no diagram", "diagram": false, "unavailable": false, "enabled": false },
+            { "tag": "server unavailable", "diagram": true, "unavailable": true, "enabled": false },
+            { "tag": "tutorial, no diagram", "diagram": false, "unavailable": false, "tutorial": true, "enabled": true },
+            { "tag": "diagram", "diagram": true, "unavailable": false, "enabled": true },
+        ]
+    }
+    function test_reoptimise_enabled(data) {
+        GamePageController.diagramVisible = data.diagram
+        GamePageController.serverUnavailable = data.unavailable
+        main.isTutorialRunning = data.tutorial === true
+        const page = make()
+        const button = part(page, "step6")
+        compare(button.enabled, data.enabled)
+        compare(button.opacity, data.enabled ? 1 : 0.5)
+        compare(part(page, "toolButtonOptimize").opacity, data.enabled ? 1 : 0.4)
+        verify(Qt.colorEqual(part(page, "optimizeText").color, data.enabled ? "#EBECED" : "#313741"))
+        hover(button)
+        mouseClick(button)
+        const dialog = part(page, "dialogOptimize")
+        if (data.enabled) {
+            tryVerify(() => dialog.opened)
+            dialog.close()
+            tryVerify(() => !dialog.opened)
+        } else {
+            wait(0)
+            compare(dialog.opened, false)
+            verify(Qt.colorEqual(part(page, "optimizeBackground").color, "transparent"), "no hover face")
+        }
+    }
+
+    function test_reoptimise_dialog_data() {
+        return [
+            { "tag": "confirm", "answer": "rightButton", "blur": false,
+                "journal": ["isOptimizeRoutesNetworkMap=true", "optimizeRoutes"] },
+            { "tag": "cancel", "answer": "leftButton", "blur": false, "journal": [] },
+            { "tag": "escape", "answer": "escape", "blur": false, "journal": [] },
+            { "tag": "cancel, blurred", "answer": "leftButton", "blur": true, "journal": [] },
+        ]
+    }
+    function test_reoptimise_dialog(data) {
+        GamePageController.diagramVisible = true
+        main.blur = data.blur
+        const page = make()
+        page.isOptimizeRoutesNetworkMapChanged.connect(() => journal.push("isOptimizeRoutesNetworkMap="
+                                                                           + page.isOptimizeRoutesNetworkMap))
+        const dialog = part(page, "dialogOptimize")
+        mouseClick(part(page, "step6"))
+        tryVerify(() => dialog.opened)
+        compare(dialog.headerText, "Re-optimize all routes")
+        compare(main.overlay, true)
+        main.isToastAutoHideVisible = true
+        if (data.answer === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(dialogButton(dialog, data.answer))
+        tryVerify(() => !dialog.opened)
+        compare(journal, data.journal)
+        compare(page.isOptimizeRoutesNetworkMap, data.journal.length > 0)
+        compare(main.overlay, false)
+        compare(main.isToastAutoHideVisible, data.blur, "cleared on closing unless blurred")
+    }
+
+    function test_reoptimise_dialog_outside_press() {
+        GamePageController.diagramVisible = true
+        const page = make()
+        const dialog = part(page, "dialogOptimize")
+        mouseClick(part(page, "step6"))
+        tryVerify(() => dialog.opened)
+        mouseClick(stage.contentItem, 10, stage.height - 10)
+        wait(0)
+        verify(dialog.opened)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !dialog.opened)
+        compare(GamePageController.count("optimizeRoutes"), 0)
+    }
+
+    function test_advanced_settings_placement_data() {
+        return [{ "tag": "r1", "ratio": 1, "width": 1440, "gap": 5 }, { "tag": "r0.75", "ratio": 0.75, "width": 1080, "gap": 3.75 }]
+    }
+    function test_advanced_settings_placement(data) {
+        main.resizeAspectRatio = data.ratio
+        stage.width = data.width
+        const page = make()
+        const button = part(page, "step5")
+        const popup = part(page, "popupAdvConfigs")
+        mouseClick(button)
+        tryVerify(() => popup.opened)
+        compare(popup.width, 360 * data.ratio)
+        compare(popup.x + popup.width, button.x + button.width)
+        compare(popup.y, button.y + button.height + data.gap)
+        verify(popup.activeFocus, "the pop-up takes the keyboard")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !popup.visible)
+    }
+
+    function test_advanced_settings_guard() {
+        const page = make()
+        const button = part(page, "step5")
+        const area = part(page, "mouseAreaAdvConfig")
+        const popup = part(page, "popupAdvConfigs")
+        mouseClick(button)
+        tryVerify(() => popup.opened)
+
+        // The press that closes the pop-up lands on its button: that click must not reopen it.
+        mouseClick(button)
+        tryVerify(() => !popup.visible)
+        compare(area.enabled, false)
+        tryCompare(area, "enabled", true)
+        compare(popup.visible, false, "it stayed closed")
+
+        mouseClick(button)
+        tryVerify(() => popup.opened, 5000, "a later click opens it again")
+        // Escape right after opening closes it.
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !popup.visible)
+        compare(area.enabled, false, "every close guards")
+        mouseClick(button)
+        compare(popup.visible, false, "a click within the guard does nothing")
+        tryCompare(area, "enabled", true)
+    }
+
+    function test_advanced_settings_in_tutorial() {
+        main.isTutorialRunning = true
+        const page = make()
+        mouseClick(part(page, "step5"))
+        wait(0)
+        compare(part(page, "popupAdvConfigs").visible, false)
+    }
+
     function test_screenshots_data() {
         return [{ "tag": "r1", "ratio": 1, "width": 1440, "height": 810 },
                 { "tag": "r0.75", "ratio": 0.75, "width": 1080, "height": 608 }]
@@ -517,5 +940,58 @@ TestCase {
         shot("proxy_dialog")
         keyClick(Qt.Key_Escape)
         tryCompare(part(page, "modalProxyDisabled"), "active", false)
+    }
+
+    function test_header_screenshots_data() {
+        return test_screenshots_data()
+    }
+    function test_header_screenshots(data) {
+        main.resizeAspectRatio = data.ratio
+        stage.width = data.width
+        stage.height = data.height
+        const shot = label => verify(ViewHarness.saveScreenshot(stage, label + "_" + data.tag) !== "", label)
+        GamePageController.supportsOverlay = true
+        GamePageController.overlayEnabled = true
+        GamePageController.proxifyLauncherAvailable = true
+        GamePageController.proxifyLauncher = true
+        GamePageController.appEnabled = true
+        GamePageController.diagramVisible = true
+        GamePageController.routeText = "Europe"
+        GamePageController.appSessionTime = "00:42:17"
+        const page = make()
+        tryCompare(part(page, "overlayToggleSwitch"), "checked", true)
+        waitForRendering(stage.contentItem)
+        shot("header_connected")
+
+        GamePageController.serverUnavailable = true
+        GamePageController.routeText = "Amsterdam 1"
+        GamePageController.automaticFs = false
+        hover(part(page, "step3"))
+        tryVerify(() => part(page, "routeToolTip").visible)
+        waitForRendering(stage.contentItem)
+        shot("header_server_unavailable")
+        mouseMove(stage.contentItem, stage.width - 1, stage.height - 1)
+        GamePageController.serverUnavailable = false
+        GamePageController.automaticFs = true
+
+        GamePageController.ipv6RoutesAvailable = true
+        GamePageController.downloadFromQuorvelCDNisAvailable = true
+        GamePageController.gameServers = ["Frankfurt game server", "Paris game server"]
+        GamePageController.loadCounts(1, 0, 0, 2)
+        const popup = part(page, "popupAdvConfigs")
+        mouseClick(part(page, "step5"))
+        tryVerify(() => popup.opened)
+        tryVerify(() => part(page, "rectangleWarningOneTCPRoute").visible)
+        waitForRendering(stage.contentItem)
+        shot("advanced_settings_warning")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !popup.visible)
+
+        page.visible = false
+        main.isTutorialRunning = true
+        const tutorial = make()
+        tryCompare(part(tutorial, "textTimer"), "text", "12:00")
+        waitForRendering(stage.contentItem)
+        shot("header_tutorial")
     }
 }

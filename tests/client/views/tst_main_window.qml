@@ -281,6 +281,8 @@ TestCase {
         verify(main.isAppActive("Game B"))
         verify(!main.isAppActive("Game"), "names match exactly")
         verify(!main.isAppActive(""))
+        compare(main.modalDisconnectionWarningDialog.objectName, "modalDisconnectionWarningDialog",
+                "the pages reach the warning through the window")
     }
 
     function test_profile_properties_data() {

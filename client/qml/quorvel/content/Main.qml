@@ -75,6 +75,8 @@ Window {
     property alias timeoutTimer: timeoutTimer
     property alias modalDialog: modalDialogForErrorInterface
     property alias connectionsMessage: connectionsMessage
+    // Pages ask before they turn off an app that has live connections.
+    readonly property alias modalDisconnectionWarningDialog: modalDisconnectionWarningDialog
     property alias fontAwesome: fontAwesomeLoader.name
     property alias fontAwesomeBrandsRegular: fontAwesomeBrandsRegular.name
     property alias fontAwesomeClassicRegular: fontAwesomeClassicRegular.name

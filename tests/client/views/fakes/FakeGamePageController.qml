@@ -2,6 +2,8 @@ pragma Singleton
 import QtQml
 
 FakeObject {
+    id: controller
+
     property int appId: 0
     property bool continentSet: false
     property bool appEnabled: false
@@ -12,6 +14,44 @@ FakeObject {
     property string autoFsContinent: ""
     property string fsName: ""
     property bool overlayEnabled: false
+    property bool supportsOverlay: false
+    property string appSessionTime: ""
+    property bool serverUnavailable: false
+    property int communityServerId: 0
+    property bool proxifyLauncherAvailable: false
+    property bool proxifyLauncher: false
+    // What toggleApp does: false keeps the app enabled, as a controller that cannot switch it off.
+    property bool toggleSucceeds: true
+
+    // The advanced settings: options, then the route counts per connection kind with their limits.
+    property bool supportsTcp: true
+    property bool supportsUdp: true
+    property bool routesConfigurable: true
+    property bool preferLocalRoutes: false
+    property bool preferIPv6Routes: false
+    property bool ipv6RoutesAvailable: false
+    property bool downloadFromQuorvelCDN: false
+    property bool downloadFromQuorvelCDNisAvailable: false
+    property bool useSpecificGameServer: false
+    property var gameServers: []
+    property int selectedGameServerIndex: 0
+    property int numTcpRoutesForTcp: 2
+    property int numUdpRoutesForTcp: 0
+    property int numTcpRoutesForUdp: 0
+    property int numUdpRoutesForUdp: 2
+    property int minTcpRoutesForTcp: 1
+    property int maxTcpRoutesForTcp: 4
+    property int minUdpRoutesForTcp: 0
+    property int maxUdpRoutesForTcp: 3
+    property int minTcpRoutesForUdp: 0
+    property int maxTcpRoutesForUdp: 3
+    property int minUdpRoutesForUdp: 1
+    property int maxUdpRoutesForUdp: 4
+    // Every count write, in order, as "name=value"; a refused pair is put back and reported as the
+    // controller does, through an error dialog.
+    property var countWrites: []
+    property var refusals: []
+    property var acceptedCounts: ({})
     // What applyRoutes answers.
     property bool applySucceeds: true
     // Every app id the views selected, in order (a write of the current id is no change).
@@ -23,6 +63,39 @@ FakeObject {
     signal fsInfoLoaded
 
     onAppIdChanged: appIdWrites = appIdWrites.concat([appId])
+    onNumTcpRoutesForTcpChanged: countWritten("numTcpRoutesForTcp", "numUdpRoutesForTcp", "TCP")
+    onNumUdpRoutesForTcpChanged: countWritten("numUdpRoutesForTcp", "numTcpRoutesForTcp", "TCP")
+    onNumTcpRoutesForUdpChanged: countWritten("numTcpRoutesForUdp", "numUdpRoutesForUdp", "UDP")
+    onNumUdpRoutesForUdpChanged: countWritten("numUdpRoutesForUdp", "numTcpRoutesForUdp", "UDP")
+
+    function countWritten(name, partner, kind) {
+        const value = controller[name]
+        if (acceptedCounts[name] === value)
+            return
+        if (journal)
+            journal.push(name + "=" + value)
+        countWrites.push(name + "=" + value)
+        const sum = value + controller[partner]
+        if (value < 0 || value > 4 || sum < 1 || sum > 4) {
+            refusals.push(["Routes configuration", "Bad " + kind + "-connection routes number"])
+            controller[name] = acceptedCounts[name]
+            return
+        }
+        acceptedCounts[name] = value
+    }
+    // Counts as a newly loaded app brings them: accepted without a write.
+    function loadCounts(tcpForTcp, udpForTcp, tcpForUdp, udpForUdp) {
+        acceptedCounts = {
+            "numTcpRoutesForTcp": tcpForTcp,
+            "numUdpRoutesForTcp": udpForTcp,
+            "numTcpRoutesForUdp": tcpForUdp,
+            "numUdpRoutesForUdp": udpForUdp
+        }
+        numTcpRoutesForTcp = tcpForTcp
+        numUdpRoutesForTcp = udpForTcp
+        numTcpRoutesForUdp = tcpForUdp
+        numUdpRoutesForUdp = udpForUdp
+    }
 
     function reset() {
         calls = []
@@ -37,6 +110,35 @@ FakeObject {
         autoFsContinent = ""
         fsName = ""
         overlayEnabled = false
+        supportsOverlay = false
+        appSessionTime = ""
+        serverUnavailable = false
+        communityServerId = 0
+        proxifyLauncherAvailable = false
+        proxifyLauncher = false
+        toggleSucceeds = true
+        supportsTcp = true
+        supportsUdp = true
+        routesConfigurable = true
+        preferLocalRoutes = false
+        preferIPv6Routes = false
+        ipv6RoutesAvailable = false
+        downloadFromQuorvelCDN = false
+        downloadFromQuorvelCDNisAvailable = false
+        useSpecificGameServer = false
+        gameServers = []
+        selectedGameServerIndex = 0
+        minTcpRoutesForTcp = 1
+        maxTcpRoutesForTcp = 4
+        minUdpRoutesForTcp = 0
+        maxUdpRoutesForTcp = 3
+        minTcpRoutesForUdp = 0
+        maxTcpRoutesForUdp = 3
+        minUdpRoutesForUdp = 1
+        maxUdpRoutesForUdp = 4
+        loadCounts(2, 0, 0, 2)
+        countWrites = []
+        refusals = []
         applySucceeds = true
         journal = null
         fsSelectionController.serversFilter = ""
@@ -46,11 +148,18 @@ FakeObject {
         record("applyRoutes", arguments)
         return applySucceeds
     }
+    // Brings back the default counts, as a reset of the app's settings does.
     function resetSettings() {
         record("resetSettings", arguments)
+        loadCounts(2, 0, 0, 2)
     }
     function toggleApp(enabled) {
         record("toggleApp", arguments)
+        if (toggleSucceeds)
+            appEnabled = enabled
+    }
+    function optimizeRoutes() {
+        record("optimizeRoutes", arguments)
     }
     function recheckIPv6Availability() {
         record("recheckIPv6Availability", arguments)

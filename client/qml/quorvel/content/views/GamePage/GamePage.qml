@@ -62,11 +62,11 @@ Quorvel_Page {
         main.resetRouteSettings = false
         GamePageController.toggleApp(false)
         showDisableButton = false
-        popupAdvConfigs.resetComboBoxValues()
+        secondLineHeader.advancedSettings.resetComboBoxValues()
         main.showToast(qsTr("Settings reset successfully."), "success", 5, true)
         AppController.trackApp("gamepage_resetconfig_click", appId)
         GamePageController.overlayEnabled = false
-        overlayToggleSwitch.checked = false
+        firstLineHeader.overlaySwitch.checked = false
     }
 
     function overlayConfirmed() {
@@ -79,9 +79,50 @@ Quorvel_Page {
             main.showToast(qsTr("Overlay enabled!"), "success", 4, true, "", qsTr("Open the game and view the data."))
         }
         GamePageController.overlayEnabled = true
-        overlayToggleSwitch.checked = true
+        firstLineHeader.overlaySwitch.checked = true
         modalOverlayConfirm.active = false
         main.overlay = false
+    }
+
+    // The user has just flipped the overlay switch. Turning it on needs the hardware monitor: without
+    // it the switch springs back and the activation dialog asks first.
+    function overlaySwitched(checked) {
+        AppController.track("TL_overlay_click", {
+                                "enabled": checked
+                            })
+        if (!checked) {
+            GamePageController.overlayEnabled = false
+            return
+        }
+        if (SysMonController.enabled) {
+            GamePageController.overlayEnabled = true
+            return
+        }
+        firstLineHeader.overlaySwitch.checked = false
+        modalOverlayConfirm.active = true
+    }
+
+    // Live connections would drop: the disconnection warning asks first.
+    function disableClicked() {
+        if (main.isAppActive(gameName)) {
+            const warning = main.modalDisconnectionWarningDialog
+            warning.active = true
+            warning.item.appName = gameName
+            warning.item.acceptCb = () => gamePageItem.disableRouting()
+        } else {
+            disableRouting()
+        }
+    }
+
+    // Success is what the controller reports afterwards, not the request.
+    function disableRouting() {
+        GamePageController.toggleApp(false)
+        if (GamePageController.appEnabled) {
+            main.showToast(qsTr("Routes could not be disabled."), "error", 5, true)
+            return
+        }
+        showDisableButton = false
+        main.showToast(qsTr("Routes disabled successfully."), "success", 5, true)
     }
 
     title: gameName
@@ -346,26 +387,6 @@ Quorvel_Page {
                 pagesLoader.goBack()
             }
         },
-        // Stand-ins for the advanced settings pop-up and the overlay switch of the header card,
-        // which the reset and the overlay dialog drive.
-        Item {
-            id: popupAdvConfigs
-            objectName: "popupAdvConfigs"
-            visible: false
-
-            signal comboBoxValuesReset
-
-            function resetComboBoxValues() {
-                comboBoxValuesReset()
-            }
-        },
-        Item {
-            id: overlayToggleSwitch
-            objectName: "overlayToggleSwitch"
-            visible: false
-
-            property bool checked: false
-        },
         ColumnLayout {
             id: containerRoot
             objectName: "containerRoot"
@@ -390,54 +411,19 @@ Quorvel_Page {
                     anchors.margins: 24
                     spacing: 0
 
-                    RowLayout {
+                    GamePageStatusLine {
                         id: firstLineHeader
                         objectName: "firstLineHeader"
-                        spacing: 8
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 44
+                        page: gamePageItem
 
-                        Label {
-                            objectName: "serverLabel"
-                            text: qsTr("Server")
-                            color: "#EBECED"
-                            font.family: main.textFont
-                            font.bold: true
-                            font.pixelSize: 18
-                            Layout.alignment: Qt.AlignVCenter
-                        }
-
-                        Text {
-                            id: helpIconText
-                            objectName: "helpIconText"
-                            text: Icons.glyph("question")
-                            font.family: main.fontAwesome
-                            font.pixelSize: 16
-                            color: helpIconTextHoverHandler.hovered ? "#EBECED" : "#313741"
-                            Layout.alignment: Qt.AlignVCenter
-
-                            HoverHandler {
-                                id: helpIconTextHoverHandler
-                                cursorShape: Qt.PointingHandCursor
-                            }
-
-                            QuorvelToolTip {
-                                title: qsTr("Choose the continent or region closest to the game server for best performance.")
-                                visible: helpIconTextHoverHandler.hovered
-                            }
-                        }
-
-                        Item {
-                            Layout.fillWidth: true
-                        }
+                        onOverlaySwitched: checked => gamePageItem.overlaySwitched(checked)
+                        onDisableClicked: gamePageItem.disableClicked()
                     }
 
-                    RowLayout {
+                    GamePageRouteBar {
                         id: secondLineHeader
                         objectName: "secondLineHeader"
-                        spacing: 16
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 44
+                        page: gamePageItem
                     }
                 }
             }
