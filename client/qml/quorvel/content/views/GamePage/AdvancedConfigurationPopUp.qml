@@ -51,6 +51,8 @@ Popup {
     focus: true
     width: 360 * ratio
     height: contentLayout.height + 30 * ratio
+    // Where it would run past the window's bottom, it moves up instead, over its button if need be.
+    bottomMargin: 8
 
     background: Rectangle {
         color: "#191D24"
@@ -64,60 +66,16 @@ Popup {
         anchors.top: parent.top
         spacing: 5 * popup.ratio
 
-        Repeater {
-            model: [{
-                    "title": qsTr("Use local routes first"),
-                    "description": qsTr("Quorvel will give preference to routes from your location"),
-                    "key": "preferLocalRoutes",
-                    "visibleKey": ""
-                }, {
-                    "title": qsTr("Prefer IPv6 routes"),
-                    "description": qsTr("Quorvel will give preference to IPv6 routes"),
-                    "key": "preferIPv6Routes",
-                    "visibleKey": "ipv6RoutesAvailable"
-                }]
-
-            Row {
-                id: sectionRow
-                objectName: "sectionRow_" + modelData.key
-
-                required property var modelData
-
-                Layout.fillWidth: true
-                Layout.preferredHeight: 45 * popup.ratio
-                spacing: 5 * popup.ratio
-                visible: modelData.visibleKey === "" || GamePageController[modelData.visibleKey] === true
-
-                ToggleSwitch {
-                    id: sectionCheckBox
-                    objectName: "sectionCheckBox_" + sectionRow.modelData.key
-                    anchors.top: parent.top
-                    isChecked: GamePageController[sectionRow.modelData.key]
-                    // The controller's answer is what shows: a refused write springs back.
-                    disableAutoToggle: true
-                    onCheckedChanged: GamePageController[sectionRow.modelData.key] = checked
-                }
-
-                Column {
-                    id: sectionText
-                    spacing: 0
-                    width: sectionRow.width - sectionCheckBox.width - 5 * popup.ratio
-
-                    OptionText {
-                        objectName: "titleOpt_" + sectionRow.modelData.key
-                        width: sectionText.width
-                        text: sectionRow.modelData.title
-                        color: "#FFFFFF"
-                        font.weight: 600 * popup.ratio
-                    }
-                    OptionText {
-                        objectName: "auxOpt_" + sectionRow.modelData.key
-                        width: sectionText.width
-                        text: sectionRow.modelData.description
-                        color: "#555C68"
-                    }
-                }
-            }
+        OptionRow {
+            title: qsTr("Use local routes first")
+            description: qsTr("Quorvel will give preference to routes from your location")
+            key: "preferLocalRoutes"
+        }
+        OptionRow {
+            title: qsTr("Prefer IPv6 routes")
+            description: qsTr("Quorvel will give preference to IPv6 routes")
+            key: "preferIPv6Routes"
+            visibleKey: "ipv6RoutesAvailable"
         }
 
         RowLayout {
@@ -312,6 +270,53 @@ Popup {
             objectName: "rectangleWarningOneTCPRoute"
             visible: comboboxesTCP.visible && popup.singleTcpRoute
             Layout.fillWidth: true
+        }
+    }
+
+    // An on/off option of the controller, named by its property: a switch beside a title and a
+    // description. Shown always, or while the controller property named by `visibleKey` is true.
+    component OptionRow: Row {
+        id: sectionRow
+
+        required property string title
+        required property string description
+        required property string key
+        property string visibleKey: ""
+
+        objectName: "sectionRow_" + key
+        Layout.fillWidth: true
+        Layout.preferredHeight: 45 * main.resizeAspectRatio
+        spacing: 5 * main.resizeAspectRatio
+        visible: visibleKey === "" || GamePageController[visibleKey] === true
+
+        ToggleSwitch {
+            id: sectionCheckBox
+            objectName: "sectionCheckBox_" + sectionRow.key
+            anchors.top: parent.top
+            isChecked: GamePageController[sectionRow.key]
+            // The controller's answer is what shows: a refused write springs back.
+            disableAutoToggle: true
+            onCheckedChanged: GamePageController[sectionRow.key] = checked
+        }
+
+        Column {
+            id: sectionText
+            spacing: 0
+            width: sectionRow.width - sectionCheckBox.width - 5 * main.resizeAspectRatio
+
+            OptionText {
+                objectName: "titleOpt_" + sectionRow.key
+                width: sectionText.width
+                text: sectionRow.title
+                color: "#FFFFFF"
+                font.weight: 600 * main.resizeAspectRatio
+            }
+            OptionText {
+                objectName: "auxOpt_" + sectionRow.key
+                width: sectionText.width
+                text: sectionRow.description
+                color: "#555C68"
+            }
         }
     }
 
