@@ -800,10 +800,12 @@ TestCase {
         page.isOptimizeRoutesNetworkMapChanged.connect(() => journal.push("isOptimizeRoutesNetworkMap="
                                                                            + page.isOptimizeRoutesNetworkMap))
         const dialog = part(page, "dialogOptimize")
+        main.isToastAutoHideVisible = true
         mouseClick(part(page, "step6"))
         tryVerify(() => dialog.opened)
         compare(dialog.headerText, "Re-optimize all routes")
         compare(main.overlay, true)
+        compare(main.isToastAutoHideVisible, data.blur, "cleared on opening unless blurred")
         main.isToastAutoHideVisible = true
         if (data.answer === "escape")
             keyClick(Qt.Key_Escape)
