@@ -65,7 +65,10 @@ RowLayout {
         isChecked: GamePageController.overlayEnabled && SysMonController.available
 
         // From here on the switch moves only by clicks and by the page's dialogs.
-        Component.onCompleted: Qt.callLater(() => overlayToggleSwitch.checked = GamePageController.overlayEnabled)
+        Component.onCompleted: Qt.callLater(() => {
+                                                if (overlayToggleSwitch)
+                                                    overlayToggleSwitch.checked = GamePageController.overlayEnabled
+                                            })
         onChange: firstLineHeader.overlaySwitched(checked)
     }
 
