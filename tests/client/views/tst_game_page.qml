@@ -711,7 +711,7 @@ TestCase {
     function test_route_navigation() {
         const page = make({ "category": "Shooter" })
         mouseClick(part(page, "step3"))
-        compare(pagesLoader.navigations, [["views/GamePage/RegionSelection", "RegionSelection"]])
+        compare(pagesLoader.navigations, [["views/GamePage/RegionSelection.qml", "RegionSelection"]])
         compare(pagesLoader.navigationData, [{ "appId": 42, "gameName": "Demo Arena", "category": "Shooter" }])
     }
 

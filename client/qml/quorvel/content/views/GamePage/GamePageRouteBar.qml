@@ -16,7 +16,7 @@ RowLayout {
                                      && (GamePageController.automaticFs || GamePageController.communityServerId > 0)
 
     function openRegionSelection() {
-        pagesLoader.navigate("views/GamePage/RegionSelection", "RegionSelection", {
+        pagesLoader.navigate("views/GamePage/RegionSelection.qml", "RegionSelection", {
                                  "appId": page.appId,
                                  "gameName": page.gameName,
                                  "category": page.category
