@@ -35,180 +35,6 @@ Shape {
     implicitHeight: 275
     implicitWidth: 1.6 * parentWidth
 
-    // The dots at the ends of the lines: a ring with a filled core.
-    component ConnectionDot: Rectangle {
-        property real inset: 3
-
-        width: 15
-        height: 15
-        radius: 50
-        color: "#111317"
-        border.width: 1
-        border.color: "#313741"
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: parent.inset
-            radius: 4
-            color: parent.border.color
-        }
-    }
-
-    // A relay server's box: name and region, the route tag, and the logo on its top edge.
-    component RelayBox: Rectangle {
-        id: relayBox
-
-        property string serverName: ""
-        property string serverRegion: ""
-        property string serverRoute: ""
-        property real logoBadgeSize: 20
-        property real nameSize: 14
-        property real regionSize: 12
-        property real routeSize: 14
-        property alias logoHoverArea: logoHoverArea
-
-        color: "#111317"
-        radius: 4
-        border.width: 2
-        border.color: "#22EBA3"
-
-        Rectangle {
-            objectName: "logoBadge"
-            width: relayBox.logoBadgeSize
-            height: width
-            radius: 4
-            color: "#212630"
-            anchors.bottom: relayBox.top
-            anchors.bottomMargin: -0.5 * width
-            anchors.left: relayBox.left
-            anchors.leftMargin: 0.5 * width
-
-            Image {
-                anchors.centerIn: parent
-                width: 0.85 * parent.width
-                height: parent.height
-                source: "qrc:/qt/qml/quorvel/content/assets/images/icons/logo.svg"
-                sourceSize.width: 40
-                sourceSize.height: 40
-            }
-
-            MouseArea {
-                id: logoHoverArea
-                anchors.fill: parent
-                hoverEnabled: true
-                acceptedButtons: Qt.NoButton
-            }
-
-            QuorvelToolTip {
-                objectName: "logoToolTip"
-                title: qsTr("Quorvel Server")
-                visible: logoHoverArea.containsMouse
-            }
-        }
-
-        RowLayout {
-            width: relayBox.width
-            height: 0.5 * relayBox.height
-            spacing: 5
-
-            Text {
-                objectName: "relayNameText"
-                text: relayBox.serverName
-                textFormat: Text.PlainText
-                color: "#EBECED"
-                font.family: main.textFont
-                font.pixelSize: relayBox.nameSize
-                font.capitalization: Font.Capitalize
-                elide: Text.ElideRight
-                horizontalAlignment: Text.AlignLeft
-                Layout.fillWidth: true
-                Layout.leftMargin: 8
-                Layout.alignment: Qt.AlignVCenter
-            }
-
-            Text {
-                objectName: "relayRegionText"
-                text: relayBox.serverRegion
-                textFormat: Text.PlainText
-                color: "#555C68"
-                font.family: main.textFont
-                font.pixelSize: relayBox.regionSize
-                font.capitalization: Font.Capitalize
-                elide: Text.ElideRight
-                Layout.preferredWidth: parent.width / 6
-                Layout.rightMargin: 2
-                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-            }
-        }
-
-        Rectangle {
-            id: routeTag
-            anchors.bottom: relayBox.bottom
-            anchors.left: relayBox.left
-            anchors.right: relayBox.right
-            anchors.margins: 2
-            height: 0.5 * relayBox.height
-            radius: 4
-            color: "#191d24"
-
-            Text {
-                objectName: "relayRouteText"
-                anchors.left: routeTag.left
-                anchors.leftMargin: 8
-                anchors.verticalCenter: routeTag.verticalCenter
-                width: routeTag.width
-                text: relayBox.serverRoute
-                textFormat: Text.PlainText
-                color: "#878D97"
-                font.family: main.textFont
-                font.pixelSize: relayBox.routeSize
-                font.capitalization: Font.Capitalize
-                elide: Text.ElideRight
-            }
-        }
-    }
-
-    // The side labels of a row: the ping of the first and of the last leg, on the route line.
-    component SidePingLabel: Rectangle {
-        id: sideLabel
-
-        property string ping: ""
-        property real rowHeight: 0
-        // The dot sits between the label and the relay boxes: after the left label, before the
-        // right one.
-        property bool dotAfter: true
-        property real dotMargin: 0
-        property bool showDot: false
-
-        height: rowHeight / 15
-        width: (50 + 2.5 * ping.length) * shapeElement.ratio
-        radius: 6
-        color: "#111317"
-        border.width: 2
-        border.color: "#313741"
-
-        Text {
-            objectName: "sidePingText"
-            anchors.centerIn: parent
-            text: sideLabel.ping
-            textFormat: Text.PlainText
-            color: "#C6C8CB"
-            font.family: main.textFont
-            font.pixelSize: Math.max(13 * shapeElement.ratio, 12)
-            wrapMode: Text.WordWrap
-        }
-
-        ConnectionDot {
-            objectName: "sidePingDot"
-            visible: sideLabel.showDot
-            anchors.verticalCenter: sideLabel.verticalCenter
-            anchors.left: sideLabel.dotAfter ? sideLabel.right : undefined
-            anchors.leftMargin: sideLabel.dotMargin
-            anchors.right: sideLabel.dotAfter ? undefined : sideLabel.left
-            anchors.rightMargin: sideLabel.dotMargin
-        }
-    }
-
     Repeater {
         id: rowsRepeater
         objectName: "rowsRepeater"
@@ -395,7 +221,7 @@ Shape {
                     Repeater {
                         model: 2
 
-                        ConnectionDot {
+                        DiagramShapeDot {
                             required property int index
 
                             width: 15 * shapeElement.ratio
@@ -477,7 +303,7 @@ Shape {
                 border.width: 2
                 border.color: "#313741"
 
-                ConnectionDot {
+                DiagramShapeDot {
                     objectName: "leftConnectionDot"
                     z: 2
                     anchors.left: parent.left
@@ -543,7 +369,7 @@ Shape {
                 border.width: 2
                 border.color: "#313741"
 
-                ConnectionDot {
+                DiagramShapeDot {
                     objectName: "rightConnectionDot"
                     z: 3
                     anchors.right: parent.right
@@ -612,7 +438,7 @@ Shape {
                     height: invisibleRect.height
                     spacing: 5
 
-                    RelayBox {
+                    DiagramShapeRelayBox {
                         id: mainlyRec
                         objectName: "mainlyRec"
                         serverName: shapeElement.field(repeaterItem.modelData, "bsName")
@@ -641,7 +467,7 @@ Shape {
                                 anchors.right: index === 0 ? mainlyRec.left : undefined
                                 anchors.left: index === 1 ? mainlyRec.right : undefined
 
-                                ConnectionDot {
+                                DiagramShapeDot {
                                     anchors.verticalCenter: parent.verticalCenter
                                     anchors.right: parent.index === 0 ? parent.left : undefined
                                     anchors.left: parent.index === 1 ? parent.right : undefined
@@ -691,7 +517,7 @@ Shape {
                             Repeater {
                                 model: 2
 
-                                ConnectionDot {
+                                DiagramShapeDot {
                                     required property int index
 
                                     anchors.verticalCenter: parent.verticalCenter
@@ -702,7 +528,7 @@ Shape {
                         }
                     }
 
-                    RelayBox {
+                    DiagramShapeRelayBox {
                         id: bridgeRec
                         objectName: "bridgeRec"
                         visible: repeaterItem.isMultiBridge
@@ -716,7 +542,7 @@ Shape {
                 }
             }
 
-            SidePingLabel {
+            DiagramShapePingLabel {
                 objectName: "pingLeftSide"
                 ping: shapeElement.field(repeaterItem.modelData, "bsPing")
                 rowHeight: repeaterItem.height
@@ -728,7 +554,7 @@ Shape {
                 dotMargin: 0.09 * shapePath.startXPosition
             }
 
-            SidePingLabel {
+            DiagramShapePingLabel {
                 objectName: "pingRightSide"
                 ping: shapeElement.field(repeaterItem.modelData, "fsPing")
                 rowHeight: repeaterItem.height
