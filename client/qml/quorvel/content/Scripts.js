@@ -37,3 +37,15 @@ function getCategories(category) {
     return Object.prototype.hasOwnProperty.call(categoryLabels, category) ? qsTr(categoryLabels[category])
                                                                           : undefined
 }
+
+// A field ("name", "continent", ...) of the region the automatic final-server choice names, or ""
+// while no listed region has that id.
+function getRegion(parameter) {
+    const regionId = GamePageController.autoFsRegion
+    const regions = GamePageController.availableFsRegions || []
+    for (let i = 0; i < regions.length; ++i) {
+        if (regions[i].id === regionId)
+            return regions[i][parameter] ?? ""
+    }
+    return ""
+}

@@ -56,6 +56,17 @@ FakeObject {
     property bool applySucceeds: true
     // Every app id the views selected, in order (a write of the current id is no change).
     property var appIdWrites: []
+    // The route diagram's state: the route entries, the final server's texts and what a refresh
+    // answers.
+    property var routes: []
+    property string userLocation: ""
+    property string fsContinent: ""
+    property bool regionSelectionAvailable: false
+    property int autoFsRegion: 0
+    property var availableFsRegions: []
+    property int lastEstimatedPing: 0
+    property int networkInterfaceListIndex: 0
+    property bool updateRoutesPingResult: true
     readonly property QtObject fsSelectionController: QtObject {
         property string serversFilter: ""
     }
@@ -142,6 +153,20 @@ FakeObject {
         applySucceeds = true
         journal = null
         fsSelectionController.serversFilter = ""
+        routes = []
+        userLocation = ""
+        fsContinent = ""
+        regionSelectionAvailable = false
+        autoFsRegion = 0
+        availableFsRegions = []
+        lastEstimatedPing = 0
+        networkInterfaceListIndex = 0
+        updateRoutesPingResult = true
+    }
+
+    function updateRoutesPing() {
+        record("updateRoutesPing", arguments)
+        return updateRoutesPingResult
     }
 
     function applyRoutes() {

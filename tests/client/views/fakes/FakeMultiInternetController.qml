@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQml
+import QtQml.Models
 
 FakeObject {
     property bool hasOneInterfaceEnabled: false
@@ -8,19 +9,20 @@ FakeObject {
     property var enabledInterfaces: []
 
     // The application's interface list as the views read it: row 0 "All", then one connection
-    // name per row under the role 257.
-    readonly property QtObject gamePageNetworkInterfacesModel: QtObject {
+    // name per row. A list model, so that a combo box can show it; `data` answers under the role
+    // number the application's model gives `connectionName`, 257.
+    readonly property ListModel gamePageNetworkInterfacesModel: ListModel {
         property var names: ["All"]
 
-        function rowCount() {
-            return names.length
-        }
-        function index(row, column) {
-            return { "row": row, "column": column }
-        }
         function data(index, role) {
-            return role === 257 && index.row >= 0 && index.row < names.length ? names[index.row] : undefined
+            return role === 257 && index.row >= 0 && index.row < count ? get(index.row).connectionName : undefined
         }
+
+        onNamesChanged: {
+            clear()
+            names.forEach(name => append({ "connectionName": name }))
+        }
+        Component.onCompleted: namesChanged()
     }
 
     function reset() {

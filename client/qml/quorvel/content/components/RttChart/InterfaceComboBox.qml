@@ -12,10 +12,19 @@ ComboBox {
 
     property bool usesMultiInternet: false
     property real ratioDiagram: 1
+    property real indicatorMargin: 15 * ratioDiagram
+    property real checkmarkMargin: 14
 
-    readonly property var applicationInterfaces: MultiInternetController.gamePageNetworkInterfacesModel
+    // Absent until the program has a multi-internet controller: then there is no list at all.
+    readonly property var applicationInterfaces: typeof MultiInternetController !== "undefined"
+                                                 ? MultiInternetController.gamePageNetworkInterfacesModel : null
     // Counts the changes of the application's list, which announces them only as model signals.
     property int applicationInterfacesRevision: 0
+    // The rows of the application-wide list, "All" included; 0 without a list.
+    readonly property int applicationRowCount: {
+        void applicationInterfacesRevision
+        return applicationInterfaces ? applicationInterfaces.rowCount() : 0
+    }
     // The first interface of the application-wide list, or nothing when it holds only "All".
     readonly property string firstInterfaceName: {
         void applicationInterfacesRevision
@@ -82,7 +91,7 @@ ComboBox {
         id: indicatorIcon
         objectName: "indicatorIcon"
         anchors.right: parent.right
-        anchors.rightMargin: 15 * root.ratioDiagram
+        anchors.rightMargin: root.indicatorMargin
         anchors.verticalCenter: parent.verticalCenter
         text: Icons.glyph("chevronDown")
         color: "#EBECED"
@@ -152,7 +161,7 @@ ComboBox {
                 id: checkmark
                 objectName: "checkmark"
                 anchors.right: parent.right
-                anchors.rightMargin: 14
+                anchors.rightMargin: root.checkmarkMargin
                 anchors.verticalCenter: parent.verticalCenter
                 visible: row.index === root.currentIndex
                 text: Icons.glyph("check")
