@@ -16,9 +16,18 @@ FakeObject {
     property bool applySucceeds: true
     // Every app id the views selected, in order (a write of the current id is no change).
     property var appIdWrites: []
-    readonly property QtObject fsSelectionController: QtObject {
-        property string serversFilter: ""
-    }
+    readonly property FakeFsSelectionController fsSelectionController: FakeFsSelectionController {}
+    // The region choice: what the app offers and what the views chose.
+    property bool regionSelectionAvailable: false
+    property bool groupRegionsByContinent: false
+    property bool worldwideSelectionAvailable: true
+    property bool continentSelectionAvailable: true
+    // The continents isContinentAvailable confirms.
+    property var availableContinents: ["NA", "SA", "EU", "AS", "AF", "OC"]
+    property var availableFsRegions: []
+    property var communityServers: []
+    property int communityServerId: 0
+    property int autoFsRegion: 0
 
     signal fsInfoLoaded
 
@@ -39,7 +48,27 @@ FakeObject {
         overlayEnabled = false
         applySucceeds = true
         journal = null
-        fsSelectionController.serversFilter = ""
+        fsSelectionController.reset()
+        regionSelectionAvailable = false
+        groupRegionsByContinent = false
+        worldwideSelectionAvailable = true
+        continentSelectionAvailable = true
+        availableContinents = ["NA", "SA", "EU", "AS", "AF", "OC"]
+        availableFsRegions = []
+        communityServers = []
+        communityServerId = 0
+        autoFsRegion = 0
+        calls = []
+    }
+
+    function isContinentAvailable(regionCode) {
+        return availableContinents.indexOf(regionCode) >= 0
+    }
+    function setSelectedStaticFs(fsId) {
+        record("setSelectedStaticFs", arguments)
+    }
+    function updateCommunityServersPing() {
+        record("updateCommunityServersPing", arguments)
     }
 
     function applyRoutes() {
