@@ -513,6 +513,9 @@ TestCase {
             compare(part(row, "chevronContinent").item, null)
         compare(dropdown.currentCountryCode, "US")
         compare(dropdown.selectedContinent, "")
+        main.isTutorialRunning = false
+        compare(names(dropdown), ["All Regions", "Africa", "Asia", "North America", "South America", "Europe", "Oceania"],
+                "the live list once the tutorial ends")
     }
 
     // Each mode and page, as the user sees them, at both window sizes.

@@ -182,11 +182,9 @@ Item {
         }
     }
 
-    Component.onCompleted: {
-        refreshRegionsOfContinent()
-        if (main.isTutorialRunning)
-            continentsListView.model = mockedContinentsModel
-    }
+    // The tutorial's sample continents come from the continent list's own binding, which an
+    // assignment here would cut off from the tutorial's end.
+    Component.onCompleted: refreshRegionsOfContinent()
 
     Rectangle {
         id: serversRectangleRoot
@@ -795,6 +793,7 @@ Item {
                 objectName: "flagImage"
                 anchors.fill: parent
                 source: root.flagSource(parent.countryCode)
+                visible: status !== Image.Error
                 fillMode: Image.PreserveAspectFit
                 sourceSize: Qt.size(34, 34)
             }
