@@ -354,6 +354,15 @@ TestCase {
         }
     }
 
+    function test_hover_names_the_kind_of_region() {
+        const page = make()
+        const dropdown = part(page, "serversDropdownAuto")
+        dropdown.hoverStateChanged(true, "WD")
+        compare(page.auxTextGlobalContinental, "Global")
+        dropdown.hoverStateChanged(true, "EU")
+        compare(page.auxTextGlobalContinental, "Continental")
+    }
+
     function test_community_list_by_ping() {
         const page = make()
         compare(part(page, "serversDropdownCommunity").continents.map(server => server.ping), [20, 50, 80])

@@ -4,6 +4,7 @@ import QtQuick.Window
 import QtTest
 import quorvel
 import "fakes"
+import "qrc:/qt/qml/quorvel/content/LocationHelper.js" as LocationHelper
 
 TestCase {
     id: testCase
@@ -503,6 +504,14 @@ TestCase {
         emptyState.linkActivatedAction()
         compare(pagesLoader.navigations, [["views/Help/Help.qml", "Help"]])
         verify(aux.text.indexOf("Help Center") >= 0)
+    }
+
+    function test_continent_names() {
+        const names = { "WD": "All Regions", "NA": "North America", "SA": "South America", "EU": "Europe", "AS": "Asia",
+            "AF": "Africa", "OC": "Oceania", "AN": "Antarctica", "eu": "Unknown", "": "Unknown", "XX": "Unknown" }
+        for (const code in names)
+            compare(LocationHelper.codeToContinentName(code), names[code], code)
+        compare(LocationHelper.codeToContinentName(undefined), "Unknown")
     }
 
     function test_tutorial_samples() {
