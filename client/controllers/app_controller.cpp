@@ -59,6 +59,9 @@ Setting& onboarding_survey(DiskStorage& storage) {
 Setting& dont_show_csat(DiskStorage& storage) {
     return storage.state.dont_show_csat;
 }
+Setting& web_site_host(DiskStorage& storage) {
+    return storage.general.web_site_host;
+}
 Setting& start_count(DiskStorage& storage) {
     return storage.state.start_count;
 }
@@ -254,6 +257,24 @@ QString AppController::getEventService() const {
 
 QString AppController::getPortalApiUrl() const {
     return host->portalApiUrl();
+}
+
+QString AppController::knowledgeBaseUrl() const {
+    // A stored host that is no plain host name (a path, a port, credentials) cannot move the link
+    // elsewhere: the built-in site stands in for it.
+    const auto url_on = [](const QString& host) {
+        QUrl url;
+        url.setScheme(QStringLiteral("https"));
+        url.setHost(host, QUrl::StrictMode);
+        url.setPath(QStringLiteral("/knowledgebase"));
+        return url;
+    };
+    const QString stored = read(web_site_host, QString()).toString().trimmed();
+    QUrl url = url_on(stored);
+    if (stored.isEmpty() || !url.isValid() || url.host().isEmpty()) {
+        url = url_on(QString::fromLatin1(default_web_site_host));
+    }
+    return url.toString(QUrl::FullyEncoded);
 }
 
 // Settings.

@@ -118,6 +118,8 @@ public:
     Q_INVOKABLE void mockPasswordExpired();
     Q_INVOKABLE QString getEventService() const;
     Q_INVOKABLE QString getPortalApiUrl() const;
+    // The product's knowledge-base page, on the web site host of the settings.
+    Q_INVOKABLE QString knowledgeBaseUrl() const;
     Q_INVOKABLE bool debugBanners() const;
     Q_INVOKABLE bool startProxy();
     Q_INVOKABLE void stopProxy();

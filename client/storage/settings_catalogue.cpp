@@ -90,6 +90,7 @@ std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& 
         QUORVEL_SETTING(internet_diagnostic, "internet_diagnostic__text", games_ping, Text),
         QUORVEL_SETTING(internet_diagnostic, "internet_diagnostic__text", scanner_result, Text),
         QUORVEL_SETTING(community_servers, "community_servers__text", favorite, Text),
+        QUORVEL_SETTING(general, "general__text", web_site_host, Text),
     }};
 #undef QUORVEL_SETTING
 }

@@ -11,6 +11,8 @@
 // table's column type (the first setting attached to a table creates it).
 namespace quorvel {
 
+inline constexpr const char* default_web_site_host = "quorvel.net";
+
 struct UserSettings {
     // The three credentials have their cache switched off once the routing client exists.
     Setting email;
@@ -29,6 +31,8 @@ struct GeneralSettings {
     Setting enable_high_dpi{false};
     Setting quick_keys{false};
     Setting new_feature_id{0};
+    // The host of the product's web site, whose knowledge base the views link to.
+    Setting web_site_host{QString::fromLatin1(default_web_site_host)};
 };
 
 struct RoutesSettings {
@@ -158,7 +162,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 70;
+inline constexpr std::size_t catalogue_size = 71;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

@@ -475,6 +475,34 @@ private slots:
         }
     }
 
+    void knowledgeBaseLinkIsOnTheWebSiteHost_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("url");
+        const QString built_in = QStringLiteral("https://quorvel.net/knowledgebase");
+        QTest::newRow("default") << QString() << built_in;
+        QTest::newRow("another host")
+            << QStringLiteral("help.example.org") << QStringLiteral("https://help.example.org/knowledgebase");
+        QTest::newRow("blanks around it") << QStringLiteral(" help.example.org ")
+                                          << QStringLiteral("https://help.example.org/knowledgebase");
+        QTest::newRow("a path") << QStringLiteral("evil.example/phish?x=") << built_in;
+        QTest::newRow("credentials") << QStringLiteral("user@evil.example") << built_in;
+        QTest::newRow("a quote") << QStringLiteral("a\"onclick=\"x") << built_in;
+        QTest::newRow("a whole address") << QStringLiteral("http://evil.example") << built_in;
+    }
+
+    void knowledgeBaseLinkIsOnTheWebSiteHost() {
+        QFETCH(QString, stored);
+        QFETCH(QString, url);
+        Settings settings;
+        if (!stored.isNull()) {
+            settings.storage->general.web_site_host.set(stored);
+        }
+        Fixture fixture(settings.storage.get());
+        QCOMPARE(fixture.controller->knowledgeBaseUrl(), url);
+        QCOMPARE(Fixture().controller->knowledgeBaseUrl(),
+                 QStringLiteral("https://quorvel.net/knowledgebase"));
+    }
+
     void openUrlReportsABrowserThatFailed() {
         Fixture fixture;
         fixture.host->open_succeeds = false;

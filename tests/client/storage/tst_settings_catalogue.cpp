@@ -98,6 +98,7 @@ const std::vector<ExpectedSetting> expected_settings{
     {"internet_diagnostic__text", "games_ping", Text, none},
     {"internet_diagnostic__text", "scanner_result", Text, none},
     {"community_servers__text", "favorite", Text, none},
+    {"general__text", "web_site_host", Text, QStringLiteral("quorvel.net")},
 };
 
 // Tables in creation order with the type of their value column.
@@ -122,6 +123,7 @@ const std::vector<std::pair<QString, QString>> expected_tables{
     {"sys_monitor__integer", "INTEGER"},
     {"internet_diagnostic__text", "TEXT"},
     {"community_servers__text", "TEXT"},
+    {"general__text", "TEXT"},
 };
 
 quorvel::Setting& find_setting(quorvel::DiskStorage& storage, QStringView table, QStringView name) {
@@ -183,7 +185,7 @@ private slots:
         quorvel::DiskStorage& s = *store->storage;
 
         const auto entries = quorvel::catalogue_entries(s);
-        static_assert(std::tuple_size_v<decltype(entries)> == 70);
+        static_assert(std::tuple_size_v<decltype(entries)> == 71);
         const quorvel::CatalogueEntry& entry = entries[std::size_t(position)];
         QCOMPARE(QString(entry.table), table);
         QCOMPARE(QString(entry.name), name);

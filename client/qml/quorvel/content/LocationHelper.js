@@ -14,3 +14,28 @@ function getLanguages() {
         { "acronym": "ar_SA", "description": "العربية (AR-SA)", "countryCode": "SA" }
     ]
 }
+
+// The name shown for a continent code of the region lists; "WD" is the whole world. Anything
+// else, the empty code and undefined among it, reads "Unknown".
+function codeToContinentName(code) {
+    switch (code) {
+    case "WD":
+        return qsTr("All Regions")
+    case "NA":
+        return qsTr("North America")
+    case "SA":
+        return qsTr("South America")
+    case "EU":
+        return qsTr("Europe")
+    case "AS":
+        return qsTr("Asia")
+    case "AF":
+        return qsTr("Africa")
+    case "OC":
+        return qsTr("Oceania")
+    case "AN":
+        return qsTr("Antarctica")
+    default:
+        return qsTr("Unknown")
+    }
+}

@@ -111,8 +111,11 @@ Loader {
 
         if (top.pageName === pageName && pageName !== "GamePage")
             return
+        // A pick on the region selection returns to its game page with the pick pending: that is
+        // neither the page already shown nor changes left behind.
+        const returningWithPick = top.pageName === "RegionSelection" && pageName === "GamePage"
 
-        if (pageName === "GamePage" && top.data && top.pageName !== "Diagnostics" && stackGuard) {
+        if (pageName === "GamePage" && top.data && top.pageName !== "Diagnostics" && !returningWithPick && stackGuard) {
             const nextAppId = data ? data.appId : undefined
             if (nextAppId === top.data.appId)
                 return
@@ -121,7 +124,7 @@ Loader {
         }
 
         if ((leaving === "GamePage" || leaving === "RegionSelection") && main.resetRouteSettings
-                && pageName !== "RegionSelection" && stackGuard) {
+                && pageName !== "RegionSelection" && !returningWithPick && stackGuard) {
             dialogConfirmation.nextPageSource = pageSource
             dialogConfirmation.nextPageName = pageName
             dialogConfirmation.active = true

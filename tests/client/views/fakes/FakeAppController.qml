@@ -121,6 +121,9 @@ FakeObject {
     function openUrl(url) {
         record("openUrl", arguments)
     }
+    function knowledgeBaseUrl() {
+        return "https://quorvel.test/knowledgebase"
+    }
 
     function getAbsCursorPos() {
         record("getAbsCursorPos", arguments)

@@ -61,15 +61,20 @@ FakeObject {
     property var routes: []
     property string userLocation: ""
     property string fsContinent: ""
-    property bool regionSelectionAvailable: false
-    property int autoFsRegion: 0
-    property var availableFsRegions: []
     property int lastEstimatedPing: 0
     property int networkInterfaceListIndex: 0
     property bool updateRoutesPingResult: true
-    readonly property QtObject fsSelectionController: QtObject {
-        property string serversFilter: ""
-    }
+    readonly property FakeFsSelectionController fsSelectionController: FakeFsSelectionController {}
+    // The region choice: what the app offers and what the views chose.
+    property bool regionSelectionAvailable: false
+    property bool groupRegionsByContinent: false
+    property bool worldwideSelectionAvailable: true
+    property bool continentSelectionAvailable: true
+    // The continents isContinentAvailable confirms.
+    property var availableContinents: ["NA", "SA", "EU", "AS", "AF", "OC"]
+    property var availableFsRegions: []
+    property var communityServers: []
+    property int autoFsRegion: 0
 
     signal fsInfoLoaded
 
@@ -152,21 +157,35 @@ FakeObject {
         refusals = []
         applySucceeds = true
         journal = null
-        fsSelectionController.serversFilter = ""
+        fsSelectionController.reset()
         routes = []
         userLocation = ""
         fsContinent = ""
-        regionSelectionAvailable = false
-        autoFsRegion = 0
-        availableFsRegions = []
         lastEstimatedPing = 0
         networkInterfaceListIndex = 0
         updateRoutesPingResult = true
+        regionSelectionAvailable = false
+        groupRegionsByContinent = false
+        worldwideSelectionAvailable = true
+        continentSelectionAvailable = true
+        availableContinents = ["NA", "SA", "EU", "AS", "AF", "OC"]
+        availableFsRegions = []
+        communityServers = []
+        autoFsRegion = 0
     }
 
     function updateRoutesPing() {
         record("updateRoutesPing", arguments)
         return updateRoutesPingResult
+    }
+    function isContinentAvailable(regionCode) {
+        return availableContinents.indexOf(regionCode) >= 0
+    }
+    function setSelectedStaticFs(fsId) {
+        record("setSelectedStaticFs", arguments)
+    }
+    function updateCommunityServersPing() {
+        record("updateCommunityServersPing", arguments)
     }
 
     function applyRoutes() {
