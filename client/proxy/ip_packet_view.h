@@ -61,6 +61,10 @@ struct IpPacketView {
     return std::uint16_t((unsigned(at[0]) << 8) | at[1]);
 }
 
+[[nodiscard]] inline std::uint32_t read_u32(const std::uint8_t* at) noexcept {
+    return (std::uint32_t(at[0]) << 24) | (std::uint32_t(at[1]) << 16) | (std::uint32_t(at[2]) << 8) | at[3];
+}
+
 inline void write_u16(std::uint8_t* at, std::uint16_t value) noexcept {
     at[0] = std::uint8_t(value >> 8);
     at[1] = std::uint8_t(value);

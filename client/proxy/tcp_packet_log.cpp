@@ -35,10 +35,6 @@ std::string flag_words(std::uint16_t flags) {
     return text;
 }
 
-std::uint32_t read_u32(const std::uint8_t* at) {
-    return (std::uint32_t(at[0]) << 24) | (std::uint32_t(at[1]) << 16) | (std::uint32_t(at[2]) << 8) | at[3];
-}
-
 std::string options_text(const std::uint8_t* tcp) {
     const std::size_t length = tcp_header_length(tcp);
     if (length <= 20) {

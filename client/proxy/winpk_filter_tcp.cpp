@@ -57,10 +57,6 @@ void recalc_checksums(const IpPacketView& packet, std::uint8_t* tcp) noexcept {
     }
 }
 
-std::uint32_t read_u32(const std::uint8_t* at) noexcept {
-    return (std::uint32_t(at[0]) << 24) | (std::uint32_t(at[1]) << 16) | (std::uint32_t(at[2]) << 8) | at[3];
-}
-
 // A FIN of one side: the sequence number it takes up is remembered, so that its retransmission
 // counts once and the other side's acknowledgment of it can be told.
 void note_fin(TcpClosingSide& side, const IpPacketView& packet, const std::uint8_t* tcp) noexcept {

@@ -20,8 +20,8 @@ namespace {
 namespace ip = boost::asio::ip;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::uint8_t tcp = 6;
-constexpr std::uint8_t udp = 17;
+constexpr std::uint8_t ipproto_tcp = 6;
+constexpr std::uint8_t ipproto_udp = 17;
 constexpr std::uint8_t icmp = 1;
 constexpr MacAddress some_mac{0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
 
@@ -33,7 +33,7 @@ void put_u16(Bytes& bytes, std::uint16_t value) {
 struct PacketShape {
     std::string source;
     std::string destination;
-    std::uint8_t protocol = tcp;
+    std::uint8_t protocol = ipproto_tcp;
     std::uint16_t source_port = 50000;
     std::uint16_t destination_port = 443;
     bool vlan = false;
@@ -137,10 +137,10 @@ PacketFilter divert_dns(std::uint32_t direction, std::uint8_t protocol) {
 std::vector<PacketFilter> capture_table(bool dns_override, bool pass_192_168) {
     std::vector<PacketFilter> table;
     if (dns_override) {
-        table.push_back(divert_dns(packet_sent_by_stack, udp));
-        table.push_back(divert_dns(packet_received_from_adapter, udp));
-        table.push_back(divert_dns(packet_sent_by_stack, tcp));
-        table.push_back(divert_dns(packet_received_from_adapter, tcp));
+        table.push_back(divert_dns(packet_sent_by_stack, ipproto_udp));
+        table.push_back(divert_dns(packet_received_from_adapter, ipproto_udp));
+        table.push_back(divert_dns(packet_sent_by_stack, ipproto_tcp));
+        table.push_back(divert_dns(packet_received_from_adapter, ipproto_tcp));
     }
     for (const char* prefix : {"0.0.0.0/8", "10.0.0.0/8", "100.64.0.0/10", "127.0.0.0/8", "169.254.0.0/16",
                                "172.16.0.0/12", "192.0.0.0/24", "192.0.2.0/24", "192.88.99.0/24"}) {
@@ -158,10 +158,10 @@ std::vector<PacketFilter> capture_table(bool dns_override, bool pass_192_168) {
                                "2002::/16", "fc00::/7", "fe80::/10", "ff00::/8"}) {
         table.push_back(pass_outbound_to(prefix));
     }
-    table.push_back(divert_protocol(filter_network_ipv4, tcp));
-    table.push_back(divert_protocol(filter_network_ipv6, tcp));
-    table.push_back(divert_protocol(filter_network_ipv4, udp));
-    table.push_back(divert_protocol(filter_network_ipv6, udp));
+    table.push_back(divert_protocol(filter_network_ipv4, ipproto_tcp));
+    table.push_back(divert_protocol(filter_network_ipv6, ipproto_tcp));
+    table.push_back(divert_protocol(filter_network_ipv4, ipproto_udp));
+    table.push_back(divert_protocol(filter_network_ipv6, ipproto_udp));
     PacketFilter rest;
     rest.direction = packet_sent_by_stack | packet_received_from_adapter;
     rest.action = filter_action_pass;
@@ -214,7 +214,7 @@ TEST_F(SimPacketDriverTest, TheFirstMatchingFilterOfTheCaptureTableDecides) {
         {"public TCP is diverted", true, {"192.0.2.10", "93.184.216.34"}, false, true, Fate::diverted},
         {"public UDP is diverted",
          true,
-         {"192.0.2.10", "93.184.216.34", udp, 50000, 27015},
+         {"192.0.2.10", "93.184.216.34", ipproto_udp, 50000, 27015},
          false,
          true,
          Fate::diverted},
@@ -226,14 +226,24 @@ TEST_F(SimPacketDriverTest, TheFirstMatchingFilterOfTheCaptureTableDecides) {
          Fate::passed},
         {"the reply from 10/8 is diverted",
          false,
-         {"10.0.0.5", "10.0.0.2", tcp, 443, 50000},
+         {"10.0.0.5", "10.0.0.2", ipproto_tcp, 443, 50000},
          false,
          true,
          Fate::diverted},
         {"ICMP passes", true, {"192.0.2.10", "93.184.216.34", icmp}, false, true, Fate::passed},
         {"inbound ICMP passes", false, {"93.184.216.34", "192.0.2.10", icmp}, false, true, Fate::passed},
-        {"multicast passes", true, {"192.0.2.10", "224.0.0.251", udp, 5353, 5353}, false, true, Fate::passed},
-        {"broadcast passes", true, {"192.0.2.10", "255.255.255.255", udp, 68, 67}, false, true, Fate::passed},
+        {"multicast passes",
+         true,
+         {"192.0.2.10", "224.0.0.251", ipproto_udp, 5353, 5353},
+         false,
+         true,
+         Fate::passed},
+        {"broadcast passes",
+         true,
+         {"192.0.2.10", "255.255.255.255", ipproto_udp, 68, 67},
+         false,
+         true,
+         Fate::passed},
         {"192.168/16 passes", true, {"192.168.1.5", "192.168.1.10"}, false, true, Fate::passed},
         {"192.168/16 is diverted when not ignored",
          true,
@@ -243,20 +253,20 @@ TEST_F(SimPacketDriverTest, TheFirstMatchingFilterOfTheCaptureTableDecides) {
          Fate::diverted},
         {"a VLAN-tagged public frame is diverted",
          true,
-         {"192.0.2.10", "93.184.216.34", tcp, 50000, 443, true},
+         {"192.0.2.10", "93.184.216.34", ipproto_tcp, 50000, 443, true},
          false,
          true,
          Fate::diverted},
         {"a VLAN-tagged local frame passes",
          true,
-         {"10.0.0.2", "10.0.0.5", tcp, 50000, 443, true},
+         {"10.0.0.2", "10.0.0.5", ipproto_tcp, 50000, 443, true},
          false,
          true,
          Fate::passed},
         {"public IPv6 TCP is diverted", true, {"2a00:1450::1", "2a00:1450::2"}, false, true, Fate::diverted},
         {"the protocol is read behind IPv6 options",
          true,
-         {"2a00:1450::1", "2a00:1450::2", udp, 50000, 27015, false, true},
+         {"2a00:1450::1", "2a00:1450::2", ipproto_udp, 50000, 27015, false, true},
          false,
          true,
          Fate::diverted},
@@ -265,25 +275,25 @@ TEST_F(SimPacketDriverTest, TheFirstMatchingFilterOfTheCaptureTableDecides) {
         {"NAT64 IPv6 passes", true, {"2a00:1450::1", "64:ff9b::808:808"}, false, true, Fate::passed},
         {"local DNS passes without override",
          true,
-         {"10.0.0.2", "10.0.0.1", udp, 50000, 53},
+         {"10.0.0.2", "10.0.0.1", ipproto_udp, 50000, 53},
          false,
          true,
          Fate::passed},
         {"local DNS is diverted with override",
          true,
-         {"10.0.0.2", "10.0.0.1", udp, 50000, 53},
+         {"10.0.0.2", "10.0.0.1", ipproto_udp, 50000, 53},
          true,
          true,
          Fate::diverted},
         {"local DNS over TCP is diverted with override",
          true,
-         {"10.0.0.2", "10.0.0.1", tcp, 50000, 53},
+         {"10.0.0.2", "10.0.0.1", ipproto_tcp, 50000, 53},
          true,
          true,
          Fate::diverted},
         {"other local UDP still passes with override",
          true,
-         {"10.0.0.2", "10.0.0.1", udp, 50000, 5353},
+         {"10.0.0.2", "10.0.0.1", ipproto_udp, 50000, 5353},
          true,
          true,
          Fate::passed},
@@ -303,7 +313,7 @@ TEST_F(SimPacketDriverTest, TheFirstMatchingFilterOfTheCaptureTableDecides) {
 
 TEST_F(SimPacketDriverTest, FramesKeepTheirDirectionAndPassedOnesReachTheOtherSide) {
     const Bytes out = frame({"192.0.2.10", "93.184.216.34"});
-    const Bytes in = frame({"93.184.216.34", "192.0.2.10", tcp, 443, 50000});
+    const Bytes in = frame({"93.184.216.34", "192.0.2.10", ipproto_tcp, 443, 50000});
     // No table: every frame of a capturing direction is diverted.
     const struct {
         std::uint32_t mode;
@@ -349,7 +359,7 @@ TEST_F(SimPacketDriverTest, FramesKeepTheirDirectionAndPassedOnesReachTheOtherSi
 
 TEST_F(SimPacketDriverTest, ReinjectedFramesLandOnTheNamedSideAndAreNotDivertedAgain) {
     const Bytes out = frame({"192.0.2.10", "93.184.216.34"});
-    const Bytes in = frame({"93.184.216.34", "192.0.2.10", tcp, 443, 50000});
+    const Bytes in = frame({"93.184.216.34", "192.0.2.10", ipproto_tcp, 443, 50000});
     ASSERT_EQ(driver.send_from_stack(adapter, out), Fate::diverted);
     ASSERT_EQ(driver.receive_from_network(adapter, in), Fate::diverted);
     ASSERT_EQ(driver.send_from_stack(adapter, out), Fate::diverted);

@@ -47,8 +47,8 @@ using testing_support::run_coroutine;
 using testing_support::ServerEventsService;
 using testing_support::WebApiServer;
 
-constexpr const char* email = "player@example.com";
-constexpr const char* password = "correct horse battery staple";
+constexpr const char* account_email = "player@example.com";
+constexpr const char* account_password = "correct horse battery staple";
 
 // What the options' functions saw.
 struct Seen {
@@ -78,8 +78,8 @@ std::vector<std::uint64_t>* datacenter_counts = nullptr;
 
 StartupOptions options_for(Seen& target) {
     StartupOptions options;
-    options.email = email;
-    options.credentials = PlainPassword{password};
+    options.email = account_email;
+    options.credentials = PlainPassword{account_password};
     options.language = "en";
     options.client_version = "2.0.0";
     options.os_version = "Linux";
@@ -170,7 +170,7 @@ std::vector<std::int32_t> final_ids(const ServerLists& servers) {
 class StartTest : public test::WebServiceFixture {
 protected:
     StartTest() {
-        service.add_account({.email = email, .password = password});
+        service.add_account({.email = account_email, .password = account_password});
         service.install(server);
         events.install(server);
         testing_support::serve_initial_data(server, network_with_leftovers());
@@ -223,14 +223,14 @@ TEST_F(StartTest, AFullStartBuildsTheSessionAndStartsItsBackgroundWork) {
     ASSERT_EQ(logins.size(), 1U);
     protocol::AuthRequest login;
     ASSERT_TRUE(login.ParseFromString(logins[0].body));
-    EXPECT_EQ(testing_support::ServiceRsaKey::shared().decrypt(login.encrypted_password()), password);
+    EXPECT_EQ(testing_support::ServiceRsaKey::shared().decrypt(login.encrypted_password()), account_password);
     EXPECT_EQ(login.ping_rule_request().os(), protocol::OPERATING_SYSTEM_WINDOWS);
     EXPECT_EQ(requests_to(testing_support::initial_data_link), 1U);
 
     // Each function ran as often as the data asks.
     EXPECT_EQ(seen.public_keys, 1);
     EXPECT_EQ(seen.encrypted_passwords, 1);
-    EXPECT_THAT(seen.logins, ElementsAre(email));
+    EXPECT_THAT(seen.logins, ElementsAre(account_email));
     EXPECT_THAT(seen.cities, ElementsAre("Frankfurt am Main DE 4", "Amsterdam NL 4"));
     EXPECT_THAT(log.texts('E'), Contains("Cannot get continent for ZZ"));
     EXPECT_THAT(seen.datacenter_counts, ElementsAre(2U));
@@ -255,7 +255,7 @@ TEST_F(StartTest, AFullStartBuildsTheSessionAndStartsItsBackgroundWork) {
     const auto& app = *apps->at(AppID(1));
     EXPECT_THAT(final_ids(app.servers), ElementsAre(1, 2));
     EXPECT_THAT(final_ids(app.regions.at(0).servers), ElementsAre(1, 2));
-    EXPECT_EQ(api->get_user_email(), email);
+    EXPECT_EQ(api->get_user_email(), account_email);
     EXPECT_EQ(api->get_user_continent(), 4);
     EXPECT_EQ(api->get_authentication_token(), service.last_token());
     EXPECT_EQ(api->get_start_progress().get().text, "Completed");
@@ -323,21 +323,21 @@ TEST_F(StartTest, AStoredEncryptedPasswordNeedsNoKey) {
     RsaPublicKey key(testing_support::ServiceRsaKey::shared().public_key_pem().data(),
                      testing_support::ServiceRsaKey::shared().public_key_pem().size());
     EncryptedPassword stored;
-    ASSERT_TRUE(key.encrypt(password, stored.ciphertext).succeeded());
+    ASSERT_TRUE(key.encrypt(account_password, stored.ciphertext).succeeded());
     options.credentials = stored;
 
     const auto error = start();
     ASSERT_TRUE(error.succeeded()) << error.text();
     EXPECT_EQ(requests_to(LoginService::public_key_path), 0U);
     EXPECT_EQ(seen.public_keys, 0);
-    EXPECT_THAT(seen.logins, ElementsAre(email));
+    EXPECT_THAT(seen.logins, ElementsAre(account_email));
 }
 
 TEST_F(StartTest, AnAnswerWithoutAnEmailKeepsTheOneOfTheOptions) {
-    service.add_account({.email = email, .password = password, .answer_with_email = false});
+    service.add_account({.email = account_email, .password = account_password, .answer_with_email = false});
     ASSERT_TRUE(start().succeeded());
     EXPECT_THAT(seen.logins, ElementsAre(""));
-    EXPECT_EQ(api->get_user_email(), email);
+    EXPECT_EQ(api->get_user_email(), account_email);
     // So the session can renew its login with the same options.
     const auto again = run_coroutine(*context, api->login_again(options));
     EXPECT_TRUE(again.succeeded()) << again.text();
@@ -356,7 +356,7 @@ TEST_F(StartTest, ATokenLoginTakesTheEmailFromTheAnswer) {
     token_options.credentials = AuthenticationToken{token};
     const auto error = run_coroutine(*context, second->start(token_options));
     EXPECT_TRUE(error.succeeded()) << error.text();
-    EXPECT_EQ(second->get_user_email(), email);
+    EXPECT_EQ(second->get_user_email(), account_email);
     second->stop();
 }
 

@@ -31,7 +31,7 @@ namespace {
 using Access = BridgePoolTestAccess;
 using namespace std::chrono_literals;
 
-constexpr std::int32_t fs_id = 3;
+using test::fs_id;
 constexpr std::size_t transfer_size = 10 * 1024 * 1024;
 constexpr std::uint32_t first_bridge = 1;
 constexpr std::uint32_t spare_bridge = 2;

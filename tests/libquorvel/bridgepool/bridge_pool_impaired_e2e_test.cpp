@@ -30,7 +30,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::int32_t fs_id = 3;
+using test::fs_id;
 
 // Every route loses, reorders and duplicates one packet in twenty, both ways. Losses and holds
 // are kept short so that the run measures the protocol's recovery, not the stand-in's timers.
@@ -55,7 +55,7 @@ testing_support::ImpairmentSettings losing(std::uint64_t seed) {
 }
 
 // What reached the program through the process-wide callbacks.
-struct Received {
+struct Echoed {
     std::string stream;
     std::map<std::string, int> datagrams;
     bool paused = false;
@@ -65,7 +65,7 @@ struct Received {
     int fins = 0;
     std::size_t stream_before_fin = 0;
 };
-Received received;
+Echoed echoed;
 
 // Two impaired bridges of the relay stand-in on 127.0.0.2 and 127.0.0.3, an echo server as the
 // game server, and a session whose network map knows both bridges over two local interfaces
@@ -92,16 +92,16 @@ struct ImpairedRelay : test::RelaySession {
     ImpairedRelay(const NetworkInterfaces& interfaces, Impairment impairment,
                   std::chrono::milliseconds tick = 100ms)
         : RelaySession(relay_options(tick)) {
-        received = {};
+        echoed = {};
         quorvel_callback_connection_payload_received = [](BridgePool&, const char* data, std::size_t length) {
-            received.stream.append(data, length);
+            echoed.stream.append(data, length);
         };
         quorvel_callback_connection_upstream_buffer_state_changed = [](BridgePool&, bool resume) {
-            received.paused = !resume;
+            echoed.paused = !resume;
         };
         quorvel_callback_connection_tcp_fin_received = [](BridgePool&) {
-            ++received.fins;
-            received.stream_before_fin = received.stream.size();
+            ++echoed.fins;
+            echoed.stream_before_fin = echoed.stream.size();
         };
 
         *map->interfaces.write() = interfaces;
@@ -133,8 +133,8 @@ struct ImpairedRelay : test::RelaySession {
         test::ProgressWatch watch(relay);
         context->restart();
         while (!done()) {
-            if (watch.stalled(received.stream.size() + received.datagrams.size() +
-                              static_cast<std::uint64_t>(received.fins))) {
+            if (watch.stalled(echoed.stream.size() + echoed.datagrams.size() +
+                              static_cast<std::uint64_t>(echoed.fins))) {
                 return false;
             }
             step();
@@ -177,7 +177,7 @@ void expect_stream_echoed(DesiredRoutes routes, std::size_t size) {
 
     const auto send_more = [&] {
         // The game writes as long as the pool lets it and no further ahead than it reads back.
-        while (!received.paused && offset < sent.size() && offset - received.stream.size() < 512 * 1024) {
+        while (!echoed.paused && offset < sent.size() && offset - echoed.stream.size() < 512 * 1024) {
             const auto length = std::min(chunk, sent.size() - offset);
             ASSERT_EQ(pool->send_payload(sent.data() + offset, length), 0);
             offset += length;
@@ -186,20 +186,20 @@ void expect_stream_echoed(DesiredRoutes routes, std::size_t size) {
     // Stops at the first byte that differs; each byte is compared once.
     std::size_t checked = 0;
     const bool done = network.run_until(send_more, [&] {
-        const auto arrived = std::min(received.stream.size(), sent.size());
-        if (received.stream.compare(checked, arrived - checked, sent, checked, arrived - checked) != 0) {
+        const auto arrived = std::min(echoed.stream.size(), sent.size());
+        if (echoed.stream.compare(checked, arrived - checked, sent, checked, arrived - checked) != 0) {
             return true;
         }
         checked = arrived;
-        return received.stream.size() >= sent.size();
+        return echoed.stream.size() >= sent.size();
     });
-    ASSERT_TRUE(done) << received.stream.size() << " of " << sent.size() << " bytes echoed, " << offset
-                      << " sent, paused " << received.paused << ", relay passed on "
+    ASSERT_TRUE(done) << echoed.stream.size() << " of " << sent.size() << " bytes echoed, " << offset
+                      << " sent, paused " << echoed.paused << ", relay passed on "
                       << network.relay.sessions().at(0).upstream_bytes << ", unconfirmed downstream "
                       << network.relay.sessions().at(0).unconfirmed << ", links "
                       << network.relay.sessions().at(0).links.size();
-    ASSERT_EQ(received.stream.size(), sent.size());
-    EXPECT_TRUE(received.stream == sent) << "the echo differs from what was sent";
+    ASSERT_EQ(echoed.stream.size(), sent.size());
+    EXPECT_TRUE(echoed.stream == sent) << "the echo differs from what was sent";
 
     const auto sessions = network.relay.sessions();
     ASSERT_EQ(sessions.size(), 1u);
@@ -252,7 +252,7 @@ TEST(BridgePoolImpairedEndToEnd, EveryByteArrivesBeforeTheFinOverALossyDatagramR
         }
         bool finished = false;
         const auto send_more = [&] {
-            while (!received.paused && offset < sent.size()) {
+            while (!echoed.paused && offset < sent.size()) {
                 const auto length = std::min(chunk, sent.size() - offset);
                 ASSERT_EQ(pool->send_payload(sent.data() + offset, length), 0);
                 offset += length;
@@ -267,7 +267,7 @@ TEST(BridgePoolImpairedEndToEnd, EveryByteArrivesBeforeTheFinOverALossyDatagramR
         const auto sessions = network.relay.sessions();
         ASSERT_EQ(sessions.size(), 1u);
         const auto& session = sessions[0];
-        ASSERT_TRUE(closed) << received.stream.size() << " bytes echoed, FIN " << received.fins
+        ASSERT_TRUE(closed) << echoed.stream.size() << " bytes echoed, FIN " << echoed.fins
                             << ", relay passed on " << session.upstream_bytes << " and dropped "
                             << session.upstream_bytes_after_fin << " after the FIN";
         EXPECT_EQ(session.links.size(), 1u);
@@ -277,9 +277,9 @@ TEST(BridgePoolImpairedEndToEnd, EveryByteArrivesBeforeTheFinOverALossyDatagramR
         EXPECT_EQ(session.upstream_bytes_after_fin, 0u);
         // Its FIN came back behind the whole echo.
         EXPECT_TRUE(session.fin_to_client);
-        EXPECT_EQ(received.fins, 1);
-        EXPECT_EQ(received.stream_before_fin, size);
-        EXPECT_TRUE(received.stream == sent) << "the echo differs from what was sent";
+        EXPECT_EQ(echoed.fins, 1);
+        EXPECT_EQ(echoed.stream_before_fin, size);
+        EXPECT_TRUE(echoed.stream == sent) << "the echo differs from what was sent";
     }
 }
 
@@ -299,15 +299,15 @@ TEST(BridgePoolImpairedEndToEnd, UdpDatagramsArriveOnceEach) {
     const auto send_more = [&] {
         // A game sends at its own pace; this one keeps at most 64 datagrams ahead of the newest
         // echo, so that a lost one does not hold it back.
-        while (sent < total && sent - received.newest < 64) {
+        while (sent < total && sent - echoed.newest < 64) {
             const auto text = datagram(sent++);
             ASSERT_EQ(pool->send_payload(text.data(), text.size()), 0);
         }
     };
     quorvel_callback_connection_payload_received = [](BridgePool&, const char* data, std::size_t length) {
         const std::string text(data, length);
-        ++received.datagrams[text];
-        received.newest = std::max(received.newest, std::atoi(text.c_str() + 9) + 1);
+        ++echoed.datagrams[text];
+        echoed.newest = std::max(echoed.newest, std::atoi(text.c_str() + 9) + 1);
     };
     // Datagrams are not resent once both routes lost them, so the run is over when everything
     // is sent, the relay echoed what it passed on and has every echo confirmed.
@@ -317,16 +317,16 @@ TEST(BridgePoolImpairedEndToEnd, UdpDatagramsArriveOnceEach) {
                                       return sent == total && sessions.size() == 1 &&
                                              sessions[0].unconfirmed == 0 &&
                                              sessions[0].downstream_packets == sessions[0].upstream_packets &&
-                                             received.datagrams.size() >= total * 99 / 100;
+                                             echoed.datagrams.size() >= total * 99 / 100;
                                   }))
-        << received.datagrams.size() << " of " << total << " datagrams echoed";
+        << echoed.datagrams.size() << " of " << total << " datagrams echoed";
 
-    for (const auto& [text, count] : received.datagrams) {
+    for (const auto& [text, count] : echoed.datagrams) {
         EXPECT_EQ(count, 1) << text.substr(0, text.find('.')) << " delivered " << count << " times";
     }
     const auto session = network.relay.sessions().at(0);
     EXPECT_LE(session.upstream_packets, static_cast<std::uint64_t>(total));
-    EXPECT_LE(received.datagrams.size(), session.downstream_packets);
+    EXPECT_LE(echoed.datagrams.size(), session.downstream_packets);
     pool->close("test over");
 }
 

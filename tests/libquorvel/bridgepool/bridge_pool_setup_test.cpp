@@ -31,7 +31,7 @@ namespace {
 using Access = BridgePoolTestAccess;
 using namespace std::chrono_literals;
 
-constexpr std::int32_t fs_id = 3;
+using test::fs_id;
 constexpr const char* fs_alias = "fs-local";
 
 // Two bridges of the relay stand-in on 127.0.0.2 and 127.0.0.3 (and ::1), known to a network

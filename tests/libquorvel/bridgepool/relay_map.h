@@ -27,6 +27,9 @@
 
 namespace libquorvel::test {
 
+// The final server the relay stand-in's routes lead to.
+inline constexpr std::int32_t fs_id = 3;
+
 // Interfaces 1 and 2 on 127.0.0.1 and 127.0.0.5: two ways out of the machine, for two routes.
 inline NetworkInterfaces two_loopback_interfaces() {
     NetworkInterfaces interfaces;

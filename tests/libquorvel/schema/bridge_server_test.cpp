@@ -17,7 +17,7 @@ constexpr std::uint16_t country(const char (&code)[3]) {
     return static_cast<std::uint16_t>(code[0] | code[1] << 8);
 }
 
-pb::BridgeServer valid_message() {
+pb::BridgeServer valid_bridge_server() {
     pb::BridgeServer message;
     message.set_id(7);
     message.set_tcp_port(443);
@@ -28,7 +28,7 @@ pb::BridgeServer valid_message() {
 }
 
 TEST(BridgeServer, CopiesItsFields) {
-    pb::BridgeServer message = valid_message();
+    pb::BridgeServer message = valid_bridge_server();
     message.set_ipv6("2001:db8::1");
     message.set_high_udp_port(50000);
     message.set_tier_id(2);
@@ -55,10 +55,10 @@ TEST(BridgeServer, CopiesItsFields) {
 }
 
 TEST(BridgeServer, UserCountryMatchesExactly) {
-    EXPECT_TRUE(test::make_bridge_server(valid_message(), country("NL"))->in_user_country);
-    EXPECT_FALSE(test::make_bridge_server(valid_message(), country("nl"))->in_user_country);
-    EXPECT_FALSE(test::make_bridge_server(valid_message(), country("LN"))->in_user_country);
-    EXPECT_FALSE(test::make_bridge_server(valid_message(), 0)->in_user_country);
+    EXPECT_TRUE(test::make_bridge_server(valid_bridge_server(), country("NL"))->in_user_country);
+    EXPECT_FALSE(test::make_bridge_server(valid_bridge_server(), country("nl"))->in_user_country);
+    EXPECT_FALSE(test::make_bridge_server(valid_bridge_server(), country("LN"))->in_user_country);
+    EXPECT_FALSE(test::make_bridge_server(valid_bridge_server(), 0)->in_user_country);
 }
 
 TEST(BridgeServer, RefusesBadData) {
@@ -83,7 +83,7 @@ TEST(BridgeServer, RefusesBadData) {
         {[](pb::BridgeServer& m) { m.set_country_code("ZZ"); }, "Cannot detect continent by country code"},
     };
     for (const auto& c : cases) {
-        pb::BridgeServer message = valid_message();
+        pb::BridgeServer message = valid_bridge_server();
         c.change(message);
         try {
             test::make_bridge_server(message);
@@ -106,14 +106,14 @@ TEST(BridgeServer, UnparsableAddressesFailWithTheParsersError) {
          {std::function<void(pb::BridgeServer&)>([](auto& m) { m.set_ipv4("192.0.2"); }),
           std::function<void(pb::BridgeServer&)>([](auto& m) { m.set_ipv4(""); }),
           std::function<void(pb::BridgeServer&)>([](auto& m) { m.set_ipv6("2001:db8::g"); })}) {
-        pb::BridgeServer message = valid_message();
+        pb::BridgeServer message = valid_bridge_server();
         change(message);
         EXPECT_THROW(test::make_bridge_server(message), boost::system::system_error);
     }
 }
 
 TEST(BridgeServer, AcceptsAbsentOptionsAndPortLimits) {
-    pb::BridgeServer message = valid_message();
+    pb::BridgeServer message = valid_bridge_server();
     message.set_high_udp_port(0);
     message.set_tcp_port(65535);
     message.set_udp_port(0);
@@ -139,7 +139,7 @@ TEST(BridgeServer, AddressTextForms) {
         {"192.0.2.10", "fe80::abcd:12", "192.0.2.10 or fe80:0000:0000:0000:0000:0000:abcd:0012"},
     };
     for (const auto& c : cases) {
-        pb::BridgeServer message = valid_message();
+        pb::BridgeServer message = valid_bridge_server();
         message.clear_ipv4();
         if (c.ipv4 != nullptr) {
             message.set_ipv4(c.ipv4);
@@ -149,7 +149,7 @@ TEST(BridgeServer, AddressTextForms) {
         }
         EXPECT_EQ(test::make_bridge_server(message)->describe_address(), c.text);
     }
-    const auto bridge = test::make_bridge_server(valid_message());
+    const auto bridge = test::make_bridge_server(valid_bridge_server());
     bridge->ipv4 = 0;
     EXPECT_EQ(bridge->describe_address(), "");
 }

@@ -19,7 +19,7 @@ namespace pb = Quorvel_WebService_Protocol_L2;
 using test::ipv4;
 using test::wire;
 
-pb::DataCenter valid_message() {
+pb::DataCenter valid_datacenter() {
     pb::DataCenter message;
     message.set_id(12);
     message.set_city_id(34);
@@ -37,7 +37,7 @@ Datacenter build(const pb::DataCenter& message) {
 }
 
 TEST(Datacenter, ReadsItsFieldsFromTheBytes) {
-    pb::DataCenter message = valid_message();
+    pb::DataCenter message = valid_datacenter();
     message.set_alias("fra-2");
     message.add_sorted_bridge_ids(3);
     message.add_sorted_bridge_ids(3);
@@ -66,12 +66,12 @@ TEST(Datacenter, GamePingIsPresentWithAnyOfItsFields) {
         [](pb::DataCenter& m) { m.set_payload(""); },
     };
     for (const auto& set : setters) {
-        pb::DataCenter message = valid_message();
+        pb::DataCenter message = valid_datacenter();
         set(message);
         EXPECT_TRUE(build(message).game_ping.has_value());
     }
 
-    pb::DataCenter message = valid_message();
+    pb::DataCenter message = valid_datacenter();
     message.set_ipv4(0x0100007F); // 127.0.0.1 in network byte order
     message.set_protocol(pb::INTERNET_PROTOCOL_TCP);
     message.set_port(27015);
@@ -102,7 +102,7 @@ TEST(Datacenter, RefusesBadData) {
     testing_support::LogCapture capture;
     for (const auto& c : cases) {
         capture.clear();
-        pb::DataCenter message = valid_message();
+        pb::DataCenter message = valid_datacenter();
         c.change(message);
         try {
             build(message);

@@ -11,17 +11,17 @@ namespace libquorvel {
 namespace {
 
 using Block = std::array<std::uint8_t, aes_block_size>;
-using Key = std::array<std::uint8_t, aes256_key_size>;
+using AesKey = std::array<std::uint8_t, aes256_key_size>;
 using RoundKeys = std::array<std::uint8_t, aes256_round_keys_size>;
 
-Block encrypt(const Key& key, Block block) {
+Block encrypt(const AesKey& key, Block block) {
     RoundKeys round_keys{};
     aes256_expand_key(round_keys, key);
     aes256_encrypt_block(block, round_keys);
     return block;
 }
 
-Block openssl_ecb(const Key& key, const Block& block) {
+Block openssl_ecb(const AesKey& key, const Block& block) {
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   &EVP_CIPHER_CTX_free);
     Block out{};
@@ -55,9 +55,9 @@ TEST(Aes256, ReproducesTheFips197ExampleVector) {
 
 TEST(Aes256, KeyExpansionMatchesFips197) {
     // FIPS-197 Appendix A.3: the cipher key, then the last four words w[56..59].
-    const Key key = {0x60, 0x3d, 0xeb, 0x10, 0x15, 0xca, 0x71, 0xbe, 0x2b, 0x73, 0xae,
-                     0xf0, 0x85, 0x7d, 0x77, 0x81, 0x1f, 0x35, 0x2c, 0x07, 0x3b, 0x61,
-                     0x08, 0xd7, 0x2d, 0x98, 0x10, 0xa3, 0x09, 0x14, 0xdf, 0xf4};
+    const AesKey key = {0x60, 0x3d, 0xeb, 0x10, 0x15, 0xca, 0x71, 0xbe, 0x2b, 0x73, 0xae,
+                        0xf0, 0x85, 0x7d, 0x77, 0x81, 0x1f, 0x35, 0x2c, 0x07, 0x3b, 0x61,
+                        0x08, 0xd7, 0x2d, 0x98, 0x10, 0xa3, 0x09, 0x14, 0xdf, 0xf4};
     RoundKeys round_keys{};
     aes256_expand_key(round_keys, key);
     EXPECT_TRUE(std::equal(key.begin(), key.end(), round_keys.begin()));
@@ -70,7 +70,7 @@ TEST(Aes256, MatchesOpenSslEcbOnRandomBlocks) {
     std::mt19937 random(20240611); // fixed, so that a failure repeats
     std::uniform_int_distribution<int> byte(0, 255);
     for (int round = 0; round < 500; ++round) {
-        Key key{};
+        AesKey key{};
         Block block{};
         for (auto& b : key) {
             b = static_cast<std::uint8_t>(byte(random));
