@@ -171,6 +171,36 @@ private:
         driver->type(text);
     }
 
+    // The application's dialog for a proxy start that found no capture back-end.
+    void expectProxyError() {
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("dialogHeaderText")), wait_ms);
+        QCOMPARE(field("dialogHeaderText")->property("text").toString(), QStringLiteral("Proxy error"));
+        QVERIFY(!field("optimisationSwitch")->property("isChecked").toBool());
+    }
+
+    void dismissDialog() {
+        QQuickItem* button = field("rightButton");
+        if (button == nullptr) {
+            button = field("leftButton");
+        }
+        driver->click(button);
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->isShown(QStringLiteral("dialogHeaderText")), wait_ms);
+    }
+
+    // The library's tiles as shown.
+    QList<QQuickItem*> gameTiles() {
+        QList<QQuickItem*> tiles;
+        QList<QQuickItem*> pending{driver->window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->objectName().startsWith(QStringLiteral("gameTile_")) && item->isVisible()) {
+                tiles.append(item);
+            }
+            pending.append(item->childItems());
+        }
+        return tiles;
+    }
+
     // What the progress panel of the login page showed while a login ran.
     struct ProgressSeen {
         bool panel = false;
@@ -297,7 +327,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("sidebar")), wait_ms);
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("navbarLoader")), wait_ms);
         QCOMPARE(mainScreenShown->count(), 1);
+
+        // The redirection the settings start with the session has no capture back-end here: the
+        // application says why, and the switch stays off.
+        expectProxyError();
+        save(QStringLiteral("3-proxy-error"));
+        dismissDialog();
+        QVERIFY(!field("optimisationSwitch")->property("isChecked").toBool());
+        driver->click(field("optimisationSwitch"));
+        expectProxyError();
+        dismissDialog();
+        QCOMPARE(field("optimisationSwitch")->property("message").toString(), QStringLiteral("Quorvel OFF"));
+
+        // The home page of a user who has used no app yet: the optimize card leads to the library.
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("optmizeButton")), wait_ms);
         save(QStringLiteral("3-home"));
+        driver->click(field("optmizeButton"));
+        waitForPage(QStringLiteral("GamesLibrary"));
+        QTRY_VERIFY_WITH_TIMEOUT(!gameTiles().isEmpty(), wait_ms);
+        save(QStringLiteral("3-library"));
+
+        // A tile opens its app's page.
+        driver->click(gameTiles().first());
+        waitForPage(QStringLiteral("GamePage"));
+        save(QStringLiteral("3-game-page"));
     }
 
     // Steps 4 and 5: the next start logs in with the kept credentials; the logout forgets them.
@@ -350,6 +403,44 @@ private slots:
         QVERIFY(!driver->isShown(QStringLiteral("loadingRect")));
         QVERIFY(!driver->mainProperty("isLogged").toBool());
         save(QStringLiteral("5-third-start"));
+    }
+
+    // A first start on fresh folders: the survey comes before the login form.
+    void surveyThenLogin() {
+        startProgram(false);
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("firstPageRoot")), wait_ms);
+        QVERIFY(!driver->isShown(QStringLiteral("pagesLoader")));
+        save(QStringLiteral("survey-1-first-page"));
+        driver->click(field("pageBar2"));
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("thirdPageRoot")), wait_ms);
+        driver->click(field("lowFPSButton"));
+        driver->click(field("highPingButton"));
+        QVERIFY(field("lowFPSButton")->property("checked").toBool());
+        QVERIFY(field("highPingButton")->property("checked").toBool());
+        save(QStringLiteral("survey-2-answers"));
+        driver->click(field("nextPageButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->isShown(QStringLiteral("modalGeneralOnboarding")), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(started->count() == 1, wait_ms);
+        waitForLoginForm();
+        QCOMPARE(storage->state.general_onboarding_state.get().toInt(), 1);
+        save(QStringLiteral("survey-3-form"));
+
+        driver->typeInto(field("textFieldEmail"), environment(email_variable));
+        driver->typeInto(field("textFieldPassword"), environment(password_variable));
+        driver->key(Qt::Key_Return);
+        waitForPage(QStringLiteral("HomePage"));
+        // Reported at this login, and only once: nothing of the answers is kept for the next.
+        QTRY_COMPARE_WITH_TIMEOUT(storage->state.general_onboarding_state.get().toInt(), 2, wait_ms);
+        QCOMPARE(storage->state.general_onboarding_survey.get().toString(), QString());
+    }
+
+    // The start after the survey was reported: neither survey nor answers again.
+    void surveyStaysAnswered() {
+        startProgram(false);
+        QCOMPARE(storage->state.general_onboarding_state.get().toInt(), 2);
+        waitForPage(QStringLiteral("HomePage"));
+        QVERIFY(!driver->isShown(QStringLiteral("modalGeneralOnboarding")));
+        QCOMPARE(storage->state.general_onboarding_survey.get().toString(), QString());
     }
 };
 
@@ -406,6 +497,13 @@ private slots:
 
     void thirdStartWaitsForTheForm() {
         QVERIFY(runProgram(QStringLiteral("staysOnTheForm"), returning_user));
+    }
+
+    void freshStartShowsTheSurveyFirst() {
+        const QTemporaryDir new_user;
+        QVERIFY(new_user.isValid());
+        QVERIFY(runProgram(QStringLiteral("surveyThenLogin"), new_user));
+        QVERIFY(runProgram(QStringLiteral("surveyStaysAnswered"), new_user));
     }
 
     void cleanupTestCase() { service.reset(); }
