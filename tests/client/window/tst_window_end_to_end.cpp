@@ -19,9 +19,11 @@
 #include "client/app/quorvel_app.h"
 #include "client/app/startup.h"
 #include "client/app/view_engine.h"
+#include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/network_requests.h"
+#include "tests/client/app/simulated_capture.h"
 #include "tests/client/apps/service_session.h"
 #include "tests/client/window/window_driver.h"
 
@@ -102,8 +104,14 @@ private:
         return views->engine().singletonInstance<QObject*>(qmlTypeId("quorvel", 1, 0, "LoginController"));
     }
 
+    // The page area, shown or not (a dialog's blur hides the whole row of the window).
+    QQuickItem* pageArea() {
+        const auto loaders = driver->all(QStringLiteral("pagesLoader"));
+        return loaders.isEmpty() ? nullptr : loaders.first();
+    }
+
     QString currentPage() {
-        QQuickItem* loader = driver->shown(QStringLiteral("pagesLoader"));
+        QQuickItem* loader = pageArea();
         return loader != nullptr ? loader->property("currentPage").toString() : QString();
     }
 
@@ -117,7 +125,8 @@ private:
     // The program's own start, in start-up's order, up to the loaded window.
     // With smart optimisation (the default) the first measurement covers only the continents of
     // enabled apps, and a new user has none: it ends at once. Without it every continent is measured.
-    void startProgram(bool survey_answered, bool measure_all_continents = false) {
+    void startProgram(bool survey_answered, bool measure_all_continents = false,
+                      bool simulated_capture = false) {
         storage = new quorvel::DiskStorage(&app());
         QString error;
         const QDir data = quorvel::create_data_directory(quorvel::data_directory_path());
@@ -128,7 +137,11 @@ private:
         if (measure_all_continents) {
             storage->routes.smart_optimization2.set(false);
         }
-        // Later steps put in their stand-ins for the capture drivers here, before the session starts.
+        // The seam for the capture drivers' stand-ins, before the session starts.
+        if (simulated_capture) {
+            shaper = std::make_unique<quorvel::TrafficShaper>();
+            client_test::use_simulated_packet_filter(app(), *storage, *shaper);
+        }
         started = std::make_unique<QSignalSpy>(&app(), &QuorvelApp::started);
         mainScreenShown = std::make_unique<QSignalSpy>(&app(), &QuorvelApp::mainScreenShown);
         app().init(storage);
@@ -150,7 +163,7 @@ private:
     void waitForPage(const QString& page) {
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), page, wait_ms);
         // The page slides in from the right; its picture waits until it is in place.
-        QTRY_VERIFY_WITH_TIMEOUT(driver->shown(QStringLiteral("pagesLoader"))->x() == 0, wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(pageArea()->x() == 0, wait_ms);
     }
 
     void waitForLoginForm() {
@@ -224,6 +237,7 @@ private:
     }
 
     Reader reader;
+    std::unique_ptr<quorvel::TrafficShaper> shaper;
     std::unique_ptr<QSignalSpy> started;
     std::unique_ptr<QSignalSpy> mainScreenShown;
     quorvel::DiskStorage* storage = nullptr;
@@ -235,6 +249,10 @@ private slots:
         // The views go before the application object, as at the end of the program.
         driver.reset();
         views.reset();
+        if (app().hasProxy()) {
+            app().stopProxy();
+            QTRY_VERIFY_WITH_TIMEOUT(!app().hasProxy(), wait_ms);
+        }
     }
 
     // Steps 1 to 3: a start without stored credentials, a wrong password, then the right one.
@@ -356,7 +374,7 @@ private slots:
     // Steps 4 and 5: the next start logs in with the kept credentials; the logout forgets them.
     void autoLoginThenLogout() {
         bool form_seen = false;
-        startProgram(true);
+        startProgram(true, false, true);
         {
             const Watcher form(
                 [&] { form_seen = form_seen || driver->isShown(QStringLiteral("textFieldEmail")); });
@@ -366,7 +384,27 @@ private slots:
         }
         QVERIFY2(!form_seen, "the login form showed during the automatic login");
         QCOMPARE(mainScreenShown->count(), 1);
+        // With a capture back-end the session's start turns the redirection on, and the switch
+        // follows the application's state both ways.
+        QQuickItem* toggle = field("optimisationSwitch");
+        QTRY_VERIFY_WITH_TIMEOUT(toggle->property("isChecked").toBool(), wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(toggle->property("message").toString(), QStringLiteral("Quorvel ON"),
+                                  wait_ms);
+        QVERIFY(app().hasProxy());
+        QVERIFY(!driver->isShown(QStringLiteral("dialogHeaderText")));
+        // The window is covered while the redirection starts or stops.
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("blur").toBool(), wait_ms);
         save(QStringLiteral("4-home"));
+        driver->click(toggle);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().hasProxy(), wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(toggle->property("message").toString(), QStringLiteral("Quorvel OFF"),
+                                  wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("blur").toBool(), wait_ms);
+        save(QStringLiteral("4-proxy-off"));
+        driver->click(toggle);
+        QTRY_VERIFY_WITH_TIMEOUT(app().hasProxy(), wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(toggle->property("message").toString(), QStringLiteral("Quorvel ON"),
+                                  wait_ms);
 
         // 5. No control of the window logs out yet: the profile page's confirmation makes this call.
         bool progress_seen = false;
