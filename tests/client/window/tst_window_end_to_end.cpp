@@ -3,6 +3,7 @@
 // application object, controllers and views on the display of its wrapper. The parent starts the
 // stand-in, gives each run its folders and checks that the run passed; the runs save a picture of
 // each step under test-artifacts/views for the developer to look at.
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -119,14 +120,16 @@ private:
         const QString path =
             driver->screenshot(QStringLiteral(QUORVEL_VIEW_ARTIFACTS_DIR), picture_name(step));
         QVERIFY2(!path.isEmpty(), qPrintable("cannot save the picture of " + step));
-        qInfo("screenshot: %s", qPrintable(path));
+        // With the time into the run, for a step that is slow on a loaded machine.
+        qInfo("screenshot: %s (%lld ms)", qPrintable(path), static_cast<long long>(clock.elapsed()));
     }
 
-    // The program's own start, in start-up's order, up to the loaded window.
-    // With smart optimisation (the default) the first measurement covers only the continents of
-    // enabled apps, and a new user has none: it ends at once. Without it every continent is measured.
+    // The program's own start, in start-up's order, up to the loaded window. With smart
+    // optimisation (the default) the first measurement covers only the continents of enabled apps,
+    // and a new user has none: it ends at once; `measure_all_continents` measures every continent.
     void startProgram(bool survey_answered, bool measure_all_continents = false,
                       bool simulated_capture = false) {
+        clock.start();
         storage = new quorvel::DiskStorage(&app());
         QString error;
         const QDir data = quorvel::create_data_directory(quorvel::data_directory_path());
@@ -163,7 +166,7 @@ private:
     void waitForPage(const QString& page) {
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), page, wait_ms);
         // The page slides in from the right; its picture waits until it is in place.
-        QTRY_VERIFY_WITH_TIMEOUT(pageArea()->x() == 0, wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(pageArea() != nullptr && pageArea()->x() == 0, wait_ms);
     }
 
     void waitForLoginForm() {
@@ -236,6 +239,7 @@ private:
         });
     }
 
+    QElapsedTimer clock;
     Reader reader;
     std::unique_ptr<quorvel::TrafficShaper> shaper;
     std::unique_ptr<QSignalSpy> started;
@@ -258,6 +262,9 @@ private slots:
     // Steps 1 to 3: a start without stored credentials, a wrong password, then the right one.
     void loginByHand() {
         startProgram(true, true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const QString email = environment(email_variable);
         const QString password = environment(password_variable);
 
@@ -375,6 +382,9 @@ private slots:
     void autoLoginThenLogout() {
         bool form_seen = false;
         startProgram(true, false, true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         {
             const Watcher form(
                 [&] { form_seen = form_seen || driver->isShown(QStringLiteral("textFieldEmail")); });
@@ -429,6 +439,9 @@ private slots:
     // Step 5, continued: after the logout a start waits on the form.
     void staysOnTheForm() {
         startProgram(true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(started->count() == 1, wait_ms);
         waitForLoginForm();
         // The automatic login is decided when the session exists; let the turn of that signal end.
@@ -446,6 +459,9 @@ private slots:
     // A first start on fresh folders: the survey comes before the login form.
     void surveyThenLogin() {
         startProgram(false);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("firstPageRoot")), wait_ms);
         QVERIFY(!driver->isShown(QStringLiteral("pagesLoader")));
         save(QStringLiteral("survey-1-first-page"));
@@ -475,6 +491,9 @@ private slots:
     // The start after the survey was reported: neither survey nor answers again.
     void surveyStaysAnswered() {
         startProgram(false);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QCOMPARE(storage->state.general_onboarding_state.get().toInt(), 2);
         waitForPage(QStringLiteral("HomePage"));
         QVERIFY(!driver->isShown(QStringLiteral("modalGeneralOnboarding")));
@@ -512,10 +531,10 @@ class WindowEndToEndTest : public QObject {
         program.setProcessEnvironment(variables);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QCoreApplication::applicationFilePath(), {scenario});
-        if (!program.waitForStarted() || !program.waitForFinished(5 * wait_ms)) {
-            qWarning("The run %s did not end", qPrintable(scenario));
-            program.kill();
-            program.waitForFinished();
+        // No bound of its own: each step waits for a condition, and CTest's time-out ends a run that
+        // hangs. A loaded machine makes a run take minutes.
+        if (!program.waitForStarted() || !program.waitForFinished(-1)) {
+            qWarning("The run %s did not start", qPrintable(scenario));
             return false;
         }
         return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
