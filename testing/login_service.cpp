@@ -82,14 +82,43 @@ struct ServiceRsaKey::Key {
     testing_support::Key pair;
 };
 
+namespace {
+
+std::string bio_text(BIO& bio) {
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(&bio, &data);
+    return {data, static_cast<std::size_t>(size)};
+}
+
+std::string public_key_text(EVP_PKEY& pair) {
+    const Bio bio(BIO_new(BIO_s_mem()));
+    check(bio && PEM_write_bio_PUBKEY(bio.get(), &pair) == 1, "PEM");
+    return bio_text(*bio);
+}
+
+} // namespace
+
 ServiceRsaKey::ServiceRsaKey() : key(std::make_unique<Key>()) {
     key->pair.reset(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", key_bits));
     check(key->pair != nullptr, "key generation");
+    public_pem = public_key_text(*key->pair);
+}
+
+ServiceRsaKey::ServiceRsaKey(std::string_view private_key_pem) : key(std::make_unique<Key>()) {
+    const Bio in(BIO_new_mem_buf(private_key_pem.data(), static_cast<int>(private_key_pem.size())));
+    check(in != nullptr, "PEM buffer");
+    key->pair.reset(PEM_read_bio_PrivateKey(in.get(), nullptr, nullptr, nullptr));
+    check(key->pair != nullptr && EVP_PKEY_is_a(key->pair.get(), "RSA") == 1,
+          "not an RSA private key in PEM");
+    public_pem = public_key_text(*key->pair);
+}
+
+std::string ServiceRsaKey::private_key_pem() const {
     const Bio bio(BIO_new(BIO_s_mem()));
-    check(bio && PEM_write_bio_PUBKEY(bio.get(), key->pair.get()) == 1, "PEM");
-    char* data = nullptr;
-    const long size = BIO_get_mem_data(bio.get(), &data);
-    public_pem.assign(data, static_cast<std::size_t>(size));
+    check(bio && PEM_write_bio_PrivateKey(bio.get(), key->pair.get(), nullptr, nullptr, 0, nullptr,
+                                          nullptr) == 1,
+          "private PEM");
+    return bio_text(*bio);
 }
 
 ServiceRsaKey::~ServiceRsaKey() = default;

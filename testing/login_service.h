@@ -13,11 +13,13 @@
 
 namespace testing_support {
 
-// The service's RSA-2048 key pair, made fresh with OpenSSL in each process; the private half
-// never leaves memory.
+// The service's RSA-2048 key pair, made fresh with OpenSSL in each process unless read from a
+// PEM private key (the stand-in's state folder keeps one across its restarts).
 class ServiceRsaKey {
 public:
     ServiceRsaKey();
+    // Throws std::runtime_error when the text is not an RSA private key in PEM.
+    explicit ServiceRsaKey(std::string_view private_key_pem);
     ~ServiceRsaKey();
     ServiceRsaKey(const ServiceRsaKey&) = delete;
     ServiceRsaKey& operator=(const ServiceRsaKey&) = delete;
@@ -27,6 +29,8 @@ public:
 
     // The public key as PEM (SubjectPublicKeyInfo), what the public-key route serves.
     [[nodiscard]] const std::string& public_key_pem() const noexcept { return public_pem; }
+    // The private half as PEM (PKCS #8, unencrypted), for a state file only its owner reads.
+    [[nodiscard]] std::string private_key_pem() const;
     // Undoes RSAES-OAEP with SHA-256, MGF1-SHA-256 and an empty label, each set explicitly;
     // none when the ciphertext does not decrypt under exactly that scheme.
     [[nodiscard]] std::optional<std::string> decrypt(std::string_view ciphertext) const;

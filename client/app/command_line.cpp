@@ -43,7 +43,9 @@ void declare_options(po::options_description& description) {
          "local network.")             //
         (dev, "Enable developer mode") //
         (ws, text(),
-         "Override default addresses of WebService to specified IP or hostname with port 443")              //
+         "Override default addresses of WebService to specified IP or hostname with port 443") //
+        (ws_ca_file, text(),
+         "Also trust the CA certificates of this PEM file for the service's HTTPS (a local test service)")  //
         (eventservice, text(), "Override default address of EventService: IPv4[:port]")                     //
         (portalapi, text(), "Override default address of the portal API with the specified IP/host[:port]") //
         (verify_proxy_rule, text(), "Verify proxy rule file.")                                              //
@@ -98,6 +100,7 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
 
     bs_to_use = text_of(parsed, cli_option::bs_to_use);
     ws = text_of(parsed, cli_option::ws);
+    ws_ca_file = text_of(parsed, cli_option::ws_ca_file);
     eventservice = text_of(parsed, cli_option::eventservice);
     portalapi = text_of(parsed, cli_option::portalapi);
     verify_proxy_rule = text_of(parsed, cli_option::verify_proxy_rule);

@@ -20,6 +20,7 @@ inline constexpr const char* add_server_git_branch = "add-server-git-branch";
 inline constexpr const char* dont_ignore_19216800 = "dont-ignore-19216800";
 inline constexpr const char* dev = "dev";
 inline constexpr const char* ws = "ws";
+inline constexpr const char* ws_ca_file = "ws-ca-file";
 inline constexpr const char* eventservice = "eventservice";
 inline constexpr const char* portalapi = "portalapi";
 inline constexpr const char* verify_proxy_rule = "verify-proxy-rule";
@@ -47,6 +48,7 @@ public:
     // Each text is empty unless its option was given with a value.
     std::string bs_to_use;
     std::string ws;
+    std::string ws_ca_file;
     std::string eventservice;
     std::string portalapi;
     std::string verify_proxy_rule;

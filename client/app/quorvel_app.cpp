@@ -8,6 +8,7 @@
 #include "client/app/memory_usage.h"
 #include "client/app/notifications.h"
 #include "client/app/pool_task.h"
+#include "client/app/service_trust.h"
 #include "client/apps/datacenter.h"
 #include "client/diagnostics/diagnostics.h"
 #include "client/diagnostics/firewall_detector.h"
@@ -98,6 +99,11 @@ QuorvelApp::~QuorvelApp() {
 void QuorvelApp::init(DiskStorage* disk_storage) {
     if (storage != nullptr) {
         throw std::runtime_error("App already initialized");
+    }
+    // Qt's half of the trust is process-wide and outlives every session; the routing library's
+    // half is given to each new client base as it starts.
+    if (!commandLine->ws_ca_file.empty()) {
+        add_default_trusted_ca_file(commandLine->ws_ca_file);
     }
     storage = disk_storage;
 

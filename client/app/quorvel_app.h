@@ -101,8 +101,9 @@ public:
     ~QuorvelApp() override;
 
     // Makes the process-wide objects and schedules the first session start (after the update
-    // check unless "skip-update" or "debug-banners"). Throws std::runtime_error "App already
-    // initialized" on a second call.
+    // check unless "skip-update" or "debug-banners"), trusting the certificates of "ws-ca-file"
+    // for Qt's HTTPS. Throws std::runtime_error "App already initialized" on a second call, and
+    // when that file cannot be read or holds no certificate.
     void init(DiskStorage* storage);
 
     // Creates the routing-library session. Throws std::runtime_error "Cannot initialize client

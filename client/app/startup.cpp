@@ -116,7 +116,8 @@ struct RunningApp {
     RunningApp& operator=(const RunningApp&) = delete;
 };
 
-// The application object's part in the views.
+} // namespace
+
 ViewEngineHooks view_engine_hooks(QuorvelApp& app) {
     ViewEngineHooks hooks;
     hooks.application = &app;
@@ -129,8 +130,6 @@ ViewEngineHooks view_engine_hooks(QuorvelApp& app) {
     };
     return hooks;
 }
-
-} // namespace
 
 StartupServices default_startup_services() {
     StartupServices services;

@@ -12,6 +12,7 @@ namespace quorvel {
 
 class DiskStorage;
 class QuorvelApp;
+struct ViewEngineHooks;
 
 // What start-up calls of other parts of the client. A part that this build does not have yet
 // leaves its entry empty, and start-up skips that step.
@@ -30,6 +31,10 @@ struct StartupServices {
     // Runs the Qt event loop and gives its status.
     std::function<int(QuorvelApp& app)> run_event_loop;
 };
+
+// The application object's part in the views: its window ids, the dialog bridge and the stored
+// e-mail, as start-up gives them to the view engine.
+[[nodiscard]] ViewEngineHooks view_engine_hooks(QuorvelApp& app);
 
 // The services of this build.
 [[nodiscard]] StartupServices default_startup_services();

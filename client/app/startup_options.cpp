@@ -142,6 +142,12 @@ WebServiceOverride parse_webservice_override(const std::string& text) {
 
 void apply_webservice_override(const CommandLineInterface& options,
                                const std::shared_ptr<libquorvel::API>& api) {
+    if (!options.ws_ca_file.empty()) {
+        if (logging_enabled()) {
+            log_debug("Trust the CA file from CLI: " + options.ws_ca_file);
+        }
+        api->get_web_service()->set_trusted_ca_file__threadsafe(options.ws_ca_file);
+    }
     if (options.ws.empty()) {
         return;
     }

@@ -30,8 +30,9 @@ struct WebServiceOverride {
 // Throws std::runtime_error for an empty host or a port that is not a number in 1-65535.
 [[nodiscard]] WebServiceOverride parse_webservice_override(const std::string& text);
 
-// With the option "ws", makes the API's web service use only that endpoint. Throws
-// std::runtime_error when the option is malformed, leaving the endpoints as they were.
+// With the option "ws", makes the API's web service use only that endpoint; with "ws-ca-file",
+// makes it trust that file's CA certificates for its TLS connections. Throws std::runtime_error
+// when "ws" is malformed, leaving the endpoints as they were.
 void apply_webservice_override(const CommandLineInterface& options,
                                const std::shared_ptr<libquorvel::API>& api);
 

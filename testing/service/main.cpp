@@ -1,7 +1,8 @@
 // The local stand-in of the service's web API, for running the program against: it makes a fresh
 // test CA, writes the CA certificate into the data folder for the program to trust, prints the
-// port it listens on and the one account it knows (its password made fresh each run) and answers
-// until it is stopped (SIGINT or SIGTERM). After the login it serves a small relay network on
+// port it listens on and the one account it knows (its password made fresh each run, or kept with
+// the service's key in the folder of "--state-dir") and answers until it is stopped (SIGINT or
+// SIGTERM). After the login it serves a small relay network on
 // this machine as the initial data and the remote pings, answers the events poll with none and
 // the ping-for-games request with regions for the network's app (scriptable through its control
 // route, see testing/ping_for_games_service.h), the remote configuration with one that sets
@@ -20,6 +21,7 @@
 #include "testing/ping_for_games_service.h"
 #include "testing/remote_config_service.h"
 #include "testing/server_events_service.h"
+#include "testing/service_state.h"
 #include "testing/speedtest_service.h"
 #include "testing/test_pki.h"
 #include "testing/update_service.h"
@@ -45,6 +47,8 @@ namespace {
 struct Arguments {
     // Text, not a path: a path would read only up to the first space.
     std::string data_dir = "standin";
+    // Empty: a fresh password and key each run.
+    std::string state_dir;
     std::string address = "127.0.0.1";
     std::uint16_t port = 0;
     bool quiet = false;
@@ -86,6 +90,9 @@ po::options_description describe(Arguments& out) {
     auto add = options.add_options();
     add("data-dir", po::value(&out.data_dir)->default_value(out.data_dir),
         "where ca.pem, the certificate to trust, is written");
+    add("state-dir", po::value(&out.state_dir),
+        "folder that keeps the account's password and the service's key across restarts, so stored "
+        "credentials log in again");
     add("address",
         po::value(&out.address)
             ->default_value(out.address)
@@ -125,9 +132,16 @@ int main(int argc, char** argv) {
                           << std::endl;
             };
         }
+        testing_support::ServiceState state;
+        if (arguments.state_dir.empty()) {
+            state.password = fresh_password();
+        } else {
+            state = testing_support::load_service_state(arguments.state_dir, fresh_password);
+        }
+        const std::string& password = state.password;
         // Before the server, whose login route calls it.
-        testing_support::LoginService login;
-        const auto password = fresh_password();
+        testing_support::LoginService login(state.key ? *state.key
+                                                      : testing_support::ServiceRsaKey::shared());
         login.add_account({.email = account_email, .password = password});
         testing_support::ServerEventsService events;
         testing_support::GameRequestService game_requests;

@@ -55,6 +55,24 @@ private slots:
         host->join();
     }
 
+    // Every new client base (each session's) trusts the file before its first request.
+    void everyStartTrustsTheCaFileOfTheCommandLine() {
+        for (const auto& words :
+             {std::vector<std::string>{"--ws-ca-file", "/tmp/ca dir/ca.pem"},
+              std::vector<std::string>{"--ws", "10.0.0.5", "--ws-ca-file", "/tmp/ca dir/ca.pem"}}) {
+            for (int start = 0; start < 2; ++start) {
+                const auto host = started(words);
+                QVERIFY(host);
+                QCOMPARE(host->api()->get_web_service()->get_trusted_ca_file__threadsafe(),
+                         std::string("/tmp/ca dir/ca.pem"));
+                host->join();
+            }
+        }
+        const auto plain = started();
+        QVERIFY(plain->api()->get_web_service()->get_trusted_ca_file__threadsafe().empty());
+        plain->join();
+    }
+
     void malformedOverrideFailsTheStart() {
         QVERIFY(!started({"--ws", "10.0.0.5:abc"}));
         QCOMPARE(count_lines("[ClientBase] Cannot start I/O-thread: Bad option ws"), std::size_t(1));

@@ -77,7 +77,7 @@ private slots:
             QVERIFY2(!has_cli_option(name.toUtf8().constData()), qPrintable(name));
         }
         for (const std::string* text :
-             {&options.bs_to_use, &options.ws, &options.eventservice, &options.portalapi,
+             {&options.bs_to_use, &options.ws, &options.ws_ca_file, &options.eventservice, &options.portalapi,
               &options.verify_proxy_rule, &options.proxify_tools, &options.diagnostics,
               &options.use_server_git_branch, &options.add_server_git_branch}) {
             QVERIFY(text->empty());
@@ -105,8 +105,9 @@ private slots:
     void textOptionsTakeTheirValueEitherWay_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("afterEquals");
-        for (const char* name : {"bs-to-use", "ws", "eventservice", "portalapi", "verify-proxy-rule",
-                                 "proxify-tools", "use-server-git-branch", "add-server-git-branch"}) {
+        for (const char* name :
+             {"bs-to-use", "ws", "ws-ca-file", "eventservice", "portalapi", "verify-proxy-rule",
+              "proxify-tools", "use-server-git-branch", "add-server-git-branch"}) {
             QTest::addRow("%s=", name) << QString(name) << true;
             QTest::addRow("%s next", name) << QString(name) << false;
         }
@@ -121,6 +122,7 @@ private slots:
         const std::map<QString, const std::string*> members{
             {"bs-to-use", &options.bs_to_use},
             {"ws", &options.ws},
+            {"ws-ca-file", &options.ws_ca_file},
             {"eventservice", &options.eventservice},
             {"portalapi", &options.portalapi},
             {"verify-proxy-rule", &options.verify_proxy_rule},

@@ -29,8 +29,8 @@
 #include "platform/sim_flow_driver.h"
 #include "platform/sim_packet_driver.h"
 #include "tests/client/app/application_test_main.h"
-#include "tests/client/app/driver_support.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/simulated_capture.h"
 #include "tests/client/apps/service_session.h"
 
 #include <memory>
@@ -69,32 +69,14 @@ private slots:
         auto* storage = new quorvel::DiskStorage(&app());
         QString error;
         QVERIFY(dir.isValid() && storage->open(QDir(dir.path()), error));
-        app().setDriverDetection(client_test::driver_detection(true, false));
-        storage->packet_redirection.method2.set(QStringLiteral("winpkf"));
+        quorvel::TrafficShaper shaper;
+        client_test::use_simulated_packet_filter(app(), *storage, shaper);
         QSignalSpy started(&app(), &QuorvelApp::started);
         app().init(storage);
         QVERIFY(started.wait(wait_ms));
         trustTheService();
         // Each new session asks the service anew.
         connect(&app(), &QuorvelApp::restarted, this, &LogoutEndToEndTest::trustTheService);
-
-        quorvel::TrafficShaper shaper;
-        app().setProxyFactories(
-            [&shaper](quorvel::DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
-                -> std::shared_ptr<quorvel::CaptureEngine> {
-                quorvel::WinpkFilterThread::Environment environment;
-                environment.has_apps_registry = true;
-                environment.traffic_shaper = &shaper;
-                environment.show_error = [](const QString&, const QString&) {};
-                environment.packet_driver = [] { return std::make_shared<platform::SimPacketDriver>(); };
-                environment.flow_driver = [] { return std::make_shared<platform::SimFlowDriver>(); };
-                return std::make_shared<quorvel::WinpkFilterThread>(static_cast<int>(mode), std::move(table),
-                                                                    std::move(environment));
-            },
-            [this](quorvel::DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
-                return std::make_shared<quorvel::LocalServer>(mode, std::move(table), app().clientBase(),
-                                                              nullptr);
-            });
 
         quorvel::NetworkMapController network_map;
         quorvel::LoginController controller(

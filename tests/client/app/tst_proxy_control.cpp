@@ -1,9 +1,9 @@
 // The application object's control of redirection: the driver choice, the proxy's start, stop and
 // restart, its driver errors and the multi-internet switch. A proxy over an engine that only
 // records serves the branch tables; the real engine on the simulated drivers serves the restart.
-#include <QSignalSpy>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
@@ -19,14 +19,12 @@
 #include "client/proxy/capture_engine.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
-#include "client/proxy/winpk_filter_thread.h"
 #include "client/services/mixpanel_client.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
 #include "driver_support.h"
 #include "failed_case_log.h"
-#include "platform/sim_flow_driver.h"
-#include "platform/sim_packet_driver.h"
+#include "simulated_capture.h"
 #include "test_support.h"
 #include "tests/client/apps/connection_support.h"
 
@@ -593,14 +591,7 @@ private slots:
             [&](DivertDriver mode,
                 std::shared_ptr<ProtocolControlBlocks> table) -> std::shared_ptr<CaptureEngine> {
                 made.push_back(mode);
-                quorvel::WinpkFilterThread::Environment environment;
-                environment.has_apps_registry = true;
-                environment.traffic_shaper = &shaper;
-                environment.show_error = [](const QString&, const QString&) {};
-                environment.packet_driver = [] { return std::make_shared<platform::SimPacketDriver>(); };
-                environment.flow_driver = [] { return std::make_shared<platform::SimFlowDriver>(); };
-                return std::make_shared<quorvel::WinpkFilterThread>(static_cast<int>(mode), std::move(table),
-                                                                    std::move(environment));
+                return client_test::simulated_capture_engine(mode, std::move(table), shaper);
             },
             [&](DivertDriver mode, std::shared_ptr<ProtocolControlBlocks> table) {
                 return std::make_shared<LocalServer>(mode, std::move(table), harness.base, nullptr);

@@ -23,6 +23,12 @@ using quorvel::QuorvelApp;
 
 using client_test::AppFixture;
 
+namespace {
+
+constexpr const char* fixture_missing_ca_file = "/nonexistent/quorvel-test/ca.pem";
+
+} // namespace
+
 class QuorvelAppTest : public QObject {
     Q_OBJECT
 
@@ -153,6 +159,19 @@ private slots:
         QCOMPARE(checks[0][0].toBool(), false);
         QCOMPARE(checks[1][0].toBool(), true);
         QVERIFY(app.clientBase());
+    }
+
+    void unreadableCaFileStopsTheInitWithItsName() {
+        AppFixture fixture({"--skip-update", "--ws-ca-file", fixture_missing_ca_file});
+        QVERIFY(fixture.opened);
+        try {
+            fixture.app->init(fixture.storage);
+            QFAIL("init took a CA file that does not exist");
+        } catch (const std::runtime_error& error) {
+            QVERIFY2(std::string(error.what()).find(fixture_missing_ca_file) != std::string::npos,
+                     error.what());
+        }
+        QCOMPARE(fixture.app->diskStorage(), nullptr);
     }
 
     void webServiceEndpoints() {

@@ -24,8 +24,9 @@ Dialog {
     property bool isRightButtonFocused: false
     property bool isCloseButtonVisible: false
     property int dialogWidth: 0
-    // Only carried to the footer's change handler; the dialog never calls it.
-    property var controller: FpsBoostController
+    // Only carried to the footer's change handler; the dialog never calls it. Builds without the
+    // boost controller carry none.
+    property var controller: typeof FpsBoostController !== "undefined" ? FpsBoostController : null
     property bool isRightButtonLoading: false
     property bool shouldCloseOnEscape: true
     // The texts' format. Automatic draws markup (bold, colours, links) in the program's own texts;

@@ -1,0 +1,595 @@
+// The program's window against the service stand-in, driven as a user drives it: each start of
+// the program is a child run of this test on the same private folders, with the real
+// application object, controllers and views on the display of its wrapper. The parent starts the
+// stand-in, gives each run its folders and checks that the run passed; the runs save a picture of
+// each step under test-artifacts/views for the developer to look at.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+// After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
+// the first standard header it reads.
+#include "client/app/data_directory.h"
+#include "client/app/quorvel_app.h"
+#include "client/app/startup.h"
+#include "client/app/view_engine.h"
+#include "client/shaper/traffic_shaper.h"
+#include "client/storage/disk_storage.h"
+#include "tests/client/app/command_line_support.h"
+#include "tests/client/app/network_requests.h"
+#include "tests/client/app/simulated_capture.h"
+#include "tests/client/apps/service_session.h"
+#include "tests/client/window/window_driver.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using quorvel::QuorvelApp;
+using window_test::WindowDriver;
+
+namespace {
+
+constexpr int wait_ms = 60'000;
+
+// What the parent hands to each run through its environment.
+constexpr const char* scenario_variable = "QUORVEL_E2E_RUN";
+constexpr const char* service_variable = "QUORVEL_E2E_SERVICE";
+constexpr const char* ca_variable = "QUORVEL_E2E_CA";
+constexpr const char* email_variable = "QUORVEL_E2E_EMAIL";
+constexpr const char* password_variable = "QUORVEL_E2E_PASSWORD";
+
+QString environment(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+// The screen the wrapper gave, from CTest: pictures of the wide screen carry its width.
+QString picture_name(const QString& step) {
+    const QString screen = environment("QUORVEL_E2E_SCREEN");
+    return QStringLiteral("e2e-login-") + step + (screen.isEmpty() ? QString() : QLatin1Char('_') + screen);
+}
+
+// Samples the window every few milliseconds while a step runs, for what only shows for a moment
+// (a progress panel, a percentage) or must never show at all.
+class Watcher : public QObject {
+public:
+    explicit Watcher(std::function<void()> sample) : sample(std::move(sample)) {
+        connect(&timer, &QTimer::timeout, this, [this] { this->sample(); });
+        timer.start(5);
+        this->sample();
+    }
+
+private:
+    std::function<void()> sample;
+    QTimer timer;
+};
+
+// Runs its job when a signal connected to `read` arrives.
+class Reader : public QObject {
+    Q_OBJECT
+
+public:
+    std::function<void()> job;
+
+public slots:
+    void read() {
+        if (job) {
+            job();
+        }
+    }
+};
+
+} // namespace
+
+// One start of the program: the application object with its storage in the private folders, the
+// real view engine with start-up's hooks, and the window it loads. Each slot is one scenario; the
+// parent runs one per process.
+class ProgramRun : public QObject {
+    Q_OBJECT
+
+public:
+    ProgramRun() = default;
+
+private:
+    QuorvelApp& app() { return *QuorvelApp::instance(); }
+
+    QObject* loginController() {
+        return views->engine().singletonInstance<QObject*>(qmlTypeId("quorvel", 1, 0, "LoginController"));
+    }
+
+    // The page area, shown or not (a dialog's blur hides the whole row of the window).
+    QQuickItem* pageArea() {
+        const auto loaders = driver->all(QStringLiteral("pagesLoader"));
+        return loaders.isEmpty() ? nullptr : loaders.first();
+    }
+
+    QString currentPage() {
+        QQuickItem* loader = pageArea();
+        return loader != nullptr ? loader->property("currentPage").toString() : QString();
+    }
+
+    void save(const QString& step) {
+        const QString path =
+            driver->screenshot(QStringLiteral(QUORVEL_VIEW_ARTIFACTS_DIR), picture_name(step));
+        QVERIFY2(!path.isEmpty(), qPrintable("cannot save the picture of " + step));
+        // With the time into the run, for a step that is slow on a loaded machine.
+        qInfo("screenshot: %s (%lld ms)", qPrintable(path), static_cast<long long>(clock.elapsed()));
+    }
+
+    // The program's own start, in start-up's order, up to the loaded window. With smart
+    // optimisation (the default) the first measurement covers only the continents of enabled apps,
+    // and a new user has none: it ends at once; `measure_all_continents` measures every continent.
+    void startProgram(bool survey_answered, bool measure_all_continents = false,
+                      bool simulated_capture = false) {
+        clock.start();
+        storage = new quorvel::DiskStorage(&app());
+        QString error;
+        const QDir data = quorvel::create_data_directory(quorvel::data_directory_path());
+        QVERIFY2(storage->open(data, error), qPrintable(error));
+        if (survey_answered && storage->state.general_onboarding_state.get().toInt() == 0) {
+            storage->state.general_onboarding_state.set(2);
+        }
+        if (measure_all_continents) {
+            storage->routes.smart_optimization2.set(false);
+        }
+        // The seam for the capture drivers' stand-ins, before the session starts.
+        if (simulated_capture) {
+            shaper = std::make_unique<quorvel::TrafficShaper>();
+            client_test::use_simulated_packet_filter(app(), *storage, *shaper);
+        }
+        started = std::make_unique<QSignalSpy>(&app(), &QuorvelApp::started);
+        mainScreenShown = std::make_unique<QSignalSpy>(&app(), &QuorvelApp::mainScreenShown);
+        app().init(storage);
+
+        quorvel::set_view_environment();
+        views = std::make_unique<quorvel::ViewEngine>(quorvel::view_engine_hooks(app()));
+        views->setUp();
+        views->loadRoot();
+        QVERIFY(!views->engine().rootObjects().isEmpty());
+        auto* window =
+            views->engine().rootObjects().first()->findChild<QQuickWindow*>(QStringLiteral("main"));
+        QVERIFY(window != nullptr);
+        driver = std::make_unique<WindowDriver>(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    void waitForPage(const QString& page) {
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), page, wait_ms);
+        // The page slides in from the right; its picture waits until it is in place.
+        QTRY_VERIFY_WITH_TIMEOUT(pageArea() != nullptr && pageArea()->x() == 0, wait_ms);
+    }
+
+    void waitForLoginForm() {
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("textFieldEmail")), wait_ms);
+        QVERIFY(!driver->isShown(QStringLiteral("loadingRect")));
+    }
+
+    QQuickItem* field(const char* name) { return driver->shown(QString::fromLatin1(name)); }
+
+    void replaceText(const char* name, const QString& text) {
+        QQuickItem* item = field(name);
+        QVERIFY(item != nullptr);
+        driver->click(item);
+        QTRY_VERIFY(item->hasActiveFocus());
+        QTest::keyClick(driver->window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(driver->window(), Qt::Key_Backspace);
+        QCOMPARE(item->property("text").toString(), QString());
+        driver->type(text);
+    }
+
+    // The application's dialog for a proxy start that found no capture back-end.
+    void expectProxyError() {
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("dialogHeaderText")), wait_ms);
+        QCOMPARE(field("dialogHeaderText")->property("text").toString(), QStringLiteral("Proxy error"));
+        QVERIFY(!field("optimisationSwitch")->property("isChecked").toBool());
+    }
+
+    void dismissDialog() {
+        QQuickItem* button = field("rightButton");
+        if (button == nullptr) {
+            button = field("leftButton");
+        }
+        driver->click(button);
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->isShown(QStringLiteral("dialogHeaderText")), wait_ms);
+    }
+
+    // The library's tiles as shown.
+    QList<QQuickItem*> gameTiles() {
+        QList<QQuickItem*> tiles;
+        QList<QQuickItem*> pending{driver->window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->objectName().startsWith(QStringLiteral("gameTile_")) && item->isVisible()) {
+                tiles.append(item);
+            }
+            pending.append(item->childItems());
+        }
+        return tiles;
+    }
+
+    // What the progress panel of the login page showed while a login ran.
+    struct ProgressSeen {
+        bool panel = false;
+        QString percentage;
+    };
+    std::unique_ptr<Watcher> watchProgressPanel(ProgressSeen& seen, const QString& step) {
+        return std::make_unique<Watcher>([this, &seen, step] {
+            QQuickItem* panel = driver->shown(QStringLiteral("loadingRect"));
+            if (panel == nullptr || seen.panel) {
+                return;
+            }
+            seen.panel = true;
+            const auto labels = driver->all(QStringLiteral("percentageLabel"));
+            for (QQuickItem* label : labels) {
+                if (label->isVisible()) {
+                    seen.percentage = label->property("text").toString();
+                }
+            }
+            save(step);
+        });
+    }
+
+    QElapsedTimer clock;
+    Reader reader;
+    std::unique_ptr<quorvel::TrafficShaper> shaper;
+    std::unique_ptr<QSignalSpy> started;
+    std::unique_ptr<QSignalSpy> mainScreenShown;
+    quorvel::DiskStorage* storage = nullptr;
+    std::unique_ptr<quorvel::ViewEngine> views;
+    std::unique_ptr<WindowDriver> driver;
+
+private slots:
+    void cleanupTestCase() {
+        // The views go before the application object, as at the end of the program.
+        driver.reset();
+        views.reset();
+        if (app().hasProxy()) {
+            app().stopProxy();
+            QTRY_VERIFY_WITH_TIMEOUT(!app().hasProxy(), wait_ms);
+        }
+    }
+
+    // Steps 1 to 3: a start without stored credentials, a wrong password, then the right one.
+    void loginByHand() {
+        startProgram(true, true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString email = environment(email_variable);
+        const QString password = environment(password_variable);
+
+        // 1. The form once the session exists.
+        QTRY_VERIFY_WITH_TIMEOUT(started->count() == 1, wait_ms);
+        waitForLoginForm();
+        QCOMPARE(currentPage(), QStringLiteral("Login"));
+        QVERIFY(!driver->mainProperty("isLogged").toBool());
+        save(QStringLiteral("1-form"));
+
+        // 2. A blank typed after the e-mail and a wrong password.
+        driver->typeInto(field("textFieldEmail"), email + QLatin1Char(' '));
+        QCOMPARE(field("textFieldEmail")->property("text").toString(), email);
+        driver->typeInto(field("textFieldPassword"), QStringLiteral("not-the-password"));
+        ProgressSeen refused;
+        {
+            const auto watch = watchProgressPanel(refused, QStringLiteral("2-progress"));
+            driver->key(Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("errorLoginRectangle")), wait_ms);
+        }
+        QVERIFY(refused.panel);
+        QVERIFY2(refused.percentage.endsWith(QLatin1Char('%')), qPrintable(refused.percentage));
+        QVERIFY(field("errorCombinedText")
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("Email or password does not match.")));
+        QCOMPARE(field("textFieldEmail")->property("text").toString(), email);
+        save(QStringLiteral("2-banner"));
+
+        // 3. The right password, kept for the next start.
+        replaceText("textFieldPassword", password);
+        QVERIFY(field("rememberCredentials")->property("checked").toBool());
+        ProgressSeen accepted;
+        // The stand-in answers on this machine: the measurement ends within a few turns of the event
+        // loop, before the loading screen has slid in, so the screen is read when the measurement
+        // ends rather than sampled.
+        QObject* measurement =
+            views->engine().rootContext()->contextProperty("NetworkMapController").value<QObject*>();
+        QVERIFY(measurement != nullptr);
+        QSignalSpy continents(measurement, SIGNAL(continentDefined(quint8)));
+        QStringList shown_percentages;
+        QString title;
+        QStringList active_continents;
+        const auto read_screen = [&] {
+            if (currentPage() != QStringLiteral("LoadingScreen")) {
+                return;
+            }
+            for (QQuickItem* label : driver->all(QStringLiteral("percentageLabel"))) {
+                if (label->isVisible() && label->property("percentage").isValid()) {
+                    shown_percentages.append(label->property("text").toString());
+                }
+            }
+            if (QQuickItem* heading = driver->shown(QStringLiteral("titleLabel"))) {
+                title = heading->property("text").toString();
+            }
+            QStringList active;
+            for (const int bit : {1, 2, 4, 8, 16, 32}) {
+                QQuickItem* continent = driver->shown(QStringLiteral("continent%1").arg(bit));
+                if (continent != nullptr &&
+                    continent->property("modelData").toMap().value("active").toBool()) {
+                    active.append(continent->property("text").toString());
+                }
+            }
+            active_continents = active;
+        };
+        // The views' bindings and handlers hear each report before this connection does: the screen is
+        // read as it shows the new percentage.
+        QVERIFY(connect(measurement, SIGNAL(progressChanged(int)), &reader, SLOT(read())));
+        reader.job = read_screen;
+        {
+            const auto panel = watchProgressPanel(accepted, QStringLiteral("3-progress"));
+            driver->key(Qt::Key_Return);
+            waitForPage(QStringLiteral("HomePage"));
+        }
+        reader.job = nullptr;
+        QVERIFY(accepted.panel);
+        QCOMPARE(title, QStringLiteral("Analyzing routes"));
+        qInfo("percentages shown: %s; continents active: %s (measured: %lld)",
+              qPrintable(shown_percentages.join(' ')), qPrintable(active_continents.join(", ")),
+              static_cast<long long>(continents.count()));
+        QVERIFY(!shown_percentages.isEmpty());
+        QCOMPARE(shown_percentages.last(), QStringLiteral("100%"));
+        QVERIFY(!active_continents.isEmpty());
+        QVERIFY(driver->mainProperty("isLogged").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("sidebar")), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("navbarLoader")), wait_ms);
+        QCOMPARE(mainScreenShown->count(), 1);
+
+        // The redirection the settings start with the session has no capture back-end here: the
+        // application says why, and the switch stays off.
+        expectProxyError();
+        save(QStringLiteral("3-proxy-error"));
+        dismissDialog();
+        QVERIFY(!field("optimisationSwitch")->property("isChecked").toBool());
+        driver->click(field("optimisationSwitch"));
+        expectProxyError();
+        dismissDialog();
+        QCOMPARE(field("optimisationSwitch")->property("message").toString(), QStringLiteral("Quorvel OFF"));
+
+        // The home page of a user who has used no app yet: the optimize card leads to the library.
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("optmizeButton")), wait_ms);
+        save(QStringLiteral("3-home"));
+        driver->click(field("optmizeButton"));
+        waitForPage(QStringLiteral("GamesLibrary"));
+        QTRY_VERIFY_WITH_TIMEOUT(!gameTiles().isEmpty(), wait_ms);
+        save(QStringLiteral("3-library"));
+
+        // A tile opens its app's page.
+        driver->click(gameTiles().first());
+        waitForPage(QStringLiteral("GamePage"));
+        save(QStringLiteral("3-game-page"));
+    }
+
+    // Steps 4 and 5: the next start logs in with the kept credentials; the logout forgets them.
+    void autoLoginThenLogout() {
+        bool form_seen = false;
+        startProgram(true, false, true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        {
+            const Watcher form(
+                [&] { form_seen = form_seen || driver->isShown(QStringLiteral("textFieldEmail")); });
+            waitForPage(QStringLiteral("HomePage"));
+            QVERIFY(driver->mainProperty("isLogged").toBool());
+            QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("sidebar")), wait_ms);
+        }
+        QVERIFY2(!form_seen, "the login form showed during the automatic login");
+        QCOMPARE(mainScreenShown->count(), 1);
+        // With a capture back-end the session's start turns the redirection on, and the switch
+        // follows the application's state both ways.
+        QQuickItem* toggle = field("optimisationSwitch");
+        QTRY_VERIFY_WITH_TIMEOUT(toggle->property("isChecked").toBool(), wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(toggle->property("message").toString(), QStringLiteral("Quorvel ON"),
+                                  wait_ms);
+        QVERIFY(app().hasProxy());
+        QVERIFY(!driver->isShown(QStringLiteral("dialogHeaderText")));
+        // The window is covered while the redirection starts or stops.
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("blur").toBool(), wait_ms);
+        save(QStringLiteral("4-home"));
+        driver->click(toggle);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().hasProxy(), wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(toggle->property("message").toString(), QStringLiteral("Quorvel OFF"),
+                                  wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("blur").toBool(), wait_ms);
+        save(QStringLiteral("4-proxy-off"));
+        driver->click(toggle);
+        QTRY_VERIFY_WITH_TIMEOUT(app().hasProxy(), wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(toggle->property("message").toString(), QStringLiteral("Quorvel ON"),
+                                  wait_ms);
+
+        // 5. No control of the window logs out yet: the profile page's confirmation makes this call.
+        bool progress_seen = false;
+        QSignalSpy restarted(&app(), &QuorvelApp::restarted);
+        {
+            const Watcher progress([&] {
+                progress_seen = progress_seen || (currentPage() == QStringLiteral("Login") &&
+                                                  driver->isShown(QStringLiteral("loadingRect")));
+            });
+            QVERIFY(QMetaObject::invokeMethod(loginController(), "logout", Q_ARG(bool, true)));
+            waitForPage(QStringLiteral("Login"));
+            waitForLoginForm();
+            QTRY_VERIFY_WITH_TIMEOUT(restarted.count() == 1, wait_ms);
+        }
+        QVERIFY2(!progress_seen, "the progress panel showed after the logout");
+        QCOMPARE(field("textFieldEmail")->property("text").toString(), QString());
+        QCOMPARE(field("textFieldPassword")->property("text").toString(), QString());
+        QVERIFY(!driver->isShown(QStringLiteral("sidebar")));
+        save(QStringLiteral("5-logged-out"));
+    }
+
+    // Step 5, continued: after the logout a start waits on the form.
+    void staysOnTheForm() {
+        startProgram(true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(started->count() == 1, wait_ms);
+        waitForLoginForm();
+        // The automatic login is decided when the session exists; let the turn of that signal end.
+        QTest::qWait(0);
+        bool in_progress = true;
+        QVERIFY(QMetaObject::invokeMethod(loginController(), "isLoginInProgress",
+                                          Q_RETURN_ARG(bool, in_progress)));
+        QVERIFY(!in_progress);
+        QCOMPARE(currentPage(), QStringLiteral("Login"));
+        QVERIFY(!driver->isShown(QStringLiteral("loadingRect")));
+        QVERIFY(!driver->mainProperty("isLogged").toBool());
+        save(QStringLiteral("5-third-start"));
+    }
+
+    // A first start on fresh folders: the survey comes before the login form.
+    void surveyThenLogin() {
+        startProgram(false);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("firstPageRoot")), wait_ms);
+        QVERIFY(!driver->isShown(QStringLiteral("pagesLoader")));
+        save(QStringLiteral("survey-1-first-page"));
+        driver->click(field("pageBar2"));
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("thirdPageRoot")), wait_ms);
+        driver->click(field("lowFPSButton"));
+        driver->click(field("highPingButton"));
+        QVERIFY(field("lowFPSButton")->property("checked").toBool());
+        QVERIFY(field("highPingButton")->property("checked").toBool());
+        save(QStringLiteral("survey-2-answers"));
+        driver->click(field("nextPageButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->isShown(QStringLiteral("modalGeneralOnboarding")), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(started->count() == 1, wait_ms);
+        waitForLoginForm();
+        QCOMPARE(storage->state.general_onboarding_state.get().toInt(), 1);
+        save(QStringLiteral("survey-3-form"));
+
+        driver->typeInto(field("textFieldEmail"), environment(email_variable));
+        driver->typeInto(field("textFieldPassword"), environment(password_variable));
+        driver->key(Qt::Key_Return);
+        waitForPage(QStringLiteral("HomePage"));
+        // Reported at this login, and only once: nothing of the answers is kept for the next.
+        QTRY_COMPARE_WITH_TIMEOUT(storage->state.general_onboarding_state.get().toInt(), 2, wait_ms);
+        QCOMPARE(storage->state.general_onboarding_survey.get().toString(), QString());
+    }
+
+    // The start after the survey was reported: neither survey nor answers again.
+    void surveyStaysAnswered() {
+        startProgram(false);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(storage->state.general_onboarding_state.get().toInt(), 2);
+        waitForPage(QStringLiteral("HomePage"));
+        QVERIFY(!driver->isShown(QStringLiteral("modalGeneralOnboarding")));
+        QCOMPARE(storage->state.general_onboarding_survey.get().toString(), QString());
+    }
+};
+
+// The parent: the stand-in, the folders, and one child process per start of the program.
+class WindowEndToEndTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<apps_test::ServiceStandIn> service;
+    QTemporaryDir returning_user;
+
+    // Runs the scenario as a new program on the folders below `home`; true when it passed.
+    bool runProgram(const QString& scenario, const QTemporaryDir& home) {
+        QProcess program;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        const QString service_address = QStringLiteral("127.0.0.1:%1").arg(service->port);
+        variables.insert(scenario_variable, scenario);
+        variables.insert(service_variable, service_address);
+        variables.insert(ca_variable, QString::fromStdString(service->ca_file()));
+        variables.insert(email_variable, QString::fromStdString(service->email));
+        variables.insert(password_variable, QString::fromStdString(service->password));
+        // The settings database, the key file of the stored password and the instance lock.
+        const QDir folders(home.path());
+        for (const char* name : {"config", "runtime"}) {
+            folders.mkpath(QString::fromLatin1(name));
+        }
+        QFile::setPermissions(folders.filePath("runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        variables.insert("HOME", home.path());
+        variables.insert("XDG_CONFIG_HOME", folders.filePath("config"));
+        variables.insert("XDG_RUNTIME_DIR", folders.filePath("runtime"));
+        program.setProcessEnvironment(variables);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QCoreApplication::applicationFilePath(), {scenario});
+        // No bound of its own: each step waits for a condition, and CTest's time-out ends a run that
+        // hangs. A loaded machine makes a run take minutes.
+        if (!program.waitForStarted() || !program.waitForFinished(-1)) {
+            qWarning("The run %s did not start", qPrintable(scenario));
+            return false;
+        }
+        return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+    }
+
+private slots:
+    void initTestCase() {
+        service = std::make_unique<apps_test::ServiceStandIn>();
+        QVERIFY(returning_user.isValid());
+    }
+
+    void firstStartLogsInByHand() { QVERIFY(runProgram(QStringLiteral("loginByHand"), returning_user)); }
+
+    void secondStartLogsInByItselfUntilTheLogout() {
+        QVERIFY(runProgram(QStringLiteral("autoLoginThenLogout"), returning_user));
+    }
+
+    void thirdStartWaitsForTheForm() {
+        QVERIFY(runProgram(QStringLiteral("staysOnTheForm"), returning_user));
+    }
+
+    void freshStartShowsTheSurveyFirst() {
+        const QTemporaryDir new_user;
+        QVERIFY(new_user.isValid());
+        QVERIFY(runProgram(QStringLiteral("surveyThenLogin"), new_user));
+        QVERIFY(runProgram(QStringLiteral("surveyStaysAnswered"), new_user));
+    }
+
+    void cleanupTestCase() { service.reset(); }
+};
+
+int main(int argc, char** argv) {
+    QByteArray scenario = qgetenv(scenario_variable);
+    if (scenario.isEmpty()) {
+        // A client of the wrapper's display, which ends with its last client, between the runs.
+        QGuiApplication parent(argc, argv);
+        WindowEndToEndTest test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    const std::string address = environment(service_variable).toStdString();
+    const auto options = client_test::command_line({"--skip-update", "--ws", address, "--ws-ca-file",
+                                                    environment(ca_variable).toStdString(), "--portalapi",
+                                                    address, "--eventservice", address});
+    int program_argc = 1;
+    QuorvelApp app(program_argc, argv, *options);
+    QuorvelApp::setInstance(&app);
+    int status = 0;
+    {
+        ProgramRun run;
+        char* run_argv[] = {argv[0], scenario.data(), nullptr};
+        status = QTest::qExec(&run, 2, run_argv);
+    }
+    client_test::finish_network_requests(app);
+    QuorvelApp::setInstance(nullptr);
+    return status;
+}
+
+#include "tst_window_end_to_end.moc"
