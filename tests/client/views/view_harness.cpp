@@ -1,6 +1,7 @@
 #include "view_harness.h"
 
 #include "client/app/build_info.h"
+#include "client/models/connections_model.h"
 #include "client/ping/rtt_chart_controller.h"
 #include "fixture_apps_model.h"
 #include "scripted_samples_generator.h"
@@ -11,11 +12,10 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
-#include <QStandardItem>
 
 namespace quorvel::testing {
 
-ViewHarness::ViewHarness(QStandardItemModel& connections_, QString artifactsDir_, QString testName_)
+ViewHarness::ViewHarness(ConnectionsFixture& connections_, QString artifactsDir_, QString testName_)
     : connections(connections_)
     , artifactsDir(std::move(artifactsDir_))
     , testName(std::move(testName_)) {
@@ -29,10 +29,29 @@ QObject* ViewHarness::find(QObject* root, const QString& name) const {
 }
 
 void ViewHarness::setConnections(const QStringList& names) {
-    connections.clear();
+    connections.closeAll();
     for (const QString& name : names) {
-        connections.appendRow(new QStandardItem(name));
+        connections.add({{QStringLiteral("app"), name}});
     }
+}
+
+int ViewHarness::addConnection(const QVariantMap& spec) {
+    return connections.add(spec);
+}
+
+void ViewHarness::closeConnection(int id) {
+    connections.close(id);
+}
+
+void ViewHarness::setTraffic(int id, qulonglong sent, qulonglong received) {
+    connections.setTraffic(id, sent, received);
+}
+
+QObject* ViewHarness::multiInternetConnections() {
+    if (multiInternet.sourceModel() == nullptr) {
+        multiInternet.setSourceModel(&connections.model());
+    }
+    return &multiInternet;
 }
 
 QString ViewHarness::saveScreenshot(QQuickWindow* window, const QString& suffix) const {
@@ -137,7 +156,7 @@ void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine->setNetworkAccessManagerFactory(&networkFactory);
     network.reset();
-    connections.clear();
+    connections.closeAll();
     QQmlContext* context = engine->rootContext();
     for (const FakeContextObject& fake : fake_context_objects) {
         QQmlComponent component(engine,
@@ -151,7 +170,7 @@ void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
         context->setContextProperty(QString::fromLatin1(fake.name), object);
     }
     engine->addImageProvider(QStringLiteral("appicon"), new FakeAppIconProvider);
-    context->setContextProperty(QStringLiteral("connectionsModel"), &connections);
+    context->setContextProperty(QStringLiteral("connectionsModel"), &connections.model());
     context->setContextProperty(QStringLiteral("ViewHarness"), &harness);
     context->setContextProperty(QStringLiteral("ScriptedNetwork"), &network);
 }
