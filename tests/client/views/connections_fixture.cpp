@@ -3,9 +3,14 @@
 // After the Qt headers: moc cannot parse <compare> (the first include of the library's types)
 // when it is the first standard header it reads.
 #include "client/app/client_base.h"
+#include "client/app/socket.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
 #include "client/models/connections_model.h"
+#include "client/ping/rtt_samples_generator.h"
+#include "libquorvel/bridgepool/bridge_connection.h"
+#include "libquorvel/bridgepool/bridge_pool_socket.h"
+#include "libquorvel/bridgepool/network_interface.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/connection_support.h"
@@ -13,6 +18,10 @@
 
 #include <boost/asio/ip/address.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace quorvel::testing {
@@ -29,6 +38,20 @@ std::shared_ptr<const NetworkMap> final_servers() {
     constexpr Server servers[] = {
         {3, "Amsterdam 1", "NL"}, {4, "Frankfurt 1", "DE"}, {5, "Ashburn 2", "US"}, {9, "Atlantis 1", "QQ"}};
     InitialData data;
+    constexpr Server bridges[] = {
+        {21, "Loopback A", "DE"}, {22, "Loopback B", "NL"}, {23, "Warsaw Relay 3", "PL"}};
+    for (const Server& bridge : bridges) {
+        InitialData::BridgeServerEntry entry;
+        entry.id = bridge.id;
+        entry.name = QString::fromLatin1(bridge.name);
+        entry.country_code = bridge.country;
+        entry.continent = 4;
+        // A relay needs an address: 127.0.0.<id>, in host order.
+        entry.ipv4.version = 4;
+        const std::uint32_t address = 0x7F000000U | bridge.id;
+        std::memcpy(entry.ipv4.address, &address, sizeof(address));
+        data.bridge_servers.append(entry);
+    }
     for (const Server& server : servers) {
         InitialData::FinalServerEntry entry;
         entry.id = server.id;
@@ -46,6 +69,7 @@ std::shared_ptr<const NetworkMap> final_servers() {
 } // namespace
 
 ConnectionsFixture::ConnectionsFixture() : map(final_servers()) {
+    current = this;
     const auto options = client_test::command_line();
     client = std::make_shared<ClientBase>();
     if (!client->init(*options)) {
@@ -64,6 +88,7 @@ ConnectionsFixture::ConnectionsFixture() : map(final_servers()) {
 }
 
 ConnectionsFixture::~ConnectionsFixture() {
+    current = nullptr;
     connections.reset();
     live.clear();
     client->join();
@@ -129,6 +154,9 @@ void ConnectionsFixture::close(int id) {
 void ConnectionsFixture::closeAll() {
     connections->clear();
     live.clear();
+    sockets.clear();
+    library_sockets.clear();
+    next_id = 1;
 }
 
 void ConnectionsFixture::setTraffic(int id, std::uint64_t sent, std::uint64_t received) {
@@ -139,6 +167,114 @@ void ConnectionsFixture::setTraffic(int id, std::uint64_t sent, std::uint64_t re
     found->second->upstream_bytes = sent;
     found->second->downstream_bytes = received;
     connections->refreshStatistics();
+}
+
+void ConnectionsFixture::addPing(int id, int milliseconds) {
+    if (const auto found = live.find(id); found != live.end()) {
+        found->second->add_rtt_sample(milliseconds);
+    }
+}
+
+ConnectionsFixture* ConnectionsFixture::current = nullptr;
+
+ConnectionDetails::Sources ConnectionsFixture::detailsSources() {
+    ConnectionDetails::Sources sources;
+    sources.find_connection = [this](int id) -> std::shared_ptr<Connection> {
+        const auto found = live.find(id);
+        return found != live.end() ? found->second : nullptr;
+    };
+    sources.bridge_pool_sockets = [this](int id) {
+        std::vector<std::shared_ptr<Socket>> of_connection;
+        for (const auto& [owner, socket] : sockets) {
+            if (owner == id && !socket->closed) {
+                of_connection.push_back(socket);
+            }
+        }
+        return of_connection;
+    };
+    sources.network_map = [this] { return map; };
+    sources.client_base = [this] { return client; };
+    sources.interface_name = [](int id) {
+        return id == 11 ? QStringLiteral("Ethernet") : id == 12 ? QStringLiteral("Wi-Fi") : QString();
+    };
+    return sources;
+}
+
+int ConnectionsFixture::addRoute(int connectionId, const QVariantMap& spec) {
+    const auto found = live.find(connectionId);
+    if (found == live.end()) {
+        return -1;
+    }
+    std::shared_ptr<const libquorvel::NetworkInterface> bound;
+    if (const int interface_id = spec.value(QStringLiteral("interface")).toInt(); interface_id != 0) {
+        auto network_interface = std::make_shared<libquorvel::NetworkInterface>();
+        network_interface->id = libquorvel::NetworkInterfaceID(interface_id);
+        bound = network_interface;
+    }
+    const bool tcp = spec.value(QStringLiteral("tcp")).toBool();
+    libquorvel::Route route{};
+    route.first_bridge = libquorvel::BridgeServerID(spec.value(QStringLiteral("bridge"), 21).toInt());
+    auto library_socket = std::make_shared<libquorvel::BridgePoolSocket>(
+        socket_context, libquorvel::BridgePoolID(found->second->bridge_pool->id()),
+        tcp ? libquorvel::BridgeProtocol::tcp : libquorvel::BridgeProtocol::udp, route, bound);
+    library_sockets.push_back(library_socket);
+    libquorvel::BridgePoolSocketStartupInfo info;
+    info.socket = library_socket;
+    info.protocol = tcp ? 2 : 4;
+    info.ip_version = spec.value(QStringLiteral("ipv6")).toBool() ? 6 : 4;
+    info.route = route;
+    info.creation_time = std::chrono::steady_clock::now();
+    auto socket = std::make_shared<Socket>(info);
+    socket->rtt_series = new RTT_SamplesGenerator(&series_owner, 0, true);
+    sockets.emplace_back(connectionId, socket);
+    for (const auto& details : details_objects) {
+        if (details) {
+            details->onSocketCreated(socket);
+        }
+    }
+    return static_cast<int>(sockets.size()) - 1;
+}
+
+void ConnectionsFixture::closeRoute(int key) {
+    if (key < 0 || key >= static_cast<int>(sockets.size())) {
+        return;
+    }
+    const auto socket = sockets[static_cast<std::size_t>(key)].second;
+    socket->closed = true;
+    for (const auto& details : details_objects) {
+        if (details) {
+            details->onSocketClosed(socket);
+        }
+    }
+}
+
+void ConnectionsFixture::addRouteSample(int key, int milliseconds, double msecsSinceEpoch) {
+    if (key < 0 || key >= static_cast<int>(sockets.size())) {
+        return;
+    }
+    Socket& socket = *sockets[static_cast<std::size_t>(key)].second;
+    const auto value = static_cast<std::uint16_t>(std::clamp(milliseconds, 0, 0xFFFF));
+    if (msecsSinceEpoch <= 0 || !socket.rtt_series) {
+        socket.addRttSample(value);
+        return;
+    }
+    const std::chrono::milliseconds since_epoch{static_cast<std::int64_t>(msecsSinceEpoch)};
+    std::optional<RTT_Sample::time_point> time =
+        RTT_Sample::time_point(std::chrono::duration_cast<RTT_Sample::ticks>(since_epoch));
+    socket.rtt_series->samples().addSample(value, time);
+}
+
+void ConnectionsFixture::refreshDetails() {
+    for (const auto& details : details_objects) {
+        if (details) {
+            QMetaObject::invokeMethod(details, "refresh");
+        }
+    }
+}
+
+ScriptedConnectionDetails::ScriptedConnectionDetails(QObject* parent)
+    : ConnectionDetails(parent, ConnectionsFixture::current->detailsSources()) {
+    ConnectionsFixture::current->watch(this);
 }
 
 QVariant MultiInternetConnections::data(const QModelIndex& index, int role) const {

@@ -47,6 +47,26 @@ void ViewHarness::setTraffic(int id, qulonglong sent, qulonglong received) {
     connections.setTraffic(id, sent, received);
 }
 
+void ViewHarness::addPing(int id, int milliseconds) {
+    connections.addPing(id, milliseconds);
+}
+
+int ViewHarness::addRoute(int connectionId, const QVariantMap& spec) {
+    return connections.addRoute(connectionId, spec);
+}
+
+void ViewHarness::closeRoute(int key) {
+    connections.closeRoute(key);
+}
+
+void ViewHarness::addRouteSample(int key, int milliseconds, double msecsSinceEpoch) {
+    connections.addRouteSample(key, milliseconds, msecsSinceEpoch);
+}
+
+void ViewHarness::refreshDetails() {
+    connections.refreshDetails();
+}
+
 QObject* ViewHarness::multiInternetConnections() {
     if (multiInternet.sourceModel() == nullptr) {
         multiInternet.setSourceModel(&connections.model());
@@ -142,6 +162,8 @@ void ViewTestSetup::applicationAvailable() {
     qmlRegisterType<RttChartController>("RttChartController", 1, 0, "RttChartController");
     qmlRegisterType<ScriptedSamplesGenerator>("ScriptedSamples", 1, 0, "ScriptedSamplesGenerator");
     qmlRegisterType<FixtureAppsModel>("AppsModel", 1, 0, "AppsModel");
+    // The details page's model on the harness's connections.
+    qmlRegisterType<ScriptedConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
     // The real version, as the views show it.
     qmlRegisterSingletonType<BuildInfo>("BuildInfo", 1, 0, "BuildInfo",
                                         [](QQmlEngine*, QJSEngine*) -> QObject* {

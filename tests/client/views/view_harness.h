@@ -30,6 +30,12 @@ public:
     Q_INVOKABLE int addConnection(const QVariantMap& spec);
     Q_INVOKABLE void closeConnection(int id);
     Q_INVOKABLE void setTraffic(int id, qulonglong sent, qulonglong received);
+    Q_INVOKABLE void addPing(int id, int milliseconds);
+    // The routes of a connection as the details page follows them (see ConnectionsFixture).
+    Q_INVOKABLE int addRoute(int connectionId, const QVariantMap& spec = {});
+    Q_INVOKABLE void closeRoute(int key);
+    Q_INVOKABLE void addRouteSample(int key, int milliseconds, double msecsSinceEpoch = 0);
+    Q_INVOKABLE void refreshDetails();
     [[nodiscard]] QObject* multiInternetConnections();
     // Saves the window's picture as <artifacts>/<test name>.png, or <test name>_<suffix>.png for a
     // test that takes several; returns the path or "" on failure.
