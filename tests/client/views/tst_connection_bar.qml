@@ -13,14 +13,7 @@ TestCase {
     // test sets, and a disconnection warning that only records what it was handed.
     property var main: FakeMain {
         property var activeApps: []
-        readonly property QtObject modalDisconnectionWarningDialog: QtObject {
-            property bool active: false
-            readonly property QtObject item: QtObject {
-                property string appName: ""
-                property var acceptCb: null
-                property var rejectCb: null
-            }
-        }
+        readonly property FakeDisconnectionWarning modalDisconnectionWarningDialog: FakeDisconnectionWarning {}
 
         function isAppActive(name) {
             return activeApps.indexOf(name) >= 0
@@ -63,11 +56,7 @@ TestCase {
         main.resizeAspectRatio = 1
         main.isTutorialRunning = false
         main.activeApps = []
-        const dialog = main.modalDisconnectionWarningDialog
-        dialog.active = false
-        dialog.item.appName = ""
-        dialog.item.acceptCb = null
-        dialog.item.rejectCb = null
+        main.modalDisconnectionWarningDialog.reset()
         pagesLoader.navigations = []
         stage.width = 1400
         stage.height = 420

@@ -11,14 +11,7 @@ TestCase {
 
     property var main: FakeMain {
         property int tutorialStarts: 0
-        readonly property QtObject modalDisconnectionWarningDialog: QtObject {
-            property bool active: false
-            readonly property QtObject item: QtObject {
-                property string appName: ""
-                property var acceptCb: null
-                property var rejectCb: null
-            }
-        }
+        readonly property FakeDisconnectionWarning modalDisconnectionWarningDialog: FakeDisconnectionWarning {}
         function startTutorial() {
             tutorialStarts++
         }
@@ -69,6 +62,7 @@ TestCase {
         ViewHarness.setConnections([])
         main.resizeAspectRatio = 1
         main.tutorialStarts = 0
+        main.modalDisconnectionWarningDialog.reset()
         pagesLoader.navigations = []
         stage.width = 1340
         stage.height = 900
@@ -191,6 +185,8 @@ TestCase {
         compare(state.noResultText, "No active connections")
         compare(state.textNotFound, "Optimize for better performance. Data will appear.")
         compare(state.iconSource, data.enabled ? "arrowUpArrowDown" : "signalStream")
+        // Only the empty state's text block has a height of its own.
+        compare(state.height, data.enabled ? state.implicitHeight : 100)
         state.linkActivatedAction()
         compare(main.tutorialStarts, 1)
     }
