@@ -106,34 +106,34 @@ App* ConnectionsFixture::app(const QString& name, std::uint32_t id) {
     return slot.get();
 }
 
-int ConnectionsFixture::add(const QVariantMap& spec) {
-    const QString name = spec.value(QStringLiteral("app"), QStringLiteral("Game")).toString();
+int ConnectionsFixture::add(const QVariantMap& wanted) {
+    const QString name = wanted.value(QStringLiteral("app"), QStringLiteral("Game")).toString();
     // Names told apart by their text: the same name is the same app.
-    const auto app_id = spec.contains(QStringLiteral("appId"))
-                            ? spec.value(QStringLiteral("appId")).toUInt()
+    const auto app_id = wanted.contains(QStringLiteral("appId"))
+                            ? wanted.value(QStringLiteral("appId")).toUInt()
                             : 1000 + static_cast<std::uint32_t>(qHash(name) % 100000);
-    const int id = spec.value(QStringLiteral("id"), next_id).toInt();
+    const int id = wanted.value(QStringLiteral("id"), next_id).toInt();
     next_id = std::max(next_id, id) + 1;
 
     auto args = apps_test::udp_args();
     args.target = libquorvel::AppID(app_id);
-    if (spec.value(QStringLiteral("tcp")).toBool()) {
+    if (wanted.value(QStringLiteral("tcp")).toBool()) {
         args.protocol = libquorvel::connection_protocol_tcp;
     }
     const auto remote = boost::asio::ip::make_address(
-        spec.value(QStringLiteral("remote"), QStringLiteral("45.10.20.30")).toString().toStdString());
+        wanted.value(QStringLiteral("remote"), QStringLiteral("45.10.20.30")).toString().toStdString());
     auto connection = std::make_shared<Connection>(
         args,
         std::make_shared<proxy_test::InertRelayPool>(static_cast<std::uint32_t>(id), RelayPool::Uuid{},
-                                                     spec.value(QStringLiteral("finalServer"), 3).toUInt()),
+                                                     wanted.value(QStringLiteral("finalServer"), 3).toUInt()),
         app(name, app_id), nullptr, remote.is_v6(), false, std::nullopt);
     connection->conn.remote_address = remote;
     connection->conn.remote_port =
-        static_cast<std::uint16_t>(spec.value(QStringLiteral("port"), 7000).toUInt());
-    connection->upstream_bytes = spec.value(QStringLiteral("sent")).toULongLong();
-    connection->downstream_bytes = spec.value(QStringLiteral("received")).toULongLong();
-    if (spec.contains(QStringLiteral("ping"))) {
-        connection->add_rtt_sample(spec.value(QStringLiteral("ping")).toInt());
+        static_cast<std::uint16_t>(wanted.value(QStringLiteral("port"), 7000).toUInt());
+    connection->upstream_bytes = wanted.value(QStringLiteral("sent")).toULongLong();
+    connection->downstream_bytes = wanted.value(QStringLiteral("received")).toULongLong();
+    if (wanted.contains(QStringLiteral("ping"))) {
+        connection->add_rtt_sample(wanted.value(QStringLiteral("ping")).toInt());
     }
     live[id] = connection;
     connections->onConnectionCreated(connection);
@@ -200,20 +200,20 @@ ConnectionDetails::Sources ConnectionsFixture::detailsSources() {
     return sources;
 }
 
-int ConnectionsFixture::addRoute(int connectionId, const QVariantMap& spec) {
+int ConnectionsFixture::addRoute(int connectionId, const QVariantMap& wanted) {
     const auto found = live.find(connectionId);
     if (found == live.end()) {
         return -1;
     }
     std::shared_ptr<const libquorvel::NetworkInterface> bound;
-    if (const int interface_id = spec.value(QStringLiteral("interface")).toInt(); interface_id != 0) {
+    if (const int interface_id = wanted.value(QStringLiteral("interface")).toInt(); interface_id != 0) {
         auto network_interface = std::make_shared<libquorvel::NetworkInterface>();
         network_interface->id = libquorvel::NetworkInterfaceID(interface_id);
         bound = network_interface;
     }
-    const bool tcp = spec.value(QStringLiteral("tcp")).toBool();
+    const bool tcp = wanted.value(QStringLiteral("tcp")).toBool();
     libquorvel::Route route{};
-    route.first_bridge = libquorvel::BridgeServerID(spec.value(QStringLiteral("bridge"), 21).toInt());
+    route.first_bridge = libquorvel::BridgeServerID(wanted.value(QStringLiteral("bridge"), 21).toInt());
     auto library_socket = std::make_shared<libquorvel::BridgePoolSocket>(
         socket_context, libquorvel::BridgePoolID(found->second->bridge_pool->id()),
         tcp ? libquorvel::BridgeProtocol::tcp : libquorvel::BridgeProtocol::udp, route, bound);
@@ -221,7 +221,7 @@ int ConnectionsFixture::addRoute(int connectionId, const QVariantMap& spec) {
     libquorvel::BridgePoolSocketStartupInfo info;
     info.socket = library_socket;
     info.protocol = tcp ? 2 : 4;
-    info.ip_version = spec.value(QStringLiteral("ipv6")).toBool() ? 6 : 4;
+    info.ip_version = wanted.value(QStringLiteral("ipv6")).toBool() ? 6 : 4;
     info.route = route;
     info.creation_time = std::chrono::steady_clock::now();
     auto socket = std::make_shared<Socket>(info);

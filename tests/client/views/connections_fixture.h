@@ -43,11 +43,11 @@ public:
 
     [[nodiscard]] ConnectionsModel& model() const noexcept { return *connections; }
 
-    // Keys of `spec`, all optional: "app" (name, "Game" by default), "appId" (the same id for the
+    // Keys of `wanted`, all optional: "app" (name, "Game" by default), "appId" (the same id for the
     // same name by default), "id" (the next free one by default), "finalServer" (3), "remote"
     // ("45.10.20.30"), "port" (7000), "tcp" (false), "sent" and "received" (bytes), "ping" (ms).
     // Returns the connection's id.
-    int add(const QVariantMap& spec);
+    int add(const QVariantMap& wanted);
     void close(int id);
     void closeAll();
     // New byte totals, shown at once.
@@ -55,10 +55,10 @@ public:
     // One round-trip sample of the connection; the model shows it with its next traffic change.
     void addPing(int id, int milliseconds);
 
-    // A relay socket of a connection, announced to every details object. Keys of `spec`, all
+    // A relay socket of a connection, announced to every details object. Keys of `wanted`, all
     // optional: "bridge" (a relay server id the registry knows, 0 for none; 21 by default), "tcp",
     // "ipv6", "interface" (11 Ethernet, 12 Wi-Fi, 0 none). Returns the route's key.
-    int addRoute(int connectionId, const QVariantMap& spec);
+    int addRoute(int connectionId, const QVariantMap& wanted);
     void closeRoute(int key);
     // One round-trip sample of the route: into its statistics, taken now, or with a time (ms
     // since the epoch) straight into its chart series.

@@ -35,8 +35,8 @@ void ViewHarness::setConnections(const QStringList& names) {
     }
 }
 
-int ViewHarness::addConnection(const QVariantMap& spec) {
-    return connections.add(spec);
+int ViewHarness::addConnection(const QVariantMap& wanted) {
+    return connections.add(wanted);
 }
 
 void ViewHarness::closeConnection(int id) {
@@ -51,8 +51,8 @@ void ViewHarness::addPing(int id, int milliseconds) {
     connections.addPing(id, milliseconds);
 }
 
-int ViewHarness::addRoute(int connectionId, const QVariantMap& spec) {
-    return connections.addRoute(connectionId, spec);
+int ViewHarness::addRoute(int connectionId, const QVariantMap& wanted) {
+    return connections.addRoute(connectionId, wanted);
 }
 
 void ViewHarness::closeRoute(int key) {

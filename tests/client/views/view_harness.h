@@ -27,12 +27,12 @@ public:
     // Replaces the connections: one per app name, so one app row per name.
     Q_INVOKABLE void setConnections(const QStringList& names);
     // One more connection (keys: see ConnectionsFixture::add); returns its id.
-    Q_INVOKABLE int addConnection(const QVariantMap& spec);
+    Q_INVOKABLE int addConnection(const QVariantMap& wanted);
     Q_INVOKABLE void closeConnection(int id);
     Q_INVOKABLE void setTraffic(int id, qulonglong sent, qulonglong received);
     Q_INVOKABLE void addPing(int id, int milliseconds);
     // The routes of a connection as the details page follows them (see ConnectionsFixture).
-    Q_INVOKABLE int addRoute(int connectionId, const QVariantMap& spec = {});
+    Q_INVOKABLE int addRoute(int connectionId, const QVariantMap& wanted = {});
     Q_INVOKABLE void closeRoute(int key);
     Q_INVOKABLE void addRouteSample(int key, int milliseconds, double msecsSinceEpoch = 0);
     Q_INVOKABLE void refreshDetails();
