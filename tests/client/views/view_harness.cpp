@@ -1,6 +1,7 @@
 #include "view_harness.h"
 
 #include "client/app/build_info.h"
+#include "client/models/connections_model.h"
 #include "client/ping/rtt_chart_controller.h"
 #include "fixture_apps_model.h"
 #include "scripted_samples_generator.h"
@@ -11,11 +12,10 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
-#include <QStandardItem>
 
 namespace quorvel::testing {
 
-ViewHarness::ViewHarness(QStandardItemModel& connections_, QString artifactsDir_, QString testName_)
+ViewHarness::ViewHarness(ConnectionsFixture& connections_, QString artifactsDir_, QString testName_)
     : connections(connections_)
     , artifactsDir(std::move(artifactsDir_))
     , testName(std::move(testName_)) {
@@ -29,10 +29,49 @@ QObject* ViewHarness::find(QObject* root, const QString& name) const {
 }
 
 void ViewHarness::setConnections(const QStringList& names) {
-    connections.clear();
+    connections.closeAll();
     for (const QString& name : names) {
-        connections.appendRow(new QStandardItem(name));
+        connections.add({{QStringLiteral("app"), name}});
     }
+}
+
+int ViewHarness::addConnection(const QVariantMap& wanted) {
+    return connections.add(wanted);
+}
+
+void ViewHarness::closeConnection(int id) {
+    connections.close(id);
+}
+
+void ViewHarness::setTraffic(int id, qulonglong sent, qulonglong received) {
+    connections.setTraffic(id, sent, received);
+}
+
+void ViewHarness::addPing(int id, int milliseconds) {
+    connections.addPing(id, milliseconds);
+}
+
+int ViewHarness::addRoute(int connectionId, const QVariantMap& wanted) {
+    return connections.addRoute(connectionId, wanted);
+}
+
+void ViewHarness::closeRoute(int key) {
+    connections.closeRoute(key);
+}
+
+void ViewHarness::addRouteSample(int key, int milliseconds, double msecsSinceEpoch) {
+    connections.addRouteSample(key, milliseconds, msecsSinceEpoch);
+}
+
+void ViewHarness::refreshDetails() {
+    connections.refreshDetails();
+}
+
+QObject* ViewHarness::multiInternetConnections() {
+    if (multiInternet.sourceModel() == nullptr) {
+        multiInternet.setSourceModel(&connections.model());
+    }
+    return &multiInternet;
 }
 
 QString ViewHarness::saveScreenshot(QQuickWindow* window, const QString& suffix) const {
@@ -123,6 +162,8 @@ void ViewTestSetup::applicationAvailable() {
     qmlRegisterType<RttChartController>("RttChartController", 1, 0, "RttChartController");
     qmlRegisterType<ScriptedSamplesGenerator>("ScriptedSamples", 1, 0, "ScriptedSamplesGenerator");
     qmlRegisterType<FixtureAppsModel>("AppsModel", 1, 0, "AppsModel");
+    // The details page's model on the harness's connections.
+    qmlRegisterType<ScriptedConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
     // The real version, as the views show it.
     qmlRegisterSingletonType<BuildInfo>("BuildInfo", 1, 0, "BuildInfo",
                                         [](QQmlEngine*, QJSEngine*) -> QObject* {
@@ -137,7 +178,7 @@ void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine->setNetworkAccessManagerFactory(&networkFactory);
     network.reset();
-    connections.clear();
+    connections.closeAll();
     QQmlContext* context = engine->rootContext();
     for (const FakeContextObject& fake : fake_context_objects) {
         QQmlComponent component(engine,
@@ -151,7 +192,7 @@ void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
         context->setContextProperty(QString::fromLatin1(fake.name), object);
     }
     engine->addImageProvider(QStringLiteral("appicon"), new FakeAppIconProvider);
-    context->setContextProperty(QStringLiteral("connectionsModel"), &connections);
+    context->setContextProperty(QStringLiteral("connectionsModel"), &connections.model());
     context->setContextProperty(QStringLiteral("ViewHarness"), &harness);
     context->setContextProperty(QStringLiteral("ScriptedNetwork"), &network);
 }

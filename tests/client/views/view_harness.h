@@ -1,11 +1,12 @@
 #pragma once
 
+#include "connections_fixture.h"
 #include "scripted_network.h"
 
 #include <QObject>
-#include <QStandardItemModel>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 class QQmlEngine;
 class QQuickWindow;
@@ -13,22 +14,36 @@ class QQuickWindow;
 namespace quorvel::testing {
 
 // What the view tests reach as "ViewHarness": lookups by object name, the connections model's
-// rows and the screenshot of a window.
+// connections and the screenshot of a window.
 class ViewHarness : public QObject {
     Q_OBJECT
+    // The same rows as `connectionsModel`, all made with multi-internet.
+    Q_PROPERTY(QObject* multiInternetConnections READ multiInternetConnections CONSTANT)
 public:
-    ViewHarness(QStandardItemModel& connections, QString artifactsDir, QString testName);
+    ViewHarness(ConnectionsFixture& connections, QString artifactsDir, QString testName);
 
     // The first descendant of root with the object name, or null.
     Q_INVOKABLE QObject* find(QObject* root, const QString& name) const;
-    // Replaces the rows of the connections model: one app name per row, in column 0.
+    // Replaces the connections: one per app name, so one app row per name.
     Q_INVOKABLE void setConnections(const QStringList& names);
+    // One more connection (keys: see ConnectionsFixture::add); returns its id.
+    Q_INVOKABLE int addConnection(const QVariantMap& wanted);
+    Q_INVOKABLE void closeConnection(int id);
+    Q_INVOKABLE void setTraffic(int id, qulonglong sent, qulonglong received);
+    Q_INVOKABLE void addPing(int id, int milliseconds);
+    // The routes of a connection as the details page follows them (see ConnectionsFixture).
+    Q_INVOKABLE int addRoute(int connectionId, const QVariantMap& wanted = {});
+    Q_INVOKABLE void closeRoute(int key);
+    Q_INVOKABLE void addRouteSample(int key, int milliseconds, double msecsSinceEpoch = 0);
+    Q_INVOKABLE void refreshDetails();
+    [[nodiscard]] QObject* multiInternetConnections();
     // Saves the window's picture as <artifacts>/<test name>.png, or <test name>_<suffix>.png for a
     // test that takes several; returns the path or "" on failure.
     Q_INVOKABLE QString saveScreenshot(QQuickWindow* window, const QString& suffix = QString()) const;
 
 private:
-    QStandardItemModel& connections;
+    ConnectionsFixture& connections;
+    MultiInternetConnections multiInternet;
     QString artifactsDir;
     QString testName;
 };
@@ -47,7 +62,7 @@ public slots:
 
 private:
     QString fakesDir;
-    QStandardItemModel connections;
+    ConnectionsFixture connections;
     ViewHarness harness;
     ScriptedNetwork network;
     ScriptedNetworkFactory networkFactory{network};

@@ -49,3 +49,24 @@ function getRegion(parameter) {
     }
     return ""
 }
+
+const byteUnits = [QT_TR_NOOP("B"), QT_TR_NOOP("KB"), QT_TR_NOOP("MB"), QT_TR_NOOP("GB"), QT_TR_NOOP("TB"),
+                   QT_TR_NOOP("PB")]
+
+// A byte count in the largest binary unit that keeps it at 1 or more, with at most two decimals:
+// 1536 is "1.5 KB". Anything that is not a positive number counts as nothing.
+function formatBytes(bytes) {
+    const count = Number(bytes)
+    if (!(count > 0))
+        return "0 " + qsTr(byteUnits[0])
+    const unit = Math.max(0, Math.min(byteUnits.length - 1, Math.floor(Math.log(count) / Math.log(1024))))
+    return Number((count / Math.pow(1024, unit)).toFixed(2)) + " " + qsTr(byteUnits[unit])
+}
+
+// A total, and when given its rate per second after it: on a line of its own, or after a comma.
+function formatBytesWithSpeed(totalBytes, bytesPerSecond, singleLine) {
+    const total = formatBytes(isNaN(Number(totalBytes)) ? 0 : totalBytes)
+    if (bytesPerSecond === undefined)
+        return total
+    return total + (singleLine === true ? ", " : "\n") + formatBytes(bytesPerSecond) + "/s"
+}

@@ -8,6 +8,7 @@ FakeObject {
     property bool generalOnboardingCreateAccountClicked: false
     property string generalOnboardingSurvey: ""
     property bool proxyRunning: false
+    property bool hasEnabledApps: false
     property bool shortcutsEnabled: true
     property bool debugBannersOn: false
     property bool dontShowCsat: false
@@ -46,6 +47,7 @@ FakeObject {
         generalOnboardingCreateAccountClicked = false
         generalOnboardingSurvey = ""
         proxyRunning = false
+        hasEnabledApps = false
         shortcutsEnabled = true
         debugBannersOn = false
         cursorPos = Qt.point(0, 0)

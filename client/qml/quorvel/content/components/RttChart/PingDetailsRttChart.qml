@@ -219,8 +219,16 @@ ColumnLayout {
         Layout.preferredWidth: root.width * 0.8
         Layout.preferredHeight: 40
         Layout.alignment: Qt.AlignHCenter
-        // The actual and the average ping first, then the routes in the palette's order.
-        seriesColors: ["#22EBA3", "#EBECED"].concat(root.chartPalette ? Array.from(root.chartPalette) : [])
+        // The actual and the average ping first, then the routes in the palette's order, round
+        // again for more routes than colours.
+        seriesColors: {
+            const palette = root.chartPalette ? Array.from(root.chartPalette) : []
+            const colors = ["#22EBA3", "#EBECED"]
+            const routes = Math.max(palette.length, legend.seriesCount - colors.length)
+            for (let i = 0; palette.length > 0 && i < routes; ++i)
+                colors.push(palette[i % palette.length])
+            return colors
+        }
 
         onToggled: (seriesIndex, seriesName, checked) => chartView.series(parseInt(seriesIndex)).visible = checked
     }

@@ -6,8 +6,9 @@ import "../../Scripts.js" as Scripts
 
 // The strip of recently used apps: a card per app, the first seven at the full-size window and
 // five at the compact one, then a tile that opens the games library; the call-to-action while
-// the list is empty. The cards here are plain ones (icon and name) that open the app's page; the
-// switch and the close mark of a full card belong to the connections page's own card.
+// the list is empty. Every change of the list re-creates all cards, often while a card's handler
+// still runs: the steps after a card's first controller call therefore run here, from copies of
+// the card's entry, and touch the card only while it is still the current one.
 ColumnLayout {
     id: connectionColumnLayout
 
@@ -21,6 +22,57 @@ ColumnLayout {
     readonly property var shownApps: {
         const count = main.resizeAspectRatio === 1 ? 7 : 5
         return Array.prototype.slice.call(recentApps || [], 0, count)
+    }
+
+    // Whether a card still shows the controller's list: a replaced one reads as false, and a
+    // destroyed one as undefined.
+    function isCurrent(card) {
+        return card !== null && card !== undefined && card.current === true
+    }
+    function openGamePage(app) {
+        pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage", {
+                                 "appId": app.id,
+                                 "gameName": app.name,
+                                 "gameIcon": app.icon,
+                                 "category": Scripts.getCategories(app.category)
+                             })
+    }
+    function askToDisconnect(app, accept, reject) {
+        const loader = main.modalDisconnectionWarningDialog
+        loader.active = true
+        loader.item.appName = app.name
+        loader.item.acceptCb = accept
+        if (reject !== undefined)
+            loader.item.rejectCb = reject
+    }
+    // A switch change: an app that cannot be enabled has no server choice, which its page offers.
+    function applyEnabled(app, enabled, card) {
+        if (RecentAppsController.setAppEnabled(app.id, enabled))
+            return
+        if (isCurrent(card))
+            card.setSwitch(false)
+        openGamePage(app)
+    }
+    function closeApp(app, card) {
+        if (main.isAppActive(app.name)) {
+            askToDisconnect(app, () => removeApp(app, card))
+            return
+        }
+        removeApp(app, card)
+    }
+    // An app still switched on is taken off at once; a switched-off one fades out first. A card
+    // that the disabling has replaced cannot fade, so its app goes at once too.
+    function removeApp(app, card) {
+        if (!RecentAppsController.setAppEnabled(app.id, false) && isCurrent(card))
+            card.setSwitch(false)
+        if (isCurrent(card) && !card.switchChecked) {
+            card.startExit()
+        } else {
+            RecentAppsController.removeApp(app.id)
+            if (card && card.current !== undefined)
+                card.visible = false
+        }
+        AppController.trackApp("home_recentapp_deleteapp", app.id)
     }
 
     spacing: 0
@@ -100,55 +152,17 @@ ColumnLayout {
             objectName: "repeaterBar"
             model: connectionColumnLayout.shownApps
 
-            delegate: Rectangle {
-                id: card
-                required property var modelData
+            // Before the card's handler, still running, reaches its next step.
+            onItemRemoved: (index, item) => item.current = false
 
-                objectName: "appCard_" + modelData.id
+            delegate: CardsConnectionDelegate {
                 width: 301
                 height: 90
-                radius: 6
-                color: "#111317"
-                border.width: 1
-                border.color: "#242933"
+                bar: connectionColumnLayout
 
-                MouseArea {
-                    objectName: "cardMainArea"
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        connectionColumnLayout.configureRoutesClicked(card.modelData.id)
-                        pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage", {
-                                                 "appId": card.modelData.id,
-                                                 "gameName": card.modelData.name,
-                                                 "gameIcon": card.modelData.icon,
-                                                 "category": Scripts.getCategories(card.modelData.category)
-                                             })
-                    }
-                }
-
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 16
-                    anchors.rightMargin: 16
-                    spacing: 16
-
-                    AppIcon {
-                        objectName: "cardIcon"
-                        iconSource: card.modelData.icon || ""
-                        Layout.preferredWidth: 48
-                        Layout.preferredHeight: 48
-                    }
-                    Text {
-                        text: card.modelData.name || ""
-                        color: "#EBECED"
-                        elide: Text.ElideRight
-                        font.family: main.textFont
-                        font.pixelSize: 16
-                        font.weight: Font.DemiBold
-                        Layout.fillWidth: true
-                    }
-                }
+                onAppToggled: (appId, enabled) => connectionColumnLayout.appToggled(appId, enabled)
+                onConfigureRoutesClicked: appId => connectionColumnLayout.configureRoutesClicked(appId)
+                onOptimizeClicked: connectionColumnLayout.optimizeClicked()
             }
         }
 

@@ -1,0 +1,213 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvel
+import "../../../../Scripts.js" as Scripts
+
+// The routes of the connection on the details page, newest first: relay server and protocol
+// behind a status badge, then the route's age, traffic and round-trip times. Columns take shares
+// of the width; the status and protocol columns of the model have none, and the network interface
+// has one only while the connection uses Multi Internet.
+Rectangle {
+    id: root
+
+    readonly property bool enableMultiInternet: detailsModel.usesMultiInternet
+    readonly property var columnRatios: buildColumnRatios()
+    readonly property var headerModel: [qsTr("Quorvel server"), "", "", qsTr("Network Interface"), qsTr("Duration"), qsTr(
+            "Sent"), qsTr("Received"), qsTr("Jitter"), qsTr("Average ping"), qsTr("Lower ping"), qsTr(
+            "Higher ping"), qsTr("Last ping"), qsTr("Packet loss")]
+
+    // Counts the routes model's change announcements.
+    property int revision: 0
+    readonly property int establishedRole: 256
+
+    function buildColumnRatios() {
+        const base = [0.16, 0, 0, 0, 0.09, 0.1, 0.1, 0.08, 0.09, 0.09, 0.09, 0.09, 0.09]
+        if (!enableMultiInternet)
+            return base
+        // Rounded to hundredths: the shares are meant as whole percentages.
+        const ratios = base.map(ratio => ratio === 0 ? 0 : Math.round((ratio - 0.01) * 100) / 100)
+        ratios[3] = 0.1
+        return ratios
+    }
+    function cellText(row, column, value) {
+        const text = value === undefined || value === null ? "" : String(value)
+        if (column === 0)
+            return text + qsTr(" (%1)").arg(tableView.getDataFromColumn(row, 2))
+        if (column === 5 || column === 6)
+            return Scripts.formatBytesWithSpeed(text)
+        if (column >= 7 && column <= 11)
+            return qsTr("%1 ms").arg(text)
+        return text
+    }
+
+    radius: 4
+    color: "#111317"
+    // The page's panel grows with what it holds: room for the titles and a few routes, the rest
+    // scrolls.
+    implicitHeight: 300
+
+    Connections {
+        target: detailsModel.routes
+        function onDataChanged() {
+            root.revision++
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 20
+        clip: true
+
+        HorizontalHeaderView {
+            id: control
+            objectName: "routesHeader"
+            model: root.headerModel
+            syncView: tableView
+            boundsBehavior: Flickable.StopAtBounds
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            Layout.preferredHeight: 34
+
+            delegate: Rectangle {
+                objectName: "headerCell_" + index
+                color: "transparent"
+                implicitHeight: control.height
+
+                Rectangle {
+                    id: borderBottom
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: "#212630"
+                }
+                Label {
+                    id: text
+                    objectName: "headerText"
+                    text: modelData
+                    color: "#878D97"
+                    font.family: main.textFont
+                    font.bold: true
+                    font.pixelSize: 14
+                    width: parent.width * 0.8
+                    height: parent.height
+                    anchors.left: parent.left
+                    anchors.leftMargin: index === 0 ? 0 : 16
+                    verticalAlignment: Text.AlignTop
+                    elide: Text.ElideRight
+
+                    HoverHandler {
+                        id: textHeaderHoverHandler
+                        cursorShape: hovered && text.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
+                    QuorvelToolTip {
+                        title: text.text
+                        visible: textHeaderHoverHandler.hovered && text.truncated
+                    }
+                }
+            }
+        }
+
+        TableView {
+            id: tableView
+            objectName: "routesTable"
+
+            function getDataFromColumn(row, column) {
+                return model.data(model.index(row, column))
+            }
+
+            model: detailsModel.routes
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            pointerNavigationEnabled: false
+            rowSpacing: 0
+            columnSpacing: 0
+            // A new function whenever the width or the shares change, which lays the columns out anew.
+            columnWidthProvider: {
+                const width = tableView.width
+                const ratios = root.columnRatios
+                return column => width * ratios[column]
+            }
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ScrollBar.vertical: CustomScrollBar {
+                objectName: "routesScrollBar"
+                policy: ScrollBar.AlwaysOn
+                visible: size < 1
+            }
+
+            delegate: ItemDelegate {
+                id: itemDelegateTableView
+
+                // Through `model`: the delegate's own `display` is the button's layout of icon and text.
+                readonly property var value: model.display
+                // The model announces a closed route from its status column on, never for the
+                // first: the badge asks the model again after every change it announces.
+                readonly property bool isEstablished: {
+                    root.revision
+                    return tableView.model.data(tableView.model.index(row, 0), root.establishedRole) === true
+                }
+
+                objectName: "route_" + row + "_" + column
+                // Every cell as high as the first column's, whose badge sets the row's height, so
+                // that the texts of a row stand on one line.
+                implicitHeight: 42
+                enabled: false
+                text: value === undefined || value === null ? "" : String(value)
+                background: null
+
+                contentItem: RowLayout {
+                    spacing: 8
+
+                    Rectangle {
+                        id: statusIndicator
+                        objectName: "statusIndicator"
+                        visible: column === 0
+                        color: itemDelegateTableView.isEstablished ? "#1A22EBA3" : "#1A878D97"
+                        radius: width / 2
+                        Layout.preferredWidth: 24
+                        Layout.preferredHeight: 24
+                        Layout.topMargin: 2
+                        Layout.leftMargin: -12
+                        Layout.alignment: Qt.AlignVCenter
+
+                        IconGlyph {
+                            id: statusIndicatorIcon
+                            objectName: "statusIndicatorIcon"
+                            anchors.centerIn: parent
+                            pixelSize: 12
+                            name: itemDelegateTableView.isEstablished ? "signalStream" : "signalStreamSlash"
+                            color: itemDelegateTableView.isEstablished ? "#22EBA3" : "#878D97"
+                        }
+                    }
+                    Text {
+                        id: tableItemLabel
+                        objectName: "tableItemLabel"
+                        // Relay and interface names come from the service and the system.
+                        textFormat: Text.PlainText
+                        text: root.cellText(row, column, itemDelegateTableView.value)
+                        color: "#EBECED"
+                        font.family: main.textFont
+                        font.pixelSize: 14
+                        elide: Text.ElideRight
+                        Layout.preferredWidth: parent.width * 0.95
+                        Layout.leftMargin: column === 0 ? 0 : 8
+                        Layout.alignment: Qt.AlignVCenter
+
+                        HoverHandler {
+                            id: textHoverHandler
+                            cursorShape: hovered && tableItemLabel.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        }
+                        QuorvelToolTip {
+                            objectName: "cellToolTip"
+                            title: tableItemLabel.text
+                            textFormat: Text.PlainText
+                            visible: textHoverHandler.hovered && tableItemLabel.truncated
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
