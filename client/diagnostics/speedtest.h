@@ -249,6 +249,8 @@ private:
     void startUploadStream();
     void adoptWorker(QThread* worker);
     void onStreamCreated(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
+    // Takes an ended stream out of the phase; true when it belonged to the running one.
+    bool releaseStream(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
     void onDownloadStreamClosed(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
     void onUploadStreamClosed(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
     void endPhaseStreams();

@@ -38,6 +38,23 @@ std::string general(float value) {
     return QString::number(static_cast<double>(value), 'g').toStdString();
 }
 
+void log_pretest_result(const char* direction, qint64 elapsed, float speed) {
+    log_debug(std::string(direction) + " pre-test result:");
+    log_debug("  duration: " + std::to_string(elapsed) + " ms");
+    log_debug("  speed: " + general(speed) + " mbps");
+}
+
+void log_test_result(const char* direction, qint64 elapsed, float speed, float bytes) {
+    if (log_max_level >= LogLevel::debug) {
+        log_debug(std::string(direction) + " test result:");
+        log_debug("  duration: " + std::to_string(elapsed) + " ms");
+        log_debug("  speed: " + one_decimal(speed) + " mbps");
+        log_debug("  volume: " + one_decimal(bytes / 1048576.0F) + " MB");
+    } else {
+        log_info(one_decimal(speed) + " mbps");
+    }
+}
+
 qint64 whole_ms(std::chrono::steady_clock::duration span) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
 }
@@ -308,9 +325,7 @@ void Speedtest::finishDownloadPreTest() {
         return;
     }
     const float speed = tracker->totalBytes * 0.008F / static_cast<float>(elapsed);
-    log_debug("Download pre-test result:");
-    log_debug("  duration: " + std::to_string(elapsed) + " ms");
-    log_debug("  speed: " + general(speed) + " mbps");
+    log_pretest_result("Download", elapsed, speed);
     outcome->downloadBytes += tracker->totalBytes;
 
     tracker = std::make_unique<TransferTracker>();
@@ -338,14 +353,7 @@ void Speedtest::finishDownloadTest() {
     outcome->downloadSpeed = phaseSpeed(elapsed, 0);
     outcome->downloadBytes += tracker->totalBytes;
     outcome->downloadSamples = tracker->samples;
-    if (log_max_level >= LogLevel::debug) {
-        log_debug("Download test result:");
-        log_debug("  duration: " + std::to_string(elapsed) + " ms");
-        log_debug("  speed: " + one_decimal(outcome->downloadSpeed) + " mbps");
-        log_debug("  volume: " + one_decimal(outcome->downloadBytes / 1048576.0F) + " MB");
-    } else {
-        log_info(one_decimal(outcome->downloadSpeed) + " mbps");
-    }
+    log_test_result("Download", elapsed, outcome->downloadSpeed, outcome->downloadBytes);
     tracker.reset();
     startUploadPreTest();
 }
@@ -389,9 +397,7 @@ void Speedtest::finishUploadPreTest() {
         return;
     }
     const float speed = tracker->totalBytes * 0.008F / static_cast<float>(elapsed);
-    log_debug("Upload pre-test result:");
-    log_debug("  duration: " + std::to_string(elapsed) + " ms");
-    log_debug("  speed: " + general(speed) + " mbps");
+    log_pretest_result("Upload", elapsed, speed);
     outcome->uploadBytes += tracker->totalBytes;
 
     const int threads = std::min(outcome->config.threads, 2);
@@ -417,14 +423,7 @@ void Speedtest::finishUploadTest() {
     outcome->uploadSpeed = phaseSpeed(elapsed, elapsed > upload_skip_after_ms ? upload_skipped_samples : 0);
     outcome->uploadBytes += tracker->totalBytes;
     outcome->uploadSamples = tracker->samples;
-    if (log_max_level >= LogLevel::debug) {
-        log_debug("Upload test result:");
-        log_debug("  duration: " + std::to_string(elapsed) + " ms");
-        log_debug("  speed: " + one_decimal(outcome->uploadSpeed) + " mbps");
-        log_debug("  volume: " + one_decimal(outcome->uploadBytes / 1048576.0F) + " MB");
-    } else {
-        log_info(one_decimal(outcome->uploadSpeed) + " mbps");
-    }
+    log_test_result("Upload", elapsed, outcome->uploadSpeed, outcome->uploadBytes);
     setState(State::Done);
     if (bufferbloat) {
         const BufferbloatState& state = *bufferbloat;

@@ -17,6 +17,7 @@ struct Speedtest::StreamContext {
     // Download slot; -1 for uploads.
     int slot = -1;
     qint64 bytes = 0;
+    bool adopted = false;
 };
 
 int Speedtest::runningStreams() const {
@@ -82,20 +83,26 @@ void Speedtest::onStreamCreated(const std::shared_ptr<StreamContext>& stream, QN
         return;
     }
     // Its end comes through the worker, after this: a reply may finish before it is adopted.
+    stream->adopted = true;
     tracker->activeStreams.append(reply);
 }
 
-void Speedtest::onDownloadStreamClosed(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply) {
+bool Speedtest::releaseStream(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply) {
     if (!tracker) {
         log_debug("Ignore already closed reply");
-        return;
+        return false;
     }
-    if (!tracker->activeStreams.removeOne(reply)) {
+    // Only the stream's own adopted reply: the address of one deleted unadopted may be reused.
+    if (!stream->adopted || !tracker->activeStreams.removeOne(reply)) {
         log_debug("Ignore reply not in active streams");
-        return;
+        return false;
     }
     reply->deleteLater();
-    if (stream->phase != state_) {
+    return stream->phase == state_;
+}
+
+void Speedtest::onDownloadStreamClosed(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply) {
+    if (!releaseStream(stream, reply)) {
         return;
     }
     // A server that ends every stream at once would otherwise be asked again as fast as the
@@ -130,16 +137,7 @@ void Speedtest::onDownloadStreamClosed(const std::shared_ptr<StreamContext>& str
 }
 
 void Speedtest::onUploadStreamClosed(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply) {
-    if (!tracker) {
-        log_debug("Ignore already closed reply");
-        return;
-    }
-    if (!tracker->activeStreams.removeOne(reply)) {
-        log_debug("Ignore reply not in active streams");
-        return;
-    }
-    reply->deleteLater();
-    if (stream->phase != state_) {
+    if (!releaseStream(stream, reply)) {
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

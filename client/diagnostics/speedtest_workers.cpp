@@ -10,13 +10,10 @@
 
 namespace quorvel {
 
-SpeedtestDownloadWorker::SpeedtestDownloadWorker(QNetworkRequest request_) : request(std::move(request_)) {
+SpeedtestStreamWorker::SpeedtestStreamWorker(QNetworkRequest request_) : request(std::move(request_)) {
 }
 
-void SpeedtestDownloadWorker::run() {
-    // Everything of the stream lives on this thread and goes when the loop has ended.
-    DownloadTask task(this, request);
-    QNetworkReply* reply = task.start();
+void SpeedtestStreamWorker::serve(QNetworkReply* reply) {
     connect(reply, &QNetworkReply::finished, reply, [this, reply] { emit replyFinished(reply); });
     // The owner ends the stream by deleting the reply; quit() may be called from any thread.
     connect(
@@ -25,7 +22,10 @@ void SpeedtestDownloadWorker::run() {
     exec();
 }
 
-SpeedtestUploadWorker::SpeedtestUploadWorker(QNetworkRequest request_) : request(std::move(request_)) {
+void SpeedtestDownloadWorker::run() {
+    // Everything of the stream lives on this thread and goes when the loop has ended.
+    DownloadTask task(this, request);
+    serve(task.start());
 }
 
 void SpeedtestUploadWorker::run() {
@@ -35,11 +35,7 @@ void SpeedtestUploadWorker::run() {
     QNetworkAccessManager network;
     QNetworkReply* reply = network.post(request, &body);
     connect(reply, &QNetworkReply::finished, &body, &UploadIoDevice::flush);
-    connect(reply, &QNetworkReply::finished, reply, [this, reply] { emit replyFinished(reply); });
-    connect(
-        reply, &QObject::destroyed, reply, [this] { quit(); }, Qt::DirectConnection);
-    emit replyCreated(reply);
-    exec();
+    serve(reply);
 }
 
 DownloadTask::DownloadTask(SpeedtestDownloadWorker* worker_, const QNetworkRequest& request_)

@@ -1,5 +1,6 @@
 #include "client/app/log.h"
 #include "client/diagnostics/speedtest.h"
+#include "client/diagnostics/speedtest_workers.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/app/virtual_clock.h"
@@ -185,6 +186,26 @@ private slots:
         QFETCH(int, up);
         QFETCH(QString, grade);
         QCOMPARE(Speedtest::bufferbloatGrade(base, down, up), grade);
+    }
+
+    // The upload body hands out at most 256 KiB of 'a' per read and is read-only, once.
+    void uploadBodyIsGeneratedInChunks() {
+        struct Body : quorvel::UploadIoDevice {
+            Body() : UploadIoDevice(nullptr) {}
+            using UploadIoDevice::readData;
+            using UploadIoDevice::writeData;
+        } body;
+        QVERIFY(!body.open(QIODevice::WriteOnly));
+        QVERIFY(!body.open(QIODevice::ReadWrite));
+        QVERIFY(body.open(QIODevice::ReadOnly));
+        QVERIFY(!body.open(QIODevice::ReadOnly));
+        QVERIFY(body.isSequential());
+        for (const auto& [asked, given] : {std::pair<qint64, qint64>{1'000'000, 262'144}, {16'384, 16'384}}) {
+            QByteArray buffer(static_cast<qsizetype>(asked), '\0');
+            QCOMPARE(body.readData(buffer.data(), asked), given);
+            QCOMPARE(buffer.count('a'), given);
+        }
+        QCOMPARE(body.writeData("x", 1), qint64{-1});
     }
 
     // Every phase in order against the stand-in: both directions and the latency under load.
