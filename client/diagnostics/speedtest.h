@@ -27,6 +27,7 @@ class QTimer;
 
 namespace quorvel {
 
+class SpeedtestStreamWorker;
 class TcpPinger;
 
 // The addresses the program itself knows, used when the remote configuration names none: empty
@@ -247,7 +248,7 @@ private:
     // Transfer streams.
     void startDownloadStream(int slot);
     void startUploadStream();
-    void adoptWorker(QThread* worker);
+    void adoptWorker(SpeedtestStreamWorker* worker);
     void onStreamCreated(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
     // Takes an ended stream out of the phase; true when it belonged to the running one.
     bool releaseStream(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
@@ -280,7 +281,7 @@ private:
     std::vector<Clock::time_point> slotStarts;
     std::vector<std::unique_ptr<StepTimer>> slotRefills;
     int emptyDownloads = 0;
-    QList<QPointer<QThread>> workers;
+    QList<QPointer<SpeedtestStreamWorker>> workers;
     double phaseScale = 1.0;
 
     std::optional<SpeedtestEndpoints> endpoints;

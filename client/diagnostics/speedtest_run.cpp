@@ -67,10 +67,10 @@ Speedtest::~Speedtest() {
     closeActiveStreams();
     // A stream whose reply was never adopted would keep its thread; the loop is ended here, which
     // deletes everything of the stream in its own thread.
-    for (const QPointer<QThread>& worker : std::exchange(workers, {})) {
+    for (const QPointer<SpeedtestStreamWorker>& worker : std::exchange(workers, {})) {
         if (worker) {
             worker->quit();
-            worker->wait();
+            worker->join();
             delete worker.data();
         }
     }

@@ -21,14 +21,20 @@ struct Speedtest::StreamContext {
 };
 
 int Speedtest::runningStreams() const {
-    return static_cast<int>(std::count_if(workers.begin(), workers.end(),
-                                          [](const QPointer<QThread>& worker) { return !worker.isNull(); }));
+    return static_cast<int>(
+        std::count_if(workers.begin(), workers.end(),
+                      [](const QPointer<SpeedtestStreamWorker>& worker) { return !worker.isNull(); }));
 }
 
-void Speedtest::adoptWorker(QThread* worker) {
-    workers.removeAll(QPointer<QThread>());
+void Speedtest::adoptWorker(SpeedtestStreamWorker* worker) {
+    workers.removeAll(QPointer<SpeedtestStreamWorker>());
     workers.append(worker);
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    // Deleted only once its thread has let go of it: the wait is what orders the thread's last
+    // touches of the object before its deletion.
+    connect(worker, &QThread::finished, this, [worker] {
+        worker->join();
+        delete worker;
+    });
     worker->start(QThread::InheritPriority);
 }
 
@@ -45,15 +51,15 @@ void Speedtest::startDownloadStream(int slot) {
                                 .arg(downloadSize);
     log_debug("New download stream");
     auto* worker = new SpeedtestDownloadWorker(buildRequest(address, -1));
-    connect(worker, &SpeedtestDownloadWorker::accountBytes, this, [this, stream](qint64 bytes) {
+    connect(&worker->reports, &SpeedtestStreamReports::accountBytes, this, [this, stream](qint64 bytes) {
         if (stream->phase == state_) {
             stream->bytes += bytes;
             addTransferredBytes(bytes);
         }
     });
-    connect(worker, &SpeedtestDownloadWorker::replyCreated, this,
+    connect(&worker->reports, &SpeedtestStreamReports::replyCreated, this,
             [this, stream](QNetworkReply* reply) { onStreamCreated(stream, reply); });
-    connect(worker, &SpeedtestDownloadWorker::replyFinished, this,
+    connect(&worker->reports, &SpeedtestStreamReports::replyFinished, this,
             [this, stream](QNetworkReply* reply) { onDownloadStreamClosed(stream, reply); });
     adoptWorker(worker);
 }
@@ -69,10 +75,10 @@ void Speedtest::startUploadStream() {
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     auto* worker = new SpeedtestUploadWorker(request);
     // Bytes the network layer took count wherever the run is now.
-    connect(worker, &SpeedtestUploadWorker::accountBytes, this, &Speedtest::addTransferredBytes);
-    connect(worker, &SpeedtestUploadWorker::replyCreated, this,
+    connect(&worker->reports, &SpeedtestStreamReports::accountBytes, this, &Speedtest::addTransferredBytes);
+    connect(&worker->reports, &SpeedtestStreamReports::replyCreated, this,
             [this, stream](QNetworkReply* reply) { onStreamCreated(stream, reply); });
-    connect(worker, &SpeedtestUploadWorker::replyFinished, this,
+    connect(&worker->reports, &SpeedtestStreamReports::replyFinished, this,
             [this, stream](QNetworkReply* reply) { onUploadStreamClosed(stream, reply); });
     adoptWorker(worker);
 }

@@ -13,22 +13,32 @@ namespace quorvel {
 SpeedtestStreamWorker::SpeedtestStreamWorker(QNetworkRequest request_) : request(std::move(request_)) {
 }
 
+void SpeedtestStreamWorker::run() {
+    runStream();
+    const std::lock_guard lock(handover);
+}
+
+void SpeedtestStreamWorker::join() {
+    wait();
+    const std::lock_guard lock(handover);
+}
+
 void SpeedtestStreamWorker::serve(QNetworkReply* reply) {
-    connect(reply, &QNetworkReply::finished, reply, [this, reply] { emit replyFinished(reply); });
+    connect(reply, &QNetworkReply::finished, reply, [this, reply] { emit reports.replyFinished(reply); });
     // The owner ends the stream by deleting the reply; quit() may be called from any thread.
     connect(
         reply, &QObject::destroyed, reply, [this] { quit(); }, Qt::DirectConnection);
-    emit replyCreated(reply);
+    emit reports.replyCreated(reply);
     exec();
 }
 
-void SpeedtestDownloadWorker::run() {
+void SpeedtestDownloadWorker::runStream() {
     // Everything of the stream lives on this thread and goes when the loop has ended.
     DownloadTask task(this, request);
     serve(task.start());
 }
 
-void SpeedtestUploadWorker::run() {
+void SpeedtestUploadWorker::runStream() {
     // Declared before the manager, so that the reply (the manager's child) goes first.
     UploadIoDevice body(this);
     body.open(QIODevice::ReadOnly);
@@ -71,7 +81,7 @@ void DownloadTask::onReadyRead() {
 
 void DownloadTask::flush() {
     if (pending > 0) {
-        emit worker->accountBytes(std::exchange(pending, 0));
+        emit worker->reports.accountBytes(std::exchange(pending, 0));
     }
 }
 
@@ -89,7 +99,7 @@ bool UploadIoDevice::open(OpenMode mode) {
 
 void UploadIoDevice::flush() {
     if (pending > 0 && worker != nullptr) {
-        emit worker->accountBytes(std::exchange(pending, 0));
+        emit worker->reports.accountBytes(std::exchange(pending, 0));
     }
 }
 
