@@ -159,6 +159,8 @@ struct SpeedtestService::State {
     std::vector<std::uint16_t> ports;
     std::atomic<std::uint16_t> documents_port{0};
     std::atomic<std::uint64_t> uploaded{0};
+    std::atomic<unsigned> uploads{0};
+    std::atomic<unsigned> downloads{0};
     mutable std::mutex mutex;
     std::vector<unsigned> probes = std::vector<unsigned>(options.servers.size(), 0);
     std::list<std::weak_ptr<paced::Connection>> connections;
@@ -281,6 +283,13 @@ asio::awaitable<void> serve(std::shared_ptr<State> state, std::shared_ptr<Connec
         const std::string_view path = std::string_view(target).substr(0, target.find('?'));
         const bool keep_alive = request.keep_alive();
         const bool get = request.method() == http::verb::get;
+        if (request.method() == http::verb::post && path == SpeedtestService::upload_path &&
+            state->uploads.fetch_add(1) < state->options.failing_uploads) {
+            // Refused before the body, as a server that is full answers.
+            (void)co_await write_text(*connection, 500, "full", false);
+            connection->abort();
+            co_return;
+        }
         const auto body = co_await drain_body(*state, *connection, buffer, parser);
         if (!body) {
             co_return;
@@ -293,10 +302,14 @@ asio::awaitable<void> serve(std::shared_ptr<State> state, std::shared_ptr<Connec
             }
             ok = co_await pause(*connection, server.latency) &&
                  co_await write_text(*connection, server.probe_status, "test=test", keep_alive);
+        } else if (get && image_size(target) > 0 && server.download_status != 200) {
+            ok = co_await write_text(*connection, server.download_status, "", keep_alive);
+            state->downloads += ok ? 1 : 0;
         } else if (get && image_size(target) > 0) {
             ok = co_await pause(*connection, server.latency) &&
                  co_await write_image(*state, *connection, SpeedtestService::image_bytes(image_size(target)),
                                       keep_alive);
+            state->downloads += ok ? 1 : 0;
         } else if (request.method() == http::verb::post && path == SpeedtestService::upload_path) {
             ok = co_await write_text(*connection, 200, "size=" + std::to_string(*body), keep_alive);
         } else {
@@ -404,6 +417,10 @@ std::vector<unsigned> SpeedtestService::latency_probes() const {
 
 std::uint64_t SpeedtestService::uploaded_bytes() const {
     return state->uploaded;
+}
+
+unsigned SpeedtestService::downloads_answered() const {
+    return state->downloads;
 }
 
 std::uint64_t SpeedtestService::image_bytes(unsigned size) {

@@ -40,6 +40,8 @@ public:
         std::chrono::milliseconds latency{0};
         // Anything but 200 makes the server one that never answers a probe well.
         unsigned probe_status = 200;
+        // Anything but 200 answers every download with that status and no body.
+        unsigned download_status = 200;
         double lat = 0.0;
         double lon = 0.0;
     };
@@ -50,6 +52,8 @@ public:
         // Mbit/s; 0 leaves the direction unpaced.
         double download_mbps = 0.0;
         double upload_mbps = 0.0;
+        // The first uploads the test servers are sent are answered 500 before their body is read.
+        unsigned failing_uploads = 0;
     };
 
     SpeedtestService(boost::asio::io_context& context, const CertifiedKey& identity, Options options);
@@ -76,6 +80,8 @@ public:
     [[nodiscard]] std::vector<unsigned> latency_probes() const;
     // Bytes the test servers took in uploads so far.
     [[nodiscard]] std::uint64_t uploaded_bytes() const;
+    // Download requests answered to their end so far (images and refusals).
+    [[nodiscard]] unsigned downloads_answered() const;
 
     // Bytes of a download image of that size.
     [[nodiscard]] static std::uint64_t image_bytes(unsigned size);

@@ -28,6 +28,7 @@
 #include "client/proxy/game_redirector.h"
 #include "client/rules/parse_app_rules.h"
 #include "client/services/alerts_receiver.h"
+#include "client/services/connection_report.h"
 #include "client/services/event_service.h"
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
@@ -120,6 +121,14 @@ void QuorvelApp::onLoggedIn(const QString& session_id_) {
         event_service->deleteLater();
     }
     event_service = new EventService(account(), session_id, this);
+    connection_report_sink =
+        [this](const std::shared_ptr<Connection>& connection, bool is_end,
+               const std::vector<std::shared_ptr<const libquorvel::BridgePoolSocket>>& sockets) {
+            auto* report = new ConnectionReport(
+                event_service, is_end ? ConnectionReport::end_report : ConnectionReport::start_report, this);
+            connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
+            report->create_and_send(*connection, sockets);
+        };
     if (ping_monitor == nullptr && has_cli_option(cli_option::enable_ping_monitoring)) {
         ping_monitor = new PingMonitor(this);
     }

@@ -233,6 +233,7 @@ void QuorvelApp::releaseSessionObjects() {
     stop_delete_later(alerts_receiver);
     stop_delete_later(analytics_client);
     stop_delete_later(event_service);
+    connection_report_sink = nullptr;
     if (forced_logout_timer != nullptr) {
         forced_logout_timer->stop();
         stop_delete_later(forced_logout_timer);

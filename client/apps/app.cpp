@@ -59,6 +59,10 @@ App::RouteSelectionMethod App::FsChoice::method() const noexcept {
     return static_fs ? RouteSelectionMethod::static_fs : RouteSelectionMethod::none;
 }
 
+std::optional<bool> App::send_direct_rtt() const noexcept {
+    return library ? std::optional<bool>(library->send_direct_rtt) : std::nullopt;
+}
+
 App::App(const AppDefinition& definition, const std::shared_ptr<Datacenters>& datacenters,
          std::optional<AppRules> rules, Services services_, QObject* parent)
     : QObject(parent)

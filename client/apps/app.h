@@ -249,6 +249,9 @@ public:
     [[nodiscard]] const std::shared_ptr<const libquorvel::App>& library_app() const noexcept {
         return library;
     }
+    // The service's wish for the direct round-trip time in connection reports; none without the
+    // service's definition.
+    [[nodiscard]] std::optional<bool> send_direct_rtt() const noexcept;
     [[nodiscard]] libquorvel::AppID id() const noexcept { return app_id; }
     [[nodiscard]] const QString& name() const noexcept { return name_; }
     [[nodiscard]] const QString& tags() const noexcept { return tags_; }

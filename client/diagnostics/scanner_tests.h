@@ -17,16 +17,11 @@ struct ScannerTests {
     std::function<DiagnosticTest*(QObject* parent)> mtr;
 
     // What a scan measures: five seconds each of DNS, ping and route against the built-in hosts,
-    // and the placeholder speed test.
+    // and the speed test in both directions with its latency under load.
     [[nodiscard]] static ScannerTests standard();
 };
 
 // Each timed test runs this long.
 inline constexpr int scanner_test_duration_ms = 5000;
-
-// A speed test that walks through a few of its steps on successive turns of the event loop and
-// ends with a fixed, empty result: it stands in for the measurement until the transfer phases
-// exist, so that the scanner's flow and its views can be used end to end.
-[[nodiscard]] Speedtest* make_placeholder_speedtest(QObject* parent);
 
 } // namespace quorvel

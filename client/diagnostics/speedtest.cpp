@@ -119,8 +119,15 @@ Speedtest::Speedtest(bool download, bool upload, bool bufferbloat, QObject* pare
     , uploadDuration(upload ? enabled_direction_seconds : 0)
     , downloadDuration(download ? enabled_direction_seconds : 0)
     , bufferbloatEnabled(bufferbloat && download && upload) {
+    // The streams hand their replies over from their own threads.
+    qRegisterMetaType<QNetworkReply*>();
     connect(
-        this, &DiagnosticTest::finished, this, [this] { setState(State::Done); }, Qt::DirectConnection);
+        this, &DiagnosticTest::finished, this,
+        [this] {
+            setState(State::Done);
+            stopRunTimers();
+        },
+        Qt::DirectConnection);
     connect(
         this, &Speedtest::stateChanged, this,
         [this] {
@@ -132,8 +139,6 @@ Speedtest::Speedtest(bool download, bool upload, bool bufferbloat, QObject* pare
         },
         Qt::DirectConnection);
 }
-
-Speedtest::~Speedtest() = default;
 
 DiagnosticTest::Result* Speedtest::result() {
     return outcome.get();
@@ -162,11 +167,7 @@ void Speedtest::onStart() {
 }
 
 void Speedtest::onStop() {
-    if (tracker) {
-        for (QNetworkReply* reply : std::exchange(tracker->activeStreams, {})) {
-            reply->deleteLater();
-        }
-    }
+    closeActiveStreams();
 }
 
 QNetworkRequest Speedtest::buildRequest(const QString& address, int timeoutMs) const {

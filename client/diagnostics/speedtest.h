@@ -9,19 +9,26 @@
 #include <QJsonObject>
 #include <QList>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QString>
+#include <QThread>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QHostInfo;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
 
 namespace quorvel {
+
+class SpeedtestStreamWorker;
+class TcpPinger;
 
 // The addresses the program itself knows, used when the remote configuration names none: empty
 // here, so that without the service's configuration the speed test is simply unavailable.
@@ -98,7 +105,17 @@ public:
         QList<float> samples;
     };
 
+    // The test image's address on a server: %1 the server's host, %2 and %3 the image size.
+    static constexpr const char* download_address_template = "https://%1/speedtest/random%2x%3.jpg";
+    // The image sizes a download can ask for, smallest first.
+    static constexpr std::array<int, 9> image_sizes{350, 500, 750, 1000, 1500, 2000, 3000, 3500, 4000};
+    // A download slot whose streams fail is refilled at most this often, and a phase whose
+    // streams end this many times in a row without a byte is over.
+    static constexpr std::chrono::milliseconds download_refill_pause{250};
+    static constexpr int download_failure_limit = 10;
+
     Speedtest(bool download, bool upload, bool bufferbloat, QObject* parent = nullptr);
+    // Ends the streams still running and waits for their threads.
     ~Speedtest() override;
 
     [[nodiscard]] State state() const noexcept { return state_; }
@@ -118,6 +135,26 @@ public:
     void setTimerFactory(StepTimerFactory factory) { timerFactory = std::move(factory); }
     // Where phase times are read; a test moves it itself.
     void setClock(std::function<Clock::time_point()> now_) { now = std::move(now_); }
+    // Multiplies the lengths of the transfer phases and of the idle latency phase, so that a
+    // whole run fits a short test; 1 is the real run.
+    void setPhaseScale(double scale) { phaseScale = scale; }
+
+    // Worker threads of transfer streams that have not ended yet. Main thread.
+    [[nodiscard]] int runningStreams() const;
+    // The open streams of the running transfer phase and the bytes it counted; 0 outside one.
+    [[nodiscard]] int activeStreamCount() const {
+        return tracker ? static_cast<int>(tracker->activeStreams.size()) : 0;
+    }
+    [[nodiscard]] float transferredBytes() const { return tracker ? tracker->totalBytes : 0.0F; }
+
+    // The largest image of which each of `streams` streams fetches one within the test plus 5 s
+    // at `speedMbps`; 350 when none fits or the speed is 0.
+    [[nodiscard]] static int chooseImageSize(float speedMbps, int streams, int durationSeconds);
+    // The bytes assumed for an image of that size.
+    [[nodiscard]] static float imageBytes(int size);
+    // The letter for how much the latency under load exceeds the idle one; empty when the
+    // figures cannot be right.
+    [[nodiscard]] static QString bufferbloatGrade(int noloadRtt, int downloadRtt, int uploadRtt);
 
     // Every HTTP request of the test: a cache-busting query item "x", the run's User-Agent and a
     // transfer time-out of `timeoutMs`, or 2500 ms when it is 0 or less.
@@ -166,6 +203,60 @@ private:
     // What follows the server choice: the transfer phases.
     void startTransferPhases();
 
+    // The latency to the test server while the line is idle and while it is loaded.
+    struct BufferbloatState {
+        bool active = false;
+        // A child of the test, made at the first resumption.
+        TcpPinger* pinger = nullptr;
+        std::unique_ptr<StepTimer> nextPingTimer;
+        std::unique_ptr<StepTimer> baselineTimer;
+        // Never cleared: each phase's figure covers every sample of the run so far.
+        std::vector<int> rtts;
+        std::vector<float> jitters;
+        int noloadRtt = 0;
+        int downloadRtt = 0;
+        int uploadRtt = 0;
+        float noloadJitter = 0;
+        float downloadJitter = 0;
+        float uploadJitter = 0;
+    };
+    struct StreamContext;
+
+    // Run sequence.
+    void onTestServerResolved(const QHostInfo& info, int port);
+    void startBufferbloatBaseline();
+    void resumeBufferbloatPings();
+    void pingTestServer();
+    void onPingSuccess(int rtt);
+    void pauseBufferbloatPings(int& rtt, float& jitter);
+    void finishBufferbloatBaseline();
+    void startDownloadPreTest();
+    void startDownloadStreams();
+    void startUploadStreams(bool stagger);
+    void startPhaseTimer(void (Speedtest::*onTimeout)());
+    void startSampling();
+    void onDownloadPhaseTimeout();
+    void finishDownloadPreTest();
+    void finishDownloadTest();
+    void startUploadPreTest();
+    void onUploadPhaseTimeout();
+    void finishUploadPreTest();
+    void finishUploadTest();
+    void stopRunTimers();
+    [[nodiscard]] std::chrono::milliseconds scaled(std::chrono::milliseconds length) const;
+
+    // Transfer streams.
+    void startDownloadStream(int slot);
+    void startUploadStream();
+    void adoptWorker(SpeedtestStreamWorker* worker);
+    void onStreamCreated(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
+    // Takes an ended stream out of the phase; true when it belonged to the running one.
+    bool releaseStream(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
+    void onDownloadStreamClosed(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
+    void onUploadStreamClosed(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
+    void endPhaseStreams();
+    void closeActiveStreams();
+
     State state_ = State::Ready;
     float currentMbps_ = 0;
     QNetworkAccessManager* network;
@@ -174,7 +265,6 @@ private:
     bool bufferbloatEnabled;
     QString userAgent;
     std::unique_ptr<Result> outcome;
-    QTimer* samplerTimer = nullptr;
     QHostAddress testServerAddress;
     int testServerPort = 80;
     int failedRequests = 0;
@@ -183,6 +273,16 @@ private:
     int hostLookupId = -1;
     std::unique_ptr<LatencyProbeState> latencyProbes;
     std::unique_ptr<TransferTracker> tracker;
+    std::unique_ptr<BufferbloatState> bufferbloat;
+    std::unique_ptr<StepTimer> phaseTimer;
+    std::unique_ptr<StepTimer> samplerStep;
+    std::vector<std::unique_ptr<StepTimer>> streamStarts;
+    // Per download slot: when its last stream started, and the pause before its next one.
+    std::vector<Clock::time_point> slotStarts;
+    std::vector<std::unique_ptr<StepTimer>> slotRefills;
+    int emptyDownloads = 0;
+    QList<QPointer<SpeedtestStreamWorker>> workers;
+    double phaseScale = 1.0;
 
     std::optional<SpeedtestEndpoints> endpoints;
     StepTimerFactory timerFactory = make_qt_step_timer;

@@ -251,9 +251,4 @@ void Speedtest::selectBestServer() {
     startTransferPhases();
 }
 
-void Speedtest::startTransferPhases() {
-    // The transfer phases are still to come: the run ends with the chosen server.
-    emit finished(outcome.get());
-}
-
 } // namespace quorvel

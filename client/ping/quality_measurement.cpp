@@ -45,16 +45,21 @@ QualityMeasurement::Dependencies with_defaults(QualityMeasurement::Dependencies 
     return dependencies;
 }
 
-std::optional<libquorvel::Ping> pair_value(const libquorvel::DualStackPing& ping) {
+} // namespace
+
+std::optional<libquorvel::Ping> dual_stack_value(const libquorvel::DualStackPing& ping) {
     if (ping.ipv4 && ping.ipv6) {
         return *ping.ipv4 < *ping.ipv6 ? *ping.ipv4 : *ping.ipv6;
     }
     return ping.ipv4 ? ping.ipv4 : ping.ipv6;
 }
 
-} // namespace
-
 NetworkMapRead read_network_map(ClientBase* client, std::function<void(const BridgePingQuery&)> job) {
+    return read_route_legs(
+        client, [job = std::move(job)](const RouteLegQueries& legs) { job(legs.client_to_bridge); });
+}
+
+NetworkMapRead read_route_legs(ClientBase* client, std::function<void(const RouteLegQueries&)> job) {
     if (client == nullptr) {
         return NetworkMapRead::no_client_base;
     }
@@ -64,9 +69,17 @@ NetworkMapRead read_network_map(ClientBase* client, std::function<void(const Bri
         return NetworkMapRead::no_network_map;
     }
     const bool ran = client->dispatch_and_wait([map = std::move(map), job = std::move(job)] {
-        job([&map](libquorvel::NetworkInterfaceID interface, libquorvel::BridgeServerID bridge) {
-            return map->get_ping_from_client_to_bridge(interface, bridge);
-        });
+        const RouteLegQueries legs{
+            [&map](libquorvel::NetworkInterfaceID interface, libquorvel::BridgeServerID bridge) {
+                return map->get_ping_from_client_to_bridge(interface, bridge);
+            },
+            [&map](libquorvel::BridgeServerID a, libquorvel::BridgeServerID b) {
+                return map->get_ping_from_bridge_to_bridge(a, b);
+            },
+            [&map](libquorvel::BridgeServerID bridge, libquorvel::FinalServerID final_server) {
+                return map->get_ping_from_bridge_to_final(bridge, final_server);
+            }};
+        job(legs);
     });
     return ran ? NetworkMapRead::done : NetworkMapRead::stopping;
 }
@@ -84,7 +97,7 @@ best_bridge_ping(const std::vector<std::uint32_t>& bridges,
             if (ping == nullptr) {
                 continue;
             }
-            const auto value = pair_value(*ping);
+            const auto value = dual_stack_value(*ping);
             if (value && (!best || *value < best->second)) {
                 best.emplace(bridge, *value);
             }

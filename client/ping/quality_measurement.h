@@ -41,10 +41,30 @@ enum class NetworkMapRead {
     stopping,
 };
 
+// The service's measured ping between two bridges, and from a bridge to a final server.
+using BridgeLegQuery = std::function<std::variant<libquorvel::Error, libquorvel::Ping>(
+    libquorvel::BridgeServerID, libquorvel::BridgeServerID)>;
+using FinalLegQuery = std::function<std::variant<libquorvel::Error, libquorvel::Ping>(
+    libquorvel::BridgeServerID, libquorvel::FinalServerID)>;
+
+// Every leg of a relay route as the network map knows it.
+struct RouteLegQueries {
+    BridgePingQuery client_to_bridge;
+    BridgeLegQuery bridge_to_bridge;
+    FinalLegQuery bridge_to_final;
+};
+
 // Runs `job` with the network map's query on the library's I/O thread and blocks until it has
 // run. The job owns what it reads, since it may still run after a stop cut the wait short.
 [[nodiscard]] NetworkMapRead read_network_map(ClientBase* client,
                                               std::function<void(const BridgePingQuery&)> job);
+// The same with the queries of every route leg.
+[[nodiscard]] NetworkMapRead read_route_legs(ClientBase* client,
+                                             std::function<void(const RouteLegQueries&)> job);
+
+// The ping a route over the interface counts with: the lower of IPv4 and IPv6, IPv6 when they
+// are equal, the one known when only one is.
+[[nodiscard]] std::optional<libquorvel::Ping> dual_stack_value(const libquorvel::DualStackPing& ping);
 
 // Estimates what one redirected connection would look like without the relay servers, for the
 // connection's report: the direct ping to the game server (or a substitute near it), the final

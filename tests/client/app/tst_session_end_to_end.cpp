@@ -156,9 +156,9 @@ private slots:
         QVERIFY(app().dnsOverride() != nullptr);
         QVERIFY(app().dnsOverride()->enabled());
         // The stand-in adds its own speed-test service to the file's configuration, and a speed
-        // test started now asks there and finds its server.
+        // test started now asks there and finds its server (the transfers are not what is asked).
         QVERIFY(app().remoteConfig()->speedtestEndpoints().has_value());
-        quorvel::Speedtest speedtest(true, true, false);
+        quorvel::Speedtest speedtest(false, false, false);
         QSignalSpy chosen(&speedtest, &quorvel::Speedtest::bestServerFound);
         speedtest.start();
         QVERIFY(QTest::qWaitFor([&speedtest] { return speedtest.isDone(); }, wait_ms));

@@ -9,6 +9,8 @@
 #include "testing/dns_responder.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/diagnostics/icmp_private_network.h"
+#include "tests/client/diagnostics/speedtest_support.h"
+#include "tests/client/services/https_double.h"
 #include "tests/client/storage/storage_test_support.h"
 
 #include <QDateTime>
@@ -174,6 +176,8 @@ private slots:
     void realScanInAPrivateNetwork() {
         client_test::run_with_icmp_in_private_network([]() -> std::string {
             testing_support::DnsResponder dns(testing_support::DnsResponder::loopback_addresses(1, 2));
+            client_test::HttpsDouble::trustTestCa();
+            speedtest_test::Service speed({testing_support::SpeedtestService::TestServer{}});
             Scan scan;
             QJsonObject report;
             {
@@ -193,16 +197,23 @@ private slots:
                 scan.environment.tests.ping = [](QObject* parent) -> DiagnosticTest* {
                     return new quorvel::PingTest(QStringLiteral("127.0.0.1"), duration_ms, parent);
                 };
+                // Both directions and the latency under load, at a quarter of the real lengths.
+                scan.environment.tests.speedtest = [&speed](QObject* parent) {
+                    auto* test = new quorvel::Speedtest(true, true, true, parent);
+                    test->setEndpoints(speed.endpoints());
+                    test->setPhaseScale(0.25);
+                    return test;
+                };
                 scan.environment.tests.mtr = [](QObject* parent) -> DiagnosticTest* {
                     return new quorvel::Mtr(QStringLiteral("127.0.0.1"), duration_ms, parent);
                 };
                 scan.environment.now = [] { return std::chrono::steady_clock::now(); };
                 ScannerController scanner(scan.environment);
                 QSignalSpy finished(&scanner, &ScannerController::finished);
-                if (!scanner.start(true, true, false, true)) {
+                if (!scanner.start(true, true, true, true)) {
                     return "not started";
                 }
-                if (!QTest::qWaitFor([&] { return finished.count() == 1; }, 60000)) {
+                if (!QTest::qWaitFor([&] { return finished.count() == 1; }, 180000)) {
                     return "no report";
                 }
                 report = finished.at(0).at(0).toJsonObject();
@@ -217,7 +228,8 @@ private slots:
                     failures += "no result: " + compact(e) + "\n";
                 }
             }
-            if (names != "dns ping mtr " || !report.value(QStringLiteral("error")).toString().isEmpty()) {
+            if (names != "dns ping speedtest mtr " ||
+                !report.value(QStringLiteral("error")).toString().isEmpty()) {
                 failures += "report: " + compact(report) + "\n";
             }
             bool systemAnswered = false;
@@ -234,7 +246,15 @@ private slots:
             if (!systemAnswered) {
                 failures += "the system's DNS server did not answer\n";
             }
-            const QJsonArray hops = entries.at(2)
+            const QJsonObject speedtest = entries.at(2).toObject().value(QStringLiteral("result")).toObject();
+            if (!(speedtest.value(QStringLiteral("downloadSpeed")).toDouble() > 0) ||
+                !(speedtest.value(QStringLiteral("uploadSpeed")).toDouble() > 0) ||
+                speedtest.value(QStringLiteral("downloadSamples")).toArray().isEmpty() ||
+                speedtest.value(QStringLiteral("uploadSamples")).toArray().isEmpty() ||
+                !speedtest.contains(QStringLiteral("bufferbloat"))) {
+                failures += "speed test: " + compact(speedtest) + "\n";
+            }
+            const QJsonArray hops = entries.at(3)
                                         .toObject()
                                         .value(QStringLiteral("result"))
                                         .toObject()
@@ -481,22 +501,6 @@ private slots:
         QVERIFY(scanner.start(true, false, false, false));
         scan.test(Test::Dns)->pass({});
         QCOMPARE(scanner.getHistory().size(), 1);
-    }
-
-    // Only the speed test, as a scan makes it until the measurement exists: it ends by itself.
-    void placeholderSpeedtestEndsTheScan() {
-        Scan scan;
-        scan.environment.tests.speedtest = ScannerController::Environment().tests.speedtest;
-        ScannerController scanner(scan.environment);
-        scan.record(scanner);
-        QVERIFY(scanner.start(false, false, true, false));
-        QTRY_COMPARE(scan.reports.size(), std::size_t{1});
-        const QJsonArray entries = scan.reports.at(0).value(QStringLiteral("tests")).toArray();
-        QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries.at(0).toObject().value(QStringLiteral("test")).toString(),
-                 QStringLiteral("speedtest"));
-        QVERIFY(!entries.at(0).toObject().value(QStringLiteral("result")).toObject().isEmpty());
-        QCOMPARE(scanner.speedtestState(), static_cast<int>(State::Done));
     }
 };
 

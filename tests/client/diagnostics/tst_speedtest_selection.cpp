@@ -6,6 +6,7 @@
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/app/virtual_clock.h"
+#include "tests/client/diagnostics/speedtest_support.h"
 #include "tests/client/services/https_double.h"
 
 #include <QJsonArray>
@@ -23,6 +24,7 @@
 
 using quorvel::Speedtest;
 using quorvel::SpeedtestEndpoints;
+using speedtest_test::Service;
 using testing_support::Reply;
 using testing_support::SpeedtestService;
 
@@ -31,34 +33,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int wait_ms = 60000;
-
-// The speed-test stand-in on its own thread: the documents on a web-API stand-in that a test can
-// script, and one test server per entry.
-struct Service {
-    explicit Service(std::vector<SpeedtestService::TestServer> servers)
-        : speedtest(make(std::move(servers), io)) {
-        speedtest->install(documents);
-    }
-    ~Service() { documents.stop(); }
-
-    static std::unique_ptr<SpeedtestService> make(std::vector<SpeedtestService::TestServer> servers,
-                                                  testing_support::IoThread& io) {
-        SpeedtestService::Options options;
-        options.servers = std::move(servers);
-        return std::make_unique<SpeedtestService>(io.io_context(),
-                                                  testing_support::TestPki::shared().localhost(), options);
-    }
-
-    [[nodiscard]] SpeedtestEndpoints endpoints() const {
-        const auto parsed = quorvel::parse_speedtest_endpoints(
-            QJsonDocument::fromJson(QByteArray::fromStdString(speedtest->endpoints_json())).object());
-        return parsed.value_or(SpeedtestEndpoints{});
-    }
-
-    testing_support::IoThread io;
-    testing_support::WebApiServer documents{io.io_context(), testing_support::TestPki::shared().localhost()};
-    std::unique_ptr<SpeedtestService> speedtest;
-};
 
 // A server `degrees` of longitude from the client: the list's order is also the distance order.
 SpeedtestService::TestServer server(const char* name, std::chrono::milliseconds latency, double degrees,
@@ -138,7 +112,7 @@ private slots:
         QFETCH(QStringList, order);
         Service service(servers);
         client_test::VirtualClock clock;
-        Speedtest test(true, true, false);
+        Speedtest test(false, false, false);
         test.setEndpoints(service.endpoints());
         test.setTimerFactory(clock.factory());
         QSignalSpy configs(&test, &Speedtest::configRetrieved);
@@ -185,7 +159,7 @@ private slots:
         }
         Service service(servers);
         client_test::VirtualClock clock;
-        Speedtest test(true, true, false);
+        Speedtest test(false, false, false);
         test.setEndpoints(service.endpoints());
         test.setTimerFactory(clock.factory());
         QVERIFY(run_to_end(test, clock));
@@ -206,7 +180,7 @@ private slots:
         Reply late = Reply::text(service.speedtest->config_document());
         late.delay = 100ms;
         service.documents.queue_reply(std::string(SpeedtestService::config_path), late);
-        Speedtest test(true, true, false);
+        Speedtest test(false, false, false);
         test.setEndpoints(service.endpoints());
         QSignalSpy configs(&test, &Speedtest::configRetrieved);
         QSignalSpy finished(&test, &Speedtest::finished);
@@ -225,7 +199,7 @@ private slots:
     void noAnsweringServerEndsTheRun() {
         Service service({server("one", 0ms, 1, 503), server("two", 0ms, 2, 500)});
         client_test::VirtualClock clock;
-        Speedtest test(true, true, false);
+        Speedtest test(false, false, false);
         test.setEndpoints(service.endpoints());
         QSignalSpy errors(&test, &Speedtest::errorOccurred);
         test.setTimerFactory(clock.factory());
@@ -243,7 +217,7 @@ private slots:
         const quint16 port = closed.serverPort();
         closed.close();
         client_test::VirtualClock clock;
-        Speedtest test(true, true, false);
+        Speedtest test(false, false, false);
         const QString address = QStringLiteral("https://127.0.0.1:%1/config.xml").arg(port);
         test.setEndpoints({.config = address, .servers = {address, address}, .latency = address});
         test.setTimerFactory(clock.factory());
