@@ -14,6 +14,8 @@ FakeObject {
     property bool overlayEnabled: false
     // What applyRoutes answers.
     property bool applySucceeds: true
+    // The apps getAppInfoById knows: id -> {"gameName", "category"}.
+    property var apps: ({})
     // Every app id the views selected, in order (a write of the current id is no change).
     property var appIdWrites: []
     readonly property QtObject fsSelectionController: QtObject {
@@ -38,6 +40,7 @@ FakeObject {
         fsName = ""
         overlayEnabled = false
         applySucceeds = true
+        apps = {}
         journal = null
         fsSelectionController.serversFilter = ""
     }
@@ -54,5 +57,15 @@ FakeObject {
     }
     function recheckIPv6Availability() {
         record("recheckIPv6Availability", arguments)
+    }
+    function getAppInfoById(appId) {
+        record("getAppInfoById", arguments)
+        const app = apps[appId]
+        return app === undefined ? {} : {
+                                       "appId": appId,
+                                       "gameName": app.gameName,
+                                       "gameIcon": "image://appicon/" + appId,
+                                       "category": app.category
+                                   }
     }
 }
