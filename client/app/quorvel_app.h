@@ -144,6 +144,9 @@ public:
     [[nodiscard]] UserMessagesReceiver* userMessagesReceiver() const noexcept {
         return user_messages_receiver;
     }
+    // The service's alerts of the logged-in session: made by onLoggedIn, dropped with the session
+    // objects; null outside a session. GUI thread.
+    [[nodiscard]] AlertsReceiver* alertsReceiver() const noexcept { return alerts_receiver; }
     // The views showed, or the user closed, a message; nothing outside a session.
     void userMessageShown(qint64 msg_id);
     void userMessageDismissed(qint64 msg_id);

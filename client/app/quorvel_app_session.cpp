@@ -98,7 +98,7 @@ void QuorvelApp::onLoggedIn(const QString& session_id_) {
     dns_server = std::make_shared<DomainNameServer>();
     session_id = session_id_;
     if (alerts_receiver == nullptr) {
-        alerts_receiver = new AlertsReceiver(this);
+        alerts_receiver = new AlertsReceiver(api(), this);
     }
     loadTotalConnections();
     if (analytics_client == nullptr) {

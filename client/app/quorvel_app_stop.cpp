@@ -232,6 +232,8 @@ void QuorvelApp::releaseSessionObjects() {
         zombie_closer = nullptr;
     }
     stop_delete_later(alerts_receiver);
+    // Waiting alerts would otherwise run with the next user's account.
+    AlertsReceiver::dropPending();
     stop_delete_later(user_messages_receiver);
     stop_delete_later(analytics_client);
     stop_delete_later(event_service);
