@@ -79,28 +79,7 @@ public:
 private:
     QuorvelApp& app() { return *QuorvelApp::instance(); }
 
-    bool loggedIn() {
-        if (QuorvelApp::eventService() != nullptr) {
-            return true;
-        }
-        auto* storage = new quorvel::DiskStorage(&app());
-        QString error;
-        if (!dir.isValid() || !storage->open(QDir(dir.path()), error)) {
-            return false;
-        }
-        QSignalSpy started(&app(), &QuorvelApp::started);
-        app().init(storage);
-        if (!started.wait(wait_ms)) {
-            return false;
-        }
-        app().setWebServiceEndpoints({{QStringLiteral("127.0.0.1"), service.server.port()}});
-        auto account = std::make_shared<quorvel::Account>();
-        account->id = 9;
-        account->token = QStringLiteral("token-9");
-        app().setAccount(account);
-        app().onLoggedIn(QStringLiteral("session-9"));
-        return QuorvelApp::eventService() != nullptr;
-    }
+    bool loggedIn() { return client_test::log_in_once(service, dir, 9); }
 
     // A receiver on the test's clock.
     std::unique_ptr<UserMessagesReceiver> receiver() {
