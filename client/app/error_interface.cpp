@@ -2,6 +2,7 @@
 
 #include "client/app/log.h"
 #include "client/app/log_format.h"
+#include "client/app/quorvel_app.h"
 
 #include <QTimer>
 
@@ -86,12 +87,16 @@ void ErrorInterface::rightButtonClicked() {
     }
 }
 
-void ErrorInterface::notifyUserMessageShown(qint64) {
-    // The user-messages receiver arrives with the web-service clients; until then there is none.
+void ErrorInterface::notifyUserMessageShown(qint64 msg_id) {
+    if (QuorvelApp* app = QuorvelApp::instance()) {
+        app->userMessageShown(msg_id);
+    }
 }
 
-void ErrorInterface::dontShowUserMessageAnymore(qint64) {
-    // As above: no receiver exists yet.
+void ErrorInterface::dontShowUserMessageAnymore(qint64 msg_id) {
+    if (QuorvelApp* app = QuorvelApp::instance()) {
+        app->userMessageDismissed(msg_id);
+    }
 }
 
 MessageDialog::MessageDialog() {

@@ -42,6 +42,7 @@ namespace quorvel {
 
 struct Account;
 class AlertsReceiver;
+class UserMessagesReceiver;
 class App;
 class AppsModel;
 class AppsRegistry;
@@ -139,6 +140,17 @@ public:
     // onLoggedIn after the analytics client, dropped with the session objects; null without an
     // application or outside a session. GUI thread.
     [[nodiscard]] static EventService* eventService() noexcept;
+    // The service's in-app messages of the logged-in session: made by onLoggedIn after the event
+    // service, dropped with the session objects; null outside a session. GUI thread.
+    [[nodiscard]] UserMessagesReceiver* userMessagesReceiver() const noexcept {
+        return user_messages_receiver;
+    }
+    // The service's alerts of the logged-in session: made by onLoggedIn, dropped with the session
+    // objects; null outside a session. GUI thread.
+    [[nodiscard]] AlertsReceiver* alertsReceiver() const noexcept { return alerts_receiver; }
+    // The views showed, or the user closed, a message; nothing outside a session.
+    void userMessageShown(qint64 msg_id);
+    void userMessageDismissed(qint64 msg_id);
     // The analytics client of the logged-in session: made by onLoggedIn, dropped at logout; null
     // outside that span. GUI thread.
     [[nodiscard]] MixpanelClient* analyticsClient() const noexcept { return analytics_client; }
@@ -473,6 +485,7 @@ private:
     std::shared_ptr<DomainNameServer> dns_server;
     DnsOverride* dns_override = nullptr;
     AlertsReceiver* alerts_receiver = nullptr;
+    UserMessagesReceiver* user_messages_receiver = nullptr;
     // The city map of the login, taken over from its data; null before the first.
     std::shared_ptr<LoginCities> cities;
     std::shared_ptr<NetworkMap> network_map;

@@ -32,6 +32,7 @@
 #include "client/services/event_service.h"
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
+#include "client/services/user_messages_receiver.h"
 #include "client/storage/app_preferences.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
@@ -98,7 +99,7 @@ void QuorvelApp::onLoggedIn(const QString& session_id_) {
     dns_server = std::make_shared<DomainNameServer>();
     session_id = session_id_;
     if (alerts_receiver == nullptr) {
-        alerts_receiver = new AlertsReceiver(this);
+        alerts_receiver = new AlertsReceiver(api(), this);
     }
     loadTotalConnections();
     if (analytics_client == nullptr) {
@@ -129,11 +130,33 @@ void QuorvelApp::onLoggedIn(const QString& session_id_) {
             connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
             report->create_and_send(*connection, sockets);
         };
+    if (user_messages_receiver == nullptr) {
+        user_messages_receiver = new UserMessagesReceiver(this);
+        ErrorInterface* views = ErrorInterface::instance();
+        connect(user_messages_receiver, &UserMessagesReceiver::messageAdded, views,
+                &ErrorInterface::userMessageAdded);
+        connect(user_messages_receiver, &UserMessagesReceiver::messageUpdated, views,
+                &ErrorInterface::userMessageUpdated);
+        connect(user_messages_receiver, &UserMessagesReceiver::messageRemoved, views,
+                &ErrorInterface::userMessageRemoved);
+    }
     if (ping_monitor == nullptr && has_cli_option(cli_option::enable_ping_monitoring)) {
         ping_monitor = new PingMonitor(this);
     }
     requestStats();
     emit loggedIn();
+}
+
+void QuorvelApp::userMessageShown(qint64 msg_id) {
+    if (user_messages_receiver != nullptr) {
+        user_messages_receiver->notifyShown(msg_id);
+    }
+}
+
+void QuorvelApp::userMessageDismissed(qint64 msg_id) {
+    if (user_messages_receiver != nullptr) {
+        user_messages_receiver->dontShowAnymore(msg_id);
+    }
 }
 
 EventService* QuorvelApp::eventService() noexcept {

@@ -26,6 +26,7 @@
 #include "client/services/event_service.h"
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
+#include "client/services/user_messages_receiver.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
 #include "client/storage/icon_cache.h"
@@ -231,6 +232,9 @@ void QuorvelApp::releaseSessionObjects() {
         zombie_closer = nullptr;
     }
     stop_delete_later(alerts_receiver);
+    // Waiting alerts would otherwise run with the next user's account.
+    AlertsReceiver::dropPending();
+    stop_delete_later(user_messages_receiver);
     stop_delete_later(analytics_client);
     stop_delete_later(event_service);
     connection_report_sink = nullptr;

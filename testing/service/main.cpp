@@ -2,8 +2,9 @@
 // test CA, writes the CA certificate into the data folder for the program to trust, prints the
 // port it listens on and the one account it knows (its password made fresh each run, or kept with
 // the service's key in the folder of "--state-dir") and answers until it is stopped (SIGINT or
-// SIGTERM). After the login it serves a small relay network on
-// this machine as the initial data and the remote pings, answers the events poll with none and
+// SIGTERM). After the login it serves a small relay network on this machine as the initial data
+// and the remote pings, answers the events poll with none (or first with the alert given), the
+// user's in-app messages with none or the file given, and
 // the ping-for-games request with regions for the network's app (scriptable through its control
 // route, see testing/ping_for_games_service.h), the remote configuration with one that sets
 // nothing but the speed test's addresses, or the file given (with those addresses added unless it
@@ -32,6 +33,7 @@
 #include <boost/program_options/options_description.hpp>
 #include <boost/program_options/value_semantic.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -59,7 +61,27 @@ struct Arguments {
     std::string remote_config;
     // Empty: no update is offered.
     std::string offer_update;
+    // Empty: the user has no messages.
+    std::string user_messages;
+    // Empty: the events poll carries no alert.
+    std::string alert;
 };
+
+// The user-messages list, as the client asks for it in each of its languages.
+void serve_user_messages(testing_support::WebApiServer& server, const std::string& body) {
+    for (const char* tag : {"en-US", "pt-BR", "es-ES", "ru-RU", "zh-CN", "zh-TW", "vi-VN", "ar-SA"}) {
+        server.set_reply(std::string("/v1/user/messages/") + tag, testing_support::Reply::text(body));
+    }
+}
+
+std::string read_file(const std::string& path, const char* what) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        throw std::runtime_error(std::string("Cannot read the ") + what + " " + path);
+    }
+    return text;
+}
 
 constexpr const char* account_email = "player@quorvel.test";
 
@@ -108,6 +130,11 @@ po::options_description describe(Arguments& out) {
         "test's addresses are added unless it names its own");
     add("offer-update", po::value(&out.offer_update)->notifier(require_version),
         "the update check offers this version, whose package and .sha256 file are served too");
+    add("user-messages", po::value(&out.user_messages),
+        "JSON file served as the user's in-app messages ({\"data\": [...]}), in place of none; their "
+        "acknowledgements are event-service reports");
+    add("alert", po::value(&out.alert),
+        "the first events poll carries this alert script, created at the start");
     return options;
 }
 
@@ -156,11 +183,15 @@ int main(int argc, char** argv) {
         testing_support::AnalyticsService analytics;
         std::string configuration(testing_support::RemoteConfigService::empty_configuration);
         if (!arguments.remote_config.empty()) {
-            std::ifstream in(arguments.remote_config, std::ios::binary);
-            configuration.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            if (!in.is_open() || in.bad()) {
-                throw std::runtime_error("Cannot read the remote configuration " + arguments.remote_config);
-            }
+            configuration = read_file(arguments.remote_config, "remote configuration");
+        }
+        if (!arguments.alert.empty()) {
+            testing_support::ServerEventsService::Events alert;
+            alert.alert_content = arguments.alert;
+            alert.alert_created_at = std::chrono::duration_cast<std::chrono::seconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count();
+            events.queue(std::move(alert));
         }
         testing_support::PingForGamesService ping_for_games(
             [&login](std::string_view token) { return login.issued(token); },
@@ -180,6 +211,9 @@ int main(int argc, char** argv) {
         remote_config.set_configuration(testing_support::with_remote_config_pair(
             configuration, "speedtest_endpoints", speedtest.remote_config_pair()));
         testing_support::IpLookupService::install(server);
+        serve_user_messages(server, arguments.user_messages.empty()
+                                        ? std::string("{\"data\":[]}")
+                                        : read_file(arguments.user_messages, "user messages"));
         testing_support::UpdateService updates;
         updates.install(server);
         if (!arguments.offer_update.empty()) {

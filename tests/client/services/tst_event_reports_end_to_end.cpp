@@ -9,6 +9,7 @@
 // the first standard header it reads.
 #include "client/app/application_controller_host.h"
 #include "client/app/client_base.h"
+#include "client/app/error_interface.h"
 #include "client/app/quorvel_app.h"
 #include "client/app/service_trust.h"
 #include "client/controllers/app_controller.h"
@@ -24,6 +25,7 @@
 #include "tests/client/app/driver_support.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/apps/service_session.h"
+#include "tests/libquorvel/webservice/web_service_test_access.h"
 
 #include <memory>
 #include <string>
@@ -78,6 +80,9 @@ private slots:
         app().init(storage);
         QVERIFY(started.wait(wait_ms));
         quorvel::trust_service_ca_file(*app().clientBase()->api()->get_web_service(), service->ca_file());
+        // The events poll, whose first answer carries the stand-in's alert, comes soon after the login.
+        libquorvel::WebServiceTestAccess::server_events_period(
+            *app().clientBase()->api()->get_web_service()) = std::chrono::milliseconds(500);
         QVERIFY(QuorvelApp::eventService() == nullptr);
 
         network_map = std::make_unique<quorvel::NetworkMapController>();
@@ -140,6 +145,25 @@ private slots:
         QCOMPARE(body.value("session").toObject(), QuorvelApp::eventService()->session());
     }
 
+    // The stand-in serves one message and its first events poll carried an alert: both reach the
+    // views once the main screen shows, and the message is acknowledged.
+    void aServedMessageAndAnAlertReachTheViews() {
+        QSignalSpy messages(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::userMessageAdded);
+        QSignalSpy toasts(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayToast);
+        emit app().mainScreenShown();
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, wait_ms);
+        QCOMPARE(messages.front().at(0).toLongLong(), 77);
+        QCOMPARE(messages.front().at(1).toJsonObject().value("content").toString(),
+                 QStringLiteral("https://cdn.quorvel.test/m.png"));
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.size(), 1, wait_ms);
+        QCOMPARE(toasts.front(), (QVariantList{"Welcome", "Hello player@quorvel.test", "info"}));
+        QTRY_COMPARE_WITH_TIMEOUT(reports(QStringLiteral("UserMessagesReceived")).size(), 1, wait_ms);
+        const QJsonArray items =
+            reports(QStringLiteral("UserMessagesReceived")).front().value("items").toArray();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.at(0).toObject().value("message_id").toInt(), 77);
+    }
+
     void logoutDropsTheEventService() {
         QPointer<quorvel::EventService> events(QuorvelApp::eventService());
         QVERIFY(events);
@@ -156,7 +180,18 @@ private slots:
 
 int main(int argc, char** argv) {
     // The stand-in runs first: the application's command line names its port.
-    auto service = std::make_unique<apps_test::ServiceStandIn>(QStringList{"--print-events"});
+    QTemporaryDir files;
+    const QString messages = files.filePath(QStringLiteral("messages.json"));
+    QFile file(messages);
+    if (!files.isValid() || !file.open(QIODevice::WriteOnly) ||
+        file.write(R"({"data": [{"id": 77, "timestamp": 5, "type": "dialog", "content_type": "image_url",
+                      "content": "https://cdn.quorvel.test/m.png"}]})") < 0) {
+        return 1;
+    }
+    file.close();
+    auto service = std::make_unique<apps_test::ServiceStandIn>(
+        QStringList{"--print-events", "--user-messages", messages, "--alert",
+                    "(function () { alert.title = 'Welcome'; alert.content = 'Hello ' + user.email })"});
     const std::string address = "127.0.0.1:" + std::to_string(service->port);
     return client_test::exec_in_application<EventReportsEndToEndTest>(
         argc, argv, {"--skip-update", "--ws", address, "--eventservice", address}, std::move(service));

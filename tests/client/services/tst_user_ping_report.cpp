@@ -78,28 +78,7 @@ private:
     QuorvelApp& app() { return *QuorvelApp::instance(); }
 
     // Logs in once; the cases after the first one run inside that session.
-    bool loggedIn() {
-        if (QuorvelApp::eventService() != nullptr) {
-            return true;
-        }
-        auto* storage = new quorvel::DiskStorage(&app());
-        QString error;
-        if (!dir.isValid() || !storage->open(QDir(dir.path()), error)) {
-            return false;
-        }
-        QSignalSpy started(&app(), &QuorvelApp::started);
-        app().init(storage);
-        if (!started.wait(wait_ms)) {
-            return false;
-        }
-        app().setWebServiceEndpoints({{QStringLiteral("127.0.0.1"), service.server.port()}});
-        auto account = std::make_shared<quorvel::Account>();
-        account->id = 7;
-        account->token = QStringLiteral("token-7");
-        app().setAccount(account);
-        app().onLoggedIn(QStringLiteral("session-7"));
-        return QuorvelApp::eventService() != nullptr;
-    }
+    bool loggedIn() { return client_test::log_in_once(service, dir, 7); }
 
     // Finalises the report and returns the body that reached the service, once `finished` came.
     QJsonObject sent(UserPingReport& report) {

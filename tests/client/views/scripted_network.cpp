@@ -1,7 +1,9 @@
 #include "scripted_network.h"
 
+#include <QFile>
 #include <QNetworkReply>
 #include <QTimer>
+#include <QUrl>
 
 namespace quorvel::testing {
 
@@ -33,7 +35,9 @@ public:
                 return;
             }
             const int status = answer.value(QStringLiteral("status")).toInt();
-            content = answer.value(QStringLiteral("body")).toString().toUtf8();
+            content = answer.contains(QStringLiteral("file"))
+                          ? fileContent(answer.value(QStringLiteral("file")).toString())
+                          : answer.value(QStringLiteral("body")).toString().toUtf8();
             setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
             setHeader(QNetworkRequest::ContentLengthHeader, content.size());
             emit metaDataChanged();
@@ -77,6 +81,13 @@ protected:
     }
 
 private:
+    // The bytes of a fixture, named by a path or a file URL; none when it cannot be read.
+    static QByteArray fileContent(const QString& name) {
+        const QUrl url(name);
+        QFile file(url.isLocalFile() ? url.toLocalFile() : name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QByteArray content;
     qint64 offset = 0;
 };

@@ -14,7 +14,8 @@ class ScriptedReply;
 
 // What the view tests reach as "ScriptedNetwork": every request the QML engine sends goes here
 // instead of to a network. It records each request and answers it with the next answer of the
-// test's script: {"status", "body"}, {"error": true} for a failed connection, or {"silent": true}
+// test's script: {"status", "body"} or {"status", "file"} (the bytes of a fixture, by path or file
+// URL), {"error": true} for a failed connection, or {"silent": true}
 // (also when the script has run out) for no answer until the test gives one.
 class ScriptedNetwork : public QObject {
     Q_OBJECT

@@ -470,6 +470,8 @@ Window {
             height: 84 * main.resizeAspectRatio
             z: LayersManager.alertZ
             sourceComponent: ToastMessageAutoHideComponent {
+                // Shown through the tutorial too, until its fade ends.
+                visible: opacity > 0
                 color: toastMessageAutoHide.color
                 borderColor: toastMessageAutoHide.borderColor
                 iconColor: toastMessageAutoHide.iconColor
@@ -578,6 +580,7 @@ Window {
 
     NotificationsComponent {
         id: notificationsDialog
+        objectName: "notificationsDialog"
     }
 
     // Dialogs: the queue of generic dialogs and the loaders of every dialog the window shows.

@@ -70,3 +70,103 @@ function formatBytesWithSpeed(totalBytes, bytesPerSecond, singleLine) {
         return total
     return total + (singleLine === true ? ", " : "\n") + formatBytes(bytesPerSecond) + "/s"
 }
+
+// The pages a service message may open, each with its document and the properties it may be
+// given; the game page takes the description of the app the message names.
+const userMessagePages = {
+    "HomePage": { "source": "views/HomePage/HomePage.qml", "keys": [] },
+    "ConnectionPage": { "source": "views/ConnectionPage/ConnectionPage.qml", "keys": [] },
+    "GamesLibrary": { "source": "views/GamesLibrary/GamesLibrary.qml", "keys": [] },
+    "CommunityServers": { "source": "views/CommunityServers/CommunityServers.qml", "keys": [] },
+    "Diagnostics": { "source": "views/ConnectionDiagnostics/Diagnostics.qml", "keys": [] },
+    "PerformanceBoost": { "source": "views/PerformanceBoost/PerformanceBoost.qml", "keys": [] },
+    "MultiInternet": { "source": "views/MultiInternet/MultiInternet.qml", "keys": [] },
+    "TrafficShaper": { "source": "views/TrafficShaper/TrafficShaper.qml", "keys": [] },
+    "GeneralSettings": { "source": "views/GeneralSettings/GeneralSettings.qml", "keys": [] },
+    "Help": { "source": "views/Help/Help.qml", "keys": [] },
+    "GamePage": { "source": "views/GamePage/GamePage.qml", "keys": ["appId"] }
+}
+
+// A path below the portal: no scheme, no other host, no way up out of it.
+function isPortalPath(path) {
+    let decoded
+    try {
+        decoded = decodeURIComponent(path)
+    } catch (error) {
+        return false
+    }
+    return path !== "" && !/^[A-Za-z][A-Za-z0-9+.-]*:/.test(decoded) && !/^[\/\\]{2}/.test(decoded)
+            && decoded.split(/[\/\\?#]/).indexOf("..") < 0
+}
+
+function openUserMessageUrl(action) {
+    const url = String(action.url ?? "")
+    if (action.authenticated_path === undefined || action.authenticated_path === null) {
+        AppController.openUrl(url)
+        return
+    }
+    const path = String(action.authenticated_path)
+    if (!isPortalPath(path)) {
+        console.warn("[UserMessage] Refused the authenticated path " + JSON.stringify(path))
+        return
+    }
+    const query = url.indexOf("?")
+    const target = path + (query >= 0 ? encodeURIComponent(url.slice(query)) : "")
+    // The authenticated opening comes with the home page's banners; until then the plain address.
+    if (typeof openAuthenticatedUrl === "function")
+        openAuthenticatedUrl(target, url)
+    else
+        AppController.openUrl(url)
+}
+
+function switchUserMessagePage(action) {
+    const name = String(action.page ?? "")
+    const page = Object.prototype.hasOwnProperty.call(userMessagePages, name) ? userMessagePages[name] : null
+    const params = action.page_params ?? {}
+    if (page === null || typeof params !== "object" || Array.isArray(params)) {
+        console.warn("[UserMessage] Refused to open the page " + JSON.stringify(name))
+        return
+    }
+    const unknown = Object.keys(params).filter(key => page.keys.indexOf(key) < 0)
+    if (unknown.length > 0) {
+        console.warn("[UserMessage] Refused to open the page " + name + " with " + JSON.stringify(unknown))
+        return
+    }
+    let data = params
+    if (name === "GamePage") {
+        // Looked up in the caller's scope: the user message dialog provides it.
+        data = typeof getPageParameters === "function" ? getPageParameters(params.appId)
+                                                       : GamePageController.getAppInfoById(params.appId)
+        if (!data || data.appId === undefined) {
+            console.warn("[UserMessage] Refused to open the game page of app " + JSON.stringify(params.appId))
+            return
+        }
+    }
+    pagesLoader.navigate(page.source, name, data)
+}
+
+// Runs the action of a service message: its analytics event first, then what its type asks.
+function handleUserMessagesAction(action) {
+    if (!action || typeof action !== "object") {
+        console.warn("Unknown action type: " + action)
+        return
+    }
+    if (action.event !== undefined && action.event !== null)
+        AppController.track(String(action.event), action.event_params ?? {})
+    switch (action.type) {
+    case "open_url":
+        openUserMessageUrl(action)
+        break
+    case "start_tutorial":
+        if (action.tutorial === "main")
+            main.startTutorial()
+        break
+    case "switch_page":
+        switchUserMessagePage(action)
+        break
+    case "no_action":
+        break
+    default:
+        console.warn("Unknown action type: " + action.type)
+    }
+}

@@ -180,7 +180,7 @@ Item {
         }
         show(qsTr("No internet connection detected."), "warning", 0, false, qsTr("Help center"),
              qsTr("Check your connection or contact your internet provider. If your internet is working, please reach out to our support team."),
-             "", () => pagesLoader.navigate("views/Help/Help.qml", "HelpCenter"), true)
+             "", () => pagesLoader.navigate("views/Help/Help.qml", "Help"), true)
     }
 
     function handleMultiInternetDisconnectedInterface(disconnectedInterface) {
@@ -237,15 +237,16 @@ Item {
         }
     }
 
-    // The services' own texts may carry outside data, so their second lines are escaped.
+    // The services' own texts may carry outside data, so both their lines are escaped.
     Connections {
         target: ErrorInterface
 
         function onDisplayToast(titleString, contentString, severity) {
-            messages.show(titleString, severity, 0, false, "", messages.escapeMarkup(contentString))
+            messages.show(messages.escapeMarkup(titleString), severity, 0, false, "",
+                          messages.escapeMarkup(contentString))
         }
         function onDisplaySnackbar(title, message, severity) {
-            messages.show(title, severity, 5, true, "", messages.escapeMarkup(message))
+            messages.show(messages.escapeMarkup(title), severity, 5, true, "", messages.escapeMarkup(message))
         }
         function onDisplayNotification(titleString, contentString, severity) {
             tray.showMessage(messages.textOf(titleString), messages.textOf(contentString))

@@ -11,6 +11,9 @@ FakeObject {
     signal displayCsat(string connectionId, string appName, string appIcon)
     signal displayAsiaAutomaticFSDialog
     signal trafficShaperDisabledForDrWebConfict
+    signal userMessageAdded(var msg_id, var msg)
+    signal userMessageUpdated(var msg_id, var msg)
+    signal userMessageRemoved(var msg_id)
 
     function reset() {
         calls = []
@@ -24,5 +27,11 @@ FakeObject {
     }
     function rightButtonClicked() {
         record("rightButtonClicked", arguments)
+    }
+    function notifyUserMessageShown(msgId) {
+        record("notifyUserMessageShown", arguments)
+    }
+    function dontShowUserMessageAnymore(msgId) {
+        record("dontShowUserMessageAnymore", arguments)
     }
 }

@@ -54,6 +54,8 @@ FakeObject {
     property var acceptedCounts: ({})
     // What applyRoutes answers.
     property bool applySucceeds: true
+    // The apps getAppInfoById knows: id -> {"gameName", "category"}.
+    property var apps: ({})
     // Every app id the views selected, in order (a write of the current id is no change).
     property var appIdWrites: []
     // The route diagram's state: the route entries, the final server's texts and what a refresh
@@ -156,6 +158,7 @@ FakeObject {
         countWrites = []
         refusals = []
         applySucceeds = true
+        apps = {}
         journal = null
         fsSelectionController.reset()
         routes = []
@@ -207,5 +210,15 @@ FakeObject {
     }
     function recheckIPv6Availability() {
         record("recheckIPv6Availability", arguments)
+    }
+    function getAppInfoById(appId) {
+        record("getAppInfoById", arguments)
+        const app = apps[appId]
+        return app === undefined ? {} : {
+                                       "appId": appId,
+                                       "gameName": app.gameName,
+                                       "gameIcon": "image://appicon/" + appId,
+                                       "category": app.category
+                                   }
     }
 }
