@@ -21,6 +21,13 @@ TestCase {
         property int finalServerId: 0
         property var toasts: []
         property var activeApps: []
+        property string sidebarState: "close"
+        property int tutorialStarts: 0
+
+        function startTutorial() {
+            ++tutorialStarts
+            testCase.journal.push("startTutorial")
+        }
         // Records what it was handed; the test answers in its place.
         readonly property QtObject modalDisconnectionWarningDialog: QtObject {
             property bool active: false
@@ -57,8 +64,17 @@ TestCase {
         }
     }
 
+    // As the controller does: handed an app it does not hold, it loads the app's final servers.
+    property bool loadsOnAppChange: false
     Connections {
         target: GamePageController
+        function onAppIdChanged() {
+            if (testCase.loadsOnAppChange && GamePageController.appId > 0)
+                GamePageController.fsInfoLoaded()
+        }
+        function onCommunityServerIdChanged() {
+            testCase.journal.push("communityServerId=" + GamePageController.communityServerId)
+        }
         function onContinentSetChanged() {
             testCase.journal.push("continentSet=" + GamePageController.continentSet)
         }
@@ -114,6 +130,11 @@ TestCase {
         pagesLoader.navigationData = []
         pagesLoader.backs = 0
         main.activeApps = []
+        main.tutorialStarts = 0
+        main.resizeAspectRatioDiagram = 1
+        NetworkMapController.reset()
+        MultiInternetController.reset()
+        loadsOnAppChange = false
         main.modalDisconnectionWarningDialog.active = false
         main.modalDisconnectionWarningDialog.item.appName = ""
         main.modalDisconnectionWarningDialog.item.acceptCb = null
@@ -995,5 +1016,280 @@ TestCase {
         tryCompare(part(tutorial, "textTimer"), "text", "12:00")
         waitForRendering(stage.contentItem)
         shot("header_tutorial")
+    }
+
+    // The body: D the page's diagram flag (the controller's or the tutorial), S the unavailable
+    // server, N no route (routing off or a change pending), E the controller's empty state.
+    function test_body_data() {
+        const rows = [
+            { "tag": "diagram, no route", "diagram": true, "shown": "diagram" },
+            { "tag": "diagram, routed", "diagram": true, "enabled": true, "empty": true, "shown": "diagram" },
+            { "tag": "tutorial", "tutorial": true, "shown": "diagram" },
+            { "tag": "unavailable, route to draw", "diagram": true, "unavailable": true, "enabled": true,
+                "shown": "unavailable", "diagramHeight": true },
+            { "tag": "unavailable, no route", "unavailable": true, "empty": true, "shown": "unavailable" },
+            { "tag": "unavailable in the tutorial", "tutorial": true, "unavailable": true, "shown": "unavailable",
+                "diagramHeight": true },
+            { "tag": "routing off", "shown": "noRoute" },
+            { "tag": "change pending", "enabled": true, "pending": true, "empty": true, "shown": "noRoute" },
+            { "tag": "empty state only", "enabled": true, "empty": true, "shown": "card" },
+            { "tag": "nothing", "enabled": true, "shown": "nothing" },
+        ]
+        const data = []
+        for (const ratio of [1, 0.75])
+            for (const row of rows)
+                data.push(Object.assign({}, row, { "tag": row.tag + ", r" + ratio, "ratio": ratio }))
+        return data
+    }
+    function test_body(data) {
+        main.resizeAspectRatio = data.ratio
+        main.isTutorialRunning = data.tutorial === true
+        const page = make()
+        // Set after the page is made: the body follows every change.
+        GamePageController.diagramVisible = data.diagram === true
+        GamePageController.serverUnavailable = data.unavailable === true
+        GamePageController.appEnabled = data.enabled === true
+        GamePageController.showEmptyState = data.empty === true
+        main.resetRouteSettings = data.pending === true
+
+        const diagram = part(page, "diagram")
+        const card = part(page, "emptyRectangle")
+        const unavailable = part(page, "emptyStateServerUnavailable")
+        const noRoute = part(page, "emptyStateNoRouteSelected")
+        tryCompare(diagram, "visible", data.shown === "diagram")
+        const cardShown = ["unavailable", "noRoute", "card"].indexOf(data.shown) >= 0
+        compare(card.visible, cardShown)
+        compare(unavailable.visible, data.shown === "unavailable")
+        compare(noRoute.visible, data.shown === "noRoute")
+
+        const body = part(page, "mainlyRect")
+        const cardHeight = 402 * (data.ratio < 1 ? 0.535 : 1)
+        compare(card.height, cardHeight)
+        if (data.shown === "diagram" || data.diagramHeight) {
+            verify(diagram.height > 0)
+            tryCompare(body, "height", diagram.height)
+        } else {
+            tryCompare(body, "height", cardHeight)
+        }
+        compare(body.width, part(page, "containerRoot").width)
+        if (cardShown)
+            compare([unavailable.width, noRoute.width], [card.width, card.width])
+    }
+
+    function test_body_texts() {
+        GamePageController.serverUnavailable = true
+        const page = make()
+        const unavailable = part(page, "emptyStateServerUnavailable")
+        compare([unavailable.noResultText, unavailable.textNotFound],
+                ["Server unavailable", "Looks like this selected server is taking a break."])
+        verify(unavailable.imageSource.toString().endsWith("serverUnavailableIcon.png"))
+        const picture = part(unavailable, "image")
+        tryCompare(picture, "status", Image.Ready)
+        compare([picture.sourceSize.width, picture.sourceSize.height, picture.width, picture.height], [81, 80, 40, 40])
+        compare(part(unavailable, "iconRing").visible, false)
+
+        GamePageController.serverUnavailable = false
+        const noRoute = part(page, "emptyStateNoRouteSelected")
+        tryCompare(noRoute, "visible", true)
+        compare([noRoute.noResultText, noRoute.textNotFound],
+                ["No game route yet", "Select route to improve gameplay. Diagram will appear."])
+        compare(part(noRoute, "iconGlyph").glyph, "\uf0ac")
+        compare(part(noRoute, "image").visible, false)
+    }
+
+    // Clicks the link of a message's last line where the text draws it.
+    function clickLink(message) {
+        const text = part(message, "auxText")
+        tryVerify(() => text.width > 0 && text.visible)
+        const y = text.contentHeight / 2
+        for (let x = 0; x < text.width; x += 2) {
+            if (text.linkAt(x, y) !== "") {
+                compare(text.linkAt(x, y), "#")
+                mouseClick(text, x + 4, y)
+                return
+            }
+        }
+        fail("no link in " + text.text)
+    }
+
+    function test_body_links_data() {
+        return [{ "tag": "change server", "unavailable": true, "message": "emptyStateServerUnavailable",
+                    "journal": ["navigate"] },
+                { "tag": "tutorial", "unavailable": false, "message": "emptyStateNoRouteSelected",
+                    "journal": ["startTutorial"] }]
+    }
+    function test_body_links(data) {
+        GamePageController.serverUnavailable = data.unavailable
+        // A pending change holds nothing back.
+        main.resetRouteSettings = true
+        const page = make({ "category": "Shooter" })
+        clickLink(part(page, data.message))
+        compare(journal, data.journal)
+        compare(main.tutorialStarts, data.unavailable ? 0 : 1)
+        if (data.unavailable) {
+            compare(pagesLoader.navigations, [["views/GamePage/RegionSelection.qml", "RegionSelection"]])
+            compare(pagesLoader.navigationData, [{ "appId": 42, "gameName": "Demo Arena", "category": "Shooter" }])
+        } else {
+            compare(pagesLoader.navigations, [])
+        }
+        compare(part(page, "dialogConfirmation").opened, false, "no leave confirmation")
+    }
+
+    function test_network_map_completed_data() {
+        return [
+            { "tag": "asked, success", "asked": true, "success": true, "toast": true },
+            { "tag": "asked, failure", "asked": true, "success": false, "toast": false },
+            { "tag": "not asked, success", "asked": false, "success": true, "toast": false },
+            { "tag": "not asked, failure", "asked": false, "success": false, "toast": false },
+        ]
+    }
+    function test_network_map_completed(data) {
+        const page = make()
+        page.isOptimizeRoutesNetworkMap = data.asked
+        NetworkMapController.networkMapCompleted(data.success)
+        compare(main.toasts, data.toast ? [["Successfully optimized routes.", "success", 5, true]] : [])
+        compare(page.isOptimizeRoutesNetworkMap, false)
+    }
+
+    function test_network_map_completed_twice() {
+        GamePageController.diagramVisible = true
+        const page = make()
+        const dialog = part(page, "dialogOptimize")
+        mouseClick(part(page, "step6"))
+        tryVerify(() => dialog.opened)
+        mouseClick(dialogButton(dialog, "rightButton"))
+        tryVerify(() => !dialog.opened)
+        compare(page.isOptimizeRoutesNetworkMap, true)
+        NetworkMapController.networkMapCompleted(true)
+        NetworkMapController.networkMapCompleted(true)
+        compare(main.toasts, [["Successfully optimized routes.", "success", 5, true]])
+    }
+
+    function test_preselection_data() {
+        return [
+            { "tag": "no community server", "page": 0, "held": 5, "prevent": true, "journal": [], "selected": 5,
+                "enabled": true },
+            { "tag": "already chosen", "page": 9, "held": 9, "journal": [], "selected": 9, "enabled": false },
+            { "tag": "another chosen", "page": 9, "held": 5, "journal": ["communityServerId=9", "resetRouteSettings=true"],
+                "selected": 9, "enabled": false },
+            { "tag": "unknown to the controller", "page": 9, "held": 5, "unknown": true, "journal": [],
+                "selected": 5, "enabled": false },
+        ]
+    }
+    function test_preselection(data) {
+        GamePageController.communityServerId = data.held
+        if (data.unknown)
+            GamePageController.unknownCommunityServers = [data.page]
+        const page = make({ "communityServerId": data.page })
+        page.preventCsPreselection = data.prevent === true
+        journal.length = 0
+        GamePageController.fsInfoLoaded()
+        // The refused write is put back at once; what matters is that nothing counts as pending.
+        compare(data.unknown ? journal.filter(entry => !entry.startsWith("communityServerId=")) : journal,
+                data.journal)
+        compare(GamePageController.communityServerId, data.selected)
+        compare(main.resetRouteSettings, data.journal.indexOf("resetRouteSettings=true") >= 0)
+        compare(page.preventCsPreselection, false)
+        const connection = ViewHarness.find(page, "preSelectCommunityServer")
+        compare(connection.enabled, data.enabled)
+
+        // At most once a page: a later load leaves the user's next choice alone.
+        GamePageController.communityServerId = 3
+        main.resetRouteSettings = false
+        journal.length = 0
+        GamePageController.fsInfoLoaded()
+        compare(GamePageController.communityServerId, data.page === 0 ? 3 : data.enabled ? 9 : 3)
+        compare(main.resetRouteSettings, data.page !== 0 && data.enabled)
+    }
+
+    function test_preselection_after_reset() {
+        GamePageController.appEnabled = true
+        const page = make({ "communityServerId": 9 })
+        mouseClick(part(page, "buttonResetConfigs"))
+        const confirmation = part(page, "modalConfirmation")
+        tryVerify(() => confirmation.opened)
+        mouseClick(dialogButton(confirmation, "rightButton"))
+        tryVerify(() => !confirmation.opened)
+        compare(page.preventCsPreselection, true)
+
+        // The reload the reset causes.
+        journal.length = 0
+        GamePageController.fsInfoLoaded()
+        compare(journal, [])
+        compare([page.preventCsPreselection, main.resetRouteSettings, GamePageController.communityServerId],
+                [false, false, 0])
+        compare(ViewHarness.find(page, "preSelectCommunityServer").enabled, true)
+
+        GamePageController.fsInfoLoaded()
+        compare(journal, ["communityServerId=9", "resetRouteSettings=true"])
+        compare(ViewHarness.find(page, "preSelectCommunityServer").enabled, false)
+    }
+
+    function test_preselection_on_navigation_data() {
+        return [{ "tag": "another app", "held": 7, "journal": ["communityServerId=9", "resetRouteSettings=true"] },
+                { "tag": "the app already held", "held": 42, "journal": [] }]
+    }
+    function test_preselection_on_navigation(data) {
+        GamePageController.appId = data.held
+        loadsOnAppChange = true
+        const page = make({ "communityServerId": 9 })
+        // What the page loader does once the page is shown.
+        GamePageController.appId = page.appId
+        compare(journal, data.journal)
+        compare(ViewHarness.find(page, "preSelectCommunityServer").enabled, data.journal.length === 0)
+    }
+
+    function test_body_screenshots_data() {
+        return test_screenshots_data()
+    }
+    function test_body_screenshots(data) {
+        main.resizeAspectRatio = data.ratio
+        main.resizeAspectRatioDiagram = data.ratio < 1 ? 0.85 : 1
+        stage.width = data.width
+        stage.height = data.height
+        const shot = label => verify(ViewHarness.saveScreenshot(stage, label + "_" + data.tag) !== "", label)
+        GamePageController.appEnabled = true
+        GamePageController.diagramVisible = true
+        GamePageController.automaticFs = false
+        GamePageController.routeText = "Amsterdam 1"
+        GamePageController.fsName = "Amsterdam 1"
+        GamePageController.fsContinent = "EU"
+        GamePageController.userLocation = "NL - Utrecht"
+        GamePageController.lastEstimatedPing = 31
+        GamePageController.routes = [{ "bsName": "Loopback A", "bsRegion": "EU", "bsRoute": "IPv4 route",
+                                         "bsPing": "12", "fsPing": "31" }]
+        const page = make()
+        const flick = page.flickable
+        const body = part(page, "mainlyRect")
+        // The body in view, as the user scrolls to it.
+        const scrollToBody = () => {
+            waitForRendering(stage.contentItem)
+            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height,
+                                                  body.mapToItem(flick.contentItem, 0, 0).y + body.height
+                                                  - flick.height + 40))
+            waitForRendering(stage.contentItem)
+        }
+        tryVerify(() => part(page, "diagram").visible)
+        scrollToBody()
+        shot("body_diagram")
+
+        GamePageController.serverUnavailable = true
+        tryVerify(() => part(page, "emptyStateServerUnavailable").visible)
+        tryCompare(part(part(page, "emptyStateServerUnavailable"), "image"), "status", Image.Ready)
+        scrollToBody()
+        shot("body_server_unavailable")
+
+        GamePageController.serverUnavailable = false
+        GamePageController.diagramVisible = false
+        GamePageController.appEnabled = false
+        tryVerify(() => part(page, "emptyStateNoRouteSelected").visible)
+        scrollToBody()
+        shot("body_no_route")
+
+        GamePageController.appEnabled = true
+        GamePageController.showEmptyState = true
+        tryVerify(() => part(page, "emptyRectangle").visible && !part(page, "emptyStateNoRouteSelected").visible)
+        scrollToBody()
+        shot("body_empty_card")
     }
 }

@@ -77,10 +77,21 @@ FakeObject {
     property var availableFsRegions: []
     property var communityServers: []
     property int autoFsRegion: 0
+    // The body's empty card without a message, and community servers that a write of
+    // communityServerId does not find: the choice stays as it was, as the controller keeps it.
+    property bool showEmptyState: false
+    property var unknownCommunityServers: []
+    property int keptCommunityServerId: 0
 
     signal fsInfoLoaded
 
     onAppIdChanged: appIdWrites = appIdWrites.concat([appId])
+    onCommunityServerIdChanged: {
+        if (unknownCommunityServers.indexOf(communityServerId) >= 0)
+            communityServerId = keptCommunityServerId
+        else
+            keptCommunityServerId = communityServerId
+    }
     onNumTcpRoutesForTcpChanged: countWritten("numTcpRoutesForTcp", "numUdpRoutesForTcp", "TCP")
     onNumUdpRoutesForTcpChanged: countWritten("numUdpRoutesForTcp", "numTcpRoutesForTcp", "TCP")
     onNumTcpRoutesForUdpChanged: countWritten("numTcpRoutesForUdp", "numUdpRoutesForUdp", "UDP")
@@ -175,6 +186,9 @@ FakeObject {
         availableFsRegions = []
         communityServers = []
         autoFsRegion = 0
+        showEmptyState = false
+        unknownCommunityServers = []
+        communityServerId = 0
     }
 
     function updateRoutesPing() {

@@ -427,6 +427,48 @@ Quorvel_Page {
                     }
                 }
             }
+
+            GamePageBody {
+                id: mainlyRect
+                objectName: "mainlyRect"
+                page: gamePageItem
+
+                onChangeServerClicked: secondLineHeader.openRegionSelection()
+            }
         }
     ]
+
+    // Any measurement of the network map ends a re-optimisation asked for here; only a successful
+    // one is confirmed.
+    Connections {
+        target: NetworkMapController
+
+        function onNetworkMapCompleted(success) {
+            if (gamePageItem.isOptimizeRoutesNetworkMap && success)
+                main.showToast(qsTr("Successfully optimized routes."), "success", 5, true)
+            gamePageItem.isOptimizeRoutesNetworkMap = false
+        }
+    }
+
+    // Opened for one community server, the page chooses it once, on the first load of the app's
+    // final servers that the reset confirmation did not cause.
+    Connections {
+        id: preSelectCommunityServer
+        objectName: "preSelectCommunityServer"
+        target: GamePageController
+
+        function onFsInfoLoaded() {
+            if (gamePageItem.communityServerId > 0 && !gamePageItem.preventCsPreselection) {
+                if (GamePageController.communityServerId !== gamePageItem.communityServerId) {
+                    GamePageController.communityServerId = gamePageItem.communityServerId
+                    // A server the controller does not know leaves its choice as it was: then
+                    // nothing is waiting to be applied.
+                    if (GamePageController.communityServerId === gamePageItem.communityServerId)
+                        main.resetRouteSettings = true
+                }
+                preSelectCommunityServer.enabled = false
+            }
+            gamePageItem.preventCsPreselection = false
+        }
+    }
 }
