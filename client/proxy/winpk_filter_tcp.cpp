@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace quorvel {
@@ -207,6 +208,27 @@ bool WinpkFilterThread::redirect_app_tcp_packet(App& app, const ProxyConn& conne
         log_tcp_packet("Injected frame (TCP) to MSTCP", packet, tcp);
     }
     return true;
+}
+
+std::optional<WinpkFilterThread::CarriedTcpFlow>
+WinpkFilterThread::carried_tcp_flow(const IpPacketView& packet, const ProxyConn& connection,
+                                    const std::uint8_t* tcp) {
+    // A SYN may start another connection on the port: the owner and the rules decide it.
+    if (!redirect_table || (tcp_flag_word(tcp) & tcp_flag_syn) != 0) {
+        return std::nullopt;
+    }
+    const TcpPcbKey key{std::uint8_t(packet.ipv4_header != nullptr ? 1 : 0), connection.local_port};
+    const std::lock_guard lock(redirect_table->tcp_lock);
+    const auto found = redirect_table->tcp.find(key);
+    if (found == redirect_table->tcp.end()) {
+        return std::nullopt;
+    }
+    const TcpPcb& entry = found->second;
+    const bool carried = entry.state == state_value(State::syn_acked) || carries_data(entry.state);
+    if (!carried || entry.app == nullptr || !entry.owner || !entry.rule || !(entry.conn == connection)) {
+        return std::nullopt;
+    }
+    return CarriedTcpFlow{entry.app, entry.owner, entry.rule};
 }
 
 void WinpkFilterThread::reset_direct_connection(const platform::PacketRequest& request, IpPacketView& packet,

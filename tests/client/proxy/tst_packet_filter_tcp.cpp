@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -172,6 +174,7 @@ private slots:
     void initTestCase() { log = CapturedLog::install(); }
     void init() {
         log->clear();
+        seconds = 0;
         sim = std::make_shared<SimPacketDriver>();
         tables = std::make_shared<platform::FakeConnectionTables>();
         tables->set_module(game_pid, {"game.exe", {}});
@@ -288,6 +291,42 @@ private slots:
                 ? exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, psh | ack, 51, 2, 4}))
                 : exchange(tcp_frame({v4.game, game_port, v4.server, server_port, psh | ack, 2, 51, 4}));
         QVERIFY(late.to_stack);
+    }
+
+    // Once the game has closed its socket no process owns it, and the owner the engine remembered
+    // goes stale: the game's FIN and its last ACK still reach the local server.
+    void segmentsAfterTheGameLetsGoOfItsSocketStillReachTheLocalServer_data() {
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("the socket is held by no process") << true;
+        QTest::newRow("the socket is no longer listed") << false;
+    }
+    void segmentsAfterTheGameLetsGoOfItsSocketStillReachTheLocalServer() {
+        QFETCH(bool, listed);
+        start(7, v4);
+        (void)exchange(tcp_frame({v4.game, game_port, v4.server, server_port, syn, 1000, 0}));
+        (void)exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, syn | ack, 5000, 1001}));
+        (void)exchange(tcp_frame({v4.game, game_port, v4.server, server_port, ack, 1001, 5001}));
+        QCOMPARE(state_of(true), 3u);
+        tables->clear();
+        if (listed) {
+            platform::SocketRow row;
+            row.local_address = boost::asio::ip::make_address(v4.game);
+            row.remote_address = boost::asio::ip::make_address(v4.server);
+            row.local_port = game_port;
+            row.remote_port = server_port;
+            tables->add(platform::Transport::tcp, row, 0);
+        }
+        seconds += 2;
+        Outcome out =
+            exchange(tcp_frame({v4.game, game_port, v4.server, server_port, fin | ack, 1001, 5001}));
+        QVERIFY(out.to_stack);
+        QCOMPARE(out.frame, tcp_frame({v4.server, game_port, v4.game, ls_port_v4, fin | ack, 1001, 5001},
+                                      gateway_mac, host_mac));
+        QCOMPARE(state_of(true), 4u);
+        (void)exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, fin | ack, 5001, 1002}));
+        out = exchange(tcp_frame({v4.game, game_port, v4.server, server_port, ack, 1002, 5002}));
+        QVERIFY(out.to_stack);
+        QCOMPARE(state_of(true), 6u);
     }
 
     // A port without a relayed connection: the game's FIN is answered with a reset in the server's
@@ -444,6 +483,9 @@ private:
         auto env = capture_test::environment(apps);
         env.traffic_shaper = &shaper;
         env.connection_tables = tables;
+        env.steady_clock = [this] {
+            return std::chrono::steady_clock::time_point(std::chrono::seconds(seconds.load()));
+        };
         env.packet_driver = [this]() -> std::shared_ptr<platform::PacketDriver> { return sim; };
         env.firewall_test_host = QStringLiteral("probe.test");
         env.firewall_detector = [this](std::uint16_t port) {
@@ -496,6 +538,8 @@ private:
     }
 
     std::shared_ptr<CapturedLog> log;
+    // The engine's clock, in whole seconds.
+    std::atomic<std::int64_t> seconds{0};
     quorvel::TrafficShaper shaper;
     std::shared_ptr<SimPacketDriver> sim;
     std::shared_ptr<platform::FakeConnectionTables> tables;
