@@ -165,6 +165,16 @@ struct Address {
 const Address v4{"192.0.2.10", "93.184.216.34", ls_port_v4};
 const Address v6{"2a00:1::10", "2a00:2::34", ls_port_v6};
 
+// The game's connection to the server, as the system's tables list it.
+platform::SocketRow game_socket(const Address& a) {
+    platform::SocketRow row;
+    row.local_address = boost::asio::ip::make_address(a.game);
+    row.remote_address = boost::asio::ip::make_address(a.server);
+    row.local_port = game_port;
+    row.remote_port = server_port;
+    return row;
+}
+
 } // namespace
 
 class PacketFilterTcpTest : public QObject {
@@ -309,12 +319,7 @@ private slots:
         QCOMPARE(state_of(true), 3u);
         tables->clear();
         if (listed) {
-            platform::SocketRow row;
-            row.local_address = boost::asio::ip::make_address(v4.game);
-            row.remote_address = boost::asio::ip::make_address(v4.server);
-            row.local_port = game_port;
-            row.remote_port = server_port;
-            tables->add(platform::Transport::tcp, row, 0);
+            tables->add(platform::Transport::tcp, game_socket(v4), 0);
         }
         seconds += 2;
         Outcome out =
@@ -443,11 +448,7 @@ private slots:
 
 private:
     void start(int final_server, const Address& a, bool with_cdn = false) {
-        platform::SocketRow row;
-        row.local_address = boost::asio::ip::make_address(a.game);
-        row.remote_address = boost::asio::ip::make_address(a.server);
-        row.local_port = game_port;
-        row.remote_port = server_port;
+        platform::SocketRow row = game_socket(a);
         tables->add(platform::Transport::tcp, row, game_pid);
         row.remote_address = boost::asio::ip::make_address("45.10.1.1");
         tables->add(platform::Transport::tcp, row, game_pid);
