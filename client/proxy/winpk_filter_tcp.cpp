@@ -131,18 +131,21 @@ bool WinpkFilterThread::redirect_app_tcp_packet(App& app, const ProxyConn& conne
             }
             TcpPcb& entry = found != redirect_table->tcp.end() ? found->second : redirect_table->tcp[key];
             // A retransmitted SYN is the same connection; any other SYN on the port starts anew.
+            // The retransmission keeps the state: sent before the game saw the local server's
+            // SYN+ACK, it may well arrive after it, and the game's ACK that follows must still
+            // complete the handshake.
             const bool retransmitted = (entry.state == state_value(State::syn_sent) ||
                                         entry.state == state_value(State::syn_acked)) &&
                                        entry.conn == connection;
             if (!retransmitted) {
                 entry = TcpPcb{};
                 entry.serial = redirect_table->next_tcp_serial();
+                entry.state = state_value(State::syn_sent);
             }
             entry.app = &app;
             entry.conn = connection;
             entry.owner = owner;
             entry.rule = rule;
-            entry.state = state_value(State::syn_sent);
         } else if (found == redirect_table->tcp.end()) {
             // No relayed connection on this port: a direct one, or one long over. Nothing is
             // recorded for it, so the local server's answer can never meet an empty entry.

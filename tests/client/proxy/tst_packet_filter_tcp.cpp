@@ -278,6 +278,23 @@ private slots:
             contains(LogLevel::debug, "[Proxy] Received SYN+ACK from LS to application at local port 50000"));
     }
 
+    // The game's SYN, sent again before the local server's SYN+ACK reached it, arrives after that
+    // SYN+ACK: the game's ACK that answers it still completes the handshake at the local server.
+    void synRetransmittedAfterTheAnswerKeepsTheHandshake() {
+        start(7, v4);
+        const Bytes syn_frame = tcp_frame({v4.game, game_port, v4.server, server_port, syn, 1000, 0});
+        (void)exchange(syn_frame);
+        (void)exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, syn | ack, 5000, 1001}));
+        QVERIFY(exchange(syn_frame).to_stack);
+        QCOMPARE(state_of(true), 2u);
+        const Outcome out =
+            exchange(tcp_frame({v4.game, game_port, v4.server, server_port, ack, 1001, 5001}));
+        QVERIFY(out.to_stack);
+        QCOMPARE(out.frame, tcp_frame({v4.server, game_port, v4.game, ls_port_v4, ack, 1001, 5001},
+                                      gateway_mac, host_mac));
+        QCOMPARE(state_of(true), 3u);
+    }
+
     void resetFromEitherSideClosesTheEntry_data() {
         QTest::addColumn<bool>("from_game");
         QTest::newRow("game") << true;
