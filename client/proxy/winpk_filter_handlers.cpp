@@ -128,13 +128,21 @@ bool WinpkFilterThread::on_outbound_frame(platform::PacketDriver& api, const pla
         }
         connection = ProxyConn::fromTcpPacket(ProxyConn::direction_outbound, packet, tcp);
     }
-    const std::shared_ptr<ProxyConnOwner> owner = owner_cache.find(connection);
+    // A connection the local server carries stays its own to the end: once the game has closed
+    // its socket, no process owns the segments still to come (its FIN, the last ACKs, a reset),
+    // and let out as they are they would leave the local server waiting for them.
+    const auto carried = tcp != nullptr ? carried_tcp_flow(packet, connection, tcp) : std::nullopt;
+    const std::shared_ptr<ProxyConnOwner> owner = carried ? carried->owner : owner_cache.find(connection);
     if (!owner || owner->process_id == own_process_id) {
         return false;
     }
     if (notifications.load()) {
         emit outbound_packet_intercepted(connection, owner,
                                          int(is_udp ? udp_payload.size() : packet.tcp_payload_length(tcp)));
+    }
+    if (carried && redirect_app_tcp_packet(*carried->app, connection, owner, carried->rule, request, packet,
+                                           tcp, stack_queue)) {
+        return true;
     }
     if (find_apps_by_process_path(owner->image_name, scratch_apps)) {
         for (App* app : scratch_apps) {

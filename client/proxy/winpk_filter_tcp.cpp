@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace quorvel {
@@ -126,18 +127,21 @@ bool WinpkFilterThread::redirect_app_tcp_packet(App& app, const ProxyConn& conne
             }
             TcpPcb& entry = found != redirect_table->tcp.end() ? found->second : redirect_table->tcp[key];
             // A retransmitted SYN is the same connection; any other SYN on the port starts anew.
+            // The retransmission keeps the state: sent before the game saw the local server's
+            // SYN+ACK, it may well arrive after it, and the game's ACK that follows must still
+            // complete the handshake.
             const bool retransmitted = (entry.state == state_value(State::syn_sent) ||
                                         entry.state == state_value(State::syn_acked)) &&
                                        entry.conn == connection;
             if (!retransmitted) {
                 entry = TcpPcb{};
                 entry.serial = redirect_table->next_tcp_serial();
+                entry.state = state_value(State::syn_sent);
             }
             entry.app = &app;
             entry.conn = connection;
             entry.owner = owner;
             entry.rule = rule;
-            entry.state = state_value(State::syn_sent);
         } else if (found == redirect_table->tcp.end()) {
             // No relayed connection on this port: a direct one, or one long over. Nothing is
             // recorded for it, so the local server's answer can never meet an empty entry.
@@ -203,6 +207,27 @@ bool WinpkFilterThread::redirect_app_tcp_packet(App& app, const ProxyConn& conne
         log_tcp_packet("Injected frame (TCP) to MSTCP", packet, tcp);
     }
     return true;
+}
+
+std::optional<WinpkFilterThread::CarriedTcpFlow>
+WinpkFilterThread::carried_tcp_flow(const IpPacketView& packet, const ProxyConn& connection,
+                                    const std::uint8_t* tcp) {
+    // A SYN may start another connection on the port: the owner and the rules decide it.
+    if (!redirect_table || (tcp_flag_word(tcp) & tcp_flag_syn) != 0) {
+        return std::nullopt;
+    }
+    const TcpPcbKey key{std::uint8_t(packet.ipv4_header != nullptr ? 1 : 0), connection.local_port};
+    const std::lock_guard lock(redirect_table->tcp_lock);
+    const auto found = redirect_table->tcp.find(key);
+    if (found == redirect_table->tcp.end()) {
+        return std::nullopt;
+    }
+    const TcpPcb& entry = found->second;
+    const bool carried = entry.state == state_value(State::syn_acked) || carries_data(entry.state);
+    if (!carried || entry.app == nullptr || !entry.owner || !entry.rule || !(entry.conn == connection)) {
+        return std::nullopt;
+    }
+    return CarriedTcpFlow{entry.app, entry.owner, entry.rule};
 }
 
 void WinpkFilterThread::reset_direct_connection(const platform::PacketRequest& request, IpPacketView& packet,

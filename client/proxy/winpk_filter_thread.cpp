@@ -118,7 +118,7 @@ WinpkFilterThread::WinpkFilterThread(int mode, std::shared_ptr<ProtocolControlBl
     , sniffer(sniffer_sink, [this](const ProxyConn& connection) { return owner_cache.find(connection); })
     , owner_cache(this->environment.connection_tables ? this->environment.connection_tables
                                                       : platform::system_connection_tables(),
-                  [] { return std::chrono::steady_clock::now(); }) {
+                  [this] { return steady_now(); }) {
     register_capture_engine_metatypes();
     if (this->environment.domain_name_server) {
         udp_packet_filters.push_back(this->environment.domain_name_server);

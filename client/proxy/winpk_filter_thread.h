@@ -149,8 +149,8 @@ public:
             udp_bridges_reuse_timeout;
         // The rewriter of DNS answers for names that apps send elsewhere; none when no app does.
         std::shared_ptr<DnsAnswerRewriter> dns_answer_rewriter;
-        // The engine's clock: detached connections' expiries and held fragments' ages; the
-        // steady clock when empty.
+        // The engine's clock: detached connections' expiries, held fragments' ages and how long
+        // a socket's owner is remembered; the steady clock when empty.
         std::function<std::chrono::steady_clock::time_point()> steady_clock;
         // The application's DNS override; none before the remote configuration arrived.
         QPointer<DnsOverride> dns_override;
@@ -269,6 +269,15 @@ protected:
                                  const std::shared_ptr<ProxyRule>& rule,
                                  const platform::PacketRequest& request, IpPacketView& packet,
                                  std::uint8_t* tcp_header, PacketBatch& stack_queue);
+    // What the redirect table holds of the connection a game's segment belongs to, when the local
+    // server already carries it: its app, owner and rule as the connection's SYN found them.
+    struct CarriedTcpFlow {
+        App* app = nullptr;
+        std::shared_ptr<ProxyConnOwner> owner;
+        std::shared_ptr<ProxyRule> rule;
+    };
+    [[nodiscard]] std::optional<CarriedTcpFlow>
+    carried_tcp_flow(const IpPacketView& packet, const ProxyConn& connection, const std::uint8_t* tcp_header);
     // A packet the local relay server sends back towards a redirected game connection.
     bool return_local_server_tcp_packet(const platform::PacketRequest& request, IpPacketView& packet,
                                         std::uint8_t* tcp_header, PacketBatch& stack_queue);

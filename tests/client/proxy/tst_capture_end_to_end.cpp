@@ -63,6 +63,11 @@ struct GameRun {
     QString output;
 };
 
+// A game whose connection stalls fails by itself (its socket waits are bounded), so this limit
+// only stops one that keeps going: it is wide, as under ASan on a loaded machine a 4 MB exchange
+// moves steadily at about a hundred kilobytes a second and takes most of a minute.
+constexpr int game_limit_ms = 180000;
+
 GameRun run_game(const char* program, const QStringList& arguments) {
     QProcess process;
     process.setProgram(QString::fromUtf8(program));
@@ -70,10 +75,11 @@ GameRun run_game(const char* program, const QStringList& arguments) {
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start();
     GameRun run;
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(game_limit_ms)) {
         process.kill();
         process.waitForFinished();
-        run.output = QStringLiteral("no end within 30 s: ") + QString::fromUtf8(process.readAll());
+        run.output = QStringLiteral("no end within %1 s: ").arg(game_limit_ms / 1000) +
+                     QString::fromUtf8(process.readAll());
         return run;
     }
     run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -163,6 +165,16 @@ struct Address {
 const Address v4{"192.0.2.10", "93.184.216.34", ls_port_v4};
 const Address v6{"2a00:1::10", "2a00:2::34", ls_port_v6};
 
+// The game's connection to the server, as the system's tables list it.
+platform::SocketRow game_socket(const Address& a) {
+    platform::SocketRow row;
+    row.local_address = boost::asio::ip::make_address(a.game);
+    row.remote_address = boost::asio::ip::make_address(a.server);
+    row.local_port = game_port;
+    row.remote_port = server_port;
+    return row;
+}
+
 } // namespace
 
 class PacketFilterTcpTest : public QObject {
@@ -172,6 +184,7 @@ private slots:
     void initTestCase() { log = CapturedLog::install(); }
     void init() {
         log->clear();
+        seconds = 0;
         sim = std::make_shared<SimPacketDriver>();
         tables = std::make_shared<platform::FakeConnectionTables>();
         tables->set_module(game_pid, {"game.exe", {}});
@@ -265,6 +278,23 @@ private slots:
             contains(LogLevel::debug, "[Proxy] Received SYN+ACK from LS to application at local port 50000"));
     }
 
+    // The game's SYN, sent again before the local server's SYN+ACK reached it, arrives after that
+    // SYN+ACK: the game's ACK that answers it still completes the handshake at the local server.
+    void synRetransmittedAfterTheAnswerKeepsTheHandshake() {
+        start(7, v4);
+        const Bytes syn_frame = tcp_frame({v4.game, game_port, v4.server, server_port, syn, 1000, 0});
+        (void)exchange(syn_frame);
+        (void)exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, syn | ack, 5000, 1001}));
+        QVERIFY(exchange(syn_frame).to_stack);
+        QCOMPARE(state_of(true), 2u);
+        const Outcome out =
+            exchange(tcp_frame({v4.game, game_port, v4.server, server_port, ack, 1001, 5001}));
+        QVERIFY(out.to_stack);
+        QCOMPARE(out.frame, tcp_frame({v4.server, game_port, v4.game, ls_port_v4, ack, 1001, 5001},
+                                      gateway_mac, host_mac));
+        QCOMPARE(state_of(true), 3u);
+    }
+
     void resetFromEitherSideClosesTheEntry_data() {
         QTest::addColumn<bool>("from_game");
         QTest::newRow("game") << true;
@@ -288,6 +318,37 @@ private slots:
                 ? exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, psh | ack, 51, 2, 4}))
                 : exchange(tcp_frame({v4.game, game_port, v4.server, server_port, psh | ack, 2, 51, 4}));
         QVERIFY(late.to_stack);
+    }
+
+    // Once the game has closed its socket no process owns it, and the owner the engine remembered
+    // goes stale: the game's FIN and its last ACK still reach the local server.
+    void segmentsAfterTheGameLetsGoOfItsSocketStillReachTheLocalServer_data() {
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("the socket is held by no process") << true;
+        QTest::newRow("the socket is no longer listed") << false;
+    }
+    void segmentsAfterTheGameLetsGoOfItsSocketStillReachTheLocalServer() {
+        QFETCH(bool, listed);
+        start(7, v4);
+        (void)exchange(tcp_frame({v4.game, game_port, v4.server, server_port, syn, 1000, 0}));
+        (void)exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, syn | ack, 5000, 1001}));
+        (void)exchange(tcp_frame({v4.game, game_port, v4.server, server_port, ack, 1001, 5001}));
+        QCOMPARE(state_of(true), 3u);
+        tables->clear();
+        if (listed) {
+            tables->add(platform::Transport::tcp, game_socket(v4), 0);
+        }
+        seconds += 2;
+        Outcome out =
+            exchange(tcp_frame({v4.game, game_port, v4.server, server_port, fin | ack, 1001, 5001}));
+        QVERIFY(out.to_stack);
+        QCOMPARE(out.frame, tcp_frame({v4.server, game_port, v4.game, ls_port_v4, fin | ack, 1001, 5001},
+                                      gateway_mac, host_mac));
+        QCOMPARE(state_of(true), 4u);
+        (void)exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, fin | ack, 5001, 1002}));
+        out = exchange(tcp_frame({v4.game, game_port, v4.server, server_port, ack, 1002, 5002}));
+        QVERIFY(out.to_stack);
+        QCOMPARE(state_of(true), 6u);
     }
 
     // A port without a relayed connection: the game's FIN is answered with a reset in the server's
@@ -404,11 +465,7 @@ private slots:
 
 private:
     void start(int final_server, const Address& a, bool with_cdn = false) {
-        platform::SocketRow row;
-        row.local_address = boost::asio::ip::make_address(a.game);
-        row.remote_address = boost::asio::ip::make_address(a.server);
-        row.local_port = game_port;
-        row.remote_port = server_port;
+        platform::SocketRow row = game_socket(a);
         tables->add(platform::Transport::tcp, row, game_pid);
         row.remote_address = boost::asio::ip::make_address("45.10.1.1");
         tables->add(platform::Transport::tcp, row, game_pid);
@@ -444,6 +501,9 @@ private:
         auto env = capture_test::environment(apps);
         env.traffic_shaper = &shaper;
         env.connection_tables = tables;
+        env.steady_clock = [this] {
+            return std::chrono::steady_clock::time_point(std::chrono::seconds(seconds.load()));
+        };
         env.packet_driver = [this]() -> std::shared_ptr<platform::PacketDriver> { return sim; };
         env.firewall_test_host = QStringLiteral("probe.test");
         env.firewall_detector = [this](std::uint16_t port) {
@@ -496,6 +556,8 @@ private:
     }
 
     std::shared_ptr<CapturedLog> log;
+    // The engine's clock, in whole seconds.
+    std::atomic<std::int64_t> seconds{0};
     quorvel::TrafficShaper shaper;
     std::shared_ptr<SimPacketDriver> sim;
     std::shared_ptr<platform::FakeConnectionTables> tables;

@@ -21,6 +21,19 @@ TestCase {
         signalName: "visibleChanged"
     }
 
+    // The scale when the size preset is first written: the toggle writes it right after setting
+    // the new scale, with no event handled in between.
+    property real scaleAtPresetWrite: -1
+    Connections {
+        id: presetWrites
+        target: AppController
+        enabled: false
+        function onApplicationWindowSizeChanged() {
+            if (testCase.scaleAtPresetWrite < 0)
+                testCase.scaleAtPresetWrite = testCase.main.resizeAspectRatio
+        }
+    }
+
     function init() {
         AppController.reset()
         GeneralSettingsController.reset()
@@ -31,6 +44,8 @@ TestCase {
         ViewHarness.setConnections([])
         screenSpy.clear()
         screenSpy.target = null
+        presetWrites.enabled = false
+        scaleAtPresetWrite = -1
     }
 
     function openMain() {
@@ -117,18 +132,15 @@ TestCase {
         AppController.windowSizeWrites = []
         openMain()
         compare(main.width, 1080)
-        // The scale is read as soon as the shortcut has been handled, before any frame: a jump
-        // would already be at its end there. A starved machine may draw no frame in between, so
-        // the steps seen later prove nothing either way.
-        let atPress = -1
-        pressShortcut("Ctrl+R", () => {
-            const written = AppController.windowSizeWrites.length === 1
-            if (written && atPress < 0)
-                atPress = main.resizeAspectRatio
-            return written
-        })
+        // The scale is read inside the shortcut's handler, where a jump would already be at its
+        // end. Not after the key press: simulating a key runs the event loop, where a starved
+        // machine may take the whole animation in one step, so what is seen later proves nothing.
+        presetWrites.enabled = true
+        pressShortcut("Ctrl+R", () => AppController.windowSizeWrites.length === 1)
+        presetWrites.enabled = false
         compare(AppController.applicationWindowSize, 0)
-        verify(atPress < 1, "the size animates rather than jumping, at " + atPress + " when the shortcut was handled")
+        verify(scaleAtPresetWrite >= 0 && scaleAtPresetWrite < 1,
+               "the size animates rather than jumping, at " + scaleAtPresetWrite + " when the preset was written")
         tryCompare(main, "width", 1440)
         pressShortcut("Ctrl+R", () => AppController.windowSizeWrites.length === 2)
         tryCompare(main, "width", 1080)
