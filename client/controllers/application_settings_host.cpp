@@ -2,7 +2,7 @@
 #include "client/app/log.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/general_settings_host.h"
-#include "client/pcboost/reset_network_config.h"
+#include "client/pcboost/linux_network_reset.h"
 #include "client/proxy/driver_detection.h"
 #include "libquorvel/api/api.h"
 
@@ -125,7 +125,7 @@ public:
         return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
     }
     [[nodiscard]] std::unique_ptr<NetworkResetRunner> networkResetRunner() override {
-        return make_inert_network_reset_runner();
+        return make_linux_network_reset_runner();
     }
     // The interface list has no connectivity checks to hold back yet.
     void pauseConnectivityCheck(int) override {}
