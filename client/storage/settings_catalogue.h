@@ -58,6 +58,9 @@ struct FpsBoostSettings {
     Setting user_asked_to_disabled_eee{false};
     Setting input_lag_reducer{false};
     Setting new_feature_id{0};
+    // The executables (file names, compared in lower case) whose priority the PC boost lowers: a
+    // JSON array, empty until the user names some.
+    Setting deprioritized_programs{QStringLiteral("[]")};
 };
 
 struct PacketRedirectionSettings {
@@ -158,7 +161,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 70;
+inline constexpr std::size_t catalogue_size = 71;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

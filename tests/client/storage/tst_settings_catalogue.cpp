@@ -58,6 +58,7 @@ const std::vector<ExpectedSetting> expected_settings{
     {"fps_boost__integer", "user_asked_to_disabled_eee", Integer, false},
     {"fps_boost__integer", "input_lag_reducer", Integer, false},
     {"fps_boost__integer", "new_feature_id", Integer, 0},
+    {"fps_boost__text", "deprioritized_programs", Text, QStringLiteral("[]")},
     {"packet_redirection__text", "method2", Text, QStringLiteral("auto")},
     {"packet_redirection__text", "firewall_test_host", Text, QStringLiteral("www.example.com")},
     {"state__text", "recent_apps", Text, none},
@@ -109,6 +110,7 @@ const std::vector<std::pair<QString, QString>> expected_tables{
     {"routes__integer", "INTEGER"},
     {"tunnel_kick_integer", "INTEGER"},
     {"fps_boost__integer", "INTEGER"},
+    {"fps_boost__text", "TEXT"},
     {"packet_redirection__text", "TEXT"},
     {"state__text", "TEXT"},
     {"skip_diagnostics_onboarding__integer", "INTEGER"},
@@ -183,7 +185,7 @@ private slots:
         quorvel::DiskStorage& s = *store->storage;
 
         const auto entries = quorvel::catalogue_entries(s);
-        static_assert(std::tuple_size_v<decltype(entries)> == 70);
+        static_assert(std::tuple_size_v<decltype(entries)> == 71);
         const quorvel::CatalogueEntry& entry = entries[std::size_t(position)];
         QCOMPARE(QString(entry.table), table);
         QCOMPARE(QString(entry.name), name);
