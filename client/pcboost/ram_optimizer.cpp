@@ -82,19 +82,23 @@ bool RamOptimizer::isAvailable() {
     return cleanup().available();
 }
 
-std::uint64_t RamOptimizer::usedMemory() const {
-    const auto status = platform::read_memory_status(services.proc_root);
+std::optional<platform::MemoryStatus> RamOptimizer::memoryStatus() const {
+    auto status = platform::read_memory_status(services.proc_root);
     if (!status) {
         log_error("[RamCleanup] Could not get RAM usage: " + (services.proc_root / "meminfo").string());
-        return 0;
     }
-    return status->total - std::min(status->available, status->total);
+    return status;
+}
+
+// 0 when the figures cannot be read: the saved amount then counts as nothing.
+std::uint64_t RamOptimizer::usedMemory() const {
+    const auto status = memoryStatus();
+    return status ? status->total - std::min(status->available, status->total) : 0;
 }
 
 void RamOptimizer::updateStats() {
-    const auto status = platform::read_memory_status(services.proc_root);
+    const auto status = memoryStatus();
     if (!status) {
-        log_error("[RamCleanup] Could not get RAM usage: " + (services.proc_root / "meminfo").string());
         return;
     }
     if (!cleanup().available()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/memory_cleanup.h"
+
 #include <QJsonArray>
 #include <QObject>
 #include <QString>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -84,6 +87,7 @@ private:
     };
 
     RamCleanup& cleanup();
+    [[nodiscard]] std::optional<platform::MemoryStatus> memoryStatus() const;
     [[nodiscard]] std::uint64_t usedMemory() const;
     void finish(bool success, std::uint64_t before);
     void loadExceptions();
