@@ -2,6 +2,7 @@
 
 #include "client/app/gui_thread.h"
 #include "client/app/log.h"
+#include "client/app/pool_task.h"
 #include "client/app/quorvel_app.h"
 #include "client/pcboost/ram_cleanup.h"
 #include "client/storage/disk_storage.h"
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -136,9 +136,8 @@ bool RamOptimizer::optimizeRam() {
         const std::lock_guard lock(exceptions_lock);
         paths = exception_paths;
     }
-    QThreadPool::globalInstance()->start([cleanup = cleanup_object, stop_flag = stop,
-                                          paths = std::move(paths), guard = QPointer<RamOptimizer>(this),
-                                          before] {
+    (void)PoolTask::start([cleanup = cleanup_object, stop_flag = stop, paths = std::move(paths),
+                           guard = QPointer<RamOptimizer>(this), before] {
         bool success = false;
         // The rights the steps need are this worker's for the pass alone.
         cleanup->setPrivileges(true);
