@@ -2,25 +2,30 @@
 
 #include "platform/perf_counters.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace quorvel {
 
-// A performance-counter query of the system monitor with its counters by path. The monitor makes
-// it and adds the counters it opened; this class releases them: a query whose last counter is
-// removed is closed.
+// One performance-counter query with its counters by path, for the system monitor. Opened with
+// the first counter; a query whose last counter is removed is closed. One owner, one thread.
 class PdhQuery {
 public:
-    PdhQuery(std::shared_ptr<platform::CounterApi> api, platform::CounterQueryHandle query);
+    explicit PdhQuery(std::shared_ptr<platform::CounterApi> api);
     PdhQuery(const PdhQuery&) = delete;
     PdhQuery& operator=(const PdhQuery&) = delete;
     // Removes every counter still held and closes the query.
     ~PdhQuery();
 
-    // Records a counter the monitor added to the query.
-    void add_counter(const std::u16string& path, platform::CounterHandle counter);
+    // The counter of the path (the one already held for a path added before), or null after
+    // logging why it cannot be opened. Never throws.
+    [[nodiscard]] platform::CounterHandle add_counter(const std::u16string& path);
+    // The counter's values, one per instance, in the format asked for (doubles); empty for a null
+    // counter. Throws std::runtime_error when the values cannot be read.
+    [[nodiscard]] std::vector<double> collect(platform::CounterHandle counter, std::uint32_t format);
     // False when the query is closed, the handle is null or not one of this query's counters.
     bool remove_counter(platform::CounterHandle counter);
 
@@ -28,7 +33,7 @@ public:
 
 private:
     std::shared_ptr<platform::CounterApi> api;
-    platform::CounterQueryHandle handle;
+    platform::CounterQueryHandle handle = 0;
     std::unordered_map<std::u16string, platform::CounterHandle> counters;
 };
 

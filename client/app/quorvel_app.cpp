@@ -19,9 +19,9 @@
 #include "client/models/last_session_data.h"
 #include "client/models/recent_apps.h"
 #include "client/multiinternet/network_interfaces_model.h"
-#include "client/pcboost/fast_keys.h"
 #include "client/pcboost/game_overlay.h"
-#include "client/pcboost/system_tweaks.h"
+#include "client/pcboost/tunnel_kick.h"
+#include "client/pcboost/windows_tweaks.h"
 #include "client/ping/ping_protocols.h"
 #include "client/proxy/driver_detection.h"
 #include "client/proxy/proxy.h"
@@ -209,6 +209,12 @@ void QuorvelApp::start(bool first) {
     } else {
         fast_keys->disable();
     }
+
+    // The one tunnel kick of the program; the general settings reach it as this object's child.
+    auto* tunnel_kick = new TunnelKick(this);
+    tunnel_kick->setKeySequence(storage->tunnel_kick.key_code.get().toInt(),
+                                storage->tunnel_kick.modifiers.get().toInt());
+    tunnel_kick->setEnabled(storage->tunnel_kick.is_enabled.get().toBool());
 
     if (Diagnostics::isActive()) {
         reportDriversToDiagnostics();

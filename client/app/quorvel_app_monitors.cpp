@@ -3,7 +3,7 @@
 #include "client/app/log.h"
 #include "client/app/notifications.h"
 #include "client/app/quorvel_app.h"
-#include "client/pcboost/system_tweaks.h"
+#include "client/pcboost/windows_tweaks.h"
 #include "client/services/ws_network_access_manager.h"
 
 #include <QNetworkReply>

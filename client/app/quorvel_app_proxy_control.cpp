@@ -11,6 +11,7 @@
 #include "client/apps/connection.h"
 #include "client/login/network_map_controller.h"
 #include "client/multiinternet/network_interfaces_model.h"
+#include "client/pcboost/windows_tweaks.h"
 #include "client/proxy/driver_detection.h"
 #include "client/proxy/proxy.h"
 #include "client/proxy/zombie_conn_closer.h"
@@ -40,11 +41,6 @@ QString driver_label(DivertDriver driver) {
         return QStringLiteral("WFP");
     }
     return QStringLiteral("Unknown");
-}
-
-// This platform installs no driver that waits for a restart, so it never restarts the computer.
-void restart_computer() {
-    log_warning("Restarting the computer is not available on this platform");
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "client/login/account.h"
 #include "client/models/community_servers_model.h"
 #include "client/multiinternet/network_interfaces_model.h"
-#include "client/pcboost/fast_keys.h"
+#include "client/pcboost/windows_tweaks.h"
 #include "client/pcboost/game_overlay.h"
 #include "client/ping/ping_monitor.h"
 #include "client/ping/ping_rule_monitor.h"

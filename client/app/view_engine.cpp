@@ -29,6 +29,7 @@
 #include "client/models/connections_model.h"
 #include "client/models/process_icon_image_provider.h"
 #include "client/pcboost/dns_optimizer.h"
+#include "client/pcboost/ram_optimizer.h"
 #include "client/ping/diagnostic_server.h"
 #include "client/ping/games_ping_controller.h"
 #include "client/ping/rtt_chart_controller.h"
@@ -119,6 +120,10 @@ void register_types() {
                 return true;
             });
         });
+    // Made by the engine on first use and deleted with it.
+    qmlRegisterSingletonType<RamOptimizer>(
+        "quorvel", 1, 0, "RamOptimizer",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new RamOptimizer(); });
     // Made by the engine on first use and deleted with it; needs the application's settings.
     qmlRegisterSingletonType<GeneralSettingsController>(
         "quorvel", 1, 0, "GeneralSettingsController", [](QQmlEngine*, QJSEngine*) -> QObject* {

@@ -2,7 +2,8 @@
 #include "client/app/log.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/general_settings_host.h"
-#include "client/pcboost/reset_network_config.h"
+#include "client/pcboost/linux_network_reset.h"
+#include "client/pcboost/tunnel_kick.h"
 #include "client/proxy/driver_detection.h"
 #include "libquorvel/api/api.h"
 
@@ -71,11 +72,17 @@ public:
         }
     }
 
-    // The application holds no hot-key object yet: the stored combination is what a later login
-    // registers.
-    [[nodiscard]] bool hasHotKey() const override { return false; }
-    void setHotKeyEnabled(bool) override {}
-    void setHotKeySequence(int, int) override {}
+    [[nodiscard]] bool hasHotKey() const override { return tunnelKick() != nullptr; }
+    void setHotKeyEnabled(bool on) override {
+        if (TunnelKick* kick = tunnelKick()) {
+            kick->setEnabled(on);
+        }
+    }
+    void setHotKeySequence(int key, int modifiers) override {
+        if (TunnelKick* kick = tunnelKick()) {
+            kick->setKeySequence(key, modifiers);
+        }
+    }
 
     [[nodiscard]] std::optional<DivertDriver> selectDivertDriver() const override {
         QuorvelApp* app = QuorvelApp::instance();
@@ -125,10 +132,16 @@ public:
         return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
     }
     [[nodiscard]] std::unique_ptr<NetworkResetRunner> networkResetRunner() override {
-        return make_inert_network_reset_runner();
+        return make_linux_network_reset_runner();
     }
     // The interface list has no connectivity checks to hold back yet.
     void pauseConnectivityCheck(int) override {}
+
+private:
+    [[nodiscard]] static TunnelKick* tunnelKick() {
+        QuorvelApp* app = QuorvelApp::instance();
+        return app != nullptr ? app->findChild<TunnelKick*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    }
 };
 
 } // namespace

@@ -10,6 +10,11 @@ bool close_tcp_connections(const TcpConnectionFilter& filter) {
 }
 
 bool close_tcp_connections(platform::ConnectionTables& tables, const TcpConnectionFilter& filter) {
+    return close_tcp_connections(tables, filter, {});
+}
+
+bool close_tcp_connections(platform::ConnectionTables& tables, const TcpConnectionFilter& filter,
+                           const TcpCloseOutcome& outcome) {
     bool read_both = true;
     for (const auto family : {platform::IpFamily::v4, platform::IpFamily::v6}) {
         const auto error = tables.for_each(
@@ -20,7 +25,10 @@ bool close_tcp_connections(platform::ConnectionTables& tables, const TcpConnecti
                 info.process_id = tables.owning_process(row);
                 const auto answer = filter(info);
                 if ((answer & tcp_close_answer::close) != 0) {
-                    if (const auto refused = tables.close_tcp(row); refused && logging_enabled()) {
+                    const auto refused = tables.close_tcp(row);
+                    if (outcome) {
+                        outcome(info, refused);
+                    } else if (refused && logging_enabled()) {
                         log_warning_fmt(log_format("Cannot close TCP connection %1% of process %2%: %3%") %
                                         to_string(info.connection) % info.process_id % refused.message());
                     }

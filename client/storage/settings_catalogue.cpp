@@ -46,6 +46,7 @@ std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& 
         QUORVEL_SETTING(fps_boost, "fps_boost__integer", user_asked_to_disabled_eee, Integer),
         QUORVEL_SETTING(fps_boost, "fps_boost__integer", input_lag_reducer, Integer),
         QUORVEL_SETTING(fps_boost, "fps_boost__integer", new_feature_id, Integer),
+        QUORVEL_SETTING(fps_boost, "fps_boost__text", deprioritized_programs, Text),
 
         QUORVEL_SETTING(packet_redirection, "packet_redirection__text", method2, Text),
         QUORVEL_SETTING(packet_redirection, "packet_redirection__text", firewall_test_host, Text),

@@ -62,6 +62,9 @@ struct FpsBoostSettings {
     Setting user_asked_to_disabled_eee{false};
     Setting input_lag_reducer{false};
     Setting new_feature_id{0};
+    // The executables (file names, compared in lower case) whose priority the PC boost lowers: a
+    // JSON array, empty until the user names some.
+    Setting deprioritized_programs{QStringLiteral("[]")};
 };
 
 struct PacketRedirectionSettings {

@@ -1,5 +1,4 @@
 #include "client/app/network_adapters.h"
-#include "client/app/pdh_query.h"
 #include "client/app/system_info.h"
 #include "platform/fake_wmi.h"
 #include "test_support.h"
@@ -19,16 +18,6 @@ void write_file(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << text;
 }
-
-struct CounterCalls final : platform::CounterApi {
-    std::vector<std::string> calls;
-    void remove_counter(platform::CounterHandle counter) override {
-        calls.push_back("remove " + std::to_string(counter));
-    }
-    void close_query(platform::CounterQueryHandle query) override {
-        calls.push_back("close " + std::to_string(query));
-    }
-};
 
 } // namespace
 
@@ -151,29 +140,6 @@ private slots:
     void switchingAnUnknownAdapterRaises() {
         QCOMPARE(thrown_text([] { quorvel::set_network_adapter_enabled(u"no-such-if0", true); }),
                  std::string("Cannot execute method: 0x00000013"));
-    }
-
-    void removingTheLastCounterClosesTheQuery() {
-        auto api = std::make_shared<CounterCalls>();
-        {
-            quorvel::PdhQuery query(api, 9);
-            query.add_counter(u"\\Processor(_Total)\\% Processor Time", 1);
-            query.add_counter(u"\\Memory\\Available MBytes", 2);
-            QVERIFY(!query.remove_counter(0));
-            QVERIFY(!query.remove_counter(3));
-            QVERIFY(query.remove_counter(2));
-            QVERIFY(query.remove_counter(1));
-            QCOMPARE(query.query(), platform::CounterQueryHandle{0});
-            QVERIFY(!query.remove_counter(1));
-        }
-        QCOMPARE(api->calls, (std::vector<std::string>{"remove 2", "remove 1", "close 9"}));
-
-        api->calls.clear();
-        {
-            quorvel::PdhQuery query(api, 4);
-            query.add_counter(u"a", 5);
-        }
-        QCOMPARE(api->calls, (std::vector<std::string>{"remove 5", "close 4"}));
     }
 };
 

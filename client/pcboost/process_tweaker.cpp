@@ -1,0 +1,213 @@
+#include "client/pcboost/process_tweaker.h"
+
+#include "client/app/log.h"
+#include "client/app/quorvel_app.h"
+#include "client/apps/app.h"
+#include "client/apps/connection.h"
+#include "client/storage/disk_storage.h"
+#include "platform/processes.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+namespace quorvel {
+
+namespace {
+
+std::function<bool()> stored_switch(Setting FpsBoostSettings::*setting) {
+    return [setting] {
+        const QuorvelApp* app = QuorvelApp::instance();
+        DiskStorage* storage = app != nullptr ? app->diskStorage() : nullptr;
+        return storage != nullptr && (storage->fps_boost.*setting).get().toBool();
+    };
+}
+
+ProcessTweaker::Services with_system_defaults(ProcessTweaker::Services services) {
+    if (!services.deprioritize_system) {
+        services.deprioritize_system = stored_switch(&FpsBoostSettings::deprioritize_system);
+    }
+    if (!services.prioritize_games) {
+        services.prioritize_games = stored_switch(&FpsBoostSettings::prioritize_games);
+    }
+    if (!services.lowered_programs) {
+        services.lowered_programs = [] {
+            const QuorvelApp* app = QuorvelApp::instance();
+            DiskStorage* storage = app != nullptr ? app->diskStorage() : nullptr;
+            return storage != nullptr ? storage->fps_boost.deprioritized_programs.get().toString()
+                                      : QString();
+        };
+    }
+    if (!services.process_ids) {
+        services.process_ids = [] { return platform::ProcessTable().ids(); };
+    }
+    if (!services.executable_path) {
+        services.executable_path = [](std::uint32_t pid) {
+            return platform::ProcessTable().executable_path(pid);
+        };
+    }
+    if (!services.get_nice) {
+        services.get_nice = platform::process_nice;
+    }
+    if (!services.set_nice) {
+        services.set_nice = platform::set_process_nice;
+    }
+    return services;
+}
+
+std::string lower_case(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'A' && letter <= 'Z') {
+            letter = static_cast<char>(letter - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+std::string pid_text(std::uint32_t pid) {
+    return std::to_string(pid);
+}
+
+} // namespace
+
+ProcessTweaker::ProcessTweaker(QObject* parent) : ProcessTweaker(Services{}, parent) {
+}
+
+ProcessTweaker::ProcessTweaker(Services tweaker_services, QObject* parent)
+    : QObject(parent)
+    , services(with_system_defaults(std::move(tweaker_services))) {
+}
+
+ProcessTweaker::~ProcessTweaker() = default;
+
+void ProcessTweaker::start() {
+    if (started) {
+        return;
+    }
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &ProcessTweaker::lowerSystemProcesses);
+    timer->start(pass_interval_ms);
+    started = true;
+}
+
+void ProcessTweaker::follow(QuorvelApp* app) {
+    connect(app, &QuorvelApp::first_app_connection_created, this, &ProcessTweaker::onFirstAppConnection);
+    connect(app, &QuorvelApp::last_app_connection_closed, this, &ProcessTweaker::revertPriority);
+}
+
+// The stored list is the user's own: an unreadable one lowers nothing.
+std::unordered_set<std::string> ProcessTweaker::lowered_names() const {
+    std::unordered_set<std::string> names;
+    const QJsonDocument document = QJsonDocument::fromJson(services.lowered_programs().toUtf8());
+    if (!document.isArray()) {
+        log_warning("[ProcessTweaker] The list of programs to deprioritize is not a JSON array");
+        return names;
+    }
+    for (const QJsonValue& entry : document.array()) {
+        if (entry.isString() && !entry.toString().isEmpty()) {
+            names.insert(lower_case(entry.toString().toStdString()));
+        }
+    }
+    return names;
+}
+
+void ProcessTweaker::lowerSystemProcesses() {
+    if (!services.deprioritize_system()) {
+        return;
+    }
+    try {
+        const std::unordered_set<std::string> names = lowered_names();
+        if (names.empty()) {
+            return;
+        }
+        const auto pids = services.process_ids();
+        if (!pids) {
+            throw std::runtime_error("Cannot read the process list");
+        }
+        for (const std::uint32_t pid : *pids) {
+            if (denied.contains(pid)) {
+                continue;
+            }
+            const std::string path = services.executable_path(pid);
+            const std::string name = lower_case(std::filesystem::path(path).filename().string());
+            if (path.empty() || !names.contains(name)) {
+                continue;
+            }
+            int nice = 0;
+            int error = services.get_nice(pid, nice);
+            if (error == 0 && nice == idle_nice) {
+                continue;
+            }
+            if (error == 0) {
+                error = services.set_nice(pid, idle_nice);
+            }
+            if (error == EPERM || error == EACCES) {
+                denied.insert(pid);
+                log_error("Access to process " + pid_text(pid) + " (" + name + ") is denied");
+            } else if (error != 0) {
+                log_error("Failed to change priority of process " + pid_text(pid) + " (" + name +
+                          "): " + std::strerror(error));
+            } else {
+                log_info("Priority of process " + pid_text(pid) + " (" + name +
+                         ") has been decreased to IDLE");
+            }
+        }
+    } catch (const std::exception& error) {
+        log_error(std::string("Error on decreasing priorities of system services: ") + error.what());
+    }
+}
+
+void ProcessTweaker::onFirstAppConnection(const std::shared_ptr<Connection>& connection) {
+    if (!connection || !connection->owner) {
+        return;
+    }
+    const bool is_game =
+        connection->app != nullptr && (connection->app->flags() & App::flag_routes_configurable) != 0;
+    raisePriority(connection->owner->process_id, is_game);
+}
+
+void ProcessTweaker::raisePriority(std::uint32_t pid, bool is_game) {
+    if (!is_game) {
+        log_debug("Process " + pid_text(pid) + " is not a game, so priority won't be changed");
+        return;
+    }
+    if (!services.prioritize_games()) {
+        return;
+    }
+    int nice = 0;
+    if (services.get_nice(pid, nice) != 0) {
+        log_error("Cannot get priority class of process " + pid_text(pid));
+        return;
+    }
+    if (nice <= high_nice) {
+        log_debug("Priority of process " + pid_text(pid) + " is already high");
+        return;
+    }
+    if (const int error = services.set_nice(pid, high_nice); error != 0) {
+        log_error("Cannot set priority class of process " + pid_text(pid) + ": " + std::strerror(error));
+        return;
+    }
+    former_nice[pid] = nice;
+    log_info("Priority of process " + pid_text(pid) + " is set to high");
+}
+
+void ProcessTweaker::revertPriority(std::uint32_t pid) {
+    const auto found = former_nice.find(pid);
+    if (found == former_nice.end()) {
+        return;
+    }
+    const int nice = found->second;
+    former_nice.erase(found);
+    if (const int error = services.set_nice(pid, nice); error != 0) {
+        log_error("Cannot revert priority of process " + pid_text(pid) + ": " + std::strerror(error));
+        return;
+    }
+    log_info("Priority of process " + pid_text(pid) + " was reverted to original value");
+}
+
+} // namespace quorvel

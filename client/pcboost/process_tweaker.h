@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace quorvel {
+
+class Connection;
+class QuorvelApp;
+
+// Lowers the priority of the user's listed background programs while "deprioritize_system" is on,
+// one pass every 15 s, and raises a game's process while it has optimised connections when
+// "prioritize_games" is on. GUI thread only.
+class ProcessTweaker : public QObject {
+public:
+    // The settings and the processes the tweaker works on; each missing one is this machine's.
+    struct Services {
+        std::function<bool()> deprioritize_system;
+        std::function<bool()> prioritize_games;
+        // A JSON array of the executable names to lower.
+        std::function<QString()> lowered_programs;
+        // Every process id; nothing when the list cannot be read.
+        std::function<std::optional<std::vector<std::uint32_t>>()> process_ids;
+        // The executable's full path; empty when it cannot be read.
+        std::function<std::string(std::uint32_t pid)> executable_path;
+        // 0 or the error number.
+        std::function<int(std::uint32_t pid, int& nice)> get_nice;
+        std::function<int(std::uint32_t pid, int nice)> set_nice;
+    };
+
+    static constexpr int idle_nice = 19;
+    static constexpr int high_nice = -5;
+    static constexpr int pass_interval_ms = 15000;
+
+    explicit ProcessTweaker(QObject* parent = nullptr);
+    ProcessTweaker(Services services, QObject* parent);
+    ~ProcessTweaker() override;
+
+    // Starts the repeating pass; the first one comes a full interval later. Once only.
+    void start();
+    // Follows the application's first and last optimised connection of each process.
+    void follow(QuorvelApp* app);
+
+    void lowerSystemProcesses();
+    void onFirstAppConnection(const std::shared_ptr<Connection>& connection);
+    void raisePriority(std::uint32_t pid, bool is_game);
+    void revertPriority(std::uint32_t pid);
+
+private:
+    [[nodiscard]] std::unordered_set<std::string> lowered_names() const;
+
+    Services services;
+    bool started = false;
+    std::unordered_set<std::uint32_t> denied;
+    std::unordered_map<std::uint32_t, int> former_nice;
+};
+
+} // namespace quorvel

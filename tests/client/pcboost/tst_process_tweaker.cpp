@@ -1,0 +1,162 @@
+#include "client/app/quorvel_app.h"
+#include "client/apps/connection.h"
+#include "client/pcboost/process_tweaker.h"
+#include "platform/processes.h"
+#include "tests/client/app/application_test_main.h"
+#include "tests/client/app/test_support.h"
+#include "tests/client/apps/connection_support.h"
+
+#include <QProcess>
+#include <QTimer>
+#include <QtTest>
+
+#include <cerrno>
+#include <map>
+
+using quorvel::LogLevel;
+using quorvel::ProcessTweaker;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+// A `sleep` child of the test, found by its executable's name.
+struct Sleeper {
+    QProcess process;
+    Sleeper() {
+        process.start(QStringLiteral("/bin/sleep"), {QStringLiteral("600")});
+        process.waitForStarted();
+    }
+    ~Sleeper() {
+        process.kill();
+        process.waitForFinished();
+    }
+    [[nodiscard]] std::uint32_t pid() const { return static_cast<std::uint32_t>(process.processId()); }
+};
+
+} // namespace
+
+class TestProcessTweaker : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
+
+private slots:
+    void init() { log->clear(); }
+
+    // The real process table and priorities, on a child of the test's own.
+    void listedProgramsAreLoweredOnce() {
+        Sleeper sleeper;
+        QVERIFY(sleeper.pid() != 0);
+        bool lower = false;
+        int snapshots = 0;
+        ProcessTweaker::Services services;
+        services.deprioritize_system = [&] { return lower; };
+        services.lowered_programs = [] { return QStringLiteral("[\"SLEEP\"]"); };
+        services.process_ids = [&] {
+            ++snapshots;
+            return std::optional(std::vector<std::uint32_t>{sleeper.pid()});
+        };
+        ProcessTweaker tweaker(services, nullptr);
+        tweaker.start();
+        tweaker.start();
+        const auto timers = tweaker.findChildren<QTimer*>();
+        QCOMPARE(timers.size(), qsizetype{1});
+        QCOMPARE(timers.front()->interval(), ProcessTweaker::pass_interval_ms);
+        QVERIFY(!timers.front()->isSingleShot());
+
+        tweaker.lowerSystemProcesses();
+        QCOMPARE(snapshots, 0);
+        lower = true;
+        tweaker.lowerSystemProcesses();
+        int nice = 0;
+        QCOMPARE(platform::process_nice(sleeper.pid(), nice), 0);
+        QCOMPARE(nice, ProcessTweaker::idle_nice);
+        const std::string lowered =
+            "Priority of process " + std::to_string(sleeper.pid()) + " (sleep) has been decreased to IDLE";
+        QCOMPARE(log->texts(LogLevel::info), Texts{lowered});
+        tweaker.lowerSystemProcesses();
+        QCOMPARE(snapshots, 2);
+        QCOMPARE(log->texts(LogLevel::info), Texts{lowered});
+    }
+
+    void aRefusingProcessIsTriedOnce() {
+        int attempts = 0;
+        ProcessTweaker::Services services;
+        services.deprioritize_system = [] { return true; };
+        services.lowered_programs = [] { return QStringLiteral("[\"svc\", \"other\"]"); };
+        services.process_ids = [] { return std::optional(std::vector<std::uint32_t>{700, 701}); };
+        services.executable_path = [](std::uint32_t pid) {
+            return pid == 700 ? std::string("/usr/bin/Svc") : std::string("/opt/other");
+        };
+        services.get_nice = [](std::uint32_t, int& nice) {
+            nice = 0;
+            return 0;
+        };
+        services.set_nice = [&](std::uint32_t pid, int) {
+            ++attempts;
+            return pid == 700 ? EPERM : ESRCH;
+        };
+        ProcessTweaker tweaker(services, nullptr);
+        tweaker.lowerSystemProcesses();
+        tweaker.lowerSystemProcesses();
+        QCOMPARE(attempts, 3);
+        const Texts errors = log->texts(LogLevel::error);
+        QCOMPARE(std::count(errors.begin(), errors.end(), "Access to process 700 (svc) is denied"), 1);
+        QCOMPARE(errors.size(), std::size_t{3});
+        QVERIFY(errors.back().starts_with("Failed to change priority of process 701 (other): "));
+    }
+
+    // Raised while the game has connections, given back when the last one closes, whatever the
+    // switch says by then; a process already high is left alone and nothing is recorded.
+    void gamesAreRaisedAndReverted() {
+        std::map<std::uint32_t, int> nice{{4242, -2}, {4343, -10}};
+        bool prioritize = true;
+        ProcessTweaker::Services services;
+        services.prioritize_games = [&] { return prioritize; };
+        services.get_nice = [&](std::uint32_t pid, int& value) {
+            value = nice.at(pid);
+            return 0;
+        };
+        services.set_nice = [&](std::uint32_t pid, int value) {
+            nice.at(pid) = value;
+            return 0;
+        };
+        auto* app = quorvel::QuorvelApp::instance();
+        ProcessTweaker tweaker(services, nullptr);
+        tweaker.follow(app);
+
+        tweaker.raisePriority(4242, true);
+        QCOMPARE(nice.at(4242), ProcessTweaker::high_nice);
+        prioritize = false;
+        emit app->last_app_connection_closed(4242);
+        QCOMPARE(nice.at(4242), -2);
+        QCOMPARE(log->texts(LogLevel::info),
+                 (Texts{"Priority of process 4242 is set to high",
+                        "Priority of process 4242 was reverted to original value"}));
+
+        prioritize = true;
+        tweaker.raisePriority(4343, true);
+        nice.at(4343) = 3;
+        emit app->last_app_connection_closed(4343);
+        emit app->last_app_connection_closed(99);
+        QCOMPARE(nice.at(4343), 3);
+        QCOMPARE(log->texts(LogLevel::debug), Texts{"Priority of process 4343 is already high"});
+
+        // A connection of an app that is no game only says so.
+        log->clear();
+        auto connection = std::make_shared<quorvel::Connection>(
+            apps_test::udp_args(),
+            std::make_shared<proxy_test::InertRelayPool>(7, quorvel::RelayPool::Uuid{}, 3), nullptr,
+            std::make_shared<quorvel::ProxyConnOwner>(4242, u"tool"), false, false, std::nullopt);
+        emit app->first_app_connection_created(connection);
+        QCOMPARE(nice.at(4242), -2);
+        QCOMPARE(log->texts(LogLevel::debug).back(),
+                 "Process 4242 is not a game, so priority won't be changed");
+        QVERIFY(log->texts(LogLevel::info).empty());
+    }
+};
+
+int main(int argc, char** argv) {
+    return client_test::exec_in_application<TestProcessTweaker>(argc, argv, {});
+}
+#include "tst_process_tweaker.moc"
