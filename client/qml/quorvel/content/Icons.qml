@@ -57,7 +57,10 @@ QtObject {
             "tachometer": "\uf0e4",
             // The font has no bare triangle; its caret is one.
             "triangleUp": "\uf0d8",
-            "user": "\uf007"
+            "user": "\uf007",
+            "download": "\uf019",
+            // The font has no winking face; its smile stands in.
+            "faceLaughWink": "\uf118"
         })
 
     // Our own pictures, by file name under assets/images/glyphs/: white shapes on a transparent
