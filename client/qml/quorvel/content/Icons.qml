@@ -60,7 +60,8 @@ QtObject {
             "user": "\uf007",
             "download": "\uf019",
             // The font has no winking face; its smile stands in.
-            "faceLaughWink": "\uf118"
+            "faceLaughWink": "\uf118",
+            "chevronUp": "\uf077"
         })
 
     // Our own pictures, by file name under assets/images/glyphs/: white shapes on a transparent
