@@ -61,7 +61,9 @@ QtObject {
             "download": "\uf019",
             // The font has no winking face; its smile stands in.
             "faceLaughWink": "\uf118",
-            "chevronUp": "\uf077"
+            "chevronUp": "\uf077",
+            // No anxious face either: the frown stands in.
+            "faceFrown": "\uf119"
         })
 
     // Our own pictures, by file name under assets/images/glyphs/: white shapes on a transparent
