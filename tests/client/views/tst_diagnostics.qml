@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import quorvel
 import "fakes"
+import "ItemSearch.js" as ItemSearch
 
 // The network analyzer page: its tabs, the introduction on the first visit of a run, the
 // popups it hosts and the floating export button.
@@ -86,22 +87,8 @@ TestCase {
         waitForRendering(stage.contentItem)
         return holder
     }
-    // By object name among the QObject children, else among the visual ones (a Repeater's items
-    // have no QObject parent).
     function search(root, name) {
-        const found = ViewHarness.find(root, name)
-        if (found !== null)
-            return found
-        const children = root.children ?? []
-        for (let index = 0; index < children.length; ++index) {
-            const child = children[index]
-            if (child.objectName === name)
-                return child
-            const below = search(child, name)
-            if (below !== null)
-                return below
-        }
-        return null
+        return ItemSearch.search(ViewHarness, root, name)
     }
     function part(root, name) {
         const item = search(root, name)

@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import quorvel
 import "fakes"
+import "ItemSearch.js" as ItemSearch
 
 // The game ping progress dialog: its three states, the way to the result and the way out.
 TestCase {
@@ -78,19 +79,7 @@ TestCase {
         return pingGameModal.item
     }
     function search(root, name) {
-        const found = ViewHarness.find(root, name)
-        if (found !== null)
-            return found
-        const children = root.children ?? []
-        for (let index = 0; index < children.length; ++index) {
-            const child = children[index]
-            if (child.objectName === name)
-                return child
-            const below = search(child, name)
-            if (below !== null)
-                return below
-        }
-        return null
+        return ItemSearch.search(ViewHarness, root, name)
     }
     function part(dialog, name) {
         for (const area of [dialog.header, dialog.contentItem, dialog.footer]) {

@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import quorvel
 import "fakes"
+import "ItemSearch.js" as ItemSearch
 
 // The game ping tab: the newest stored result grouped by continent or region, its search and
 // sort, the silent servers, and the way to the game picker before any result.
@@ -93,29 +94,10 @@ TestCase {
         return tab
     }
     function search(root, name) {
-        const found = ViewHarness.find(root, name)
-        if (found !== null)
-            return found
-        const children = root.children ?? []
-        for (let index = 0; index < children.length; ++index) {
-            const child = children[index]
-            if (child.objectName === name)
-                return child
-            const below = search(child, name)
-            if (below !== null)
-                return below
-        }
-        return null
+        return ItemSearch.search(ViewHarness, root, name)
     }
-    function all(root, name, found) {
-        found = found ?? []
-        const children = root.children ?? []
-        for (let index = 0; index < children.length; ++index) {
-            if (children[index].objectName === name)
-                found.push(children[index])
-            all(children[index], name, found)
-        }
-        return found
+    function all(root, name) {
+        return ItemSearch.all(root, name)
     }
     function part(root, name) {
         const item = search(root, name)
