@@ -92,7 +92,6 @@ TestCase {
         popup.open()
         tryVerify(() => popup.opened)
         tryCompare(popup, "x", host.width - 609)
-        waitForRendering(stage.contentItem)
         return popup
     }
     function search(root, name) {
@@ -183,7 +182,6 @@ TestCase {
         tryCompare(tip, "visible", data.elided)
         if (data.elided) {
             compare(tip.title, data.text)
-            waitForRendering(stage.contentItem)
             verify(ViewHarness.saveScreenshot(stage, "tooltip") !== "")
         }
     }
