@@ -111,6 +111,9 @@ constexpr FakeSingleton fake_singletons[] = {
     {"quorvel", "SysMonController", "FakeSysMonController.qml"},
     {"quorvel", "RecentAppsController", "FakeRecentAppsController.qml"},
     {"BlurInterface", "BlurInterface", "FakeBlurInterface.qml"},
+    {"quorvel", "GamesPingController", "FakeGamesPingController.qml"},
+    {"quorvel", "ScannerController", "FakeScannerController.qml"},
+    {"quorvel", "DiagnosticsController", "FakeDiagnosticsController.qml"},
 };
 
 // Stands in for the icon cache's pictures: every numeric app id has a square of its own colour;

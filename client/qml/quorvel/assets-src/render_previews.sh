@@ -123,6 +123,13 @@ render_assets() {
         render "$flag" "$images/flags/$code.png" 48 48
     done
 
+    # The network analyzer onboarding's banners: four steps in each of their eight languages.
+    "$here/diagnosticOnboarding/onboarding.py" "$work/diagnosticOnboarding"
+    local banner
+    for banner in "$work"/diagnosticOnboarding/*.svg; do
+        render "$banner" "$images/diagnosticOnboarding/$(basename "$banner" .svg).png" 512 236
+    done
+
     # The animation of the proxy-disabled dialog.
     "$here/modalProxyDisabled/proxyoff.py" "$work/proxyoff"
     mkdir -p "$images/modalProxyDisabled"

@@ -57,7 +57,13 @@ QtObject {
             "tachometer": "\uf0e4",
             // The font has no bare triangle; its caret is one.
             "triangleUp": "\uf0d8",
-            "user": "\uf007"
+            "user": "\uf007",
+            "download": "\uf019",
+            // The font has no winking face; its smile stands in.
+            "faceLaughWink": "\uf118",
+            "chevronUp": "\uf077",
+            // No anxious face either: the frown stands in.
+            "faceFrown": "\uf119"
         })
 
     // Our own pictures, by file name under assets/images/glyphs/: white shapes on a transparent

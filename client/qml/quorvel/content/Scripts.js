@@ -170,3 +170,35 @@ function handleUserMessagesAction(action) {
         console.warn("Unknown action type: " + action.type)
     }
 }
+
+function twoDigits(value) {
+    return value < 10 ? "0" + value : String(value)
+}
+
+// A stored time (seconds since 1970, UTC) as a local date and time in the form the UI language
+// writes it; a language without a form of its own writes it as in en_US.
+function formatTimestampWithLocale(timestamp, localeName) {
+    const date = new Date(timestamp * 1000)
+    const day = date.getDate()
+    const month = date.getMonth() + 1
+    const year = date.getFullYear()
+    const time = twoDigits(date.getHours()) + ":" + twoDigits(date.getMinutes())
+    switch (localeName) {
+    case "es_ES":
+        return twoDigits(day) + "/" + twoDigits(month) + "/" + year + " - " + time
+    case "zh_CN":
+        return year + " 年 " + month + " 月 " + day + " 日 - " + time
+    case "zh_TW":
+        return year + "年" + month + "月" + day + "日 - " + time
+    case "vi_VN":
+        return time + ", ngày " + twoDigits(day) + " tháng " + twoDigits(month) + " năm " + year + " "
+    case "pt_BR":
+    case "ru_RU":
+        break
+    default:
+        localeName = "en_US"
+    }
+    const locale = Qt.locale(localeName)
+    return date.toLocaleDateString(locale, Locale.ShortFormat) + " - "
+            + date.toLocaleTimeString(locale, Locale.ShortFormat)
+}

@@ -29,6 +29,7 @@ FakeObject {
     // A test may set it to null: no record object at all.
     property QtObject lastSessionData: defaultLastSession
     readonly property FakeLastSessionData defaultLastSession: FakeLastSessionData {}
+    property bool scannerModalShownFlag: false
 
     signal hasInternetConnectionChanged(bool connected)
     signal multiInternetActiveInterfacesChanged(int count)
@@ -63,6 +64,7 @@ FakeObject {
         stopQuestionOpen = false
         stopPending = false
         journal = null
+        scannerModalShownFlag = false
     }
 
     function startProxy() {

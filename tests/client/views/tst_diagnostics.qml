@@ -1,0 +1,321 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import quorvel
+import "fakes"
+import "ItemSearch.js" as ItemSearch
+
+// The network analyzer page: its tabs, the introduction on the first visit of a run, the
+// popups it hosts and the floating export button.
+TestCase {
+    id: testCase
+    name: "Diagnostics"
+    when: windowShown
+
+    property var main: FakeMain {
+        property int currentTabIndexDiagnosticsPage: 0
+        height: 740
+    }
+    property var navbarLoader: QtObject {
+        property real height: 0
+    }
+    property var pagesLoader: QtObject {
+        property var navigations: []
+
+        function navigate(pageSource, pageName, data, popLast) {
+            navigations.push([pageSource, pageName, data])
+        }
+    }
+
+    Window {
+        id: stage
+        width: 1364
+        height: 740
+        visible: true
+        color: "#0B0C0F"
+
+        // The window's cover, as the main window lays it while `overlay` is true.
+        Rectangle {
+            objectName: "cover"
+            anchors.fill: parent
+            z: 40
+            visible: main.overlay
+            color: "#0B0C0F"
+            opacity: 0.7
+        }
+    }
+
+    Component {
+        id: pageComponent
+        Item {
+            property alias page: loader.item
+            property var initial: ({})
+            anchors.fill: parent
+            Loader {
+                id: loader
+                anchors.fill: parent
+                Component.onCompleted: setSource("qrc:/qt/qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml",
+                                                 parent.initial)
+            }
+        }
+    }
+
+    function init() {
+        AppController.reset()
+        OnBoardingController.reset()
+        GamesPingController.reset()
+        DiagnosticsController.reset()
+        // Past the first start: the help button shows, and the introduction counts as seen.
+        OnBoardingController.firstOnboardingCarouselUsage = false
+        OnBoardingController.diagnosticsOnboardingShown = true
+        main.resizeAspectRatio = 1
+        main.overlay = false
+        main.currentTabIndexDiagnosticsPage = 0
+        stage.width = 1364
+        stage.height = 740
+        stage.requestActivate()
+        tryVerify(() => stage.active)
+        mouseMove(stage.contentItem, stage.width - 1, stage.height - 1)
+    }
+
+    function make(initial) {
+        const holder = createTemporaryObject(pageComponent, stage.contentItem, {
+                                                 "initial": initial || {}
+                                             })
+        verify(holder !== null)
+        tryVerify(() => holder.page !== null)
+        waitForRendering(stage.contentItem)
+        return holder
+    }
+    function search(root, name) {
+        return ItemSearch.search(ViewHarness, root, name)
+    }
+    function part(root, name) {
+        const item = search(root, name)
+        verify(item !== null, name)
+        return item
+    }
+    function onboarding(page) {
+        return part(page, "modalOnboarding")
+    }
+    function closeOnboarding(page) {
+        const loader = onboarding(page)
+        tryVerify(() => loader.item !== null && loader.item.opened)
+        mouseClick(part(loader.item.contentItem, "laterLink"))
+        tryCompare(loader, "active", false)
+    }
+
+    function test_the_introduction_comes_once_per_run_unless_skipped() {
+        OnBoardingController.diagnosticsOnboardingShown = false
+        let holder = make()
+        tryVerify(() => onboarding(holder.page).item !== null && onboarding(holder.page).item.opened)
+        compare(OnBoardingController.diagnosticsOnboardingShown, true)
+        compare(main.overlay, true)
+        closeOnboarding(holder.page)
+        compare(main.overlay, false)
+        holder.destroy()
+
+        // The next visit of the run.
+        holder = make()
+        wait(0)
+        compare(onboarding(holder.page).active, false)
+        holder.destroy()
+
+        // A new run whose user asked not to see it again.
+        OnBoardingController.diagnosticsOnboardingShown = false
+        OnBoardingController.skipShowOnboardingCarousel = true
+        holder = make()
+        wait(0)
+        compare(onboarding(holder.page).active, false)
+        compare(OnBoardingController.diagnosticsOnboardingShown, false)
+        // The help button still shows it.
+        mouseClick(part(holder.page, "howItWorksButton"))
+        tryVerify(() => onboarding(holder.page).item !== null && onboarding(holder.page).item.opened)
+        closeOnboarding(holder.page)
+        // Closed and opened again: a new dialog at its first step.
+        mouseClick(part(holder.page, "howItWorksButton"))
+        tryVerify(() => onboarding(holder.page).item !== null && onboarding(holder.page).item.opened)
+        compare(onboarding(holder.page).item.step, 0)
+    }
+
+    function test_the_help_button_waits_for_the_first_carousel_use() {
+        OnBoardingController.firstOnboardingCarouselUsage = true
+        const holder = make()
+        const button = part(holder.page, "howItWorksButton")
+        compare(button.visible, false)
+        OnBoardingController.firstOnboardingCarouselUsage = false
+        compare(button.visible, true)
+    }
+
+    function test_the_hint_request_of_the_last_step_reaches_the_page() {
+        OnBoardingController.firstOnboardingCarouselUsage = true
+        OnBoardingController.diagnosticsOnboardingShown = false
+        const holder = make()
+        const loader = onboarding(holder.page)
+        tryVerify(() => loader.item !== null && loader.item.opened)
+        mouseClick(part(loader.item.contentItem, "stepTitle3"))
+        mouseClick(part(loader.item.contentItem, "nextButton"))
+        tryCompare(loader, "active", false)
+        compare(holder.page.hintIconVisible, true)
+        compare(OnBoardingController.skipShowOnboardingCarousel, true)
+    }
+
+    function test_the_tab_is_kept_for_the_run() {
+        let holder = make()
+        compare(part(holder.page, "tabStack").currentIndex, 0)
+        const tab = part(holder.page, "tabButton1")
+        // The tab changes as the press begins.
+        mousePress(tab)
+        compare(main.currentTabIndexDiagnosticsPage, 1)
+        compare(part(holder.page, "tabStack").currentIndex, 1)
+        mouseRelease(tab)
+        holder.destroy()
+        holder = make()
+        compare(part(holder.page, "tabStack").currentIndex, 1)
+        verify(part(holder.page, "realTimeTab").visible)
+        verify(!part(holder.page, "scannerTab").visible)
+    }
+
+    function test_tabs_at_both_sizes_data() {
+        const rows = []
+        for (const index of [0, 1, 2]) {
+            for (const ratio of [1, 0.75])
+                rows.push({
+                              "tag": "tab " + index + " r " + ratio,
+                              "index": index,
+                              "ratio": ratio
+                          })
+        }
+        return rows
+    }
+    function test_tabs_at_both_sizes(data) {
+        main.resizeAspectRatio = data.ratio
+        if (data.ratio < 1) {
+            stage.width = 1022
+            stage.height = 575
+        }
+        const holder = make()
+        mouseClick(part(holder.page, "tabButton" + data.index))
+        compare(part(holder.page, "tabStack").currentIndex, data.index)
+        for (let index = 0; index < 3; ++index) {
+            const button = part(holder.page, "tabButton" + index)
+            compare(button.height, (index === 0 ? 54 : 44) * data.ratio)
+            compare(button.contentItem.color, Qt.color(index === data.index ? "#EBECED" : "#878D97"))
+            verify(button.contentItem.font.pixelSize >= 14)
+        }
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, "tab" + data.index + "_r" + data.ratio) !== "")
+    }
+
+    // (tab, scanner view, scroll position) → whether the export button shows.
+    function test_the_floating_export_button_data() {
+        return [{
+                    "tag": "results scrolled 219",
+                    "tab": 0,
+                    "state": "resultsPage",
+                    "y": 219,
+                    "shown": true
+                }, {
+                    "tag": "results scrolled 218",
+                    "tab": 0,
+                    "state": "resultsPage",
+                    "y": 218,
+                    "shown": false
+                }, {
+                    "tag": "start view scrolled",
+                    "tab": 0,
+                    "state": "initialPage",
+                    "y": 400,
+                    "shown": false
+                }, {
+                    "tag": "another tab",
+                    "tab": 2,
+                    "state": "resultsPage",
+                    "y": 400,
+                    "shown": false
+                }]
+    }
+    function test_the_floating_export_button(data) {
+        main.currentTabIndexDiagnosticsPage = data.tab
+        const holder = make({
+                                "scannerTabState": data.state
+                            })
+        const page = holder.page
+        page.flickable.contentY = data.y
+        const loader = part(page, "saveScannerResultToFile")
+        compare(loader.active, data.shown)
+        if (!data.shown)
+            return
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, "export_button") !== "")
+        const button = loader.item
+        compare(button.height, 44)
+        compare(page.width - (button.x + button.width) - loader.x, 60)
+        mouseClick(part(button, "exportResultArea"))
+        compare(AppController.lastArgs("track")[0], "na_scanner_export_results")
+        // Another tab hides it at once.
+        main.currentTabIndexDiagnosticsPage = 1
+        compare(loader.active, false)
+    }
+
+    function test_the_history_popup_comes_from_the_game_ping_tab() {
+        GamesPingController.history = [{
+                                           "appId": 7,
+                                           "appName": "Nimbus Quest",
+                                           "timestamp": 1700000000,
+                                           "isp": "Loopback Cable"
+                                       }]
+        main.currentTabIndexDiagnosticsPage = 2
+        const holder = make()
+        const host = part(holder.page, "historyPopup")
+        compare(host.active, false)
+        part(holder.page, "pingMonitoringTab").item.viewHistoryClicked()
+        tryVerify(() => host.item !== null && host.item.opened)
+        compare(main.overlay, true)
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, "history") !== "")
+        keyClick(Qt.Key_Escape)
+        tryCompare(host, "active", false)
+        compare(main.overlay, false)
+    }
+
+    function test_find_server_data() {
+        return [{
+                    "tag": "the cloud endpoint",
+                    "host": "ec2.eu-central-1.amazonaws.com",
+                    "name": "Amazon AWS"
+                }, {
+                    "tag": "the gateway key",
+                    "host": "gateway",
+                    "name": "Gateway"
+                }, {
+                    "tag": "other letter case",
+                    "host": "Gateway",
+                    "name": undefined
+                }, {
+                    "tag": "an unknown host",
+                    "host": "203.0.113.9",
+                    "name": undefined
+                }]
+    }
+    function test_find_server(data) {
+        const holder = make()
+        const record = holder.page.findServer(data.host)
+        compare(record === undefined ? undefined : record.serverName, data.name)
+        compare(holder.page.serverData.length, 3)
+    }
+
+    function test_the_ping_dialog_data_is_accepted() {
+        const holder = make({
+                                "isPingMonitoringEmpty": false,
+                                "pingServers": [{
+                                        "city": "Paris"
+                                    }],
+                                "gameName": "Nimbus Quest",
+                                "appId": 7,
+                                "timestamp": 1700000000
+                            })
+        compare(holder.page.gameName, "Nimbus Quest")
+        compare(holder.page.appId, 7)
+    }
+}
