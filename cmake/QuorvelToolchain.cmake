@@ -34,9 +34,10 @@ if(QUORVEL_WARNINGS_AS_ERRORS)
     target_compile_options(quorvel_warnings INTERFACE -Werror)
 endif()
 
-# The library, the platform layer, the stand-ins, the client's folder libraries and the library's
-# test programs are compiled in batches of files: their sources share heavy headers (Asio, Beast,
-# Qt), and every full test run compiles them two to four times.
+# The library, the platform layer, the stand-ins and the client's folder libraries are compiled in
+# batches of files: their sources share heavy headers (Asio, Beast, Qt), and every full test run
+# compiles them two to four times. Test programs stay single files: the thread-check build compiles
+# only some of their files, so the batches would change from build to build.
 option(QUORVEL_UNITY_BUILD
     "Compile the library, the platform layer, the stand-ins and the client's folders in batches" ON)
 function(quorvel_unity_build target)
