@@ -164,6 +164,11 @@ void TunnelKick::kick() {
             } else if (refused == std::errc::operation_not_permitted ||
                        refused == std::errc::permission_denied) {
                 log_error("Denied to modify TCP-tables of another processes");
+            } else {
+                // Not for want of rights (a kernel without socket resets, a connection gone
+                // meanwhile): still no silent kick.
+                log_warning_fmt(log_format("Cannot close TCP connection %1% of process %2%: %3%") %
+                                to_string(info.connection) % info.process_id % refused.message());
             }
         });
 }

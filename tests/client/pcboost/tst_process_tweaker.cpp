@@ -4,7 +4,9 @@
 #include "platform/processes.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/test_support.h"
+#include "tests/client/apps/app_support.h"
 #include "tests/client/apps/connection_support.h"
+#include "tests/client/apps/service_session.h"
 
 #include <QProcess>
 #include <QTimer>
@@ -33,14 +35,41 @@ struct Sleeper {
     [[nodiscard]] std::uint32_t pid() const { return static_cast<std::uint32_t>(process.processId()); }
 };
 
+// An app whose library record says whether it is a game.
+std::unique_ptr<quorvel::App> app_of(const libquorvel::App& delivered, bool is_game) {
+    auto definition = apps_test::definition(42);
+    definition.library_app = apps_test::library_app(delivered, is_game, true, true, false);
+    return std::make_unique<quorvel::App>(definition, nullptr, std::nullopt, quorvel::App::Services{});
+}
+
+std::shared_ptr<quorvel::Connection> connection_of(quorvel::App& app, std::uint32_t pid) {
+    return std::make_shared<quorvel::Connection>(
+        apps_test::udp_args(), std::make_shared<proxy_test::InertRelayPool>(7, quorvel::RelayPool::Uuid{}, 3),
+        &app, std::make_shared<quorvel::ProxyConnOwner>(pid, u"game"), false, false, std::nullopt);
+}
+
 } // namespace
 
 class TestProcessTweaker : public QObject {
     Q_OBJECT
 
     std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
+    std::unique_ptr<apps_test::ServiceStandIn> service;
+    std::unique_ptr<apps_test::LibrarySession> session;
+    std::shared_ptr<const libquorvel::App> delivered;
 
 private slots:
+    // A record the library delivered, copied with the game flag each app needs.
+    void initTestCase() {
+        service = std::make_unique<apps_test::ServiceStandIn>();
+        session = std::make_unique<apps_test::LibrarySession>(*service);
+        delivered = session->first_delivered_app();
+        QVERIFY(delivered);
+    }
+    void cleanupTestCase() {
+        session.reset();
+        service.reset();
+    }
     void init() { log->clear(); }
 
     // The real process table and priorities, on a child of the test's own.
@@ -107,9 +136,10 @@ private slots:
     }
 
     // Raised while the game has connections, given back when the last one closes, whatever the
-    // switch says by then; a process already high is left alone and nothing is recorded.
+    // switch says by then; a process already high is left alone and nothing is recorded; an app
+    // that is no game only says so.
     void gamesAreRaisedAndReverted() {
-        std::map<std::uint32_t, int> nice{{4242, -2}, {4343, -10}};
+        std::map<std::uint32_t, int> nice{{4242, -2}, {4343, -10}, {4444, 0}};
         bool prioritize = true;
         ProcessTweaker::Services services;
         services.prioritize_games = [&] { return prioritize; };
@@ -124,8 +154,15 @@ private slots:
         auto* app = quorvel::QuorvelApp::instance();
         ProcessTweaker tweaker(services, nullptr);
         tweaker.follow(app);
+        const auto game = app_of(*delivered, true);
+        const auto tool = app_of(*delivered, false);
+        // Made up front: a connection logs its own coming and going.
+        const auto raised = connection_of(*game, 4242);
+        const auto high = connection_of(*game, 4343);
+        const auto no_game = connection_of(*tool, 4444);
+        log->clear();
 
-        tweaker.raisePriority(4242, true);
+        emit app->first_app_connection_created(raised);
         QCOMPARE(nice.at(4242), ProcessTweaker::high_nice);
         prioritize = false;
         emit app->last_app_connection_closed(4242);
@@ -135,24 +172,19 @@ private slots:
                         "Priority of process 4242 was reverted to original value"}));
 
         prioritize = true;
-        tweaker.raisePriority(4343, true);
+        emit app->first_app_connection_created(high);
         nice.at(4343) = 3;
         emit app->last_app_connection_closed(4343);
         emit app->last_app_connection_closed(99);
         QCOMPARE(nice.at(4343), 3);
         QCOMPARE(log->texts(LogLevel::debug), Texts{"Priority of process 4343 is already high"});
 
-        // A connection of an app that is no game only says so.
         log->clear();
-        auto connection = std::make_shared<quorvel::Connection>(
-            apps_test::udp_args(),
-            std::make_shared<proxy_test::InertRelayPool>(7, quorvel::RelayPool::Uuid{}, 3), nullptr,
-            std::make_shared<quorvel::ProxyConnOwner>(4242, u"tool"), false, false, std::nullopt);
-        emit app->first_app_connection_created(connection);
-        QCOMPARE(nice.at(4242), -2);
-        QCOMPARE(log->texts(LogLevel::debug).back(),
-                 "Process 4242 is not a game, so priority won't be changed");
-        QVERIFY(log->texts(LogLevel::info).empty());
+        emit app->first_app_connection_created(no_game);
+        QCOMPARE(nice.at(4444), 0);
+        QCOMPARE(log->lines(),
+                 (std::vector<client_test::CapturedLog::Line>{
+                     {LogLevel::debug, "Process 4444 is not a game, so priority won't be changed"}}));
     }
 };
 

@@ -1,11 +1,18 @@
 #include "client/pcboost/tunnel_kick.h"
 #include "platform/fake_connection_tables.h"
 #include "platform/fake_hot_keys.h"
+#include "testing/private_network.h"
+#include "testing/socket_holder.h"
 #include "tests/client/app/test_support.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 
+#include <sys/socket.h>
+
+using boost::asio::ip::tcp;
 using platform::FakeConnectionTables;
 using platform::FakeHotKeys;
 using platform::SocketRow;
@@ -41,6 +48,77 @@ struct Fixture {
                           [](const FakeHotKeys::Call& call) { return call.registration; }));
     }
 };
+
+// What reading one byte from a connection's far end gives: `would_block` while it is alive.
+boost::system::error_code read_error(tcp::socket& peer) {
+    peer.non_blocking(true);
+    char byte;
+    boost::system::error_code error;
+    peer.read_some(boost::asio::buffer(&byte, 1), error);
+    return error;
+}
+
+// Inside a network of its own: a child holds one IPv4 and one IPv6 connection to listeners here,
+// and the kick with that child in front resets the IPv4 one alone. Empty, or what went wrong.
+std::string kick_in_private_network(client_test::CapturedLog& log) {
+    boost::asio::io_context io;
+    tcp::acceptor ipv4(io, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
+    tcp::acceptor ipv6(io, tcp::endpoint(boost::asio::ip::make_address("::1"), 0));
+    testing_support::SocketHolder holder(
+        QUORVEL_SOCKET_HOLDER_PROGRAM, {"--tcp", "127.0.0.1:" + std::to_string(ipv4.local_endpoint().port()),
+                                        "--tcp", "[::1]:" + std::to_string(ipv6.local_endpoint().port())});
+    if (!holder.wait_until_ready() || holder.sockets().size() != 2) {
+        return "the socket holder did not start";
+    }
+    tcp::socket ipv4_peer = ipv4.accept();
+    tcp::socket ipv6_peer = ipv6.accept();
+
+    std::uint32_t foreground = 0;
+    TunnelKick kick(TunnelKick::Services{std::make_shared<FakeHotKeys>(), nullptr, [&] { return foreground; },
+                                         [](const QString&, const QString&) {}},
+                    nullptr);
+    log.clear();
+    kick.kick();
+    if (!log.lines().empty() || read_error(ipv4_peer) != boost::asio::error::would_block) {
+        return "nothing in front, yet the kick did something";
+    }
+
+    foreground = holder.id();
+    kick.kick();
+    for (const auto& [level, text] : log.lines()) {
+        if (level == LogLevel::error || text.find("Operation not supported") != std::string::npos) {
+            return "skip: " + text;
+        }
+    }
+    const auto port = std::to_string(holder.sockets()[0].local_port);
+    const std::vector<std::string> closed{"[TunnelKick] Closed TCP-connection from 127.0.0.1:" + port +
+                                          " to 127.0.0.1:" + std::to_string(ipv4.local_endpoint().port()) +
+                                          " of process " + std::to_string(holder.id())};
+    if (const auto info = log.texts(LogLevel::info); info != closed) {
+        std::string said;
+        for (const auto& line : info) {
+            said += "\n" + line;
+        }
+        return "logged instead:" + (said.empty() ? std::string(" nothing") : said);
+    }
+    if (const auto ended = holder.next_line(); ended != "error " + port + " ECONNABORTED") {
+        return "the holder saw " + ended.value_or("nothing");
+    }
+    // Waits for the reset, bounded for a kernel that never sends one.
+    ipv4_peer.non_blocking(false);
+    const timeval patience{30, 0};
+    ::setsockopt(ipv4_peer.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    char byte;
+    boost::system::error_code reset;
+    ipv4_peer.read_some(boost::asio::buffer(&byte, 1), reset);
+    if (reset != boost::asio::error::connection_reset) {
+        return "the IPv4 peer read " + reset.message();
+    }
+    if (const auto alive = read_error(ipv6_peer); alive != boost::asio::error::would_block) {
+        return "the IPv6 peer read " + alive.message();
+    }
+    return {};
+}
 
 } // namespace
 
@@ -127,6 +205,23 @@ private slots:
         fixture.kick.kick();
         QCOMPARE(log->texts(LogLevel::error),
                  std::vector<std::string>{"Denied to modify TCP-tables of another processes"});
+        fixture.tables->refuse_close(std::make_error_code(std::errc::operation_not_supported));
+        fixture.kick.kick();
+        QCOMPARE(log->texts(LogLevel::warning),
+                 std::vector<std::string>{"Cannot close TCP connection [TCP] 10.1.1.2:50004 -> "
+                                          "203.0.113.9:443 of process 500: Operation not supported"});
+    }
+
+    void theKickResetsARealConnection() {
+        const auto failure =
+            testing_support::run_in_private_network([this] { return kick_in_private_network(*log); });
+        if (!failure) {
+            QSKIP("this system does not let the test make a network namespace");
+        }
+        if (failure->starts_with("skip: ")) {
+            QSKIP(("the kernel refuses to destroy sockets here: " + failure->substr(6)).c_str());
+        }
+        QCOMPARE(QString::fromStdString(*failure), QString());
     }
 };
 
