@@ -239,6 +239,50 @@ private:
         });
     }
 
+    // The sidebar's entry opens the network analyzer on the real controllers; a first visit
+    // introduces it, and the introduction's own link closes it.
+    void openNetworkAnalyzer() {
+        // A controller the page's documents cannot reach shows only as a warning of theirs.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("ConnectionDiagnostics/")));
+        for (const char* name :
+             {"GamesPingController", "ScannerController", "DiagnosticsController", "OnBoardingController"}) {
+            QVERIFY2(views->engine().singletonInstance<QObject*>(qmlTypeId("quorvel", 1, 0, name)) != nullptr,
+                     name);
+        }
+        driver->click(field("sidebarEntry_diagnostics"));
+        waitForPage(QStringLiteral("Diagnostics"));
+        QQuickItem* page = field("diagnosticsPage");
+        QVERIFY(page != nullptr);
+        auto* title = page->findChild<QQuickItem*>(QStringLiteral("titleText"));
+        QVERIFY(title != nullptr && title->isVisible());
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Network Analyzer"));
+        const QStringList tabs{QStringLiteral("Scanner"), QStringLiteral("Real-time monitoring"),
+                               QStringLiteral("Ping for games")};
+        for (int index = 0; index < tabs.size(); ++index) {
+            QQuickItem* tab = field(qPrintable(QStringLiteral("tabButton%1").arg(index)));
+            QVERIFY(tab != nullptr);
+            QCOMPARE(tab->property("modelData").toString(), tabs[index]);
+        }
+        QCOMPARE(field("tabStack")->property("currentIndex").toInt(), 0);
+        for (const char* name : {"scannerTab", "realTimeTab", "pingMonitoringTab"}) {
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                driver->all(QString::fromLatin1(name)).first()->property("item").value<QObject*>() != nullptr,
+                name, wait_ms);
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("stepCounter")), wait_ms);
+        auto* dialog = field("modalOnboarding")->property("item").value<QObject*>();
+        QVERIFY(dialog != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), wait_ms);
+        QCOMPARE(field("stepCounter")->property("text").toString(), QStringLiteral("1/4"));
+        save(QStringLiteral("3-network-analyzer"));
+        driver->click(field("laterArea"));
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->isShown(QStringLiteral("modalOnboarding")), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("overlay").toBool(), wait_ms);
+        QVERIFY(field("tabButton0") != nullptr);
+        save(QStringLiteral("3-network-analyzer-closed"));
+    }
+
     QElapsedTimer clock;
     Reader reader;
     std::unique_ptr<quorvel::TrafficShaper> shaper;
@@ -376,6 +420,8 @@ private slots:
         driver->click(gameTiles().first());
         waitForPage(QStringLiteral("GamePage"));
         save(QStringLiteral("3-game-page"));
+
+        openNetworkAnalyzer();
     }
 
     // Steps 4 and 5: the next start logs in with the kept credentials; the logout forgets them.

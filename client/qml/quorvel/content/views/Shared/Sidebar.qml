@@ -235,6 +235,7 @@ Rectangle {
                 required property int index
                 required property var modelData
 
+                objectName: "sidebarEntry_" + modelData.nameInEvent
                 image: modelData.image
                 text: modelData.text
                 subPages: modelData.subPages
