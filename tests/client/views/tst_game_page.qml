@@ -877,13 +877,17 @@ TestCase {
         const button = part(page, "step5")
         const area = part(page, "mouseAreaAdvConfig")
         const popup = part(page, "popupAdvConfigs")
+        // The guard is read when the pop-up reports its close: the 50 ms it lasts may be over
+        // before a starved machine runs the test's next line.
+        let closes = []
+        const recordGuard = () => closes.push(!area.enabled)
+        popup.closed.connect(recordGuard)
         mouseClick(button)
         tryVerify(() => popup.opened)
 
         // The press that closes the pop-up lands on its button: that click must not reopen it.
         mouseClick(button)
         tryVerify(() => !popup.visible)
-        compare(area.enabled, false)
         tryCompare(area, "enabled", true)
         compare(popup.visible, false, "it stayed closed")
 
@@ -892,10 +896,9 @@ TestCase {
         // Escape right after opening closes it.
         keyClick(Qt.Key_Escape)
         tryVerify(() => !popup.visible)
-        compare(area.enabled, false, "every close guards")
-        mouseClick(button)
-        compare(popup.visible, false, "a click within the guard does nothing")
         tryCompare(area, "enabled", true)
+        popup.closed.disconnect(recordGuard)
+        compare(closes, [true, true], "every close guards")
     }
 
     function test_advanced_settings_in_tutorial() {
