@@ -203,12 +203,13 @@ void QuorvelApp::start(bool first) {
     libquorvel::UpperPingProtocols::m_user_protocols.exchange(upper_protocols);
     libquorvel::LowerPingProtocols::m_user_protocols.exchange(lower_protocols);
 
-    fast_keys = std::make_shared<FastKeys>();
+    auto keys = std::make_shared<FastKeys>();
     if (storage->general.quick_keys.get().toBool()) {
-        fast_keys->enable();
+        keys->enable();
     } else {
-        fast_keys->disable();
+        keys->disable();
     }
+    setFastKeys(std::move(keys));
 
     // The one tunnel kick of the program; the general settings reach it as this object's child.
     auto* tunnel_kick = new TunnelKick(this);
@@ -268,7 +269,7 @@ void QuorvelApp::stopClientBase() {
         client_base->join();
         client_base.reset();
     }
-    fast_keys.reset();
+    setFastKeys(nullptr);
     traffic_shaper.reset();
     session_started = false;
 }
@@ -405,6 +406,17 @@ void QuorvelApp::printMemoryUsage() {
     previous = current;
     std::fprintf(stderr, "%s\n", report.c_str());
     log_debug(report);
+}
+
+std::shared_ptr<FastKeys> QuorvelApp::fastKeys() const {
+    const std::lock_guard lock(fast_keys_lock);
+    return fast_keys;
+}
+
+void QuorvelApp::setFastKeys(std::shared_ptr<FastKeys> keys) {
+    const std::lock_guard lock(fast_keys_lock);
+    // `keys` takes the former ones, which give the user's keys back once the lock is released.
+    fast_keys.swap(keys);
 }
 
 QuorvelApp* QuorvelApp::instance() noexcept {

@@ -116,6 +116,9 @@ public:
 
     [[nodiscard]] const CommandLineInterface& options() const noexcept { return *commandLine; }
     [[nodiscard]] DiskStorage* diskStorage() const noexcept { return storage; }
+    // The filter keys of the quick-keys switch while a session exists; null otherwise. Any thread:
+    // the PC boost switches them from its writer thread.
+    [[nodiscard]] std::shared_ptr<FastKeys> fastKeys() const;
     [[nodiscard]] const std::shared_ptr<ClientBase>& clientBase() const noexcept { return client_base; }
     // The session's API; empty before the first start.
     [[nodiscard]] std::shared_ptr<libquorvel::API> api() const;
@@ -467,6 +470,9 @@ private:
 
     // One routing-library session.
     std::shared_ptr<ClientBase> client_base;
+    // Replaces the filter keys; the former ones give the user's keys back outside the lock.
+    void setFastKeys(std::shared_ptr<FastKeys> keys);
+    mutable std::mutex fast_keys_lock;
     std::shared_ptr<FastKeys> fast_keys;
     std::shared_ptr<TrafficShaper> traffic_shaper;
     bool session_started = false;

@@ -14,8 +14,8 @@
 #include "client/login/account.h"
 #include "client/models/community_servers_model.h"
 #include "client/multiinternet/network_interfaces_model.h"
-#include "client/pcboost/windows_tweaks.h"
 #include "client/pcboost/game_overlay.h"
+#include "client/pcboost/windows_tweaks.h"
 #include "client/ping/ping_monitor.h"
 #include "client/ping/ping_rule_monitor.h"
 #include "client/proxy/dns_override.h"
@@ -209,7 +209,7 @@ void QuorvelApp::releaseSessionObjects() {
     network_map_task_running = false;
     first_measurement = FirstMeasurement::none;
     remote_config_pending = false;
-    fast_keys.reset();
+    setFastKeys(nullptr);
     session_id.clear();
     if (game_overlay != nullptr) {
         game_overlay->stop();

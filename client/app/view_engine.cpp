@@ -29,6 +29,7 @@
 #include "client/models/connections_model.h"
 #include "client/models/process_icon_image_provider.h"
 #include "client/pcboost/dns_optimizer.h"
+#include "client/pcboost/fps_boost_controller.h"
 #include "client/pcboost/ram_optimizer.h"
 #include "client/ping/diagnostic_server.h"
 #include "client/ping/games_ping_controller.h"
@@ -137,6 +138,13 @@ void register_types() {
     qmlRegisterSingletonType<GamePageController>(
         "quorvel", 1, 0, "GamePageController",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new GamePageController; });
+    // Made by the engine on first use, without a parent, and deleted with it; its switches live
+    // in the application's settings.
+    qmlRegisterSingletonType<FpsBoostController>(
+        "quorvel", 1, 0, "FpsBoostController", [](QQmlEngine*, QJSEngine*) -> QObject* {
+            const QuorvelApp* app = QuorvelApp::instance();
+            return app == nullptr || app->diskStorage() == nullptr ? nullptr : new FpsBoostController;
+        });
     register_dns_optimizer_types();
     // Made by the engine on first use, without a parent, and deleted with it.
     qmlRegisterSingletonType<DnsOptimizer>(
