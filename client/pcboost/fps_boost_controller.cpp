@@ -195,6 +195,8 @@ bool FpsBoostController::readTweak(Tweak tweak) {
                 in_effect = query();
             } catch (const std::exception& error) {
                 log_warning(std::string("Cannot read the state of a PC boost tweak: ") + error.what());
+            } catch (...) {
+                log_warning("Cannot read the state of a PC boost tweak");
             }
             post_to_gui_thread(QCoreApplication::instance(), [guard, tweak, in_effect] {
                 if (guard) {
