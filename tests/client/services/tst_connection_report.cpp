@@ -101,7 +101,7 @@ class ConnectionReportTest : public QObject {
     client_test::EventServiceStandIn& service;
     std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
     std::unique_ptr<apps_test::DeliveredAppSession> library;
-    std::shared_ptr<libquorvel::App> delivered;
+    std::shared_ptr<const libquorvel::App> delivered;
     std::unique_ptr<quorvel::EventService> events;
 
 public:
