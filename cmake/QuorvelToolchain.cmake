@@ -72,10 +72,14 @@ if(QUORVEL_SANITIZE)
     endif()
 endif()
 
-if(QUORVEL_BUILD_FUZZ)
-    # Every object a fuzzer links is instrumented for coverage, not only the harness.
-    add_compile_options(-fsanitize=fuzzer-no-link)
-endif()
+# The library's objects carry coverage counters when fuzz targets are built, so the fuzzers see
+# more than their harness. Only the library: the sanitizer build also builds the fuzzers, and
+# counters in the client and its tests would slow every other test for no finding.
+function(quorvel_fuzz_coverage target)
+    if(QUORVEL_BUILD_FUZZ)
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
+endfunction()
 
 # Compiles the given targets as libFuzzer targets; used by fuzz/.
 function(quorvel_add_fuzzer name)

@@ -2,6 +2,7 @@
 
 #include "client/app/log.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,17 @@ public:
         return recorded;
     }
 
+    // Whether a line of that level reads exactly `text`.
+    [[nodiscard]] bool has(quorvel::LogLevel level, const std::string& text) const {
+        const auto all = texts(level);
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
+    // Whether a line of that level contains `part`.
+    [[nodiscard]] bool mentions(quorvel::LogLevel level, const std::string& part) const {
+        const auto all = texts(level);
+        return std::any_of(all.begin(), all.end(),
+                           [&part](const std::string& text) { return text.find(part) != std::string::npos; });
+    }
     // The texts of one level, in order.
     [[nodiscard]] std::vector<std::string> texts(quorvel::LogLevel level) const {
         std::vector<std::string> texts;

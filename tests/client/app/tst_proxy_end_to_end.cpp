@@ -3,8 +3,9 @@
 // the TUN pair that the data directory's configuration names; the peer side holds the echo
 // destination. After a login on the web-API stand-in (whose app names the stand-in game), the
 // relay stand-in reaches the destination from 10.77.0.3 through the capture. While the proxy runs
-// the game's traffic must come to the echo server from the relay; once it stopped, from the game's
-// own address again.
+// the game's traffic must come to the echo server from the relay, and a game connection that
+// lasts past the report delay is reported to the event service (the same stand-in) at that time
+// and at its end; once the proxy stopped, the traffic comes from the game's own address again.
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,7 +31,10 @@
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/apps/service_session.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <fstream>
 #include <memory>
@@ -93,6 +97,20 @@ public:
 
 private:
     QuorvelApp& app() { return *QuorvelApp::instance(); }
+
+    // The bodies of the connection reports the stand-in printed so far, of one kind.
+    QList<QJsonObject> connection_reports(bool end) {
+        QList<QJsonObject> bodies;
+        static const QRegularExpression report_line(QStringLiteral("^event \\S*AppConnReport (.*)$"));
+        for (const QString& line : service->printed_lines()) {
+            const auto match = report_line.match(line);
+            const QJsonObject body = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+            if (match.hasMatch() && body.value(QStringLiteral("is_conn_end")).toBool() == end) {
+                bodies.append(body);
+            }
+        }
+        return bodies;
+    }
 
     bool logged(const std::string& part) const {
         const auto lines = log->lines();
@@ -176,8 +194,25 @@ private slots:
                                   qPrintable(seen), wait_ms);
         QCOMPARE(game_seen_from(*network, "tcp"), QString::fromUtf8(relay_ipv4));
 
+        // A game connection that outlives the report delay ("debug-report": 10 s) is reported once
+        // it has lasted that long, and again when the proxy's stop ends it.
+        QProcess held_game;
+        held_game.start(QStringLiteral(QV_TEST_GAME_PROGRAM),
+                        {QStringLiteral("udp-send"), testing_support::capture_echo_ipv4,
+                         QString::number(testing_support::capture_echo_port), QStringLiteral("64"),
+                         QStringLiteral("150"), QStringLiteral("10")});
+        QVERIFY(held_game.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!connection_reports(false).isEmpty(), wait_ms);
+        const QJsonObject start_report = connection_reports(false).front();
+        QCOMPARE(start_report.value(QStringLiteral("fs_id")).toInt(), 2);
+        QVERIFY(held_game.waitForFinished(wait_ms));
+        QVERIFY(connection_reports(true).isEmpty());
+
         app().stopProxy(false);
         QTRY_COMPARE_WITH_TIMEOUT(proxy_stopped.count(), 1, wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!connection_reports(true).isEmpty(), wait_ms);
+        QVERIFY(connection_reports(true).front().value(QStringLiteral("conn_lifetime_seconds")).toInt() >=
+                10);
         QVERIFY(!app().hasProxy());
         for (const char* protocol : {"tcp", "udp"}) {
             QCOMPARE(game_seen_from(*network, protocol),
@@ -208,11 +243,13 @@ int main(int argc, char** argv) {
     std::string address = "127.0.0.1:1";
     if (namespace_refusal.empty()) {
         service = std::make_unique<apps_test::ServiceStandIn>(
-            QStringList{QStringLiteral("--app-rules"), QStringLiteral("proxify { file: qv_test_game; }")});
+            QStringList{QStringLiteral("--app-rules"), QStringLiteral("proxify { file: qv_test_game; }"),
+                        QStringLiteral("--print-events")});
         address = "127.0.0.1:" + std::to_string(service->port);
     }
     return client_test::exec_in_application<ProxyEndToEndTest>(
-        argc, argv, {"--skip-update", "--ws", address, "--eventservice", address}, std::move(service));
+        argc, argv, {"--skip-update", "--debug-report", "--ws", address, "--eventservice", address},
+        std::move(service));
 }
 
 #include "tst_proxy_end_to_end.moc"

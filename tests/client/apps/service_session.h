@@ -180,4 +180,13 @@ private:
     libquorvel::StartupOptions options;
 };
 
+// The stand-in, a library session logged in to it and the first app record it delivered: where the
+// tests of objects built on one real app record start. Members go in this order so the session
+// ends before its service.
+struct DeliveredAppSession {
+    ServiceStandIn service;
+    LibrarySession session{service};
+    std::shared_ptr<const libquorvel::App> app = session.first_delivered_app();
+};
+
 } // namespace apps_test

@@ -54,22 +54,17 @@ class TestProcessTweaker : public QObject {
     Q_OBJECT
 
     std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
-    std::unique_ptr<apps_test::ServiceStandIn> service;
-    std::unique_ptr<apps_test::LibrarySession> session;
+    std::unique_ptr<apps_test::DeliveredAppSession> library;
     std::shared_ptr<const libquorvel::App> delivered;
 
 private slots:
     // A record the library delivered, copied with the game flag each app needs.
     void initTestCase() {
-        service = std::make_unique<apps_test::ServiceStandIn>();
-        session = std::make_unique<apps_test::LibrarySession>(*service);
-        delivered = session->first_delivered_app();
+        library = std::make_unique<apps_test::DeliveredAppSession>();
+        delivered = library->app;
         QVERIFY(delivered);
     }
-    void cleanupTestCase() {
-        session.reset();
-        service.reset();
-    }
+    void cleanupTestCase() { library.reset(); }
     void init() { log->clear(); }
 
     // The real process table and priorities, on a child of the test's own.

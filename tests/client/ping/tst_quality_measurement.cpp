@@ -200,22 +200,17 @@ class QualityMeasurementTest : public QObject {
     Q_OBJECT
 
     std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
-    std::unique_ptr<apps_test::ServiceStandIn> service;
-    std::unique_ptr<apps_test::LibrarySession> session;
+    std::unique_ptr<apps_test::DeliveredAppSession> library;
     std::shared_ptr<const libquorvel::App> delivered;
 
 private slots:
     void initTestCase() {
-        service = std::make_unique<apps_test::ServiceStandIn>();
-        session = std::make_unique<apps_test::LibrarySession>(*service);
-        delivered = session->first_delivered_app();
+        library = std::make_unique<apps_test::DeliveredAppSession>();
+        delivered = library->app;
         QVERIFY(delivered);
     }
 
-    void cleanupTestCase() {
-        session.reset();
-        service.reset();
-    }
+    void cleanupTestCase() { library.reset(); }
 
     void init() { log->clear(); }
 
@@ -537,17 +532,17 @@ private slots:
     // The real reader runs the job on the library's thread against its network map.
     void readsTheLibrarysNetworkMap() {
         std::int32_t bridge = -1;
-        session->on_library_map([&](libquorvel::NetworkMap& map) {
+        library->session.on_library_map([&](libquorvel::NetworkMap& map) {
             if (!map.bridges.empty()) {
                 bridge = map.bridges.begin()->first.value;
             }
         });
         QVERIFY(bridge >= 0);
-        session->set_client_ping(bridge, 30, 25);
+        library->session.set_client_ping(bridge, 30, 25);
         std::optional<std::pair<BridgeServerID, libquorvel::Ping>> best;
         std::thread::id ran_on;
-        const auto read =
-            quorvel::read_network_map(session->host.get(), [&](const quorvel::BridgePingQuery& query) {
+        const auto read = quorvel::read_network_map(
+            library->session.host.get(), [&](const quorvel::BridgePingQuery& query) {
                 ran_on = std::this_thread::get_id();
                 best = quorvel::best_bridge_ping({static_cast<std::uint32_t>(bridge), 999999u},
                                                  interface_ids({0, 7}), query);

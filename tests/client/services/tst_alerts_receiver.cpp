@@ -46,11 +46,7 @@ class AlertsReceiverTest : public QObject {
         return made;
     }
 
-    bool logged(LogLevel level, const std::string& part) const {
-        const auto texts = log->texts(level);
-        return std::any_of(texts.begin(), texts.end(),
-                           [&part](const std::string& text) { return text.find(part) != std::string::npos; });
-    }
+    bool logged(LogLevel level, const std::string& part) const { return log->mentions(level, part); }
 
     static QList<QStringList> toasts(const QSignalSpy& spy) {
         QList<QStringList> list;

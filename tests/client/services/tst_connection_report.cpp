@@ -100,9 +100,8 @@ class ConnectionReportTest : public QObject {
 
     client_test::EventServiceStandIn& service;
     std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
-    std::unique_ptr<apps_test::ServiceStandIn> library_service;
-    std::unique_ptr<apps_test::LibrarySession> session;
-    std::shared_ptr<libquorvel::App> delivered;
+    std::unique_ptr<apps_test::DeliveredAppSession> library;
+    std::shared_ptr<const libquorvel::App> delivered;
     std::unique_ptr<quorvel::EventService> events;
 
 public:
@@ -144,17 +143,13 @@ private:
         return received(started, before);
     }
 
-    bool logged(LogLevel level, const std::string& text) const {
-        const auto texts = log->texts(level);
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
+    bool logged(LogLevel level, const std::string& text) const { return log->has(level, text); }
 
 private slots:
     void initTestCase() {
         client_test::HttpsDouble::trustTestCa();
-        library_service = std::make_unique<apps_test::ServiceStandIn>();
-        session = std::make_unique<apps_test::LibrarySession>(*library_service);
-        delivered = session->first_delivered_app();
+        library = std::make_unique<apps_test::DeliveredAppSession>();
+        delivered = library->app;
         QVERIFY(delivered);
         auto account = std::make_shared<quorvel::Account>();
         account->id = 9;
@@ -164,8 +159,7 @@ private slots:
 
     void cleanupTestCase() {
         events.reset();
-        session.reset();
-        library_service.reset();
+        library.reset();
     }
 
     void init() { log->clear(); }
@@ -558,7 +552,7 @@ private slots:
         std::thread::id ran_on;
         bool final_leg_failed = false;
         const auto read =
-            quorvel::read_route_legs(session->host.get(), [&](const quorvel::RouteLegQueries& legs) {
+            quorvel::read_route_legs(library->session.host.get(), [&](const quorvel::RouteLegQueries& legs) {
                 ran_on = std::this_thread::get_id();
                 final_leg_failed = std::holds_alternative<libquorvel::Error>(
                     legs.bridge_to_final(libquorvel::BridgeServerID(999999), libquorvel::FinalServerID(3)));

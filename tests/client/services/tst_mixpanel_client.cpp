@@ -47,9 +47,7 @@ constexpr const char* profile_path = "/profile";
 constexpr const char* event_path = "/track";
 
 bool logged(LogLevel level, const std::string& part) {
-    const auto texts = captured->texts(level);
-    return std::any_of(texts.begin(), texts.end(),
-                       [&](const std::string& text) { return text.find(part) != std::string::npos; });
+    return captured->mentions(level, part);
 }
 
 std::size_t count_logged(const std::string& part) {

@@ -112,10 +112,7 @@ private:
         return found;
     }
 
-    bool logged(LogLevel level, const std::string& text) const {
-        const auto texts = log->texts(level);
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
+    bool logged(LogLevel level, const std::string& text) const { return log->has(level, text); }
 
 private slots:
     void initTestCase() {
