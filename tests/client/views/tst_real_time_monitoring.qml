@@ -580,7 +580,6 @@ TestCase {
         addHost(page, "127.0.0.1", 0)
         DiagnosticsController.serverOf("127.0.0.1").answer(1)
         tryVerify(() => seriesButton(page, 3).visible)
-        page.flickable.contentY = page.flickable.contentHeight - page.flickable.height
         screenshot("cards_with_cloud_and_custom")
         mouseClick(part(part(page, "serverCard3"), "deleteServerButtonMouseArea"))
         addHost(page, "gateway", 0)

@@ -419,7 +419,8 @@ RowLayout {
                 id: tryAgainText
                 objectName: "tryAgainText"
                 text: qsTr("Try a different host or IP Address. <a href=\"#\">Try again</a>")
-                textFormat: Text.RichText
+                // Styled rather than rich text: only that one takes the link colour.
+                textFormat: Text.StyledText
                 color: "#878D97"
                 linkColor: linkHoverHandler.hovered ? "#EC4046" : "#ffffff"
                 font.weight: 500
