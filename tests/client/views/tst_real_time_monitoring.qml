@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import quorvel
@@ -250,7 +251,7 @@ TestCase {
         compare(shownSeries(page), data.shown)
         compare(tracked("na_real_time_select_metrics").pop().args[1].metric, data.value)
         // The face follows its label.
-        fuzzyCompare(metrics.width, metrics.comboBoxWidth, 1)
+        tryVerify(() => Math.abs(metrics.width - metrics.comboBoxWidth) <= 1)
         // Another entry keeps the filter.
         mouseClick(seriesButton(page, 0))
         compare(shownSeries(page), data.shown.map(name => name.replace("Gateway", "Internet")))
@@ -512,7 +513,11 @@ TestCase {
         compare(part(part(page, "serverCard3"), "serverProtocol").text, "TCP")
     }
 
-    function test_the_log_popup() {
+    function test_the_log_popup_data() {
+        return [{ "tag": "r 1", "ratio": 1 }, { "tag": "r 0.75", "ratio": 0.75 }]
+    }
+    function test_the_log_popup(data) {
+        useRatio(data.ratio)
         const page = make()
         switchOn(page)
         DiagnosticsController.clockText = "19/12/2026  15:00:01"
@@ -551,6 +556,62 @@ TestCase {
         mouseClick(part(popup.contentItem, "closeArea"))
         tryCompare(loader, "active", false)
         compare(main.overlay, false)
+    }
+
+    function test_hovering_the_header() {
+        const page = make()
+        switchOn(page)
+        const info = part(page, "serverMonitoringInfo")
+        compare(info.color, Qt.color("#313741"))
+        mouseMove(info, info.width / 2, info.height / 2)
+        tryCompare(info, "color", Qt.color("#EBECED"))
+        tryVerify(() => part(page, "serverMonitoringToolTip").visible)
+        mouseMove(stage.contentItem, stage.width - 1, stage.height - 1)
+        tryVerify(() => !part(page, "serverMonitoringToolTip").visible)
+        const logs = part(page, "viewLogsButton")
+        const layer = part(logs, "viewLogsHoverLayer")
+        compare(layer.opacity, 0)
+        mouseMove(logs, logs.width / 2, logs.height / 2)
+        tryCompare(layer, "opacity", 1)
+        // Off, the button neither lights up nor opens the log.
+        mouseClick(part(page, "serverMonitoringSwitch"))
+        tryCompare(layer, "opacity", 0)
+        mouseClick(logs)
+        compare(part(page, "logsPopup").active, false)
+    }
+
+    function test_an_empty_log() {
+        DiagnosticsController.enabled = true
+        DiagnosticsController.log = []
+        const page = make()
+        mouseClick(part(page, "viewLogsButton"))
+        const loader = part(page, "logsPopup")
+        tryVerify(() => loader.item !== null && loader.item.opened)
+        const list = part(loader.item.contentItem, "statisticsListView")
+        compare(list.count, 0)
+        compare(list.height, 0)
+        compare(part(loader.item.contentItem, "verticalScrollBar").policy, ScrollBar.AlwaysOff)
+        mouseClick(part(loader.item.contentItem, "closeArea"))
+        tryCompare(loader, "active", false)
+        compare(main.overlay, false)
+    }
+
+    function test_a_long_log_scrolls() {
+        const page = make()
+        switchOn(page)
+        for (let i = 0; i < 40; ++i)
+            DiagnosticsController.writeLog("Spike detected (" + (100 + i) + " ms)", "gateway")
+        mouseClick(part(page, "viewLogsButton"))
+        const loader = part(page, "logsPopup")
+        tryVerify(() => loader.item !== null && loader.item.opened)
+        const list = part(loader.item.contentItem, "statisticsListView")
+        tryCompare(list, "count", 41)
+        const area = part(loader.item.contentItem, "logsArea")
+        compare(list.height, area.height - 2 * list.anchors.margins)
+        compare(part(loader.item.contentItem, "verticalScrollBar").policy, ScrollBar.AlwaysOn)
+        screenshot("log_popup_long")
+        mouseClick(part(loader.item.contentItem, "closeArea"))
+        tryCompare(loader, "active", false)
     }
 
     function test_screenshots_data() {

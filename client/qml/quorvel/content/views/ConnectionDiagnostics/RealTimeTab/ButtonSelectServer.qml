@@ -28,7 +28,8 @@ T.Button {
         id: background
         objectName: "buttonBackground"
 
-        property int calculatedWidth: rootText.width + indicator.width + 2 * rowLayout.spacing + 18 * root.ratio
+        // From the label's natural width: its laid-out width depends on the button's, which is this.
+        property int calculatedWidth: rootText.implicitWidth + indicator.width + 2 * rowLayout.spacing + 18 * root.ratio
 
         radius: 6
         color: root.checked ? "#191D24" : "transparent"

@@ -25,7 +25,8 @@ ComboBox {
         id: face
         objectName: "face"
 
-        property int calculatedWidth: textCombo.width + indicator.width + 36 * root.ratio
+        // From the natural widths: the laid-out ones depend on the face's width, which is this.
+        property int calculatedWidth: textCombo.implicitWidth + indicator.implicitWidth + 36 * root.ratio
 
         color: root.enabled && root.hovered ? "#242933" : "#191D24"
         radius: 5
