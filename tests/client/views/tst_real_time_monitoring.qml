@@ -530,6 +530,9 @@ TestCase {
         const loader = part(page, "logsPopup")
         tryVerify(() => loader.item !== null && loader.item.opened)
         const popup = loader.item
+        // Flush with the page's right edge.
+        tryCompare(popup, "x", popup.parent.width - popup.width)
+        compare(popup.width, 609 * data.ratio)
         const list = part(popup.contentItem, "statisticsListView")
         const messages = () => {
             const rows = ItemSearch.all(list.contentItem, "logRow").sort((a, b) => a.y - b.y)
@@ -553,6 +556,9 @@ TestCase {
         compare(part(newest, "serverNameText").text, "Server removed")
         compare(part(newest, "serverDot").color, Qt.color("#CEF953"))
         screenshot("log_popup")
+        // A window resized while it is open keeps it at the edge.
+        stage.width -= 40
+        tryCompare(popup, "x", popup.parent.width - popup.width)
         mouseClick(part(popup.contentItem, "closeArea"))
         tryCompare(loader, "active", false)
         compare(main.overlay, false)

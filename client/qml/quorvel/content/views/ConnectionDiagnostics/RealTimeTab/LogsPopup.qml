@@ -17,6 +17,8 @@ Popup {
     x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
 
+    // The slide-in leaves a fixed position: the panel stays at the edge when the window is resized.
+    onOpened: x = Qt.binding(() => parent ? parent.width - width : 0)
     onClosed: main.overlay = false
 
     background: Rectangle {
@@ -48,6 +50,8 @@ Popup {
         RowLayout {
             spacing: 16 * root.ratio
             Layout.fillWidth: true
+            // A nested layout fills by default; the header keeps its own height.
+            Layout.fillHeight: false
             Layout.preferredHeight: 36 * root.ratio
             Layout.topMargin: 24 * root.ratio
             Layout.leftMargin: 24 * root.ratio
@@ -264,6 +268,10 @@ Popup {
                     radius: width / 2
                 }
             }
+        }
+        // The rows stand under the header; what the window has to spare stays below them.
+        Item {
+            Layout.fillHeight: true
         }
     }
 }
