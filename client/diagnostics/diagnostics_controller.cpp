@@ -45,6 +45,7 @@ DiagnosticsController::DiagnosticsController(DiskStorage* storage_, ServerFactor
         };
     }
     loadServers();
+    loadRegionEndpoints();
     m_awsEndpoint = storage->internet_diagnostic.aws_endpoint.get().toString();
 }
 
@@ -70,6 +71,27 @@ void DiagnosticsController::loadServers() {
     if (skipped) {
         log_warning("[Diagnostics] Invalid JSON: " + text.toStdString());
     }
+}
+
+// A JSON array of addresses; anything else keeps the built-in table, as a half-read table would
+// mix the two.
+void DiagnosticsController::loadRegionEndpoints() {
+    const QString text = storage->internet_diagnostic.aws_endpoints.get().toString();
+    if (text.isEmpty()) {
+        return;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    QStringList endpoints;
+    bool valid = document.isArray() && !document.array().isEmpty();
+    for (const QJsonValue& value : document.array()) {
+        valid = valid && value.isString() && !value.toString().isEmpty();
+        endpoints.append(value.toString());
+    }
+    if (!valid) {
+        log_warning("[Diagnostics] Invalid region endpoints, the built-in ones stay: " + text.toStdString());
+        return;
+    }
+    m_regionEndpoints = endpoints;
 }
 
 void DiagnosticsController::saveServers() {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -28,6 +29,9 @@ class DiagnosticsController : public QObject {
     Q_PROPERTY(QString awsEndpoint READ awsEndpoint WRITE setAwsEndpoint RESET resetAwsEndpoint NOTIFY
                    awsEndpointChanged)
     Q_PROPERTY(QList<quorvel::DiagnosticsLogLine*> log READ log NOTIFY logChanged)
+    // The cloud regions' addresses in the views' row order when the settings replace the
+    // built-in ones; empty otherwise.
+    Q_PROPERTY(QStringList regionEndpoints READ regionEndpoints CONSTANT)
 
 public:
     // Makes a monitor of a host with a ping method, parented to the controller.
@@ -45,6 +49,7 @@ public:
     [[nodiscard]] bool enabled() const noexcept { return m_enabled; }
     [[nodiscard]] QString awsEndpoint() const { return m_awsEndpoint; }
     [[nodiscard]] QList<DiagnosticsLogLine*> log() const { return m_log; }
+    [[nodiscard]] QStringList regionEndpoints() const { return m_regionEndpoints; }
 
     Q_INVOKABLE [[nodiscard]] QList<quorvel::DiagnosticServer*> getServers() const { return servers; }
     // The monitor of the host (compared exactly): the one already listed, unchanged, or a new one,
@@ -70,6 +75,7 @@ signals:
 
 private:
     void loadServers();
+    void loadRegionEndpoints();
     void saveServers();
     DiagnosticServer* createServer(const QString& host, const QString& method, bool custom);
     [[nodiscard]] DiagnosticServer* findServer(const QString& host) const;
@@ -82,6 +88,7 @@ private:
     QList<DiagnosticServer*> servers;
     bool m_enabled = false;
     QString m_awsEndpoint;
+    QStringList m_regionEndpoints;
     QList<DiagnosticsLogLine*> m_log;
 };
 

@@ -88,6 +88,7 @@ std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& 
         QUORVEL_SETTING(sys_monitor, "sys_monitor__integer", is_enabled, Integer),
         QUORVEL_SETTING(internet_diagnostic, "internet_diagnostic__text", custom_servers, Text),
         QUORVEL_SETTING(internet_diagnostic, "internet_diagnostic__text", aws_endpoint, Text),
+        QUORVEL_SETTING(internet_diagnostic, "internet_diagnostic__text", aws_endpoints, Text),
         QUORVEL_SETTING(internet_diagnostic, "internet_diagnostic__text", games_ping, Text),
         QUORVEL_SETTING(internet_diagnostic, "internet_diagnostic__text", scanner_result, Text),
         QUORVEL_SETTING(community_servers, "community_servers__text", favorite, Text),

@@ -132,6 +132,7 @@ struct SysMonitorSettings {
 struct InternetDiagnosticSettings {
     Setting custom_servers;
     Setting aws_endpoint;
+    Setting aws_endpoints;
     Setting games_ping;
     Setting scanner_result;
 };
@@ -165,7 +166,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 72;
+inline constexpr std::size_t catalogue_size = 73;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

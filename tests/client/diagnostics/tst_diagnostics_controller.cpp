@@ -297,6 +297,33 @@ private slots:
         }
     }
 
+    void regionEndpointsComeFromTheSettings_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("endpoints");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("none") << QString() << QStringList() << false;
+        QTest::newRow("a table") << R"(["127.0.0.10","127.0.0.11"])"
+                                 << QStringList{"127.0.0.10", "127.0.0.11"} << false;
+        QTest::newRow("not JSON") << "127.0.0.10" << QStringList() << true;
+        QTest::newRow("an object") << R"({"a":"127.0.0.10"})" << QStringList() << true;
+        QTest::newRow("a number inside") << R"(["127.0.0.10",5])" << QStringList() << true;
+        QTest::newRow("an empty address") << R"(["127.0.0.10",""])" << QStringList() << true;
+        QTest::newRow("empty") << "[]" << QStringList() << true;
+    }
+    void regionEndpointsComeFromTheSettings() {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, endpoints);
+        QFETCH(bool, warned);
+        Settings settings;
+        settings.storage->internet_diagnostic.aws_endpoints.set(stored);
+        captured_log->clear();
+        QCOMPARE(settings.controller()->regionEndpoints(), endpoints);
+        const std::vector<std::string> expected{
+            "[Diagnostics] Invalid region endpoints, the built-in ones stay: " + stored.toStdString()};
+        QCOMPARE(captured_log->texts(quorvel::LogLevel::warning),
+                 warned ? expected : std::vector<std::string>{});
+    }
+
     void awsEndpointIsStored() {
         Settings settings;
         auto controller = settings.controller();

@@ -96,6 +96,7 @@ const std::vector<ExpectedSetting> expected_settings{
     {"sys_monitor__integer", "is_enabled", Integer, false},
     {"internet_diagnostic__text", "custom_servers", Text, none},
     {"internet_diagnostic__text", "aws_endpoint", Text, none},
+    {"internet_diagnostic__text", "aws_endpoints", Text, none},
     {"internet_diagnostic__text", "games_ping", Text, none},
     {"internet_diagnostic__text", "scanner_result", Text, none},
     {"community_servers__text", "favorite", Text, none},
@@ -187,7 +188,7 @@ private slots:
         quorvel::DiskStorage& s = *store->storage;
 
         const auto entries = quorvel::catalogue_entries(s);
-        static_assert(std::tuple_size_v<decltype(entries)> == 72);
+        static_assert(std::tuple_size_v<decltype(entries)> == 73);
         const quorvel::CatalogueEntry& entry = entries[std::size_t(position)];
         QCOMPARE(QString(entry.table), table);
         QCOMPARE(QString(entry.name), name);

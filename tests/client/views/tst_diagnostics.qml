@@ -281,8 +281,9 @@ TestCase {
 
     function test_find_server_data() {
         return [{
+                    // The monitoring tab settles the first region, on loopback in the fake.
                     "tag": "the cloud endpoint",
-                    "host": "ec2.eu-central-1.amazonaws.com",
+                    "host": "127.0.0.10",
                     "name": "Amazon AWS"
                 }, {
                     "tag": "the gateway key",

@@ -6,6 +6,7 @@ FakeObject {
     property string email: ""
     property bool passwordChangeRequired: false
     property string authToken: ""
+    property string ipAddress: ""
 
     function reset() {
         calls = []
@@ -13,5 +14,6 @@ FakeObject {
         email = ""
         passwordChangeRequired = false
         authToken = ""
+        ipAddress = ""
     }
 }

@@ -106,6 +106,10 @@ ColumnLayout {
         ValueAxis {
             id: yAxis
             labelFormat: "%d"
+            // One label per 24 px of plot and per whole millisecond at most: a short chart elides
+            // labels that crowd, and whole-number labels of a small range would repeat.
+            tickCount: Math.max(2, Math.min(5, Math.floor(chartView.plotArea.height / 24) + 1,
+                                            Math.floor(controller.yAxisMax - controller.yAxisMin) + 1))
             gridVisible: false
             color: "#242933"
             labelsColor: "#878D97"

@@ -47,7 +47,7 @@ Quorvel_Page {
     // A public host that answers ICMP echo, standing for "the internet" in the monitoring charts.
     readonly property string internetHost: "one.one.one.one"
     // The monitoring tab's list of cloud regions, made once for the page and its popups.
-    property var amazonServersListModel: null
+    readonly property AmazonServersListModel amazonServersListModel: AmazonServersListModel {}
 
     // What the ping progress dialog hands over when it returns here; the game ping tab reads its
     // own data from the history, so nothing here uses them.
@@ -104,9 +104,6 @@ Quorvel_Page {
     }
 
     Component.onCompleted: {
-        const model = Qt.createComponent("RealTimeTab/AmazonServersListModel.qml")
-        if (model.status === Component.Ready)
-            amazonServersListModel = model.createObject(diagnosticsPage)
         if (!OnBoardingController.skipShowOnboardingCarousel && !OnBoardingController.diagnosticsOnboardingShown)
             showOnboarding()
     }
