@@ -26,22 +26,16 @@ bool wayland_session() {
 
 // The monitors of XRandR 1.5, from the library the desktop's toolkits load; this system's
 // development files lack its header, so the one call and its record are declared here as the
-// library exports them.
+// library exports them. The library stays loaded: a display it has spoken to calls back into it
+// when it closes.
 class RandrMonitors {
 public:
-    RandrMonitors() : library(dlopen("libXrandr.so.2", RTLD_NOW | RTLD_LOCAL)) {
-        if (library != nullptr) {
+    RandrMonitors() {
+        if (void* library = dlopen("libXrandr.so.2", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
             get = reinterpret_cast<GetMonitors>(dlsym(library, "XRRGetMonitors"));
             release = reinterpret_cast<FreeMonitors>(dlsym(library, "XRRFreeMonitors"));
         }
     }
-    ~RandrMonitors() {
-        if (library != nullptr) {
-            dlclose(library);
-        }
-    }
-    RandrMonitors(const RandrMonitors&) = delete;
-    RandrMonitors& operator=(const RandrMonitors&) = delete;
 
     // Nothing when the library or the server's extension is missing.
     std::optional<std::vector<Monitor>> read(Display* display) const {
@@ -80,7 +74,6 @@ private:
     using GetMonitors = MonitorInfo* (*)(Display*, Window, Bool, int*);
     using FreeMonitors = void (*)(MonitorInfo*);
 
-    void* library;
     GetMonitors get = nullptr;
     FreeMonitors release = nullptr;
 };

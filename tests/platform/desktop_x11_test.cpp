@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -77,6 +78,38 @@ TEST_F(DesktopWindows, FindsTheShownUnownedWindowOfAProcessAndItsTitle) {
     XSetInputFocus(display.get(), main, RevertToPointerRoot, CurrentTime);
     XSync(display.get(), False);
     EXPECT_EQ(foreground_process_id(), pid);
+}
+
+// Without a window manager the focus names the window in front.
+TEST_F(DesktopWindows, TheWindowSystemReadsTheFrontWindowItsProcessAndItsMonitor) {
+    const auto system = desktop_window_system();
+    Display* d = display.get();
+    const int screen = DefaultScreen(d);
+    const ScreenRect whole{0, 0, DisplayWidth(d, screen), DisplayHeight(d, screen)};
+    const Window small = make_window("small", true);
+    XMoveResizeWindow(d, small, 30, 40, 200, 100);
+    const Window covering = make_window("covering", true);
+    XMoveResizeWindow(d, covering, 0, 0, static_cast<unsigned>(whole.right),
+                      static_cast<unsigned>(whole.bottom));
+    XSetInputFocus(d, small, RevertToPointerRoot, CurrentTime);
+    XSync(d, False);
+
+    EXPECT_EQ(system->active_window(), small);
+    EXPECT_EQ(system->window_process(small), static_cast<std::uint32_t>(::getpid()));
+    EXPECT_EQ(system->window_rect(small), (ScreenRect{30, 40, 230, 140}));
+    EXPECT_EQ(system->monitor_rect(small), whole);
+
+    XSetInputFocus(d, covering, RevertToPointerRoot, CurrentTime);
+    XSync(d, False);
+    EXPECT_EQ(system->active_window(), covering);
+    EXPECT_EQ(system->window_rect(covering), whole);
+
+    XDestroyWindow(d, small);
+    XSync(d, False);
+    windows.erase(std::find(windows.begin(), windows.end(), small));
+    EXPECT_FALSE(system->window_rect(small)) << "a window that is gone";
+    EXPECT_EQ(system->window_process(small), 0U);
+    EXPECT_EQ(system->monitor_rect(small), whole) << "the primary monitor";
 }
 
 using X11HotKeys = TestDisplay;
