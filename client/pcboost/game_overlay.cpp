@@ -54,6 +54,14 @@ std::uint32_t overlay_app_id(const App* app) {
 
 } // namespace
 
+template <typename Value, typename Signal>
+void GameOverlay::store(Value& stored, Value value, Signal changed) {
+    if (stored != value) {
+        stored = value;
+        emit(this->*changed)(value);
+    }
+}
+
 const std::vector<GameOverlay::TableRow>& GameOverlay::executable_table() {
     static const std::vector<TableRow> table{
         {1518, {QStringLiteral("TL.exe")}},
@@ -117,7 +125,7 @@ void GameOverlay::applyOverlayConfig(const std::function<App*(std::int32_t)>& fi
     if (usable_found) {
         startListening();
     }
-    setEnabled(usable_found);
+    store(enabled_, usable_found, &GameOverlay::enabledChanged);
 }
 
 void GameOverlay::addApp(App* app, const std::vector<QString>& names) {
@@ -205,8 +213,8 @@ void GameOverlay::poll() {
                                 : QString();
     candidate = findAppForProcess(foreground_executable);
     foreground_fullscreen = fullscreen;
-    setScreenX(x);
-    setScreenY(y);
+    store(screen_x, x, &GameOverlay::screenXChanged);
+    store(screen_y, y, &GameOverlay::screenYChanged);
     if (logging_enabled()) {
         log_debug_fmt(
             log_format("[Overlay] Foreground process changed: %1% (%2%) - fullscreen=%3%, screen=(%4%,%5%)") %
@@ -231,19 +239,19 @@ void GameOverlay::poll() {
 }
 
 void GameOverlay::activateApp(App* app) {
-    setAppPid(foreground_pid);
+    store(app_pid, foreground_pid, &GameOverlay::appPidChanged);
     current = app;
     emit show();
     for (const auto& connection : services.connections()) {
         if (connection->app == app && connection->current_connection.load() != 0) {
-            setAppPing(connection->last_rtt().value_or(0));
+            store(app_ping, connection->last_rtt().value_or(0), &GameOverlay::appPingChanged);
             break;
         }
     }
 }
 
 void GameOverlay::deactivate() {
-    setAppPid(0);
+    store(app_pid, std::uint32_t{0}, &GameOverlay::appPidChanged);
     current = nullptr;
     emit hide();
 }
@@ -255,7 +263,7 @@ void GameOverlay::updatePing() {
             ping = connection->last_rtt().value_or(0);
         }
     }
-    setAppPing(ping);
+    store(app_ping, ping, &GameOverlay::appPingChanged);
 }
 
 void GameOverlay::onAppChanged(App* app) {
@@ -264,7 +272,7 @@ void GameOverlay::onAppChanged(App* app) {
         updateEnabled();
     } else {
         startListening();
-        setEnabled(true);
+        store(enabled_, true, &GameOverlay::enabledChanged);
     }
     if (app == current && !usable) {
         current = nullptr;
@@ -275,8 +283,9 @@ void GameOverlay::onAppChanged(App* app) {
 }
 
 void GameOverlay::updateEnabled() {
-    setEnabled(std::any_of(supported.begin(), supported.end(),
-                           [](const App* app) { return app->overlay_enabled(); }));
+    const bool any_on = std::any_of(supported.begin(), supported.end(),
+                                    [](const App* app) { return app->overlay_enabled(); });
+    store(enabled_, any_on, &GameOverlay::enabledChanged);
 }
 
 void GameOverlay::startListening() {
@@ -306,41 +315,6 @@ void GameOverlay::stop() {
     executables.clear();
     candidate = nullptr;
     deactivate();
-}
-
-void GameOverlay::setAppPing(int value) {
-    if (app_ping != value) {
-        app_ping = value;
-        emit appPingChanged(value);
-    }
-}
-
-void GameOverlay::setScreenX(int value) {
-    if (screen_x != value) {
-        screen_x = value;
-        emit screenXChanged(value);
-    }
-}
-
-void GameOverlay::setScreenY(int value) {
-    if (screen_y != value) {
-        screen_y = value;
-        emit screenYChanged(value);
-    }
-}
-
-void GameOverlay::setAppPid(std::uint32_t value) {
-    if (app_pid != value) {
-        app_pid = value;
-        emit appPidChanged(value);
-    }
-}
-
-void GameOverlay::setEnabled(bool value) {
-    if (enabled_ != value) {
-        enabled_ = value;
-        emit enabledChanged(value);
-    }
 }
 
 } // namespace quorvel

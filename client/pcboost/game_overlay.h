@@ -100,11 +100,9 @@ private:
     void startListening();
     void updatePing();
 
-    void setAppPing(int value);
-    void setScreenX(int value);
-    void setScreenY(int value);
-    void setAppPid(std::uint32_t value);
-    void setEnabled(bool value);
+    // Stores the value and emits the signal when it changed.
+    template <typename Value, typename Signal>
+    void store(Value& stored, Value value, Signal changed);
 
     Services services;
     int app_ping = 0;
