@@ -349,6 +349,8 @@ void SysMonController::sample(Snapshot& snapshot) {
 }
 
 void SysMonController::samplingLoop() {
+    // The processor's share is measured between two samples of this thread, not since the last run.
+    previous_cpu_times.reset();
     Snapshot names;
     readHardwareNames(names);
     publish(names);

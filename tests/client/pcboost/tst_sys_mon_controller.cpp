@@ -178,6 +178,11 @@ private slots:
         QTRY_COMPARE(monitor.cpuFreq(), 2500);
         QCOMPARE(monitor.gpuName(), QStringLiteral("NVIDIA GA104 [GeForce RTX 3070]"));
         QCOMPARE(monitor.ramName(), QStringLiteral("Kingston KF432C16"));
+        // Busy for 40 of the next 100 jiffies; the file is replaced whole, as the kernel's reads are.
+        QCOMPARE(monitor.cpuUsage(), 0);
+        write_file(machine.proc / "stat.next", "cpu  140 0 100 860 0 0 0 0 0 0\n");
+        std::filesystem::rename(machine.proc / "stat.next", machine.proc / "stat");
+        QTRY_COMPARE(monitor.cpuUsage(), 40);
         // No frame-rate source here.
         QCOMPARE(monitor.fps(), 0);
         QCOMPARE(monitor.gpuFreq(), 0);
