@@ -34,6 +34,7 @@ struct Desktop {
     std::map<std::int32_t, std::unique_ptr<quorvel::App>> registry;
     std::vector<std::shared_ptr<quorvel::Connection>> connections;
     std::map<std::uint32_t, std::shared_ptr<quorvel::Connection>> active;
+    platform::WindowId hud_window = hud;
     std::unique_ptr<GameOverlay> overlay;
     Texts journal;
 
@@ -49,7 +50,7 @@ struct Desktop {
         services.image_name = [this](std::uint32_t pid) {
             return images.count(pid) ? images[pid] : std::u16string();
         };
-        services.hud_window = [] { return hud; };
+        services.hud_window = [this] { return hud_window; };
         services.connections = [this] { return connections; };
         services.active_connection = [this](std::uint32_t id) {
             return active.count(id) ? active[id] : nullptr;
@@ -174,6 +175,21 @@ private slots:
             QVERIFY2(desk.take() == step.expected, step.what);
         }
         QCOMPARE(desk.overlay->appPid(), 0U);
+    }
+
+    // Before the overlay's window exists its handle is none, like the front window once the game
+    // has closed and nothing took its place.
+    void nothingInFrontHidesTheOverlayBeforeItHasAWindow() {
+        Desktop desk;
+        desk.hud_window = 0;
+        desk.add_app(1518);
+        desk.windows->active = game;
+        desk.apply({1518});
+        QCOMPARE(desk.overlay->appPid(), 500U);
+        desk.take();
+        desk.windows->active = 0;
+        desk.overlay->poll();
+        QCOMPARE(desk.take(), (Texts{"x 0", "pid 0", "hide"}));
     }
 
     void theSwitchFollowsTheGamesOverlaySwitch() {
