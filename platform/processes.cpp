@@ -2,6 +2,7 @@
 
 #include "platform/file_io.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -140,6 +141,22 @@ std::string ProcessTable::executable_path(std::uint32_t pid, std::error_code* er
         path.resize(path.size() - deleted.size());
     }
     return path;
+}
+
+std::string ProcessTable::program_image_name(std::uint32_t pid) const {
+    std::string command_line;
+    if (read_whole_file(root / std::to_string(pid) / "cmdline", command_line) == 0) {
+        const std::string_view first(command_line.c_str());
+        // "C:\Games\Game.exe", as Wine starts a program of a mapped drive.
+        const bool windows_path = first.size() > 3 &&
+                                  std::isalpha(static_cast<unsigned char>(first[0])) != 0 &&
+                                  first[1] == ':' && first[2] == '\\';
+        if (windows_path) {
+            return std::string(first.substr(first.rfind('\\') + 1));
+        }
+    }
+    const std::string path = executable_path(pid);
+    return path.empty() ? std::string() : executable_name(path, {});
 }
 
 std::string executable_name(const std::string& executable_path, const std::string& kernel_name) {

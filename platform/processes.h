@@ -35,6 +35,10 @@ public:
     // processes of other users without the right to look, ended processes), with the error in
     // `error` when asked.
     [[nodiscard]] std::string executable_path(std::uint32_t pid, std::error_code* error = nullptr) const;
+    // The file name of the program the process runs: for a Windows program run through Wine,
+    // whose executable is the loader, the file name of the Windows path its first argument holds;
+    // otherwise that of its executable. Empty when the process cannot be read.
+    [[nodiscard]] std::string program_image_name(std::uint32_t pid) const;
 
 private:
     std::filesystem::path root;

@@ -4,6 +4,7 @@
 #include "client/controllers/app_controller_host.h"
 #include "client/models/apps_model.h"
 #include "client/models/community_servers_model.h"
+#include "client/pcboost/game_overlay.h"
 #include "client/proxy/driver_detection.h"
 #include "client/services/event_service.h"
 #include "client/services/mixpanel_client.h"
@@ -76,6 +77,10 @@ ApplicationControllerHost::ApplicationControllerHost(QuorvelApp& app_, QObject* 
         connect(app.appsModel(), &AppsModel::hasEnabledAppsChanged, this,
                 &AppControllerHost::hasEnabledAppsChanged);
     }
+    if (app.gameOverlay() != nullptr) {
+        connect(app.gameOverlay(), &GameOverlay::enabledChanged, this,
+                &AppControllerHost::overlayEnabledChanged);
+    }
 }
 
 bool ApplicationControllerHost::startProxy() {
@@ -113,8 +118,7 @@ int ApplicationControllerHost::communityServerCount() const {
 }
 
 bool ApplicationControllerHost::overlayEnabled() const {
-    // The overlay has no switch of its own yet.
-    return false;
+    return app.gameOverlay() != nullptr && app.gameOverlay()->enabled();
 }
 
 std::optional<QString> ApplicationControllerHost::remoteConfigText(const QString& key) const {

@@ -5,6 +5,7 @@
 #include "client/login/network_map_controller.h"
 #include "client/models/fs_list_model.h"
 #include "client/models/recent_apps.h"
+#include "client/pcboost/game_overlay.h"
 #include "client/ping/datacenter_pinger.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
@@ -66,6 +67,11 @@ ControllerContext application_context() {
     context.proxy_running = [] {
         const auto* app = QuorvelApp::instance();
         return app != nullptr && app->hasProxy();
+    };
+    context.overlay_supports_app = [](const App& candidate) {
+        const auto* app = QuorvelApp::instance();
+        return app != nullptr && app->gameOverlay() != nullptr &&
+               app->gameOverlay()->isAppSupported(&candidate);
     };
     context.multi_internet_enabled = [] {
         const auto* app = QuorvelApp::instance();

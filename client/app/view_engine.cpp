@@ -31,6 +31,7 @@
 #include "client/pcboost/dns_optimizer.h"
 #include "client/pcboost/fps_boost_controller.h"
 #include "client/pcboost/ram_optimizer.h"
+#include "client/pcboost/sys_mon_controller.h"
 #include "client/ping/diagnostic_server.h"
 #include "client/ping/games_ping_controller.h"
 #include "client/ping/rtt_chart_controller.h"
@@ -125,6 +126,11 @@ void register_types() {
     qmlRegisterSingletonType<RamOptimizer>(
         "quorvel", 1, 0, "RamOptimizer",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new RamOptimizer(); });
+    // Made by the engine on first use, without a parent, and deleted with it; the application
+    // object and its overlay watcher exist by then.
+    qmlRegisterSingletonType<SysMonController>(
+        "quorvel", 1, 0, "SysMonController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new SysMonController; });
     // Made by the engine on first use and deleted with it; needs the application's settings.
     qmlRegisterSingletonType<GeneralSettingsController>(
         "quorvel", 1, 0, "GeneralSettingsController", [](QQmlEngine*, QJSEngine*) -> QObject* {

@@ -6,9 +6,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace platform {
@@ -77,6 +79,49 @@ TEST_F(DesktopWindows, FindsTheShownUnownedWindowOfAProcessAndItsTitle) {
     XSetInputFocus(display.get(), main, RevertToPointerRoot, CurrentTime);
     XSync(display.get(), False);
     EXPECT_EQ(foreground_process_id(), pid);
+}
+
+// Without a window manager the focus names the window in front. Other tests on the display may
+// move the focus meanwhile: a reading counts when the focus is still where the test put it.
+TEST_F(DesktopWindows, TheWindowSystemReadsTheFrontWindowItsProcessAndItsMonitor) {
+    const auto system = desktop_window_system();
+    Display* d = display.get();
+    const auto front_while_focused = [&](Window window) -> std::optional<WindowId> {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            XSetInputFocus(d, window, RevertToPointerRoot, CurrentTime);
+            XSync(d, False);
+            const WindowId front = system->active_window();
+            Window focus = None;
+            int revert = 0;
+            XGetInputFocus(d, &focus, &revert);
+            if (focus == window) {
+                return front;
+            }
+        }
+        return std::nullopt;
+    };
+    const int screen = DefaultScreen(d);
+    const ScreenRect whole{0, 0, DisplayWidth(d, screen), DisplayHeight(d, screen)};
+    const Window small = make_window("small", true);
+    XMoveResizeWindow(d, small, 30, 40, 200, 100);
+    const Window covering = make_window("covering", true);
+    XMoveResizeWindow(d, covering, 0, 0, static_cast<unsigned>(whole.right),
+                      static_cast<unsigned>(whole.bottom));
+    XSync(d, False);
+
+    EXPECT_EQ(front_while_focused(small), small);
+    EXPECT_EQ(system->window_process(small), static_cast<std::uint32_t>(::getpid()));
+    EXPECT_EQ(system->window_rect(small), (ScreenRect{30, 40, 230, 140}));
+    EXPECT_EQ(system->monitor_rect(small), whole);
+    EXPECT_EQ(front_while_focused(covering), covering);
+    EXPECT_EQ(system->window_rect(covering), whole);
+
+    XDestroyWindow(d, small);
+    XSync(d, False);
+    windows.erase(std::find(windows.begin(), windows.end(), small));
+    EXPECT_FALSE(system->window_rect(small)) << "a window that is gone";
+    EXPECT_EQ(system->window_process(small), 0U);
+    EXPECT_EQ(system->monitor_rect(small), whole) << "the primary monitor";
 }
 
 using X11HotKeys = TestDisplay;

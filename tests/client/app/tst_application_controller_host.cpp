@@ -9,6 +9,9 @@
 #include "client/app/application_controller_host.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/app_controller.h"
+#include "client/pcboost/game_overlay.h"
+#include "client/services/remote_config_answer.h"
+#include "tests/client/apps/app_support.h"
 
 using client_test::AppFixture;
 using quorvel::AppController;
@@ -75,6 +78,21 @@ private slots:
         QCOMPARE(lines.at(0).at(0).toString(), QStringLiteral("line"));
         QCOMPARE(expired.count(), 1);
         QCOMPARE(stats.at(0).at(0).toString(), QStringLiteral("{}"));
+
+        // The overlay's switch is the watcher's: on while a supported game has its switch on.
+        QVERIFY(!controller.overlayEnabled());
+        QSignalSpy overlay(&controller, &AppController::overlayEnabledChanged);
+        quorvel::App game(apps_test::definition(1518), nullptr, std::nullopt, quorvel::App::Services{});
+        game.set_overlay_enabled(true);
+        quorvel::OverlayConfig config;
+        config.apps = {1518};
+        app.gameOverlay()->applyOverlayConfig(
+            [&game](std::int32_t id) { return id == 1518 ? &game : nullptr; }, config);
+        QVERIFY(controller.overlayEnabled());
+        game.set_overlay_enabled(false);
+        QVERIFY(!controller.overlayEnabled());
+        QCOMPARE(overlay.count(), 2);
+        app.gameOverlay()->stop();
     }
 
     void resizesTheWindowNamedMain() {

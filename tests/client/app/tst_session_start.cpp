@@ -16,7 +16,6 @@
 #include "client/models/community_servers_model.h"
 #include "client/models/recent_apps.h"
 #include "client/multiinternet/network_interfaces_model.h"
-#include "client/pcboost/game_overlay.h"
 #include "client/proxy/ip_packet_view.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/winpk_filter_thread.h"
@@ -265,7 +264,9 @@ private slots:
         fixture.config->fail();
         fixture.settle();
         QCOMPARE(measurements.size(), 1);
-        QCOMPARE(app.gameOverlay()->remoteConfigsApplied(), configFails ? 0 : 1);
+        // The stand-in's configuration lists no overlay game: an applied one says so once.
+        const auto infos = captured->texts(quorvel::LogLevel::info);
+        QCOMPARE(std::count(infos.begin(), infos.end(), "[Overlay] No apps supported"), configFails ? 0 : 1);
         QCOMPARE(contains(captured->texts(quorvel::LogLevel::warning),
                           "Getting the remote config failed, the overlay will be unvailable"),
                  configFails);
