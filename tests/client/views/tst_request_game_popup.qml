@@ -183,6 +183,11 @@ TestCase {
         verify(!part(popup, "requestButton").enabled)
         verify(part(popup, "cancelButton").enabled)
 
+        // It stays on the right edge when the window changes size.
+        resize(1023, 555)
+        tryCompare(popup, "x", host.width - 609)
+        compare(popup.height, 555)
+
         // Neither Escape nor a click beside it closes it; Cancel does.
         keyClick(Qt.Key_Escape)
         mouseClick(stage.contentItem, 40, stage.height / 2)
@@ -236,6 +241,29 @@ TestCase {
         verify(!part(popup, "processBox").visible)
         compare(GameRequestController.numSelected, 1)
         compare(part(popup, "sectionTitle").text, "Help us identify the game/app")
+    }
+
+    // Hovering an option leaves its ring as it is; holding a press on it lightens the ring. The
+    // help icon explains the regional block.
+    function test_hover_and_press() {
+        const popup = make()
+        const option = part(popup, "option1")
+        const ring = part(option, "ring")
+        mouseMove(option)
+        compare(ring.border.color, Qt.color("#9AA3AF"))
+        mousePress(option)
+        tryCompare(ring.border, "color", Qt.color("#C7CED8"))
+        mouseRelease(option)
+        compare(popup.identifyOption, 1)
+        tryCompare(ring, "color", Qt.color("#38F3B3"))
+        compare(ring.border.width, 0)
+
+        const tip = part(popup, "regionBlockToolTip")
+        verify(!tip.visible)
+        mouseMove(part(popup, "helpIcon"))
+        tryVerify(() => tip.visible)
+        compare(tip.title, " Can’t access the game because of your location? That’s a regional block.<br>"
+                + "Check this if access is restricted by region.<br>You can add more info below (e.g. Japan only)")
     }
 
     // The checks of the name and the web site; blanks around the address are ignored by the check.
