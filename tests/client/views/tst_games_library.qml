@@ -29,6 +29,9 @@ TestCase {
             return false
         }
     }
+    property var navbarLoader: QtObject {
+        property real height: 0
+    }
     property var pagesLoader: QtObject {
         property string currentPage: "GamesLibrary"
         property var navigations: []
@@ -445,11 +448,13 @@ TestCase {
         const loader = page.requestGamePopup
         verify(loader.active)
         verify(main.overlay)
-        tryVerify(() => GameRequestController.count("startMonitor") === 1)
+        // The form's own start and the page's, which the controller ignores; likewise the stops.
+        tryVerify(() => GameRequestController.count("startMonitor") === 2)
         loader.item.close()
         tryVerify(() => !loader.active)
         verify(!main.overlay)
-        compare(GameRequestController.count("stopMonitor"), 1)
+        compare(GameRequestController.count("stopMonitor"), 3)
+        compare(GameRequestController.count("clear"), 1)
     }
 
     function test_no_results_link_opens_the_popup() {

@@ -20,6 +20,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/app/startup.h"
 #include "client/app/view_engine.h"
+#include "client/controllers/game_request_controller.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
 #include "tests/client/app/command_line_support.h"
@@ -283,6 +284,51 @@ private:
         save(QStringLiteral("3-network-analyzer-closed"));
     }
 
+    // The library's request form sends an official game without a process to the stand-in's
+    // game-request route; the form closes on the answer and the window says it was sent. Without
+    // a running proxy the form lists no processes, which an official game does not need.
+    void requestGame() {
+        using quorvel::GameRequestController;
+        auto* requests = views->engine().singletonInstance<GameRequestController*>(
+            qmlTypeId("quorvel", 1, 0, "GameRequestController"));
+        QVERIFY(requests != nullptr);
+        QSignalSpy completed(requests, &GameRequestController::requestCompleted);
+        driver->click(field("buttonRequest"));
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("popupColumn")), wait_ms);
+        QVERIFY(driver->mainProperty("overlay").toBool());
+        // The form slides in from the right edge; it is typed into once it stands there.
+        QQuickItem* column = field("popupColumn");
+        const auto in_place = [&] {
+            return qAbs(column->mapToScene(QPointF(0, 0)).x() - column->x() -
+                        (driver->window()->width() - 609)) < 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(in_place(), wait_ms);
+        driver->typeInto(field("tfOfficialName"), QStringLiteral("Nimbus Raiders"));
+        driver->typeInto(field("tfWebsite"), QStringLiteral("https://nimbus-raiders.example.com"));
+        QQuickItem* send = field("requestButton");
+        QVERIFY(send != nullptr);
+        // Each field is judged once typing has paused.
+        QTRY_VERIFY_WITH_TIMEOUT(send->isEnabled(), wait_ms);
+        save(QStringLiteral("3-request-form"));
+        driver->click(send);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, wait_ms);
+        QCOMPARE(completed.first().first().value<GameRequestController::Status>(),
+                 GameRequestController::Status::Success);
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->isShown(QStringLiteral("popupColumn")), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("overlay").toBool(), wait_ms);
+        const auto message_shown = [&] {
+            for (QQuickItem* label : driver->all(QStringLiteral("messageLabel"))) {
+                if (label->isVisible() &&
+                    label->property("text").toString() == QStringLiteral("Game requested!")) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(message_shown(), wait_ms);
+        save(QStringLiteral("3-request-sent"));
+    }
+
     QElapsedTimer clock;
     Reader reader;
     std::unique_ptr<quorvel::TrafficShaper> shaper;
@@ -415,6 +461,10 @@ private slots:
         waitForPage(QStringLiteral("GamesLibrary"));
         QTRY_VERIFY_WITH_TIMEOUT(!gameTiles().isEmpty(), wait_ms);
         save(QStringLiteral("3-library"));
+        requestGame();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
 
         // A tile opens its app's page.
         driver->click(gameTiles().first());
