@@ -7,6 +7,8 @@
 #include "scripted_samples_generator.h"
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -85,6 +87,28 @@ QString ViewHarness::saveScreenshot(QQuickWindow* window, const QString& suffix)
         return {};
     }
     return path;
+}
+
+QString ViewHarness::freshArtifactPath(const QString& suffix) const {
+    if (!QDir().mkpath(artifactsDir)) {
+        return {};
+    }
+    const QString path =
+        QDir(artifactsDir).filePath(testName + QLatin1Char('_') + suffix + QStringLiteral(".png"));
+    QFile::remove(path);
+    return path;
+}
+
+QSize ViewHarness::imageSize(const QString& path) const {
+    return QImage(path).size();
+}
+
+QColor ViewHarness::pixelAt(const QString& path, int x, int y) const {
+    const QImage picture(path);
+    if (!picture.valid(x, y)) {
+        return {};
+    }
+    return picture.pixelColor(x, y);
 }
 
 namespace {

@@ -39,6 +39,7 @@ QtObject {
             "home": "\uf015",
             "info": "\uf05a",
             "language": "\uf1ab",
+            "mapMarker": "\uf041",
             "minimize": "\uf2d1",
             "minus": "\uf068",
             "play": "\uf04b",
