@@ -117,6 +117,14 @@ Flow {
         return -1
     }
 
+    // A measured value in its translated pattern, with exactly two decimals and a full stop in
+    // every language (or as it is, without `decimals`); empty while the value is missing.
+    function measured(pattern, value, decimals) {
+        if (value === undefined || value === null || value === "")
+            return ""
+        return pattern.arg(decimals === undefined ? String(value) : Number(value).toFixed(decimals))
+    }
+
     function hasKeys(value) {
         return value !== null && typeof value === "object" && Object.keys(value).length !== 0
     }
@@ -313,6 +321,139 @@ Flow {
         width: rootItem.halfWidth
         height: 336
         visible: rootItem.speedTest
+        content: Item {
+            id: activityPerformanceItem
+            objectName: "activityPerformanceItem"
+
+            readonly property var speed: rootItem.speedTestJsonData
+            readonly property var activityKeys: ["Web browsing", "Audio calls", "4k video streaming",
+                "Video conferencing", "Low latency gaming"]
+            readonly property var verdictKeys: speed && speed.bufferbloat ? activityKeys : []
+
+            // The check mark when the connection is good enough for the activity, "!" when not;
+            // undefined without a latency under load measured, or for an unknown activity.
+            function getIcon(activity, underLoad) {
+                if (!speed || !speed.bufferbloat)
+                    return undefined
+                const download = speed.downloadSpeed
+                const upload = speed.uploadSpeed
+                const latency = underLoad ? speed.bufferbloat.downloadRtt : speed.bufferbloat.noloadRtt
+                const rules = {
+                    "Web browsing": () => download > 2 && upload > 0.1 && latency < 500,
+                    "Audio calls": () => download > 0.1 && upload > 0.1 && latency < 400,
+                    "4k video streaming": () => download > 25,
+                    "Video conferencing": () => download > 10 && upload > 5 && latency < 400,
+                    "Low latency gaming": () => download > 10 && upload > 3 && latency < 40
+                }
+                const rule = rules[activity]
+                if (rule === undefined)
+                    return undefined
+                return rule() ? "\uf00c" : "!"
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 24
+
+                CardTitleBar {
+                    cardTitle: qsTr("Activity")
+                    tooltipTitle: qsTr("Activity")
+                    tooltipInfoText: qsTr("Shows how your connection performs across various activities even during heavy network usage.")
+                    cardCategory: qsTr("Performance")
+                    tooltipExtraText: "<i style='font-weight: 400;'>" + qsTr("Metrics:") + "</i><br><br>"
+                                      + "<span style='font-weight: 700;'>" + qsTr("Web browsing") + "</span>: "
+                                      + qsTr("Download: > 2 Mb/s | Upload: > 100 Kb/s | Latency: &lt; 500 ms") + "<br><br>"
+                                      + "<span style='font-weight: 700;'>" + qsTr("Audio calls") + "</span>: "
+                                      + qsTr("Download: > 100 Kb/s | Upload: > 100 Kb/s | Latency (95th percentile): &lt; 400 ms")
+                                      + "<br><br>" + "<span style='font-weight: 700;'>" + qsTr("4K video streaming")
+                                      + "</span>: " + qsTr("Download: > 25 Mb/s | Latency (95th percentile): &lt; 400 ms")
+                                      + "<br><br>" + "<span style='font-weight: 700;'>" + qsTr("Video conferencing")
+                                      + "</span>: "
+                                      + qsTr("Download: > 10 Mb/s | Upload: > 5 Mb/s | Latency (95th percentile): &lt; 400 ms")
+                                      + "<br><br>" + "<span style='font-weight: 700;'>" + qsTr("Low latency gaming")
+                                      + "</span>: "
+                                      + qsTr("Download: > 10 Mb/s | Upload: > 3 Mb/s | Latency (95th percentile): &lt; 40 ms")
+                }
+
+                RowLayout {
+                    id: activityTable
+                    spacing: 0
+                    Layout.fillWidth: true
+                    Layout.topMargin: 16
+                    Layout.bottomMargin: 8
+
+                    ColumnLayout {
+                        spacing: 0
+                        Layout.preferredWidth: activityTable.width * 0.36
+                        Layout.alignment: Qt.AlignTop
+
+                        ActivityHeader {
+                            text: qsTr("Activity")
+                            Layout.preferredWidth: activityTable.width * 0.36
+                        }
+                        ActivitySeparator {}
+                        Repeater {
+                            model: [qsTr("Web browsing"), qsTr("Audio calls"), qsTr("4k video streaming"),
+                                qsTr("Video conferencing"), qsTr("Low latency gaming")]
+
+                            Text {
+                                required property string modelData
+                                text: modelData
+                                color: "#C6C8CB"
+                                font.family: main.textFont
+                                font.pixelSize: 14
+                                verticalAlignment: Text.AlignVCenter
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 40
+                            }
+                        }
+                    }
+                    Repeater {
+                        model: [{
+                                "header": qsTr("Under ideal conditions"),
+                                "underLoad": false
+                            }, {
+                                "header": qsTr("Under load conditions"),
+                                "underLoad": true
+                            }]
+
+                        ColumnLayout {
+                            id: verdictColumn
+                            required property var modelData
+                            spacing: 0
+                            Layout.preferredWidth: activityTable.width * 0.32
+                            Layout.alignment: Qt.AlignTop
+
+                            ActivityHeader {
+                                text: verdictColumn.modelData.header
+                                Layout.fillWidth: true
+                            }
+                            ActivitySeparator {}
+                            Repeater {
+                                model: activityPerformanceItem.verdictKeys
+
+                                Text {
+                                    required property string modelData
+                                    required property int index
+                                    objectName: (verdictColumn.modelData.underLoad ? "verdictUnderLoad" : "verdictIdeal") + index
+                                    text: activityPerformanceItem.getIcon(modelData, verdictColumn.modelData.underLoad) ?? ""
+                                    color: text === "\uf00c" ? "#22EBA3" : "#EB8322"
+                                    opacity: 0.9
+                                    font.family: Icons.family
+                                    font.pixelSize: 16
+                                    verticalAlignment: Text.AlignVCenter
+                                    Layout.fillWidth: true
+                                    Layout.preferredHeight: 40
+                                }
+                            }
+                        }
+                    }
+                }
+                Item {
+                    Layout.fillHeight: true
+                }
+            }
+        }
     }
 
     Item {
@@ -334,6 +475,46 @@ Flow {
                 waiting: !rootItem.speedTestResultsLoaded
                 width: networkBufferbloatContainer.width * 0.5 - 9
                 height: parent.height
+                content: Item {
+                    id: latencyContent
+                    readonly property var bufferbloat: rootItem.speedTestJsonData ? rootItem.speedTestJsonData.bufferbloat : undefined
+
+                    ColumnLayout {
+                        anchors.fill: parent
+                        anchors.margins: 24
+                        clip: true
+                        spacing: 43.3
+
+                        CardTitleBar {
+                            cardTitle: qsTr("Latency")
+                            tooltipTitle: qsTr("Latency")
+                            tooltipInfoText: qsTr("Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.")
+                            cardCategory: qsTr("Performance")
+                        }
+                        LatencyRow {
+                            objectName: "noLoadLatency"
+                            icon: "tachometer"
+                            label: qsTr("No load")
+                            value: rootItem.measured(qsTr("%1 ms"), latencyContent.bufferbloat ? latencyContent.bufferbloat.noloadRtt : undefined)
+                            weight: Font.Medium
+                        }
+                        LatencyRow {
+                            objectName: "downloadLatency"
+                            icon: "signal"
+                            label: qsTr("Under load (Download)")
+                            value: rootItem.measured(qsTr("%1 ms"), latencyContent.bufferbloat ? latencyContent.bufferbloat.downloadRtt : undefined)
+                        }
+                        LatencyRow {
+                            objectName: "uploadLatency"
+                            icon: "signal"
+                            label: qsTr("Under load (Upload)")
+                            value: rootItem.measured(qsTr("%1 ms"), latencyContent.bufferbloat ? latencyContent.bufferbloat.uploadRtt : undefined)
+                        }
+                        Item {
+                            Layout.fillHeight: true
+                        }
+                    }
+                }
             }
             ResultCard {
                 id: bufferBloatGrade
@@ -342,6 +523,80 @@ Flow {
                 waiting: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning
                 width: networkBufferbloatContainer.width * 0.5 - 9
                 height: parent.height
+                content: Item {
+                    ColumnLayout {
+                        id: bufferBloatGradeResults
+                        anchors.fill: parent
+                        anchors.margins: 24
+                        clip: true
+                        spacing: 55
+
+                        ListModel {
+                            id: bufferBloatGrades
+
+                            // Unknown and empty grades (latencies the speed test found invalid) show "A+".
+                            property int gradeIndex: {
+                                const speed = rootItem.speedTestJsonData
+                                if (!speed || !speed.bufferbloat)
+                                    return 0
+                                const index = ["A+", "A", "B", "C", "D", "F"].indexOf(speed.bufferbloat.grade)
+                                return index < 0 ? 0 : index
+                            }
+
+                            ListElement {
+                                grade: "A+"
+                                image: "qrc:/qt/qml/quorvel/content/assets/images/diagnostics/gradeAplus.svg"
+                            }
+                            ListElement {
+                                grade: "A"
+                                image: "qrc:/qt/qml/quorvel/content/assets/images/diagnostics/gradeA.svg"
+                            }
+                            ListElement {
+                                grade: "B"
+                                image: "qrc:/qt/qml/quorvel/content/assets/images/diagnostics/gradeB.svg"
+                            }
+                            ListElement {
+                                grade: "C"
+                                image: "qrc:/qt/qml/quorvel/content/assets/images/diagnostics/gradeC.svg"
+                            }
+                            ListElement {
+                                grade: "D"
+                                image: "qrc:/qt/qml/quorvel/content/assets/images/diagnostics/gradeD.svg"
+                            }
+                            ListElement {
+                                grade: "F"
+                                image: "qrc:/qt/qml/quorvel/content/assets/images/diagnostics/gradeF.svg"
+                            }
+                        }
+
+                        CardTitleBar {
+                            cardTitle: qsTr("Bufferbloat")
+                            tooltipTitle: qsTr("Bufferbloat")
+                            tooltipInfoText: qsTr("Shows how your connection handles heavy traffic. Lower latency increases indicate better stability.")
+                            cardCategory: qsTr("Performance")
+                            tooltipExtraText: "<i style='font-weight: 400;'>" + qsTr("Metrics:") + "</i><br><br>"
+                                              + [[qsTr("A+"), qsTr("Latency increase &lt; 5 ms")],
+                                                 [qsTr("A"), qsTr("Latency increase &lt; 30 ms")],
+                                                 [qsTr("B"), qsTr("Latency increase &lt; 60 ms")],
+                                                 [qsTr("C"), qsTr("Latency increase &lt; 200 ms")],
+                                                 [qsTr("D"), qsTr("Latency increase &lt; 400 ms")],
+                                                 [qsTr("F"), qsTr("Latency increase >= 400 ms")]].map(
+                                                  entry => "<b style='font-weight: 700;'>" + entry[0] + "</b>: " + entry[1]).join(
+                                                  "<br><br>")
+                        }
+                        Image {
+                            objectName: "bufferBloatBadge"
+                            source: bufferBloatGrades.get(bufferBloatGrades.gradeIndex).image
+                            smooth: true
+                            fillMode: Image.PreserveAspectFit
+                            sourceSize: Qt.size(160, 160)
+                            Layout.fillWidth: true
+                        }
+                        Item {
+                            Layout.fillHeight: true
+                        }
+                    }
+                }
             }
         }
     }
@@ -354,6 +609,17 @@ Flow {
         width: rootItem.halfWidth
         height: 240
         visible: rootItem.speedTest
+        content: SpeedContent {
+            name: "download"
+            title: qsTr("Download")
+            infoText: qsTr("The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.")
+            speedKey: "downloadSpeed"
+            samplesKey: "downloadSamples"
+            volumeKey: "downloadVolume"
+            rttKey: "downloadRtt"
+            jitterKey: "downloadJitter"
+            chartColor: "159, 34, 235"
+        }
     }
 
     ResultCard {
@@ -364,6 +630,17 @@ Flow {
         width: rootItem.halfWidth
         height: 240
         visible: rootItem.speedTest
+        content: SpeedContent {
+            name: "upload"
+            title: qsTr("Upload")
+            infoText: qsTr("The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.")
+            speedKey: "uploadSpeed"
+            samplesKey: "uploadSamples"
+            volumeKey: "uploadVolume"
+            rttKey: "uploadRtt"
+            jitterKey: "uploadJitter"
+            chartColor: "235, 34, 155"
+        }
     }
 
     Item {
@@ -381,16 +658,26 @@ Flow {
             Repeater {
                 model: [{
                         "name": "udp",
-                        "waitsForTheRun": true
+                        "waitsForTheRun": true,
+                        "title": qsTr("UDP"),
+                        "tooltipTitle": qsTr("UDP (User Datagram Protocol)"),
+                        "tooltipText": qsTr("UDP is a protocol used to send data quickly, without checking if every piece arrives correctly. It's great for activities that need speed and can handle small losses, like online gaming and live streaming.")
                     }, {
                         "name": "tcp",
-                        "waitsForTheRun": false
+                        "waitsForTheRun": false,
+                        "title": qsTr("TCP"),
+                        "tooltipTitle": qsTr("TCP (Transmission Control Protocol)"),
+                        "tooltipText": qsTr("TCP ensures all data arrives safely and in the correct order. It's more reliable but a bit slower than UDP, making it perfect for activities like web browsing or downloading files.")
                     }, {
                         "name": "icmp",
-                        "waitsForTheRun": false
+                        "waitsForTheRun": false,
+                        "title": qsTr("ICMP"),
+                        "tooltipTitle": qsTr("ICMP (Internet Control Message Protocol)"),
+                        "tooltipText": qsTr("ICMP is a protocol used to check the status of the network, like when you 'ping' to test your connection. It's not used to transmit data like UDP and TCP but helps diagnose network issues.")
                     }]
 
                 ResultCard {
+                    id: protocolCard
                     required property var modelData
 
                     objectName: modelData.name
@@ -399,6 +686,9 @@ Flow {
                     // A third of the row less two thirds of the page's spacing.
                     width: protocolLatencyContainer.width / 3 - 16
                     height: parent.height
+                    content: ProtocolContent {
+                        protocol: protocolCard.modelData
+                    }
                 }
             }
         }
@@ -422,6 +712,305 @@ Flow {
         width: parent.width
         height: 240
         visible: rootItem.dnsTest
+    }
+
+    component ActivityHeader: Text {
+        color: "#878D97"
+        font.family: main.textFont
+        font.pixelSize: 14
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        Layout.alignment: Qt.AlignLeft
+        Layout.preferredHeight: 48
+    }
+    component ActivitySeparator: Rectangle {
+        color: "#313741"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 1
+    }
+
+    // A latency of the latency card: its icon, its label and the value under it.
+    component LatencyRow: RowLayout {
+        id: latencyRow
+
+        property string icon
+        property string label
+        property string value
+        property int weight: Font.Bold
+
+        spacing: 6
+
+        IconGlyph {
+            name: latencyRow.icon
+            pixelSize: 18
+            color: "#313741"
+            Layout.alignment: Qt.AlignTop
+        }
+        ColumnLayout {
+            spacing: 8
+            Layout.fillWidth: true
+
+            Text {
+                text: latencyRow.label
+                color: "#878d97"
+                font.family: main.textFont
+                font.weight: Font.Normal
+                font.pixelSize: 12
+            }
+            Text {
+                objectName: "latencyValue"
+                text: latencyRow.value
+                color: "#ebeced"
+                font.family: main.textFont
+                font.weight: latencyRow.weight
+                font.pixelSize: 12
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    // The download or upload card: the speed, its samples as a chart and what the direction used.
+    component SpeedContent: Item {
+        id: speedContent
+
+        property string name
+        property string title
+        property string infoText
+        property string speedKey
+        property string samplesKey
+        property string volumeKey
+        property string rttKey
+        property string jitterKey
+        // The red, green and blue of the chart.
+        property string chartColor
+
+        readonly property var record: rootItem.speedTestJsonData
+        readonly property var bufferbloat: record ? record.bufferbloat : undefined
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 24
+            spacing: 16
+
+            CardTitleBar {
+                cardTitle: speedContent.title
+                tooltipTitle: speedContent.title
+                tooltipInfoText: speedContent.infoText
+                cardCategory: qsTr("Performance")
+            }
+            Text {
+                objectName: speedContent.name + "SpeedText"
+                text: speedContent.record ? rootItem.measured(qsTr("%1 Mb/s"), speedContent.record[speedContent.speedKey], 2) : ""
+                color: "#ebeced"
+                font.family: main.textFont
+                font.weight: Font.Bold
+                font.pixelSize: 12
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+            CanvasChart {
+                objectName: speedContent.name + "Chart"
+                lineColor: "rgba(" + speedContent.chartColor + ", 1)"
+                shadowColorStart: "rgba(" + speedContent.chartColor + ", 0.5)"
+                shadowColorEnd: "rgba(" + speedContent.chartColor + ", 0)"
+                dataPoints: speedContent.record && Array.isArray(speedContent.record[speedContent.samplesKey])
+                            ? speedContent.record[speedContent.samplesKey] : []
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+            RowLayout {
+                Layout.fillWidth: true
+
+                StatisticText {
+                    text: qsTr("Data Used:")
+                }
+                StatisticText {
+                    objectName: speedContent.name + "DataUsed"
+                    isValue: true
+                    text: speedContent.record ? rootItem.measured(qsTr("%1 MB"), speedContent.record[speedContent.volumeKey], 2) : ""
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                StatisticText {
+                    text: qsTr("Average Ping:")
+                }
+                StatisticText {
+                    objectName: speedContent.name + "AveragePing"
+                    isValue: true
+                    text: speedContent.bufferbloat ? rootItem.measured(qsTr("%1 ms"), speedContent.bufferbloat[speedContent.rttKey], 2) : ""
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                StatisticText {
+                    text: qsTr("Jitter:")
+                }
+                StatisticText {
+                    objectName: speedContent.name + "Jitter"
+                    isValue: true
+                    text: speedContent.bufferbloat ? rootItem.measured(qsTr("%1 ms"), speedContent.bufferbloat[speedContent.jitterKey], 2) : ""
+                }
+            }
+        }
+    }
+    component StatisticText: Text {
+        property bool isValue: false
+        color: isValue ? "#EBECED" : "#878d97"
+        font.family: main.textFont
+        font.weight: isValue ? Font.Bold : Font.Normal
+        font.pixelSize: 12
+    }
+
+    // One protocol of the ping test: jitter, latency, packets and a bar per probe, orange where
+    // the probe was lost.
+    component ProtocolContent: Item {
+        id: protocolContent
+
+        required property var protocol
+        readonly property string name: protocol.name
+        readonly property var record: rootItem.pingJsonData ? rootItem.pingJsonData[name] : undefined
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 24
+            spacing: 0
+
+            CardTitleBar {
+                cardTitle: protocolContent.protocol.title
+                tooltipTitle: protocolContent.protocol.tooltipTitle
+                tooltipInfoText: protocolContent.protocol.tooltipText
+                cardCategory: qsTr("Protocol")
+            }
+            ProtocolText {
+                text: qsTr("Jitter")
+                Layout.topMargin: 16
+            }
+            ProtocolText {
+                objectName: protocolContent.name + "JitterValue"
+                isValue: true
+                text: protocolContent.record ? rootItem.measured(qsTr("%1 ms"), protocolContent.record.jitter, 2) : ""
+            }
+            ProtocolText {
+                text: qsTr("Average latency")
+                Layout.topMargin: 16
+            }
+            ProtocolText {
+                objectName: protocolContent.name + "LatencyValue"
+                isValue: true
+                text: protocolContent.record ? rootItem.measured(qsTr("%1 ms"), protocolContent.record.rtt, 2) : ""
+            }
+            RowLayout {
+                spacing: 8
+                Layout.topMargin: 16
+
+                ProtocolText {
+                    text: qsTr("Packet")
+                }
+                IconGlyph {
+                    id: packetInfoText
+                    objectName: protocolContent.name + "PacketInfoText"
+                    name: "question"
+                    pixelSize: 18
+                    color: packetInfoHover.hovered ? "#EBECED" : "#313741"
+                    Layout.preferredHeight: 24
+
+                    QuorvelToolTip {
+                        objectName: protocolContent.name + "PacketInfoToolTip"
+                        title: qsTr("Number of packets sent and received.")
+                        visible: packetInfoHover.hovered
+                    }
+                    HoverHandler {
+                        id: packetInfoHover
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                }
+            }
+            RowLayout {
+                spacing: 8
+
+                IconGlyph {
+                    name: "arrowUp"
+                    pixelSize: 12
+                    color: "#878d97"
+                }
+                ProtocolText {
+                    objectName: protocolContent.name + "SentValue"
+                    isValue: true
+                    elide: Text.ElideNone
+                    Layout.fillWidth: false
+                    text: protocolContent.record ? rootItem.measured("%1", protocolContent.record.sent) : ""
+                }
+                IconGlyph {
+                    name: "arrowDown"
+                    pixelSize: 12
+                    color: "#878d97"
+                }
+                ProtocolText {
+                    objectName: protocolContent.name + "ReceivedValue"
+                    isValue: true
+                    elide: Text.ElideNone
+                    Layout.fillWidth: false
+                    text: protocolContent.record ? rootItem.measured("%1", protocolContent.record.received) : ""
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 16
+
+                ProtocolText {
+                    text: qsTr("Packet loss")
+                    font.pixelSize: 14
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                ProtocolText {
+                    objectName: protocolContent.name + "LossValue"
+                    isValue: true
+                    elide: Text.ElideNone
+                    Layout.fillWidth: false
+                    font.pixelSize: 14
+                    text: protocolContent.record ? rootItem.measured(qsTr("%1 %"), protocolContent.record.packetLossPerc, 2) : ""
+                }
+            }
+            RowLayout {
+                spacing: 4
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.topMargin: 8
+                Layout.bottomMargin: 8
+
+                Repeater {
+                    model: protocolContent.record && Array.isArray(protocolContent.record.samples)
+                           ? protocolContent.record.samples : []
+
+                    Image {
+                        required property var modelData
+                        objectName: protocolContent.name + "Bar"
+                        readonly property bool lost: !(modelData > 0)
+                        source: lost ? "qrc:/qt/qml/quorvel/content/assets/images/diagnostics/packetLossFilledBar.svg"
+                                     : "qrc:/qt/qml/quorvel/content/assets/images/diagnostics/packetLossEmptyBar.svg"
+                        fillMode: Image.Stretch
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.preferredHeight: 44
+                    }
+                }
+            }
+        }
+    }
+    component ProtocolText: Text {
+        property bool isValue: false
+        color: isValue ? "#ebeced" : "#878d97"
+        font.family: main.textFont
+        font.weight: isValue ? Font.Bold : Font.Normal
+        font.pixelSize: 12
+        verticalAlignment: Text.AlignVCenter
+        elide: isValue ? Text.ElideRight : Text.ElideNone
+        Layout.preferredHeight: 24
+        Layout.fillWidth: isValue
     }
 
     // The frame every card shares: the loading band while `waiting`, and a loader that holds the
