@@ -1,6 +1,7 @@
 #include "view_harness.h"
 
 #include "client/app/build_info.h"
+#include "client/diagnostics/mtr.h"
 #include "client/models/connections_model.h"
 #include "client/ping/rtt_chart_controller.h"
 #include "fixture_apps_model.h"
@@ -189,6 +190,9 @@ void ViewTestSetup::applicationAvailable() {
     qmlRegisterType<RttChartController>("RttChartController", 1, 0, "RttChartController");
     qmlRegisterType<ScriptedSamplesGenerator>("ScriptedSamples", 1, 0, "ScriptedSamplesGenerator");
     qmlRegisterType<FixtureAppsModel>("AppsModel", 1, 0, "AppsModel");
+    // The route test's enumeration, which the results page compares hops with.
+    qmlRegisterUncreatableType<Mtr>("Mtr", 1, 0, "Mtr",
+                                    QStringLiteral("This component cannot be created by QML"));
     // The details page's model on the harness's connections.
     qmlRegisterType<ScriptedConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
     // The real version, as the views show it.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import quorvel
+import Mtr
 import "qrc:/qt/qml/quorvel/content/Scripts.js" as Scripts
 
 // One scanner report as a page of cards: the running scan followed test by test, a stored
@@ -702,6 +703,256 @@ Flow {
         width: parent.width
         height: 100
         visible: rootItem.mtrTest
+        content: Item {
+            id: mtrContent
+
+            readonly property var hops: rootItem.mtrJsonData && Array.isArray(rootItem.mtrJsonData.hops)
+                                        ? rootItem.mtrJsonData.hops : []
+            readonly property real hostColumnWidth: main.resizeAspectRatio < 1 ? 160 : 244
+            readonly property real latencyColumnWidth: 135
+            // The seven value columns share what the host and latency leave of the table, which is
+            // the card less its margins; fixed widths keep the layout from sharing by content.
+            readonly property real valueColumnWidth: (width - 48 - hostColumnWidth - latencyColumnWidth) / 7
+            // Every level up to its `max` round trip; 0 ms is no reply at all.
+            readonly property var latencyLevels: [{
+                    "max": 0,
+                    "label": qsTr("Timeout"),
+                    "color": "#242933",
+                    "textColor": "#878D97",
+                    "opacity": 1
+                }, {
+                    "max": 50,
+                    "label": qsTr("Low"),
+                    "color": "#22EBA3",
+                    "textColor": "#22EBA3",
+                    "opacity": 0.1
+                }, {
+                    "max": 100,
+                    "label": qsTr("Medium"),
+                    "color": "#EED80E",
+                    "textColor": "#EED80E",
+                    "opacity": 0.1
+                }, {
+                    "max": 9999,
+                    "label": qsTr("High"),
+                    "color": "#EB8322",
+                    "textColor": "#EB8322",
+                    "opacity": 0.1
+                }]
+
+            function getLatencyInfo(rtt) {
+                if (rtt === 0)
+                    return latencyLevels[0]
+                for (let index = 1; index < latencyLevels.length; ++index) {
+                    if (rtt <= latencyLevels[index].max)
+                        return latencyLevels[index]
+                }
+                return latencyLevels[latencyLevels.length - 1]
+            }
+            function hostText(hop) {
+                return hop.error === Mtr.Unreacheable || hop.error === Mtr.NoReply ? "\u2014" : hop.host ?? ""
+            }
+            // A hop sent at least one probe; without any, nothing came back.
+            function lossText(hop) {
+                const loss = hop.sent > 0 ? 100 - hop.recv / hop.sent * 100 : 100
+                return rootItem.measured(qsTr("%1 %"), loss, 2)
+            }
+
+            ColumnLayout {
+                id: contentColumn
+                anchors.fill: parent
+                anchors.margins: 24
+                spacing: 16
+
+                // The card takes the height of its content once that is laid out.
+                Component.onCompleted: Qt.callLater(() => {
+                                                        if (mtrCardTitleBar)
+                                                            mtrStatisticsRow.height = mtrCardTitleBar.height + mtrDataTable.height
+                                                            + contentColumn.spacing + 2 * 24
+                                                    })
+
+                CardTitleBar {
+                    id: mtrCardTitleBar
+                    objectName: "mtrCardTitleBar"
+                    cardTitle: qsTr("MTR statistics")
+                    tooltipTitle: qsTr("MTR statistics")
+                    tooltipInfoText: qsTr("Shows the different stages your connection goes through to reach the server. It helps you check for any slowdowns or data loss along the way.")
+                    cardCategory: qsTr("Routing")
+                }
+
+                // Positioned column by column, each cell as wide as its column, so the rows line up.
+                Row {
+                    id: mtrDataTable
+                    objectName: "mtrDataTable"
+                    Layout.fillWidth: true
+
+                    Column {
+                        id: hostColumn
+                        objectName: "hostColumn"
+                        width: mtrContent.hostColumnWidth
+
+                        TableHeader {
+                            text: qsTr("Host")
+                            width: parent.width
+                        }
+                        ColumnSeparator {}
+                        Repeater {
+                            model: mtrContent.hops
+
+                            TableCell {
+                                id: hostCell
+                                required property var modelData
+                                objectName: "mtrHost"
+                                width: hostColumn.width
+                                text: mtrContent.hostText(modelData)
+                                elide: Text.ElideRight
+
+                                QuorvelToolTip {
+                                    objectName: "mtrHostToolTip"
+                                    title: hostCell.text
+                                    textFormat: Text.PlainText
+                                    visible: hostCell.truncated && hostToolTipHover.hovered
+                                }
+                                HoverHandler {
+                                    id: hostToolTipHover
+                                    enabled: hostCell.truncated
+                                    cursorShape: Qt.PointingHandCursor
+                                }
+                            }
+                        }
+                    }
+
+                    Column {
+                        id: latencyColumn
+                        objectName: "latencyColumn"
+                        width: mtrContent.latencyColumnWidth
+
+                        Item {
+                            width: parent.width
+                            height: 48
+
+                            Row {
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 8
+
+                                TableHeader {
+                                    text: qsTr("Latency")
+                                    height: 48
+                                }
+                                IconGlyph {
+                                    id: mtrLatencyInfo
+                                    objectName: "mtrLatencyInfo"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "question"
+                                    pixelSize: 18
+                                    color: mtrLatencyInfoToolTipHover.hovered ? "#EBECED" : "#313741"
+
+                                    QuorvelToolTip {
+                                        objectName: "mtrLatencyInfoToolTip"
+                                        title: qsTr("Latency (also known as ping) is the time it takes data to travel from your device to the server and back. Lower latency means faster response times.")
+                                        visible: mtrLatencyInfoToolTipHover.hovered
+                                    }
+                                    HoverHandler {
+                                        id: mtrLatencyInfoToolTipHover
+                                        cursorShape: Qt.PointingHandCursor
+                                    }
+                                }
+                            }
+                        }
+                        ColumnSeparator {}
+                        Repeater {
+                            model: mtrContent.hops
+
+                            Item {
+                                id: latencyCell
+                                required property var modelData
+                                readonly property var latency: mtrContent.getLatencyInfo(modelData.rtt)
+
+                                objectName: "mtrLatency"
+                                width: latencyColumn.width
+                                height: 40
+
+                                Rectangle {
+                                    id: latencyIndicator
+                                    objectName: "latencyIndicator"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: latencyText.width + 16
+                                    height: latencyText.height + 4
+                                    radius: height / 2
+                                    color: latencyCell.latency.color
+                                    opacity: latencyCell.latency.opacity
+                                }
+                                Text {
+                                    id: latencyText
+                                    objectName: "latencyText"
+                                    anchors.centerIn: latencyIndicator
+                                    text: latencyCell.latency.label
+                                    color: latencyCell.latency.textColor
+                                    font.family: main.textFont
+                                    font.weight: Font.Medium
+                                    font.pixelSize: 14
+                                }
+                            }
+                        }
+                    }
+
+                    Repeater {
+                        model: [{
+                                "header": qsTr("Loss"),
+                                "name": "Loss",
+                                "text": hop => mtrContent.lossText(hop)
+                            }, {
+                                "header": qsTr("Sent"),
+                                "name": "Sent",
+                                "text": hop => rootItem.measured(qsTr("%1 B"), hop.sent)
+                            }, {
+                                "header": qsTr("Received"),
+                                "name": "Received",
+                                "text": hop => rootItem.measured(qsTr("%1 B"), hop.recv)
+                            }, {
+                                "header": qsTr("Best"),
+                                "name": "Best",
+                                "text": hop => rootItem.measured(qsTr("%1 ms"), hop.minRtt)
+                            }, {
+                                "header": qsTr("Average"),
+                                "name": "Average",
+                                "text": hop => rootItem.measured(qsTr("%1 ms"), hop.rtt)
+                            }, {
+                                "header": qsTr("Worst"),
+                                "name": "Worst",
+                                "text": hop => rootItem.measured(qsTr("%1 ms"), hop.maxRtt)
+                            }, {
+                                "header": qsTr("Last"),
+                                "name": "Last",
+                                "text": hop => rootItem.measured(qsTr("%1 ms"), hop.lastRtt)
+                            }]
+
+                        Column {
+                            id: valueColumn
+                            required property var modelData
+                            objectName: "mtrColumn" + modelData.name
+                            width: mtrContent.valueColumnWidth
+
+                            TableHeader {
+                                text: valueColumn.modelData.header
+                                width: parent.width
+                            }
+                            ColumnSeparator {}
+                            Repeater {
+                                model: mtrContent.hops
+
+                                TableCell {
+                                    required property var modelData
+                                    objectName: "mtr" + valueColumn.modelData.name
+                                    width: valueColumn.width
+                                    text: valueColumn.modelData.text(modelData)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 
     ResultCard {
@@ -712,6 +963,126 @@ Flow {
         width: parent.width
         height: 240
         visible: rootItem.dnsTest
+        content: Item {
+            id: dnsContent
+
+            readonly property var result: rootItem.dnsJsonData
+            // The system's own server; none in the empty result of a failed test.
+            readonly property var system: result && Array.isArray(result.servers) ? result.servers[result.systemDnsIndex]
+                                                                                  : undefined
+            readonly property var score: result ? result.systemDnsSpeedPerc : undefined
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 24
+                spacing: 14
+
+                CardTitleBar {
+                    cardTitle: qsTr("DNS server status")
+                    tooltipTitle: qsTr("DNS server status")
+                    tooltipInfoText: qsTr("DNS translates the website addresses you access. Here, you can see how fast your DNS server responds, indicating if it's working properly and at a good speed.")
+                    cardCategory: qsTr("DNS")
+                }
+                RowLayout {
+                    spacing: 0
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.topMargin: 8
+                    Layout.bottomMargin: 8
+
+                    Repeater {
+                        model: [{
+                                "header": qsTr("Server"),
+                                "name": "Server",
+                                "text": system => system.address
+                            }, {
+                                "header": qsTr("Description"),
+                                "name": "Description",
+                                "text": system => system.description
+                            }, {
+                                "header": qsTr("Average response"),
+                                "name": "Response",
+                                "text": system => rootItem.measured(qsTr("%1 ms"), system.rtt, 2)
+                            }, {
+                                "header": qsTr("Location"),
+                                "name": "Location",
+                                "text": system => system.location
+                            }]
+
+                        ColumnLayout {
+                            id: dnsColumn
+                            required property var modelData
+                            // The location takes what its texts need, at most 200; the others share the rest equally.
+                            readonly property bool isLocation: modelData.name === "Location"
+                            spacing: 0
+                            Layout.fillWidth: !isLocation
+                            Layout.preferredWidth: isLocation ? Math.min(200, Math.ceil(Math.max(dnsHeader.implicitWidth,
+                                                                                                  dnsCell.implicitWidth))) : 1
+                            Layout.alignment: Qt.AlignTop
+
+                            TableHeader {
+                                id: dnsHeader
+                                text: dnsColumn.modelData.header
+                                Layout.preferredHeight: 40
+                            }
+                            ActivitySeparator {}
+                            TableCell {
+                                id: dnsCell
+                                objectName: "dns" + dnsColumn.modelData.name
+                                text: dnsContent.system ? dnsColumn.modelData.text(dnsContent.system) ?? "" : ""
+                                elide: Text.ElideRight
+                            }
+                        }
+                    }
+                }
+                ColumnLayout {
+                    id: dnsStatusBar
+                    spacing: 8
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 56
+
+                    Image {
+                        id: dnsBar
+                        objectName: "dnsStatusGradientBar"
+                        source: "qrc:/qt/qml/quorvel/content/assets/images/diagnostics/dnsStatusGradientBar.svg"
+                        fillMode: Image.Stretch
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 20
+
+                        // Without a score (an empty result from the history) there is no place to mark.
+                        Image {
+                            objectName: "dnsMarker"
+                            visible: typeof dnsContent.score === "number"
+                            source: "qrc:/qt/qml/quorvel/content/assets/images/diagnostics/"
+                                    + (dnsContent.score < 33 ? "unresponsive" : dnsContent.score < 66 ? "slowest" : "fastest")
+                                    + "Indicator.svg"
+                            sourceSize: Qt.size(15, 9)
+                            width: 15
+                            height: 9
+                            x: visible ? -10 + dnsBar.width * dnsContent.score / 100 : 0
+                            y: -4
+                        }
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        StatusLabel {
+                            text: qsTr("Unresponsive")
+                            anchors.left: parent.left
+                        }
+                        StatusLabel {
+                            text: qsTr("Slowest")
+                            anchors.horizontalCenter: parent.horizontalCenter
+                        }
+                        StatusLabel {
+                            text: qsTr("Fastest")
+                            anchors.right: parent.right
+                        }
+                    }
+                }
+            }
+        }
     }
 
     component ActivityHeader: Text {
@@ -722,6 +1093,39 @@ Flow {
         elide: Text.ElideRight
         Layout.alignment: Qt.AlignLeft
         Layout.preferredHeight: 48
+    }
+    component TableHeader: Text {
+        height: 48
+        color: "#878D97"
+        font.family: main.textFont
+        font.weight: Font.Bold
+        font.pixelSize: 14
+        verticalAlignment: Text.AlignVCenter
+        Layout.alignment: Qt.AlignLeft
+        Layout.preferredHeight: 48
+    }
+    component TableCell: Text {
+        height: 40
+        color: "#C6C8CB"
+        font.family: main.textFont
+        font.pixelSize: 14
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        Layout.fillWidth: true
+        Layout.preferredHeight: 40
+    }
+    component StatusLabel: Text {
+        color: "#EBECED"
+        font.family: main.textFont
+        font.weight: Font.Bold
+        font.pixelSize: 14
+        verticalAlignment: Text.AlignVCenter
+        height: 24
+    }
+    component ColumnSeparator: Rectangle {
+        width: parent.width
+        height: 1
+        color: "#313741"
     }
     component ActivitySeparator: Rectangle {
         color: "#313741"
