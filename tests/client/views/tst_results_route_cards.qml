@@ -237,6 +237,18 @@ TestCase {
         verify(row.gradient.enabled)
     }
 
+    // Host names come from reverse lookups: shown as they are, never as markup.
+    function test_host_names_are_plain_text() {
+        const name = "<b>gw</b><img src='x'>.example"
+        const page = showMtr([hop({
+                                      "host": name
+                                  })])
+        const cell = cells(content(page, "mtrStatisticsRow"), "mtrHost")[0]
+        compare(cell.text, name)
+        compare(cell.textFormat, Text.PlainText)
+        compare(ViewHarness.find(cell, "mtrHostToolTip").textFormat, Text.PlainText)
+    }
+
     function test_a_long_host_name_shows_whole_on_hover() {
         const page = showMtr([hop({
                                       "host": "a-very-long-reverse-name.of-a-core-router.in-a-distant-backbone.example.net"
