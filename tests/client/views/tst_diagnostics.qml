@@ -4,6 +4,7 @@ import QtTest
 import quorvel
 import "fakes"
 import "ItemSearch.js" as ItemSearch
+import "ScannerReports.js" as Reports
 
 // The network analyzer page: its tabs, the introduction on the first visit of a run, the
 // popups it hosts and the floating export button.
@@ -65,6 +66,7 @@ TestCase {
         OnBoardingController.reset()
         GamesPingController.reset()
         DiagnosticsController.reset()
+        ScannerController.reset()
         // Past the first start: the help button shows, and the introduction counts as seen.
         OnBoardingController.firstOnboardingCarouselUsage = false
         OnBoardingController.diagnosticsOnboardingShown = true
@@ -237,6 +239,9 @@ TestCase {
     }
     function test_the_floating_export_button(data) {
         main.currentTabIndexDiagnosticsPage = data.tab
+        // The scanner tab opens on its results when a report is stored, else on its start view.
+        if (data.state === "resultsPage")
+            ScannerController.history = [Reports.report(1700000000, ["ping"])]
         const holder = make({
                                 "scannerTabState": data.state
                             })

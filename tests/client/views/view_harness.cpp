@@ -1,12 +1,15 @@
 #include "view_harness.h"
 
 #include "client/app/build_info.h"
+#include "client/diagnostics/mtr.h"
 #include "client/models/connections_model.h"
 #include "client/ping/rtt_chart_controller.h"
 #include "fixture_apps_model.h"
 #include "scripted_samples_generator.h"
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -87,6 +90,28 @@ QString ViewHarness::saveScreenshot(QQuickWindow* window, const QString& suffix)
     return path;
 }
 
+QString ViewHarness::freshArtifactPath(const QString& suffix) const {
+    if (!QDir().mkpath(artifactsDir)) {
+        return {};
+    }
+    const QString path =
+        QDir(artifactsDir).filePath(testName + QLatin1Char('_') + suffix + QStringLiteral(".png"));
+    QFile::remove(path);
+    return path;
+}
+
+QSize ViewHarness::imageSize(const QString& path) const {
+    return QImage(path).size();
+}
+
+QColor ViewHarness::pixelAt(const QString& path, int x, int y) const {
+    const QImage picture(path);
+    if (!picture.valid(x, y)) {
+        return {};
+    }
+    return picture.pixelColor(x, y);
+}
+
 namespace {
 
 // Singletons the views import from the module "quorvel" (and one module of its own).
@@ -165,6 +190,9 @@ void ViewTestSetup::applicationAvailable() {
     qmlRegisterType<RttChartController>("RttChartController", 1, 0, "RttChartController");
     qmlRegisterType<ScriptedSamplesGenerator>("ScriptedSamples", 1, 0, "ScriptedSamplesGenerator");
     qmlRegisterType<FixtureAppsModel>("AppsModel", 1, 0, "AppsModel");
+    // The route test's enumeration, which the results page compares hops with.
+    qmlRegisterUncreatableType<Mtr>("Mtr", 1, 0, "Mtr",
+                                    QStringLiteral("This component cannot be created by QML"));
     // The details page's model on the harness's connections.
     qmlRegisterType<ScriptedConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
     // The real version, as the views show it.

@@ -3,7 +3,9 @@
 #include "connections_fixture.h"
 #include "scripted_network.h"
 
+#include <QColor>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -40,6 +42,13 @@ public:
     // Saves the window's picture as <artifacts>/<test name>.png, or <test name>_<suffix>.png for a
     // test that takes several; returns the path or "" on failure.
     Q_INVOKABLE QString saveScreenshot(QQuickWindow* window, const QString& suffix = QString()) const;
+    // A file for a picture the views write, <artifacts>/<test name>_<suffix>.png, removed first
+    // so that a test sees only what it wrote; "" when the folder cannot be made.
+    Q_INVOKABLE QString freshArtifactPath(const QString& suffix) const;
+    // The size of a picture file; empty when it is missing or unreadable.
+    Q_INVOKABLE QSize imageSize(const QString& path) const;
+    // One pixel of a picture file; invalid outside it or when it cannot be read.
+    Q_INVOKABLE QColor pixelAt(const QString& path, int x, int y) const;
 
 private:
     ConnectionsFixture& connections;

@@ -81,6 +81,7 @@ render_assets() {
     for entry in \
         loading-red-circle:56x56 spinner-dots:48x48 newfeatureicon:20x20 profile-pic-diagram:62x62 \
         serverUnavailableIcon:81x80 red-loader:240x240 logo-quorvel:117x27 loading-bday:1440x810 \
+        diagnostics/watermark-scanner:1978x2356 \
         icons/bad_selected:28x28 icons/bad_gray:28x28 icons/regular_selected:28x28 icons/regular_gray:28x28 \
         icons/great_selected:28x28 icons/great_gray:28x28 icons/iconEmptyState:48x48 \
         login/button-bg-hover:44x44 login/google-icon:24x24 login/discord-icon:24x24 \

@@ -12,8 +12,10 @@ QtObject {
     readonly property string family: fontLoader.name
 
     readonly property var glyphs: ({
+            "arrowDown": "\uf063",
             "arrowLeft": "\uf060",
             "arrowRight": "\uf061",
+            "arrowUp": "\uf062",
             "bars": "\uf0c9",
             "bell": "\uf0f3",
             "bolt": "\uf0e7",
@@ -39,6 +41,7 @@ QtObject {
             "home": "\uf015",
             "info": "\uf05a",
             "language": "\uf1ab",
+            "mapMarker": "\uf041",
             "minimize": "\uf2d1",
             "minus": "\uf068",
             "play": "\uf04b",

@@ -175,6 +175,13 @@ function twoDigits(value) {
     return value < 10 ? "0" + value : String(value)
 }
 
+// The local date and time now, as day/month/year - hours:minutes:seconds, in every language.
+function getCurrentDateTime() {
+    const now = new Date()
+    return twoDigits(now.getDate()) + "/" + twoDigits(now.getMonth() + 1) + "/" + now.getFullYear() + " - "
+            + twoDigits(now.getHours()) + ":" + twoDigits(now.getMinutes()) + ":" + twoDigits(now.getSeconds())
+}
+
 // A stored time (seconds since 1970, UTC) as a local date and time in the form the UI language
 // writes it; a language without a form of its own writes it as in en_US.
 function formatTimestampWithLocale(timestamp, localeName) {

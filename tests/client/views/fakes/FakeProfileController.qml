@@ -6,7 +6,9 @@ FakeObject {
     property string email: ""
     property bool passwordChangeRequired: false
     property string authToken: ""
-    property string ipAddress: ""
+    property string internetProvider: "Loopback Cable"
+    property string ipAddress: "203.0.113.7"
+    property string countryName: "Portugal"
 
     function reset() {
         calls = []
@@ -14,6 +16,8 @@ FakeObject {
         email = ""
         passwordChangeRequired = false
         authToken = ""
-        ipAddress = ""
+        internetProvider = "Loopback Cable"
+        ipAddress = "203.0.113.7"
+        countryName = "Portugal"
     }
 }
