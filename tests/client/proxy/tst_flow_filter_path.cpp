@@ -107,6 +107,7 @@ public:
     std::uint32_t extensions_version() const override { return sim->extensions_version(); }
     platform::FlowServiceStatus service_status() const override { return sim->service_status(); }
     int start_service() override { return sim->start_service(); }
+    platform::FlowControl* flow_control() override { return sim->flow_control(); }
 
 private:
     std::shared_ptr<SimFlowDriver> sim;
@@ -187,8 +188,8 @@ private slots:
         QFETCH(bool, block_policy);
         start_engine();
         shaper.setEnabled(true);
-        shaper.shaping_class->set_policy(block_policy ? quorvel::ShapingPolicy::Block
-                                                      : quorvel::ShapingPolicy::Unlimited);
+        shaper.shaping_class->rule.store(
+            {block_policy ? quorvel::ShapingPolicy::Block : quorvel::ShapingPolicy::SecondaryPrio});
         driver->set_process_path(platform::current_process_id(), u"/usr/bin/Quorvel.exe");
         log->clear();
         const auto requested = endpoint(remote.toStdString(), 443);
@@ -540,7 +541,7 @@ private:
         }
         shaper.clear();
         shaper.setEnabled(false);
-        shaper.shaping_class->set_policy(quorvel::ShapingPolicy::Unlimited);
+        shaper.shaping_class->rule.store({quorvel::ShapingPolicy::SecondaryPrio});
         table = std::make_shared<ProtocolControlBlocks>();
         auto env = capture_test::environment(apps);
         env.traffic_shaper = &shaper;
