@@ -127,25 +127,25 @@ bool TrafficShaper::setEnabled(bool on) {
 }
 
 void TrafficShaper::setDownloadLimit(std::uint64_t kbps) {
-    if (downloadLimitKbps.exchange(kbps) == kbps) {
-        return;
-    }
-    if (environment.settings != nullptr) {
-        store_setting(environment.settings->downstream_limit, kbps_to_stored(kbps));
-    }
-    updateLimits();
-    log_debug_fmt(log_format("[TrafficShaper] Download speed limit: %1% kbps") % kbps);
+    setLimit(downloadLimitKbps, &TrafficShaperSettings::downstream_limit, kbps,
+             "[TrafficShaper] Download speed limit: %1% kbps");
 }
 
 void TrafficShaper::setUploadLimit(std::uint64_t kbps) {
-    if (uploadLimitKbps.exchange(kbps) == kbps) {
+    setLimit(uploadLimitKbps, &TrafficShaperSettings::upstream_limit, kbps,
+             "[TrafficShaper] Upload speed limit: %1% kbps");
+}
+
+void TrafficShaper::setLimit(std::atomic<std::uint64_t>& limit, Setting TrafficShaperSettings::*setting,
+                             std::uint64_t kbps, const char* log_line) {
+    if (limit.exchange(kbps) == kbps) {
         return;
     }
     if (environment.settings != nullptr) {
-        store_setting(environment.settings->upstream_limit, kbps_to_stored(kbps));
+        store_setting(environment.settings->*setting, kbps_to_stored(kbps));
     }
     updateLimits();
-    log_debug_fmt(log_format("[TrafficShaper] Upload speed limit: %1% kbps") % kbps);
+    log_debug_fmt(log_format(log_line) % kbps);
 }
 
 void TrafficShaper::setOnlyOnSlow(bool on) {

@@ -25,6 +25,7 @@
 namespace quorvel {
 
 class App;
+class Setting;
 struct TrafficShaperSettings;
 
 // What the shaper takes from the program around it; tests give their own.
@@ -146,6 +147,8 @@ private:
     };
 
     void onTemporaryTimer(const boost::system::error_code& error);
+    void setLimit(std::atomic<std::uint64_t>& limit, Setting TrafficShaperSettings::*setting,
+                  std::uint64_t kbps, const char* log_line);
 
     [[nodiscard]] platform::FlowHandle queueFor(ShapingPolicy policy) const;
     platform::FlowHandle addRuleFlowControl(const ShapingRule& rule, bool active);

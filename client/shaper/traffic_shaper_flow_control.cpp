@@ -2,6 +2,7 @@
 // attaching flows and the uniform report of a failed call.
 #include "client/app/log.h"
 #include "client/app/log_format.h"
+#include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
 
 namespace quorvel {
@@ -41,30 +42,13 @@ std::uint64_t to_bytes_per_second(std::uint64_t kbps) {
 
 } // namespace
 
+// The capture engine's table and line, so that both report the driver alike.
 const char* TrafficShaper::nfStatusName(FlowStatus status) {
-    switch (status) {
-    case FlowStatus::success:
-        return "SUCCESS";
-    case FlowStatus::fail:
-        return "FAIL";
-    case FlowStatus::invalid_endpoint_id:
-        return "INVALID_ENDPOINT_ID";
-    case FlowStatus::not_initialized:
-        return "NOT_INITIALIZED";
-    case FlowStatus::io_error:
-        return "IO_ERROR";
-    case FlowStatus::reboot_required:
-        return "REBOOT_REQUIRED";
-    }
-    return "UNKNOWN";
+    return nf_status_text(status);
 }
 
 bool TrafficShaper::checkNfStatus(FlowStatus status, const char* operation, std::uint64_t number) {
-    if (status == FlowStatus::success) {
-        return true;
-    }
-    log_error_fmt(log_format("Nfsdk %1% (#%2%) failed: %3%") % operation % number % nfStatusName(status));
-    return false;
+    return check_nf_status(status, operation, number);
 }
 
 FlowLimits TrafficShaper::globalFlowData(bool active) const {

@@ -6,11 +6,14 @@
 
 #include <boost/asio/error.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace shaper_test {
 
@@ -80,6 +83,8 @@ struct Rig {
     std::optional<quorvel::DivertDriver> driver = quorvel::DivertDriver::flow_filter;
     bool drweb = false;
     platform::SimFlowControl control;
+    // Null: this system's.
+    std::shared_ptr<const platform::ProcessTable> processes;
 
     quorvel::TrafficShaperEnvironment environment() {
         quorvel::TrafficShaperEnvironment environment;
@@ -88,7 +93,15 @@ struct Rig {
         environment.now = [clock = clock] { return clock->time(); };
         environment.divert_driver = [this] { return driver; };
         environment.drweb_present = [this] { return drweb; };
+        environment.processes = processes;
         return environment;
+    }
+
+    // Stores the switch on and the limits (kbit/s) for the next engine.
+    void store_enabled(std::uint64_t download_kbps, std::uint64_t upload_kbps = 0) {
+        store->traffic_shaper.is_enabled.set(true);
+        store->traffic_shaper.downstream_limit.set(QVariant::fromValue(download_kbps * 128));
+        store->traffic_shaper.upstream_limit.set(QVariant::fromValue(upload_kbps * 128));
     }
 
     std::unique_ptr<quorvel::TrafficShaper> make() {
@@ -99,6 +112,10 @@ struct Rig {
 // This process: its classid is the test program's own path.
 inline std::uint32_t own_pid() {
     return static_cast<std::uint32_t>(::getpid());
+}
+
+inline std::size_t count_of(const std::vector<std::string>& texts, const std::string& text) {
+    return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
 }
 
 constexpr int tcp = 1;

@@ -1,3 +1,4 @@
+#include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
 #include "tests/client/app/test_support.h"
@@ -19,10 +20,6 @@ using Operation = platform::SimFlowControl::Operation;
 using namespace shaper_test;
 
 namespace {
-
-std::size_t count_of(const std::vector<std::string>& texts, const std::string& text) {
-    return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
-}
 
 QVariantList stored(Rig& rig, const char* table, const char* name) {
     return storage_test::stored_values(*rig.store.storage, QString::fromLatin1(table),
@@ -185,8 +182,7 @@ private slots:
 
     void withoutOnlyOnSlowASpikeMovesOnlyTheSpikeFlag() {
         Rig rig;
-        rig.store->traffic_shaper.is_enabled.set(true);
-        rig.store->traffic_shaper.downstream_limit.set(8000 * 128);
+        rig.store_enabled(8000);
         auto shaper = rig.make();
         QSignalSpy spikes(shaper.get(), &TrafficShaper::hasPingSpikesChanged);
         shaper->enableTemporarily();
@@ -223,9 +219,7 @@ private slots:
 
     void theTreeIsBuiltChainedOrNotAtAll() {
         Rig rig;
-        rig.store->traffic_shaper.is_enabled.set(true);
-        rig.store->traffic_shaper.downstream_limit.set(8000 * 128);
-        rig.store->traffic_shaper.upstream_limit.set(1000 * 128);
+        rig.store_enabled(8000, 1000);
         auto shaper = rig.make();
         QVERIFY(shaper->initFlowControl(&rig.control));
         const auto adds = rig.control.calls(Operation::add);
@@ -283,8 +277,7 @@ private slots:
 
     void aBlockClassIsNotChainedAndStatsSumBothHandles() {
         Rig rig;
-        rig.store->traffic_shaper.is_enabled.set(true);
-        rig.store->traffic_shaper.downstream_limit.set(8000 * 128);
+        rig.store_enabled(8000);
         auto shaper = rig.make();
         QVERIFY(shaper->initFlowControl(&rig.control));
         const auto shaping_class = shaper->bindEndpoint(21, tcp, own_pid());
@@ -307,31 +300,20 @@ private slots:
                  1U);
     }
 
-    void everyStatusHasItsName_data() {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("0") << 0 << "SUCCESS";
-        QTest::newRow("-1") << -1 << "FAIL";
-        QTest::newRow("-2") << -2 << "INVALID_ENDPOINT_ID";
-        QTest::newRow("-3") << -3 << "NOT_INITIALIZED";
-        QTest::newRow("-4") << -4 << "IO_ERROR";
-        QTest::newRow("-5") << -5 << "REBOOT_REQUIRED";
-        QTest::newRow("-6") << -6 << "UNKNOWN";
-        QTest::newRow("7") << 7 << "UNKNOWN";
-    }
-    void everyStatusHasItsName() {
-        QFETCH(int, status);
-        QFETCH(QString, name);
-        const auto value = static_cast<FlowStatus>(status);
-        QCOMPARE(QString::fromLatin1(TrafficShaper::nfStatusName(value)), name);
-        QCOMPARE(TrafficShaper::checkNfStatus(value, "set TCP flow control", 42), status == 0);
-        const auto errors = log->texts(LogLevel::error);
-        if (status == 0) {
-            QVERIFY(errors.empty());
-        } else {
-            QCOMPARE(errors, std::vector<std::string>{"Nfsdk set TCP flow control (#42) failed: " +
-                                                      name.toStdString()});
+    // The capture engine's table, "UNKNOWN" included, and its line.
+    void failedCallsAreReportedAsTheCaptureEngineDoes() {
+        for (int status = -7; status <= 1; ++status) {
+            const auto value = static_cast<FlowStatus>(status);
+            QCOMPARE(QString::fromLatin1(TrafficShaper::nfStatusName(value)),
+                     QString::fromLatin1(quorvel::nf_status_text(value)));
         }
+        QCOMPARE(QString::fromLatin1(TrafficShaper::nfStatusName(FlowStatus::reboot_required)),
+                 QStringLiteral("REBOOT_REQUIRED"));
+        QVERIFY(TrafficShaper::checkNfStatus(FlowStatus::success, "set TCP flow control", 42));
+        QVERIFY(log->texts(LogLevel::error).empty());
+        QVERIFY(!TrafficShaper::checkNfStatus(static_cast<FlowStatus>(-9), "set TCP flow control", 42));
+        QCOMPARE(log->texts(LogLevel::error),
+                 std::vector<std::string>{"Nfsdk set TCP flow control (#42) failed: UNKNOWN"});
     }
 
     void failedAttachesAndDetachesAreLoggedAndTheLoopGoesOn() {
@@ -358,8 +340,7 @@ private slots:
     // not put a new flow with the same id on the unlimited monitor handle.
     void aReusedIdAfterARestartIsShapedByItsRule() {
         Rig rig;
-        rig.store->traffic_shaper.is_enabled.set(true);
-        rig.store->traffic_shaper.downstream_limit.set(8000 * 128);
+        rig.store_enabled(8000);
         auto shaper = rig.make();
         QVERIFY(shaper->initFlowControl(&rig.control));
         auto before = shaper->bindEndpoint(5, udp, own_pid());

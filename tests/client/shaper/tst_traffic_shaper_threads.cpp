@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <array>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -21,8 +22,7 @@ private slots:
     // is made, and it goes again with the class's last flow.
     void concurrentFlowsOfANewClassShareOneRuleHandle() {
         Rig rig;
-        rig.store->traffic_shaper.is_enabled.set(true);
-        rig.store->traffic_shaper.downstream_limit.set(8000 * 128);
+        rig.store_enabled(8000);
         auto shaper = rig.make();
         QVERIFY(shaper->initFlowControl(&rig.control));
         const auto tree = rig.control.handles();
@@ -73,6 +73,48 @@ private slots:
         QVERIFY(shaper->findClass(shaping_class->classid));
         shaper->unbindEndpoint(999'999, tcp);
         QVERIFY(!shaper->findClass(shaping_class->classid));
+        QCOMPARE(rig.control.handles(), tree);
+    }
+
+    // Flows come and go on the driver's threads while the user switches the shaper and changes
+    // the class's rule; once every flow is gone, so is every handle the class had.
+    void flowsComeAndGoWhileTheShaperIsSwitched() {
+        Rig rig;
+        rig.store_enabled(8000);
+        auto shaper = rig.make();
+        QVERIFY(shaper->initFlowControl(&rig.control));
+        const auto tree = rig.control.handles();
+        std::int32_t owner = 0;
+        const auto classid = shaper->classidForPid(own_pid(), owner);
+        constexpr int threads = 4;
+        std::atomic<int> running{threads};
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([&, t] {
+                for (int i = 0; i < 200; ++i) {
+                    const auto id = static_cast<std::uint64_t>(t * 10'000 + i + 1);
+                    const int protocol = i % 2 == 0 ? tcp : udp;
+                    const auto shaping_class = shaper->bindEndpoint(id, protocol, own_pid());
+                    shaper->shapeConnection(id, protocol, shaping_class, i % 3 != 0, false, nullptr);
+                    if (i % 5 == 0) {
+                        shaper->ignoreFlow(id, protocol);
+                    }
+                    (void)shaper->classStats(shaping_class);
+                    shaper->unbindEndpoint(id, protocol);
+                }
+                running.fetch_sub(1);
+            });
+        }
+        const std::array policies{quorvel::ShapingPolicy::PrimaryPrio, quorvel::ShapingPolicy::CustomLimit,
+                                  quorvel::ShapingPolicy::SecondaryPrio};
+        for (int round = 0; running.load() > 0; ++round) {
+            shaper->setEnabled(round % 2 == 1);
+            shaper->setRule(classid, {policies[round % 3], 1000, 0}, QString());
+        }
+        for (auto& worker : workers) {
+            worker.join();
+        }
+        QVERIFY(!shaper->findClass(classid));
         QCOMPARE(rig.control.handles(), tree);
     }
 
