@@ -17,6 +17,8 @@
 // another one in its place). Events arrive on the driver's worker threads, several at a time.
 namespace platform {
 
+class FlowControl;
+
 // The driver and its service.
 inline constexpr const char* flow_driver_name = "nfqvorl";
 
@@ -225,6 +227,10 @@ public:
     [[nodiscard]] virtual FlowServiceStatus service_status() const = 0;
     // Starts the service; 0 or the system's error number.
     virtual int start_service() = 0;
+
+    // The driver's bandwidth control (platform/flow_control.h), owned by the driver and usable
+    // while it is attached; null when this backend has none.
+    [[nodiscard]] virtual FlowControl* flow_control() { return nullptr; }
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/flow_driver.h"
+#include "platform/sim_flow_control.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -140,6 +141,9 @@ public:
     std::uint32_t extensions_version() const override;
     FlowServiceStatus service_status() const override;
     int start_service() override;
+    // The driver's bandwidth control, a SimFlowControl (see there for how it shapes).
+    FlowControl* flow_control() override { return &bandwidth; }
+    [[nodiscard]] SimFlowControl& sim_flow_control() noexcept { return bandwidth; }
 
 private:
     struct Socket {
@@ -200,6 +204,8 @@ private:
     std::size_t running_tasks = 0;
     bool stopping = false;
     std::vector<std::thread> workers;
+
+    SimFlowControl bandwidth;
 };
 
 } // namespace platform

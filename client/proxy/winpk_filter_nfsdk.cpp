@@ -66,7 +66,7 @@ bool WinpkFilterThread::start_nfsdk() {
         flow_driver.reset();
         return false;
     }
-    if (!environment.traffic_shaper->initFlowControl()) {
+    if (!environment.traffic_shaper->initFlowControl(flow_driver->flow_control())) {
         emit generic_error_occurred(QStringLiteral("Cannot set up traffic shaper"));
         flow_driver->free();
         flow_driver.reset();
@@ -142,7 +142,7 @@ void WinpkFilterThread::tcp_connect_request(platform::EndpointId id, platform::F
             record.filtering_flags |= platform::flow_connect_flow_control;
             if (!proxify && shaper.isShapingActive() && logging_enabled()) {
                 log_debug_fmt(log_format("[TrafficShaper] shape connection: %1% (%2%)") %
-                              to_string(connection) % shaping_class->label());
+                              to_string(connection) % shaping_class->classid.toStdString());
             }
         }
     }
@@ -343,7 +343,8 @@ void WinpkFilterThread::udp_send(platform::EndpointId id, const platform::FlowSo
     }
     if (log_whitelisted && logging_enabled()) {
         log_debug_fmt(log_format("[TrafficShaper] skip whitelisted connection: %1% (%2%)") %
-                      to_string(connection) % (shaping_class ? shaping_class->label() : std::string()));
+                      to_string(connection) %
+                      (shaping_class ? shaping_class->classid.toStdString() : std::string()));
     }
     if (shaping_on && !shape) {
         if (shaper.isShapingActive() && logging_enabled()) {
@@ -363,7 +364,7 @@ void WinpkFilterThread::udp_send(platform::EndpointId id, const platform::FlowSo
             }
             if (shape && shaper.isShapingActive() && logging_enabled()) {
                 log_debug_fmt(log_format("[TrafficShaper] shape connection: %1% (%2%)") %
-                              to_string(connection) % shaping_class->label());
+                              to_string(connection) % shaping_class->classid.toStdString());
             }
         }
     }

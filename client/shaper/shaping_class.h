@@ -1,61 +1,71 @@
 #pragma once
 
+#include "client/shaper/shaping_types.h"
+
+#include <QString>
+
 #include <atomic>
 #include <cstdint>
-#include <string>
-#include <thread>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace quorvel {
 
-enum class ShapingPolicy : std::uint8_t {
-    Unlimited = 0,
-    Limited = 1,
-    Prioritized = 2,
-    Block = 3,
-};
+class App;
 
-// One bandwidth class of the shaper. The capture threads read its policy while the shaper's own
-// thread may change it, so the policy sits behind a short spin lock.
+// One application as the shaper shapes it, always held by shared pointer. Its classid and owner
+// never change; its flows change only under the shaper's class lock; the rest is read and
+// written without it, from the driver's callback threads too.
 class ShapingClass {
 public:
-    explicit ShapingClass(std::string label, ShapingPolicy policy = ShapingPolicy::Unlimited)
-        : label_(std::move(label))
-        , policy_(policy) {}
-
-    [[nodiscard]] const std::string& label() const noexcept { return label_; }
-
-    [[nodiscard]] ShapingPolicy policy() const noexcept {
-        const SpinGuard guard(lock);
-        return policy_;
-    }
-    void set_policy(ShapingPolicy policy) noexcept {
-        const SpinGuard guard(lock);
-        policy_ = policy;
-    }
-
-private:
-    class SpinGuard {
+    // A rule read and written whole. It is wider than a lock-free atomic, so a short lock stands
+    // in for one.
+    class AtomicRule {
     public:
-        explicit SpinGuard(std::atomic<std::uint32_t>& flag) noexcept : flag(flag) {
-            unsigned pause = 1;
-            while (flag.exchange(1, std::memory_order_acquire) != 0) {
-                for (unsigned i = 0; i < pause; ++i) {
-                    std::this_thread::yield();
-                }
-                pause = pause < 64 ? pause * 2 : 64;
-            }
+        [[nodiscard]] ShapingRule load() const {
+            const std::lock_guard lock(mutex);
+            return value;
         }
-        ~SpinGuard() { flag.store(0, std::memory_order_release); }
-        SpinGuard(const SpinGuard&) = delete;
-        SpinGuard& operator=(const SpinGuard&) = delete;
+        void store(const ShapingRule& rule) {
+            const std::lock_guard lock(mutex);
+            value = rule;
+        }
 
     private:
-        std::atomic<std::uint32_t>& flag;
+        mutable std::mutex mutex;
+        ShapingRule value;
     };
 
-    const std::string label_;
-    mutable std::atomic<std::uint32_t> lock{0};
-    ShapingPolicy policy_;
+    ShapingClass(QString classid, std::int32_t ownerPid) : classid(std::move(classid)), ownerPid(ownerPid) {}
+    ShapingClass(const ShapingClass&) = delete;
+    ShapingClass& operator=(const ShapingClass&) = delete;
+
+    [[nodiscard]] ShapingPolicy policy() const { return rule.load().policy; }
+
+    // An executable's full path, or "@winapp".
+    const QString classid;
+    // The process whose path gave the classid.
+    const std::int32_t ownerPid;
+    AtomicRule rule;
+    // The shaping activity the limits of ruleHandle were last computed for.
+    std::atomic<bool> appliedActive{false};
+    // The class's game is being optimised: its flows are counted, never limited.
+    std::atomic<bool> optimized{false};
+    std::atomic<std::uint32_t> ruleHandle{0};
+    // Unlimited; only counts.
+    std::atomic<std::uint32_t> monitorHandle{0};
+    std::atomic<std::int32_t> proxiedFlows{0};
+    // The game of the proxied flows; null until one is seen.
+    std::atomic<App*> app{nullptr};
+    std::vector<FlowKey> flows;
+
+    // Serialises the creation, replacement and deletion of the two handles, which the driver's
+    // threads may race for on a new class; taken after the shaper's class lock, never before.
+    std::mutex handlesMutex;
+    // Set, under handlesMutex, once the class has left the shaper: no handle is created for it
+    // any more, as nothing would delete it.
+    bool retired = false;
 };
 
 } // namespace quorvel

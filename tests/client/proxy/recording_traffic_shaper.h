@@ -21,12 +21,13 @@ public:
         bool proxified;
     };
 
-    std::shared_ptr<quorvel::ShapingClass> shaping_class = std::make_shared<quorvel::ShapingClass>("games");
+    std::shared_ptr<quorvel::ShapingClass> shaping_class =
+        std::make_shared<quorvel::ShapingClass>(QStringLiteral("games"), 0);
     bool shape_answer = true;
     bool init_answer = true;
     bool shaping_active = true;
 
-    bool initFlowControl() override {
+    bool initFlowControl(platform::FlowControl* /*control*/) override {
         note("init");
         return init_answer;
     }
@@ -43,8 +44,9 @@ public:
         shapes.push_back({id, protocol, shape, proxified});
         return shape_answer;
     }
-    void ignoreFlow(std::uint64_t id, int protocol) override {
+    bool ignoreFlow(std::uint64_t id, int protocol) override {
         note("ignore " + std::to_string(id) + " " + std::to_string(protocol));
+        return true;
     }
     void unbindEndpoint(std::uint64_t id, int protocol) override {
         note("unbind " + std::to_string(id) + " " + std::to_string(protocol));

@@ -9,6 +9,7 @@
 #include "tests/client/proxy/capture_engine_support.h"
 #include "tests/client/proxy/inert_relay_pool.h"
 #include "tests/client/proxy/recording_traffic_shaper.h"
+#include "tests/client/shaper/proc_tree.h"
 
 #include <QtTest>
 
@@ -107,6 +108,7 @@ public:
     std::uint32_t extensions_version() const override { return sim->extensions_version(); }
     platform::FlowServiceStatus service_status() const override { return sim->service_status(); }
     int start_service() override { return sim->start_service(); }
+    platform::FlowControl* flow_control() override { return sim->flow_control(); }
 
 private:
     std::shared_ptr<SimFlowDriver> sim;
@@ -146,7 +148,45 @@ private slots:
             engine->stop(true);
         }
         engine.reset();
+        real_shaper.reset();
         driver.reset();
+    }
+
+    // The engine itself, not a recording: a Block class's TCP connects fail and its datagrams are
+    // dropped while the shaper is on, and pass while it is off.
+    void theShapersBlockRuleHoldsOnlyWhileItIsOn() {
+        shaper_test::ProcTree processes;
+        processes.add(other_pid, 1, "/opt/tools/other");
+        quorvel::TrafficShaperEnvironment shaper_environment;
+        shaper_environment.processes = processes.table();
+        real_shaper = std::make_unique<quorvel::TrafficShaper>(shaper_environment);
+        QVERIFY(real_shaper->setEnabled(true));
+        QVERIFY(real_shaper->setRule(QStringLiteral("/opt/tools/other"), {quorvel::ShapingPolicy::Block},
+                                     QString()));
+        driver = std::make_shared<SimFlowDriver>();
+        driver->set_process_path(other_pid, u"C:\\Tools\\other.exe");
+        table = std::make_shared<ProtocolControlBlocks>();
+        auto env = capture_test::environment({game.get(), dropper.get()});
+        env.traffic_shaper = real_shaper.get();
+        env.flow_driver = [flow_driver = driver] {
+            return std::shared_ptr<platform::FlowDriver>(flow_driver);
+        };
+        engine =
+            std::make_shared<WinpkFilterThread>(WinpkFilterThread::mode_flow_filter, table, std::move(env));
+        engine->set_tcp_server_ports(4000, 4001);
+        QVERIFY(engine->start());
+        for (const bool on : {true, false}) {
+            QCOMPARE(real_shaper->setEnabled(on), on);
+            const auto port = static_cast<std::uint16_t>(on ? 50001 : 50002);
+            const auto outcome =
+                driver->connect_tcp(other_pid, endpoint("192.0.2.10", port), endpoint("45.10.1.1", 443));
+            QCOMPARE(outcome.blocked, on);
+            const auto socket = driver->create_udp_socket(other_pid, endpoint("192.0.2.10", port));
+            driver->send_datagram(socket, endpoint("45.10.1.1", 3074), bytes(10));
+            driver->wait_idle();
+            const auto sent = kinds(socket);
+            QCOMPARE(std::count(sent.begin(), sent.end(), SimFlowDriver::EntryKind::post_send), on ? 0 : 1);
+        }
     }
 
     void tcpConnect_data() {
@@ -187,8 +227,8 @@ private slots:
         QFETCH(bool, block_policy);
         start_engine();
         shaper.setEnabled(true);
-        shaper.shaping_class->set_policy(block_policy ? quorvel::ShapingPolicy::Block
-                                                      : quorvel::ShapingPolicy::Unlimited);
+        shaper.shaping_class->rule.store(
+            {block_policy ? quorvel::ShapingPolicy::Block : quorvel::ShapingPolicy::SecondaryPrio});
         driver->set_process_path(platform::current_process_id(), u"/usr/bin/Quorvel.exe");
         log->clear();
         const auto requested = endpoint(remote.toStdString(), 443);
@@ -540,7 +580,7 @@ private:
         }
         shaper.clear();
         shaper.setEnabled(false);
-        shaper.shaping_class->set_policy(quorvel::ShapingPolicy::Unlimited);
+        shaper.shaping_class->rule.store({quorvel::ShapingPolicy::SecondaryPrio});
         table = std::make_shared<ProtocolControlBlocks>();
         auto env = capture_test::environment(apps);
         env.traffic_shaper = &shaper;
@@ -570,6 +610,7 @@ private:
     std::unique_ptr<quorvel::App> game;
     std::unique_ptr<quorvel::App> dropper;
     RecordingTrafficShaper shaper;
+    std::unique_ptr<quorvel::TrafficShaper> real_shaper;
     std::shared_ptr<SimFlowDriver> driver;
     std::shared_ptr<ProtocolControlBlocks> table;
     std::shared_ptr<WinpkFilterThread> engine;
