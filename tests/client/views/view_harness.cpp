@@ -1,12 +1,16 @@
 #include "view_harness.h"
 
 #include "client/app/build_info.h"
+#include "client/app/log.h"
+#include "client/app/log_writers.h"
+#include "client/app/qt_message_handler.h"
 #include "client/models/connections_model.h"
 #include "client/ping/rtt_chart_controller.h"
 #include "fixture_apps_model.h"
 #include "scripted_samples_generator.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -85,6 +89,30 @@ QString ViewHarness::saveScreenshot(QQuickWindow* window, const QString& suffix)
         return {};
     }
     return path;
+}
+
+QString ViewHarness::startLogFile() {
+    if (!logDir) {
+        logDir = std::make_unique<QTemporaryDir>();
+        if (!logDir->isValid()) {
+            return {};
+        }
+        const QString path = logDir->filePath(QStringLiteral("quorvel.log"));
+        quorvel::Log::create()->add_writer(std::make_shared<quorvel::FileLog>(path.toStdString(), false));
+        quorvel::install_qt_message_handler();
+    }
+    return logDir->filePath(QStringLiteral("quorvel.log"));
+}
+
+QString ViewHarness::logFileText() const {
+    if (!logDir) {
+        return {};
+    }
+    QFile file(logDir->filePath(QStringLiteral("quorvel.log")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
 }
 
 namespace {

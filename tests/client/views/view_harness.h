@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantMap>
+
+#include <memory>
 
 class QQmlEngine;
 class QQuickWindow;
@@ -40,12 +43,19 @@ public:
     // Saves the window's picture as <artifacts>/<test name>.png, or <test name>_<suffix>.png for a
     // test that takes several; returns the path or "" on failure.
     Q_INVOKABLE QString saveScreenshot(QQuickWindow* window, const QString& suffix = QString()) const;
+    // Turns on the program's log file, as the option "logging" does, with the program's handler
+    // of Qt's messages (and so of the views' console) in front; returns its path. The log is the
+    // process's, so later calls return the same file.
+    Q_INVOKABLE QString startLogFile();
+    // What the log file holds now; "" before startLogFile.
+    Q_INVOKABLE QString logFileText() const;
 
 private:
     ConnectionsFixture& connections;
     MultiInternetConnections multiInternet;
     QString artifactsDir;
     QString testName;
+    std::unique_ptr<QTemporaryDir> logDir;
 };
 
 // The setup object of the view tests: registers the fake controllers under the names the views

@@ -83,6 +83,9 @@ render_assets() {
         serverUnavailableIcon:81x80 red-loader:240x240 logo-quorvel:117x27 loading-bday:1440x810 \
         icons/bad_selected:28x28 icons/bad_gray:28x28 icons/regular_selected:28x28 icons/regular_gray:28x28 \
         icons/great_selected:28x28 icons/great_gray:28x28 \
+        popOverCSAT/bad:40x40 popOverCSAT/bad_hover:40x40 popOverCSAT/bad_selected:40x40 \
+        popOverCSAT/regular:40x40 popOverCSAT/regular_hover:40x40 popOverCSAT/regular_selected:40x40 \
+        popOverCSAT/great:40x40 popOverCSAT/great_hover:40x40 popOverCSAT/great_selected:40x40 \
         login/button-bg-hover:44x44 login/google-icon:24x24 login/discord-icon:24x24 \
         login/bg-image-login:1920x1080 \
         generalOnboarding/firstPage:1440x810 generalOnboarding/secondPage:1440x810 \

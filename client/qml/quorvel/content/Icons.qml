@@ -55,6 +55,7 @@ QtObject {
             "star": "\uf005",
             "stethoscope": "\uf0f1",
             "tachometer": "\uf0e4",
+            "trash": "\uf1f8",
             // The font has no bare triangle; its caret is one.
             "triangleUp": "\uf0d8",
             "user": "\uf007",

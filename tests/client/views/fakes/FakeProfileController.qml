@@ -6,6 +6,8 @@ FakeObject {
     property string email: ""
     property bool passwordChangeRequired: false
     property string authToken: ""
+    property string userId: ""
+    property string sessionId: ""
 
     function reset() {
         calls = []
@@ -13,5 +15,7 @@ FakeObject {
         email = ""
         passwordChangeRequired = false
         authToken = ""
+        userId = ""
+        sessionId = ""
     }
 }
