@@ -187,6 +187,14 @@ TestCase {
         verify(part(item, "rateEmojiButton2").checked, "clicking the choice again keeps it")
         compare(group.checkedButton, part(item, "rateEmojiButton2"))
         verify(part(item, "sendButton").enabled)
+        // Hovering shows the hover face on its background; the checked face stays selected.
+        const bad = part(item, "rateEmojiButton0")
+        mouseMove(bad)
+        tryVerify(() => String(part(bad, "choicePicture").source).endsWith("bad_hover.png"))
+        tryCompare(part(bad, "choiceBackground"), "opacity", 1)
+        mouseMove(part(item, "rateEmojiButton2"))
+        tryVerify(() => String(part(bad, "choicePicture").source).endsWith("bad.png"))
+        tryCompare(part(bad, "choiceBackground"), "opacity", 0)
         const pictures = ["bad", "regular", "great"]
         for (let index = 0; index < 3; ++index) {
             const source = String(part(part(item, "rateEmojiButton" + index), "choicePicture").source)
