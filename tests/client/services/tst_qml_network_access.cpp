@@ -95,6 +95,42 @@ private slots:
         QCOMPARE(server.requests().size(), 1);
         QCOMPARE(server.requests().first().path, QByteArray("/banner.png"));
     }
+
+    // A JSON report posted from QML, as the rating card sends it, reaches the server whole over
+    // TLS to the test CA, with the type the view set.
+    void aJsonPostFromQmlArrives() {
+        HttpsDouble server([](const HttpsDouble::Request&) { return HttpsDouble::Answer{500, "{}"}; });
+        CustomNetworkAccessManagerFactory factory;
+        QQmlEngine engine;
+        engine.setNetworkAccessManagerFactory(&factory);
+        QQmlComponent component(&engine);
+        const QString source = QStringLiteral(
+            "import QtQml\n"
+            "QtObject {\n"
+            "    property int status: -1\n"
+            "    Component.onCompleted: {\n"
+            "        const request = new XMLHttpRequest()\n"
+            "        request.onreadystatechange = function () {\n"
+            "            if (request.readyState === XMLHttpRequest.DONE)\n"
+            "                status = request.status\n"
+            "        }\n"
+            "        request.open('POST', "
+            "'https://localhost:%1/event.v1.EventService/ConnectionCsatReport')\n"
+            "        request.setRequestHeader('Content-Type', 'application/json')\n"
+            "        request.send(JSON.stringify({ 'score': 3, 'feedback': '\\u00e9t\\u00e9' }))\n"
+            "    }\n"
+            "}\n");
+        component.setData(source.arg(server.port()).toUtf8(), QUrl());
+        const std::unique_ptr<QObject> report(component.create());
+        QVERIFY2(report, qPrintable(component.errorString()));
+        QTRY_COMPARE_WITH_TIMEOUT(report->property("status").toInt(), 500, 10000);
+        QCOMPARE(server.requests().size(), 1);
+        const HttpsDouble::Request& request = server.requests().first();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.path, QByteArray("/event.v1.EventService/ConnectionCsatReport"));
+        QCOMPARE(request.headers.value("content-type"), QByteArray("application/json;charset=UTF-8"));
+        QCOMPARE(request.body, QStringLiteral("{\"score\":3,\"feedback\":\"\u00e9t\u00e9\"}").toUtf8());
+    }
 };
 
 int main(int argc, char** argv) {

@@ -464,7 +464,7 @@ TestCase {
         verify(!popover.active, "hidden while the window is blurred")
         main.blur = false
         verify(popover.active)
-        popover.item.source.openCSAT = false
+        popover.openCSAT = false
         verify(!popover.active)
         main.openPopOverCSAT("c-3", "Game C", "icon-c", false)
         compare(popover.connectionId, "c-3")

@@ -2,6 +2,9 @@
 
 #include "client/app/build_info.h"
 #include "client/diagnostics/mtr.h"
+#include "client/app/log.h"
+#include "client/app/log_writers.h"
+#include "client/app/qt_message_handler.h"
 #include "client/models/connections_model.h"
 #include "client/ping/rtt_chart_controller.h"
 #include "fixture_apps_model.h"
@@ -110,6 +113,30 @@ QColor ViewHarness::pixelAt(const QString& path, int x, int y) const {
         return {};
     }
     return picture.pixelColor(x, y);
+}
+
+QString ViewHarness::startLogFile() {
+    if (!logDir) {
+        logDir = std::make_unique<QTemporaryDir>();
+        if (!logDir->isValid()) {
+            return {};
+        }
+        const QString path = logDir->filePath(QStringLiteral("quorvel.log"));
+        quorvel::Log::create()->add_writer(std::make_shared<quorvel::FileLog>(path.toStdString(), false));
+        quorvel::install_qt_message_handler();
+    }
+    return logDir->filePath(QStringLiteral("quorvel.log"));
+}
+
+QString ViewHarness::logFileText() const {
+    if (!logDir) {
+        return {};
+    }
+    QFile file(logDir->filePath(QStringLiteral("quorvel.log")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
 }
 
 namespace {

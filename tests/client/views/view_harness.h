@@ -8,7 +8,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantMap>
+
+#include <memory>
 
 class QQmlEngine;
 class QQuickWindow;
@@ -49,12 +52,19 @@ public:
     Q_INVOKABLE QSize imageSize(const QString& path) const;
     // One pixel of a picture file; invalid outside it or when it cannot be read.
     Q_INVOKABLE QColor pixelAt(const QString& path, int x, int y) const;
+    // Turns on the program's log file, as the option "logging" does, with the program's handler
+    // of Qt's messages (and so of the views' console) in front; returns its path. The log is the
+    // process's, so later calls return the same file.
+    Q_INVOKABLE QString startLogFile();
+    // What the log file holds now; "" before startLogFile.
+    Q_INVOKABLE QString logFileText() const;
 
 private:
     ConnectionsFixture& connections;
     MultiInternetConnections multiInternet;
     QString artifactsDir;
     QString testName;
+    std::unique_ptr<QTemporaryDir> logDir;
 };
 
 // The setup object of the view tests: registers the fake controllers under the names the views

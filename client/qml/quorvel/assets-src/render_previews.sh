@@ -84,6 +84,9 @@ render_assets() {
         diagnostics/watermark-scanner:1978x2356 \
         icons/bad_selected:28x28 icons/bad_gray:28x28 icons/regular_selected:28x28 icons/regular_gray:28x28 \
         icons/great_selected:28x28 icons/great_gray:28x28 icons/iconEmptyState:48x48 \
+        popOverCSAT/bad:40x40 popOverCSAT/bad_hover:40x40 popOverCSAT/bad_selected:40x40 \
+        popOverCSAT/regular:40x40 popOverCSAT/regular_hover:40x40 popOverCSAT/regular_selected:40x40 \
+        popOverCSAT/great:40x40 popOverCSAT/great_hover:40x40 popOverCSAT/great_selected:40x40 \
         login/button-bg-hover:44x44 login/google-icon:24x24 login/discord-icon:24x24 \
         login/bg-image-login:1920x1080 \
         generalOnboarding/firstPage:1440x810 generalOnboarding/secondPage:1440x810 \

@@ -16,6 +16,8 @@ FakeObject {
     property string divertDriver: "nfsdk"
     property int numCommunityServers: 0
     property string portalApiUrl: "https://portal.quorvel.test/api"
+    // The event service's host; empty while there is none.
+    property string eventService: ""
     // How the proxy answers: whether a start succeeds, whether a stop asks first (connections
     // exist), and the state of a stop's question and of a stop not yet reported.
     property bool startSucceeds: true
@@ -39,6 +41,11 @@ FakeObject {
 
     onApplicationWindowSizeChanged: windowSizeWrites = windowSizeWrites.concat([applicationWindowSize])
 
+    function getEventService() {
+        record("getEventService")
+        return eventService
+    }
+
     function reset() {
         calls = []
         applicationWindowSize = -1
@@ -53,6 +60,7 @@ FakeObject {
         debugBannersOn = false
         cursorPos = Qt.point(0, 0)
         dontShowCsat = false
+        eventService = ""
         winDivertRunning = false
         divertDriver = "nfsdk"
         numCommunityServers = 0

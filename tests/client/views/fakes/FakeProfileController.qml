@@ -9,6 +9,8 @@ FakeObject {
     property string internetProvider: "Loopback Cable"
     property string ipAddress: "203.0.113.7"
     property string countryName: "Portugal"
+    property string userId: ""
+    property string sessionId: ""
 
     function reset() {
         calls = []
@@ -19,5 +21,7 @@ FakeObject {
         internetProvider = "Loopback Cable"
         ipAddress = "203.0.113.7"
         countryName = "Portugal"
+        userId = ""
+        sessionId = ""
     }
 }
