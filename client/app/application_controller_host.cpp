@@ -4,6 +4,7 @@
 #include "client/controllers/app_controller_host.h"
 #include "client/models/apps_model.h"
 #include "client/models/community_servers_model.h"
+#include "client/multiinternet/network_interfaces_model.h"
 #include "client/proxy/driver_detection.h"
 #include "client/services/event_service.h"
 #include "client/services/mixpanel_client.h"
@@ -75,6 +76,14 @@ ApplicationControllerHost::ApplicationControllerHost(QuorvelApp& app_, QObject* 
     if (app.appsModel() != nullptr) {
         connect(app.appsModel(), &AppsModel::hasEnabledAppsChanged, this,
                 &AppControllerHost::hasEnabledAppsChanged);
+    }
+    if (NetworkInterfacesModel* interfaces = app.networkInterfacesModel()) {
+        connect(interfaces, &NetworkInterfacesModel::hasInternetConnectionChanged, this,
+                &AppControllerHost::hasInternetConnectionChanged);
+        connect(interfaces, &NetworkInterfacesModel::multiInternetActiveInterfacesChanged, this,
+                &AppControllerHost::multiInternetActiveInterfacesChanged);
+        connect(interfaces, &NetworkInterfacesModel::multiInternetDisconnectedInterfaceChanged, this,
+                &AppControllerHost::multiInternetDisconnectedInterfaceChanged);
     }
 }
 

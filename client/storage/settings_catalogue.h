@@ -123,6 +123,8 @@ struct DnsOptimizerSettings {
 struct ReplicationSettings {
     Setting is_enabled{false};
     Setting mac_addrs;
+    // The web site whose port 443 discovery connects to through each local address.
+    Setting probe_host{QStringLiteral("www.example.com")};
 };
 
 struct SysMonitorSettings {
@@ -165,7 +167,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 72;
+inline constexpr std::size_t catalogue_size = 73;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);
