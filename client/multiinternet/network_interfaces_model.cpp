@@ -206,8 +206,9 @@ void NetworkInterfacesModel::probeInterface(const std::shared_ptr<NetworkInterfa
         end(*probe);
         return;
     }
-    probe->socket->connectToHost(target.first, target.second, QIODevice::ReadWrite);
+    // The limit first: a connection refused at once ends the probe inside connectToHost.
     probe->timer->start(probe_time_limit);
+    probe->socket->connectToHost(target.first, target.second, QIODevice::ReadWrite);
 }
 
 void NetworkInterfacesModel::onInterfaceProbeSucceeded(const std::shared_ptr<NetworkInterface>& record) {

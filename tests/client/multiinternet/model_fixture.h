@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +37,11 @@ public:
 // The interfaces model on fakes: its timers on a virtual clock, its lookups answered by the test,
 // its settings in a database of its own and its hand-overs kept by a fake network map.
 struct ModelFixture {
+    using Adjustment = std::function<void(quorvel::NetworkInterfacesModel::Environment&)>;
+    // `base`: the interface list the fake answers from; `adjust` changes the environment last.
     explicit ModelFixture(std::vector<quorvel::NetworkInterfacesModel::ProbeTarget> targets = {},
-                          std::shared_ptr<platform::NetworkInterfaceList> base = nullptr)
+                          std::shared_ptr<platform::NetworkInterfaceList> base = nullptr,
+                          const Adjustment& adjust = {})
         : list(std::make_shared<platform::FakeNetworkInterfaceList>(std::move(base))) {
         QString error;
         opened = dir.isValid() && storage.open(QDir(dir.path()), error);
@@ -55,6 +59,9 @@ struct ModelFixture {
             lookups.emplace_back(lookup);
             return lookup;
         };
+        if (adjust) {
+            adjust(environment);
+        }
         model = std::make_unique<quorvel::NetworkInterfacesModel>(std::move(environment), nullptr);
     }
 
