@@ -4,11 +4,15 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
+
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
 #include "client/app/application_controller_host.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/app_controller.h"
+#include "client/controllers/general_settings_host.h"
+#include "tests/client/app/test_support.h"
 
 using client_test::AppFixture;
 using quorvel::AppController;
@@ -75,6 +79,31 @@ private slots:
         QCOMPARE(lines.at(0).at(0).toString(), QStringLiteral("line"));
         QCOMPARE(expired.count(), 1);
         QCOMPARE(stats.at(0).at(0).toString(), QStringLiteral("{}"));
+
+        // The interface list's three reports, under the same names.
+        QSignalSpy internet(&controller, &AppController::hasInternetConnectionChanged);
+        QSignalSpy active(&controller, &AppController::multiInternetActiveInterfacesChanged);
+        QSignalSpy disconnected(&controller, &AppController::multiInternetDisconnectedInterfaceChanged);
+        quorvel::NetworkInterfacesModel* interfaces = app.networkInterfacesModel();
+        emit interfaces->hasInternetConnectionChanged(false);
+        emit interfaces->multiInternetActiveInterfacesChanged(2);
+        emit interfaces->multiInternetDisconnectedInterfaceChanged(QStringLiteral("eth1"));
+        QVERIFY(!controller.hasInternetConnection());
+        QCOMPARE(controller.multiInternetActiveInterfaces(), 2);
+        QCOMPARE(controller.multiInternetDisconnectedInterface(), QStringLiteral("eth1"));
+        QCOMPARE(internet.count() + active.count() + disconnected.count(), 3);
+    }
+
+    // The settings pages hold the interface list's checks back while they restart adapters.
+    void settingsPauseTheConnectivityChecks() {
+        const auto log = client_test::CapturedLog::install();
+        AppFixture fixture({"--skip-update"});
+        QVERIFY(fixture.opened);
+        fixture.app->init(fixture.storage);
+        quorvel::make_application_settings_host()->pauseConnectivityCheck(10000);
+        const auto texts = log->texts(quorvel::LogLevel::debug);
+        QCOMPARE(std::count(texts.begin(), texts.end(), "[NetworkInterfacesModel] Connectivity check paused"),
+                 1);
     }
 
     void resizesTheWindowNamedMain() {
