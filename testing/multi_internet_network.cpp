@@ -2,24 +2,15 @@
 
 #include "testing/capture_network.h"
 #include "testing/io_thread.h"
+#include "testing/peer_namespace.h"
+#include "testing/private_network.h"
 #include "testing/webapi_server.h"
 
-#include <cerrno>
 #include <condition_variable>
-#include <cstring>
-#include <fcntl.h>
 #include <mutex>
-#include <sched.h>
-#include <sys/syscall.h>
-#include <thread>
-#include <unistd.h>
 
 namespace testing_support {
 namespace mi_detail {
-
-std::string errno_text(const std::string& what) {
-    return what + ": " + std::strerror(errno);
-}
 
 std::string ip(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), ip_tool());
@@ -36,18 +27,6 @@ std::string run_steps(const std::vector<std::vector<std::string>>& steps) {
     return {};
 }
 
-std::string write_sysctl(const std::string& name, const std::string& value) {
-    const auto path = "/proc/sys/" + name;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        return errno_text(path);
-    }
-    const bool written = ::write(fd, value.data(), value.size()) == static_cast<ssize_t>(value.size());
-    std::string failure = written ? "" : errno_text(path);
-    ::close(fd);
-    return failure;
-}
-
 std::string table_of(int link) {
     return "10" + std::to_string(link);
 }
@@ -61,16 +40,11 @@ std::string client_ipv6(int link) {
 // One provider's namespace, held by a thread of its own, and its public-IP stand-in.
 struct MultiInternetNetwork::Provider {
     int link = 0;
+    PeerNamespace space;
     std::mutex mutex;
     std::condition_variable changed;
-    bool ready = false;
-    bool release = false;
     bool hold = false;
     int answered = 0;
-    std::string error;
-    int ns_fd = -1;
-    pid_t thread_id = 0;
-    std::thread holder;
     std::unique_ptr<IoThread> io;
     std::unique_ptr<WebApiServer> server;
 
@@ -86,57 +60,6 @@ struct MultiInternetNetwork::Provider {
         // The server before its context, the context before the namespace of its sockets.
         server.reset();
         io.reset();
-        {
-            const std::lock_guard lock(mutex);
-            release = true;
-        }
-        changed.notify_all();
-        if (holder.joinable()) {
-            holder.join();
-        }
-        if (ns_fd >= 0) {
-            ::close(ns_fd);
-        }
-    }
-
-    std::string open_namespace() {
-        holder = std::thread([this] {
-            std::unique_lock lock(mutex);
-            if (::unshare(CLONE_NEWNET) != 0) {
-                error = mi_detail::errno_text("unshare(CLONE_NEWNET) for a provider");
-            } else {
-                thread_id = static_cast<pid_t>(::syscall(SYS_gettid));
-                ns_fd = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
-                if (ns_fd < 0) {
-                    error = mi_detail::errno_text("provider namespace");
-                }
-            }
-            ready = true;
-            changed.notify_all();
-            changed.wait(lock, [this] { return release; });
-        });
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return ready; });
-        return error;
-    }
-
-    // Runs `body` on a thread inside the provider's namespace (sockets and commands made there
-    // belong to it).
-    std::string inside(const std::function<std::string()>& body) const {
-        std::string result;
-        std::thread worker([&] {
-            if (::setns(ns_fd, CLONE_NEWNET) != 0) {
-                result = mi_detail::errno_text("entering a provider namespace");
-                return;
-            }
-            try {
-                result = body();
-            } catch (const std::exception& failure) {
-                result = std::string("exception in a provider namespace: ") + failure.what();
-            }
-        });
-        worker.join();
-        return result;
     }
 
     std::string serve() {
@@ -162,13 +85,13 @@ std::variant<std::unique_ptr<MultiInternetNetwork>, std::string> MultiInternetNe
         return std::string("the ip tool is not installed");
     }
     std::unique_ptr<MultiInternetNetwork> network(new MultiInternetNetwork());
-    if (auto failure = mi_detail::write_sysctl("net/ipv4/conf/all/rp_filter", "0"); !failure.empty()) {
+    if (auto failure = set_private_network_sysctl("net/ipv4/conf/all/rp_filter", "0"); !failure.empty()) {
         return failure;
     }
     for (int link = 0; link < links; ++link) {
         auto provider = std::make_unique<Provider>();
         provider->link = link;
-        if (auto failure = provider->open_namespace(); !failure.empty()) {
+        if (auto failure = provider->space.open(); !failure.empty()) {
             return failure;
         }
         const std::string n = std::to_string(link);
@@ -176,7 +99,7 @@ std::variant<std::unique_ptr<MultiInternetNetwork>, std::string> MultiInternetNe
         if (auto failure = mi_detail::run_steps({
                 {"link", "add", device(link), "address", hardware_address(link), "type", "veth", "peer",
                  "name", wan},
-                {"link", "set", "dev", wan, "netns", std::to_string(provider->thread_id)},
+                {"link", "set", "dev", wan, "netns", std::to_string(provider->space.thread_id())},
                 {"addr", "add", client_ipv4(link) + "/24", "dev", device(link)},
                 {"-6", "addr", "add", mi_detail::client_ipv6(link) + "/64", "dev", device(link), "nodad"},
                 {"link", "set", "dev", device(link), "up"},
@@ -193,7 +116,7 @@ std::variant<std::unique_ptr<MultiInternetNetwork>, std::string> MultiInternetNe
         }
         Provider& isp = *provider;
         network->providers.push_back(std::move(provider));
-        const std::string inside = isp.inside([&] {
+        const std::string inside = isp.space.run([&] {
             if (auto failure = mi_detail::run_steps({
                     {"link", "set", "lo", "up"},
                     {"link", "set", "dev", wan, "up"},

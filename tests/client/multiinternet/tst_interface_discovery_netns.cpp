@@ -229,7 +229,20 @@ private slots:
         QCOMPARE(fixture->model.handOvers(), ++handed);
         QCOMPARE(fixture->model.model->multiInternetActiveInterfaces(), links - 1);
 
-        // A new adapter restarts discovery.
+        // A link that goes down is reported as removed, and coming up again as new, which
+        // restarts discovery.
+        QCOMPARE(fixture->network->set_link_up(1, false), std::string());
+        fixture->tick();
+        QCOMPARE(disconnected.count(), 2);
+        QCOMPARE(disconnected.at(1).at(0).toString(), QStringLiteral("mi1"));
+        QCOMPARE(fixture->network->set_link_up(1, true), std::string());
+        fixture->tick();
+        QCOMPARE(fixture->model.logged("[NetworkInterfacesModel] New interface detected: 02:00:00:00:00:01"),
+                 1U);
+        QVERIFY(fixture->model.model->isDiscoveryRunning());
+        QVERIFY(fixture->model.model->stopDiscovery(false));
+
+        // So does a new adapter.
         QCOMPARE(fixture->network->add_veth("mi9", "mi9p", "02:00:00:00:00:09", "10.9.0.2/24"),
                  std::string());
         fixture->tick();
