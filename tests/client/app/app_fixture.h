@@ -2,7 +2,6 @@
 
 #include "client/app/gui_thread.h"
 #include "client/app/quorvel_app.h"
-#include "client/multiinternet/network_interfaces_model.h"
 #include "client/storage/disk_storage.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/network_requests.h"
@@ -24,9 +23,7 @@ struct AppFixture {
         app = std::make_unique<quorvel::QuorvelApp>(argc, argv, *options);
         quorvel::QuorvelApp::setInstance(app.get());
         // No connectivity probe leaves the machine, and the system's interfaces stay unlisted.
-        app->setNetworkInterfacesFactory([](QObject* parent) {
-            return new quorvel::NetworkInterfacesModel(multiinternet_test::quiet_environment(), parent);
-        });
+        multiinternet_test::keep_interfaces_quiet(*app);
         storage = new quorvel::DiskStorage(app.get());
         QString error;
         opened = dir.isValid() && storage->open(QDir(dir.path()), error);

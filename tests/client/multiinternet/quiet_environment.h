@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/quorvel_app.h"
 #include "client/multiinternet/network_interfaces_model.h"
 #include "platform/fake_network_interface_list.h"
 #include "tests/client/multiinternet/fake_reachability.h"
@@ -16,6 +17,12 @@ inline quorvel::NetworkInterfacesModel::Environment quiet_environment() {
     environment.reachability = std::make_shared<FakeReachability>();
     environment.interfaceList = std::make_shared<platform::FakeNetworkInterfaceList>();
     return environment;
+}
+
+// Makes the application's interface list on that environment when it initialises.
+inline void keep_interfaces_quiet(quorvel::QuorvelApp& app) {
+    app.setNetworkInterfacesFactory(
+        [](QObject* parent) { return new quorvel::NetworkInterfacesModel(quiet_environment(), parent); });
 }
 
 } // namespace multiinternet_test
