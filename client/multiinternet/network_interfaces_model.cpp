@@ -10,7 +10,7 @@
 #include <QTcpSocket>
 
 #include <chrono>
-#include <exception>
+#include <stdexcept>
 
 namespace quorvel {
 
@@ -290,9 +290,8 @@ void NetworkInterfacesModel::storeSelection() {
     }
     try {
         storage->replication.mac_addrs.set(serializeEnabledInterfaces());
-    } catch (const std::exception& error) {
-        // Logged by the setting; the selection in memory stays.
-        (void)error;
+    } catch (const std::runtime_error&) {
+        // The setting logged the refusal; the selection in memory stays and is stored next time.
     }
 }
 
