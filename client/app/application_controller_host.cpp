@@ -14,6 +14,7 @@
 #include <QAbstractItemModel>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QUrl>
 #include <QWindow>
 
@@ -84,6 +85,16 @@ ApplicationControllerHost::ApplicationControllerHost(QuorvelApp& app_, QObject* 
                 &AppControllerHost::multiInternetActiveInterfacesChanged);
         connect(interfaces, &NetworkInterfacesModel::multiInternetDisconnectedInterfaceChanged, this,
                 &AppControllerHost::multiInternetDisconnectedInterfaceChanged);
+        // The controller assumes a connection until told otherwise; once it listens, it hears the
+        // list's own verdict.
+        QMetaObject::invokeMethod(
+            this,
+            [this, interfaces = QPointer<NetworkInterfacesModel>(interfaces)] {
+                if (interfaces && !interfaces->hasInternetConnection()) {
+                    emit hasInternetConnectionChanged(false);
+                }
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -94,6 +94,22 @@ private slots:
         QCOMPARE(internet.count() + active.count() + disconnected.count(), 3);
     }
 
+    // A list that starts without a connection (the system's service knows nothing) says so to a
+    // controller that assumed one.
+    void theControllerLearnsTheStartingConnectionState() {
+        AppFixture fixture({"--skip-update"});
+        QVERIFY(fixture.opened);
+        fixture.app->setNetworkInterfacesFactory([](QObject* parent) {
+            auto environment = multiinternet_test::quiet_environment();
+            environment.reachability = std::make_shared<multiinternet_test::FakeReachability>(
+                QNetworkInformation::Reachability::Unknown);
+            return new quorvel::NetworkInterfacesModel(std::move(environment), parent);
+        });
+        fixture.app->init(fixture.storage);
+        AppController controller(quorvel::make_application_controller_host(*fixture.app));
+        QTRY_VERIFY(!controller.hasInternetConnection());
+    }
+
     // The settings pages hold the interface list's checks back while they restart adapters.
     void settingsPauseTheConnectivityChecks() {
         const auto log = client_test::CapturedLog::install();
