@@ -1,6 +1,7 @@
 #include "testing/capture_network.h"
 
 #include "testing/io_thread.h"
+#include "testing/peer_namespace.h"
 #include "testing/private_network.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -159,31 +160,7 @@ std::array<sock_filter, 15> tcp_source_port_filter(std::uint16_t ipv4_port, std:
 
 using namespace capture_network_detail;
 
-struct CaptureNetwork::Peer {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool ready = false;
-    bool release = false;
-    std::string error;
-    int ns_fd = -1;
-    pid_t thread_id = 0;
-    // Holds the peer namespace and names it to "ip link set netns" by its thread id.
-    std::thread holder;
-
-    ~Peer() {
-        {
-            const std::lock_guard lock(mutex);
-            release = true;
-        }
-        changed.notify_all();
-        if (holder.joinable()) {
-            holder.join();
-        }
-        if (ns_fd >= 0) {
-            ::close(ns_fd);
-        }
-    }
-};
+struct CaptureNetwork::Peer : PeerNamespace {};
 
 struct CaptureNetwork::Services {
     IoThread io;
@@ -532,27 +509,8 @@ CaptureNetwork::build(const std::string& stack_device, const std::string& wire_d
     }
     std::unique_ptr<CaptureNetwork> network(new CaptureNetwork());
     Peer& peer = *network->peer;
-    peer.holder = std::thread([&peer] {
-        std::unique_lock lock(peer.mutex);
-        if (::unshare(CLONE_NEWNET) != 0) {
-            peer.error = errno_text("unshare(CLONE_NEWNET) for the peer");
-        } else {
-            peer.thread_id = static_cast<pid_t>(::syscall(SYS_gettid));
-            peer.ns_fd = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
-            if (peer.ns_fd < 0) {
-                peer.error = errno_text("peer namespace");
-            }
-        }
-        peer.ready = true;
-        peer.changed.notify_all();
-        peer.changed.wait(lock, [&peer] { return peer.release; });
-    });
-    {
-        std::unique_lock lock(peer.mutex);
-        peer.changed.wait(lock, [&peer] { return peer.ready; });
-        if (!peer.error.empty()) {
-            return peer.error;
-        }
+    if (auto failure = peer.open(); !failure.empty()) {
+        return failure;
     }
     const std::string failure = run_steps({
         ip({"addr", "add", std::string(capture_client_ipv4) + "/24", "dev", stack_device}),
@@ -561,7 +519,7 @@ CaptureNetwork::build(const std::string& stack_device, const std::string& wire_d
         ip({"-6", "route", "add", "default", "dev", stack_device}),
         sysctl("net/ipv4/conf/all/rp_filter", "0"),
         sysctl("net/ipv4/conf/" + stack_device + "/rp_filter", "0"),
-        ip({"link", "set", "dev", wire_device, "netns", std::to_string(peer.thread_id)}),
+        ip({"link", "set", "dev", wire_device, "netns", std::to_string(peer.thread_id())}),
     });
     if (!failure.empty()) {
         return failure;
@@ -654,20 +612,7 @@ void CaptureNetwork::send_from_echo(const udp::endpoint& to, const std::vector<s
 }
 
 std::string CaptureNetwork::in_peer(const std::function<std::string()>& body) {
-    std::string result;
-    std::thread worker([&] {
-        if (::setns(peer->ns_fd, CLONE_NEWNET) != 0) {
-            result = errno_text("entering the peer namespace");
-            return;
-        }
-        try {
-            result = body();
-        } catch (const std::exception& error) {
-            result = std::string("exception in the peer namespace: ") + error.what();
-        }
-    });
-    worker.join();
-    return result;
+    return peer->run(body);
 }
 
 namespace {

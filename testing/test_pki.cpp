@@ -128,6 +128,7 @@ TestPki::TestPki() {
     const Issuer issuer{ca.get(), ca_key.get()};
     localhost_leaf = make_leaf("localhost", local_alt_names, issuer);
     wrong_name_leaf = make_leaf("other.invalid", "DNS:other.invalid", issuer);
+    public_host_leaf = make_leaf("203.0.113.10", "IP:203.0.113.10", issuer);
 
     const auto stranger_key = make_key();
     const auto stranger = make_certificate("Untrusted Test CA", stranger_key.get(), nullptr, nullptr);

@@ -24,6 +24,9 @@ public:
     [[nodiscard]] const std::string& ca_certificate() const noexcept { return ca_certificate_pem; }
     // Signed by the CA for localhost, 127.0.0.1 and ::1.
     [[nodiscard]] const CertifiedKey& localhost() const noexcept { return localhost_leaf; }
+    // Signed by the CA for the address the multi-internet test network gives its public hosts
+    // (203.0.113.10, see multi_internet_network.h).
+    [[nodiscard]] const CertifiedKey& public_host() const noexcept { return public_host_leaf; }
     // Signed by the CA, but for another name only.
     [[nodiscard]] const CertifiedKey& wrong_name() const noexcept { return wrong_name_leaf; }
     // For the local names, but signed by a CA nobody trusts.
@@ -36,6 +39,7 @@ private:
     std::string ca_certificate_pem;
     CertifiedKey localhost_leaf;
     CertifiedKey wrong_name_leaf;
+    CertifiedKey public_host_leaf;
     CertifiedKey unknown_ca_leaf;
 };
 

@@ -4,6 +4,7 @@
 #include "client/controllers/app_controller_host.h"
 #include "client/models/apps_model.h"
 #include "client/models/community_servers_model.h"
+#include "client/multiinternet/network_interfaces_model.h"
 #include "client/pcboost/game_overlay.h"
 #include "client/proxy/driver_detection.h"
 #include "client/services/event_service.h"
@@ -14,6 +15,7 @@
 #include <QAbstractItemModel>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QUrl>
 #include <QWindow>
 
@@ -80,6 +82,24 @@ ApplicationControllerHost::ApplicationControllerHost(QuorvelApp& app_, QObject* 
     if (app.gameOverlay() != nullptr) {
         connect(app.gameOverlay(), &GameOverlay::enabledChanged, this,
                 &AppControllerHost::overlayEnabledChanged);
+    }
+    if (NetworkInterfacesModel* interfaces = app.networkInterfacesModel()) {
+        connect(interfaces, &NetworkInterfacesModel::hasInternetConnectionChanged, this,
+                &AppControllerHost::hasInternetConnectionChanged);
+        connect(interfaces, &NetworkInterfacesModel::multiInternetActiveInterfacesChanged, this,
+                &AppControllerHost::multiInternetActiveInterfacesChanged);
+        connect(interfaces, &NetworkInterfacesModel::multiInternetDisconnectedInterfaceChanged, this,
+                &AppControllerHost::multiInternetDisconnectedInterfaceChanged);
+        // The controller assumes a connection until told otherwise; once it listens, it hears the
+        // list's own verdict.
+        QMetaObject::invokeMethod(
+            this,
+            [this, interfaces = QPointer<NetworkInterfacesModel>(interfaces)] {
+                if (interfaces && !interfaces->hasInternetConnection()) {
+                    emit hasInternetConnectionChanged(false);
+                }
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -127,7 +127,8 @@ void QuorvelApp::init(DiskStorage* disk_storage) {
         new LastSessionData(this, storage != nullptr ? &storage->state.last_session_data : nullptr);
     community_servers_model =
         new CommunityServersModel(this, storage != nullptr ? &storage->community_servers.favorite : nullptr);
-    network_interfaces_model = new NetworkInterfacesModel(this);
+    network_interfaces_model =
+        network_interfaces_factory ? network_interfaces_factory(this) : new NetworkInterfacesModel(this);
     game_page_interfaces_model = new GamePageNetworkInterfacesModel(network_interfaces_model, this);
     connect(network_interfaces_model, &NetworkInterfacesModel::interfaceFound, this,
             [this](const std::shared_ptr<NetworkInterface>& iface) {

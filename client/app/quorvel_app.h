@@ -286,6 +286,12 @@ public:
     void onProxyError(ProxyErrorCode code);
     // The detection that tells which drivers exist; null: this process's own.
     void setDriverDetection(std::shared_ptr<DriverDetection> detection);
+    // What init makes the multi-internet interface list with; empty: the system's own. Tests keep
+    // its connectivity checks off the Internet.
+    using NetworkInterfacesFactory = std::function<NetworkInterfacesModel*(QObject* parent)>;
+    void setNetworkInterfacesFactory(NetworkInterfacesFactory factory) {
+        network_interfaces_factory = std::move(factory);
+    }
     // What the "Restart needed" dialog's restart runs; empty: this platform's own, which only logs.
     void setComputerRestarter(std::function<void()> restarter);
     // What the packet-filter capture makes its firewall detector with; the diagnostics' own
@@ -534,6 +540,7 @@ private:
     bool reboot_required = false;
     bool reboot_required_valid = false;
     std::shared_ptr<DriverDetection> driver_detection;
+    NetworkInterfacesFactory network_interfaces_factory;
     std::function<void()> computer_restarter;
     std::function<void(const QString&)> event_error_sink;
     FirewallDetectors firewall_detectors;

@@ -350,6 +350,10 @@ bool QuorvelApp::setMultiInternetEnabled(bool enabled) {
             return false;
         }
     } else {
+        // The routing library goes back to its default interface before the routes are measured.
+        if (network_interfaces_model != nullptr) {
+            network_interfaces_model->reset();
+        }
         NetworkMapController* controller = NetworkMapController::instance();
         if (controller == nullptr) {
             log_error("Cannot ping via default network interface because network map controller not found.");

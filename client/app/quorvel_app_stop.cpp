@@ -81,7 +81,7 @@ void QuorvelApp::requestClose(bool force) {
     log_debug("Close requested");
     if (force || Connection::live_count() == 0) {
         if (network_interfaces_model != nullptr && status() == AppStatus::discover_network_interfaces) {
-            network_interfaces_model->stopDiscovery();
+            network_interfaces_model->stopDiscovery(true);
         }
         BlurInterface::instance()->postDisplayBlur(tr("Closing Quorvel"), QString());
         closing = true;

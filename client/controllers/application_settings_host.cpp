@@ -2,6 +2,7 @@
 #include "client/app/log.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/general_settings_host.h"
+#include "client/multiinternet/network_interfaces_model.h"
 #include "client/pcboost/linux_network_reset.h"
 #include "client/pcboost/tunnel_kick.h"
 #include "client/proxy/driver_detection.h"
@@ -134,8 +135,12 @@ public:
     [[nodiscard]] std::unique_ptr<NetworkResetRunner> networkResetRunner() override {
         return make_linux_network_reset_runner();
     }
-    // The interface list has no connectivity checks to hold back yet.
-    void pauseConnectivityCheck(int) override {}
+    void pauseConnectivityCheck(int milliseconds) override {
+        const QuorvelApp* app = QuorvelApp::instance();
+        if (NetworkInterfacesModel* interfaces = app != nullptr ? app->networkInterfacesModel() : nullptr) {
+            interfaces->pauseConnectivityCheck(milliseconds);
+        }
+    }
 
 private:
     [[nodiscard]] static TunnelKick* tunnelKick() {

@@ -85,6 +85,7 @@ std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& 
         QUORVEL_SETTING(dns_optimizer, "dns_optimizer__text", previous_link_dns, Text),
         QUORVEL_SETTING(replication, "replication__integer", is_enabled, Integer),
         QUORVEL_SETTING(replication, "replication__text", mac_addrs, Text),
+        QUORVEL_SETTING(replication, "replication__text", probe_host, Text),
         QUORVEL_SETTING(sys_monitor, "sys_monitor__integer", is_enabled, Integer),
         QUORVEL_SETTING(internet_diagnostic, "internet_diagnostic__text", custom_servers, Text),
         QUORVEL_SETTING(internet_diagnostic, "internet_diagnostic__text", aws_endpoint, Text),

@@ -123,6 +123,8 @@ struct DnsOptimizerSettings {
 struct ReplicationSettings {
     Setting is_enabled{false};
     Setting mac_addrs;
+    // The web site whose port 443 discovery connects to through each local address.
+    Setting probe_host{QStringLiteral("www.example.com")};
 };
 
 struct SysMonitorSettings {

@@ -5,6 +5,7 @@
 #include "client/storage/disk_storage.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/network_requests.h"
+#include "tests/client/multiinternet/quiet_environment.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,6 +22,8 @@ struct AppFixture {
     explicit AppFixture(const std::vector<std::string>& words) : options(command_line(words)) {
         app = std::make_unique<quorvel::QuorvelApp>(argc, argv, *options);
         quorvel::QuorvelApp::setInstance(app.get());
+        // No connectivity probe leaves the machine, and the system's interfaces stay unlisted.
+        multiinternet_test::keep_interfaces_quiet(*app);
         storage = new quorvel::DiskStorage(app.get());
         QString error;
         opened = dir.isValid() && storage->open(QDir(dir.path()), error);

@@ -3,6 +3,7 @@
 #include "client/app/quorvel_app.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/network_requests.h"
+#include "tests/client/multiinternet/quiet_environment.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -25,6 +26,8 @@ int exec_in_application(int argc, char** argv, const std::vector<std::string>& w
     const auto options = command_line(words);
     quorvel::QuorvelApp app(argc, argv, *options);
     quorvel::QuorvelApp::setInstance(&app);
+    // No connectivity probe leaves the machine, and the system's interfaces stay unlisted.
+    multiinternet_test::keep_interfaces_quiet(app);
     int status = 0;
     {
         Test test(std::forward<TestArguments>(test_arguments)...);

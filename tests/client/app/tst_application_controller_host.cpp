@@ -4,13 +4,17 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
+
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
 #include "client/app/application_controller_host.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/app_controller.h"
+#include "client/controllers/general_settings_host.h"
 #include "client/pcboost/game_overlay.h"
 #include "client/services/remote_config_answer.h"
+#include "tests/client/app/test_support.h"
 #include "tests/client/apps/app_support.h"
 
 using client_test::AppFixture;
@@ -93,6 +97,46 @@ private slots:
         QVERIFY(!controller.overlayEnabled());
         QCOMPARE(overlay.count(), 2);
         app.gameOverlay()->stop();
+        // The interface list's three reports, under the same names.
+        QSignalSpy internet(&controller, &AppController::hasInternetConnectionChanged);
+        QSignalSpy active(&controller, &AppController::multiInternetActiveInterfacesChanged);
+        QSignalSpy disconnected(&controller, &AppController::multiInternetDisconnectedInterfaceChanged);
+        quorvel::NetworkInterfacesModel* interfaces = app.networkInterfacesModel();
+        emit interfaces->hasInternetConnectionChanged(false);
+        emit interfaces->multiInternetActiveInterfacesChanged(2);
+        emit interfaces->multiInternetDisconnectedInterfaceChanged(QStringLiteral("eth1"));
+        QVERIFY(!controller.hasInternetConnection());
+        QCOMPARE(controller.multiInternetActiveInterfaces(), 2);
+        QCOMPARE(controller.multiInternetDisconnectedInterface(), QStringLiteral("eth1"));
+        QCOMPARE(internet.count() + active.count() + disconnected.count(), 3);
+    }
+
+    // A list that starts without a connection (the system's service knows nothing) says so to a
+    // controller that assumed one.
+    void theControllerLearnsTheStartingConnectionState() {
+        AppFixture fixture({"--skip-update"});
+        QVERIFY(fixture.opened);
+        fixture.app->setNetworkInterfacesFactory([](QObject* parent) {
+            auto environment = multiinternet_test::quiet_environment();
+            environment.reachability = std::make_shared<multiinternet_test::FakeReachability>(
+                QNetworkInformation::Reachability::Unknown);
+            return new quorvel::NetworkInterfacesModel(std::move(environment), parent);
+        });
+        fixture.app->init(fixture.storage);
+        AppController controller(quorvel::make_application_controller_host(*fixture.app));
+        QTRY_VERIFY(!controller.hasInternetConnection());
+    }
+
+    // The settings pages hold the interface list's checks back while they restart adapters.
+    void settingsPauseTheConnectivityChecks() {
+        const auto log = client_test::CapturedLog::install();
+        AppFixture fixture({"--skip-update"});
+        QVERIFY(fixture.opened);
+        fixture.app->init(fixture.storage);
+        quorvel::make_application_settings_host()->pauseConnectivityCheck(10000);
+        const auto texts = log->texts(quorvel::LogLevel::debug);
+        QCOMPARE(std::count(texts.begin(), texts.end(), "[NetworkInterfacesModel] Connectivity check paused"),
+                 1);
     }
 
     void resizesTheWindowNamedMain() {

@@ -564,8 +564,10 @@ private slots:
         QVERIFY(harness.fixture.storage->replication.is_enabled.get().toBool());
         QCOMPARE(changed.count(), 1);
 
-        // Switching off measures the routes again, which needs the network-map controller.
+        // Switching off gives the library back its default interface (here without a session to
+        // give it to) and measures the routes again, which needs the network-map controller.
         QVERIFY(!harness.app.setMultiInternetEnabled(false));
+        QVERIFY(logged("Multi-internet: cannot copy interfaces, client base undefined"));
         QVERIFY(
             logged("Cannot ping via default network interface because network map controller not found."));
         QVERIFY(harness.app.multiInternetEnabled());

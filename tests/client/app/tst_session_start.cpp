@@ -360,6 +360,25 @@ private slots:
                          "Not running the network map, as app is closing"));
     }
 
+    // The login's discovery can be stopped only by force, which closing the window uses.
+    void closingStopsTheLoginDiscovery() {
+        Fixture fixture({"--skip-update"}, true);
+        QVERIFY(fixture.opened);
+        QuorvelApp& app = *fixture.app;
+        quorvel::NetworkInterfacesModel& interfaces = *app.networkInterfacesModel();
+        interfaces.discovery_starter = nullptr;
+        QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
+        app.onLoggedIn(QStringLiteral("session"));
+        QVERIFY(app.startNetworkMap(login_data()));
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(app.status(), AppStatus::discover_network_interfaces);
+        QVERIFY(interfaces.isDiscoveryRunning());
+        QVERIFY(!interfaces.stopDiscovery(false));
+        app.requestClose(true);
+        QVERIFY(!interfaces.isDiscoveryRunning());
+        QVERIFY(contains(captured->texts(quorvel::LogLevel::debug), "Stop multi-internet discovery"));
+    }
+
     void secondStartForTheSameLoginChangesNothing() {
         Fixture fixture({"--skip-update"}, false);
         QVERIFY(fixture.opened);

@@ -165,6 +165,20 @@ class StartupTest : public QObject {
         return *children.back();
     }
 
+    // What depends on the machine rather than on the start-up: without the privilege to raise the
+    // priority a warning comes after the start lines; the
+    // window reports a missing tray or network information service through Qt's and the views'
+    // own messages, and so do the profile and the interface list.
+    static bool depends_on_the_machine(const QString& line) {
+        return line.startsWith("[Warning] Failed to increase process priority (") ||
+               line.startsWith("[Warning] :") || line.startsWith("[Info ] qrc:") ||
+               line == "[Error] Cannot load network information backend" ||
+               line == "[Warning] [ProfileController] QNetworkInformation instance is null" ||
+               line ==
+                   "[Warning] [NetworkInterfacesModel] Network failed to load QNetworkInformation backend" ||
+               line == "[Warning] [NetworkInterfacesModel] QNetworkInformation instance is null";
+    }
+
     static int finish(QProcess& process) {
         if (!process.waitForFinished(30000)) {
             return -1000;
@@ -222,15 +236,7 @@ private slots:
         QProcess& client = start({"--logging", "--dev", "stray", "--ws=x"});
         QCOMPARE(finish(client), 5);
         QStringList lines = logLines();
-        // What depends on the machine rather than on the start-up: without the privilege to raise
-        // the priority a warning comes after the start lines; the window reports a missing tray
-        // or network information service through Qt's and the views' own messages.
-        lines.removeIf([](const QString& line) {
-            return line.startsWith("[Warning] Failed to increase process priority (") ||
-                   line.startsWith("[Warning] :") || line.startsWith("[Info ] qrc:") ||
-                   line == "[Error] Cannot load network information backend" ||
-                   line == "[Warning] [ProfileController] QNetworkInformation instance is null";
-        });
+        lines.removeIf(depends_on_the_machine);
         QVERIFY2(lines.size() >= 21, qPrintable(lines.join('\n')));
         QVERIFY2(QRegularExpression(R"(^\[Info \] Started: \d\d:\d\d:\d\d \d\d/\d\d/\d{4}$)")
                      .match(lines[0])
@@ -329,7 +335,8 @@ private slots:
             start({"--logging"}, "work",
                   {{"TST_CRASH_HANDLER", "fails"}, {"TST_CRASH_HANDLER_PROGRAM", program_path}});
         QCOMPARE(finish(client), 5);
-        const QStringList lines = logLines();
+        QStringList lines = logLines();
+        lines.removeIf(depends_on_the_machine);
         QCOMPARE(lines.value(7), expected.arg(program_path));
         QVERIFY(lines.value(12).startsWith("[Info ] libquorvel version: "));
     }

@@ -2,6 +2,7 @@
 
 #include "client/multiinternet/network_interface.h"
 #include "client/multiinternet/network_interfaces_model.h"
+#include "tests/client/multiinternet/quiet_environment.h"
 
 #include <QString>
 
@@ -15,7 +16,7 @@ namespace multiinternet_test {
 // The multi-internet interface list as a discovery fills it: the list holds each found interface
 // and announces it once appended; dropping one releases the list's reference.
 struct InterfaceListFake {
-    quorvel::NetworkInterfacesModel list;
+    quorvel::NetworkInterfacesModel list{quiet_environment(), nullptr};
     std::vector<std::shared_ptr<quorvel::NetworkInterface>> held;
 
     std::shared_ptr<quorvel::NetworkInterface> find(std::int32_t id, const QString& name, bool chosen) {

@@ -93,6 +93,7 @@ const std::vector<ExpectedSetting> expected_settings{
     {"dns_optimizer__text", "previous_link_dns", Text, none},
     {"replication__integer", "is_enabled", Integer, false},
     {"replication__text", "mac_addrs", Text, none},
+    {"replication__text", "probe_host", Text, QStringLiteral("www.example.com")},
     {"sys_monitor__integer", "is_enabled", Integer, false},
     {"internet_diagnostic__text", "custom_servers", Text, none},
     {"internet_diagnostic__text", "aws_endpoint", Text, none},

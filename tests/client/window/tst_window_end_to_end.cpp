@@ -27,6 +27,7 @@
 #include "tests/client/app/network_requests.h"
 #include "tests/client/app/simulated_capture.h"
 #include "tests/client/apps/service_session.h"
+#include "tests/client/multiinternet/quiet_environment.h"
 #include "tests/client/window/window_driver.h"
 
 #include <functional>
@@ -677,6 +678,8 @@ int main(int argc, char** argv) {
     int program_argc = 1;
     QuorvelApp app(program_argc, argv, *options);
     QuorvelApp::setInstance(&app);
+    // No connectivity probe leaves the machine, and the system's interfaces stay unlisted.
+    multiinternet_test::keep_interfaces_quiet(app);
     int status = 0;
     {
         ProgramRun run;
