@@ -273,8 +273,10 @@ TestCase {
         compare(main.overlay, false)
         popup = open()
         mouseClick(part(popup.contentItem, "closeIconButton"))
-        compare(libraryPopup.active, false)
         compare(main.overlay, false)
+        tryCompare(libraryPopup, "active", false)
+        // No slide: it went with its loader.
+        verify(!popup || !popup.exit || !popup.exit.running)
     }
 
     // Where the picker was opened → what a chosen game does.

@@ -329,6 +329,8 @@ TestCase {
         tryCompare(loader, "active", false)
         compare(main.overlay, false)
         compare([page.appId, page.gameName, page.gameIcon], [102, "Battle Harbor", "image://appicon/102"])
+        // The list makes the new game's rows when it lays itself out.
+        tryVerify(() => rows(page).length === 3)
         compare(rowTexts(page).split(" / ").map(row => row.split(" | ")[0]), ["Alpha Ridge", "Beta Isles", "Zeta Coast"])
         compare(ticks(page), "---")
         compare(continueButton(page).enabled, false)

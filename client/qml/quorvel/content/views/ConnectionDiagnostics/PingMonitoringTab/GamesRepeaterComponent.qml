@@ -24,8 +24,15 @@ Rectangle {
         searchNotFound = titlesNumber.numTitles === 0 && textFieldSearchLibrary.text !== ""
     }
 
+    // The host unloads the picker once the click that ends it is over: removed inside its own
+    // click, the pointer's grab would stay with the removed item and swallow the next click. The
+    // host may be gone by then, replaced by the page the choice led to.
     function close() {
-        libraryPopup.active = false
+        const host = libraryPopup
+        Qt.callLater(() => {
+                         if (host)
+                             host.active = false
+                     })
         main.overlay = false
     }
 
@@ -48,8 +55,7 @@ Rectangle {
             continentSelection.gameIcon = icon
             continentSelection.category = categoryName
         }
-        // Not inside the card's own click: the pointer's grab would stay with the removed card.
-        Qt.callLater(close)
+        close()
     }
 
     width: parent ? parent.width : 0
