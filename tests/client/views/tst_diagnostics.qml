@@ -21,6 +21,7 @@ TestCase {
         property real height: 0
     }
     property var pagesLoader: QtObject {
+        property string currentPage: "Diagnostics"
         property var navigations: []
 
         function navigate(pageSource, pageName, data, popLast) {
@@ -73,6 +74,7 @@ TestCase {
         main.resizeAspectRatio = 1
         main.overlay = false
         main.currentTabIndexDiagnosticsPage = 0
+        pagesLoader.navigations = []
         stage.width = 1364
         stage.height = 740
         stage.requestActivate()
@@ -282,6 +284,39 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(host, "active", false)
         compare(main.overlay, false)
+    }
+
+    // Both ways of the empty game ping tab open the picker, whose game leads to the region page.
+    function test_the_game_picker_comes_from_the_game_ping_tab_data() {
+        return [{
+                    "tag": "the top bar's button",
+                    "way": "button"
+                }, {
+                    "tag": "the empty state's link",
+                    "way": "link"
+                }]
+    }
+    function test_the_game_picker_comes_from_the_game_ping_tab(data) {
+        main.currentTabIndexDiagnosticsPage = 2
+        const holder = make()
+        const tab = part(holder.page, "pingMonitoringTab").item
+        const host = part(holder.page, "libraryPopup")
+        if (data.way === "button")
+            mouseClick(part(tab, "openLibraryButton"))
+        else
+            part(tab, "emptyStatePingMonitoring").linkActivatedAction()
+        tryVerify(() => host.item !== null && host.item.opened)
+        compare(main.overlay, true)
+        const grid = part(host.item.contentItem, "gamesRepeater")
+        tryVerify(() => ItemSearch.all(grid.contentItem, "gameCard").length > 0)
+        waitForRendering(stage.contentItem)
+        const card = ItemSearch.all(grid.contentItem, "gameCard").find(item => item.appId === 104)
+        mouseClick(card)
+        tryCompare(host, "active", false)
+        compare(main.overlay, false)
+        compare(pagesLoader.navigations.length, 1)
+        compare(pagesLoader.navigations[0][1], "ContinentSelection")
+        compare(pagesLoader.navigations[0][2].gameName, "Dune Raiders")
     }
 
     function test_find_server_data() {

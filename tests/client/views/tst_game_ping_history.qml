@@ -189,8 +189,8 @@ TestCase {
     function test_a_rerun_opens_the_region_choice_of_the_game() {
         GamesPingController.continents = {
             "22": [{
-                    "id": "SA",
-                    "name": "South America"
+                    "continent": "SA",
+                    "cities": ["São Paulo"]
                 }]
         }
         const popup = open(threeResults)
@@ -202,7 +202,7 @@ TestCase {
         compare(navigation[2].appId, 22)
         compare(navigation[2].gameName, "Battle Harbor")
         compare(navigation[2].gameIcon, "image://appicon/22")
-        compare(navigation[2].availableContinents[0].id, "SA")
+        compare(navigation[2].availableContinents[0].continent, "SA")
         compare(GamesPingController.lastArgs("getContinents")[0], 22)
         compare(main.overlay, false)
         verify(popup.opened, "the page's replacement ends the popup")

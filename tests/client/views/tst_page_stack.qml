@@ -248,6 +248,12 @@ TestCase {
         compare(GamePageController.appId, -1, "a game page without an app leaves none selected")
     }
 
+    function test_a_page_named_without_its_extension_loads() {
+        pages.navigate("../content/views/ConnectionDiagnostics/Diagnostics", "Diagnostics")
+        compare(PageLog.loads, [load("Diagnostics")])
+        compare(pages.currentPage, "Diagnostics")
+    }
+
     function test_no_internet_toast_pushes_the_page_down() {
         run([["go", "HomePage"]])
         const toast = part("toastMessage")

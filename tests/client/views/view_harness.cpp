@@ -80,6 +80,10 @@ QObject* ViewHarness::multiInternetConnections() {
     return &multiInternet;
 }
 
+void ViewHarness::withholdGamePing(bool withheld) {
+    FixtureAppsModel::withholdGamePing(withheld);
+}
+
 QString ViewHarness::saveScreenshot(QQuickWindow* window, const QString& suffix) const {
     if (window == nullptr || !QDir().mkpath(artifactsDir)) {
         return {};

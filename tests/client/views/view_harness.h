@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE void addRouteSample(int key, int milliseconds, double msecsSinceEpoch = 0);
     Q_INVOKABLE void refreshDetails();
     [[nodiscard]] QObject* multiInternetConnections();
+    // While true, the "AppsModel" instances made from then on list no app with the game ping test.
+    Q_INVOKABLE void withholdGamePing(bool withheld);
     // Saves the window's picture as <artifacts>/<test name>.png, or <test name>_<suffix>.png for a
     // test that takes several; returns the path or "" on failure.
     Q_INVOKABLE QString saveScreenshot(QQuickWindow* window, const QString& suffix = QString()) const;

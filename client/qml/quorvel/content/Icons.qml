@@ -54,6 +54,7 @@ QtObject {
             "signIn": "\uf090",
             "signal": "\uf012",
             "sitemap": "\uf0e8",
+            "sort": "\uf0dc",
             "sliders": "\uf1de",
             "star": "\uf005",
             "stethoscope": "\uf0f1",

@@ -64,9 +64,12 @@ Loader {
     }
 
     // The document's URL: absolute ones as given, relative ones below pagesFolder with their dot
-    // segments folded away.
+    // segments folded away. A page may be named without its ".qml", as the game ping views name
+    // theirs.
     function resolvePage(pageSource) {
-        const source = String(pageSource)
+        let source = String(pageSource)
+        if (!/\.[A-Za-z0-9]+$/.test(source.split("/").pop()))
+            source += ".qml"
         if (/^[A-Za-z][A-Za-z0-9+.-]*:/.test(source))
             return source
         const parts = /^([A-Za-z][A-Za-z0-9+.-]*:(?:\/\/[^\/]*)?)(.*\/)?/.exec(String(pagesFolder))

@@ -1,19 +1,21 @@
 pragma Singleton
 import QtQml
 
-// The game ping test: a history the tests fill and the continents of each app.
+// The game ping test: a history the tests fill, and the continents and custom regions of each app.
 FakeObject {
     // The stored records, the latest last, as the controller keeps them.
     property var history: []
     // Continents by app id; an app without an entry has the default list.
     property var continents: ({})
     readonly property var defaultContinents: [{
-            "id": "EU",
-            "name": "Europe"
+            "continent": "NA",
+            "cities": ["Ashburn", "Miami"]
         }, {
-            "id": "NA",
-            "name": "North America"
+            "continent": "EU",
+            "cities": ["Frankfurt", "Paris", "Madrid"]
         }]
+    // Custom regions by app id ({id, name, continent, cities}); an app without an entry has none.
+    property var customRegions: ({})
 
     // The running test's result so far; null while none runs.
     property var running: null
@@ -28,6 +30,7 @@ FakeObject {
         journal = null
         history = []
         continents = {}
+        customRegions = {}
         running = null
         refuseStart = false
     }
@@ -46,13 +49,16 @@ FakeObject {
         progressChanged(0)
         return true
     }
+    // As the controller, a selection that names none of the app's regions starts nothing.
     function pingContinents(appId, continentCodes) {
         record("pingContinents", arguments)
-        return start(appId)
+        const known = (continents[appId] ?? defaultContinents).map(entry => entry.continent)
+        return Array.from(continentCodes).some(code => known.includes(code)) ? start(appId) : false
     }
     function pingCustomRegions(appId, regions) {
         record("pingCustomRegions", arguments)
-        return start(appId)
+        const known = (customRegions[appId] ?? []).map(region => region.id).filter(id => id > 0)
+        return Array.from(regions).some(id => known.includes(Number(id))) ? start(appId) : false
     }
     // The test's end, normal or stopped: stored (one entry per game, the latest last), then told.
     function end(servers) {
@@ -75,5 +81,13 @@ FakeObject {
     function getContinents(appId) {
         record("getContinents", arguments)
         return continents[appId] ?? defaultContinents
+    }
+    function hasCustomRegions(appId) {
+        record("hasCustomRegions", arguments)
+        return (customRegions[appId] ?? []).length > 0
+    }
+    function getCustomRegions(appId) {
+        record("getCustomRegions", arguments)
+        return customRegions[appId] ?? []
     }
 }
