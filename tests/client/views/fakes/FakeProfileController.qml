@@ -7,6 +7,7 @@ FakeObject {
     property bool passwordChangeRequired: false
     property string authToken: ""
     property string ipAddress: ""
+    property string userId: ""
 
     function reset() {
         calls = []
@@ -15,5 +16,6 @@ FakeObject {
         passwordChangeRequired = false
         authToken = ""
         ipAddress = ""
+        userId = ""
     }
 }
