@@ -604,6 +604,11 @@ TestCase {
                           "newFeature": true })
             rows.push({ "tag": "r" + ratio + "_custom", "ratio": ratio, "on": ["maxGamesPriority", "quickKeys"],
                           "unavailable": ["disableGameBar", "disableSuperFetch", "disableCoreParking"] })
+            // This machine: the Windows-only tweaks unavailable, one marker explaining it.
+            rows.push({ "tag": "r" + ratio + "_unavailable", "ratio": ratio, "on": ["minSystemPriority"],
+                          "unavailable": ["disableWinPerfCounters", "disableEnergyEffEthernet", "disableGameBar",
+                                          "disableCoreParking", "disableNtfsLastAccess", "disableSuperFetch",
+                                          "disableWindowsSearch"], "hover": "disableGameBar" })
             rows.push({ "tag": "r" + ratio + "_confirmation", "ratio": ratio, "on": [], "unavailable": [],
                           "confirm": true })
         }
@@ -621,9 +626,15 @@ TestCase {
         if (data.confirm) {
             clickPreset(page, "highPerformanceButton")
             tryVerify(() => part(page, "dialogNetworkConfirmation").opened)
+        } else if (data.hover) {
+            const target = card(page, data.hover)
+            reveal(page, target)
+            const marker = part(target, "settingInfo")
+            mouseMove(marker)
+            tryVerify(() => part(target, "settingInfoToolTip").visible)
         } else {
-            // Down to the cards.
-            page.flickable.contentY = 250 * data.ratio
+            // Past the hero, to the tabs and the preset bar.
+            page.flickable.contentY = 90
         }
         waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, data.tag) !== "")
