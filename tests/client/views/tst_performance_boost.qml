@@ -203,6 +203,61 @@ TestCase {
         compare(FpsBoostController.disableEnergyEffEthernet, true)
     }
 
+    // The list is built again, asking the controller again; the cards follow whatever changed
+    // (without translations installed here, nothing does).
+    function test_a_language_change_rebuilds_the_list() {
+        const page = make()
+        const before = tab(page).cardsModel
+        const asked = FpsBoostController.count("canDisableGameBar")
+        AppController.applicationLanguage = "pt_BR"
+        verify(tab(page).cardsModel !== before)
+        compare(FpsBoostController.count("canDisableGameBar"), asked + 1)
+        compare(tab(page).cardsModel.map(record => record.key), allKeys)
+    }
+
+    // Preset bar
+
+    function test_preset_heading_width_data() {
+        return [
+            { "tag": "Russian, compact", "language": "ru_RU", "ratio": 0.75, "width": 240, "tip": true },
+            { "tag": "Russian, full size", "language": "ru_RU", "ratio": 1, "width": 400, "tip": false },
+            { "tag": "English, compact", "language": "en_US", "ratio": 0.75, "width": 400, "tip": false },
+        ]
+    }
+    function test_preset_heading_width(data) {
+        AppController.applicationLanguage = data.language
+        main.resizeAspectRatio = data.ratio
+        stage.width = 1360 * data.ratio
+        const page = make()
+        page.flickable.contentY = 0
+        const heading = part(page, "presetsHeading")
+        compare(heading.width, data.width)
+        mouseMove(heading, 20, heading.height / 2)
+        if (data.tip)
+            tryVerify(() => part(page, "presetsHeadingToolTip").visible)
+        else
+            verify(!part(page, "presetsHeadingToolTip").visible)
+    }
+
+    function test_preset_buttons_look() {
+        const page = make()
+        page.flickable.contentY = 0
+        const high = part(page, "highPerformanceButton")
+        const selected = part(page, "defaultButton")
+        const background = part(high, "pfButtonBackground")
+        compare(background.color, Qt.color("#191D24"))
+        mouseMove(high)
+        tryCompare(background, "color", Qt.color("#242933"))
+        compare(background.border.color, Qt.color("transparent"))
+        mouseMove(selected)
+        const selectedBackground = part(selected, "pfButtonBackground")
+        tryVerify(() => selected.hovered)
+        compare(selectedBackground.color, Qt.color("#191D24"))
+        compare(selectedBackground.border.color, Qt.color("#22EBA3"))
+        compare(high.height, 44)
+        compare(high.width, part(high, "pfButtonText").width + 40)
+    }
+
     // Preset status
 
     function test_preset_status_data() {

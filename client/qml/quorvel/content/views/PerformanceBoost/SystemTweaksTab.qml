@@ -18,11 +18,7 @@ Item {
     property bool newFeatureAvailable: false
     property int inputLagCheckCount: 0
     // Built anew, with all cards, when the adapter check answers or the language changes.
-    property var cardsModel: {
-        FpsBoostController.energyEffEthernetSupported
-        AppController.applicationLanguage
-        return TweakCatalogue.records(FpsBoostController)
-    }
+    property var cardsModel: TweakCatalogue.records(FpsBoostController, AppController.applicationLanguage)
 
     implicitHeight: gridLayout.implicitHeight
 

@@ -2,7 +2,8 @@
 // records, asking the controller once more which tweaks this computer can apply: the Windows-only
 // ones answer false here and show as unavailable.
 
-function records(controller) {
+// The language is passed only so that a binding on the list is worked out again when it changes.
+function records(controller, language) {
     const available = key => controller.isTweakAvailable(key)
     return [{
             "icon": "crosshairs",
