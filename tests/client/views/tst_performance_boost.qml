@@ -620,6 +620,7 @@ TestCase {
         compare(page.flickable.contentY, 0)
         mouseClick(part(page, "tabButton2"))
         compare(stack.currentIndex, 2)
+        compare(tracks(), [], "the page itself sends no analytics")
         page.parent.destroy()
 
         page = make()
