@@ -32,6 +32,7 @@ FakeObject {
     property QtObject lastSessionData: defaultLastSession
     readonly property FakeLastSessionData defaultLastSession: FakeLastSessionData {}
     property bool scannerModalShownFlag: false
+    property bool overlayEnabled: false
 
     signal hasInternetConnectionChanged(bool connected)
     signal multiInternetActiveInterfacesChanged(int count)
@@ -51,6 +52,7 @@ FakeObject {
         applicationWindowSize = -1
         windowSizeWrites = []
         applicationLanguage = "en_US"
+        overlayEnabled = false
         generalOnboardingState = 2
         generalOnboardingCreateAccountClicked = false
         generalOnboardingSurvey = ""

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import quorvel
+
+// The preset bar's heading and its three buttons. It works only inside the system tweaks tab,
+// which it reaches by its id `systemTweaksTab` and which decides what a preset does.
+RowLayout {
+    id: buttonsRow
+
+    property bool isDefaultButtonSelected: false
+    property bool isHighPerformanceButtonSelected: false
+    property bool isCustomButtonSelected: false
+
+    spacing: 0
+
+    Text {
+        id: heading
+        objectName: "presetsHeading"
+        text: qsTr("System performance enhancements")
+        color: "#EBECED"
+        font.family: main.textFont
+        font.weight: 600
+        font.pixelSize: 18
+        elide: Text.ElideRight
+        Layout.leftMargin: 30
+        Layout.rightMargin: 24
+        Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+        Layout.preferredWidth: main.resizeAspectRatio < 1 && AppController.applicationLanguage === "ru_RU" ? 240 : 400
+
+        HoverHandler {
+            id: systemPerformanceHoverHandler
+            objectName: "systemPerformanceHoverHandler"
+        }
+        QuorvelToolTip {
+            objectName: "presetsHeadingToolTip"
+            title: heading.text
+            description: ""
+            visible: systemPerformanceHoverHandler.hovered && heading.width < 241
+        }
+    }
+
+    Item {
+        id: itemPerformance
+        Layout.fillWidth: true
+    }
+
+    PerformanceBoostButton {
+        id: defaultButton
+        objectName: "defaultButton"
+        buttonText: qsTr("Default")
+        isSelected: buttonsRow.isDefaultButtonSelected
+        onButtonClicked: systemTweaksTab.showNetworkDialog("default")
+    }
+
+    PerformanceBoostButton {
+        id: highPerformanceButton
+        objectName: "highPerformanceButton"
+        buttonText: qsTr("High performance")
+        isSelected: buttonsRow.isHighPerformanceButtonSelected
+        Layout.leftMargin: 16
+        onButtonClicked: systemTweaksTab.showNetworkDialog("high")
+    }
+
+    PerformanceBoostButton {
+        id: customButton
+        objectName: "customButton"
+        buttonText: qsTr("Custom")
+        isSelected: buttonsRow.isCustomButtonSelected
+        Layout.leftMargin: 16
+        Layout.rightMargin: 35
+        onButtonClicked: {
+            systemTweaksTab.isDefaultButtonSelected = false
+            systemTweaksTab.isCustomButtonSelected = true
+            systemTweaksTab.isHighPerformanceButtonSelected = false
+        }
+    }
+}
