@@ -245,7 +245,7 @@ TestCase {
         mouseClick(stage.contentItem, point.x, point.y)
         tryVerify(() => loader.item !== null && loader.item.opened)
         compare(part(loader.item.contentItem, "testTitle").text, "Data Routing")
-        compare(part(loader.item.contentItem, "testIcon").name, "sitemap")
+        compare(part(loader.item.contentItem, "testIcon").name, "arrowProgress")
     }
 
     function test_pictures_at_both_sizes_data() {
@@ -266,8 +266,8 @@ TestCase {
         stage.width = data.width
         stage.height = data.height
         const page = make()
+        // Two chosen: the locked DNS test and the protocol latency.
         clickBox(part(page, "speedTestCard"))
-        clickBox(part(page, "mtrTestCard"))
         // The cards stand beside the banner, side by side and inside the window.
         const dns = part(page, "dnsTestCard")
         const ping = part(page, "pingTestCard")

@@ -67,8 +67,8 @@ def banner(language):
     headline, invitation = TEXTS[language]
     rtl = language == "ar_SA"
     anchor, x = ("end", 244) if rtl else ("start", 24)
-    lines = [f'<text x="{x}" y="{84 + i * 36}" text-anchor="{anchor}" font-family="{FONTS}" '
-             f'font-size="30" font-weight="800" fill="#FFFFFF">{escape(line)}</text>'
+    lines = [f'<text x="{x}" y="{84 + i * 31}" text-anchor="{anchor}" font-family="{FONTS}" '
+             f'font-size="25" font-weight="800" fill="#FFFFFF">{escape(line)}</text>'
              for i, line in enumerate(headline)]
     lines += [f'<text x="{x}" y="{176 + i * 22}" text-anchor="{anchor}" font-family="{FONTS}" '
               f'font-size="16" fill="#B7C3E0">{escape(line)}</text>' for i, line in enumerate(invitation)]

@@ -241,7 +241,7 @@ Popup {
                                                                          },
                                                                          "mtr": {
                                                                              "text": qsTr("Routing"),
-                                                                             "icon": "sitemap"
+                                                                             "icon": "arrowProgress"
                                                                          }
                                                                      })
                                     readonly property var entry: iconData[modelData ? modelData.test : ""]

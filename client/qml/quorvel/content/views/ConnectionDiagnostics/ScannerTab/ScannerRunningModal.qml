@@ -59,7 +59,7 @@ Dialog {
                 }]
         }, {
             "step": "",
-            "icon": "sitemap",
+            "icon": "arrowProgress",
             "info": qsTr("Analyzing Data Routing"),
             "checked": scannerRunningModal.mtrTest,
             "infoDetails": [{

@@ -211,7 +211,7 @@ Quorvel_Page {
                 ScannerCard {
                     id: mtrTestCard
                     objectName: "mtrTestCard"
-                    icon: "sitemap"
+                    icon: "arrowProgress"
                     titleText: qsTr("Analyze Data Routing")
                     descriptionText: qsTr("Examine your data path for bottlenecks. Also, monitor the connection between network locations.")
                     popupTitle: qsTr("Data Routing")
