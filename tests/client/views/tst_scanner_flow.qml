@@ -433,6 +433,9 @@ TestCase {
         compare(part(row(popup, 0), "ispText").text, "A provider with a very long name")
         verify(part(row(popup, 0), "ispText").truncated)
         verify(!part(row(popup, 1), "ispText").truncated)
+        // The columns line up whatever the length of each date.
+        const badgesAt = index => part(row(popup, index), "testIconsRow").mapToItem(popup.contentItem, 0, 0).x
+        compare(badgesAt(5), badgesAt(0))
         // Three badges in run order; the failed row shows only its Failed badge.
         verify(!part(row(popup, 0), "failedBadge").visible)
         const failed = row(popup, 3)

@@ -17,6 +17,14 @@ Popup {
 
     signal requestLoadHistory(int index)
 
+    // The widest date text, so the providers and badges of all rows stand in columns.
+    TextMetrics {
+        id: dateMetrics
+        font.family: main.textFont
+        font.pixelSize: Math.max(14 * popup.ratio, 11)
+        text: "88/88/88 - 88:88 PM"
+    }
+
     // A report that lacks tests, or holds one without a result, counts as failed as a whole.
     function anyTestFailed(report) {
         const tests = report && report.tests ? report.tests : []
@@ -160,6 +168,7 @@ Popup {
                         color: "#878D97"
                         font.family: main.textFont
                         font.pixelSize: Math.max(14 * popup.ratio, 11)
+                        Layout.preferredWidth: Math.max(implicitWidth, dateMetrics.advanceWidth)
                     }
                     Rectangle {
                         Layout.preferredWidth: 1
