@@ -63,6 +63,23 @@ def stars(points, colour="#FFFFFF"):
     return "\n".join(f'<circle cx="{x}" cy="{y}" r="{s}" fill="{colour}" opacity="0.8"/>' for x, y, s in points)
 
 
+def backdrop(width, height, radius, direction, ground, glow):
+    """The opening of a picture: its dark ground, running along `direction`, and a blue glow at
+    (cx, cy) of radius r and opacity a, given as `glow`."""
+    cx, cy, r, a = glow
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">
+<defs>
+  <linearGradient id="ground" x1="0" y1="0" x2="{direction[0]}" y2="{direction[1]}">
+    <stop offset="0" stop-color="{ground[0]}"/><stop offset="1" stop-color="{ground[1]}"/>
+  </linearGradient>
+  <radialGradient id="glow" cx="{cx}" cy="{cy}" r="{r}">
+    <stop offset="0" stop-color="#2B4AA8" stop-opacity="{a}"/><stop offset="1" stop-color="#2B4AA8" stop-opacity="0"/>
+  </radialGradient>
+</defs>
+<rect width="{width}" height="{height}" rx="{radius}" fill="url(#ground)"/>
+<rect width="{width}" height="{height}" rx="{radius}" fill="url(#glow)"/>"""
+
+
 def banner(language):
     headline, invitation = TEXTS[language]
     rtl = language == "ar_SA"
@@ -72,17 +89,7 @@ def banner(language):
              for i, line in enumerate(headline)]
     lines += [f'<text x="{x}" y="{176 + i * 22}" text-anchor="{anchor}" font-family="{FONTS}" '
               f'font-size="16" fill="#B7C3E0">{escape(line)}</text>' for i, line in enumerate(invitation)]
-    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="268" height="460" viewBox="0 0 268 460">
-<defs>
-  <linearGradient id="ground" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#0E1A3A"/><stop offset="1" stop-color="#060A18"/>
-  </linearGradient>
-  <radialGradient id="glow" cx="0.5" cy="0.8" r="0.6">
-    <stop offset="0" stop-color="#2B4AA8" stop-opacity="0.55"/><stop offset="1" stop-color="#2B4AA8" stop-opacity="0"/>
-  </radialGradient>
-</defs>
-<rect width="268" height="460" rx="6" fill="url(#ground)"/>
-<rect width="268" height="460" rx="6" fill="url(#glow)"/>
+    return f"""{backdrop(268, 460, 6, (0, 1), ("#0E1A3A", "#060A18"), (0.5, 0.8, 0.6, 0.55))}
 {stars(STARS)}
 {chr(10).join(lines)}
 {speedometer(134, 390, 92, 300)}
@@ -93,17 +100,7 @@ def banner(language):
 def finish_banner():
     sparkles = [(420, 80, 2.2), (520, 140, 1.6), (80, 520, 1.4), (300, 40, 1.2), (560, 300, 1.8),
                 (360, 560, 1.3), (40, 60, 1.0), (480, 40, 1.1)]
-    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="600" height="600" viewBox="0 0 600 600">
-<defs>
-  <linearGradient id="ground" x1="0" y1="0" x2="1" y2="1">
-    <stop offset="0" stop-color="#0D1222"/><stop offset="1" stop-color="#0A1430"/>
-  </linearGradient>
-  <radialGradient id="glow" cx="0.85" cy="0.9" r="0.55">
-    <stop offset="0" stop-color="#2B4AA8" stop-opacity="0.6"/><stop offset="1" stop-color="#2B4AA8" stop-opacity="0"/>
-  </radialGradient>
-</defs>
-<rect width="600" height="600" fill="url(#ground)"/>
-<rect width="600" height="600" fill="url(#glow)"/>
+    return f"""{backdrop(600, 600, 0, (1, 1), ("#0D1222", "#0A1430"), (0.85, 0.9, 0.55, 0.6))}
 {stars(sparkles)}
 <g opacity="0.9">{speedometer(470, 530, 100, 310)}</g>
 </svg>
