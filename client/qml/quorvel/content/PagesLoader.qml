@@ -81,6 +81,11 @@ Loader {
                 segments.push(segment)
             }
         }
+        // Pages are named without their suffix too ("../content/views/X"), as the documents'
+        // own names.
+        const last = segments[segments.length - 1] ?? ""
+        if (last !== "" && !last.includes("."))
+            segments[segments.length - 1] = last + ".qml"
         return origin + segments.join("/")
     }
 
