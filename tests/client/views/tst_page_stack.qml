@@ -12,12 +12,13 @@ TestCase {
     property var main: null
     property var pages: null
 
-    // The documents as the callers name them, both relative forms included.
+    // The documents as the callers name them, both relative forms and the form without the
+    // suffix included.
     readonly property var documents: ({
                                           "HomePage": "views/HomePage/HomePage.qml",
                                           "GamePage": "../content/views/GamePage/GamePage.qml",
                                           "RegionSelection": "views/GamePage/RegionSelection.qml",
-                                          "Diagnostics": "views/ConnectionDiagnostics/Diagnostics.qml",
+                                          "Diagnostics": "../content/views/ConnectionDiagnostics/Diagnostics",
                                           "GamesLibrary": "views/GamesLibrary/GamesLibrary.qml",
                                           "Profile": "views/Profile/Profile.qml",
                                           "Help": "views/Help/Help.qml",

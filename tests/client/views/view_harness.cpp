@@ -1,10 +1,11 @@
 #include "view_harness.h"
 
 #include "client/app/build_info.h"
-#include "client/diagnostics/mtr.h"
 #include "client/app/log.h"
 #include "client/app/log_writers.h"
 #include "client/app/qt_message_handler.h"
+#include "client/diagnostics/mtr.h"
+#include "client/diagnostics/speedtest.h"
 #include "client/models/connections_model.h"
 #include "client/ping/rtt_chart_controller.h"
 #include "fixture_apps_model.h"
@@ -224,6 +225,9 @@ void ViewTestSetup::applicationAvailable() {
     // The route test's enumeration, which the results page compares hops with.
     qmlRegisterUncreatableType<Mtr>("Mtr", 1, 0, "Mtr",
                                     QStringLiteral("This component cannot be created by QML"));
+    // The speed test's phases, which the running dialog names.
+    qmlRegisterUncreatableType<Speedtest>("Speedtest", 1, 0, "Speedtest",
+                                          QStringLiteral("This component cannot be created by QML"));
     // The details page's model on the harness's connections.
     qmlRegisterType<ScriptedConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
     // The real version, as the views show it.

@@ -82,6 +82,7 @@ QtObject {
     readonly property var pictures: ({
             "arrowDownArrowUp": "arrow-down-arrow-up.svg",
             "arrowDownShortWide": "arrow-down-short-wide.svg",
+            "arrowProgress": "arrow-progress.svg",
             "arrowUpArrowDown": "arrow-up-arrow-down.svg",
             "arrowsRotate": "arrows-rotate.svg",
             "circleBolt": "circle-bolt.svg",

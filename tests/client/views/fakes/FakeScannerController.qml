@@ -6,6 +6,10 @@ import QtQml
 // its empty entry, then `finished`, then `errorOccurred`).
 FakeObject {
     property bool running: false
+    // The test that runs, `noTest` between scans; the speed test's phase, which carries over from
+    // one scan to the next as the real one's does.
+    property int currentTest: noTest
+    property int speedtestState: 0
     // Oldest first, as stored.
     property var history: []
     // What `getHistory` reads: a holder that is never replaced, so that a binding calling it
@@ -31,6 +35,8 @@ FakeObject {
         calls = []
         journal = null
         running = false
+        currentTest = noTest
+        speedtestState = 0
         history = []
         entries = []
     }
@@ -47,6 +53,7 @@ FakeObject {
         if (running || !(dns || ping || speedtest || mtr))
             return false
         running = true
+        currentTest = dns ? testValues.dns : ping ? testValues.ping : speedtest ? testValues.speedtest : testValues.mtr
         entries = []
         return true
     }
@@ -87,6 +94,7 @@ FakeObject {
         reports.push(report)
         history = reports
         running = false
+        currentTest = noTest
         entries = []
         finished(report)
         return report
