@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
@@ -446,11 +447,18 @@ void SpeedtestOnPacedLine(benchmark::State& state) {
         if (!report) {
             return;
         }
+        // What the private network says of a child that died instead of reporting.
+        if (report->rfind("download_mbps ", 0) != 0) {
+            state.SkipWithError(report->c_str());
+            return;
+        }
         std::istringstream lines(*report);
-        std::string name;
-        double value = 0;
-        while (lines >> name >> value) {
-            state.counters[name] = value;
+        for (std::string line; std::getline(lines, line);) {
+            const auto space = line.find(' ');
+            if (space != std::string::npos) {
+                // strtod, as a stream does not read the "inf" and "nan" a broken figure prints.
+                state.counters[line.substr(0, space)] = std::strtod(line.c_str() + space + 1, nullptr);
+            }
         }
         state.counters["paced_mbps"] = paced_mbps;
         for (const char* direction : {"download", "upload"}) {
