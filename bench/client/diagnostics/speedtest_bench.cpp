@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <fcntl.h>
 #include <functional>
 #include <future>
@@ -122,7 +123,11 @@ public:
             if (fd < 0 || ::setns(fd, CLONE_NEWNET) != 0) {
                 failure = "could not join the servers' namespace";
             } else {
-                body();
+                try {
+                    body();
+                } catch (const std::exception& e) {
+                    failure = e.what();
+                }
             }
             if (fd >= 0) {
                 ::close(fd);
