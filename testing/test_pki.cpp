@@ -121,12 +121,15 @@ CertifiedKey make_leaf(const char* common_name, const char* alt_names, const Iss
 
 } // namespace
 
-TestPki::TestPki() {
+TestPki::TestPki(const std::string& more_alt_names) {
     const auto ca_key = make_key();
     const auto ca = make_certificate("Quorvel Test CA", ca_key.get(), nullptr, nullptr);
     ca_certificate_pem = certificate_pem(ca.get());
     const Issuer issuer{ca.get(), ca_key.get()};
-    localhost_leaf = make_leaf("localhost", local_alt_names, issuer);
+    const std::string alt_names = more_alt_names.empty()
+                                      ? std::string(local_alt_names)
+                                      : std::string(local_alt_names) + "," + more_alt_names;
+    localhost_leaf = make_leaf("localhost", alt_names.c_str(), issuer);
     wrong_name_leaf = make_leaf("other.invalid", "DNS:other.invalid", issuer);
     public_host_leaf = make_leaf("203.0.113.10", "IP:203.0.113.10", issuer);
 

@@ -15,14 +15,16 @@ struct CertifiedKey {
 // fresh with OpenSSL in each process: no key is ever stored in the tree.
 class TestPki {
 public:
-    TestPki();
+    // `more_alt_names` ("IP:10.0.0.2") are named by the localhost certificate too, for a server
+    // that a benchmark reaches on an address of a network namespace.
+    explicit TestPki(const std::string& more_alt_names = {});
 
     // The one instance of the process, made on first use.
     static const TestPki& shared();
 
     // The CA certificate clients are told to trust.
     [[nodiscard]] const std::string& ca_certificate() const noexcept { return ca_certificate_pem; }
-    // Signed by the CA for localhost, 127.0.0.1 and ::1.
+    // Signed by the CA for localhost, 127.0.0.1, ::1 and the names the maker added.
     [[nodiscard]] const CertifiedKey& localhost() const noexcept { return localhost_leaf; }
     // Signed by the CA for the address the multi-internet test network gives its public hosts
     // (203.0.113.10, see multi_internet_network.h).

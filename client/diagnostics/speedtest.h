@@ -250,8 +250,17 @@ private:
     void startUploadStream();
     void adoptWorker(SpeedtestStreamWorker* worker);
     void onStreamCreated(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
-    // Takes an ended stream out of the phase; true when it belonged to the running one.
-    bool releaseStream(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
+    // How a stream's reply ended, read before the reply is let go: its thread deletes it as soon
+    // as it is asked to, so nothing may read it after that.
+    struct StreamEnd {
+        bool failed = false;
+        int status = 0;
+        QString errorText;
+    };
+    // Takes an ended stream out of the phase and lets its reply go; how it ended when it belonged
+    // to the running phase.
+    std::optional<StreamEnd> releaseStream(const std::shared_ptr<StreamContext>& stream,
+                                           QNetworkReply* reply);
     void onDownloadStreamClosed(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
     void onUploadStreamClosed(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply);
     void endPhaseStreams();

@@ -93,28 +93,36 @@ void Speedtest::onStreamCreated(const std::shared_ptr<StreamContext>& stream, QN
     tracker->activeStreams.append(reply);
 }
 
-bool Speedtest::releaseStream(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply) {
+std::optional<Speedtest::StreamEnd> Speedtest::releaseStream(const std::shared_ptr<StreamContext>& stream,
+                                                             QNetworkReply* reply) {
     if (!tracker) {
         log_debug("Ignore already closed reply");
-        return false;
+        return std::nullopt;
     }
     // Only the stream's own adopted reply: the address of one deleted unadopted may be reused.
     if (!stream->adopted || !tracker->activeStreams.removeOne(reply)) {
         log_debug("Ignore reply not in active streams");
-        return false;
+        return std::nullopt;
     }
+    StreamEnd end;
+    end.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    end.failed = reply->error() != QNetworkReply::NoError || end.status != 200;
+    end.errorText = reply->errorString();
     reply->deleteLater();
-    return stream->phase == state_;
+    if (stream->phase != state_) {
+        return std::nullopt;
+    }
+    return end;
 }
 
 void Speedtest::onDownloadStreamClosed(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply) {
-    if (!releaseStream(stream, reply)) {
+    const auto end = releaseStream(stream, reply);
+    if (!end) {
         return;
     }
     // A server that ends every stream at once would otherwise be asked again as fast as the
     // streams can fail; a stream that brought its image is replaced at once.
-    const bool failed = stream->bytes == 0 || reply->error() != QNetworkReply::NoError ||
-                        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200;
+    const bool failed = stream->bytes == 0 || end->failed;
     emptyDownloads = stream->bytes > 0 ? 0 : emptyDownloads + 1;
     if (emptyDownloads >= download_failure_limit) {
         log_warning("Download streams keep ending without data, ending the phase");
@@ -143,13 +151,13 @@ void Speedtest::onDownloadStreamClosed(const std::shared_ptr<StreamContext>& str
 }
 
 void Speedtest::onUploadStreamClosed(const std::shared_ptr<StreamContext>& stream, QNetworkReply* reply) {
-    if (!releaseStream(stream, reply)) {
+    const auto end = releaseStream(stream, reply);
+    if (!end) {
         return;
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = end->status;
     if (status != 200) {
-        log_warning("Upload stream closed[" + std::to_string(status) + "] - " +
-                    reply->errorString().toStdString());
+        log_warning("Upload stream closed[" + std::to_string(status) + "] - " + end->errorText.toStdString());
         ++failedRequests;
         if (failedRequests > 2) {
             if (tracker->activeStreams.isEmpty()) {
