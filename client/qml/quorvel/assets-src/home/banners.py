@@ -109,7 +109,7 @@ def banner(name, language):
         for i, line in enumerate(lines))
     sub_y = 96 + len(lines) * (size + 8) + 6
     text += (f'<text x="{x}" y="{sub_y}" text-anchor="{anchor}" direction="{direction}" font-family="{BODY_FONTS}" '
-             f'font-size="22" fill="#DADCDD">{escape(subline)}</text>')
+             f'font-size="26" fill="#DADCDD">{escape(subline)}</text>')
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" viewBox="0 0 {WIDTH} {HEIGHT}">
   <defs>
     <linearGradient id="ground" x1="0" y1="0" x2="1" y2="0.6">

@@ -522,12 +522,17 @@ Item {
 
                         readonly property bool contentPositionCenter: slide.deprecatedModel.contentPosition !== "left"
 
+                        // Above the bar, which covers the picture's lower part, and centred there.
                         anchors.fill: parent
                         anchors.topMargin: 23 * bannerCarousel.ratio
                         anchors.rightMargin: 23 * bannerCarousel.ratio
-                        anchors.bottomMargin: 23 * bannerCarousel.ratio
+                        anchors.bottomMargin: 23 * bannerCarousel.ratio + bar.height
                         anchors.leftMargin: contentPositionCenter ? 0 : 32
                         spacing: 0
+
+                        Item {
+                            Layout.fillHeight: true
+                        }
 
                         TextEdit {
                             objectName: "intro"
@@ -562,6 +567,9 @@ Item {
                             verticalAlignment: TextEdit.AlignVCenter
                             Layout.alignment: (contentLayout.contentPositionCenter ? Qt.AlignHCenter : Qt.AlignLeft)
                                               | Qt.AlignVCenter
+                        }
+                        Item {
+                            Layout.fillHeight: true
                         }
                     }
                 }
