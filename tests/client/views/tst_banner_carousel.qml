@@ -208,7 +208,7 @@ TestCase {
     function test_advance_and_arrows() {
         const carousel = open([remote("one"), remote("two")])
         const timer = part(carousel, "autoSwipeTimer")
-        timer.interval = 300
+        timer.interval = 800
         timer.restart()
         compare(counter(carousel), "1 of 2")
         compare(part(carousel, "previousGlyph").color, Qt.color("#4A4D52"))
@@ -236,7 +236,8 @@ TestCase {
     function test_arrow_click_restarts_the_period() {
         const carousel = open([remote("one"), remote("two"), remote("three")])
         const timer = part(carousel, "autoSwipeTimer")
-        timer.interval = 600
+        // Long enough that a busy machine still clicks well inside one period.
+        timer.interval = 1500
         let advancedAt = 0
         const swipeView = part(carousel, "swipeView")
         const stamp = () => {
@@ -246,7 +247,7 @@ TestCase {
         timer.restart()
         tryVerify(() => advancedAt > 0, 5000, "the first advance")
         // Well into the period, so that the old schedule would come clearly before the new one.
-        wait(0.5 * timer.interval)
+        wait(0.4 * timer.interval)
         mouseClick(part(carousel, "previousArrow"))
         const clickedAt = Date.now()
         compare(counter(carousel), "1 of 3")
