@@ -221,6 +221,11 @@ Item {
             Scripts.handleUserMessagesAction(action)
     }
 
+    function followCurrentIndex() {
+        const index = swipeView.currentIndex
+        currentBanner = index >= 0 && index < filteredCarouselModel.count ? filteredCarouselModel.get(index) : undefined
+    }
+
     function goTo(index) {
         if (index < 0 || index >= swipeView.count || !indicator.isEnabled)
             return
@@ -239,6 +244,9 @@ Item {
         objectName: "filteredCarouselModel"
         // The service's records need not give a field the same type in every record.
         dynamicRoles: true
+
+        // A removed current banner leaves the index where it was: the next one takes its place.
+        onRowsRemoved: Qt.callLater(bannerCarousel.followCurrentIndex)
     }
 
     ColumnLayout {
@@ -277,9 +285,7 @@ Item {
                     maskSource: mask
                 }
 
-                onCurrentIndexChanged: bannerCarousel.currentBanner = currentIndex >= 0
-                                       && currentIndex < filteredCarouselModel.count
-                                       ? filteredCarouselModel.get(currentIndex) : undefined
+                onCurrentIndexChanged: bannerCarousel.followCurrentIndex()
 
                 Repeater {
                     model: filteredCarouselModel
