@@ -62,6 +62,12 @@ Setting& dont_show_csat(DiskStorage& storage) {
 Setting& web_site_host(DiskStorage& storage) {
     return storage.general.web_site_host;
 }
+Setting& site_url(DiskStorage& storage) {
+    return storage.general.site_url;
+}
+Setting& short_link_url(DiskStorage& storage) {
+    return storage.general.short_link_url;
+}
 Setting& start_count(DiskStorage& storage) {
     return storage.state.start_count;
 }
@@ -275,6 +281,26 @@ QString AppController::knowledgeBaseUrl() const {
         url = url_on(QString::fromLatin1(default_web_site_host));
     }
     return url.toString(QUrl::FullyEncoded);
+}
+
+QString AppController::getSiteUrl() const {
+    return origin_setting(site_url, QString::fromLatin1(default_site_url));
+}
+
+QString AppController::getShortLinkUrl() const {
+    return origin_setting(short_link_url, QString::fromLatin1(default_short_link_url));
+}
+
+QString AppController::origin_setting(SettingPick pick, const QString& built_in) const {
+    // Paths are appended as text: a stored path, query or credentials would change where they lead.
+    const QString stored = read(pick, QString()).toString().trimmed();
+    const QUrl url(stored, QUrl::StrictMode);
+    const bool origin = is_openable_url(url) && url.userInfo().isEmpty() && !url.hasQuery() &&
+                        !url.hasFragment() && (url.path().isEmpty() || url.path() == QLatin1String("/"));
+    if (!origin) {
+        return built_in;
+    }
+    return url.adjusted(QUrl::StripTrailingSlash | QUrl::RemovePath).toString(QUrl::FullyEncoded);
 }
 
 // Settings.

@@ -120,6 +120,10 @@ public:
     Q_INVOKABLE QString getPortalApiUrl() const;
     // The product's knowledge-base page, on the web site host of the settings.
     Q_INVOKABLE QString knowledgeBaseUrl() const;
+    // The web site and the short-link service the views append their paths to, without a
+    // trailing "/"; a stored value that is no plain http(s) origin gives the built-in one.
+    Q_INVOKABLE QString getSiteUrl() const;
+    Q_INVOKABLE QString getShortLinkUrl() const;
     Q_INVOKABLE bool debugBanners() const;
     Q_INVOKABLE bool startProxy();
     Q_INVOKABLE void stopProxy();
@@ -175,6 +179,8 @@ private:
     using SettingPick = Setting& (*)(DiskStorage&);
     // The stored value, else the setting's default; `fallback` without a settings database.
     [[nodiscard]] QVariant read(SettingPick pick, const QVariant& fallback) const;
+    // An http(s) origin setting, or the built-in one for anything else.
+    [[nodiscard]] QString origin_setting(SettingPick pick, const QString& built_in) const;
     // Database failures are logged by the store; the views are told all the same.
     void write(SettingPick pick, const QVariant& value) const;
 

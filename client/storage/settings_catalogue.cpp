@@ -94,6 +94,8 @@ std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& 
         QUORVEL_SETTING(internet_diagnostic, "internet_diagnostic__text", scanner_result, Text),
         QUORVEL_SETTING(community_servers, "community_servers__text", favorite, Text),
         QUORVEL_SETTING(general, "general__text", web_site_host, Text),
+        QUORVEL_SETTING(general, "general__text", site_url, Text),
+        QUORVEL_SETTING(general, "general__text", short_link_url, Text),
     }};
 #undef QUORVEL_SETTING
 }

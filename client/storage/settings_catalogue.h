@@ -12,6 +12,9 @@
 namespace quorvel {
 
 inline constexpr const char* default_web_site_host = "quorvel.net";
+// The web site and the short links that the views open pages of.
+inline constexpr const char* default_site_url = "https://quorvel.net";
+inline constexpr const char* default_short_link_url = "https://go.quorvel.net";
 
 struct UserSettings {
     // The three credentials have their cache switched off once the routing client exists.
@@ -33,6 +36,8 @@ struct GeneralSettings {
     Setting new_feature_id{0};
     // The host of the product's web site, whose knowledge base the views link to.
     Setting web_site_host{QString::fromLatin1(default_web_site_host)};
+    Setting site_url{QString::fromLatin1(default_site_url)};
+    Setting short_link_url{QString::fromLatin1(default_short_link_url)};
 };
 
 struct RoutesSettings {
@@ -168,7 +173,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 74;
+inline constexpr std::size_t catalogue_size = 76;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

@@ -503,6 +503,41 @@ private slots:
                  QStringLiteral("https://quorvel.net/knowledgebase"));
     }
 
+    void siteAddressesAreHttpOrigins_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("built in") << QString() << QStringLiteral("https://quorvel.net");
+        QTest::newRow("a local stand-in")
+            << QStringLiteral("https://127.0.0.1:4433/") << QStringLiteral("https://127.0.0.1:4433");
+        QTest::newRow("plain http") << QStringLiteral("http://site.example")
+                                    << QStringLiteral("http://site.example");
+        QTest::newRow("a path") << QStringLiteral("https://evil.example/phish")
+                                << QStringLiteral("https://quorvel.net");
+        QTest::newRow("a query") << QStringLiteral("https://site.example?x=")
+                                 << QStringLiteral("https://quorvel.net");
+        QTest::newRow("credentials") << QStringLiteral("https://user@evil.example")
+                                     << QStringLiteral("https://quorvel.net");
+        QTest::newRow("another scheme")
+            << QStringLiteral("javascript:alert(1)") << QStringLiteral("https://quorvel.net");
+        QTest::newRow("a bare host") << QStringLiteral("site.example")
+                                     << QStringLiteral("https://quorvel.net");
+    }
+
+    void siteAddressesAreHttpOrigins() {
+        QFETCH(QString, stored);
+        QFETCH(QString, url);
+        Settings settings;
+        if (!stored.isNull()) {
+            settings.storage->general.site_url.set(stored);
+            settings.storage->general.short_link_url.set(stored);
+        }
+        Fixture fixture(settings.storage.get());
+        QCOMPARE(fixture.controller->getSiteUrl(), url);
+        const QString short_link =
+            url == QLatin1String("https://quorvel.net") ? QStringLiteral("https://go.quorvel.net") : url;
+        QCOMPARE(fixture.controller->getShortLinkUrl(), short_link);
+    }
+
     void openUrlReportsABrowserThatFailed() {
         Fixture fixture;
         fixture.host->open_succeeds = false;

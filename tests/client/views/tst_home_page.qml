@@ -113,9 +113,9 @@ TestCase {
         compare(part(page, "settingsChevron").font.pixelSize, data.chevron)
         compare(strip.y, 36, "the strip stands below the column's top margin")
         compare(strip.width, part(page, "containerRoot").width)
-        // No banner is listed: the last session takes the whole row.
-        compare(part(page, "bannerCarousel").visible, false)
-        compare(part(page, "lastSessionData").width, row.width)
+        // The built-in banners share the row with the last session.
+        compare(part(page, "bannerCarousel").visible, true)
+        compare(part(page, "lastSessionData").width, (row.width - 24) / 2)
         compare(part(page, "lastSessionData").height, 250)
         // Each hardware cell is 0.34 of the view, so the row runs past it by the RAM card's margin.
         const view = part(page, "flickableHardwareInfo")

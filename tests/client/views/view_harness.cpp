@@ -19,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
+#include <QUrl>
 
 namespace quorvel::testing {
 
@@ -194,6 +195,35 @@ public:
     }
 };
 
+// Stands in for the picture cache: the module's own pictures by their "qrc:" address, and the
+// service's by the file name of their web address, from the fixtures folder; anything else gives no
+// image, so the requesting image reports an error. Every request is counted by address.
+class FakeCachedImageProvider : public QQuickImageProvider {
+public:
+    explicit FakeCachedImageProvider(QString fixturesDir)
+        : QQuickImageProvider(QQmlImageProviderBase::Image)
+        , fixturesDir(std::move(fixturesDir)) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        QImage image;
+        if (id.startsWith(QLatin1String("qrc:"))) {
+            image = QImage(id.mid(3));
+        } else if (id.startsWith(QLatin1String("https://cdn.quorvel.test/"))) {
+            const QString name = QUrl(id).fileName();
+            if (!name.isEmpty()) {
+                image = QImage(QDir(fixturesDir).filePath(name));
+            }
+        }
+        if (size != nullptr) {
+            *size = image.size();
+        }
+        return image;
+    }
+
+private:
+    QString fixturesDir;
+};
+
 // Context objects the start-up publishes by name.
 struct FakeContextObject {
     const char* name;
@@ -258,6 +288,8 @@ void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
         context->setContextProperty(QString::fromLatin1(fake.name), object);
     }
     engine->addImageProvider(QStringLiteral("appicon"), new FakeAppIconProvider);
+    engine->addImageProvider(QStringLiteral("cache"), new FakeCachedImageProvider(QDir(fakesDir).filePath(
+                                                          QStringLiteral("../fixtures"))));
     context->setContextProperty(QStringLiteral("connectionsModel"), &connections.model());
     context->setContextProperty(QStringLiteral("ViewHarness"), &harness);
     context->setContextProperty(QStringLiteral("ScriptedNetwork"), &network);

@@ -134,6 +134,13 @@ render_assets() {
         render "$banner" "$images/diagnosticOnboarding/$(basename "$banner" .svg).png" 512 236
     done
 
+    # The home page's built-in banners, in each of their languages.
+    "$here/home/banners.py" "$work/home"
+    mkdir -p "$images/home"
+    for banner in "$work"/home/*.svg; do
+        render "$banner" "$images/home/$(basename "$banner" .svg).png" 1080 512
+    done
+
     # The animation of the proxy-disabled dialog.
     "$here/modalProxyDisabled/proxyoff.py" "$work/proxyoff"
     mkdir -p "$images/modalProxyDisabled"

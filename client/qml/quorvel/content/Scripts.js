@@ -112,11 +112,97 @@ function openUserMessageUrl(action) {
     }
     const query = url.indexOf("?")
     const target = path + (query >= 0 ? encodeURIComponent(url.slice(query)) : "")
-    // The authenticated opening comes with the home page's banners; until then the plain address.
-    if (typeof openAuthenticatedUrl === "function")
-        openAuthenticatedUrl(target, url)
-    else
-        AppController.openUrl(url)
+    openAuthenticatedUrl(target, url)
+}
+
+// A portal page's sign-in path with its campaign query; the four parts are taken as they are.
+function getDynamicPath(dynamicPath, source, medium, campaign, includePricingLoaded, promoCode) {
+    let path = "/auth/sso?path=" + dynamicPath + "%3Futm_source%3D" + source + "%26utm_medium%3D" + medium
+            + "%26utm_campaign%3D" + campaign
+    if (promoCode)
+        path += "%26promocode%3D" + encodeURIComponent(promoCode)
+    if (includePricingLoaded)
+        path += "%26pricing_loaded%3D1"
+    return path
+}
+
+function escapeHtml(text) {
+    return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+            .replace(/'/g, "&#39;")
+}
+
+const signInPathPrefix = "/auth/sso?path="
+
+// Whether the account's token may go to the portal for this path: over https, and only to the
+// portal's own sign-in page.
+function isSignInRequest(base, path) {
+    let decoded
+    try {
+        decoded = decodeURIComponent(path)
+    } catch (error) {
+        return false
+    }
+    return /^https:\/\/[^\/?#@]+/i.test(base) && path.startsWith(signInPathPrefix) && isPortalPath(path)
+            && decoded.indexOf("..") < 0
+}
+
+// Opens a portal page with the user signed in: the portal trades the account's token for a
+// one-time address. Any other answer opens the fallback; no answer in time opens nothing.
+function openAuthenticatedUrl(authPath, fallBack) {
+    const fallback = String(fallBack ?? "")
+    const path = String(authPath ?? "")
+    const base = String(AppController.getPortalApiUrl() ?? "")
+    if (!isSignInRequest(base, path)) {
+        console.warn("[Portal] Refused to send the token for " + JSON.stringify(path) + ": opening the fallback")
+        AppController.openUrl(fallback)
+        return
+    }
+    if (!main.hideAuthSnackBar)
+        main.showToast(qsTr("Authenticating your access"), "success", 10, true, "",
+                       qsTr("Please wait or <a href=\"%1\"> proceed without auto-login </a>").arg(escapeHtml(fallback)))
+    main.fallbackUrl = fallback
+    const request = main.makeXMLHttpRequest()
+    let timedOut = false
+    const onTimeout = () => {
+        timedOut = true
+    }
+    main.timeoutTimer.triggered.connect(onTimeout)
+    request.onreadystatechange = () => {
+        if (request.readyState !== XMLHttpRequest.DONE)
+            return
+        main.timeoutTimer.stop()
+        const status = request.status
+        if (status >= 200 && status < 300) {
+            main.timeoutTimer.triggered.disconnect(onTimeout)
+            let url = fallback
+            try {
+                const body = JSON.parse(request.responseText)
+                if (body && typeof body.url === "string" && body.url !== "")
+                    url = body.url
+            } catch (error) {
+                console.error("[Portal] Unreadable sign-in answer: " + error.message)
+            }
+            AppController.openUrl(url)
+            return
+        }
+        if (status !== 0) {
+            main.timeoutTimer.triggered.disconnect(onTimeout)
+            AppController.openUrl(fallback)
+            return
+        }
+        // No status: a failed connection, the user's "proceed without auto-login", or the time-out,
+        // whose handler runs after the abort it makes; only the time-out opens nothing.
+        Qt.callLater(() => {
+                         main.timeoutTimer.triggered.disconnect(onTimeout)
+                         if (!timedOut)
+                             AppController.openUrl(fallback)
+                     })
+    }
+    request.open("POST", base + path)
+    request.setRequestHeader("accept", "application/json")
+    request.setRequestHeader("Authorization", "Bearer " + ProfileController.authToken)
+    request.send()
+    main.timeoutTimer.start()
 }
 
 function switchUserMessagePage(action) {
@@ -158,8 +244,13 @@ function handleUserMessagesAction(action) {
         openUserMessageUrl(action)
         break
     case "start_tutorial":
-        if (action.tutorial === "main")
-            main.startTutorial()
+        // The view that runs the action may offer the tutorial's start dialog first.
+        if (action.tutorial === "main") {
+            if (typeof showInitialTutorialModal === "function")
+                showInitialTutorialModal()
+            else
+                main.startTutorial()
+        }
         break
     case "switch_page":
         switchUserMessagePage(action)

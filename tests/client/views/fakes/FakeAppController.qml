@@ -16,6 +16,9 @@ FakeObject {
     property string divertDriver: "nfsdk"
     property int numCommunityServers: 0
     property string portalApiUrl: "https://portal.quorvel.test/api"
+    property string remoteBannersJson: "[]"
+    property string siteUrl: "https://quorvel-service.test"
+    property string shortLinkUrl: "https://go.quorvel-service.test"
     // The event service's host; empty while there is none.
     property string eventService: ""
     // How the proxy answers: whether a start succeeds, whether a stop asks first (connections
@@ -67,6 +70,9 @@ FakeObject {
         divertDriver = "nfsdk"
         numCommunityServers = 0
         portalApiUrl = "https://portal.quorvel.test/api"
+        remoteBannersJson = "[]"
+        siteUrl = "https://quorvel-service.test"
+        shortLinkUrl = "https://go.quorvel-service.test"
         defaultLastSession.reset()
         lastSessionData = defaultLastSession
         startSucceeds = true
@@ -131,6 +137,12 @@ FakeObject {
     }
     function getPortalApiUrl() {
         return portalApiUrl
+    }
+    function getSiteUrl() {
+        return siteUrl
+    }
+    function getShortLinkUrl() {
+        return shortLinkUrl
     }
     function openUrl(url) {
         record("openUrl", arguments)

@@ -8,6 +8,7 @@ Item {
     property real resizeAspectRatio: 1
     property real resizeAspectRatioDiagram: 1
     readonly property string textFont: textFontLoader.name
+    readonly property string displayFont: displayFontLoader.name
     readonly property string fontAwesome: Icons.family
     readonly property string fontAwesomeCustomQuorvel: Icons.family
     readonly property int radiusWindow: 20
@@ -16,6 +17,8 @@ Item {
     property bool isTutorialStarted: false
     property bool isTutorialRunning: false
     property bool hasOneInterfaceEnabled: false
+    property bool bannerCarouselVisible: true
+    property bool userClosedBanner: false
 
     FontLoader {
         id: textFontLoader
@@ -23,5 +26,9 @@ Item {
     }
     FontLoader {
         source: "qrc:/qt/qml/quorvel/content/fonts/Inter-Medium.otf"
+    }
+    FontLoader {
+        id: displayFontLoader
+        source: "qrc:/qt/qml/quorvel/content/fonts/LeagueSpartan-Bold.otf"
     }
 }

@@ -11,6 +11,8 @@ FakeObject {
     property string countryName: "Portugal"
     property string userId: ""
     property string sessionId: ""
+    property string affiliateId: "0"
+    property string country: ""
 
     function reset() {
         calls = []
@@ -23,5 +25,7 @@ FakeObject {
         countryName = "Portugal"
         userId = ""
         sessionId = ""
+        affiliateId = "0"
+        country = ""
     }
 }
