@@ -1,6 +1,8 @@
 #include "testing/capture_network.h"
 
+#include "platform/command_runner.h"
 #include "testing/io_thread.h"
+#include "testing/peer_namespace.h"
 #include "testing/private_network.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -15,7 +17,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -26,17 +27,11 @@
 #include <mutex>
 #include <net/ethernet.h>
 #include <net/if.h>
-#include <poll.h>
 #include <sched.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace testing_support {
 namespace capture_network_detail {
@@ -49,14 +44,6 @@ constexpr const char* skip_marker = "\x01skip:";
 
 std::string errno_text(const std::string& what) {
     return what + ": " + std::strerror(errno);
-}
-
-std::string joined(const std::vector<std::string>& arguments) {
-    std::string text;
-    for (const auto& argument : arguments) {
-        text += (text.empty() ? "" : " ") + argument;
-    }
-    return text;
 }
 
 // A namespaced setting of the namespace the calling thread is in.
@@ -158,32 +145,6 @@ std::array<sock_filter, 15> tcp_source_port_filter(std::uint16_t ipv4_port, std:
 } // namespace capture_network_detail
 
 using namespace capture_network_detail;
-
-struct CaptureNetwork::Peer {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool ready = false;
-    bool release = false;
-    std::string error;
-    int ns_fd = -1;
-    pid_t thread_id = 0;
-    // Holds the peer namespace and names it to "ip link set netns" by its thread id.
-    std::thread holder;
-
-    ~Peer() {
-        {
-            const std::lock_guard lock(mutex);
-            release = true;
-        }
-        changed.notify_all();
-        if (holder.joinable()) {
-            holder.join();
-        }
-        if (ns_fd >= 0) {
-            ::close(ns_fd);
-        }
-    }
-};
 
 struct CaptureNetwork::Services {
     IoThread io;
@@ -516,7 +477,7 @@ struct CaptureNetwork::Services {
     }
 };
 
-CaptureNetwork::CaptureNetwork() : peer(std::make_unique<Peer>()) {
+CaptureNetwork::CaptureNetwork() {
 }
 
 CaptureNetwork::~CaptureNetwork() {
@@ -531,29 +492,11 @@ CaptureNetwork::build(const std::string& stack_device, const std::string& wire_d
         return std::string("the ip tool is not installed");
     }
     std::unique_ptr<CaptureNetwork> network(new CaptureNetwork());
-    Peer& peer = *network->peer;
-    peer.holder = std::thread([&peer] {
-        std::unique_lock lock(peer.mutex);
-        if (::unshare(CLONE_NEWNET) != 0) {
-            peer.error = errno_text("unshare(CLONE_NEWNET) for the peer");
-        } else {
-            peer.thread_id = static_cast<pid_t>(::syscall(SYS_gettid));
-            peer.ns_fd = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
-            if (peer.ns_fd < 0) {
-                peer.error = errno_text("peer namespace");
-            }
-        }
-        peer.ready = true;
-        peer.changed.notify_all();
-        peer.changed.wait(lock, [&peer] { return peer.release; });
-    });
-    {
-        std::unique_lock lock(peer.mutex);
-        peer.changed.wait(lock, [&peer] { return peer.ready; });
-        if (!peer.error.empty()) {
-            return peer.error;
-        }
+    auto made = PeerNamespace::make();
+    if (auto* error = std::get_if<std::string>(&made)) {
+        return *error;
     }
+    network->peer = std::move(std::get<std::unique_ptr<PeerNamespace>>(made));
     const std::string failure = run_steps({
         ip({"addr", "add", std::string(capture_client_ipv4) + "/24", "dev", stack_device}),
         ip({"-6", "addr", "add", std::string(capture_client_ipv6) + "/64", "dev", stack_device, "nodad"}),
@@ -561,7 +504,7 @@ CaptureNetwork::build(const std::string& stack_device, const std::string& wire_d
         ip({"-6", "route", "add", "default", "dev", stack_device}),
         sysctl("net/ipv4/conf/all/rp_filter", "0"),
         sysctl("net/ipv4/conf/" + stack_device + "/rp_filter", "0"),
-        ip({"link", "set", "dev", wire_device, "netns", std::to_string(peer.thread_id)}),
+        ip({"link", "set", "dev", wire_device, "netns", std::to_string(network->peer->thread_id())}),
     });
     if (!failure.empty()) {
         return failure;
@@ -654,20 +597,7 @@ void CaptureNetwork::send_from_echo(const udp::endpoint& to, const std::vector<s
 }
 
 std::string CaptureNetwork::in_peer(const std::function<std::string()>& body) {
-    std::string result;
-    std::thread worker([&] {
-        if (::setns(peer->ns_fd, CLONE_NEWNET) != 0) {
-            result = errno_text("entering the peer namespace");
-            return;
-        }
-        try {
-            result = body();
-        } catch (const std::exception& error) {
-            result = std::string("exception in the peer namespace: ") + error.what();
-        }
-    });
-    worker.join();
-    return result;
+    return peer->run(body);
 }
 
 namespace {
@@ -726,69 +656,7 @@ std::string ip_tool() {
 }
 
 std::string run_command(const std::vector<std::string>& arguments, int time_limit_ms) {
-    if (arguments.empty() || arguments.front().empty() || arguments.front().front() != '/') {
-        return "refused to run a command without an absolute path: " + joined(arguments);
-    }
-    int output[2];
-    if (::pipe2(output, O_CLOEXEC) != 0) {
-        return errno_text("pipe2");
-    }
-    std::vector<char*> argv;
-    for (const auto& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    ::posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
-    pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    ::posix_spawn_file_actions_destroy(&actions);
-    ::close(output[1]);
-    if (spawned != 0) {
-        ::close(output[0]);
-        return joined(arguments) + ": " + std::strerror(spawned);
-    }
-    std::string said;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(time_limit_ms);
-    bool timed_out = false;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            timed_out = true;
-            break;
-        }
-        pollfd readable{output[0], POLLIN, 0};
-        if (::poll(&readable, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
-            break;
-        }
-        char chunk[512];
-        const auto n = ::read(output[0], chunk, sizeof chunk);
-        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
-            break;
-        }
-        if (n > 0 && said.size() < 4096) {
-            said.append(chunk, static_cast<std::size_t>(n));
-        }
-    }
-    ::close(output[0]);
-    if (timed_out) {
-        ::kill(child, SIGKILL);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (timed_out) {
-        return joined(arguments) + ": no end within " + std::to_string(time_limit_ms) + " ms";
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        return {};
-    }
-    const std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                              : "signal " + std::to_string(WTERMSIG(status));
-    return joined(arguments) + ": " + how + (said.empty() ? "" : ": " + said);
+    return platform::run_program(arguments, std::chrono::milliseconds(time_limit_ms)).failure;
 }
 
 } // namespace testing_support

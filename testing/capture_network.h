@@ -19,6 +19,8 @@
 // (run_in_capture_namespace); the peer namespace and its services go with the object.
 namespace testing_support {
 
+class PeerNamespace;
+
 inline constexpr const char* capture_client_ipv4 = "10.77.0.2";
 inline constexpr const char* capture_client_ipv6 = "fd77::2";
 inline constexpr const char* capture_echo_ipv4 = "45.10.20.30";
@@ -81,8 +83,7 @@ public:
 private:
     CaptureNetwork();
 
-    struct Peer;
-    std::unique_ptr<Peer> peer;
+    std::unique_ptr<PeerNamespace> peer;
     std::string wire_device;
     std::shared_ptr<Services> services;
 };
