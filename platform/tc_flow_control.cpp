@@ -392,6 +392,39 @@ FlowStatus TcFlowControl::remove(FlowHandle handle) {
     return FlowStatus::success;
 }
 
+FlowStatus TcFlowControl::block(EndpointId id) {
+    const std::lock_guard lock(mutex);
+    if (!opened) {
+        return FlowStatus::not_initialized;
+    }
+    const auto tuple = tuples.find(id);
+    if (tuple == tuples.end()) {
+        return FlowStatus::invalid_endpoint_id;
+    }
+    if (!nodes.contains(blocking_handle)) {
+        // A class whose queue holds nothing: no action module is needed to drop.
+        const auto classid = (handle_major << 16) | 0xffffU;
+        if (free_class(0xffff) != classid) {
+            return FlowStatus::fail;
+        }
+        Node node;
+        node.tc_parent = handle_major << 16;
+        node.classid = classid;
+        if (const auto status = create_class(node); status != FlowStatus::success) {
+            return status;
+        }
+        for (const auto* device : {&upload_device, &ifb_device}) {
+            if (!tc({"qdisc", "add", "dev", *device, "parent", tc_class_id_text(classid), "pfifo", "limit",
+                     "0"})
+                     .empty()) {
+                return FlowStatus::io_error;
+            }
+        }
+        nodes[blocking_handle] = node;
+    }
+    return attach(id, tuple->second.tcp, blocking_handle);
+}
+
 FlowStatus TcFlowControl::attach_tcp(EndpointId id, FlowHandle handle) {
     const std::lock_guard lock(mutex);
     return attach(id, true, handle);

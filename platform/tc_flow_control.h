@@ -67,6 +67,8 @@ public:
     void set_flow(EndpointId id, const FlowTuple& tuple);
     // Detaches the flow and forgets its 5-tuple.
     void forget_flow(EndpointId id);
+    // Drops every packet of the flow, both ways, until it is attached elsewhere or detached.
+    FlowStatus block(EndpointId id);
 
     FlowStatus add(const FlowLimits& limits, FlowHandle& handle) override;
     FlowStatus chain(FlowHandle handle, const FlowQueueParams& params) override;
@@ -96,6 +98,9 @@ private:
         FlowHandle handle = 0;
         std::uint32_t preference = 0;
     };
+
+    // The flow control that drops what reaches it; never handed out.
+    static constexpr FlowHandle blocking_handle = 0xffffffffU;
 
     // The following hold `mutex`.
     [[nodiscard]] std::string tc(std::vector<std::string> arguments);

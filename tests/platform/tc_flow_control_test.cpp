@@ -460,6 +460,33 @@ TEST(TcFlowControl, DownloadIsLimitedOnTheIfbPath) {
     EXPECT_SHAPED_LINK_PASSES(result, skip);
 }
 
+TEST(TcFlowControl, ABlockedFlowSendsNothingUntilItIsDetached) {
+    std::string skip;
+    const auto result = on_shaped_link(
+        [&](Link& link, TcFlowControl& control) -> std::string {
+            BulkTransfer transfer(link, true, 7104);
+            if (!transfer.failure.empty()) {
+                return transfer.failure;
+            }
+            control.set_flow(3, transfer.tuple);
+            EXPECT_EQ(control.block(4), FlowStatus::invalid_endpoint_id);
+            EXPECT_EQ(control.block(3), FlowStatus::success);
+            std::this_thread::sleep_for(500ms); // what was already on the wire arrives
+            EXPECT_EQ(transfer.rate(1s), 0.0);
+            EXPECT_EQ(control.attach_tcp(3, 0), FlowStatus::success);
+            // The sender's retransmission timer brings the flow back.
+            const auto blocked_at = transfer.received.load();
+            const auto deadline = std::chrono::steady_clock::now() + 60s;
+            while (transfer.received.load() == blocked_at && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(50ms);
+            }
+            EXPECT_GT(transfer.received.load(), blocked_at);
+            return {};
+        },
+        skip);
+    EXPECT_SHAPED_LINK_PASSES(result, skip);
+}
+
 TEST(TcFlowControl, WithoutTheNetworkCapabilityItRefusesAndConfiguresNothing) {
     std::string skip;
     const auto result = on_shaped_link(
