@@ -1,9 +1,10 @@
 #include "platform/tc_flow_control.h"
 
+#include "platform/privileges.h"
+
 #include <algorithm>
 #include <linux/capability.h>
 #include <net/if.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
@@ -33,15 +34,6 @@ bool valid_device_name(const std::string& name) {
                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                       c == '-' || c == '_' || c == '.';
            });
-}
-
-bool holds_net_admin() noexcept {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-    if (::syscall(SYS_capget, &header, data) != 0) {
-        return false;
-    }
-    return (data[CAP_NET_ADMIN / 32].effective & (1U << (CAP_NET_ADMIN % 32))) != 0;
 }
 
 // The root qdisc's handle as tc writes it ("51:").
@@ -128,7 +120,7 @@ std::string TcFlowControl::open() {
     if (index == 0) {
         return "there is no network device \"" + upload_device + "\"";
     }
-    if (!holds_net_admin()) {
+    if (!holds_capability(CAP_NET_ADMIN)) {
         return "configuring traffic control needs the CAP_NET_ADMIN capability";
     }
     if (tc_path.empty() || ip_path.empty()) {
@@ -331,8 +323,7 @@ FlowStatus TcFlowControl::chain(FlowHandle handle, const FlowQueueParams& params
     return FlowStatus::success;
 }
 
-FlowStatus TcFlowControl::modify(FlowHandle handle, const FlowLimits& limits) {
-    const std::lock_guard lock(mutex);
+FlowStatus TcFlowControl::known(FlowHandle handle, Node*& node) {
     if (!opened) {
         return FlowStatus::not_initialized;
     }
@@ -340,7 +331,17 @@ FlowStatus TcFlowControl::modify(FlowHandle handle, const FlowLimits& limits) {
     if (found == nodes.end()) {
         return FlowStatus::fail;
     }
-    Node& node = found->second;
+    node = &found->second;
+    return FlowStatus::success;
+}
+
+FlowStatus TcFlowControl::modify(FlowHandle handle, const FlowLimits& limits) {
+    const std::lock_guard lock(mutex);
+    Node* found = nullptr;
+    if (const auto status = known(handle, found); status != FlowStatus::success) {
+        return status;
+    }
+    Node& node = *found;
     const auto previous = node.limits;
     node.limits = limits;
     if (!node.created) {
@@ -522,18 +523,15 @@ FlowStatus TcFlowControl::detach(EndpointId id) {
 
 FlowStatus TcFlowControl::stats(FlowHandle handle, FlowCounters& counters) {
     const std::lock_guard lock(mutex);
-    if (!opened) {
-        return FlowStatus::not_initialized;
-    }
-    const auto found = nodes.find(handle);
-    if (found == nodes.end()) {
-        return FlowStatus::fail;
+    Node* node = nullptr;
+    if (const auto status = known(handle, node); status != FlowStatus::success) {
+        return status;
     }
     counters = {};
-    if (!found->second.created) {
+    if (!node->created) {
         return FlowStatus::success;
     }
-    const auto classid = found->second.classid;
+    const auto classid = node->classid;
     for (const auto& [device, bytes] :
          {std::pair{&upload_device, &counters.out_bytes}, std::pair{&ifb_device, &counters.in_bytes}}) {
         const auto shown =

@@ -103,6 +103,8 @@ private:
     static constexpr FlowHandle blocking_handle = 0xffffffffU;
 
     // The following hold `mutex`.
+    // The node of a handle, or why a call naming it fails.
+    [[nodiscard]] FlowStatus known(FlowHandle handle, Node*& node);
     [[nodiscard]] std::string tc(std::vector<std::string> arguments);
     [[nodiscard]] CommandOutcome tc_output(std::vector<std::string> arguments);
     [[nodiscard]] std::string ip(std::vector<std::string> arguments);

@@ -288,12 +288,16 @@ std::optional<std::string> on_shaped_link(const std::function<std::string(Link&,
     return result;
 }
 
-#define EXPECT_SHAPED_LINK_PASSES(result, skip)                                                              \
+// Runs the test's body (a callable taking the link and the open flow control, answering empty
+// or what went wrong) on a shaped link, skipping where that is refused.
+#define RUN_ON_SHAPED_LINK(...)                                                                              \
     do {                                                                                                     \
-        if (!(result)) {                                                                                     \
-            GTEST_SKIP() << (skip);                                                                          \
+        std::string skip;                                                                                    \
+        const auto result = on_shaped_link(__VA_ARGS__, skip);                                               \
+        if (!result) {                                                                                       \
+            GTEST_SKIP() << skip;                                                                            \
         }                                                                                                    \
-        EXPECT_EQ(*(result), "");                                                                            \
+        EXPECT_EQ(*result, "");                                                                              \
     } while (false)
 
 TEST(TcFlowControl, WithoutASuccessfulOpenNothingIsConfigured) {
@@ -326,216 +330,190 @@ TEST(TcFlowControl, WithoutASuccessfulOpenNothingIsConfigured) {
 }
 
 TEST(TcFlowControl, UploadFollowsTheGlobalLimitCountsItAndRecoversWhenDetached) {
-    std::string skip;
-    const auto result = on_shaped_link(
-        [&](Link& link, TcFlowControl& control) -> std::string {
-            Tree tree;
-            if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
-                return failure;
-            }
-            const auto rule = add_rule(control, tree.secondary);
-            EXPECT_EQ(control.class_of(tree.global), 0x510001U);
-            EXPECT_EQ(control.class_of(tree.primary), 0x510010U);
-            EXPECT_EQ(control.class_of(tree.secondary), 0x510020U);
-            BulkTransfer transfer(link, true, 7100);
-            if (!transfer.failure.empty()) {
-                return transfer.failure;
-            }
-            control.set_flow(1, transfer.tuple);
-            EXPECT_EQ(control.attach_udp(1, rule), FlowStatus::invalid_endpoint_id);
-            EXPECT_EQ(control.attach_tcp(2, rule), FlowStatus::invalid_endpoint_id);
-            EXPECT_EQ(control.attach_tcp(1, 999), FlowStatus::fail);
-            EXPECT_EQ(control.attach_tcp(1, rule), FlowStatus::success);
-            std::this_thread::sleep_for(1s); // the queue fills to the limit first
+    RUN_ON_SHAPED_LINK([&](Link& link, TcFlowControl& control) -> std::string {
+        Tree tree;
+        if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
+            return failure;
+        }
+        const auto rule = add_rule(control, tree.secondary);
+        EXPECT_EQ(control.class_of(tree.global), 0x510001U);
+        EXPECT_EQ(control.class_of(tree.primary), 0x510010U);
+        EXPECT_EQ(control.class_of(tree.secondary), 0x510020U);
+        BulkTransfer transfer(link, true, 7100);
+        if (!transfer.failure.empty()) {
+            return transfer.failure;
+        }
+        control.set_flow(1, transfer.tuple);
+        EXPECT_EQ(control.attach_udp(1, rule), FlowStatus::invalid_endpoint_id);
+        EXPECT_EQ(control.attach_tcp(2, rule), FlowStatus::invalid_endpoint_id);
+        EXPECT_EQ(control.attach_tcp(1, 999), FlowStatus::fail);
+        EXPECT_EQ(control.attach_tcp(1, rule), FlowStatus::success);
+        std::this_thread::sleep_for(1s); // the queue fills to the limit first
 
-            FlowCounters before;
-            EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
-            const auto sunk_before = transfer.received.load();
-            const auto shaped = transfer.rate();
-            FlowCounters after;
-            EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
-            const auto sunk = static_cast<double>(transfer.received.load() - sunk_before);
-            // The limit counts frames, the receiver payload: up to 5 % of the frames are headers.
-            EXPECT_GT(shaped, 0.85 * global_Bps);
-            EXPECT_LT(shaped, 1.10 * global_Bps);
-            // The counter grows by what the receiver got plus the headers of its frames.
-            const auto counted = static_cast<double>(after.out_bytes - before.out_bytes);
-            EXPECT_GT(counted, 0.97 * sunk);
-            EXPECT_LT(counted, 1.10 * sunk);
-            // The receiver's acknowledgements come back through the same class on the download side.
-            EXPECT_GT(after.in_bytes, before.in_bytes);
-            EXPECT_LT(after.in_bytes - before.in_bytes, after.out_bytes - before.out_bytes);
+        FlowCounters before;
+        EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
+        const auto sunk_before = transfer.received.load();
+        const auto shaped = transfer.rate();
+        FlowCounters after;
+        EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
+        const auto sunk = static_cast<double>(transfer.received.load() - sunk_before);
+        // The limit counts frames, the receiver payload: up to 5 % of the frames are headers.
+        EXPECT_GT(shaped, 0.85 * global_Bps);
+        EXPECT_LT(shaped, 1.10 * global_Bps);
+        // The counter grows by what the receiver got plus the headers of its frames.
+        const auto counted = static_cast<double>(after.out_bytes - before.out_bytes);
+        EXPECT_GT(counted, 0.97 * sunk);
+        EXPECT_LT(counted, 1.10 * sunk);
+        // The receiver's acknowledgements come back through the same class on the download side.
+        EXPECT_GT(after.in_bytes, before.in_bytes);
+        EXPECT_LT(after.in_bytes - before.in_bytes, after.out_bytes - before.out_bytes);
 
-            EXPECT_EQ(control.attach_tcp(1, 0), FlowStatus::success);
-            EXPECT_TRUE(
-                parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).empty());
-            EXPECT_TRUE(parse_tc_filters(
-                            tc_show({"filter", "show", "dev", control.download_device(), "parent", "51:"}))
-                            .empty());
-            const auto free_rate = transfer.rate(2s);
-            EXPECT_GT(free_rate, 3.0 * global_Bps);
+        EXPECT_EQ(control.attach_tcp(1, 0), FlowStatus::success);
+        EXPECT_TRUE(
+            parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).empty());
+        EXPECT_TRUE(
+            parse_tc_filters(tc_show({"filter", "show", "dev", control.download_device(), "parent", "51:"}))
+                .empty());
+        const auto free_rate = transfer.rate(2s);
+        EXPECT_GT(free_rate, 3.0 * global_Bps);
 
-            EXPECT_EQ(control.remove(0), FlowStatus::success);
-            const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
-            EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
-            EXPECT_EQ(qdiscs.find("ingress"), std::string::npos) << qdiscs;
-            EXPECT_EQ(::if_nametoindex(control.download_device().c_str()), 0U);
-            return {};
-        },
-        skip);
-    EXPECT_SHAPED_LINK_PASSES(result, skip);
+        EXPECT_EQ(control.remove(0), FlowStatus::success);
+        const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
+        EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
+        EXPECT_EQ(qdiscs.find("ingress"), std::string::npos) << qdiscs;
+        EXPECT_EQ(::if_nametoindex(control.download_device().c_str()), 0U);
+        return {};
+    });
 }
 
 TEST(TcFlowControl, ACustomLimitHoldsItsRateWhileAnotherClassTakesTheRest) {
-    std::string skip;
-    const auto result = on_shaped_link(
-        [&](Link& link, TcFlowControl& control) -> std::string {
-            Tree tree;
-            if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
-                return failure;
-            }
-            // 2000/500 kbit/s.
-            const auto limited = add_rule(control, tree.secondary, {250'000, 62'500});
-            const auto other = add_rule(control, tree.secondary);
-            BulkTransfer first(link, true, 7101);
-            BulkTransfer second(link, true, 7102);
-            if (!first.failure.empty() || !second.failure.empty()) {
-                return first.failure + second.failure;
-            }
-            control.set_flow(1, first.tuple);
-            control.set_flow(2, second.tuple);
-            EXPECT_EQ(control.attach_tcp(1, limited), FlowStatus::success);
-            EXPECT_EQ(control.attach_tcp(2, other), FlowStatus::success);
-            std::this_thread::sleep_for(1s);
-            const auto [limited_rate, other_rate] = BulkTransfer::rates(first, second);
-            EXPECT_GT(limited_rate, 0.7 * 62'500);
-            EXPECT_LT(limited_rate, 1.15 * 62'500);
-            EXPECT_GT(other_rate, 0.6 * global_Bps);
-            EXPECT_LT(other_rate + limited_rate, 1.10 * global_Bps);
+    RUN_ON_SHAPED_LINK([&](Link& link, TcFlowControl& control) -> std::string {
+        Tree tree;
+        if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
+            return failure;
+        }
+        // 2000/500 kbit/s.
+        const auto limited = add_rule(control, tree.secondary, {250'000, 62'500});
+        const auto other = add_rule(control, tree.secondary);
+        BulkTransfer first(link, true, 7101);
+        BulkTransfer second(link, true, 7102);
+        if (!first.failure.empty() || !second.failure.empty()) {
+            return first.failure + second.failure;
+        }
+        control.set_flow(1, first.tuple);
+        control.set_flow(2, second.tuple);
+        EXPECT_EQ(control.attach_tcp(1, limited), FlowStatus::success);
+        EXPECT_EQ(control.attach_tcp(2, other), FlowStatus::success);
+        std::this_thread::sleep_for(1s);
+        const auto [limited_rate, other_rate] = BulkTransfer::rates(first, second);
+        EXPECT_GT(limited_rate, 0.7 * 62'500);
+        EXPECT_LT(limited_rate, 1.15 * 62'500);
+        EXPECT_GT(other_rate, 0.6 * global_Bps);
+        EXPECT_LT(other_rate + limited_rate, 1.10 * global_Bps);
 
-            // Raising the limit takes effect on the live class.
-            EXPECT_EQ(control.modify(limited, {250'000, 250'000}), FlowStatus::success);
-            std::this_thread::sleep_for(500ms);
-            EXPECT_GT(first.rate(2s), 2.0 * 62'500);
-            EXPECT_EQ(control.remove(limited), FlowStatus::success);
-            EXPECT_EQ(
-                parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).size(),
-                1U);
-            return {};
-        },
-        skip);
-    EXPECT_SHAPED_LINK_PASSES(result, skip);
+        // Raising the limit takes effect on the live class.
+        EXPECT_EQ(control.modify(limited, {250'000, 250'000}), FlowStatus::success);
+        std::this_thread::sleep_for(500ms);
+        EXPECT_GT(first.rate(2s), 2.0 * 62'500);
+        EXPECT_EQ(control.remove(limited), FlowStatus::success);
+        EXPECT_EQ(parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).size(),
+                  1U);
+        return {};
+    });
 }
 
 TEST(TcFlowControl, DownloadIsLimitedOnTheIfbPath) {
-    std::string skip;
-    const auto result = on_shaped_link(
-        [&](Link& link, TcFlowControl& control) -> std::string {
-            Tree tree;
-            if (auto failure = build_tree(control, {global_Bps, 0}, tree); !failure.empty()) {
-                return failure;
-            }
-            const auto rule = add_rule(control, tree.secondary);
-            BulkTransfer transfer(link, false, 7103);
-            if (!transfer.failure.empty()) {
-                return transfer.failure;
-            }
-            control.set_flow(7, transfer.tuple);
-            EXPECT_EQ(control.attach_tcp(7, rule), FlowStatus::success);
-            std::this_thread::sleep_for(1s);
-            FlowCounters before;
-            EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
-            const auto shaped = transfer.rate();
-            FlowCounters after;
-            EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
-            EXPECT_GT(shaped, 0.85 * global_Bps);
-            EXPECT_LT(shaped, 1.10 * global_Bps);
-            EXPECT_GT(after.in_bytes - before.in_bytes,
-                      static_cast<std::uint64_t>(0.97 * 4 * 0.85 * global_Bps));
-            EXPECT_EQ(control.attach_tcp(7, 0), FlowStatus::success);
-            EXPECT_GT(transfer.rate(2s), 3.0 * global_Bps);
-            return {};
-        },
-        skip);
-    EXPECT_SHAPED_LINK_PASSES(result, skip);
+    RUN_ON_SHAPED_LINK([&](Link& link, TcFlowControl& control) -> std::string {
+        Tree tree;
+        if (auto failure = build_tree(control, {global_Bps, 0}, tree); !failure.empty()) {
+            return failure;
+        }
+        const auto rule = add_rule(control, tree.secondary);
+        BulkTransfer transfer(link, false, 7103);
+        if (!transfer.failure.empty()) {
+            return transfer.failure;
+        }
+        control.set_flow(7, transfer.tuple);
+        EXPECT_EQ(control.attach_tcp(7, rule), FlowStatus::success);
+        std::this_thread::sleep_for(1s);
+        FlowCounters before;
+        EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
+        const auto shaped = transfer.rate();
+        FlowCounters after;
+        EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
+        EXPECT_GT(shaped, 0.85 * global_Bps);
+        EXPECT_LT(shaped, 1.10 * global_Bps);
+        EXPECT_GT(after.in_bytes - before.in_bytes, static_cast<std::uint64_t>(0.97 * 4 * 0.85 * global_Bps));
+        EXPECT_EQ(control.attach_tcp(7, 0), FlowStatus::success);
+        EXPECT_GT(transfer.rate(2s), 3.0 * global_Bps);
+        return {};
+    });
 }
 
 TEST(TcFlowControl, ABlockedFlowSendsNothingUntilItIsDetached) {
-    std::string skip;
-    const auto result = on_shaped_link(
-        [&](Link& link, TcFlowControl& control) -> std::string {
-            BulkTransfer transfer(link, true, 7104);
-            if (!transfer.failure.empty()) {
-                return transfer.failure;
-            }
-            control.set_flow(3, transfer.tuple);
-            EXPECT_EQ(control.block(4), FlowStatus::invalid_endpoint_id);
-            EXPECT_EQ(control.block(3), FlowStatus::success);
-            std::this_thread::sleep_for(500ms); // what was already on the wire arrives
-            EXPECT_EQ(transfer.rate(1s), 0.0);
-            EXPECT_EQ(control.attach_tcp(3, 0), FlowStatus::success);
-            // The sender's retransmission timer brings the flow back.
-            const auto blocked_at = transfer.received.load();
-            const auto deadline = std::chrono::steady_clock::now() + 60s;
-            while (transfer.received.load() == blocked_at && std::chrono::steady_clock::now() < deadline) {
-                std::this_thread::sleep_for(50ms);
-            }
-            EXPECT_GT(transfer.received.load(), blocked_at);
-            return {};
-        },
-        skip);
-    EXPECT_SHAPED_LINK_PASSES(result, skip);
+    RUN_ON_SHAPED_LINK([&](Link& link, TcFlowControl& control) -> std::string {
+        BulkTransfer transfer(link, true, 7104);
+        if (!transfer.failure.empty()) {
+            return transfer.failure;
+        }
+        control.set_flow(3, transfer.tuple);
+        EXPECT_EQ(control.block(4), FlowStatus::invalid_endpoint_id);
+        EXPECT_EQ(control.block(3), FlowStatus::success);
+        std::this_thread::sleep_for(500ms); // what was already on the wire arrives
+        EXPECT_EQ(transfer.rate(1s), 0.0);
+        EXPECT_EQ(control.attach_tcp(3, 0), FlowStatus::success);
+        // The sender's retransmission timer brings the flow back.
+        const auto blocked_at = transfer.received.load();
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (transfer.received.load() == blocked_at && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_GT(transfer.received.load(), blocked_at);
+        return {};
+    });
 }
 
 TEST(TcFlowControl, WithoutTheNetworkCapabilityItRefusesAndConfiguresNothing) {
-    std::string skip;
-    const auto result = on_shaped_link(
-        [&](Link&, TcFlowControl& control) -> std::string {
-            control.remove(0);
-            const pid_t child = ::fork();
-            if (child == 0) {
-                __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-                __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-                ::syscall(SYS_capget, &header, data);
-                for (auto& part : data) {
-                    part.effective = 0;
-                }
-                ::syscall(SYS_capset, &header, data);
-                TcFlowControl unprivileged(client_device);
-                const auto refusal = unprivileged.open();
-                ::_exit(refusal.find("CAP_NET_ADMIN") != std::string::npos ? 0 : 1);
+    RUN_ON_SHAPED_LINK([&](Link&, TcFlowControl& control) -> std::string {
+        control.remove(0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+            ::syscall(SYS_capget, &header, data);
+            for (auto& part : data) {
+                part.effective = 0;
             }
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-            const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
-            EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
-            return {};
-        },
-        skip);
-    EXPECT_SHAPED_LINK_PASSES(result, skip);
+            ::syscall(SYS_capset, &header, data);
+            TcFlowControl unprivileged(client_device);
+            const auto refusal = unprivileged.open();
+            ::_exit(refusal.find("CAP_NET_ADMIN") != std::string::npos ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
+        EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
+        return {};
+    });
 }
 
 TEST(TcFlowControl, OpeningRemovesWhatAnEarlierRunLeft) {
-    std::string skip;
-    const auto result = on_shaped_link(
-        [&](Link&, TcFlowControl& control) -> std::string {
-            Tree tree;
-            if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
-                return failure;
-            }
-            // A second owner of the same device, as after a crash: it clears the tree before use.
-            TcFlowControl next(client_device);
-            EXPECT_EQ(next.open(), "");
-            const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
-            EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
-            EXPECT_EQ(::if_nametoindex(next.download_device().c_str()), 0U);
-            Tree again;
-            EXPECT_EQ(build_tree(next, {0, global_Bps}, again), "");
-            return {};
-        },
-        skip);
-    EXPECT_SHAPED_LINK_PASSES(result, skip);
+    RUN_ON_SHAPED_LINK([&](Link&, TcFlowControl& control) -> std::string {
+        Tree tree;
+        if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
+            return failure;
+        }
+        // A second owner of the same device, as after a crash: it clears the tree before use.
+        TcFlowControl next(client_device);
+        EXPECT_EQ(next.open(), "");
+        const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
+        EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
+        EXPECT_EQ(::if_nametoindex(next.download_device().c_str()), 0U);
+        Tree again;
+        EXPECT_EQ(build_tree(next, {0, global_Bps}, again), "");
+        return {};
+    });
 }
 
 } // namespace
