@@ -110,6 +110,10 @@ TcFlowControl::~TcFlowControl() {
 
 std::string TcFlowControl::open() {
     const std::lock_guard lock(mutex);
+    if (opened) {
+        // Its own tree is no leftover.
+        return {};
+    }
     if (!valid_device_name(upload_device)) {
         return "\"" + upload_device + "\" is not a network device name";
     }

@@ -504,6 +504,8 @@ TEST(TcFlowControl, OpeningRemovesWhatAnEarlierRunLeft) {
         if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
             return failure;
         }
+        EXPECT_EQ(control.open(), "");
+        EXPECT_NE(tc_show({"qdisc", "show", "dev", client_device}).find("htb"), std::string::npos);
         // A second owner of the same device, as after a crash: it clears the tree before use.
         TcFlowControl next(client_device);
         EXPECT_EQ(next.open(), "");
