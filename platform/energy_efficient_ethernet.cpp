@@ -1,5 +1,7 @@
 #include "platform/energy_efficient_ethernet.h"
 
+#include "platform/privileges.h"
+
 #include <cerrno>
 #include <cstring>
 #include <linux/capability.h>
@@ -8,7 +10,6 @@
 #include <net/if.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
@@ -38,15 +39,6 @@ std::error_code ethtool_request(const std::string& interface, ethtool_eee& data)
     return error;
 }
 
-bool holds_net_admin() noexcept {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-    if (::syscall(SYS_capget, &header, data) != 0) {
-        return false;
-    }
-    return (data[CAP_NET_ADMIN / 32].effective & (1U << (CAP_NET_ADMIN % 32))) != 0;
-}
-
 class EthtoolEeeSwitch final : public EeeSwitch {
 public:
     std::error_code read(const std::string& interface, EeeState& state) override {
@@ -61,7 +53,7 @@ public:
 
     std::error_code write(const std::string& interface, bool enabled) override {
         // Refused before the driver is asked, or a driver without the feature would hide the reason.
-        if (!holds_net_admin()) {
+        if (!holds_capability(CAP_NET_ADMIN)) {
             return std::make_error_code(std::errc::operation_not_permitted);
         }
         // The driver takes the whole record back, so the other fields keep what it holds now.
@@ -76,8 +68,9 @@ public:
     }
 
     std::string write_refusal() const override {
-        return holds_net_admin() ? std::string()
-                                 : "switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability";
+        return holds_capability(CAP_NET_ADMIN)
+                   ? std::string()
+                   : "switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability";
     }
 };
 

@@ -34,6 +34,16 @@ std::optional<int> capability_for_privilege(std::string_view privilege) noexcept
     return std::nullopt;
 }
 
+bool holds_capability(int capability) noexcept {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (capability < 0 || capability >= 32 * _LINUX_CAPABILITY_U32S_3 ||
+        ::syscall(SYS_capget, &header, data) != 0) {
+        return false;
+    }
+    return (data[capability / 32].effective & (1U << (capability % 32))) != 0;
+}
+
 PrivilegeChange set_privilege(std::string_view privilege, bool enable) noexcept {
     const auto capability = capability_for_privilege(privilege);
     if (!capability) {

@@ -21,4 +21,7 @@ enum class PrivilegeChange {
 // Capabilities belong to a thread here, so raise it on the thread that needs it.
 [[nodiscard]] PrivilegeChange set_privilege(std::string_view privilege, bool enable) noexcept;
 
+// Whether the capability (CAP_NET_ADMIN, ...) is in the calling thread's effective set.
+[[nodiscard]] bool holds_capability(int capability) noexcept;
+
 } // namespace platform

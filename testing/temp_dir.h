@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace testing_support {
 
@@ -17,5 +18,8 @@ public:
 private:
     std::filesystem::path dir;
 };
+
+// Writes `text` to the file as it stands, making its folders first.
+void write_file(const std::filesystem::path& path, const std::string& text);
 
 } // namespace testing_support

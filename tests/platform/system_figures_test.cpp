@@ -13,10 +13,7 @@ namespace {
 using testing_support::TempDir;
 using namespace std::string_literals;
 
-void write_file(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using testing_support::write_file;
 
 TEST(SystemFigures, ReadsTheProcessorsNameTimesAndClock) {
     const TempDir root;

@@ -21,10 +21,7 @@ namespace {
 
 using testing_support::TempDir;
 
-void write_file(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-}
+using testing_support::write_file;
 
 TEST(LoadedSymbols, FindsOnlyWhatIsAlreadyLoaded) {
     EXPECT_NE(find_loaded_symbol("libc.so.6", "getpid"), nullptr);

@@ -1,0 +1,521 @@
+#include "platform/tc_flow_control.h"
+#include "platform/tc_output.h"
+#include "testing/capture_network.h"
+#include "testing/peer_namespace.h"
+#include "testing/private_network.h"
+
+#include <boost/asio/ip/address.hpp>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <linux/capability.h>
+#include <memory>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::PeerNamespace;
+using testing_support::run_command;
+
+constexpr const char* client_device = "qvt0";
+constexpr const char* peer_device = "qvt1";
+constexpr const char* client_address = "10.88.0.1";
+constexpr const char* peer_address = "10.88.0.2";
+// 8000 kbit/s, the global limit of the tests.
+constexpr std::uint64_t global_Bps = 1'000'000;
+
+constexpr FlowQueueParams queue_under(FlowHandle parent) {
+    return {parent, 1, 3, 300, 200, 0, 0};
+}
+
+constexpr FlowQueueParams rule_under(FlowHandle parent) {
+    return {parent, 0, 3, 300, 200, 0, 0};
+}
+
+std::string tc_show(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{"/usr/sbin/tc"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const auto outcome = run_program(command, 5s);
+    return outcome.ok() ? outcome.output : "failed: " + outcome.failure;
+}
+
+// Configuring traffic control is refused outright unless this process has a network of its own:
+// one that is neither the first process's nor, where that cannot be seen, the parent's.
+std::string outside_host_network() {
+    struct stat own {};
+    if (::stat("/proc/self/ns/net", &own) != 0) {
+        return "cannot see this process's network namespace";
+    }
+    bool compared = false;
+    for (const auto& other :
+         {std::string("/proc/1/ns/net"), "/proc/" + std::to_string(::getppid()) + "/ns/net"}) {
+        struct stat theirs {};
+        if (::stat(other.c_str(), &theirs) == 0) {
+            if (theirs.st_ino == own.st_ino) {
+                return "refused: " + other + " is this process's network namespace";
+            }
+            compared = true;
+        }
+    }
+    return compared ? "" : "cannot compare this network namespace with another process's";
+}
+
+// A veth link from this namespace (qvt0, 10.88.0.1) to a peer namespace (qvt1, 10.88.0.2).
+struct Link {
+    std::unique_ptr<PeerNamespace> peer;
+
+    std::string build() {
+        if (auto refusal = outside_host_network(); !refusal.empty()) {
+            return refusal;
+        }
+        peer = std::make_unique<PeerNamespace>();
+        if (auto failure = peer->open(); !failure.empty()) {
+            return failure;
+        }
+        const auto ip = testing_support::ip_tool();
+        for (auto failure :
+             {testing_support::add_private_network_veth_pair(client_device, peer_device),
+              run_command(
+                  {ip, "link", "set", "dev", peer_device, "netns", std::to_string(peer->thread_id())}),
+              run_command({ip, "addr", "add", std::string(client_address) + "/24", "dev", client_device}),
+              run_command({ip, "link", "set", "dev", client_device, "up"})}) {
+            if (!failure.empty()) {
+                return failure;
+            }
+        }
+        return peer->run([&] {
+            for (auto failure :
+                 {run_command({ip, "addr", "add", std::string(peer_address) + "/24", "dev", peer_device}),
+                  run_command({ip, "link", "set", "dev", peer_device, "up"}),
+                  run_command({ip, "link", "set", "dev", "lo", "up"})}) {
+                if (!failure.empty()) {
+                    return failure;
+                }
+            }
+            return std::string();
+        });
+    }
+};
+
+// A bulk TCP transfer over the link, upload (from this namespace) or download (from the peer),
+// sending as fast as the path lets it and counting what the receiver read.
+class BulkTransfer {
+public:
+    BulkTransfer(Link& link, bool upload, std::uint16_t port) {
+        const auto receiver_address = upload ? peer_address : client_address;
+        const auto make_listener = [&] {
+            listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const int yes = 1;
+            ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            const auto address = endpoint(receiver_address, port);
+            if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+                ::listen(listener, 1) != 0) {
+                return std::string("listening: ") + std::strerror(errno);
+            }
+            return std::string();
+        };
+        const auto make_sender = [&] {
+            sender = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const auto address = endpoint(upload ? peer_address : client_address, port);
+            if (::connect(sender, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+                return std::string("connecting: ") + std::strerror(errno);
+            }
+            return std::string();
+        };
+        failure = upload ? link.peer->run(make_listener) : make_listener();
+        if (failure.empty()) {
+            failure = upload ? make_sender() : link.peer->run(make_sender);
+        }
+        if (!failure.empty()) {
+            return;
+        }
+        receiver = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        const int client_side = upload ? sender : receiver;
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        ::getsockname(client_side, reinterpret_cast<sockaddr*>(&local), &length);
+        sockaddr_in remote{};
+        length = sizeof remote;
+        ::getpeername(client_side, reinterpret_cast<sockaddr*>(&remote), &length);
+        tuple = {true, boost::asio::ip::make_address(client_address), ntohs(local.sin_port),
+                 boost::asio::ip::make_address(peer_address), ntohs(remote.sin_port)};
+        reader = std::thread([this] {
+            std::vector<char> buffer(1 << 16);
+            for (;;) {
+                const auto n = ::recv(receiver, buffer.data(), buffer.size(), 0);
+                if (n <= 0) {
+                    break;
+                }
+                received += static_cast<std::uint64_t>(n);
+            }
+        });
+        writer = std::thread([this] {
+            const std::vector<char> buffer(1 << 16, 'q');
+            while (!stopping && ::send(sender, buffer.data(), buffer.size(), MSG_NOSIGNAL) > 0) {
+            }
+        });
+    }
+
+    ~BulkTransfer() {
+        stopping = true;
+        for (const int fd : {sender, receiver}) {
+            if (fd >= 0) {
+                ::shutdown(fd, SHUT_RDWR);
+            }
+        }
+        for (auto* thread : {&writer, &reader}) {
+            if (thread->joinable()) {
+                thread->join();
+            }
+        }
+        for (const int fd : {sender, receiver, listener}) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+
+    // The receiving rate over a window of `window`, by what was read and the time that really passed.
+    [[nodiscard]] double rate(std::chrono::milliseconds window = 4s) const {
+        return rates(*this, *this, window).first;
+    }
+
+    // The rates of two transfers over the same window.
+    static std::pair<double, double> rates(const BulkTransfer& one, const BulkTransfer& other,
+                                           std::chrono::milliseconds window = 4s) {
+        const auto one_before = one.received.load();
+        const auto other_before = other.received.load();
+        const auto before = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(window);
+        const auto one_bytes = one.received.load() - one_before;
+        const auto other_bytes = other.received.load() - other_before;
+        const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - before;
+        return {static_cast<double>(one_bytes) / passed.count(),
+                static_cast<double>(other_bytes) / passed.count()};
+    }
+
+    std::string failure;
+    FlowTuple tuple;
+    std::atomic<std::uint64_t> received{0};
+
+private:
+    static sockaddr_in endpoint(const char* address, std::uint16_t port) {
+        sockaddr_in socket_address{};
+        socket_address.sin_family = AF_INET;
+        socket_address.sin_port = htons(port);
+        ::inet_pton(AF_INET, address, &socket_address.sin_addr);
+        return socket_address;
+    }
+
+    int listener = -1;
+    int sender = -1;
+    int receiver = -1;
+    std::atomic<bool> stopping{false};
+    std::thread reader;
+    std::thread writer;
+};
+
+// The engine's shaping tree: the global limit, its primary queue and the secondary queue below.
+struct Tree {
+    FlowHandle global = 0;
+    FlowHandle primary = 0;
+    FlowHandle secondary = 0;
+};
+
+std::string build_tree(TcFlowControl& control, const FlowLimits& global_limits, Tree& tree) {
+    const bool built = control.add(global_limits, tree.global) == FlowStatus::success &&
+                       control.add({}, tree.primary) == FlowStatus::success &&
+                       control.add({}, tree.secondary) == FlowStatus::success &&
+                       control.chain(tree.global, queue_under(0)) == FlowStatus::success &&
+                       control.chain(tree.primary, queue_under(tree.global)) == FlowStatus::success &&
+                       control.chain(tree.secondary, queue_under(tree.primary)) == FlowStatus::success;
+    return built ? "" : "the shaping tree was not built";
+}
+
+FlowHandle add_rule(TcFlowControl& control, FlowHandle queue, FlowLimits limits = {}) {
+    FlowHandle handle = 0;
+    if (control.add(limits, handle) != FlowStatus::success ||
+        control.chain(handle, rule_under(queue)) != FlowStatus::success) {
+        return 0;
+    }
+    return handle;
+}
+
+constexpr const char* skip_marker = "\x01skip: ";
+
+// Runs `body` on a shaped link in a namespace of this test's own. nullopt where that is refused
+// (`skip` says why); otherwise empty for success or what went wrong.
+std::optional<std::string> on_shaped_link(const std::function<std::string(Link&, TcFlowControl&)>& body,
+                                          std::string& skip) {
+    auto result = testing_support::run_in_private_network([&]() -> std::string {
+        if (::access("/usr/sbin/tc", X_OK) != 0 || testing_support::ip_tool().empty()) {
+            return std::string(skip_marker) + "the tc and ip tools are not installed";
+        }
+        Link link;
+        if (auto failure = link.build(); !failure.empty()) {
+            return failure;
+        }
+        TcFlowControl control(client_device);
+        if (auto refusal = control.open(); !refusal.empty()) {
+            return refusal;
+        }
+        auto failure = body(link, control);
+        return !failure.empty() || !::testing::Test::HasFailure() ? failure : "see the failures above";
+    });
+    if (!result) {
+        skip = "network namespaces are not allowed here (needs root or CAP_NET_ADMIN)";
+        return std::nullopt;
+    }
+    if (result->rfind(skip_marker, 0) == 0) {
+        skip = result->substr(std::strlen(skip_marker));
+        return std::nullopt;
+    }
+    return result;
+}
+
+// Runs the test's body (a callable taking the link and the open flow control, answering empty
+// or what went wrong) on a shaped link, skipping where that is refused.
+#define RUN_ON_SHAPED_LINK(...)                                                                              \
+    do {                                                                                                     \
+        std::string skip;                                                                                    \
+        const auto result = on_shaped_link(__VA_ARGS__, skip);                                               \
+        if (!result) {                                                                                       \
+            GTEST_SKIP() << skip;                                                                            \
+        }                                                                                                    \
+        EXPECT_EQ(*result, "");                                                                              \
+    } while (false)
+
+TEST(TcFlowControl, WithoutASuccessfulOpenNothingIsConfigured) {
+    TcFlowControl control("qv-nowhere");
+    FlowHandle handle = 0;
+    EXPECT_EQ(control.add({}, handle), FlowStatus::not_initialized);
+    EXPECT_EQ(control.attach_tcp(1, 1), FlowStatus::not_initialized);
+    EXPECT_EQ(control.remove(0), FlowStatus::not_initialized);
+
+    const struct {
+        const char* device;
+        const char* refusal;
+    } refused[] = {
+        {"lo", "loopback device is never shaped"},
+        {"qv-nowhere", "there is no network device \"qv-nowhere\""},
+        {"a b", "not a network device name"},
+        {"sixteen_chars_xx", "not a network device name"},
+        {"", "not a network device name"},
+    };
+    for (const auto& [device, refusal] : refused) {
+        std::vector<std::vector<std::string>> commands;
+        TcFlowControl refusing(device, [&](const std::vector<std::string>& arguments) {
+            commands.push_back(arguments);
+            return CommandOutcome{};
+        });
+        EXPECT_NE(refusing.open().find(refusal), std::string::npos) << device;
+        EXPECT_EQ(refusing.add({}, handle), FlowStatus::not_initialized) << device;
+        EXPECT_TRUE(commands.empty()) << device;
+    }
+}
+
+TEST(TcFlowControl, UploadFollowsTheGlobalLimitCountsItAndRecoversWhenDetached) {
+    RUN_ON_SHAPED_LINK([&](Link& link, TcFlowControl& control) -> std::string {
+        Tree tree;
+        if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
+            return failure;
+        }
+        const auto rule = add_rule(control, tree.secondary);
+        EXPECT_EQ(control.class_of(tree.global), 0x510001U);
+        EXPECT_EQ(control.class_of(tree.primary), 0x510010U);
+        EXPECT_EQ(control.class_of(tree.secondary), 0x510020U);
+        BulkTransfer transfer(link, true, 7100);
+        if (!transfer.failure.empty()) {
+            return transfer.failure;
+        }
+        control.set_flow(1, transfer.tuple);
+        EXPECT_EQ(control.attach_udp(1, rule), FlowStatus::invalid_endpoint_id);
+        EXPECT_EQ(control.attach_tcp(2, rule), FlowStatus::invalid_endpoint_id);
+        EXPECT_EQ(control.attach_tcp(1, 999), FlowStatus::fail);
+        EXPECT_EQ(control.attach_tcp(1, rule), FlowStatus::success);
+        std::this_thread::sleep_for(1s); // the queue fills to the limit first
+
+        FlowCounters before;
+        EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
+        const auto sunk_before = transfer.received.load();
+        const auto shaped = transfer.rate();
+        FlowCounters after;
+        EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
+        const auto sunk = static_cast<double>(transfer.received.load() - sunk_before);
+        // The limit counts frames, the receiver payload: up to 5 % of the frames are headers.
+        EXPECT_GT(shaped, 0.85 * global_Bps);
+        EXPECT_LT(shaped, 1.10 * global_Bps);
+        // The counter grows by what the receiver got plus the headers of its frames.
+        const auto counted = static_cast<double>(after.out_bytes - before.out_bytes);
+        EXPECT_GT(counted, 0.97 * sunk);
+        EXPECT_LT(counted, 1.10 * sunk);
+        // The receiver's acknowledgements come back through the same class on the download side.
+        EXPECT_GT(after.in_bytes, before.in_bytes);
+        EXPECT_LT(after.in_bytes - before.in_bytes, after.out_bytes - before.out_bytes);
+
+        EXPECT_EQ(control.attach_tcp(1, 0), FlowStatus::success);
+        EXPECT_TRUE(
+            parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).empty());
+        EXPECT_TRUE(
+            parse_tc_filters(tc_show({"filter", "show", "dev", control.download_device(), "parent", "51:"}))
+                .empty());
+        const auto free_rate = transfer.rate(2s);
+        EXPECT_GT(free_rate, 3.0 * global_Bps);
+
+        EXPECT_EQ(control.remove(0), FlowStatus::success);
+        const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
+        EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
+        EXPECT_EQ(qdiscs.find("ingress"), std::string::npos) << qdiscs;
+        EXPECT_EQ(::if_nametoindex(control.download_device().c_str()), 0U);
+        return {};
+    });
+}
+
+TEST(TcFlowControl, ACustomLimitHoldsItsRateWhileAnotherClassTakesTheRest) {
+    RUN_ON_SHAPED_LINK([&](Link& link, TcFlowControl& control) -> std::string {
+        Tree tree;
+        if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
+            return failure;
+        }
+        // 2000/500 kbit/s.
+        const auto limited = add_rule(control, tree.secondary, {250'000, 62'500});
+        const auto other = add_rule(control, tree.secondary);
+        BulkTransfer first(link, true, 7101);
+        BulkTransfer second(link, true, 7102);
+        if (!first.failure.empty() || !second.failure.empty()) {
+            return first.failure + second.failure;
+        }
+        control.set_flow(1, first.tuple);
+        control.set_flow(2, second.tuple);
+        EXPECT_EQ(control.attach_tcp(1, limited), FlowStatus::success);
+        EXPECT_EQ(control.attach_tcp(2, other), FlowStatus::success);
+        std::this_thread::sleep_for(1s);
+        const auto [limited_rate, other_rate] = BulkTransfer::rates(first, second);
+        EXPECT_GT(limited_rate, 0.7 * 62'500);
+        EXPECT_LT(limited_rate, 1.15 * 62'500);
+        EXPECT_GT(other_rate, 0.6 * global_Bps);
+        EXPECT_LT(other_rate + limited_rate, 1.10 * global_Bps);
+
+        // Raising the limit takes effect on the live class.
+        EXPECT_EQ(control.modify(limited, {250'000, 250'000}), FlowStatus::success);
+        std::this_thread::sleep_for(500ms);
+        EXPECT_GT(first.rate(2s), 2.0 * 62'500);
+        EXPECT_EQ(control.remove(limited), FlowStatus::success);
+        EXPECT_EQ(parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).size(),
+                  1U);
+        return {};
+    });
+}
+
+TEST(TcFlowControl, DownloadIsLimitedOnTheIfbPath) {
+    RUN_ON_SHAPED_LINK([&](Link& link, TcFlowControl& control) -> std::string {
+        Tree tree;
+        if (auto failure = build_tree(control, {global_Bps, 0}, tree); !failure.empty()) {
+            return failure;
+        }
+        const auto rule = add_rule(control, tree.secondary);
+        BulkTransfer transfer(link, false, 7103);
+        if (!transfer.failure.empty()) {
+            return transfer.failure;
+        }
+        control.set_flow(7, transfer.tuple);
+        EXPECT_EQ(control.attach_tcp(7, rule), FlowStatus::success);
+        std::this_thread::sleep_for(1s);
+        FlowCounters before;
+        EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
+        const auto shaped = transfer.rate();
+        FlowCounters after;
+        EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
+        EXPECT_GT(shaped, 0.85 * global_Bps);
+        EXPECT_LT(shaped, 1.10 * global_Bps);
+        EXPECT_GT(after.in_bytes - before.in_bytes, static_cast<std::uint64_t>(0.97 * 4 * 0.85 * global_Bps));
+        EXPECT_EQ(control.attach_tcp(7, 0), FlowStatus::success);
+        EXPECT_GT(transfer.rate(2s), 3.0 * global_Bps);
+        return {};
+    });
+}
+
+TEST(TcFlowControl, ABlockedFlowSendsNothingUntilItIsDetached) {
+    RUN_ON_SHAPED_LINK([&](Link& link, TcFlowControl& control) -> std::string {
+        BulkTransfer transfer(link, true, 7104);
+        if (!transfer.failure.empty()) {
+            return transfer.failure;
+        }
+        control.set_flow(3, transfer.tuple);
+        EXPECT_EQ(control.block(4), FlowStatus::invalid_endpoint_id);
+        EXPECT_EQ(control.block(3), FlowStatus::success);
+        std::this_thread::sleep_for(500ms); // what was already on the wire arrives
+        EXPECT_EQ(transfer.rate(1s), 0.0);
+        EXPECT_EQ(control.attach_tcp(3, 0), FlowStatus::success);
+        // The sender's retransmission timer brings the flow back.
+        const auto blocked_at = transfer.received.load();
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (transfer.received.load() == blocked_at && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_GT(transfer.received.load(), blocked_at);
+        return {};
+    });
+}
+
+TEST(TcFlowControl, WithoutTheNetworkCapabilityItRefusesAndConfiguresNothing) {
+    RUN_ON_SHAPED_LINK([&](Link&, TcFlowControl& control) -> std::string {
+        control.remove(0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+            ::syscall(SYS_capget, &header, data);
+            for (auto& part : data) {
+                part.effective = 0;
+            }
+            ::syscall(SYS_capset, &header, data);
+            TcFlowControl unprivileged(client_device);
+            const auto refusal = unprivileged.open();
+            ::_exit(refusal.find("CAP_NET_ADMIN") != std::string::npos ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
+        EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
+        return {};
+    });
+}
+
+TEST(TcFlowControl, OpeningRemovesWhatAnEarlierRunLeft) {
+    RUN_ON_SHAPED_LINK([&](Link&, TcFlowControl& control) -> std::string {
+        Tree tree;
+        if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
+            return failure;
+        }
+        EXPECT_EQ(control.open(), "");
+        EXPECT_NE(tc_show({"qdisc", "show", "dev", client_device}).find("htb"), std::string::npos);
+        // A second owner of the same device, as after a crash: it clears the tree before use.
+        TcFlowControl next(client_device);
+        EXPECT_EQ(next.open(), "");
+        const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
+        EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
+        EXPECT_EQ(::if_nametoindex(next.download_device().c_str()), 0U);
+        Tree again;
+        EXPECT_EQ(build_tree(next, {0, global_Bps}, again), "");
+        return {};
+    });
+}
+
+} // namespace
+} // namespace platform
