@@ -23,16 +23,22 @@
 //   udp-send ADDRESS PORT SIZE COUNT RATE  COUNT datagrams of SIZE bytes at RATE a second, no
 //                                  answers awaited; "sent N"
 //   dns SERVER NAME                one A query (IPv4); "answer ADDRESS from SERVER"
+//   probe udp|tcp ADDRESS PORT COUNT RATE  COUNT echoes at RATE a second, each carrying its
+//                                  number and send time, then one JSON line: {"sent":N,"lost":N,
+//                                  "p50":MS,"p95":MS} (null without any echo)
 
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -497,12 +503,142 @@ int run_dns(const Target& server, const std::string& name) {
     return 0;
 }
 
+// One probe on the wire: its number and when it left, in the sender's steady clock.
+struct ProbeRecord {
+    std::uint64_t number = 0;
+    std::int64_t sent_ns = 0;
+};
+constexpr std::size_t probe_size = sizeof(ProbeRecord);
+// How long the last echoes may take after the last probe left.
+constexpr auto probe_drain = std::chrono::seconds(2);
+
+std::int64_t steady_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The nearest-rank percentile of sorted round trips, in milliseconds; "null" without any.
+std::string percentile(const std::vector<double>& sorted, double fraction) {
+    if (sorted.empty()) {
+        return "null";
+    }
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", sorted[std::max<std::size_t>(rank, 1) - 1]);
+    return text;
+}
+
+// Collects the round trips of echoed probes, each number counted once.
+class ProbeTally {
+public:
+    explicit ProbeTally(unsigned long count) : seen(count) {}
+
+    void echoed(const ProbeRecord& record) {
+        if (record.number >= seen.size() || seen[record.number]) {
+            return;
+        }
+        seen[record.number] = true;
+        round_trips.push_back(static_cast<double>(steady_ns() - record.sent_ns) / 1e6);
+    }
+
+    void report(unsigned long sent) {
+        std::sort(round_trips.begin(), round_trips.end());
+        std::printf("{\"sent\":%lu,\"lost\":%lu,\"p50\":%s,\"p95\":%s}\n", sent, sent - round_trips.size(),
+                    percentile(round_trips, 0.50).c_str(), percentile(round_trips, 0.95).c_str());
+        std::fflush(stdout);
+    }
+
+private:
+    std::vector<bool> seen;
+    std::vector<double> round_trips;
+};
+
+// Sends COUNT probes paced by the clock (a slow moment is caught up rather than stretched) and
+// reads echoes between them; `receive` takes what one ready socket holds, false once it broke.
+int run_probe(int fd, unsigned long count, unsigned long rate,
+              const std::function<bool(ProbeTally&)>& receive) {
+    ProbeTally tally(count);
+    const auto start = std::chrono::steady_clock::now();
+    const auto interval = std::chrono::microseconds(1000000 / std::max(rate, 1UL));
+    unsigned long sent = 0;
+    bool broken = false;
+    const auto deadline = start + interval * count + probe_drain;
+    while (!broken) {
+        const auto now = std::chrono::steady_clock::now();
+        if (sent < count && now >= start + interval * sent) {
+            const ProbeRecord record{sent, steady_ns()};
+            if (::send(fd, &record, probe_size, MSG_NOSIGNAL) != static_cast<ssize_t>(probe_size)) {
+                broken = true;
+                break;
+            }
+            ++sent;
+            continue;
+        }
+        if (sent == count && now >= deadline) {
+            break;
+        }
+        const auto next = sent < count ? start + interval * sent : deadline;
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count() + 1;
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(wait)) > 0) {
+            broken = !receive(tally);
+        }
+    }
+    tally.report(sent);
+    return broken ? fail("connection broke after " + std::to_string(sent) + " probes") : 0;
+}
+
+int run_probe_udp(const Target& target, unsigned long count, unsigned long rate) {
+    const int fd = udp_socket(target);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&target.address), target.length) != 0) {
+        return fail("connect");
+    }
+    print_local(fd);
+    return run_probe(fd, count, rate, [fd](ProbeTally& tally) {
+        ProbeRecord record;
+        // A connected socket hands over only the target's datagrams; a short one is no echo.
+        if (::recv(fd, &record, probe_size, MSG_DONTWAIT) == static_cast<ssize_t>(probe_size)) {
+            tally.echoed(record);
+        }
+        return true;
+    });
+}
+
+int run_probe_tcp(const Target& target, unsigned long count, unsigned long rate) {
+    const int fd = connect_stream(target);
+    if (fd < 0) {
+        return fail("connect");
+    }
+    // Each probe leaves at once rather than waiting for the previous one's acknowledgement.
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    std::string pending;
+    return run_probe(fd, count, rate, [fd, &pending](ProbeTally& tally) {
+        char chunk[4096];
+        const auto n = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (n <= 0) {
+            return n < 0 && errno == EAGAIN;
+        }
+        pending.append(chunk, static_cast<std::size_t>(n));
+        std::size_t used = 0;
+        for (; pending.size() - used >= probe_size; used += probe_size) {
+            ProbeRecord record;
+            std::memcpy(&record, pending.data() + used, probe_size);
+            tally.echoed(record);
+        }
+        pending.erase(0, used);
+        return true;
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     Target target;
-    if (words.size() >= 3 && words[0] != "dns" && !parse_target(argv[2], argv[3], target)) {
+    if (words.size() >= 3 && words[0] != "dns" && words[0] != "probe" &&
+        !parse_target(argv[2], argv[3], target)) {
         std::printf("failed: bad address or port\n");
         return 2;
     }
@@ -531,10 +667,18 @@ int main(int argc, char** argv) {
     if (words.size() == 4 && words[0] == "tcp-hold") {
         return run_tcp_hold(target, static_cast<unsigned>(number(3)));
     }
+    if (words.size() == 6 && words[0] == "probe" && (words[1] == "udp" || words[1] == "tcp")) {
+        if (!parse_target(argv[3], argv[4], target)) {
+            std::printf("failed: bad address or port\n");
+            return 2;
+        }
+        return words[1] == "udp" ? run_probe_udp(target, number(4), number(5))
+                                 : run_probe_tcp(target, number(4), number(5));
+    }
     if (words.size() == 3 && words[0] == "dns" && parse_target(argv[2], "53", target)) {
         return run_dns(target, words[2]);
     }
-    std::printf(
-        "failed: usage: qv_test_game tcp|tcp-stream|tcp-answer|udp|udp-burst|udp-linger|tcp-hold|dns ...\n");
+    std::printf("failed: usage: qv_test_game "
+                "tcp|tcp-stream|tcp-answer|udp|udp-burst|udp-linger|tcp-hold|dns|probe ...\n");
     return 2;
 }

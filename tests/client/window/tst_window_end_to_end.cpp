@@ -29,6 +29,7 @@
 #include "tests/client/apps/service_session.h"
 #include "tests/client/multiinternet/quiet_environment.h"
 #include "tests/client/window/window_driver.h"
+#include "tests/client/window/program_window.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,7 @@
 #include <vector>
 
 using quorvel::QuorvelApp;
+using window_test::Watcher;
 using window_test::WindowDriver;
 
 namespace {
@@ -58,21 +60,6 @@ QString picture_name(const QString& step) {
     const QString screen = environment("QUORVEL_E2E_SCREEN");
     return QStringLiteral("e2e-login-") + step + (screen.isEmpty() ? QString() : QLatin1Char('_') + screen);
 }
-
-// Samples the window every few milliseconds while a step runs, for what only shows for a moment
-// (a progress panel, a percentage) or must never show at all.
-class Watcher : public QObject {
-public:
-    explicit Watcher(std::function<void()> sample) : sample(std::move(sample)) {
-        connect(&timer, &QTimer::timeout, this, [this] { this->sample(); });
-        timer.start(5);
-        this->sample();
-    }
-
-private:
-    std::function<void()> sample;
-    QTimer timer;
-};
 
 // Runs its job when a signal connected to `read` arrives.
 class Reader : public QObject {
@@ -107,16 +94,9 @@ private:
         return views->engine().singletonInstance<QObject*>(qmlTypeId("quorvel", 1, 0, "LoginController"));
     }
 
-    // The page area, shown or not (a dialog's blur hides the whole row of the window).
-    QQuickItem* pageArea() {
-        const auto loaders = driver->all(QStringLiteral("pagesLoader"));
-        return loaders.isEmpty() ? nullptr : loaders.first();
-    }
+    QQuickItem* pageArea() { return driver->pageArea(); }
 
-    QString currentPage() {
-        QQuickItem* loader = pageArea();
-        return loader != nullptr ? loader->property("currentPage").toString() : QString();
-    }
+    QString currentPage() { return driver->currentPage(); }
 
     void save(const QString& step) {
         const QString path =
@@ -151,18 +131,10 @@ private:
         mainScreenShown = std::make_unique<QSignalSpy>(&app(), &QuorvelApp::mainScreenShown);
         app().init(storage);
 
-        quorvel::set_view_environment();
-        views = std::make_unique<quorvel::ViewEngine>(quorvel::view_engine_hooks(app()));
-        views->setUp();
-        views->loadRoot();
-        QVERIFY(!views->engine().rootObjects().isEmpty());
-        auto* window =
-            views->engine().rootObjects().first()->findChild<QQuickWindow*>(QStringLiteral("main"));
-        QVERIFY(window != nullptr);
-        driver = std::make_unique<WindowDriver>(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        window_test::ProgramWindow window;
+        window.open(app());
+        views = std::move(window.views);
+        driver = std::move(window.driver);
     }
 
     void waitForPage(const QString& page) {

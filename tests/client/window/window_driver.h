@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace window_test {
@@ -41,6 +42,97 @@ public:
 
     [[nodiscard]] bool isShown(const QString& name) const { return shown(name) != nullptr; }
 
+    // Whether a pop-up (a tool tip, a menu: no item itself) of that name is open.
+    [[nodiscard]] bool isPopupShown(const QString& name) const {
+        QList<QObject*> found;
+        QSet<QObject*> seen;
+        collectObjects(window_->contentItem(), name, found, seen);
+        return std::any_of(found.begin(), found.end(),
+                           [](QObject* popup) { return popup->property("visible").toBool(); });
+    }
+
+    // The page area, shown or not (a dialog's blur hides the whole row of the window).
+    [[nodiscard]] QQuickItem* pageArea() const {
+        const auto loaders = all(QStringLiteral("pagesLoader"));
+        return loaders.isEmpty() ? nullptr : loaders.first();
+    }
+
+    // The item of the page shown now, or null.
+    [[nodiscard]] QQuickItem* currentPageItem() const {
+        QQuickItem* loader = pageArea();
+        return loader != nullptr ? loader->property("item").value<QQuickItem*>() : nullptr;
+    }
+
+    // The first shown item of that name on the current page (pages kept below it hold items of the
+    // same names), or null.
+    [[nodiscard]] QQuickItem* onPage(const QString& name) const { return below(currentPageItem(), name); }
+
+    // The first shown item of that name in the item tree below `root` (itself included), or null.
+    // The item tree, not the object tree: a loader's replaced content lingers there a while.
+    [[nodiscard]] static QQuickItem* below(QQuickItem* root, const QString& name) {
+        QList<QQuickItem*> pending;
+        if (root != nullptr) {
+            pending.append(root);
+        }
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (!item->isVisible() || item->opacity() == 0) {
+                continue;
+            }
+            if (item->objectName() == name) {
+                return item;
+            }
+            pending.append(item->childItems());
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] QString currentPage() const {
+        QQuickItem* loader = pageArea();
+        return loader != nullptr ? loader->property("currentPage").toString() : QString();
+    }
+
+    // True once the page is current and has slid in from the right.
+    [[nodiscard]] bool pageInPlace(const QString& page) const {
+        return currentPage() == page && pageArea()->x() == 0;
+    }
+
+    // The texts of the shown items below `root` (itself included), in the order of the item tree.
+    [[nodiscard]] static QStringList texts(QQuickItem* root) {
+        QStringList found;
+        if (root == nullptr || !root->isVisible()) {
+            return found;
+        }
+        if (const QVariant text = root->property("text"); text.isValid() && !text.toString().isEmpty()) {
+            found.append(text.toString());
+        }
+        for (QQuickItem* child : root->childItems()) {
+            found.append(texts(child));
+        }
+        return found;
+    }
+
+    // The first shown item whose text is exactly `text`, or null.
+    [[nodiscard]] QQuickItem* shownText(const QString& text) const {
+        return withText(window_->contentItem(), text);
+    }
+
+    // The shown row around the item of that name that reads the text: its nearest ancestor whose
+    // object name begins with `row_prefix`.
+    [[nodiscard]] QQuickItem* row(const QString& label, const QString& text,
+                                  const QString& row_prefix) const {
+        for (QQuickItem* item : all(label)) {
+            if (item->isVisible() && item->property("text").toString() == text) {
+                QQuickItem* found = item;
+                while (found != nullptr && !found->objectName().startsWith(row_prefix)) {
+                    found = found->parentItem();
+                }
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     // A property of the window's root object ("main"), such as "isLogged".
     [[nodiscard]] QVariant mainProperty(const char* name) const { return window_->property(name); }
 
@@ -70,6 +162,12 @@ public:
 
     void key(Qt::Key key) const { QTest::keyClick(window_, key); }
 
+    // Puts the pointer on the item, for what shows on hover.
+    void hover(QQuickItem* item) const {
+        QVERIFY2(item != nullptr, "nothing to hover");
+        QTest::mouseMove(window_, centre(item));
+    }
+
     // Saves the window's picture as <folder>/<name>.png and returns the path; empty on failure.
     [[nodiscard]] QString screenshot(const QString& folder, const QString& name) const {
         if (!QDir().mkpath(folder)) {
@@ -84,8 +182,42 @@ public:
     }
 
 private:
+    static QQuickItem* withText(QQuickItem* root, const QString& text) {
+        if (root == nullptr || !root->isVisible() || root->opacity() == 0) {
+            return nullptr;
+        }
+        if (root->property("text").toString() == text) {
+            return root;
+        }
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = withText(child, text)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     static QPoint centre(QQuickItem* item) {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    static void collectObjects(QObject* object, const QString& name, QList<QObject*>& found,
+                               QSet<QObject*>& seen) {
+        if (object == nullptr || seen.contains(object)) {
+            return;
+        }
+        seen.insert(object);
+        if (object->objectName() == name) {
+            found.append(object);
+        }
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            for (QQuickItem* child : item->childItems()) {
+                collectObjects(child, name, found, seen);
+            }
+        }
+        for (QObject* child : object->children()) {
+            collectObjects(child, name, found, seen);
+        }
     }
 
     static void collect(QObject* object, const QString& name, QList<QQuickItem*>& found,
