@@ -407,6 +407,15 @@ TestCase {
         compare(part(row, "row1").width, 470)
         compare(part(row, "row2").width, 220)
         verify(part(holder.tab, "currentIpText").width <= 130)
+        // A long name with a long address gives way before the second column instead of running into it.
+        const longRow = rows(holder)[4]
+        const name = part(longRow, "nameText")
+        const ip = part(longRow, "ipText")
+        verify(name.truncated)
+        verify(ip.mapToItem(longRow, ip.width, 0).x <= part(longRow, "row2").mapToItem(longRow, 0, 0).x - 16)
+        const compactWidth = name.width
+        main.resizeAspectRatio = 1
+        verify(name.width > compactWidth + 50, name.width)
     }
 
     // Pictures

@@ -69,6 +69,16 @@ Item {
             return qsTr("Unresponsive")
         return qsTr("%1 ms").arg(server.responseTimeMs)
     }
+    // The width a server's name may take in a first column of `columnWidth`: what the rank badge,
+    // the addresses, the shown tags, the spacing and a gap before the second column leave.
+    function nameRoom(columnWidth, addressWidth, tags) {
+        let room = columnWidth - 40 - 16 - 16 - addressWidth - 16
+        for (const tag of tags) {
+            if (tag.visible)
+                room -= tag.width + 16
+        }
+        return Math.max(0, room)
+    }
     function startDnsTest() {
         if (!DnsOptimizer.available) {
             dnsAvailable = false
@@ -488,6 +498,9 @@ Item {
                                 objectName: "currentNameText"
                                 text: dnsOptimizerTab.displayName(currentDnsBlock.server)
                                 textFormat: Text.PlainText
+                                width: Math.min(implicitWidth, dnsOptimizerTab.nameRoom(
+                                                    parent.width, currentIpText.width, [currentTag, currentFastestTag]))
+                                elide: Text.ElideRight
                                 color: "#EBECED"
                                 font.family: main.textFont
                                 font.pixelSize: 14
@@ -508,6 +521,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             Item {
+                                id: currentTag
                                 objectName: "currentTag"
                                 height: 24
                                 width: currentTagText.implicitWidth + currentTagIcon.implicitWidth + 32
@@ -537,6 +551,7 @@ Item {
                                 }
                             }
                             Item {
+                                id: currentFastestTag
                                 objectName: "currentFastestTag"
                                 height: 24
                                 width: fastestText.implicitWidth + fastestIcon.implicitWidth + 32
@@ -696,6 +711,10 @@ Item {
                                         objectName: "nameText"
                                         text: dnsOptimizerTab.displayName(delegateRoot.srv)
                                         textFormat: Text.PlainText
+                                        // A long name gives way before it runs into the second column.
+                                        width: Math.min(implicitWidth, dnsOptimizerTab.nameRoom(
+                                                            parent.width, ipText.width, [rowCurrentTag, rowFastestTag]))
+                                        elide: Text.ElideRight
                                         color: "#EBECED"
                                         font.family: main.textFont
                                         font.pixelSize: 14
@@ -728,6 +747,7 @@ Item {
                                         }
                                     }
                                     Item {
+                                        id: rowCurrentTag
                                         objectName: "currentTag"
                                         visible: delegateRoot.isCurrent
                                         height: 24
@@ -758,6 +778,7 @@ Item {
                                         }
                                     }
                                     Item {
+                                        id: rowFastestTag
                                         objectName: "fastestTag"
                                         visible: delegateRoot.srv.isFastest
                                         height: 24
