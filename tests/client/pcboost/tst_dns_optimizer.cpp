@@ -555,6 +555,18 @@ private slots:
         QCOMPARE(stored.value("eth0").toObject().value("servers").toString(), QStringLiteral("192.168.1.1"));
     }
 
+    // The views compare a server's rating with the optimizer's own enumeration.
+    void ratingsUnderTheOptimizersName() {
+        const QMetaObject& meta = DnsOptimizer::staticMetaObject;
+        const QMetaEnum ratings = meta.enumerator(meta.indexOfEnumerator("Status"));
+        QVERIFY(ratings.isValid());
+        const QMetaEnum serverRatings = QMetaEnum::fromType<DnsServer::Status>();
+        QCOMPARE(ratings.keyCount(), serverRatings.keyCount());
+        for (int i = 0; i < serverRatings.keyCount(); ++i) {
+            QCOMPARE(ratings.keyToValue(serverRatings.key(i)), serverRatings.value(i));
+        }
+    }
+
     void measuredInPrivateNetwork() {
         const auto failure = testing_support::run_in_private_network(measured_run);
         if (!failure) {
