@@ -146,6 +146,16 @@ TestCase {
         compare(calls("startTest"), 2)
         compare(main.toasts.length, 1, "no notice for Try again")
         verify(!empty.visible)
+        // Shown again after another failure: testing at once, still unavailable until a test completes.
+        DnsOptimizer.testRunning = false
+        DnsOptimizer.testFinished(false)
+        verify(empty.visible)
+        holder.shown = false
+        holder.shown = true
+        verify(!empty.visible)
+        verify(holder.tab.isTestingDns)
+        verify(!holder.tab.dnsAvailable)
+        compare(part(holder.tab, "spinner").step, 0, "every test's card starts unturned")
         finished(holder)
         verify(holder.tab.dnsAvailable)
         verify(part(holder.tab, "listContainer").visible)
@@ -423,7 +433,7 @@ TestCase {
     function test_screenshot_data() {
         const rows = []
         for (const ratio of [1, 0.75]) {
-            for (const state of ["progress", "results", "failed", "no_ipv4", "no_resolved", "hover"])
+            for (const state of ["progress", "results", "failed", "no_ipv4", "no_resolved", "hover", "help"])
                 rows.push({ "tag": "r" + ratio + "_" + state, "ratio": ratio, "state": state })
         }
         return rows
@@ -436,7 +446,7 @@ TestCase {
         DnsOptimizer.nextReason = data.state === "no_resolved" ? "no-resolved" : "no-ipv4"
         results()
         const holder = make()
-        if (data.state === "results" || data.state === "hover") {
+        if (data.state === "results" || data.state === "hover" || data.state === "help") {
             finished(holder)
         } else if (data.state === "failed") {
             DnsOptimizer.testRunning = false
@@ -446,6 +456,10 @@ TestCase {
             const row = rows(holder)[1]
             mouseMove(part(row, "statusDot"))
             tryVerify(() => part(row, "statusToolTip").visible)
+        }
+        if (data.state === "help") {
+            mouseMove(part(holder.tab, "helpIcon"))
+            tryVerify(() => part(holder.tab, "helpToolTip").visible)
         }
         waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, data.tag) !== "")
