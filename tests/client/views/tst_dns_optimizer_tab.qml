@@ -131,6 +131,19 @@ TestCase {
         compare(main.toasts, [])
     }
 
+    // A page being replaced stops its tab's test on its way out while the new page's tab waits hidden:
+    // that end report is not the waiting tab's.
+    function test_another_tabs_stop_is_ignored() {
+        const waiting = make(false)
+        const leaving = make()
+        verify(leaving.tab.isTestingDns)
+        leaving.destroy()
+        tryVerify(() => calls("stopTest") === 1)
+        compare(main.toasts, [])
+        verify(waiting.tab.dnsAvailable)
+        verify(!waiting.tab.isTestingDns)
+    }
+
     function test_failed_test_shows_the_error_and_try_again_starts_quietly() {
         const holder = make()
         DnsOptimizer.testRunning = false

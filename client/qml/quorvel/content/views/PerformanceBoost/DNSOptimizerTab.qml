@@ -136,6 +136,9 @@ Item {
                 dnsOptimizerTab.wasCancelled = false
                 return
             }
+            // Not this tab's test: another tab's (a page being replaced) stopped on its way out.
+            if (!dnsOptimizerTab.isTestingDns)
+                return
             dnsOptimizerTab.isTestingDns = false
             if (success) {
                 dnsOptimizerTab.dnsAvailable = true
