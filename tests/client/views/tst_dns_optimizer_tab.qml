@@ -84,7 +84,7 @@ TestCase {
         DnsOptimizer.currentServer = server("Quad9", 2, 18, DnsOptimizer.Status.Good)
         DnsOptimizer.optimizedServerInUse = true
         DnsOptimizer.servers = [server("Cloudflare", 1, 9, DnsOptimizer.Status.Good, true),
-                                server("Windows", 3, -1, DnsOptimizer.Status.NotMeasured, false, ""),
+                                server("System", 3, -1, DnsOptimizer.Status.NotMeasured, false, ""),
                                 server("OpenDNS", 4, 72, DnsOptimizer.Status.Fair),
                                 server("Yandex", 5, 160, DnsOptimizer.Status.Poor),
                                 server("Comodo Secure DNS with a long address", 6, 201, DnsOptimizer.Status.Unresponsive)]
@@ -362,7 +362,7 @@ TestCase {
         verify(!part(block, "currentFastestTag").visible)
         compare(part(block, "currentStatusDot").color, Qt.color("#22EBA3"))
 
-        DnsOptimizer.currentServer = server("Windows", 1, 0, DnsOptimizer.Status.Good, true, "")
+        DnsOptimizer.currentServer = server("System", 1, 0, DnsOptimizer.Status.Good, true, "")
         compare(part(block, "currentRankText").text, "-")
         compare(part(block, "currentNameText").text, "System")
         compare(part(block, "currentResponseText").text, "0 ms")

@@ -63,7 +63,7 @@ FakeObject {
         testTimestamp = 0
         optimizedServerInUse = false
         servers = []
-        currentServer = server({ "name": "Windows", "primaryIp": "192.168.1.1", "secondaryIp": "",
+        currentServer = server({ "name": "System", "primaryIp": "192.168.1.1", "secondaryIp": "",
                                    "status": 4, "index": 3, "responseTimeMs": -1 })
         setServerResult = true
         resetResult = true

@@ -24,8 +24,9 @@ Item {
             "unresponsive": { "name": qsTr("Unresponsive"), "color": "#3B3F4A" },
             "notMeasured": { "name": qsTr("Not measured"), "color": "#555C68" }
         })
-    // The optimizer's entry for the servers the system had before it changed anything.
-    readonly property string systemEntryName: "Windows"
+    // The optimizer's entry for the servers the system had before it changed anything: it has a
+    // rank but no place of its own among the resolvers, so its badge shows none.
+    readonly property string systemEntryName: "System"
     readonly property string notMeasuredDescription: qsTr("This DNS entry refers to the local/system DNS and may be cached, so its response time cannot be reliably measured.")
 
     implicitWidth: mainColumn.implicitWidth
@@ -51,9 +52,6 @@ Item {
         return statusEnum === DnsOptimizer.Status.NotMeasured
     }
     // What a server's row and the current block show of it.
-    function displayName(server) {
-        return server.name === systemEntryName ? qsTr("System") : server.name
-    }
     function rankText(server) {
         return server.name === systemEntryName ? "-" : String(server.index)
     }
@@ -499,7 +497,7 @@ Item {
                             }
                             Text {
                                 objectName: "currentNameText"
-                                text: dnsOptimizerTab.displayName(currentDnsBlock.server)
+                                text: currentDnsBlock.server.name
                                 textFormat: Text.PlainText
                                 width: Math.min(implicitWidth, dnsOptimizerTab.nameRoom(
                                                     parent.width, currentIpText.width, [currentTag, currentFastestTag]))
@@ -712,7 +710,7 @@ Item {
                                     }
                                     Text {
                                         objectName: "nameText"
-                                        text: dnsOptimizerTab.displayName(delegateRoot.srv)
+                                        text: delegateRoot.srv.name
                                         textFormat: Text.PlainText
                                         // A long name gives way before it runs into the second column.
                                         width: Math.min(implicitWidth, dnsOptimizerTab.nameRoom(
