@@ -68,6 +68,16 @@ public:
     static constexpr const char* no_ipv4_reason = "no-ipv4";
     static constexpr const char* no_resolved_reason = "no-resolved";
 
+    // The server ratings under the optimizer's own name, which the views compare them with.
+    enum class Status {
+        Unresponsive = static_cast<int>(DnsServer::Status::Unresponsive),
+        Poor = static_cast<int>(DnsServer::Status::Poor),
+        Fair = static_cast<int>(DnsServer::Status::Fair),
+        Good = static_cast<int>(DnsServer::Status::Good),
+        NotMeasured = static_cast<int>(DnsServer::Status::NotMeasured),
+    };
+    Q_ENUM(Status)
+
     explicit DnsOptimizer(QObject* parent = nullptr);
     explicit DnsOptimizer(DnsOptimizerEnvironment environment, QObject* parent = nullptr);
     ~DnsOptimizer() override;

@@ -9,6 +9,9 @@
 #include <QJsonDocument>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -553,6 +556,34 @@ private slots:
             QJsonDocument::fromJson(fixture.stored(fixture.storage.dns_optimizer.previous_link_dns).toUtf8())
                 .object();
         QCOMPARE(stored.value("eth0").toObject().value("servers").toString(), QStringLiteral("192.168.1.1"));
+    }
+
+    // The views compare a server's rating with the optimizer's own enumeration.
+    void ratingsUnderTheOptimizersName() {
+        const QMetaObject& meta = DnsOptimizer::staticMetaObject;
+        const QMetaEnum ratings = meta.enumerator(meta.indexOfEnumerator("Status"));
+        QVERIFY(ratings.isValid());
+        const QMetaEnum serverRatings = QMetaEnum::fromType<DnsServer::Status>();
+        QCOMPARE(ratings.keyCount(), serverRatings.keyCount());
+        for (int i = 0; i < serverRatings.keyCount(); ++i) {
+            QCOMPARE(ratings.keyToValue(serverRatings.key(i)), serverRatings.value(i));
+        }
+        // As a view sees them: a server's rating is strictly equal to the optimizer's name for it.
+        QQmlEngine engine;
+        qmlRegisterUncreatableType<DnsOptimizer>("RatingsCheck", 1, 0, "DnsOptimizer",
+                                                 QStringLiteral("none"));
+        DnsServer server;
+        server.setResponseTimeMs(DnsServer::not_measured_ms);
+        engine.rootContext()->setContextProperty(QStringLiteral("server"), &server);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport RatingsCheck\nQtObject {\n"
+                          "  property bool notMeasured: server.status === DnsOptimizer.Status.NotMeasured\n"
+                          "  property bool good: server.status === DnsOptimizer.Status.Good\n}",
+                          QUrl());
+        const std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view != nullptr, qPrintable(component.errorString()));
+        QVERIFY(view->property("notMeasured").toBool());
+        QVERIFY(!view->property("good").toBool());
     }
 
     void measuredInPrivateNetwork() {

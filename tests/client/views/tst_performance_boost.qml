@@ -59,6 +59,7 @@ TestCase {
 
     function init() {
         FpsBoostController.reset()
+        DnsOptimizer.reset()
         AppController.reset()
         ProfileController.reset()
         ProfileController.userId = "user-7"
@@ -625,6 +626,25 @@ TestCase {
 
         page = make()
         compare(part(page, "tabStack").currentIndex, 0)
+    }
+
+    // The DNS tab tests while it is selected: nothing before, a stop on another tab or on leaving.
+    function test_dns_tab_tests_while_selected() {
+        let page = make()
+        compare(DnsOptimizer.count("startTest"), 0)
+        mouseClick(part(page, "tabButton2"))
+        const dns = part(page, "dnsOptimizerTab")
+        compare(DnsOptimizer.count("startTest"), 1)
+        verify(dns.isTestingDns)
+        mouseClick(part(page, "tabButton0"))
+        compare(DnsOptimizer.count("stopTest"), 1)
+        verify(!dns.isTestingDns)
+        verify(!DnsOptimizer.testRunning)
+        mouseClick(part(page, "tabButton2"))
+        compare(DnsOptimizer.count("startTest"), 2)
+        page.parent.destroy()
+        tryCompare(DnsOptimizer, "testRunning", false)
+        compare(DnsOptimizer.count("stopTest"), 2)
     }
 
     function test_popup_loaders_cycle() {

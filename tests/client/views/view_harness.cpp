@@ -165,6 +165,7 @@ constexpr FakeSingleton fake_singletons[] = {
     {"quorvel", "MultiInternetController", "FakeMultiInternetController.qml"},
     {"quorvel", "TrafficShaperController", "FakeTrafficShaperController.qml"},
     {"quorvel", "FpsBoostController", "FakeFpsBoostController.qml"},
+    {"quorvel", "DnsOptimizer", "FakeDnsOptimizer.qml"},
     {"quorvel", "AppIconsController", "FakeAppIconsController.qml"},
     {"quorvel", "SysMonController", "FakeSysMonController.qml"},
     {"quorvel", "RecentAppsController", "FakeRecentAppsController.qml"},

@@ -16,6 +16,7 @@ QtObject {
             "arrowLeft": "\uf060",
             "arrowRight": "\uf061",
             "arrowUp": "\uf062",
+            "ban": "\uf05e",
             "bars": "\uf0c9",
             "bell": "\uf0f3",
             "bolt": "\uf0e7",
@@ -64,6 +65,7 @@ QtObject {
             "star": "\uf005",
             "stethoscope": "\uf0f1",
             "tachometer": "\uf0e4",
+            "thumbtack": "\uf08d",
             "trash": "\uf1f8",
             // The font has no bare triangle; its caret is one.
             "triangleUp": "\uf0d8",
