@@ -1,12 +1,13 @@
 #include "view_harness.h"
 
 #include "client/app/build_info.h"
-#include "client/diagnostics/mtr.h"
 #include "client/app/log.h"
 #include "client/app/log_writers.h"
 #include "client/app/qt_message_handler.h"
+#include "client/diagnostics/mtr.h"
 #include "client/models/connections_model.h"
 #include "client/ping/rtt_chart_controller.h"
+#include "client/storage/icon_image_provider.h"
 #include "fixture_apps_model.h"
 #include "scripted_samples_generator.h"
 
@@ -170,6 +171,8 @@ constexpr FakeSingleton fake_singletons[] = {
     {"quorvel", "GamesPingController", "FakeGamesPingController.qml"},
     {"quorvel", "ScannerController", "FakeScannerController.qml"},
     {"quorvel", "DiagnosticsController", "FakeDiagnosticsController.qml"},
+    {"quorvel", "ProcessPicker", "FakeProcessPicker.qml"},
+    {"quorvel", "RamOptimizer", "FakeRamOptimizer.qml"},
 };
 
 // Stands in for the icon cache's pictures: every numeric app id has a square of its own colour;
@@ -254,6 +257,8 @@ void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
         context->setContextProperty(QString::fromLatin1(fake.name), object);
     }
     engine->addImageProvider(QStringLiteral("appicon"), new FakeAppIconProvider);
+    // The program's own: on this system every executable shows the default process picture.
+    engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
     context->setContextProperty(QStringLiteral("connectionsModel"), &connections.model());
     context->setContextProperty(QStringLiteral("ViewHarness"), &harness);
     context->setContextProperty(QStringLiteral("ScriptedNetwork"), &network);
