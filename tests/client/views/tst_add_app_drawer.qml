@@ -327,7 +327,7 @@ TestCase {
         launchThree()
         ProcessPicker.launch("Counter-Strike 2 with a product name long enough to push its process text",
                              "cs2-with-a-long-process-name", "/opt/cs2/cs2")
-        for (let n = 0; n < 30; ++n)
+        for (let n = 0; n < 12; ++n)
             ProcessPicker.launch("Helper " + n, "helper" + n, "/usr/lib/helpers/helper" + n)
         const drawer = openDrawer()
         mouseClick(part(rowOf(drawer, 0), "checkbox"))
@@ -347,6 +347,12 @@ TestCase {
             snackBarComponent.auxMessage = toast[5]
             createTemporaryQmlObject('import QtQuick; import quorvel; SnackBarComponent { anchors.bottom: parent.bottom; '
                                      + 'anchors.right: parent.right; anchors.margins: 20 }', stage.contentItem)
+        }
+        if (data.tab === "browse") {
+            // Down to the chosen files, where the compact window has to scroll.
+            const browse = part(drawer.contentItem, "browseFilePage")
+            tryVerify(() => browse.contentHeight >= 200 + 24 + 2 * 80 + 8)
+            browse.contentY = Math.max(0, browse.contentHeight - browse.height)
         }
         mouseMove(stage.contentItem, 1, 1)
         waitForRendering(stage.contentItem)

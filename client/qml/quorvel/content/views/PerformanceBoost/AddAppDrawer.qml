@@ -381,234 +381,238 @@ Popup {
                         }
                     }
                 }
-                // Program files chosen in the file dialog or dropped on the zone, each removable again.
-                ColumnLayout {
+                // Program files chosen in the file dialog or dropped on the zone, each removable again;
+                // the page scrolls as a whole once they outgrow it.
+                Flickable {
+                    id: browseFilePage
                     objectName: "browseFilePage"
-                    spacing: 24
+                    contentHeight: browseColumn.implicitHeight
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
 
-                    Rectangle {
-                        id: dropZone
-                        objectName: "dropZone"
+                    ScrollBar.vertical: CustomScrollBar {
+                        objectName: "browseScrollBar"
+                        policy: ScrollBar.AsNeeded
+                    }
 
-                        property bool highlighted: false
+                    ColumnLayout {
+                        id: browseColumn
+                        // Clear of the scroll bar while there is one.
+                        width: browseFilePage.width - (browseFilePage.contentHeight > browseFilePage.height ? 14 : 0)
+                        spacing: 24
 
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 200
-                        radius: 4
-                        color: highlighted ? "#191D24" : "transparent"
-                        border.width: 1
-                        border.color: highlighted ? "#22EB9C" : "#232529"
+                        Rectangle {
+                            id: dropZone
+                            objectName: "dropZone"
 
-                        ColumnLayout {
-                            anchors.centerIn: parent
-                            spacing: 16
+                            property bool highlighted: false
 
-                            Rectangle {
-                                Layout.alignment: Qt.AlignHCenter
-                                Layout.preferredWidth: 40
-                                Layout.preferredHeight: 40
-                                radius: 20
-                                color: "#191D24"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 200
+                            radius: 4
+                            color: highlighted ? "#191D24" : "transparent"
+                            border.width: 1
+                            border.color: highlighted ? "#22EB9C" : "#232529"
 
-                                IconGlyph {
-                                    anchors.centerIn: parent
-                                    name: "upload"
-                                    pixelSize: 16
-                                    color: "#EBECED"
+                            ColumnLayout {
+                                anchors.centerIn: parent
+                                spacing: 16
+
+                                Rectangle {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    Layout.preferredWidth: 40
+                                    Layout.preferredHeight: 40
+                                    radius: 20
+                                    color: "#191D24"
+
+                                    IconGlyph {
+                                        anchors.centerIn: parent
+                                        name: "upload"
+                                        pixelSize: 16
+                                        color: "#EBECED"
+                                    }
                                 }
-                            }
-                            Text {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: qsTr("Select a program file or drag & drop it here")
-                                color: "#EBECED"
-                                font.family: main.textFont
-                                font.pixelSize: 16
-                                font.weight: 500
-                                horizontalAlignment: Text.AlignHCenter
-                            }
-                            Button {
-                                id: browseButton
-                                objectName: "browseButton"
-                                Layout.alignment: Qt.AlignHCenter
-                                Layout.topMargin: 8
-                                Layout.preferredWidth: browseButtonContent.implicitWidth + 28
-                                Layout.preferredHeight: 40
-
-                                HoverHandler {
-                                    id: browseButtonHoverHandler
-                                    cursorShape: Qt.PointingHandCursor
-                                }
-                                contentItem: Text {
-                                    id: browseButtonContent
-                                    text: qsTr("Browse file")
+                                Text {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    text: qsTr("Select a program file or drag & drop it here")
                                     color: "#EBECED"
                                     font.family: main.textFont
                                     font.pixelSize: 16
                                     font.weight: 500
                                     horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
                                 }
-                                background: Rectangle {
-                                    radius: 4
-                                    color: browseButtonHoverHandler.hovered ? "#191D24" : "transparent"
-                                    border.width: 1
-                                    border.color: "#242933"
+                                Button {
+                                    id: browseButton
+                                    objectName: "browseButton"
+                                    Layout.alignment: Qt.AlignHCenter
+                                    Layout.topMargin: 8
+                                    Layout.preferredWidth: browseButtonContent.implicitWidth + 28
+                                    Layout.preferredHeight: 40
+
+                                    HoverHandler {
+                                        id: browseButtonHoverHandler
+                                        cursorShape: Qt.PointingHandCursor
+                                    }
+                                    contentItem: Text {
+                                        id: browseButtonContent
+                                        text: qsTr("Browse file")
+                                        color: "#EBECED"
+                                        font.family: main.textFont
+                                        font.pixelSize: 16
+                                        font.weight: 500
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                    }
+                                    background: Rectangle {
+                                        radius: 4
+                                        color: browseButtonHoverHandler.hovered ? "#191D24" : "transparent"
+                                        border.width: 1
+                                        border.color: "#242933"
+                                    }
+                                    onClicked: fileDialog.open()
                                 }
-                                onClicked: fileDialog.open()
+                                // The platform's own dialog: the Quick one needs modules the program does not ship.
+                                Platform.FileDialog {
+                                    id: fileDialog
+                                    objectName: "fileDialog"
+                                    title: "Select a program file"
+                                    fileMode: Platform.FileDialog.OpenFile
+                                    // Whatever the user picks is taken, as typed: no test of the file here.
+                                    onAccepted: addAppDrawer.addFile(addAppDrawer.localPath(file))
+                                }
                             }
-                            // The platform's own dialog: the Quick one needs modules the program does not ship.
-                            Platform.FileDialog {
-                                id: fileDialog
-                                objectName: "fileDialog"
-                                title: "Select a program file"
-                                fileMode: Platform.FileDialog.OpenFile
-                                // Whatever the user picks is taken, as typed: no test of the file here.
-                                onAccepted: addAppDrawer.addFile(addAppDrawer.localPath(file))
+
+                            DropArea {
+                                objectName: "dropArea"
+                                anchors.fill: parent
+                                keys: ["text/uri-list"]
+
+                                // Only a drag that carries a program file lights the zone up.
+                                onEntered: drag => {
+                                    if (drag.hasUrls && addAppDrawer.programPaths(drag.urls).length > 0) {
+                                        drag.accept(Qt.CopyAction)
+                                        dropZone.highlighted = true
+                                    } else {
+                                        drag.accepted = false
+                                    }
+                                }
+                                onExited: dropZone.highlighted = false
+                                onDropped: drop => {
+                                    dropZone.highlighted = false
+                                    if (!drop.hasUrls)
+                                        return
+                                    addAppDrawer.addDroppedUrls(drop.urls)
+                                    // A copy: the files are only named, never moved.
+                                    drop.accept(Qt.CopyAction)
+                                }
                             }
                         }
 
-                        DropArea {
-                            objectName: "dropArea"
-                            anchors.fill: parent
-                            keys: ["text/uri-list"]
+                        Rectangle {
+                            objectName: "selectedFilesList"
+                            visible: addAppDrawer.selectedFilesModel.count > 0
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: selectedFilesColumn.implicitHeight
+                            color: "transparent"
 
-                            // Only a drag that carries a program file lights the zone up.
-                            onEntered: drag => {
-                                if (drag.hasUrls && addAppDrawer.programPaths(drag.urls).length > 0) {
-                                    drag.accept(Qt.CopyAction)
-                                    dropZone.highlighted = true
-                                } else {
-                                    drag.accepted = false
-                                }
-                            }
-                            onExited: dropZone.highlighted = false
-                            onDropped: drop => {
-                                dropZone.highlighted = false
-                                if (!drop.hasUrls)
-                                    return
-                                addAppDrawer.addDroppedUrls(drop.urls)
-                                // A copy: the files are only named, never moved.
-                                drop.accept(Qt.CopyAction)
-                            }
-                        }
-                    }
+                            Column {
+                                id: selectedFilesColumn
+                                objectName: "selectedFilesColumn"
+                                width: parent.width
+                                spacing: 8
 
-                    // More files than the page has room for scroll here, the drop zone staying in place.
-                    Flickable {
-                        objectName: "selectedFilesList"
-                        visible: addAppDrawer.selectedFilesModel.count > 0
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        contentHeight: selectedFilesColumn.implicitHeight
-                        boundsBehavior: Flickable.StopAtBounds
-                        clip: true
+                                Repeater {
+                                    model: addAppDrawer.selectedFilesModel
 
-                        ScrollBar.vertical: CustomScrollBar {
-                            policy: ScrollBar.AsNeeded
-                        }
+                                    Rectangle {
+                                        id: fileRow
+                                        objectName: "fileRow_" + index
 
-                        Column {
-                            id: selectedFilesColumn
-                            objectName: "selectedFilesColumn"
-                            width: parent.width
-                            spacing: 8
+                                        required property int index
+                                        required property string filePath
 
-                            Repeater {
-                                model: addAppDrawer.selectedFilesModel
+                                        width: selectedFilesColumn.width
+                                        height: 80
+                                        radius: 6
+                                        color: "transparent"
+                                        border.width: 1
+                                        border.color: "#232529"
 
-                                Rectangle {
-                                    id: fileRow
-                                    objectName: "fileRow_" + index
+                                        RowLayout {
+                                            anchors.fill: parent
+                                            anchors.margins: 16
+                                            spacing: 16
 
-                                    required property int index
-                                    required property string filePath
-
-                                    width: selectedFilesColumn.width
-                                    height: 80
-                                    radius: 6
-                                    color: "transparent"
-                                    border.width: 1
-                                    border.color: "#232529"
-
-                                    RowLayout {
-                                        anchors.fill: parent
-                                        anchors.margins: 16
-                                        spacing: 16
-
-                                        Image {
-                                            objectName: "fileIcon"
-                                            Layout.preferredWidth: 16
-                                            Layout.preferredHeight: 16
-                                            fillMode: Image.PreserveAspectFit
-                                            source: fileRow.filePath === "" ? "" : "image://icon/" + encodeURIComponent(
-                                                                                  fileRow.filePath)
-                                        }
-                                        ColumnLayout {
-                                            Layout.fillWidth: true
-                                            spacing: 4
-
-                                            Text {
-                                                objectName: "fileNameText"
-                                                Layout.fillWidth: true
-                                                text: addAppDrawer.baseName(fileRow.filePath)
-                                                color: "#EBECED"
-                                                font.family: main.textFont
-                                                font.pixelSize: 14
-                                                font.weight: 500
-                                                elide: Text.ElideRight
+                                            Image {
+                                                objectName: "fileIcon"
+                                                Layout.preferredWidth: 16
+                                                Layout.preferredHeight: 16
+                                                fillMode: Image.PreserveAspectFit
+                                                source: fileRow.filePath === "" ? "" : "image://icon/" + encodeURIComponent(
+                                                                                      fileRow.filePath)
                                             }
-                                            Text {
-                                                id: filePathText
-                                                objectName: "filePathText"
+                                            ColumnLayout {
                                                 Layout.fillWidth: true
-                                                text: fileRow.filePath
-                                                color: "#878D97"
-                                                font.family: main.textFont
-                                                font.pixelSize: 14
-                                                elide: Text.ElideRight
+                                                spacing: 4
 
-                                                HoverHandler {
-                                                    id: filePathHoverHandler
+                                                Text {
+                                                    objectName: "fileNameText"
+                                                    Layout.fillWidth: true
+                                                    text: addAppDrawer.baseName(fileRow.filePath)
+                                                    color: "#EBECED"
+                                                    font.family: main.textFont
+                                                    font.pixelSize: 14
+                                                    font.weight: 500
+                                                    elide: Text.ElideRight
+                                                }
+                                                Text {
+                                                    id: filePathText
+                                                    objectName: "filePathText"
+                                                    Layout.fillWidth: true
+                                                    text: fileRow.filePath
+                                                    color: "#878D97"
+                                                    font.family: main.textFont
+                                                    font.pixelSize: 14
+                                                    elide: Text.ElideRight
+
+                                                    HoverHandler {
+                                                        id: filePathHoverHandler
+                                                        cursorShape: Qt.PointingHandCursor
+                                                    }
+                                                    QuorvelToolTip {
+                                                        objectName: "filePathToolTip"
+                                                        visible: filePathHoverHandler.hovered && filePathText.truncated
+                                                        title: fileRow.filePath
+                                                    }
+                                                }
+                                            }
+                                            Item {
+                                                objectName: "removeButton"
+                                                Layout.preferredWidth: 24
+                                                Layout.preferredHeight: 24
+
+                                                Text {
+                                                    objectName: "removeGlyph"
+                                                    anchors.centerIn: parent
+                                                    text: "\uf1f8"
+                                                    font.family: main.fontAwesome
+                                                    font.pixelSize: 16
+                                                    color: removeButtonMouseArea.containsMouse ? "#EBECED" : "#878D97"
+                                                }
+                                                MouseArea {
+                                                    id: removeButtonMouseArea
+                                                    objectName: "removeButtonMouseArea"
+                                                    anchors.fill: parent
+                                                    hoverEnabled: true
                                                     cursorShape: Qt.PointingHandCursor
+                                                    onClicked: addAppDrawer.removeFile(fileRow.index)
                                                 }
-                                                QuorvelToolTip {
-                                                    objectName: "filePathToolTip"
-                                                    visible: filePathHoverHandler.hovered && filePathText.truncated
-                                                    title: fileRow.filePath
-                                                }
-                                            }
-                                        }
-                                        Item {
-                                            objectName: "removeButton"
-                                            Layout.preferredWidth: 24
-                                            Layout.preferredHeight: 24
-
-                                            Text {
-                                                objectName: "removeGlyph"
-                                                anchors.centerIn: parent
-                                                text: "\uf1f8"
-                                                font.family: main.fontAwesome
-                                                font.pixelSize: 16
-                                                color: removeButtonMouseArea.containsMouse ? "#EBECED" : "#878D97"
-                                            }
-                                            MouseArea {
-                                                id: removeButtonMouseArea
-                                                objectName: "removeButtonMouseArea"
-                                                anchors.fill: parent
-                                                hoverEnabled: true
-                                                cursorShape: Qt.PointingHandCursor
-                                                onClicked: addAppDrawer.removeFile(fileRow.index)
                                             }
                                         }
                                     }
                                 }
                             }
                         }
-                    }
-                    // Keeps the drop zone at the top while no file is listed.
-                    Item {
-                        visible: addAppDrawer.selectedFilesModel.count === 0
-                        Layout.fillHeight: true
                     }
                 }
             }
