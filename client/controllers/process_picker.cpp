@@ -6,6 +6,7 @@
 #include "client/models/process_picker_model.h"
 #include "platform/processes.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 namespace quorvel {
@@ -107,6 +108,13 @@ QList<SelectedProcessEntry> ProcessPicker::getSelectedProcessEntries() const {
 
 void ProcessPicker::clear() {
     model_->clear();
+}
+
+bool ProcessPicker::isProgramFile(const QString& path) const {
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
 }
 
 } // namespace quorvel

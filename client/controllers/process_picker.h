@@ -81,6 +81,9 @@ public:
     Q_INVOKABLE void stopMonitor();
     Q_INVOKABLE QStringList getSelectedProcesses() const;
     Q_INVOKABLE void clear();
+    // Whether the path names a program the user may add by hand: a regular file (or a link to
+    // one) with the execute bit.
+    Q_INVOKABLE bool isProgramFile(const QString& path) const;
 
 private:
     ProcessSource source;

@@ -265,6 +265,35 @@ private slots:
         QCOMPARE(log->texts(LogLevel::error).size(), 1U);
         picker.stopMonitor();
     }
+
+    void onlyRegularFilesWithTheExecuteBitAreProgramFiles() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto make = [&dir](const QString& name, QFileDevice::Permissions permissions) {
+            const QString path = dir.filePath(name);
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(permissions))
+                return QString();
+            return path;
+        };
+        const QString program = make(
+            QStringLiteral("game"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString text =
+            make(QStringLiteral("notes.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(!program.isEmpty() && !text.isEmpty());
+        const QString link = dir.filePath(QStringLiteral("game-link"));
+        QVERIFY(QFile::link(program, link));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+
+        const ProcessPicker picker(ProcessSource{});
+        QVERIFY(picker.isProgramFile(program));
+        QVERIFY(picker.isProgramFile(link));
+        QVERIFY(!picker.isProgramFile(text));
+        // A folder has the execute bit too.
+        QVERIFY(!picker.isProgramFile(dir.filePath(QStringLiteral("folder"))));
+        QVERIFY(!picker.isProgramFile(dir.filePath(QStringLiteral("missing"))));
+        QVERIFY(!picker.isProgramFile(QString()));
+    }
 };
 
 QTEST_GUILESS_MAIN(ProcessPickerTest)

@@ -22,6 +22,11 @@ TestCase {
         }
     }
 
+    // The drawer lines up with the navigation bar, which this page has none of.
+    property var navbarLoader: QtObject {
+        property int height: 0
+    }
+
     readonly property var allKeys: FpsBoostController.tweakKeys
     readonly property var presetKeys: allKeys.filter(key => key !== "quickKeys")
     readonly property var restartKeys: ["disableWinPerfCounters", "disableCoreParking", "disableNtfsLastAccess"]

@@ -8,6 +8,7 @@
 #include "client/diagnostics/speedtest.h"
 #include "client/models/connections_model.h"
 #include "client/ping/rtt_chart_controller.h"
+#include "client/storage/icon_image_provider.h"
 #include "fixture_apps_model.h"
 #include "scripted_samples_generator.h"
 
@@ -173,6 +174,8 @@ constexpr FakeSingleton fake_singletons[] = {
     {"quorvel", "GamesPingController", "FakeGamesPingController.qml"},
     {"quorvel", "ScannerController", "FakeScannerController.qml"},
     {"quorvel", "DiagnosticsController", "FakeDiagnosticsController.qml"},
+    {"quorvel", "ProcessPicker", "FakeProcessPicker.qml"},
+    {"quorvel", "RamOptimizer", "FakeRamOptimizer.qml"},
 };
 
 // Stands in for the icon cache's pictures: every numeric app id has a square of its own colour;
@@ -291,6 +294,8 @@ void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImageProvider(QStringLiteral("appicon"), new FakeAppIconProvider);
     engine->addImageProvider(QStringLiteral("cache"), new FakeCachedImageProvider(QDir(fakesDir).filePath(
                                                           QStringLiteral("../fixtures"))));
+    // The program's own: on this system every executable shows the default process picture.
+    engine->addImageProvider(QStringLiteral("icon"), new IconImageProvider);
     context->setContextProperty(QStringLiteral("connectionsModel"), &connections.model());
     context->setContextProperty(QStringLiteral("ViewHarness"), &harness);
     context->setContextProperty(QStringLiteral("ScriptedNetwork"), &network);

@@ -72,6 +72,7 @@ QtObject {
             "user": "\uf007",
             "videoCamera": "\uf03d",
             "download": "\uf019",
+            "upload": "\uf093",
             // The font has no winking face; its smile stands in.
             "faceLaughWink": "\uf118",
             "chevronUp": "\uf077",
