@@ -21,7 +21,7 @@ namespace {
 
 using testing_support::TempDir;
 
-void write_file(const std::filesystem::path& path, const std::string& text) {
+void write_service_file(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << text;
 }
@@ -41,22 +41,22 @@ TEST(LoadedSymbols, FindsOnlyWhatIsAlreadyLoaded) {
 
 TEST(MachineInfo, ReadsTheFirmwareNamesAndLibraryVersions) {
     const TempDir dir;
-    write_file(dir.path() / "dmi" / "product_name", "VirtualBox\n");
-    write_file(dir.path() / "dmi" / "sys_vendor", "innotek GmbH\n");
+    write_service_file(dir.path() / "dmi" / "product_name", "VirtualBox\n");
+    write_service_file(dir.path() / "dmi" / "sys_vendor", "innotek GmbH\n");
     const auto identity = machine_identity(dir.path() / "dmi");
     EXPECT_EQ(identity.model, "VirtualBox");
     EXPECT_EQ(identity.manufacturer, "innotek GmbH");
     EXPECT_TRUE(machine_identity(dir.path() / "none").model.empty());
 
-    write_file(dir.path() / "libquorvel.so.5.19.1", "");
+    write_service_file(dir.path() / "libquorvel.so.5.19.1", "");
     std::filesystem::create_symlink("libquorvel.so.5.19.1", dir.path() / "libquorvel.so");
     using Version = std::array<unsigned, 4>;
     EXPECT_EQ(shared_library_version(dir.path() / "libquorvel.so"), (Version{5, 19, 1, 0}));
     for (const char* name : {"libplain.so", "libodd.so.1.x", "libmany.so.1.2.3.4.5", "libtrail.so.1."}) {
-        write_file(dir.path() / name, "");
+        write_service_file(dir.path() / name, "");
         EXPECT_FALSE(shared_library_version(dir.path() / name).has_value()) << name;
     }
-    write_file(dir.path() / "libfour.so.1.2.3.4", "");
+    write_service_file(dir.path() / "libfour.so.1.2.3.4", "");
     EXPECT_EQ(shared_library_version(dir.path() / "libfour.so.1.2.3.4"), (Version{1, 2, 3, 4}));
     EXPECT_FALSE(shared_library_version(dir.path() / "libmissing.so.1").has_value());
 
@@ -69,8 +69,8 @@ protected:
     void adapter(const std::string& name, const std::string& address, int index, bool device,
                  const char* driver = nullptr) {
         const auto dir = tree.path() / "net" / name;
-        write_file(dir / "address", address + "\n");
-        write_file(dir / "ifindex", std::to_string(index) + "\n");
+        write_service_file(dir / "address", address + "\n");
+        write_service_file(dir / "ifindex", std::to_string(index) + "\n");
         if (device) {
             std::filesystem::create_directories(tree.path() / "devices" / name);
             std::filesystem::create_directory_symlink(tree.path() / "devices" / name, dir / "device");
@@ -90,9 +90,9 @@ TEST_F(AdapterTree, ListsInterfacesWithADeviceAndNamesTheirProducts) {
     adapter("wlp4s0", "a0:b1:c2:d3:e4:f5", 3, true, "iwlwifi");
     adapter("wwan0", "00:00:00:00:00:00", 4, true);
     adapter("br0", "3c:7c:3f:1a:2b:0d", 5, false);
-    write_file(tree.path() / "udev" / "n2",
+    write_service_file(tree.path() / "udev" / "n2",
                "I:123\nE:ID_MODEL_ID=0x8168\nE:ID_MODEL_FROM_DATABASE=RTL8111/8168 PCI Express Gigabit\n");
-    write_file(tree.path() / "udev" / "n4", "E:ID_MODEL=Modem_Model\n");
+    write_service_file(tree.path() / "udev" / "n4", "E:ID_MODEL=Modem_Model\n");
 
     const AdapterDirectory directory(tree.path() / "net", tree.path() / "udev");
     std::string error;
@@ -198,13 +198,13 @@ TEST(AutostartDirectory, RefusesBadIdentifiersDamagedEntriesAndReportsWriteFailu
     for (const char* damaged : {"[Desktop Entry]\nName=x\n", "[Desktop Entry]\nExec=\"/bin/unterminated\n",
                                 "[Desktop Entry]\nExec=/bin/x %u\n", "[Desktop Entry]\nExec=/bin/x \\q\n",
                                 "[Other]\nExec=/bin/x\n"}) {
-        write_file(config.path() / "autostart" / "damaged.desktop", damaged);
+        write_service_file(config.path() / "autostart" / "damaged.desktop", damaged);
         AutostartEntry read;
         EXPECT_EQ(autostart.read("damaged", read), EBADMSG) << damaged;
     }
 
     const TempDir blocked;
-    write_file(blocked.path() / "autostart", "a file where the directory should be");
+    write_service_file(blocked.path() / "autostart", "a file where the directory should be");
     EXPECT_NE(AutostartDirectory(blocked.path()).write("Quorvel-1000", entry), 0);
 }
 
