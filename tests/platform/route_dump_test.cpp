@@ -143,7 +143,8 @@ TEST(RouteDumpReader, RecordedDumpsGiveTheMainTablesDefaultRoutesInOrder) {
     RouteDumpReader v4(81);
     EXPECT_EQ(v4.feed(bytes(ipv4_dump_1)), Progress::more);
     EXPECT_EQ(v4.feed(bytes(ipv4_dump_2)), Progress::done);
-    EXPECT_EQ(v4.routes(), (std::vector<DefaultRoute>{{3, ip("10.9.0.1"), 0, 3}, {5, ip("10.8.0.1"), 50, 3}}));
+    EXPECT_EQ(v4.routes(),
+              (std::vector<DefaultRoute>{{3, ip("10.9.0.1"), 0, 3}, {5, ip("10.8.0.1"), 50, 3}}));
 
     RouteDumpReader v6(82);
     EXPECT_EQ(v6.feed(bytes(ipv6_dump_1)), Progress::more);
