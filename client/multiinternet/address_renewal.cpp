@@ -1,24 +1,12 @@
 #include "client/multiinternet/address_renewal.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusReply>
+#include "platform/network_manager.h"
+
 #include <QFileInfo>
 #include <QProcess>
 
 namespace quorvel {
 namespace {
-
-bool network_manager_on_system_bus() {
-    QDBusConnection bus = QDBusConnection::systemBus();
-    const QDBusConnectionInterface* daemon = bus.isConnected() ? bus.interface() : nullptr;
-    if (daemon == nullptr) {
-        return false;
-    }
-    const QDBusReply<bool> running =
-        daemon->isServiceRegistered(QStringLiteral("org.freedesktop.NetworkManager"));
-    return running.isValid() && running.value();
-}
 
 QString run(const AddressRenewalTools& tools, const QStringList& arguments) {
     const QString line = tools.nmcli + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
@@ -49,7 +37,8 @@ bool address_renewal_available(const AddressRenewalTools& tools) {
     if (!QFileInfo(tools.nmcli).isExecutable()) {
         return false;
     }
-    return tools.network_manager_running ? tools.network_manager_running() : network_manager_on_system_bus();
+    return tools.network_manager_running ? tools.network_manager_running()
+                                         : platform::network_manager_on_system_bus();
 }
 
 QString renew_addresses(const AddressRenewalTools& tools, const QStringList& devices) {
