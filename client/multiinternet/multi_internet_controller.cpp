@@ -2,6 +2,7 @@
 
 #include "client/app/data_directory.h"
 #include "client/app/error_interface.h"
+#include "client/app/gui_thread.h"
 #include "client/app/log.h"
 #include "client/app/quorvel_app.h"
 #include "client/multiinternet/network_interface.h"
@@ -326,25 +327,26 @@ void MultiInternetController::renewIpAddresses() {
         onRenewalEnded({});
         return;
     }
+    // Copies of their own: the worker shares no string data with this thread.
+    const auto unshared = [](const QString& text) { return QString(text.constData(), text.size()); };
     QStringList devices;
     if (environment.interfaces != nullptr) {
         for (const auto& iface : environment.interfaces->interfaces()) {
-            devices << iface->name;
+            devices << unshared(iface->name);
         }
     }
+    AddressRenewalTools tools = environment.renewal;
+    tools.nmcli = unshared(tools.nmcli);
     // The worker never touches the controller: the guard is only read back on the GUI thread,
     // where it drops the hand-back of a controller that went away meanwhile.
     QPointer<MultiInternetController> guard(this);
-    environment.pool->start([guard, tools = environment.renewal, devices] {
+    environment.pool->start([guard, tools = std::move(tools), devices = std::move(devices)] {
         QString error = renew_addresses(tools, devices);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [guard, error = std::move(error)] {
-                if (guard) {
-                    guard->onRenewalEnded(error);
-                }
-            },
-            Qt::QueuedConnection);
+        post_to_gui_thread(QCoreApplication::instance(), [guard, error = std::move(error)] {
+            if (guard) {
+                guard->onRenewalEnded(error);
+            }
+        });
     });
 }
 

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtTest>
@@ -138,6 +139,10 @@ class MultiInternetControllerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The model's probe sockets would ask the system's proxy library, whose uninstrumented code
+    // ThreadSanitizer reports against Qt's threads.
+    void initTestCase() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
+
     void listIsOrderedByMetricAndCountsOneEnabledInterface() {
         ControllerFixture fixture(false);
         QVERIFY(fixture.controller->networkInterfacesModel().isEmpty());
