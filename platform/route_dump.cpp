@@ -43,6 +43,7 @@ bool read_route(std::span<const std::uint8_t> payload, std::optional<DefaultRout
     std::uint32_t table = header.rtm_table;
     std::optional<std::uint32_t> interface_index;
     std::optional<boost::asio::ip::address> gateway;
+    std::uint32_t metric = 0;
     auto attributes = payload.subspan(
         NLMSG_ALIGN(sizeof(rtmsg)) <= payload.size() ? NLMSG_ALIGN(sizeof(rtmsg)) : payload.size());
     while (attributes.size() >= sizeof(rtattr)) {
@@ -55,6 +56,8 @@ bool read_route(std::span<const std::uint8_t> payload, std::optional<DefaultRout
             table = read_as<std::uint32_t>(data);
         } else if (attribute.rta_type == RTA_OIF && data.size() == sizeof(std::uint32_t)) {
             interface_index = read_as<std::uint32_t>(data);
+        } else if (attribute.rta_type == RTA_PRIORITY && data.size() == sizeof(std::uint32_t)) {
+            metric = read_as<std::uint32_t>(data);
         } else if (attribute.rta_type == RTA_GATEWAY) {
             gateway = gateway_of(header.rtm_family, data);
         }
@@ -63,7 +66,7 @@ bool read_route(std::span<const std::uint8_t> payload, std::optional<DefaultRout
     }
     if (header.rtm_dst_len == 0 && header.rtm_type == RTN_UNICAST && table == RT_TABLE_MAIN &&
         interface_index && gateway) {
-        route = DefaultRoute{*interface_index, *gateway};
+        route = DefaultRoute{*interface_index, *gateway, metric, header.rtm_protocol};
     }
     return true;
 }

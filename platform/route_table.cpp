@@ -76,7 +76,8 @@ std::uint32_t next_sequence() {
     return counter.fetch_add(1);
 }
 
-// 0 or the error number.
+} // namespace
+
 int dump_default_routes(AddressFamily family, std::vector<DefaultRoute>& routes) {
     const Descriptor socket(::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE));
     if (socket.get() < 0) {
@@ -133,6 +134,8 @@ int dump_default_routes(AddressFamily family, std::vector<DefaultRoute>& routes)
         }
     }
 }
+
+namespace {
 
 class SystemRouteTable final : public RouteTable {
 public:

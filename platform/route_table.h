@@ -45,8 +45,15 @@ public:
 struct DefaultRoute {
     unsigned interface_index = 0;
     boost::asio::ip::address gateway;
+    // The route's priority (lower wins); 0 when the kernel sent none.
+    std::uint32_t metric = 0;
+    // Who added it (kernel, boot, DHCP client...); kept when the route is rewritten.
+    std::uint8_t protocol = 0;
     bool operator==(const DefaultRoute&) const = default;
 };
+
+// The default routes of the main table, by an rtnetlink dump; 0 or the error number.
+int dump_default_routes(AddressFamily family, std::vector<DefaultRoute>& routes);
 
 // Reads the answer to one route dump request, datagram by datagram. Every length is checked
 // against what was received; messages of another request (sequence number) fail the dump.

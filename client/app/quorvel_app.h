@@ -188,6 +188,9 @@ public:
     [[nodiscard]] NetworkInterfacesModel* networkInterfacesModel() const noexcept {
         return network_interfaces_model;
     }
+    [[nodiscard]] GamePageNetworkInterfacesModel* gamePageNetworkInterfacesModel() const noexcept {
+        return game_page_interfaces_model;
+    }
     [[nodiscard]] GameOverlay* gameOverlay() const noexcept { return game_overlay; }
     [[nodiscard]] LastSessionData* lastSessionData() const noexcept { return last_session; }
     [[nodiscard]] bool multiInternetEnabled() const noexcept { return multi_internet_enabled; }

@@ -27,7 +27,9 @@
 #include "client/models/community_servers_filter_model.h"
 #include "client/models/connection_details.h"
 #include "client/models/connections_model.h"
+#include "client/models/game_page_network_interfaces_model.h"
 #include "client/models/process_icon_image_provider.h"
+#include "client/multiinternet/multi_internet_controller.h"
 #include "client/pcboost/dns_optimizer.h"
 #include "client/pcboost/fps_boost_controller.h"
 #include "client/pcboost/ram_optimizer.h"
@@ -167,6 +169,15 @@ void register_types() {
         "quorvel", 1, 0, "DiagnosticsController", [](QQmlEngine*, QJSEngine*) -> QObject* {
             const QuorvelApp* app = QuorvelApp::instance();
             return app == nullptr || app->diskStorage() == nullptr ? nullptr : new DiagnosticsController;
+        });
+    // Made by the engine on first use, without a parent, and deleted with it; fronts the
+    // application's interfaces model.
+    qRegisterMetaType<GamePageNetworkInterfacesModel*>("GamePageNetworkInterfacesModel*");
+    qmlRegisterSingletonType<MultiInternetController>(
+        "quorvel", 1, 0, "MultiInternetController", [](QQmlEngine*, QJSEngine*) -> QObject* {
+            const QuorvelApp* app = QuorvelApp::instance();
+            return app == nullptr || app->networkInterfacesModel() == nullptr ? nullptr
+                                                                              : new MultiInternetController;
         });
     qRegisterMetaType<DiagnosticsLogLine*>("DiagnosticsLogLine*");
     qRegisterMetaType<DiagnosticServer*>("DiagnosticServer*");

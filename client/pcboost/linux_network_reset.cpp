@@ -1,10 +1,8 @@
 #include "client/pcboost/linux_network_reset.h"
 
 #include "client/app/log.h"
+#include "platform/network_manager.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusReply>
 #include <QProcess>
 #include <QTimer>
 
@@ -79,24 +77,13 @@ private:
     QProcess* process = nullptr;
 };
 
-bool network_manager_on_system_bus() {
-    QDBusConnection bus = QDBusConnection::systemBus();
-    const QDBusConnectionInterface* daemon = bus.isConnected() ? bus.interface() : nullptr;
-    if (daemon == nullptr) {
-        return false;
-    }
-    const QDBusReply<bool> running =
-        daemon->isServiceRegistered(QStringLiteral("org.freedesktop.NetworkManager"));
-    return running.isValid() && running.value();
-}
-
 class LinuxNetworkResetRunner final : public NetworkResetRunner {
 public:
     LinuxNetworkResetRunner(LinuxNetworkReset reset_tools, std::unique_ptr<ResetToolProcess> tool_process)
         : tools(std::move(reset_tools))
         , processes(std::move(tool_process)) {
         if (!tools.network_manager_running) {
-            tools.network_manager_running = network_manager_on_system_bus;
+            tools.network_manager_running = platform::network_manager_on_system_bus;
         }
         if (!tools.flush_dns) {
             tools.flush_dns = flush_resolved_caches;

@@ -8,20 +8,24 @@
 
 // After the Qt headers: moc cannot parse <compare> (the first include of the library's types)
 // when it is the first standard header it reads.
+#include "client/multiinternet/multi_internet_controller.h"
 #include "client/multiinternet/network_interfaces_model.h"
 #include "client/services/ip_info.h"
 #include "platform/network_interface_list.h"
+#include "platform/route_table.h"
 #include "testing/capture_network.h"
 #include "testing/multi_internet_network.h"
 #include "testing/test_pki.h"
 #include "tests/client/multiinternet/model_fixture.h"
 
+#include <map>
 #include <memory>
 #include <net/if.h>
 #include <string>
 #include <variant>
 
 using multiinternet_test::ModelFixture;
+using quorvel::MultiInternetController;
 using quorvel::NetworkInterfacesModel;
 using testing_support::MultiInternetNetwork;
 
@@ -100,6 +104,27 @@ struct Fixture {
     ModelFixture model;
 };
 
+std::string ip(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), testing_support::ip_tool());
+    return testing_support::run_command(arguments);
+}
+
+// The metric of each default route of the main table, by interface name.
+std::map<std::string, std::vector<std::uint32_t>> default_route_metrics(platform::AddressFamily family) {
+    std::vector<platform::DefaultRoute> routes;
+    std::map<std::string, std::vector<std::uint32_t>> metrics;
+    if (platform::dump_default_routes(family, routes) != 0) {
+        return metrics;
+    }
+    for (const auto& route : routes) {
+        char name[IF_NAMESIZE] = {};
+        if (::if_indextoname(route.interface_index, name) != nullptr) {
+            metrics[name].push_back(route.metric);
+        }
+    }
+    return metrics;
+}
+
 } // namespace
 
 class InterfaceDiscoveryNetnsTest : public QObject {
@@ -153,6 +178,57 @@ private slots:
         QCOMPARE(fixture->model.storedSelection(),
                  QStringLiteral("02:00:00:00:00:00,02:00:00:00:00:01,02:00:00:00:00:02"));
         QVERIFY(fixture->model.host->map.onOwnThread());
+    }
+
+    // A priority order becomes the metrics of the links' default routes, both families, and
+    // nothing else changes: the per-source tables and another interface keep their routes.
+    void prioritiesBecomeTheLinksDefaultRouteMetrics() {
+        for (int link = 0; link < links; ++link) {
+            const std::string n = std::to_string(link);
+            QCOMPARE(ip({"route", "add", "default", "via", "10." + n + ".0.1", "dev", "mi" + n, "metric",
+                         std::to_string(200 + link)}),
+                     std::string());
+            QCOMPARE(ip({"-6", "route", "add", "default", "via", "fd" + n + "::1", "dev", "mi" + n, "metric",
+                         std::to_string(200 + link)}),
+                     std::string());
+        }
+        QCOMPARE(fixture->network->add_veth("mx0", "mx1", "02:00:00:00:00:99", "10.9.0.2/24"), std::string());
+        QCOMPARE(ip({"route", "add", "default", "via", "10.9.0.1", "dev", "mx0", "metric", "300"}),
+                 std::string());
+        QVERIFY(fixture->discover(links));
+
+        MultiInternetController::Environment environment;
+        environment.interfaces = fixture->model.model.get();
+        environment.store.emplace(std::filesystem::path(fixture->model.dir.path().toStdString()) /
+                                  "metrics.json");
+        MultiInternetController controller(std::move(environment), nullptr);
+        controller.enableNetworkInterface(mac(0), true);
+        QCOMPARE(controller.networkInterfacesModel()[0].toObject().value("metric").toInt(), 200);
+
+        QVERIFY(controller.setNetworkInterfacesPriorities({{mac(2), 1}, {mac(0), 2}, {mac(1), 3}}));
+        using Metrics = std::map<std::string, std::vector<std::uint32_t>>;
+        const Metrics expected{{"mi0", {11}}, {"mi1", {12}}, {"mi2", {10}}, {"mx0", {300}}};
+        QCOMPARE(default_route_metrics(platform::AddressFamily::ipv4), expected);
+        QCOMPARE(default_route_metrics(platform::AddressFamily::ipv6),
+                 (Metrics{{"mi0", {11}}, {"mi1", {12}}, {"mi2", {10}}}));
+        QVERIFY(controller.ipAddressRenewNeeded());
+        QStringList order;
+        for (const auto& value : controller.networkInterfacesModel()) {
+            order << value.toObject().value("name").toString();
+        }
+        QCOMPARE(order, (QStringList{"mi2", "mi0", "mi1"}));
+        const auto stored =
+            quorvel::MetricStore(std::filesystem::path(fixture->model.dir.path().toStdString()) /
+                                 "metrics.json")
+                .load();
+        QCOMPARE(stored.size(), 3);
+        QCOMPARE(stored.value(mac(2)), 10U);
+
+        // Still routed by source: each link reaches its provider again; the discovery's end gives
+        // the stored metrics again, which changes nothing now.
+        QVERIFY(fixture->discover(links));
+        QCOMPARE(fixture->names(), (QStringList{"mi0", "mi1", "mi2"}));
+        QCOMPARE(default_route_metrics(platform::AddressFamily::ipv4), expected);
     }
 
     void aBlackholedLinkStaysOutUntilALaterDiscovery() {

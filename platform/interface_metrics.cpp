@@ -1,0 +1,156 @@
+#include "platform/interface_metrics.h"
+
+#include "platform/posix_io.h"
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <sys/socket.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+std::uint32_t next_sequence() {
+    static std::atomic<std::uint32_t> counter{1};
+    return counter.fetch_add(1);
+}
+
+class RouteRequest {
+public:
+    RouteRequest(std::uint16_t type, std::uint16_t flags, const DefaultRoute& route, std::uint32_t metric) {
+        const bool v6 = route.gateway.is_v6();
+        auto* header = reinterpret_cast<nlmsghdr*>(buffer.data());
+        header->nlmsg_len = NLMSG_LENGTH(sizeof(rtmsg));
+        header->nlmsg_type = type;
+        header->nlmsg_flags = static_cast<std::uint16_t>(NLM_F_REQUEST | NLM_F_ACK | flags);
+        auto* message = reinterpret_cast<rtmsg*>(NLMSG_DATA(header));
+        message->rtm_family = v6 ? AF_INET6 : AF_INET;
+        message->rtm_table = RT_TABLE_MAIN;
+        message->rtm_protocol = route.protocol;
+        message->rtm_scope = RT_SCOPE_UNIVERSE;
+        message->rtm_type = RTN_UNICAST;
+        if (v6) {
+            const auto bytes = route.gateway.to_v6().to_bytes();
+            add(RTA_GATEWAY, bytes.data(), bytes.size());
+        } else {
+            const auto bytes = route.gateway.to_v4().to_bytes();
+            add(RTA_GATEWAY, bytes.data(), bytes.size());
+        }
+        const std::uint32_t oif = route.interface_index;
+        add(RTA_OIF, &oif, sizeof oif);
+        add(RTA_PRIORITY, &metric, sizeof metric);
+    }
+
+    [[nodiscard]] nlmsghdr* header() noexcept { return reinterpret_cast<nlmsghdr*>(buffer.data()); }
+
+private:
+    void add(std::uint16_t type, const void* data, std::size_t size) {
+        nlmsghdr* message = header();
+        auto* attribute = reinterpret_cast<rtattr*>(buffer.data() + NLMSG_ALIGN(message->nlmsg_len));
+        attribute->rta_type = type;
+        attribute->rta_len = static_cast<std::uint16_t>(RTA_LENGTH(size));
+        std::memcpy(RTA_DATA(attribute), data, size);
+        message->nlmsg_len = NLMSG_ALIGN(message->nlmsg_len) + RTA_ALIGN(attribute->rta_len);
+    }
+
+    alignas(nlmsghdr) std::array<std::uint8_t, 256> buffer{};
+};
+
+// Sends one change and waits for the kernel's acknowledgement: 0 or the error number.
+int change_route(RouteRequest& request) {
+    const Descriptor socket(::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE));
+    if (socket.get() < 0) {
+        return errno;
+    }
+    const timeval limit{2, 0};
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    nlmsghdr* header = request.header();
+    header->nlmsg_seq = next_sequence();
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(socket.get(), header, header->nlmsg_len, 0, reinterpret_cast<const sockaddr*>(&kernel),
+                 sizeof kernel) < 0) {
+        return errno;
+    }
+    alignas(nlmsghdr) std::array<std::uint8_t, 1024> answer{};
+    for (;;) {
+        const auto received = ::recv(socket.get(), answer.data(), answer.size(), 0);
+        if (received < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (static_cast<std::size_t>(received) < NLMSG_LENGTH(sizeof(nlmsgerr))) {
+            return EPROTO;
+        }
+        const auto* reply = reinterpret_cast<const nlmsghdr*>(answer.data());
+        if (reply->nlmsg_seq != header->nlmsg_seq || reply->nlmsg_type != NLMSG_ERROR) {
+            continue;
+        }
+        nlmsgerr error{};
+        std::memcpy(&error, NLMSG_DATA(reply), sizeof error);
+        return error.error < 0 ? -error.error : 0;
+    }
+}
+
+std::string described(const char* what, int error) {
+    return std::string(what) + ": " + std::strerror(error) + " (" + std::to_string(error) + ")";
+}
+
+class SystemInterfaceMetrics final : public InterfaceMetrics {
+public:
+    std::optional<std::unordered_map<unsigned, std::uint32_t>> read(std::string& error) override {
+        std::vector<DefaultRoute> routes;
+        if (const int failed = dump_default_routes(AddressFamily::ipv4, routes); failed != 0) {
+            error = described("reading the default routes failed", failed);
+            return std::nullopt;
+        }
+        std::unordered_map<unsigned, std::uint32_t> metrics;
+        for (const DefaultRoute& route : routes) {
+            const auto [known, added] = metrics.try_emplace(route.interface_index, route.metric);
+            if (!added && route.metric < known->second) {
+                known->second = route.metric;
+            }
+        }
+        return metrics;
+    }
+
+    bool set(AddressFamily family, unsigned interface_index, std::uint32_t metric,
+             std::string& error) override {
+        std::vector<DefaultRoute> routes;
+        if (const int failed = dump_default_routes(family, routes); failed != 0) {
+            error = described("reading the default routes failed", failed);
+            return false;
+        }
+        for (const DefaultRoute& route : routes) {
+            if (route.interface_index != interface_index || route.metric == metric) {
+                continue;
+            }
+            RouteRequest add(RTM_NEWROUTE, NLM_F_CREATE | NLM_F_REPLACE, route, metric);
+            if (const int failed = change_route(add); failed != 0) {
+                error = described("adding the route failed", failed);
+                return false;
+            }
+            RouteRequest remove(RTM_DELROUTE, 0, route, route.metric);
+            // Gone meanwhile is what was wanted.
+            if (const int failed = change_route(remove); failed != 0 && failed != ESRCH) {
+                error = described("removing the old route failed", failed);
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+std::shared_ptr<InterfaceMetrics> make_system_interface_metrics() {
+    return std::make_shared<SystemInterfaceMetrics>();
+}
+
+} // namespace platform
