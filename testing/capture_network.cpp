@@ -1,5 +1,6 @@
 #include "testing/capture_network.h"
 
+#include "platform/command_runner.h"
 #include "testing/io_thread.h"
 #include "testing/peer_namespace.h"
 #include "testing/private_network.h"
@@ -27,17 +28,12 @@
 #include <mutex>
 #include <net/ethernet.h>
 #include <net/if.h>
-#include <poll.h>
 #include <sched.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace testing_support {
 namespace capture_network_detail {
@@ -50,14 +46,6 @@ constexpr const char* skip_marker = "\x01skip:";
 
 std::string errno_text(const std::string& what) {
     return what + ": " + std::strerror(errno);
-}
-
-std::string joined(const std::vector<std::string>& arguments) {
-    std::string text;
-    for (const auto& argument : arguments) {
-        text += (text.empty() ? "" : " ") + argument;
-    }
-    return text;
 }
 
 // A namespaced setting of the namespace the calling thread is in.
@@ -671,69 +659,7 @@ std::string ip_tool() {
 }
 
 std::string run_command(const std::vector<std::string>& arguments, int time_limit_ms) {
-    if (arguments.empty() || arguments.front().empty() || arguments.front().front() != '/') {
-        return "refused to run a command without an absolute path: " + joined(arguments);
-    }
-    int output[2];
-    if (::pipe2(output, O_CLOEXEC) != 0) {
-        return errno_text("pipe2");
-    }
-    std::vector<char*> argv;
-    for (const auto& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    ::posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
-    pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    ::posix_spawn_file_actions_destroy(&actions);
-    ::close(output[1]);
-    if (spawned != 0) {
-        ::close(output[0]);
-        return joined(arguments) + ": " + std::strerror(spawned);
-    }
-    std::string said;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(time_limit_ms);
-    bool timed_out = false;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            timed_out = true;
-            break;
-        }
-        pollfd readable{output[0], POLLIN, 0};
-        if (::poll(&readable, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
-            break;
-        }
-        char chunk[512];
-        const auto n = ::read(output[0], chunk, sizeof chunk);
-        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
-            break;
-        }
-        if (n > 0 && said.size() < 4096) {
-            said.append(chunk, static_cast<std::size_t>(n));
-        }
-    }
-    ::close(output[0]);
-    if (timed_out) {
-        ::kill(child, SIGKILL);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (timed_out) {
-        return joined(arguments) + ": no end within " + std::to_string(time_limit_ms) + " ms";
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-        return {};
-    }
-    const std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                              : "signal " + std::to_string(WTERMSIG(status));
-    return joined(arguments) + ": " + how + (said.empty() ? "" : ": " + said);
+    return platform::run_program(arguments, std::chrono::milliseconds(time_limit_ms)).failure;
 }
 
 } // namespace testing_support

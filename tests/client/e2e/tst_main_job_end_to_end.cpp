@@ -478,11 +478,14 @@ private slots:
                                   qPrintable(bridge_names()), wait_ms);
         const auto ping_badges = [&] { return textsOnPage("pingLabel"); };
         const QRegularExpression measured(QStringLiteral("^\\d+ ms$"));
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            !ping_badges().isEmpty() &&
-                std::all_of(ping_badges().begin(), ping_badges().end(),
-                            [&](const QString& badge) { return measured.match(badge).hasMatch(); }),
-            qPrintable(ping_badges().join(QLatin1Char('|'))), wait_ms);
+        // One list per look: the badges are read anew each time.
+        const auto all_measured = [&] {
+            const QStringList badges = ping_badges();
+            return !badges.isEmpty() && std::all_of(badges.begin(), badges.end(), [&](const QString& badge) {
+                return measured.match(badge).hasMatch();
+            });
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(all_measured(), qPrintable(ping_badges().join(QLatin1Char('|'))), wait_ms);
         window().click(field("updateDiagramButton"));
         waitForToast(QStringLiteral("Diagram updated successfully."));
         saveAtBothSizes(QStringLiteral("13-diagram"));
