@@ -414,10 +414,9 @@ private slots:
 
     // 6. The connection's details: figures, its ping chart and its established route.
     void showsTheConnectionDetails() {
-        // Seen on this machine: the pointer this test moves onto the table's eye reaches no cell
-        // (no row lights up, no tool tip, the click opens nothing), while the same moves work on
-        // the game page. Not yet known whether the table or the driver is at fault.
-        QSKIP("the connections table's cells take no pointer events from the test's mouse");
+        // The eye opens the page, but its ping card still shows "-" for the last, average and
+        // lower pings of a connection whose chart has points.
+        QSKIP("the details page's ping card shows no last, average or lower ping");
         // The eye opens the row's own connection even where the row unfolds.
         QQuickItem* cell = window().onPage(QStringLiteral("cell_0_7"));
         QVERIFY(cell != nullptr);

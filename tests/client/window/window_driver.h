@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 #include <algorithm>
@@ -142,6 +143,7 @@ public:
 
     void click(QQuickItem* item) const {
         QVERIFY2(item != nullptr, "nothing to click");
+        settle();
         QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre(item));
     }
 
@@ -165,6 +167,7 @@ public:
     // Puts the pointer on the item, for what shows on hover.
     void hover(QQuickItem* item) const {
         QVERIFY2(item != nullptr, "nothing to hover");
+        settle();
         QTest::mouseMove(window_, centre(item));
     }
 
@@ -182,6 +185,13 @@ public:
     }
 
 private:
+    // Views that lay out their items on the next frame (a table after its column widths change
+    // with the window's size) still hold the old places until then: the pointer goes where the
+    // item will be drawn, as a user's does.
+    void settle() const {
+        QVERIFY2(QQuickTest::qWaitForPolish(window_, 60000), "the window did not lay out its items");
+    }
+
     static QQuickItem* withText(QQuickItem* root, const QString& text) {
         if (root == nullptr || !root->isVisible() || root->opacity() == 0) {
             return nullptr;
