@@ -176,7 +176,8 @@ class StartupTest : public QObject {
                line == "[Warning] [ProfileController] QNetworkInformation instance is null" ||
                line ==
                    "[Warning] [NetworkInterfacesModel] Network failed to load QNetworkInformation backend" ||
-               line == "[Warning] [NetworkInterfacesModel] QNetworkInformation instance is null";
+               line == "[Warning] [NetworkInterfacesModel] QNetworkInformation instance is null" ||
+               line == "[Debug] Input lag reducer is not available";
     }
 
     static int finish(QProcess& process) {
@@ -237,7 +238,10 @@ private slots:
         QCOMPARE(finish(client), 5);
         QStringList lines = logLines();
         lines.removeIf(depends_on_the_machine);
-        QVERIFY2(lines.size() >= 21, qPrintable(lines.join('\n')));
+        // The PC boost controller starts the process tweaker once, when the views first reach it
+        // while they load.
+        QCOMPARE(lines.removeAll("[Debug] Starting ProcessTweaker"), 1);
+        QVERIFY2(lines.size() >= 22, qPrintable(lines.join('\n')));
         QVERIFY2(QRegularExpression(R"(^\[Info \] Started: \d\d:\d\d:\d\d \d\d/\d\d/\d{4}$)")
                      .match(lines[0])
                      .hasMatch(),
@@ -267,8 +271,9 @@ private slots:
         // The session objects, made at once without an update check, and their end at the quit.
         QCOMPARE(lines[17], "[Debug] Use WebService from CLI: host=x, port=443");
         QCOMPARE(lines[18], "[Debug] [libquorvel] High UDP ports is enabled");
-        QCOMPARE(lines[19], "[Debug] About to quit");
-        QVERIFY(lines.indexOf("[Debug] [ClientBase] Join") > 19);
+        QCOMPARE(lines[19], "[Debug] [TrafficShaper] Enabled=0, DL=0 kbps, UL=0 kbps - only_on_slow=0");
+        QCOMPARE(lines[20], "[Debug] About to quit");
+        QVERIFY(lines.indexOf("[Debug] [ClientBase] Join") > 20);
         QVERIFY(lines.indexOf("[Debug] QApplication::exec returned") >
                 lines.indexOf("[Debug] [ClientBase] Join"));
         QVERIFY(QFile::exists(path("config/Quorvel/storage.db")));
