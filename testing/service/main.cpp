@@ -7,8 +7,8 @@
 // user's in-app messages with none or the file given, and
 // the ping-for-games request with regions for the network's app (scriptable through its control
 // route, see testing/ping_for_games_service.h), the remote configuration with one that sets
-// nothing but the speed test's addresses, or the file given (with those addresses added unless it
-// names its own), the public-IP lookup with 127.0.0.1, takes analytics batches, runs a speed test
+// nothing but the speed test's addresses and a short news list, or the file given (with those
+// added unless it names its own), the home page's product statistics, the public-IP lookup with 127.0.0.1, takes analytics batches, runs a speed test
 // against one local server, and answers the update check with no update, or with the version
 // given, whose package and digest file it serves too.
 
@@ -16,6 +16,7 @@
 #include "testing/command_line.h"
 #include "testing/event_service_recorder.h"
 #include "testing/game_request_service.h"
+#include "testing/home_content_service.h"
 #include "testing/initial_data_service.h"
 #include "testing/ip_lookup_service.h"
 #include "testing/login_service.h"
@@ -208,8 +209,15 @@ int main(int argc, char** argv) {
         speedtest_options.address = arguments.address;
         testing_support::SpeedtestService speedtest(context, pki.localhost(), speedtest_options);
         speedtest.install(server);
+        const bool ipv6_host = arguments.address.find(':') != std::string::npos;
+        const std::string origin = "https://" + (ipv6_host ? "[" + arguments.address + "]" : arguments.address) +
+                                   ":" + std::to_string(server.port());
+        testing_support::HomeContentService::install(server);
         remote_config.set_configuration(testing_support::with_remote_config_pair(
-            configuration, "speedtest_endpoints", speedtest.remote_config_pair()));
+            testing_support::with_remote_config_pair(configuration, "speedtest_endpoints",
+                                                     speedtest.remote_config_pair()),
+            testing_support::HomeContentService::news_key,
+            testing_support::HomeContentService::news_remote_config_pair(origin)));
         testing_support::IpLookupService::install(server);
         serve_user_messages(server, arguments.user_messages.empty()
                                         ? std::string("{\"data\":[]}")
@@ -217,12 +225,8 @@ int main(int argc, char** argv) {
         testing_support::UpdateService updates;
         updates.install(server);
         if (!arguments.offer_update.empty()) {
-            const bool ipv6_host = arguments.address.find(':') != std::string::npos;
-            const std::string base = "https://" +
-                                     (ipv6_host ? "[" + arguments.address + "]" : arguments.address) + ":" +
-                                     std::to_string(server.port());
             std::cout << "quorvel-service: offering the update "
-                      << updates.offer(server, base, arguments.offer_update,
+                      << updates.offer(server, origin, arguments.offer_update,
                                        "Quorvel " + arguments.offer_update + " stand-in package\n")
                       << std::endl;
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import quorvel
+import AppsModel
 import "fakes"
 
 TestCase {
@@ -299,6 +300,32 @@ TestCase {
         compare(pagesLoader.trackedBefore, [1], "the event goes before the page opens")
     }
 
+    // The picture addresses carry the case's tag: the engine keeps what it fetched for earlier cases.
+    function newsPosts(tag) {
+        const titles = ["Season 4 patch notes", "How a route is picked", "The community cup is back",
+                        "Lower ping in five steps"]
+        return titles.map((title, index) => ({ "title": title, "excerpt": index === 1 ? "" : "What changed and why.",
+                                               "linkTo": "/blog/post-" + index,
+                                               "imageUrl": "https://cdn.quorvel.test/news/" + tag + "-" + index + ".svg" }))
+    }
+
+    // The newest apps first, in cards of the page's size.
+    function test_latest_apps() {
+        const page = open()
+        const carousel = part(page, "latestApps")
+        compare([carousel.carouselType, carousel.carouselTitle, carousel.itemDelegateWidth, carousel.itemDelegateHeight,
+                 carousel.isErrorMode], ["latestAdded", "Latest added apps", 285, 95, false])
+        compare(carousel.height, 190)
+        const view = part(carousel, "carousel")
+        tryVerify(() => view.count > 0 && view.itemAtIndex(0) !== null)
+        const model = page.games
+        let newest = -1
+        for (let row = 0; row < model.rowCount(); ++row)
+            newest = Math.max(newest, model.data(model.index(row, 0), AppsModel.CreatedAt))
+        compare(model.data(model.index(0, 0), AppsModel.CreatedAt), newest)
+        compare(ViewHarness.find(view.itemAtIndex(0), "gameName").text, model.data(model.index(0, 0), AppsModel.Name))
+    }
+
     function test_screenshots_data() {
         return [
             { "tag": "full", "scale": 1, "width": 1150, "apps": 0 },
@@ -322,12 +349,26 @@ TestCase {
         SysMonController.ramTotal = 16310
         SysMonController.ramUsed = 6200
         SysMonController.ramUsage = 38
+        AppController.homepageNewsblogJson = JSON.stringify(newsPosts(data.tag))
+        AppController.quorvelStatsJson = JSON.stringify({ "applicationCountOfAddedInLastMonth": 12,
+                                                          "totalNumberOfApplications": 1520,
+                                                          "connectionCountLastSevenDays": 2450000,
+                                                          "totalNumberOfServices": 86 })
+        ScriptedNetwork.reset()
+        ScriptedNetwork.script(["news_patch.svg", "news_routes.svg", "news_cup.svg", "news_patch.svg"].map(
+                                   file => ({ "status": 200, "file": Qt.resolvedUrl("fixtures/" + file) })))
         const page = open()
         waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, data.tag + "_top") !== "")
         page.flickable.contentY = part(page, "yourComputer").y
         waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, data.tag + "_hardware") !== "")
+        const news = part(page, "news")
+        page.flickable.contentY = Math.min(news.mapToItem(page.flickable.contentItem, 0, 0).y - 20,
+                                           page.flickable.contentHeight - page.flickable.height)
+        tryVerify(() => ScriptedNetwork.requests().length === 4, 5000, "the news pictures are asked for")
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_news") !== "")
         page.flickable.contentY = page.flickable.contentHeight - page.flickable.height
         waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, data.tag + "_end") !== "")

@@ -46,6 +46,8 @@ QtObject {
             "info": "\uf05a",
             "keyboard": "\uf11c",
             "language": "\uf1ab",
+            "longArrowLeft": "\uf177",
+            "longArrowRight": "\uf178",
             "mapMarker": "\uf041",
             "microchip": "\uf2db",
             "minimize": "\uf2d1",

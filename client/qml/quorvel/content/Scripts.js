@@ -71,6 +71,25 @@ function formatBytesWithSpeed(totalBytes, bytesPerSecond, singleLine) {
     return total + (singleLine === true ? ", " : "\n") + formatBytes(bytesPerSecond) + "/s"
 }
 
+const largeNumberSteps = [[1e12, "T+"], [1e9, "B+"], [1e6, "M+"], [1e3, "K+"], [1, ""]]
+
+// A count in its largest step, cut down rather than rounded: 1999 is "1K+", 2500000 "2M+". A
+// number or a decimal text counts; anything else, and anything below 1, is "0".
+function formatLargeNumbers(number) {
+    let count = NaN
+    if (typeof number === "number")
+        count = number
+    else if (typeof number === "string" && /^\s*[+-]?\d+(\.\d+)?\s*$/.test(number))
+        count = Number(number)
+    if (!Number.isFinite(count))
+        return "0"
+    for (const [threshold, suffix] of largeNumberSteps) {
+        if (count >= threshold)
+            return Math.floor(count / threshold) + suffix
+    }
+    return "0"
+}
+
 // The pages a service message may open, each with its document and the properties it may be
 // given; the game page takes the description of the app the message names.
 const userMessagePages = {

@@ -17,6 +17,9 @@ FakeObject {
     property int numCommunityServers: 0
     property string portalApiUrl: "https://portal.quorvel.test/api"
     property string remoteBannersJson: "[]"
+    // The remote configuration's news and the statistics answer, as the service sent them.
+    property string homepageNewsblogJson: ""
+    property string quorvelStatsJson: ""
     property string siteUrl: "https://quorvel-service.test"
     property string shortLinkUrl: "https://go.quorvel-service.test"
     // The event service's host; empty while there is none.
@@ -71,6 +74,8 @@ FakeObject {
         numCommunityServers = 0
         portalApiUrl = "https://portal.quorvel.test/api"
         remoteBannersJson = "[]"
+        homepageNewsblogJson = ""
+        quorvelStatsJson = ""
         siteUrl = "https://quorvel-service.test"
         shortLinkUrl = "https://go.quorvel-service.test"
         defaultLastSession.reset()

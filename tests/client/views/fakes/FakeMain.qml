@@ -19,6 +19,8 @@ Item {
     property bool hasOneInterfaceEnabled: false
     property bool bannerCarouselVisible: true
     property bool userClosedBanner: false
+    // True while the page loader loads a page.
+    property bool isAnimationRunning: false
 
     FontLoader {
         id: textFontLoader
