@@ -21,19 +21,20 @@ struct Post {
 constexpr std::array<Post, HomeContentService::post_count> posts{{
     {"Stand-in season: new relays on loopback", "Four bridges and a final server, all on this machine.",
      "/blog/stand-in-season", "#1B3A6B", "#4083FF",
-     R"(<circle cx="360" cy="130" r="80" fill="#FFFFFF" fill-opacity="0.18"/>)"
-     R"(<rect x="60" y="170" width="220" height="26" rx="13" fill="#FFFFFF" fill-opacity="0.85"/>)"},
+     R"svg(<circle cx="360" cy="130" r="80" fill="#FFFFFF" fill-opacity="0.18"/>)svg"
+     R"svg(<rect x="60" y="170" width="220" height="26" rx="13" fill="#FFFFFF" fill-opacity="0.85"/>)svg"},
     {"How a route is picked", "", "/blog/route-picking", "#0C211D", "#22EBA3",
-     R"(<path d="M40 240 C 140 80, 300 260, 460 60" stroke="#FFFFFF" stroke-width="10" fill="none"/>)"
-     R"(<circle cx="40" cy="240" r="16" fill="#FFFFFF"/><circle cx="460" cy="60" r="16" fill="#FFFFFF"/>)"},
-    {"The community cup", "Sign up your team before the weekend.", "/blog/community-cup", "#22180F", "#EB8322",
-     R"(<path d="M190 60 h120 v50 a60 60 0 0 1 -120 0 z" fill="#FFFFFF" fill-opacity="0.9"/>)"
-     R"(<rect x="200" y="210" width="100" height="18" rx="4" fill="#FFFFFF" fill-opacity="0.9"/>)"},
+     R"svg(<path d="M40 240 C 140 80, 300 260, 460 60" stroke="#FFFFFF" stroke-width="10" fill="none"/>)svg"
+     R"svg(<circle cx="40" cy="240" r="16" fill="#FFFFFF"/><circle cx="460" cy="60" r="16" fill="#FFFFFF"/>)svg"},
+    {"The community cup", "Sign up your team before the weekend.", "/blog/community-cup", "#22180F",
+     "#EB8322",
+     R"svg(<path d="M190 60 h120 v50 a60 60 0 0 1 -120 0 z" fill="#FFFFFF" fill-opacity="0.9"/>)svg"
+     R"svg(<rect x="200" y="210" width="100" height="18" rx="4" fill="#FFFFFF" fill-opacity="0.9"/>)svg"},
     {"Lower ping in five steps", "A checklist for the evening before a match.", "/blog/five-steps", "#2A1240",
      "#A259FF",
-     R"(<rect x="80" y="70" width="60" height="150" rx="8" fill="#FFFFFF" fill-opacity="0.3"/>)"
-     R"(<rect x="180" y="110" width="60" height="110" rx="8" fill="#FFFFFF" fill-opacity="0.5"/>)"
-     R"(<rect x="280" y="150" width="60" height="70" rx="8" fill="#FFFFFF" fill-opacity="0.9"/>)"},
+     R"svg(<rect x="80" y="70" width="60" height="150" rx="8" fill="#FFFFFF" fill-opacity="0.3"/>)svg"
+     R"svg(<rect x="180" y="110" width="60" height="110" rx="8" fill="#FFFFFF" fill-opacity="0.5"/>)svg"
+     R"svg(<rect x="280" y="150" width="60" height="70" rx="8" fill="#FFFFFF" fill-opacity="0.9"/>)svg"},
 }};
 
 std::string picture_name(int post) {
@@ -41,7 +42,7 @@ std::string picture_name(int post) {
 }
 
 // The text as a JSON string literal.
-std::string quoted(std::string_view text) {
+std::string json_string(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         if (c == '"' || c == '\\') {
@@ -69,17 +70,19 @@ std::string HomeContentService::news_json(std::string_view origin) {
 }
 
 std::string HomeContentService::news_remote_config_pair(std::string_view origin) {
-    return "{\"key\":" + quoted(news_key) + ",\"value\":" + quoted(news_json(origin)) + "}";
+    return "{\"key\":" + json_string(news_key) + ",\"value\":" + json_string(news_json(origin)) + "}";
 }
 
 std::string HomeContentService::picture(int post) {
     const Post& drawn = posts.at(static_cast<std::size_t>(post - 1));
-    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="500" height="288" viewBox="0 0 500 288">)";
-    svg.append(R"(<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color=")")
+    std::string svg =
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="500" height="288" viewBox="0 0 500 288">)svg";
+    svg.append(
+           R"svg(<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color=")svg")
         .append(drawn.from)
-        .append(R"("/><stop offset="1" stop-color=")")
+        .append(R"svg("/><stop offset="1" stop-color=")svg")
         .append(drawn.to)
-        .append(R"("/></linearGradient></defs><rect width="500" height="288" fill="url(#g)"/>)")
+        .append(R"svg("/></linearGradient></defs><rect width="500" height="288" fill="url(#g)"/>)svg")
         .append(drawn.mark)
         .append("</svg>");
     return svg;

@@ -8,9 +8,9 @@
 // the ping-for-games request with regions for the network's app (scriptable through its control
 // route, see testing/ping_for_games_service.h), the remote configuration with one that sets
 // nothing but the speed test's addresses and a short news list, or the file given (with those
-// added unless it names its own), the home page's product statistics, the public-IP lookup with 127.0.0.1, takes analytics batches, runs a speed test
-// against one local server, and answers the update check with no update, or with the version
-// given, whose package and digest file it serves too.
+// added unless it names its own), the home page's product statistics, the public-IP lookup with 127.0.0.1,
+// takes analytics batches, runs a speed test against one local server, and answers the update check with no
+// update, or with the version given, whose package and digest file it serves too.
 
 #include "testing/analytics_service.h"
 #include "testing/command_line.h"
@@ -210,8 +210,9 @@ int main(int argc, char** argv) {
         testing_support::SpeedtestService speedtest(context, pki.localhost(), speedtest_options);
         speedtest.install(server);
         const bool ipv6_host = arguments.address.find(':') != std::string::npos;
-        const std::string origin = "https://" + (ipv6_host ? "[" + arguments.address + "]" : arguments.address) +
-                                   ":" + std::to_string(server.port());
+        const std::string origin = "https://" +
+                                   (ipv6_host ? "[" + arguments.address + "]" : arguments.address) + ":" +
+                                   std::to_string(server.port());
         testing_support::HomeContentService::install(server);
         remote_config.set_configuration(testing_support::with_remote_config_pair(
             testing_support::with_remote_config_pair(configuration, "speedtest_endpoints",
