@@ -10,20 +10,10 @@
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
-#include "client/app/error_interface.h"
 #include "client/app/quorvel_app.h"
-#include "client/app/service_trust.h"
-#include "client/app/view_engine.h"
-#include "client/login/credential_store.h"
-#include "client/login/initial_data.h"
-#include "client/login/login_controller.h"
-#include "client/login/network_map_controller.h"
-#include "client/login/sso_flow.h"
-#include "client/storage/disk_storage.h"
-#include "libquorvel/api/api.h"
-#include "libquorvel/webservice/web_service.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/logged_in_views.h"
 #include "tests/client/apps/service_session.h"
 
 #include <functional>
@@ -31,12 +21,12 @@
 
 Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
-using quorvel::AppStatus;
+using client_test::each_item;
 using quorvel::QuorvelApp;
 
 namespace {
 
-constexpr int wait_ms = 60'000;
+constexpr int wait_ms = client_test::LoggedInViews::wait_ms;
 
 // The home page's news, statistics and newest apps in a window of their own, as the page places
 // them, with the members of the main window they read.
@@ -105,13 +95,6 @@ Window {
 }
 )";
 
-void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& visit) {
-    for (QQuickItem* child : root->childItems()) {
-        visit(child);
-        each_item(child, visit);
-    }
-}
-
 // The texts of the shown items of that name, in the order of the tree.
 QStringList texts_of(QQuickItem* root, const QString& name) {
     QStringList texts;
@@ -134,14 +117,6 @@ int pictures_ready(QQuickItem* root) {
     return ready;
 }
 
-void save(QQuickWindow* window, const QString& name) {
-    QDir().mkpath(QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR));
-    const QImage picture = window->grabWindow();
-    QVERIFY(!picture.isNull());
-    QVERIFY(picture.save(
-        QDir(QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR)).filePath(name + QStringLiteral(".png"))));
-}
-
 } // namespace
 
 // After a login to the service stand-in, the home page's news, statistics and newest apps show
@@ -161,33 +136,13 @@ private slots:
     void cleanup() { client_test::show_log_if_failed(*log, 60); }
 
     void theBlocksShowTheServicesData() {
-        QuorvelApp& app = *QuorvelApp::instance();
-        auto* storage = new quorvel::DiskStorage(&app);
-        QString error;
-        QVERIFY(dir.isValid() && storage->open(QDir(dir.path()), error));
-        QSignalSpy started(&app, &QuorvelApp::started);
-        app.init(storage);
-        QVERIFY(started.wait(wait_ms));
-        quorvel::trust_service_ca_file(*app.clientBase()->api()->get_web_service(), service->ca_file());
-
-        quorvel::NetworkMapController network_map;
-        quorvel::LoginController login(std::make_unique<quorvel::MemoryCredentialStore>(),
-                                       new quorvel::SsoFlow);
-        connect(&login, &quorvel::LoginController::loginSuccessful, &network_map,
-                [&network_map](const QSharedPointer<quorvel::InitialData>& data) {
-                    QVERIFY(network_map.startNetworkMap(false, data));
-                });
-        QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
-        QVERIFY(login.startLogin(QString::fromStdString(service->email),
-                                 QString::fromStdString(service->password), false));
-        QVERIFY(loaded.wait(wait_ms));
-        QTRY_COMPARE_WITH_TIMEOUT(app.status(), AppStatus::running, wait_ms);
-
-        quorvel::ViewEngine views({&app, quorvel::ErrorInterface::instance(), {}, {}, {}});
-        views.setUp();
-        QQmlApplicationEngine& engine = views.engine();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        auto* controller = engine.singletonInstance<QObject*>(qmlTypeId("quorvel", 1, 0, "AppController"));
+        client_test::LoggedInViews session;
+        session.start(*service, dir);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QQmlApplicationEngine& engine = session.engine();
+        QObject* controller = session.singleton("AppController");
         QVERIFY(controller != nullptr);
         // The news is read once, when the block is made: after the remote configuration and the
         // statistics have come.
@@ -214,10 +169,11 @@ private slots:
         QCOMPARE(texts_of(root, QStringLiteral("statValue")), (QStringList{"12", "1K+", "2M+", "86"}));
         QTRY_VERIFY_WITH_TIMEOUT(!texts_of(root, QStringLiteral("gameName")).isEmpty(), wait_ms);
         QCOMPARE(texts_of(root, QStringLiteral("gameName")).first(), app_name_of_newest(engine));
-        save(window, QStringLiteral("e2e-home-content"));
+        client_test::save_window_picture(window, QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR),
+                                         QStringLiteral("e2e-home-content"));
 
         stage_object.reset();
-        login.logout(false);
+        session.logout();
     }
 
     void cleanupTestCase() { service.reset(); }

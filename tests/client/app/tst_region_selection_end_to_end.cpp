@@ -12,20 +12,10 @@
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
-#include "client/app/error_interface.h"
 #include "client/app/quorvel_app.h"
-#include "client/app/service_trust.h"
-#include "client/app/view_engine.h"
-#include "client/login/credential_store.h"
-#include "client/login/initial_data.h"
-#include "client/login/login_controller.h"
-#include "client/login/network_map_controller.h"
-#include "client/login/sso_flow.h"
-#include "client/storage/disk_storage.h"
-#include "libquorvel/api/api.h"
-#include "libquorvel/webservice/web_service.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/logged_in_views.h"
 #include "tests/client/apps/service_session.h"
 
 #include <functional>
@@ -33,12 +23,11 @@
 
 Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
-using quorvel::AppStatus;
-using quorvel::QuorvelApp;
+using client_test::each_item;
 
 namespace {
 
-constexpr int wait_ms = 60'000;
+constexpr int wait_ms = client_test::LoggedInViews::wait_ms;
 // The stand-in's one app.
 constexpr int demo_app_id = 1;
 
@@ -95,14 +84,6 @@ Window {
 }
 )";
 
-// Every item below root, depth first.
-void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& visit) {
-    for (QQuickItem* child : root->childItems()) {
-        visit(child);
-        each_item(child, visit);
-    }
-}
-
 QQuickItem* item_named(QQuickItem* root, const QString& name) {
     QQuickItem* found = nullptr;
     each_item(root, [&](QQuickItem* item) {
@@ -134,11 +115,7 @@ void click(QQuickWindow* window, QQuickItem* item) {
 }
 
 void save(QQuickWindow* window, const QString& name) {
-    QDir().mkpath(QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR));
-    const QImage picture = window->grabWindow();
-    QVERIFY(!picture.isNull());
-    QVERIFY(picture.save(
-        QDir(QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR)).filePath(name + QStringLiteral(".png"))));
+    client_test::save_window_picture(window, QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR), name);
 }
 
 } // namespace
@@ -160,32 +137,12 @@ private slots:
     void cleanup() { client_test::show_log_if_failed(*log, 60); }
 
     void manualPickOfAFinalServerIsWrittenToTheGamePage() {
-        QuorvelApp& app = *QuorvelApp::instance();
-        auto* storage = new quorvel::DiskStorage(&app);
-        QString error;
-        QVERIFY(dir.isValid() && storage->open(QDir(dir.path()), error));
-        QSignalSpy started(&app, &QuorvelApp::started);
-        app.init(storage);
-        QVERIFY(started.wait(wait_ms));
-        quorvel::trust_service_ca_file(*app.clientBase()->api()->get_web_service(), service->ca_file());
-
-        quorvel::NetworkMapController network_map;
-        quorvel::LoginController login(std::make_unique<quorvel::MemoryCredentialStore>(),
-                                       new quorvel::SsoFlow);
-        connect(&login, &quorvel::LoginController::loginSuccessful, &network_map,
-                [&network_map](const QSharedPointer<quorvel::InitialData>& data) {
-                    QVERIFY(network_map.startNetworkMap(false, data));
-                });
-        QSignalSpy loaded(&app, &QuorvelApp::appsLoaded);
-        QVERIFY(login.startLogin(QString::fromStdString(service->email),
-                                 QString::fromStdString(service->password), false));
-        QVERIFY(loaded.wait(wait_ms));
-        QTRY_COMPARE_WITH_TIMEOUT(app.status(), AppStatus::running, wait_ms);
-
-        quorvel::ViewEngine views({&app, quorvel::ErrorInterface::instance(), {}, {}, {}});
-        views.setUp();
-        QQmlApplicationEngine& engine = views.engine();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        client_test::LoggedInViews session;
+        session.start(*service, dir);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QQmlApplicationEngine& engine = session.engine();
         QQmlComponent component(&engine);
         component.setData(stage_document, QUrl(QStringLiteral("qrc:/region_selection_end_to_end.qml")));
         std::unique_ptr<QObject> stage_object(component.create());
@@ -247,7 +204,7 @@ private slots:
         save(window, QStringLiteral("e2e-region-selection-07-picked"));
 
         stage_object.reset();
-        login.logout(false);
+        session.logout();
     }
 
     void cleanupTestCase() { service.reset(); }
