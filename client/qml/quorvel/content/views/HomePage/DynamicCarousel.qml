@@ -18,7 +18,6 @@ Item {
     property bool isErrorMode: false
 
     readonly property real ratio: main.resizeAspectRatio
-    readonly property real rightEnd: Math.max(0, carousel.contentWidth - carousel.width)
 
     // The category as the user reads it: an unknown key reads as itself.
     function categoryLabel(category) {
