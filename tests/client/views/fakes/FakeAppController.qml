@@ -144,6 +144,9 @@ FakeObject {
     function getShortLinkUrl() {
         return shortLinkUrl
     }
+    function getBusinessSiteUrl() {
+        return "https://business.quorvel-service.test"
+    }
     function openUrl(url) {
         record("openUrl", arguments)
     }
