@@ -93,6 +93,8 @@ Rectangle {
             font.pixelSize: 14
             verticalAlignment: TextInput.AlignVCenter
             leftPadding: searchIconText.width * 1.5
+            // The fill follows the pointer, whatever the platform's hover default.
+            hoverEnabled: true
 
             background: Rectangle {
                 objectName: "textFieldSearchRectangle"
