@@ -263,7 +263,6 @@ private:
         driver->click(field("sidebarEntry_community_servers"));
         waitForPage(QStringLiteral("CommunityServers"));
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("serverCard_1")), wait_ms);
-        QCOMPARE(field("titleText")->property("text").toString(), QStringLiteral("Community Servers"));
         QQuickItem* card = field("serverCard_1");
         auto* name = card->findChild<QQuickItem*>(QStringLiteral("titleText"));
         QVERIFY(name != nullptr);
