@@ -68,6 +68,9 @@ Setting& site_url(DiskStorage& storage) {
 Setting& short_link_url(DiskStorage& storage) {
     return storage.general.short_link_url;
 }
+Setting& business_site_url(DiskStorage& storage) {
+    return storage.general.business_site_url;
+}
 Setting& start_count(DiskStorage& storage) {
     return storage.state.start_count;
 }
@@ -289,6 +292,10 @@ QString AppController::getSiteUrl() const {
 
 QString AppController::getShortLinkUrl() const {
     return origin_setting(short_link_url, QString::fromLatin1(default_short_link_url));
+}
+
+QString AppController::getBusinessSiteUrl() const {
+    return origin_setting(business_site_url, QString::fromLatin1(default_business_site_url));
 }
 
 QString AppController::origin_setting(SettingPick pick, const QString& built_in) const {

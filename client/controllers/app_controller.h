@@ -124,6 +124,9 @@ public:
     // trailing "/"; a stored value that is no plain http(s) origin gives the built-in one.
     Q_INVOKABLE QString getSiteUrl() const;
     Q_INVOKABLE QString getShortLinkUrl() const;
+    // The origin of the service's business site, whose community-network page the community
+    // servers page opens.
+    Q_INVOKABLE QString getBusinessSiteUrl() const;
     Q_INVOKABLE bool debugBanners() const;
     Q_INVOKABLE bool startProxy();
     Q_INVOKABLE void stopProxy();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "client/models/community_servers_model.h"
+
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QStringList>
 
 namespace quorvel {
-
-class CommunityServersModel;
 
 // One page's window on the application's community servers: filtered by a search text, a genre
 // and regions, sorted by any role (the creation time as a number, every other role as text). Each
@@ -19,6 +19,31 @@ class CommunityServersFilterModel : public QSortFilterProxyModel {
     Q_PROPERTY(QStringList regions READ regions WRITE setRegionsFilter NOTIFY regionsFilterChanged)
 
 public:
+    // The source's roles, so that the page reaches them by name on the type it creates, to read,
+    // to write and to sort by (`CommunityServersModel.Favorite`).
+    enum ModelRoles {
+        Id = CommunityServersModel::Id,
+        Name = CommunityServersModel::Name,
+        CreatedAt = CommunityServersModel::CreatedAt,
+        GameName = CommunityServersModel::GameName,
+        GameDescription = CommunityServersModel::GameDescription,
+        Category = CommunityServersModel::Category,
+        Genres = CommunityServersModel::Genres,
+        Region = CommunityServersModel::Region,
+        Image = CommunityServersModel::Image,
+        AppId = CommunityServersModel::AppId,
+        AppName = CommunityServersModel::AppName,
+        AppIcon = CommunityServersModel::AppIcon,
+        AppCategory = CommunityServersModel::AppCategory,
+        Provider = CommunityServersModel::Provider,
+        ProviderImage = CommunityServersModel::ProviderImage,
+        Website = CommunityServersModel::Website,
+        Online = CommunityServersModel::Online,
+        Optimized = CommunityServersModel::Optimized,
+        Favorite = CommunityServersModel::Favorite,
+    };
+    Q_ENUM(ModelRoles)
+
     // Over the running application's model (none without an application object).
     explicit CommunityServersFilterModel(QObject* parent = nullptr);
     // Over the given model.

@@ -151,6 +151,8 @@ private slots:
                 property var hopErrors: [Mtr.NoError, Mtr.WaitingReply, Mtr.NoReply, Mtr.Unreacheable]
                 property int speedtestFetchConfig: Speedtest.FetchConfig
                 property int speedtestDone: Speedtest.Done
+                property var serverRoles: [CommunityServersModel.Id, CommunityServersModel.Region,
+                    CommunityServersModel.Favorite]
             })",
                           QUrl(QStringLiteral("qrc:/types.qml")));
         std::unique_ptr<QObject> object(component.create());
@@ -161,6 +163,8 @@ private slots:
         // The speed test's states reach the views by name.
         QCOMPARE(object->property("speedtestFetchConfig").toInt(), 1);
         QCOMPARE(object->property("speedtestDone").toInt(), 9);
+        // The community servers page sorts and marks by role name.
+        QCOMPARE(object->property("serverRoles").toList(), (QVariantList{257, 264, 275}));
         // Before any login the profile shows no account.
         QObject* profile = object->property("singletons").toList().at(3).value<QObject*>();
         QVERIFY(profile != nullptr);

@@ -530,12 +530,17 @@ private slots:
         if (!stored.isNull()) {
             settings.storage->general.site_url.set(stored);
             settings.storage->general.short_link_url.set(stored);
+            settings.storage->general.business_site_url.set(stored);
         }
         Fixture fixture(settings.storage.get());
         QCOMPARE(fixture.controller->getSiteUrl(), url);
         const QString short_link =
             url == QLatin1String("https://quorvel.net") ? QStringLiteral("https://go.quorvel.net") : url;
         QCOMPARE(fixture.controller->getShortLinkUrl(), short_link);
+        const QString business_site = url == QLatin1String("https://quorvel.net")
+                                          ? QStringLiteral("https://business.quorvel.net")
+                                          : url;
+        QCOMPARE(fixture.controller->getBusinessSiteUrl(), business_site);
     }
 
     void openUrlReportsABrowserThatFailed() {

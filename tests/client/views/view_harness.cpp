@@ -256,6 +256,10 @@ void ViewTestSetup::applicationAvailable() {
     qmlRegisterType<RttChartController>("RttChartController", 1, 0, "RttChartController");
     qmlRegisterType<ScriptedSamplesGenerator>("ScriptedSamples", 1, 0, "ScriptedSamplesGenerator");
     qmlRegisterType<FixtureAppsModel>("AppsModel", 1, 0, "AppsModel");
+    // The community servers page's list: a recording list model the tests fill.
+    qmlRegisterType(
+        QUrl::fromLocalFile(QDir(fakesDir).filePath(QStringLiteral("FakeCommunityServersModel.qml"))),
+        "CommunityServersModel", 1, 0, "CommunityServersModel");
     // The route test's enumeration, which the results page compares hops with.
     qmlRegisterUncreatableType<Mtr>("Mtr", 1, 0, "Mtr",
                                     QStringLiteral("This component cannot be created by QML"));

@@ -28,8 +28,8 @@
 #include "tests/client/app/simulated_capture.h"
 #include "tests/client/apps/service_session.h"
 #include "tests/client/multiinternet/quiet_environment.h"
-#include "tests/client/window/window_driver.h"
 #include "tests/client/window/program_window.h"
+#include "tests/client/window/window_driver.h"
 
 #include <functional>
 #include <memory>
@@ -257,6 +257,19 @@ private:
         save(QStringLiteral("3-network-analyzer-closed"));
     }
 
+    // The community servers page from the sidebar, on the real list of the stand-in's one server.
+    void openCommunityServers() {
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("sidebarEntry_community_servers")), wait_ms);
+        driver->click(field("sidebarEntry_community_servers"));
+        waitForPage(QStringLiteral("CommunityServers"));
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("serverCard_1")), wait_ms);
+        QQuickItem* card = field("serverCard_1");
+        auto* name = card->findChild<QQuickItem*>(QStringLiteral("titleText"));
+        QVERIFY(name != nullptr);
+        QCOMPARE(name->property("text").toString(), QStringLiteral("Demo community server"));
+        QVERIFY(!driver->isShown(QStringLiteral("emptyState")));
+    }
+
     // The library's request form sends an official game without a process to the stand-in's
     // game-request route; the form closes on the answer and the window says it was sent. Without
     // a running proxy the form lists no processes, which an official game does not need.
@@ -445,6 +458,20 @@ private slots:
         save(QStringLiteral("3-game-page"));
 
         openNetworkAnalyzer();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+
+        // A community server marked as favourite, for the next start to show.
+        openCommunityServers();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QQuickItem* heart = field("favoritesIcon");
+        QCOMPARE(heart->property("name").toString(), QStringLiteral("heartOutline"));
+        driver->click(field("favoritesIconMouseArea"));
+        QTRY_COMPARE_WITH_TIMEOUT(heart->property("name").toString(), QStringLiteral("heart"), wait_ms);
+        save(QStringLiteral("3-community-servers"));
     }
 
     // Steps 4 and 5: the next start logs in with the kept credentials; the logout forgets them.
@@ -484,6 +511,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app().hasProxy(), wait_ms);
         QTRY_COMPARE_WITH_TIMEOUT(toggle->property("message").toString(), QStringLiteral("Quorvel ON"),
                                   wait_ms);
+
+        // The favourite of the last start is still marked.
+        openCommunityServers();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(field("favoritesIcon")->property("name").toString(), QStringLiteral("heart"));
+        save(QStringLiteral("4-community-servers"));
 
         // 5. No control of the window logs out yet: the profile page's confirmation makes this call.
         bool progress_seen = false;

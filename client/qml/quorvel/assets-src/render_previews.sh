@@ -115,6 +115,8 @@ render_assets() {
     lighten "$card/connections.png" "$card/connections_hover.png"
     render_cut "$here/communityServers/connections.svg" "$card/connections_min.png" 1290 88 949
     lighten "$card/connections_min.png" "$card/connections_hover_min.png"
+    # The picture of a community server without one, at the size its card decodes pictures.
+    render "$here/communityServers/default_server.svg" "$card/default_server.png" 277 144
 
     # Flags: the public-domain set in its square cut, since the views draw flags in square boxes
     # (some stretched, some in circles), one size for every code, and our own where the set has

@@ -79,7 +79,13 @@ QtObject {
             "faceLaughWink": "\uf118",
             "chevronUp": "\uf077",
             // No anxious face either: the frown stands in.
-            "faceFrown": "\uf119"
+            "faceFrown": "\uf119",
+            "angleLeft": "\uf104",
+            "angleRight": "\uf105",
+            "filter": "\uf0b0",
+            "heart": "\uf004",
+            // The font's outlined heart, for a mark that is off.
+            "heartOutline": "\uf08a"
         })
 
     // Our own pictures, by file name under assets/images/glyphs/: white shapes on a transparent

@@ -149,6 +149,9 @@ FakeObject {
     function getShortLinkUrl() {
         return shortLinkUrl
     }
+    function getBusinessSiteUrl() {
+        return "https://business.quorvel-service.test"
+    }
     function openUrl(url) {
         record("openUrl", arguments)
     }

@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Layouts
+import quorvel
+
+// A sliding strip of genre chips between two arrows; one chip is the list's genre, "All" none.
+// The arrows ask the page to slide the strip, and show only while there is more to see that way.
+RowLayout {
+    id: genreRow
+
+    required property var servers
+    // Records of a key the list filters on and the chip's text.
+    property var genres: []
+
+    property alias carousel: carousel
+    property alias scrollAnimation: scrollAnimation
+
+    signal scrollRequested(real delta)
+
+    IconGlyph {
+        id: arrowText
+        objectName: "arrowText"
+        name: "angleLeft"
+        color: "#878D97"
+        pixelSize: 20 * main.resizeAspectRatio
+        visible: carousel.contentX > 0
+        Layout.alignment: Qt.AlignCenter
+
+        MouseArea {
+            objectName: "arrowLeftArea"
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: genreRow.scrollRequested(-450)
+        }
+    }
+
+    Flickable {
+        id: carousel
+        objectName: "carousel"
+
+        clip: true
+        contentWidth: chipRowLayout.width
+        boundsBehavior: Flickable.StopAtBounds
+        Layout.fillWidth: true
+        Layout.preferredHeight: 44
+
+        NumberAnimation {
+            id: scrollAnimation
+            target: carousel
+            property: "contentX"
+            duration: 300
+            easing.type: Easing.InOutQuad
+        }
+
+        RowLayout {
+            id: chipRowLayout
+            objectName: "chipRowLayout"
+            height: 36
+            y: (carousel.height - height) / 2
+            spacing: 16
+
+            Repeater {
+                model: genreRow.genres
+
+                delegate: ChipComponent {
+                    objectName: "genreChip_" + modelData.key
+                    readonly property string genre: modelData.key === "All" ? "" : modelData.key
+                    text: modelData.text
+                    isSelected: genreRow.servers.genre === genre
+                    Layout.leftMargin: index === 0 ? 20 : 0
+                    onClicked: {
+                        genreRow.servers.genre = genre
+                        AppController.track("click_cs_genre_filter", { "genre": modelData.key })
+                    }
+                }
+            }
+        }
+    }
+
+    IconGlyph {
+        id: arrowTextright
+        objectName: "arrowTextright"
+        name: "angleRight"
+        color: "#878D97"
+        pixelSize: 20 * main.resizeAspectRatio
+        visible: carousel.contentX + carousel.width < carousel.contentWidth
+        Layout.alignment: Qt.AlignCenter
+
+        MouseArea {
+            objectName: "arrowRightArea"
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: genreRow.scrollRequested(450)
+        }
+    }
+}
