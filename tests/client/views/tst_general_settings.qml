@@ -503,6 +503,10 @@ TestCase {
         if (data.profile === 1) {
             compare(journal, ["AppController.applicationLanguage=es_ES", "showToast", "sendMixpanelProfileProperties"])
             verify(!main.isSnackBarComponentVisible, "the shown snack bar makes way")
+            // The retranslation that follows may build the list anew: the choice stays shown.
+            box.model = box.model.slice()
+            compare(box.currentIndex, 2)
+            compare(box.displayText, "Español (ES-ES)")
         }
         if (data.unavailable) {
             // Back on the language in force, and following it again.

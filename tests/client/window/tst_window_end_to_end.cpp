@@ -557,6 +557,59 @@ private slots:
         QCOMPARE(storage->state.general_onboarding_survey.get().toString(), QString());
     }
 
+    // The general settings page's language list on the real controllers and settings store: a
+    // choice is stored at once.
+    void languageChosenInSettings() {
+        startProgram(true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(started->count() == 1, wait_ms);
+        waitForLoginForm();
+        driver->typeInto(field("textFieldEmail"), environment(email_variable));
+        driver->typeInto(field("textFieldPassword"), environment(password_variable));
+        driver->key(Qt::Key_Return);
+        waitForPage(QStringLiteral("HomePage"));
+        expectProxyError();
+        dismissDialog();
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("sidebar")), wait_ms);
+        driver->click(field("sidebarEntry_settings"));
+        waitForPage(QStringLiteral("GeneralSettings"));
+        QQuickItem* languages = driver->onPage(QStringLiteral("languageComboBox"));
+        QVERIFY(languages != nullptr);
+        QCOMPARE(languages->property("displayText").toString(), QStringLiteral("English (EN-US)"));
+        driver->click(languages);
+        QTRY_VERIFY_WITH_TIMEOUT(driver->shownText(QStringLiteral("Português (PT-BR)")) != nullptr, wait_ms);
+        driver->click(driver->shownText(QStringLiteral("Português (PT-BR)")));
+        QTRY_COMPARE_WITH_TIMEOUT(storage->user.language.get().toString(), QStringLiteral("pt_BR"), wait_ms);
+        QCOMPARE(languages->property("displayText").toString(), QStringLiteral("Português (PT-BR)"));
+        // A text the catalogue lacks shows its English source.
+        QCOMPARE(driver->onPage(QStringLiteral("resetToDefautsText"))->property("text").toString(),
+                 QStringLiteral("Reset to default"));
+        save(QStringLiteral("language-chosen"));
+    }
+
+    // The next start speaks the stored language from its first text; every language the program
+    // offers has its catalogue.
+    void languageKeptAfterRestart() {
+        startProgram(true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QObject* controller =
+            views->engine().singletonInstance<QObject*>(qmlTypeId("quorvel", 1, 0, "AppController"));
+        QVERIFY(controller != nullptr);
+        QCOMPARE(controller->property("applicationLanguage").toString(), QStringLiteral("pt_BR"));
+        QCOMPARE(QCoreApplication::translate("Scripts", "interface_order_%1"), QStringLiteral("%1º"));
+        for (const char* locale :
+             {"en_US", "es_ES", "ko_KR", "vi_VN", "ru_RU", "zh_CN", "zh_TW", "de_DE", "ar_SA", "pt_BR"}) {
+            QVERIFY(controller->setProperty("applicationLanguage", QString::fromLatin1(locale)));
+            QCOMPARE(controller->property("applicationLanguage").toString(), QString::fromLatin1(locale));
+            QCOMPARE(storage->user.language.get().toString(), QString::fromLatin1(locale));
+        }
+        QCOMPARE(QCoreApplication::translate("Scripts", "interface_order_%1"), QStringLiteral("%1º"));
+    }
+
     // The start after the survey was reported: neither survey nor answers again.
     void surveyStaysAnswered() {
         startProgram(false);
@@ -630,6 +683,13 @@ private slots:
         QVERIFY(new_user.isValid());
         QVERIFY(runProgram(QStringLiteral("surveyThenLogin"), new_user));
         QVERIFY(runProgram(QStringLiteral("surveyStaysAnswered"), new_user));
+    }
+
+    void aChosenLanguageOutlivesTheProgram() {
+        const QTemporaryDir user;
+        QVERIFY(user.isValid());
+        QVERIFY(runProgram(QStringLiteral("languageChosenInSettings"), user));
+        QVERIFY(runProgram(QStringLiteral("languageKeptAfterRestart"), user));
     }
 
     void cleanupTestCase() { service.reset(); }

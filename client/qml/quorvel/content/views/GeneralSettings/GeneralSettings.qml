@@ -225,6 +225,11 @@ Quorvel_Page {
                     selectedId: AppController.applicationLanguage
 
                     Component.onCompleted: initialized = true
+                    // A retranslation may build the list anew; the choice stays shown.
+                    onModelChanged: {
+                        if (initialized)
+                            currentIndex = indexOfValue(selectedId)
+                    }
                     onSelectedIdChanged: {
                         if (initialized && selectedId !== AppController.applicationLanguage)
                             generalSettingsScreen.applyLanguage(selectedId)
