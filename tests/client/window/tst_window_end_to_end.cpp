@@ -28,8 +28,8 @@
 #include "tests/client/app/simulated_capture.h"
 #include "tests/client/apps/service_session.h"
 #include "tests/client/multiinternet/quiet_environment.h"
-#include "tests/client/window/window_driver.h"
 #include "tests/client/window/program_window.h"
+#include "tests/client/window/window_driver.h"
 
 #include <functional>
 #include <memory>
@@ -583,6 +583,23 @@ private slots:
         driver->click(driver->shownText(QStringLiteral("Português (PT-BR)")));
         QTRY_COMPARE_WITH_TIMEOUT(storage->user.language.get().toString(), QStringLiteral("pt_BR"), wait_ms);
         QCOMPARE(languages->property("displayText").toString(), QStringLiteral("Português (PT-BR)"));
+        auto* list = languages->property("popup").value<QObject*>();
+        QVERIFY(list != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->property("visible").toBool(), wait_ms);
+        const auto confirmed = [&] {
+            for (QQuickItem* label : driver->all(QStringLiteral("messageLabel"))) {
+                if (label->isVisible() &&
+                    label->property("text").toString() == QStringLiteral("Language changed")) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(confirmed(), wait_ms);
+        // The picture once the chevron has turned back.
+        auto* chevron = languages->property("indicator").value<QQuickItem*>();
+        QVERIFY(chevron != nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(chevron->rotation(), 0.0, wait_ms);
         // A text the catalogue lacks shows its English source.
         QCOMPARE(driver->onPage(QStringLiteral("resetToDefautsText"))->property("text").toString(),
                  QStringLiteral("Reset to default"));
