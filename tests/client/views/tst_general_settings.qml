@@ -88,8 +88,6 @@ TestCase {
                 isToggle: true
                 checkPermission: true
                 betaFeature: true
-                Layout.fillWidth: true
-                Layout.preferredHeight: 44
             }
             SettingsSeparator {}
             Quorvel_ConfigLine {
@@ -98,8 +96,6 @@ TestCase {
                 isToggle: true
                 checkPermission: true
                 recommended: true
-                Layout.fillWidth: true
-                Layout.preferredHeight: 44
             }
             SettingsSeparator {}
             Quorvel_ConfigLine {
@@ -108,8 +104,6 @@ TestCase {
                 isToggle: true
                 betaFeature: true
                 recommended: true
-                Layout.fillWidth: true
-                Layout.preferredHeight: 44
             }
         }
     }
@@ -603,10 +597,17 @@ TestCase {
             { "tag": "language_list", "ratio": 1, "list": true },
         ]
     }
-    function test_section_picture() {
+    function test_section_lines_fill_the_card() {
         const section = createTemporaryObject(sectionComponent, stage.contentItem)
         verify(section !== null)
         waitForRendering(stage.contentItem)
+        // A line fills its section's width at the height of a line, without being told.
+        const lines = Array.prototype.filter.call(section.column.children, child => child.toggleSwitch !== undefined)
+        compare(lines.length, 3)
+        for (const line of lines) {
+            compare(line.width, section.column.width)
+            compare(line.height, 44)
+        }
         verify(ViewHarness.saveScreenshot(stage, "section_lines") !== "")
     }
     function test_pictures(data) {

@@ -38,6 +38,9 @@ RowLayout {
         })
 
     spacing: 0
+    // As every line of a settings section.
+    Layout.fillWidth: true
+    Layout.preferredHeight: 44
 
     ToggleSwitch {
         id: toggleSwitch
@@ -129,7 +132,10 @@ RowLayout {
         }
     }
 
+    // Also tall enough to let the line take the height it is given: a layout of items that do not
+    // fill is no taller than its tallest item.
     Item {
         Layout.fillWidth: true
+        Layout.fillHeight: true
     }
 }

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 
 // The frame of a settings section: a rounded card whose column starts with the section's heading;
-// the lines the section places inside go below it, each as wide as the card. `column` is the
-// column itself, for the page that addresses a section by it.
+// the lines the section places inside go below it, each as wide as the card, with a
+// SettingsSeparator between two lines. `column` is the column itself, for the page that addresses
+// a section by it.
 Rectangle {
     id: card
 
@@ -18,7 +19,8 @@ Rectangle {
     radius: 8
     color: "#111317"
     Layout.fillWidth: true
-    Layout.preferredHeight: column.implicitHeight + 48
+    implicitHeight: column.implicitHeight + 48
+    Layout.preferredHeight: implicitHeight
 
     ColumnLayout {
         id: column
