@@ -177,6 +177,16 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!driver->isShown(QStringLiteral("dialogHeaderText")), wait_ms);
     }
 
+    // Whether one of the window's messages shows the text.
+    bool messageShown(const QString& text) {
+        for (QQuickItem* label : driver->all(QStringLiteral("messageLabel"))) {
+            if (label->isVisible() && label->property("text").toString() == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The library's tiles as shown.
     QList<QQuickItem*> gameTiles() {
         QList<QQuickItem*> tiles;
@@ -289,16 +299,7 @@ private:
                  GameRequestController::Status::Success);
         QTRY_VERIFY_WITH_TIMEOUT(!driver->isShown(QStringLiteral("popupColumn")), wait_ms);
         QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("overlay").toBool(), wait_ms);
-        const auto message_shown = [&] {
-            for (QQuickItem* label : driver->all(QStringLiteral("messageLabel"))) {
-                if (label->isVisible() &&
-                    label->property("text").toString() == QStringLiteral("Game requested!")) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(message_shown(), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(messageShown(QStringLiteral("Game requested!")), wait_ms);
         save(QStringLiteral("3-request-sent"));
     }
 
@@ -586,16 +587,7 @@ private slots:
         auto* list = languages->property("popup").value<QObject*>();
         QVERIFY(list != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(!list->property("visible").toBool(), wait_ms);
-        const auto confirmed = [&] {
-            for (QQuickItem* label : driver->all(QStringLiteral("messageLabel"))) {
-                if (label->isVisible() &&
-                    label->property("text").toString() == QStringLiteral("Language changed")) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(confirmed(), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(messageShown(QStringLiteral("Language changed")), wait_ms);
         // The picture once the chevron has turned back.
         auto* chevron = languages->property("indicator").value<QQuickItem*>();
         QVERIFY(chevron != nullptr);
