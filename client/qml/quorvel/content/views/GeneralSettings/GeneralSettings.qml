@@ -293,6 +293,9 @@ Quorvel_Page {
                 objectName: "leftColumn"
                 spacing: 24
                 Layout.fillWidth: true
+                // The same small width wanted on both sides: the two halves share the row
+                // equally whatever their lines would like.
+                Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
 
                 SettingsSectionCard {
@@ -347,6 +350,7 @@ Quorvel_Page {
                 objectName: "rightColumn"
                 spacing: 24
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
 
                 SettingsSectionCard {
