@@ -177,6 +177,16 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!driver->isShown(QStringLiteral("dialogHeaderText")), wait_ms);
     }
 
+    // Whether one of the window's messages shows the text.
+    bool messageShown(const QString& text) {
+        for (QQuickItem* label : driver->all(QStringLiteral("messageLabel"))) {
+            if (label->isVisible() && label->property("text").toString() == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The library's tiles as shown.
     QList<QQuickItem*> gameTiles() {
         QList<QQuickItem*> tiles;
@@ -302,16 +312,7 @@ private:
                  GameRequestController::Status::Success);
         QTRY_VERIFY_WITH_TIMEOUT(!driver->isShown(QStringLiteral("popupColumn")), wait_ms);
         QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("overlay").toBool(), wait_ms);
-        const auto message_shown = [&] {
-            for (QQuickItem* label : driver->all(QStringLiteral("messageLabel"))) {
-                if (label->isVisible() &&
-                    label->property("text").toString() == QStringLiteral("Game requested!")) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(message_shown(), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(messageShown(QStringLiteral("Game requested!")), wait_ms);
         save(QStringLiteral("3-request-sent"));
     }
 
@@ -592,6 +593,67 @@ private slots:
         QCOMPARE(storage->state.general_onboarding_survey.get().toString(), QString());
     }
 
+    // The general settings page's language list on the real controllers and settings store: a
+    // choice is stored at once.
+    void languageChosenInSettings() {
+        startProgram(true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(started->count() == 1, wait_ms);
+        waitForLoginForm();
+        driver->typeInto(field("textFieldEmail"), environment(email_variable));
+        driver->typeInto(field("textFieldPassword"), environment(password_variable));
+        driver->key(Qt::Key_Return);
+        waitForPage(QStringLiteral("HomePage"));
+        expectProxyError();
+        dismissDialog();
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("sidebar")), wait_ms);
+        driver->click(field("sidebarEntry_settings"));
+        waitForPage(QStringLiteral("GeneralSettings"));
+        QQuickItem* languages = driver->onPage(QStringLiteral("languageComboBox"));
+        QVERIFY(languages != nullptr);
+        QCOMPARE(languages->property("displayText").toString(), QStringLiteral("English (EN-US)"));
+        driver->click(languages);
+        QTRY_VERIFY_WITH_TIMEOUT(driver->shownText(QStringLiteral("Português (PT-BR)")) != nullptr, wait_ms);
+        driver->click(driver->shownText(QStringLiteral("Português (PT-BR)")));
+        QTRY_COMPARE_WITH_TIMEOUT(storage->user.language.get().toString(), QStringLiteral("pt_BR"), wait_ms);
+        QCOMPARE(languages->property("displayText").toString(), QStringLiteral("Português (PT-BR)"));
+        auto* list = languages->property("popup").value<QObject*>();
+        QVERIFY(list != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->property("visible").toBool(), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(messageShown(QStringLiteral("Language changed")), wait_ms);
+        // The picture once the chevron has turned back.
+        auto* chevron = languages->property("indicator").value<QQuickItem*>();
+        QVERIFY(chevron != nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(chevron->rotation(), 0.0, wait_ms);
+        // A text the catalogue lacks shows its English source.
+        QCOMPARE(driver->onPage(QStringLiteral("resetToDefautsText"))->property("text").toString(),
+                 QStringLiteral("Reset to default"));
+        save(QStringLiteral("language-chosen"));
+    }
+
+    // The next start speaks the stored language from its first text; every language the program
+    // offers has its catalogue.
+    void languageKeptAfterRestart() {
+        startProgram(true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QObject* controller =
+            views->engine().singletonInstance<QObject*>(qmlTypeId("quorvel", 1, 0, "AppController"));
+        QVERIFY(controller != nullptr);
+        QCOMPARE(controller->property("applicationLanguage").toString(), QStringLiteral("pt_BR"));
+        QCOMPARE(QCoreApplication::translate("Scripts", "interface_order_%1"), QStringLiteral("%1º"));
+        for (const char* locale :
+             {"en_US", "es_ES", "ko_KR", "vi_VN", "ru_RU", "zh_CN", "zh_TW", "de_DE", "ar_SA", "pt_BR"}) {
+            QVERIFY(controller->setProperty("applicationLanguage", QString::fromLatin1(locale)));
+            QCOMPARE(controller->property("applicationLanguage").toString(), QString::fromLatin1(locale));
+            QCOMPARE(storage->user.language.get().toString(), QString::fromLatin1(locale));
+        }
+        QCOMPARE(QCoreApplication::translate("Scripts", "interface_order_%1"), QStringLiteral("%1º"));
+    }
+
     // The start after the survey was reported: neither survey nor answers again.
     void surveyStaysAnswered() {
         startProgram(false);
@@ -665,6 +727,13 @@ private slots:
         QVERIFY(new_user.isValid());
         QVERIFY(runProgram(QStringLiteral("surveyThenLogin"), new_user));
         QVERIFY(runProgram(QStringLiteral("surveyStaysAnswered"), new_user));
+    }
+
+    void aChosenLanguageOutlivesTheProgram() {
+        const QTemporaryDir user;
+        QVERIFY(user.isValid());
+        QVERIFY(runProgram(QStringLiteral("languageChosenInSettings"), user));
+        QVERIFY(runProgram(QStringLiteral("languageKeptAfterRestart"), user));
     }
 
     void cleanupTestCase() { service.reset(); }

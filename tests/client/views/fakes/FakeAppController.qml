@@ -32,6 +32,12 @@ FakeObject {
     property bool stopPending: false
     // Every stored window-size preset, in order.
     property var windowSizeWrites: []
+    // Languages without a translation: a write of one is refused and the language in force stays,
+    // as the real controller does. Every accepted or refused write, in order.
+    property var unavailableLanguages: []
+    property var languageWrites: []
+    property string languageInForce: "en_US"
+    property bool refusingLanguage: false
     // What getAbsCursorPos reports: the tests move the cursor by setting it.
     property point cursorPos: Qt.point(0, 0)
     // A test may set it to null: no record object at all.
@@ -47,6 +53,20 @@ FakeObject {
     signal newLogLine(string line)
 
     onApplicationWindowSizeChanged: windowSizeWrites = windowSizeWrites.concat([applicationWindowSize])
+    onApplicationLanguageChanged: {
+        if (refusingLanguage)
+            return
+        languageWrites = languageWrites.concat([applicationLanguage])
+        if (journal)
+            journal.push("AppController.applicationLanguage=" + applicationLanguage)
+        if (unavailableLanguages.indexOf(applicationLanguage) < 0) {
+            languageInForce = applicationLanguage
+            return
+        }
+        refusingLanguage = true
+        applicationLanguage = languageInForce
+        refusingLanguage = false
+    }
 
     function getEventService() {
         record("getEventService")
@@ -57,7 +77,10 @@ FakeObject {
         calls = []
         applicationWindowSize = -1
         windowSizeWrites = []
+        unavailableLanguages = []
         applicationLanguage = "en_US"
+        languageInForce = "en_US"
+        languageWrites = []
         overlayEnabled = false
         generalOnboardingState = 2
         generalOnboardingCreateAccountClicked = false

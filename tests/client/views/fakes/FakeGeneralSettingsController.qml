@@ -1,18 +1,44 @@
 pragma Singleton
 import QtQml
 
-FakeObject {
+// The general settings as a fresh store holds them. Its asynchronous writes wait for the test's
+// complete() (see FakeAsyncController). The settings the pages write directly are `var`, which
+// reports every write, also of the value already held: `writes` lists them in order, as
+// [name, value], and a shared journal gets "GeneralSettingsController.name=value".
+FakeAsyncController {
+    id: fake
+
     property bool newFeatureAvailable: false
-    property bool minimizeQuorvel: false
+    property var minimizeQuorvel: false
     property string packetRedirectionMethod: "auto"
-    property bool startAutomatically: false
+    property var startAutomatically: false
     property bool ndisInstalled: false
-    property bool serverUnavailableAlerts: true
+    property var serverUnavailableAlerts: true
     property bool activateWhenStart: false
-    property bool smartOptimization: true
+    property var smartOptimization: true
+    property var realTimeOptimization: false
+    property var allowDualRoutes: true
+    property var displayNotification: false
+    property var hotkeyToStop: false
+    property var writes: []
+
+    function noteWrite(name) {
+        writes.push([name, fake[name]])
+        if (journal)
+            journal.push("GeneralSettingsController." + name + "=" + fake[name])
+    }
+    onMinimizeQuorvelChanged: noteWrite("minimizeQuorvel")
+    onStartAutomaticallyChanged: noteWrite("startAutomatically")
+    onServerUnavailableAlertsChanged: noteWrite("serverUnavailableAlerts")
+    onSmartOptimizationChanged: noteWrite("smartOptimization")
+    onRealTimeOptimizationChanged: noteWrite("realTimeOptimization")
+    onAllowDualRoutesChanged: noteWrite("allowDualRoutes")
+    onDisplayNotificationChanged: noteWrite("displayNotification")
+    onHotkeyToStopChanged: noteWrite("hotkeyToStop")
 
     function reset() {
-        calls = []
+        journal = null
+        pending = []
         newFeatureAvailable = false
         minimizeQuorvel = false
         packetRedirectionMethod = "auto"
@@ -21,8 +47,11 @@ FakeObject {
         serverUnavailableAlerts = true
         activateWhenStart = false
         smartOptimization = true
-    }
-    function asyncSetProperty(name, value, item) {
-        record("asyncSetProperty", arguments)
+        realTimeOptimization = false
+        allowDualRoutes = true
+        displayNotification = false
+        hotkeyToStop = false
+        writes = []
+        calls = []
     }
 }

@@ -2,10 +2,12 @@ pragma Singleton
 import QtQml
 
 // The system monitor as a fresh one reads before its first measurement, with a log of the
-// starts and stops its users ask for.
+// starts and stops its users ask for. `enabled` is `var`, which reports every write: `writes`
+// lists them, and a shared journal gets "SysMonController.enabled=value".
 FakeObject {
     property bool available: true
-    property bool enabled: true
+    property var enabled: true
+    property var writes: []
     property string cpuName: ""
     property int cpuUsage: 0
     property int cpuFreq: 0
@@ -23,6 +25,12 @@ FakeObject {
 
     signal showOverlay
     signal hideOverlay
+
+    onEnabledChanged: {
+        writes.push(["enabled", enabled])
+        if (journal)
+            journal.push("SysMonController.enabled=" + enabled)
+    }
 
     function reset() {
         calls = []
@@ -42,6 +50,7 @@ FakeObject {
         overlayPing = 0
         overlayScreenX = 40
         overlayScreenY = 30
+        writes = []
     }
 
     function start() {

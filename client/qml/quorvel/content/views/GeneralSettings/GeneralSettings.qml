@@ -1,0 +1,380 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvel
+import "qrc:/qt/qml/quorvel/content/LocationHelper.js" as LocationHelper
+
+// The general settings page: the interface language and window size, then the setting sections in
+// two columns, and the way back to the default settings. Each section reads and writes its
+// controller's properties itself; the page only lays the sections out and resets them.
+Quorvel_Page {
+    id: generalSettingsScreen
+    objectName: "generalSettingsScreen"
+
+    property var controller: GeneralSettingsController
+    // Navigation data: read once, when the page has been built.
+    property bool scrollToPacketsRedirection: false
+    property bool openNdisInstallModal: false
+    property bool isResetNetworkLoading: false
+
+    // The drop-downs restore defaults selects through, each set by the section that holds it; a
+    // section not built yet is skipped.
+    property Quorvel_ComboBox accuracyComboBox: null
+    property Quorvel_ComboBox protocolComboBox: null
+    property Quorvel_ComboBox ipVersionComboBox: null
+    property Quorvel_ComboBox packetsComboBox: null
+
+    readonly property alias contentColumn: contentColumn
+    readonly property alias languageComboBox: languageComboBox
+    readonly property alias windowSizeComboBox: windowSizeComboBox
+    readonly property alias applicationBehavior: applicationBehaviorCard.column
+    readonly property alias optimizationOptions: optimizationOptionsCard.column
+    readonly property alias notifications: notificationsCard.column
+    readonly property alias advancedOptions: advancedOptionsCard.column
+    readonly property alias scrollAnimation: scrollAnimation
+
+    // Synchronous writes in a fixed order, checking nothing: the controller reports a write it
+    // cannot carry out itself. A drop-down's selection runs its own change handling, as a pick
+    // does. The language, the window size and the shortcut's keys stay as they are.
+    function restoreDefaults() {
+        GeneralSettingsController.startAutomatically = true
+        GeneralSettingsController.minimizeQuorvel = true
+        GeneralSettingsController.realTimeOptimization = false
+        GeneralSettingsController.smartOptimization = true
+        GeneralSettingsController.allowDualRoutes = true
+        select(accuracyComboBox, "high")
+        select(protocolComboBox, "auto")
+        select(ipVersionComboBox, "auto")
+        GeneralSettingsController.displayNotification = false
+        GeneralSettingsController.serverUnavailableAlerts = true
+        SysMonController.enabled = false
+        GeneralSettingsController.hotkeyToStop = false
+        select(packetsComboBox, "auto")
+        AppController.track("settings_reset_default")
+        // Last, so it replaces whatever message the sections showed for their own changes.
+        main.showToast(qsTr("Settings reset!"), "success", 5, true, "", qsTr("All settings have been reset to default."))
+    }
+
+    function select(comboBox, id) {
+        if (comboBox)
+            comboBox.selectedId = id
+    }
+
+    // The dual-routes line's change, confirmed to the user.
+    function showDualRoutesToast(key, value) {
+        if (key !== "allowDualRoutes" || typeof value !== "boolean")
+            return
+        main.showToast(value ? qsTr("[Use dual routes] enabled!") : qsTr("[Use dual routes] disabled!"), "success", 5,
+                       true, "", value ? qsTr("Configuration successfully enabled.")
+                                       : qsTr("Configuration successfully disabled."))
+    }
+
+    // The controller refuses a language it has no translation for, and then keeps the one in
+    // force: only a language that took is confirmed.
+    function applyLanguage(language) {
+        AppController.applicationLanguage = language
+        if (AppController.applicationLanguage !== language) {
+            languageComboBox.selectedId = Qt.binding(() => AppController.applicationLanguage)
+            main.showToast(qsTr("Language not available"), "error", 4, true)
+            return
+        }
+        if (main.isSnackBarComponentVisible)
+            main.isSnackBarComponentVisible = false
+        main.showToast(qsTr("Language changed"), "success", 4, true)
+        main.sendMixpanelProfileProperties()
+    }
+
+    function syncWindowSizeIndex() {
+        if (windowSizeComboBox.currentIndex !== AppController.applicationWindowSize)
+            windowSizeComboBox.currentIndex = AppController.applicationWindowSize
+    }
+
+    title: qsTr("General Settings")
+    headerImage: "GeneralSettings.png"
+    scrollEnabled: true
+    newFeature: controller.newFeatureAvailable
+    headerButtons: resetToDefautsButton
+
+    // The badge is news until the page has once been seen.
+    Component.onDestruction: controller.newFeatureAvailable = false
+
+    NumberAnimation {
+        id: scrollAnimation
+        target: generalSettingsScreen.flickable
+        property: "contentY"
+        duration: 600
+        easing.type: Easing.InOutQuad
+    }
+
+    Button {
+        id: resetToDefautsButton
+        objectName: "resetToDefautsButton"
+
+        width: resetText.implicitWidth + 28
+        height: 44
+        anchors.right: parent ? parent.right : undefined
+
+        contentItem: Text {
+            id: resetText
+            objectName: "resetToDefautsText"
+            text: qsTr("Reset to default")
+            color: "#EBECED"
+            font.family: main.textFont
+            font.weight: Font.DemiBold
+            font.pixelSize: 16
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            id: resetToDefautsButtonBackground
+            objectName: "resetToDefautsButtonBackground"
+            radius: 4
+            border.width: 1
+            border.color: "#313741"
+            color: resetToDefautsButtonHoverHandler.hovered ? "#191D24" : "transparent"
+        }
+
+        HoverHandler {
+            id: resetToDefautsButtonHoverHandler
+            cursorShape: Qt.PointingHandCursor
+        }
+
+        onClicked: modalRestoreDefaultSettings.active = true
+    }
+
+    Loader {
+        id: modalRestoreDefaultSettings
+        objectName: "modalRestoreDefaultSettings"
+        active: false
+        visible: active
+
+        sourceComponent: ModalComponent {
+            id: dialogSettings
+            objectName: "dialogSettings"
+            width: 500
+            headerText: qsTr("Reset all settings to default")
+            bodyText: qsTr("Are you sure you want to reset all settings to default?")
+            buttonLeftText: qsTr("Cancel")
+            buttonRightText: qsTr("Yes, reset")
+            // Escape closes only a dialog that has the keyboard; a key press then lands on
+            // "Cancel", never on the reset.
+            focus: true
+            isLeftButtonFocused: true
+
+            Component.onCompleted: open()
+            onOpenedChanged: main.overlay = opened
+            onLeftButtonClicked: close()
+            onRightButtonClicked: {
+                generalSettingsScreen.restoreDefaults()
+                close()
+            }
+            // After the signal: the dialog must not be destroyed while it reports.
+            onClosed: Qt.callLater(() => modalRestoreDefaultSettings.active = false)
+        }
+    }
+
+    content: ColumnLayout {
+        id: contentColumn
+        objectName: "contentColumn"
+        width: parent ? parent.width : 0
+        spacing: 0
+
+        Rectangle {
+            objectName: "preferencesCard"
+            radius: 8
+            color: "#111317"
+            Layout.fillWidth: true
+            Layout.topMargin: 24
+            Layout.preferredHeight: 96
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 24
+                spacing: 16
+
+                Text {
+                    objectName: "preferencesTitle"
+                    text: qsTr("Preferences")
+                    color: "#EBECED"
+                    font.family: main.textFont
+                    font.pixelSize: 18
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignLeft
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                }
+
+                Quorvel_ComboBox {
+                    id: languageComboBox
+                    objectName: "languageComboBox"
+
+                    // A selection before completion is the language in force, not a choice.
+                    property bool initialized: false
+
+                    width: 213
+                    height: 48
+                    Layout.preferredWidth: 213
+                    Layout.preferredHeight: 48
+                    Layout.alignment: Qt.AlignVCenter
+                    textColor: "#EBECED"
+                    iconText: "language"
+                    model: LocationHelper.getLanguages()
+                    textRole: "description"
+                    valueRole: "acronym"
+                    selectedId: AppController.applicationLanguage
+
+                    Component.onCompleted: initialized = true
+                    // A retranslation may build the list anew; the choice stays shown.
+                    onModelChanged: {
+                        if (initialized)
+                            currentIndex = indexOfValue(selectedId)
+                    }
+                    onSelectedIdChanged: {
+                        if (initialized && selectedId !== AppController.applicationLanguage)
+                            generalSettingsScreen.applyLanguage(selectedId)
+                    }
+                }
+
+                Rectangle {
+                    objectName: "preferencesDivider"
+                    color: "#242933"
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 22
+                    Layout.alignment: Qt.AlignVCenter
+                }
+
+                Quorvel_ComboBox {
+                    id: windowSizeComboBox
+                    objectName: "windowSizeComboBox"
+
+                    width: 182
+                    height: 48
+                    Layout.preferredWidth: 182
+                    Layout.preferredHeight: 48
+                    Layout.alignment: Qt.AlignVCenter
+                    textColor: "#EBECED"
+                    iconText: "windowSize"
+                    customSpacing: 3
+                    showValueInButton: true
+                    textRole: "description"
+                    valueRole: "label"
+                    // The index is the stored size: 0 the large window, 1 the small one.
+                    model: [{
+                            "id": 0,
+                            "label": "1440 x 810",
+                            "description": qsTr("Max. (1440 x 810)")
+                        }, {
+                            "id": 1,
+                            "label": "1080 x 608",
+                            "description": qsTr("Min. (1080 x 608)")
+                        }]
+
+                    Component.onCompleted: generalSettingsScreen.syncWindowSizeIndex()
+                    onModelChanged: generalSettingsScreen.syncWindowSizeIndex()
+                    onWidthChanged: generalSettingsScreen.syncWindowSizeIndex()
+                    // Every pick of the user's, also of the size already chosen.
+                    onActivated: {
+                        main.resizeAspectRatio = currentIndex === 0 ? 1 : 0.75
+                        AppController.applicationWindowSize = currentIndex
+                        main.showToast(qsTr("Window Size changed"), "success", 4, true)
+                        main.sendMixpanelProfileProperties()
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            spacing: 24
+            Layout.topMargin: 24
+            Layout.fillWidth: true
+
+            ColumnLayout {
+                objectName: "leftColumn"
+                spacing: 24
+                Layout.fillWidth: true
+                // The same small width wanted on both sides: the two halves share the row
+                // equally whatever their lines would like.
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+
+                SettingsSectionCard {
+                    id: applicationBehaviorCard
+                    columnName: "applicationBehavior"
+                    title: qsTr("Application behavior")
+                    titleWraps: false
+                }
+
+                SettingsSectionCard {
+                    id: optimizationOptionsCard
+                    columnName: "optimizationOptions"
+                    title: qsTr("Optimization options")
+                    titlePixelSize: 14
+                    titleWeight: Font.Bold
+
+                    Item {
+                        id: accuracyRow
+                        objectName: "accuracyRow"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 44
+
+                        Text {
+                            id: accuracyLabel
+                            objectName: "accuracyLabel"
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            // Wraps before the help mark and the drop-down at the row's end.
+                            width: Math.max(0, Math.min(implicitWidth,
+                                                        accuracyRow.width - accuracyInfoIcon.width - 111 - 24))
+                            text: qsTr("Optimization accuracy level")
+                            color: "#EBECED"
+                            font.family: main.textFont
+                            font.bold: true
+                            font.pixelSize: 14
+                            wrapMode: Text.WordWrap
+                        }
+
+                        InfoTipIcon {
+                            id: accuracyInfoIcon
+                            objectName: "accuracyInfoIcon"
+                            anchors.left: accuracyLabel.right
+                            anchors.leftMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            helpText: qsTr("Higher precision optimization checks more paths\nto lock in the best route but can take a bit longer.")
+                        }
+                    }
+                }
+            }
+
+            ColumnLayout {
+                objectName: "rightColumn"
+                spacing: 24
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+
+                SettingsSectionCard {
+                    id: notificationsCard
+                    columnName: "notifications"
+                    title: qsTr("Notifications")
+                }
+
+                SettingsSectionCard {
+                    id: advancedOptionsCard
+                    columnName: "advancedOptions"
+                    title: qsTr("Advanced options")
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 32
+        }
+    }
+}

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en_US">
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>interface_order_%1</source>
+        <translation>%1.º</translation>
+    </message>
+</context>
+</TS>
