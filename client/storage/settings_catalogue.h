@@ -110,6 +110,9 @@ struct TrafficShaperSettings {
     Setting ul_bandwidth{0};
     Setting dl_bandwidth{0};
     Setting new_feature_id{0};
+    // The network interfaces whose traffic the shaper may control where no capture driver
+    // shapes: names separated by commas or blanks; none by default.
+    Setting tc_interfaces;
 };
 
 struct RamOptimizerSettings {
@@ -173,7 +176,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 76;
+inline constexpr std::size_t catalogue_size = 77;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

@@ -3,6 +3,7 @@
 #include "testing/capture_network.h"
 #include "testing/peer_namespace.h"
 #include "testing/private_network.h"
+#include "testing/veth_link.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@
 #include <netinet/in.h>
 #include <optional>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
@@ -31,10 +31,9 @@ using namespace std::chrono_literals;
 using testing_support::PeerNamespace;
 using testing_support::run_command;
 
-constexpr const char* client_device = "qvt0";
-constexpr const char* peer_device = "qvt1";
-constexpr const char* client_address = "10.88.0.1";
-constexpr const char* peer_address = "10.88.0.2";
+constexpr const char* client_device = testing_support::VethLink::client_device;
+constexpr const char* client_address = testing_support::VethLink::client_address;
+constexpr const char* peer_address = testing_support::VethLink::peer_address;
 // 8000 kbit/s, the global limit of the tests.
 constexpr std::uint64_t global_Bps = 1'000'000;
 
@@ -53,63 +52,7 @@ std::string tc_show(const std::vector<std::string>& arguments) {
     return outcome.ok() ? outcome.output : "failed: " + outcome.failure;
 }
 
-// Configuring traffic control is refused outright unless this process has a network of its own:
-// one that is neither the first process's nor, where that cannot be seen, the parent's.
-std::string outside_host_network() {
-    struct stat own {};
-    if (::stat("/proc/self/ns/net", &own) != 0) {
-        return "cannot see this process's network namespace";
-    }
-    bool compared = false;
-    for (const auto& other :
-         {std::string("/proc/1/ns/net"), "/proc/" + std::to_string(::getppid()) + "/ns/net"}) {
-        struct stat theirs {};
-        if (::stat(other.c_str(), &theirs) == 0) {
-            if (theirs.st_ino == own.st_ino) {
-                return "refused: " + other + " is this process's network namespace";
-            }
-            compared = true;
-        }
-    }
-    return compared ? "" : "cannot compare this network namespace with another process's";
-}
-
-// A veth link from this namespace (qvt0, 10.88.0.1) to a peer namespace (qvt1, 10.88.0.2).
-struct Link {
-    std::unique_ptr<PeerNamespace> peer;
-
-    std::string build() {
-        if (auto refusal = outside_host_network(); !refusal.empty()) {
-            return refusal;
-        }
-        peer = std::make_unique<PeerNamespace>();
-        if (auto failure = peer->open(); !failure.empty()) {
-            return failure;
-        }
-        const auto ip = testing_support::ip_tool();
-        for (auto failure :
-             {testing_support::add_private_network_veth_pair(client_device, peer_device),
-              run_command(
-                  {ip, "link", "set", "dev", peer_device, "netns", std::to_string(peer->thread_id())}),
-              run_command({ip, "addr", "add", std::string(client_address) + "/24", "dev", client_device}),
-              run_command({ip, "link", "set", "dev", client_device, "up"})}) {
-            if (!failure.empty()) {
-                return failure;
-            }
-        }
-        return peer->run([&] {
-            for (auto failure :
-                 {run_command({ip, "addr", "add", std::string(peer_address) + "/24", "dev", peer_device}),
-                  run_command({ip, "link", "set", "dev", peer_device, "up"}),
-                  run_command({ip, "link", "set", "dev", "lo", "up"})}) {
-                if (!failure.empty()) {
-                    return failure;
-                }
-            }
-            return std::string();
-        });
-    }
-};
+using Link = testing_support::VethLink;
 
 // A bulk TCP transfer over the link, upload (from this namespace) or download (from the peer),
 // sending as fast as the path lets it and counting what the receiver read.
