@@ -5,6 +5,7 @@
 #include "client/shaper/shaping_class.h"
 #include "client/shaper/traffic_shaper.h"
 
+#include <algorithm>
 #include <condition_variable>
 
 namespace quorvel {

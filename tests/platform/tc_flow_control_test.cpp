@@ -1,5 +1,7 @@
 #include "platform/tc_flow_control.h"
+#include "platform/tc_flow_control_group.h"
 #include "platform/tc_output.h"
+#include "testing/capabilities.h"
 #include "testing/capture_network.h"
 #include "testing/peer_namespace.h"
 #include "testing/private_network.h"
@@ -13,13 +15,11 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
-#include <linux/capability.h>
 #include <memory>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <optional>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -179,7 +179,7 @@ struct Tree {
     FlowHandle secondary = 0;
 };
 
-std::string build_tree(TcFlowControl& control, const FlowLimits& global_limits, Tree& tree) {
+std::string build_tree(FlowControl& control, const FlowLimits& global_limits, Tree& tree) {
     const bool built = control.add(global_limits, tree.global) == FlowStatus::success &&
                        control.add({}, tree.primary) == FlowStatus::success &&
                        control.add({}, tree.secondary) == FlowStatus::success &&
@@ -189,7 +189,7 @@ std::string build_tree(TcFlowControl& control, const FlowLimits& global_limits, 
     return built ? "" : "the shaping tree was not built";
 }
 
-FlowHandle add_rule(TcFlowControl& control, FlowHandle queue, FlowLimits limits = {}) {
+FlowHandle add_rule(FlowControl& control, FlowHandle queue, FlowLimits limits = {}) {
     FlowHandle handle = 0;
     if (control.add(limits, handle) != FlowStatus::success ||
         control.chain(handle, rule_under(queue)) != FlowStatus::success) {
@@ -420,13 +420,7 @@ TEST(TcFlowControl, WithoutTheNetworkCapabilityItRefusesAndConfiguresNothing) {
         control.remove(0);
         const pid_t child = ::fork();
         if (child == 0) {
-            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-            __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-            ::syscall(SYS_capget, &header, data);
-            for (auto& part : data) {
-                part.effective = 0;
-            }
-            ::syscall(SYS_capset, &header, data);
+            testing_support::drop_effective_capabilities();
             TcFlowControl unprivileged(client_device);
             const auto refusal = unprivileged.open();
             ::_exit(refusal.find("CAP_NET_ADMIN") != std::string::npos ? 0 : 1);
@@ -456,6 +450,84 @@ TEST(TcFlowControl, OpeningRemovesWhatAnEarlierRunLeft) {
         EXPECT_EQ(::if_nametoindex(next.download_device().c_str()), 0U);
         Tree again;
         EXPECT_EQ(build_tree(next, {0, global_Bps}, again), "");
+        return {};
+    });
+}
+
+// The group's handles are its own: a device whose handles run ahead of the others' still gets
+// the same tree, and the flow the same class, on every device.
+TEST(TcFlowControlGroup, EveryDeviceGetsTheTreeAndTheDeviceThatCarriesAFlowHoldsIt) {
+    // The link's own flow control stays unused: the group takes the device over.
+    RUN_ON_SHAPED_LINK([&](Link& link, TcFlowControl&) -> std::string {
+        constexpr const char* second_device = "qvt2";
+        if (auto failure = testing_support::add_private_network_veth_pair(second_device, "qvt3");
+            !failure.empty()) {
+            return failure;
+        }
+        std::vector<std::unique_ptr<TcFlowControl>> devices;
+        for (const char* device : {client_device, second_device}) {
+            devices.push_back(std::make_unique<TcFlowControl>(device));
+            if (auto refusal = devices.back()->open(); !refusal.empty()) {
+                return refusal;
+            }
+        }
+        FlowHandle ahead = 0;
+        EXPECT_EQ(devices.back()->add({}, ahead), FlowStatus::success);
+        TcFlowControlGroup group(std::move(devices));
+        EXPECT_EQ(group.device_names(), (std::vector<std::string>{client_device, second_device}));
+
+        Tree tree;
+        if (auto failure = build_tree(group, {0, global_Bps}, tree); !failure.empty()) {
+            return failure;
+        }
+        const auto rule = add_rule(group, tree.secondary);
+        EXPECT_NE(rule, 0U);
+        BulkTransfer transfer(link, true, 7400);
+        if (!transfer.failure.empty()) {
+            return transfer.failure;
+        }
+        group.set_flow(1, transfer.tuple);
+        EXPECT_EQ(group.attach_tcp(1, rule), FlowStatus::success);
+        EXPECT_EQ(group.attach_tcp(1, 999), FlowStatus::fail);
+        const auto classes_of = [](const char* device) {
+            const auto parsed = parse_tc_class_bytes(tc_show({"-s", "class", "show", "dev", device}));
+            std::vector<TcClassId> ids;
+            if (const auto* classes = std::get_if<0>(&parsed)) {
+                for (const auto& [id, bytes] : *classes) {
+                    ids.push_back(id);
+                }
+            }
+            return ids;
+        };
+        EXPECT_EQ(classes_of(second_device), classes_of(client_device));
+        EXPECT_EQ(classes_of(client_device).size(), 4U);
+        const auto filters = [](const char* device) {
+            return parse_tc_filters(tc_show({"filter", "show", "dev", device, "parent", "51:"}));
+        };
+        EXPECT_EQ(filters(second_device), filters(client_device));
+        EXPECT_EQ(filters(client_device).size(), 1U);
+        std::this_thread::sleep_for(1s); // the queue fills to the limit first
+
+        FlowCounters before;
+        EXPECT_EQ(group.stats(rule, before), FlowStatus::success);
+        const auto sunk_before = transfer.received.load();
+        const auto shaped = transfer.rate();
+        FlowCounters after;
+        EXPECT_EQ(group.stats(rule, after), FlowStatus::success);
+        const auto sunk = static_cast<double>(transfer.received.load() - sunk_before);
+        EXPECT_GT(shaped, 0.85 * global_Bps);
+        EXPECT_LT(shaped, 1.10 * global_Bps);
+        // The sum over the devices: the idle one adds nothing.
+        const auto counted = static_cast<double>(after.out_bytes - before.out_bytes);
+        EXPECT_GT(counted, 0.97 * sunk);
+        EXPECT_LT(counted, 1.10 * sunk);
+
+        EXPECT_EQ(group.remove(0), FlowStatus::success);
+        for (const char* device : {client_device, second_device}) {
+            const auto qdiscs = tc_show({"qdisc", "show", "dev", device});
+            EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << device << ": " << qdiscs;
+        }
+        EXPECT_GT(transfer.rate(2s), 3.0 * global_Bps);
         return {};
     });
 }

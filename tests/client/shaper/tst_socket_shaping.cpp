@@ -3,9 +3,12 @@
 #include "client/shaper/socket_watcher.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/connection_tables.h"
+#include "platform/fake_connection_tables.h"
 #include "platform/tc_output.h"
+#include "testing/capabilities.h"
 #include "testing/capture_network.h"
 #include "testing/private_network.h"
+#include "testing/sleeping_child.h"
 #include "testing/socket_holder.h"
 #include "testing/veth_link.h"
 #include "tests/client/app/test_support.h"
@@ -22,6 +25,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -305,6 +309,30 @@ std::string watch_a_child() {
     return {};
 }
 
+// A child of the test that has dropped its capabilities is refused the chosen interface with a
+// note, and nothing is configured on it.
+std::string refused_without_the_capability() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        testing_support::drop_effective_capabilities();
+        quorvel::TrafficShaper shaper{quorvel::TrafficShaperEnvironment{}};
+        SocketShaping shaping(shaper);
+        const bool refused = !shaping.start({QString::fromLatin1(VethLink::client_device)}) &&
+                             shaper.backendNote().contains(u"CAP_NET_ADMIN");
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "without CAP_NET_ADMIN shaping was not refused with a note";
+    }
+    if (const auto qdiscs = tc_show({"qdisc", "show", "dev", VethLink::client_device});
+        qdiscs.find("htb") != std::string::npos) {
+        return "configured without the capability: " + qdiscs;
+    }
+    return {};
+}
+
 // A child sending as fast as it can from this namespace to a sink in the peer namespace over the
 // chosen interface: held to the global limit, counted by its class, stopped by a blocking rule,
 // and free again once shaping stops, with nothing left configured.
@@ -324,6 +352,9 @@ std::string shape_a_child_end_to_end() {
               [&](const std::function<std::string()>& body) { return link.peer->run(body); });
     if (!sink.failure.empty()) {
         return sink.failure;
+    }
+    if (auto failure = refused_without_the_capability(); !failure.empty()) {
+        return failure;
     }
     Rig rig;
     rig.store_enabled(0, 8000);
@@ -356,6 +387,8 @@ std::string shape_a_child_end_to_end() {
         return "the child has no class";
     }
 
+    // The queue fills to the limit first.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     const auto stats_before = shaper->classStats(shaping_class);
     const auto sunk_before = sink.received.load();
     const auto shaped = sink.rate(std::chrono::seconds(5));
@@ -409,6 +442,12 @@ private:
     std::shared_ptr<client_test::CapturedLog> log;
 
     static void runInPrivateNetwork(const std::function<std::string()>& body) {
+#if defined(__SANITIZE_THREAD__)
+        // The namespace's child is forked from a process that has run threads, and starts the
+        // watcher's: ThreadSanitizer's runtime does not support threads after such a fork. The
+        // watcher's thread is checked on in-memory tables above.
+        QSKIP("a forked child cannot start threads under ThreadSanitizer");
+#endif
         const auto failure = testing_support::run_in_private_network(body);
         if (!failure) {
             QSKIP("this system does not let the test make a network namespace");
@@ -420,8 +459,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { log = client_test::CapturedLog::install(); }
-    void init() { log->clear(); }
+    void initTestCase() {
+        log = client_test::CapturedLog::install();
+    }
+    void init() {
+        log->clear();
+    }
 
     void interfaceNamesAreReadFromTheSetting_data() {
         QTest::addColumn<QVariant>("stored");
@@ -471,9 +514,82 @@ private slots:
         QCOMPARE(shaper->backendNote(), QString());
     }
 
-    void theWatcherBindsAChildsSocketsAndNeverItsOwn() { runInPrivateNetwork(watch_a_child); }
+    // Which rows become flows, and when they stop being ones, on tables the test writes.
+    void theWatcherFollowsTheTables() {
+        Rig rig;
+        rig.store_enabled(0, 8000);
+        const auto shaper = rig.make();
+        QVERIFY(shaper->initFlowControl(&rig.control));
+        const auto tables = std::make_shared<platform::FakeConnectionTables>();
+        const testing_support::SleepingChild other;
+        const auto row = [](const char* local, std::uint16_t local_port, const char* remote,
+                            std::uint16_t remote_port, std::uint64_t cookie) {
+            platform::SocketRow made;
+            made.local_address = boost::asio::ip::make_address(local);
+            made.local_port = local_port;
+            made.remote_address = boost::asio::ip::make_address(remote);
+            made.remote_port = remote_port;
+            made.kernel_id.cookie = cookie;
+            return made;
+        };
+        const auto connection = row("10.1.0.5", 40000, "10.2.0.9", 443, 1);
+        const auto fill = [&](bool with_udp) {
+            tables->clear();
+            tables->add(platform::Transport::tcp, connection, other.id());
+            tables->add(platform::Transport::tcp, row("10.1.0.5", 40001, "10.2.0.9", 443, 2), own_pid());
+            tables->add(platform::Transport::tcp, row("0.0.0.0", 8080, "0.0.0.0", 0, 3), other.id());
+            tables->add(platform::Transport::tcp, row("127.0.0.1", 40002, "127.0.0.1", 80, 4), other.id());
+            tables->add(platform::Transport::tcp, row("10.1.0.5", 40003, "10.2.0.9", 443, 5), 0);
+            tables->add(platform::Transport::tcp, row("::ffff:127.0.0.1", 40004, "::1", 80, 6), other.id());
+            if (with_udp) {
+                tables->add(platform::Transport::udp, row("0.0.0.0", 5353, "0.0.0.0", 0, 7), other.id());
+            }
+        };
+        fill(true);
+        FlowTupleRecorder recorder;
+        const auto gate = std::make_shared<PacerGate>();
+        SocketWatcher watcher(*shaper, recorder, tables, own_pid());
+        watcher.start(std::make_unique<ManualPacer>(gate));
+        QTRY_COMPARE(watcher.polls(), std::uint64_t{1});
 
-    void aChildsConnectionIsShapedEndToEnd() { runInPrivateNetwork(shape_a_child_end_to_end); }
+        const auto flows = recorder.known();
+        QCOMPARE(flows.size(), std::size_t{2});
+        const auto tcp_flow =
+            std::find_if(flows.begin(), flows.end(), [](const auto& flow) { return flow.second.tcp; });
+        QVERIFY(tcp_flow != flows.end());
+        QCOMPARE(tcp_flow->second,
+                 (FlowTuple{true, connection.local_address, 40000, connection.remote_address, 443}));
+        QVERIFY(rig.control.attached(tcp_flow->first, true) != 0);
+        QCOMPARE(watcher.boundFlows(), std::size_t{2});
+
+        // Tables that cannot be read say nothing about which sockets are gone.
+        tables->fail_reads(std::make_error_code(std::errc::permission_denied));
+        gate->tick();
+        QTRY_COMPARE(watcher.polls(), std::uint64_t{2});
+        QVERIFY(recorder.forgottenFlows().empty());
+        tables->fail_reads({});
+
+        // The UDP socket closes; the connection keeps its flow.
+        fill(false);
+        gate->tick();
+        QTRY_COMPARE(watcher.polls(), std::uint64_t{3});
+        QCOMPARE(recorder.forgottenFlows().size(), std::size_t{1});
+        QCOMPARE(recorder.known().size(), std::size_t{1});
+        QCOMPARE(recorder.known().begin()->first, tcp_flow->first);
+
+        watcher.stop();
+        QCOMPARE(recorder.forgottenFlows().size(), std::size_t{2});
+        QCOMPARE(watcher.boundFlows(), std::size_t{0});
+        QCOMPARE(rig.control.attached(tcp_flow->first, true), platform::FlowHandle{0});
+    }
+
+    void theWatcherBindsAChildsSocketsAndNeverItsOwn() {
+        runInPrivateNetwork(watch_a_child);
+    }
+
+    void aChildsConnectionIsShapedEndToEnd() {
+        runInPrivateNetwork(shape_a_child_end_to_end);
+    }
 };
 
 QTEST_GUILESS_MAIN(SocketShapingTest)
