@@ -198,6 +198,28 @@ FlowHandle add_rule(FlowControl& control, FlowHandle queue, FlowLimits limits = 
     return handle;
 }
 
+// Measures an upload attached to `rule` under the global limit: held to the limit, and counted
+// by the rule's class as the receiver read it. The class's counters before and after.
+std::pair<FlowCounters, FlowCounters> expect_held_to_the_global_limit(FlowControl& control, FlowHandle rule,
+                                                                      const BulkTransfer& transfer) {
+    std::this_thread::sleep_for(1s); // the queue fills to the limit first
+    FlowCounters before;
+    EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
+    const auto sunk_before = transfer.received.load();
+    const auto shaped = transfer.rate();
+    FlowCounters after;
+    EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
+    const auto sunk = static_cast<double>(transfer.received.load() - sunk_before);
+    // The limit counts frames, the receiver payload: up to 5 % of the frames are headers.
+    EXPECT_GT(shaped, 0.85 * global_Bps);
+    EXPECT_LT(shaped, 1.10 * global_Bps);
+    // The counter grows by what the receiver got plus the headers of its frames.
+    const auto counted = static_cast<double>(after.out_bytes - before.out_bytes);
+    EXPECT_GT(counted, 0.97 * sunk);
+    EXPECT_LT(counted, 1.10 * sunk);
+    return {before, after};
+}
+
 constexpr const char* skip_marker = "\x01skip: ";
 
 // Runs `body` on a shaped link in a namespace of this test's own. nullopt where that is refused
@@ -290,22 +312,7 @@ TEST(TcFlowControl, UploadFollowsTheGlobalLimitCountsItAndRecoversWhenDetached) 
         EXPECT_EQ(control.attach_tcp(2, rule), FlowStatus::invalid_endpoint_id);
         EXPECT_EQ(control.attach_tcp(1, 999), FlowStatus::fail);
         EXPECT_EQ(control.attach_tcp(1, rule), FlowStatus::success);
-        std::this_thread::sleep_for(1s); // the queue fills to the limit first
-
-        FlowCounters before;
-        EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
-        const auto sunk_before = transfer.received.load();
-        const auto shaped = transfer.rate();
-        FlowCounters after;
-        EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
-        const auto sunk = static_cast<double>(transfer.received.load() - sunk_before);
-        // The limit counts frames, the receiver payload: up to 5 % of the frames are headers.
-        EXPECT_GT(shaped, 0.85 * global_Bps);
-        EXPECT_LT(shaped, 1.10 * global_Bps);
-        // The counter grows by what the receiver got plus the headers of its frames.
-        const auto counted = static_cast<double>(after.out_bytes - before.out_bytes);
-        EXPECT_GT(counted, 0.97 * sunk);
-        EXPECT_LT(counted, 1.10 * sunk);
+        const auto [before, after] = expect_held_to_the_global_limit(control, rule, transfer);
         // The receiver's acknowledgements come back through the same class on the download side.
         EXPECT_GT(after.in_bytes, before.in_bytes);
         EXPECT_LT(after.in_bytes - before.in_bytes, after.out_bytes - before.out_bytes);
@@ -506,21 +513,8 @@ TEST(TcFlowControlGroup, EveryDeviceGetsTheTreeAndTheDeviceThatCarriesAFlowHolds
         };
         EXPECT_EQ(filters(second_device), filters(client_device));
         EXPECT_EQ(filters(client_device).size(), 1U);
-        std::this_thread::sleep_for(1s); // the queue fills to the limit first
-
-        FlowCounters before;
-        EXPECT_EQ(group.stats(rule, before), FlowStatus::success);
-        const auto sunk_before = transfer.received.load();
-        const auto shaped = transfer.rate();
-        FlowCounters after;
-        EXPECT_EQ(group.stats(rule, after), FlowStatus::success);
-        const auto sunk = static_cast<double>(transfer.received.load() - sunk_before);
-        EXPECT_GT(shaped, 0.85 * global_Bps);
-        EXPECT_LT(shaped, 1.10 * global_Bps);
-        // The sum over the devices: the idle one adds nothing.
-        const auto counted = static_cast<double>(after.out_bytes - before.out_bytes);
-        EXPECT_GT(counted, 0.97 * sunk);
-        EXPECT_LT(counted, 1.10 * sunk);
+        // The counters are the devices' sums: the idle one adds nothing.
+        (void)expect_held_to_the_global_limit(group, rule, transfer);
 
         EXPECT_EQ(group.remove(0), FlowStatus::success);
         for (const char* device : {client_device, second_device}) {
