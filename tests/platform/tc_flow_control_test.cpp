@@ -422,6 +422,59 @@ TEST(TcFlowControl, ABlockedFlowSendsNothingUntilItIsDetached) {
     });
 }
 
+// A UDP socket that sends to many peers has no remote end of its own: its filters match its local
+// end alone, so that what it sends to any peer is counted by its class.
+TEST(TcFlowControl, AnUnconnectedUdpSocketIsMatchedWhateverItsPeer) {
+    RUN_ON_SHAPED_LINK([&](Link&, TcFlowControl& control) -> std::string {
+        Tree tree;
+        if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
+            return failure;
+        }
+        const auto rule = add_rule(control, tree.secondary);
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        ::inet_pton(AF_INET, client_address, &local.sin_addr);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+            ::close(fd);
+            return std::string("binding: ") + std::strerror(errno);
+        }
+        socklen_t length = sizeof local;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
+        const auto any = boost::asio::ip::make_address("0.0.0.0");
+        control.set_flow(1, {false, any, ntohs(local.sin_port), any, 0});
+        EXPECT_EQ(control.attach_udp(1, rule), FlowStatus::success);
+
+        const std::vector<char> payload(1000, 'q');
+        const auto send_to = [&](std::uint16_t port) {
+            sockaddr_in peer{};
+            peer.sin_family = AF_INET;
+            peer.sin_port = htons(port);
+            ::inet_pton(AF_INET, peer_address, &peer.sin_addr);
+            ::sendto(fd, payload.data(), payload.size(), 0, reinterpret_cast<const sockaddr*>(&peer),
+                     sizeof peer);
+        };
+        FlowCounters before;
+        EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
+        constexpr int datagrams = 50;
+        for (int i = 0; i < datagrams; ++i) {
+            // Two peers, neither of which listens.
+            send_to(static_cast<std::uint16_t>(9000 + i % 2));
+        }
+        ::close(fd);
+        // They leave at the limit's pace; the class counts each as it goes.
+        const auto expected = std::uint64_t{datagrams} * payload.size();
+        FlowCounters after;
+        const auto sent_by = std::chrono::steady_clock::now() + 30s;
+        while (control.stats(rule, after) == FlowStatus::success &&
+               after.out_bytes - before.out_bytes < expected && std::chrono::steady_clock::now() < sent_by) {
+            std::this_thread::sleep_for(20ms);
+        }
+        EXPECT_GE(after.out_bytes - before.out_bytes, expected);
+        return {};
+    });
+}
+
 TEST(TcFlowControl, WithoutTheNetworkCapabilityItRefusesAndConfiguresNothing) {
     RUN_ON_SHAPED_LINK([&](Link&, TcFlowControl& control) -> std::string {
         control.remove(0);
