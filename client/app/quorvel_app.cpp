@@ -226,7 +226,8 @@ void QuorvelApp::start(bool first) {
 
     stopSocketShaping();
     traffic_shaper = std::make_shared<TrafficShaper>(this);
-    // Its switch changes with every reset of the classes' figures.
+    // Each switch of the shaper resets its classes' figures: the moment to start or stop its own
+    // flow control.
     connect(traffic_shaper.get(), &TrafficShaper::classes_stats_reset, this, &QuorvelApp::syncSocketShaping);
     if (selectDivertDriver() == DivertDriver::flow_filter) {
         detect_conflicting_drivers();
