@@ -55,36 +55,35 @@ boost::asio::ip::address plain(const boost::asio::ip::address& address) {
     return address;
 }
 
-// The u32 matches of one direction of a flow: from `source` to `destination`.
+// The u32 matches of one direction of a flow: from `source` to `destination`. An unspecified
+// address or a port of 0 (an unconnected UDP socket's remote end, a socket bound to every address)
+// matches any, so that such a socket's datagrams to every peer are caught.
 std::vector<std::string> tuple_matches(bool tcp, const boost::asio::ip::address& source,
                                        std::uint16_t source_port, const boost::asio::ip::address& destination,
                                        std::uint16_t destination_port) {
     const bool v4 = source.is_v4();
     const std::string family = v4 ? "ip" : "ip6";
     const std::string prefix = v4 ? "/32" : "/128";
-    return {"match",
-            family,
-            "protocol",
-            tcp ? "6" : "17",
-            "0xff",
-            "match",
-            family,
-            "src",
-            source.to_string() + prefix,
-            "match",
-            family,
-            "dst",
-            destination.to_string() + prefix,
-            "match",
-            family,
-            "sport",
-            std::to_string(source_port),
-            "0xffff",
-            "match",
-            family,
-            "dport",
-            std::to_string(destination_port),
-            "0xffff"};
+    std::vector<std::string> matches{"match", family, "protocol", tcp ? "6" : "17", "0xff"};
+    const auto match = [&](const char* field, const std::string& value, const char* mask = nullptr) {
+        matches.insert(matches.end(), {"match", family, field, value});
+        if (mask != nullptr) {
+            matches.emplace_back(mask);
+        }
+    };
+    if (!source.is_unspecified()) {
+        match("src", source.to_string() + prefix);
+    }
+    if (!destination.is_unspecified()) {
+        match("dst", destination.to_string() + prefix);
+    }
+    if (source_port != 0) {
+        match("sport", std::to_string(source_port), "0xffff");
+    }
+    if (destination_port != 0) {
+        match("dport", std::to_string(destination_port), "0xffff");
+    }
+    return matches;
 }
 
 } // namespace

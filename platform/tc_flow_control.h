@@ -27,6 +27,20 @@ struct FlowTuple {
     bool operator==(const FlowTuple&) const = default;
 };
 
+// A flow control that filters on 5-tuples: whoever learns of the flows tells it theirs by
+// endpoint id, and it can drop a flow outright.
+class FlowTuples {
+public:
+    virtual ~FlowTuples() = default;
+
+    // The flow's 5-tuple; replacing it does not move filters already installed.
+    virtual void set_flow(EndpointId id, const FlowTuple& tuple) = 0;
+    // Detaches the flow and forgets its 5-tuple.
+    virtual void forget_flow(EndpointId id) = 0;
+    // Drops every packet of the flow, both ways, until it is attached elsewhere or detached.
+    virtual FlowStatus block(EndpointId id) = 0;
+};
+
 // Flow control with Linux traffic control on one network device. Upload goes through an HTB tree
 // on the device itself, download through the same tree on an "ifb" device that the device's
 // ingress is redirected to. Flow controls become HTB classes: the first one chained under none
@@ -40,7 +54,7 @@ struct FlowTuple {
 // Whoever learns of the flows tells this object their 5-tuples by endpoint id (`set_flow`).
 // The tools run by absolute path with a time limit, their arguments as they are; nothing passes
 // through a shell. Thread-safe.
-class TcFlowControl final : public FlowControl {
+class TcFlowControl final : public FlowControl, public FlowTuples {
 public:
     using Runner = std::function<CommandOutcome(const std::vector<std::string>&)>;
 
@@ -63,12 +77,9 @@ public:
     // The ifb device that carries the download direction.
     [[nodiscard]] const std::string& download_device() const noexcept { return ifb_device; }
 
-    // The flow's 5-tuple; replacing it does not move filters already installed.
-    void set_flow(EndpointId id, const FlowTuple& tuple);
-    // Detaches the flow and forgets its 5-tuple.
-    void forget_flow(EndpointId id);
-    // Drops every packet of the flow, both ways, until it is attached elsewhere or detached.
-    FlowStatus block(EndpointId id);
+    void set_flow(EndpointId id, const FlowTuple& tuple) override;
+    void forget_flow(EndpointId id) override;
+    FlowStatus block(EndpointId id) override;
 
     FlowStatus add(const FlowLimits& limits, FlowHandle& handle) override;
     FlowStatus chain(FlowHandle handle, const FlowQueueParams& params) override;

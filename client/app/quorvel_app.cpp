@@ -28,6 +28,7 @@
 #include "client/rules/ip_groups.h"
 #include "client/services/app_updater.h"
 #include "client/services/mixpanel_client.h"
+#include "client/shaper/socket_shaping.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
 #include "client/storage/icon_cache.h"
@@ -223,7 +224,11 @@ void QuorvelApp::start(bool first) {
         reportSystemTweaks();
     }
 
+    stopSocketShaping();
     traffic_shaper = std::make_shared<TrafficShaper>(this);
+    // Each switch of the shaper resets its classes' figures: the moment to start or stop its own
+    // flow control.
+    connect(traffic_shaper.get(), &TrafficShaper::classes_stats_reset, this, &QuorvelApp::syncSocketShaping);
     if (selectDivertDriver() == DivertDriver::flow_filter) {
         detect_conflicting_drivers();
         if (is_drweb_filter_detected() && traffic_shaper->isEnabled()) {
@@ -233,6 +238,7 @@ void QuorvelApp::start(bool first) {
         }
     }
 
+    syncSocketShaping();
     emit trafficShaperLoaded();
     // Before the signal: its receivers may begin a login at once (the start-up's automatic one),
     // whose status must not be overwritten here.
@@ -271,6 +277,7 @@ void QuorvelApp::stopClientBase() {
         client_base.reset();
     }
     setFastKeys(nullptr);
+    stopSocketShaping();
     traffic_shaper.reset();
     session_started = false;
 }

@@ -84,6 +84,7 @@ class RecentApps;
 class RemoteConfig;
 class DnsOverride;
 struct Socket;
+class SocketShaping;
 class TrafficShaper;
 struct UpdateDescription;
 class WsNetworkAccessManager;
@@ -367,6 +368,10 @@ private:
     void reportDriversToDiagnostics();
     // The system tweak states, for the diagnostics link.
     void reportSystemTweaks();
+    // Runs the shaper's own flow control while the shaper is on and no flow-filter capture holds
+    // it, and stops it otherwise.
+    void syncSocketShaping();
+    void stopSocketShaping();
     // Stops and releases the routing-library session, if any.
     void stopClientBase();
     void onStatsReply(WsNetworkAccessManager* client, QNetworkReply* reply);
@@ -484,6 +489,10 @@ private:
     mutable std::mutex fast_keys_lock;
     std::shared_ptr<FastKeys> fast_keys;
     std::shared_ptr<TrafficShaper> traffic_shaper;
+    // Goes before the shaper it feeds.
+    std::unique_ptr<SocketShaping> socket_shaping;
+    // A flow-filter capture has the shaper's flow control.
+    bool flow_filter_capture = false;
     bool session_started = false;
     RemoteConfig* remote_config = nullptr;
 

@@ -157,12 +157,17 @@ bool QuorvelApp::startProxy() {
     const auto engine_asked = std::make_shared<bool>(false);
     const QMetaObject::Connection watch = connect(running, &Proxy::winpkf_thread_is_about_to_start, this,
                                                   [engine_asked] { *engine_asked = true; });
+    // The flow-filter capture feeds the shaper itself, on its own flow control.
+    flow_filter_capture = *driver == DivertDriver::flow_filter;
+    syncSocketShaping();
     const bool capturing = running->start(*driver);
     disconnect(watch);
     if (!capturing) {
         if (proxy.get() == running && !*engine_asked) {
             running->disconnect(this);
             proxy.reset();
+            flow_filter_capture = false;
+            syncSocketShaping();
         }
         return false;
     }
@@ -203,6 +208,8 @@ void QuorvelApp::onProxyStopped() {
     if (proxy) {
         log_debug("Proxy is now stopped");
         proxy.reset();
+        flow_filter_capture = false;
+        syncSocketShaping();
         const std::vector<std::shared_ptr<Connection>> listed = connections_;
         for (const auto& connection : listed) {
             closeConnection(connection);

@@ -27,6 +27,7 @@
 #include "client/services/mixpanel_client.h"
 #include "client/services/remote_config.h"
 #include "client/services/user_messages_receiver.h"
+#include "client/shaper/socket_shaping.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
 #include "client/storage/icon_cache.h"
@@ -194,6 +195,7 @@ void QuorvelApp::finishStop() {
 }
 
 void QuorvelApp::releaseSessionObjects() {
+    stopSocketShaping();
     traffic_shaper.reset();
     network_map.reset();
     cities.reset();

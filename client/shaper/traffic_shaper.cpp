@@ -126,6 +126,17 @@ bool TrafficShaper::setEnabled(bool on) {
     return on;
 }
 
+void TrafficShaper::setBackendNote(const QString& text) {
+    if (note == text) {
+        return;
+    }
+    note = text;
+    if (!text.isEmpty()) {
+        log_info("[TrafficShaper] " + text.toStdString());
+    }
+    emit backendNoteChanged(note);
+}
+
 void TrafficShaper::setDownloadLimit(std::uint64_t kbps) {
     setLimit(downloadLimitKbps, &TrafficShaperSettings::downstream_limit, kbps,
              "[TrafficShaper] Download speed limit: %1% kbps");

@@ -61,6 +61,7 @@ struct TrafficShaperEnvironment {
 class TrafficShaper : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool hasPingSpikes READ hasPingSpikesValue NOTIFY hasPingSpikesChanged)
+    Q_PROPERTY(QString backendNote READ backendNote NOTIFY backendNoteChanged)
 
 public:
     // Inbound and outbound bytes.
@@ -92,6 +93,13 @@ public:
     // kept until resetFlowControl) and stops.
     virtual bool initFlowControl(platform::FlowControl* control);
     virtual void resetFlowControl();
+    // The flow control from initFlowControl, null after resetFlowControl.
+    [[nodiscard]] platform::FlowControl* currentFlowControl() const noexcept { return flowControl.load(); }
+
+    // Qt main thread. Empty while flows can be shaped; otherwise why the switch has no effect
+    // (no flow control reaches the network), for the user.
+    [[nodiscard]] QString backendNote() const { return note; }
+    void setBackendNote(const QString& text);
 
     // Flows, from the driver's callback threads. Protocol 1 is TCP, 0 UDP.
     virtual std::shared_ptr<ShapingClass> bindEndpoint(std::uint64_t endpoint_id, int protocol,
@@ -136,6 +144,7 @@ public:
 
 signals:
     void hasPingSpikesChanged(bool value);
+    void backendNoteChanged(const QString& note);
     void class_rate_reduced(const QString& classid, const quorvel::ShapingRule& rule);
     void classes_stats_reset();
 
@@ -185,6 +194,8 @@ private:
     std::atomic<platform::FlowHandle> secondaryHandle{0};
     // The driver's flow control from initFlowControl to resetFlowControl.
     std::atomic<platform::FlowControl*> flowControl{nullptr};
+
+    QString note;
 
     mutable std::mutex classesMutex;
     QHash<QString, std::shared_ptr<ShapingClass>> classes;

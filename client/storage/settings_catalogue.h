@@ -112,6 +112,9 @@ struct TrafficShaperSettings {
     Setting ul_bandwidth{0};
     Setting dl_bandwidth{0};
     Setting new_feature_id{0};
+    // The network interfaces whose traffic the shaper may control where no capture driver
+    // shapes: names separated by commas or blanks; none by default.
+    Setting tc_interfaces;
 };
 
 struct RamOptimizerSettings {

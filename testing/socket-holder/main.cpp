@@ -2,7 +2,8 @@
 // connections and UDP sockets it is told to, writes one line per socket to its standard output
 // ("tcp|udp <local address> <local port>", in the order of the options) and then "ready", and
 // reports each TCP connection that ends ("eof <local port>", or "error <local port> <ERRNO>").
-// Runs until it is killed.
+// With --send it also writes to its TCP connections as fast as they take it. Runs until it is
+// killed.
 
 #include "testing/command_line.h"
 
@@ -127,13 +128,26 @@ int bind_udp(const std::string& text) {
     return fd;
 }
 
-[[noreturn]] void watch(std::vector<pollfd> connections, const std::vector<std::string>& ports) {
+[[noreturn]] void watch(std::vector<pollfd> connections, const std::vector<std::string>& ports, bool send) {
+    const std::vector<char> bulk(1 << 16, 'q');
+    for (auto& connection : connections) {
+        connection.events = static_cast<short>(POLLIN | (send ? POLLOUT : 0));
+    }
     for (;;) {
         if (::poll(connections.data(), connections.size(), -1) < 0 && errno != EINTR) {
             throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
         }
         for (std::size_t i = 0; i < connections.size(); ++i) {
             if (connections[i].fd < 0 || connections[i].revents == 0) {
+                continue;
+            }
+            if ((connections[i].revents & POLLOUT) != 0 &&
+                ::send(connections[i].fd, bulk.data(), bulk.size(), MSG_DONTWAIT | MSG_NOSIGNAL) < 0 &&
+                errno != EAGAIN && errno != EINTR) {
+                // The read below tells how the connection ended.
+                connections[i].events = POLLIN;
+            }
+            if ((connections[i].revents & (POLLIN | POLLERR | POLLHUP)) == 0) {
                 continue;
             }
             char data[512];
@@ -159,12 +173,14 @@ int bind_udp(const std::string& text) {
 int main(int argc, char** argv) {
     std::vector<std::string> tcp;
     std::vector<std::string> udp;
+    bool send = false;
     namespace po = boost::program_options;
     po::options_description options("quorvel-socket-holder");
     options.add_options()("tcp", po::value(&tcp)->composing(),
                           "connect to this endpoint (127.0.0.1:80, [::1]:80), from a given one after a slash "
                           "(127.0.0.1:80/127.0.0.2:5000)")(
-        "udp", po::value(&udp)->composing(), "bind a UDP socket to this address, port chosen by the system");
+        "udp", po::value(&udp)->composing(), "bind a UDP socket to this address, port chosen by the system")(
+        "send", po::bool_switch(&send), "write to the TCP connections as fast as they take it");
     return testing_support::run_stand_in(argc, argv, "quorvel-socket-holder", options, [&] {
         std::vector<pollfd> connections;
         std::vector<std::string> ports;
@@ -179,6 +195,6 @@ int main(int argc, char** argv) {
             std::cout << "udp " << local_endpoint(bind_udp(bound)) << "\n";
         }
         std::cout << "ready" << std::endl;
-        watch(std::move(connections), ports);
+        watch(std::move(connections), ports, send);
     });
 }

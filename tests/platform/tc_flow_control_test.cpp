@@ -1,8 +1,11 @@
 #include "platform/tc_flow_control.h"
+#include "platform/tc_flow_control_group.h"
 #include "platform/tc_output.h"
+#include "testing/capabilities.h"
 #include "testing/capture_network.h"
 #include "testing/peer_namespace.h"
 #include "testing/private_network.h"
+#include "testing/veth_link.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
@@ -12,14 +15,11 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
-#include <linux/capability.h>
 #include <memory>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <optional>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -31,10 +31,9 @@ using namespace std::chrono_literals;
 using testing_support::PeerNamespace;
 using testing_support::run_command;
 
-constexpr const char* client_device = "qvt0";
-constexpr const char* peer_device = "qvt1";
-constexpr const char* client_address = "10.88.0.1";
-constexpr const char* peer_address = "10.88.0.2";
+constexpr const char* client_device = testing_support::VethLink::client_device;
+constexpr const char* client_address = testing_support::VethLink::client_address;
+constexpr const char* peer_address = testing_support::VethLink::peer_address;
 // 8000 kbit/s, the global limit of the tests.
 constexpr std::uint64_t global_Bps = 1'000'000;
 
@@ -53,63 +52,7 @@ std::string tc_show(const std::vector<std::string>& arguments) {
     return outcome.ok() ? outcome.output : "failed: " + outcome.failure;
 }
 
-// Configuring traffic control is refused outright unless this process has a network of its own:
-// one that is neither the first process's nor, where that cannot be seen, the parent's.
-std::string outside_host_network() {
-    struct stat own {};
-    if (::stat("/proc/self/ns/net", &own) != 0) {
-        return "cannot see this process's network namespace";
-    }
-    bool compared = false;
-    for (const auto& other :
-         {std::string("/proc/1/ns/net"), "/proc/" + std::to_string(::getppid()) + "/ns/net"}) {
-        struct stat theirs {};
-        if (::stat(other.c_str(), &theirs) == 0) {
-            if (theirs.st_ino == own.st_ino) {
-                return "refused: " + other + " is this process's network namespace";
-            }
-            compared = true;
-        }
-    }
-    return compared ? "" : "cannot compare this network namespace with another process's";
-}
-
-// A veth link from this namespace (qvt0, 10.88.0.1) to a peer namespace (qvt1, 10.88.0.2).
-struct Link {
-    std::unique_ptr<PeerNamespace> peer;
-
-    std::string build() {
-        if (auto refusal = outside_host_network(); !refusal.empty()) {
-            return refusal;
-        }
-        peer = std::make_unique<PeerNamespace>();
-        if (auto failure = peer->open(); !failure.empty()) {
-            return failure;
-        }
-        const auto ip = testing_support::ip_tool();
-        for (auto failure :
-             {testing_support::add_private_network_veth_pair(client_device, peer_device),
-              run_command(
-                  {ip, "link", "set", "dev", peer_device, "netns", std::to_string(peer->thread_id())}),
-              run_command({ip, "addr", "add", std::string(client_address) + "/24", "dev", client_device}),
-              run_command({ip, "link", "set", "dev", client_device, "up"})}) {
-            if (!failure.empty()) {
-                return failure;
-            }
-        }
-        return peer->run([&] {
-            for (auto failure :
-                 {run_command({ip, "addr", "add", std::string(peer_address) + "/24", "dev", peer_device}),
-                  run_command({ip, "link", "set", "dev", peer_device, "up"}),
-                  run_command({ip, "link", "set", "dev", "lo", "up"})}) {
-                if (!failure.empty()) {
-                    return failure;
-                }
-            }
-            return std::string();
-        });
-    }
-};
+using Link = testing_support::VethLink;
 
 // A bulk TCP transfer over the link, upload (from this namespace) or download (from the peer),
 // sending as fast as the path lets it and counting what the receiver read.
@@ -236,7 +179,7 @@ struct Tree {
     FlowHandle secondary = 0;
 };
 
-std::string build_tree(TcFlowControl& control, const FlowLimits& global_limits, Tree& tree) {
+std::string build_tree(FlowControl& control, const FlowLimits& global_limits, Tree& tree) {
     const bool built = control.add(global_limits, tree.global) == FlowStatus::success &&
                        control.add({}, tree.primary) == FlowStatus::success &&
                        control.add({}, tree.secondary) == FlowStatus::success &&
@@ -246,13 +189,35 @@ std::string build_tree(TcFlowControl& control, const FlowLimits& global_limits, 
     return built ? "" : "the shaping tree was not built";
 }
 
-FlowHandle add_rule(TcFlowControl& control, FlowHandle queue, FlowLimits limits = {}) {
+FlowHandle add_rule(FlowControl& control, FlowHandle queue, FlowLimits limits = {}) {
     FlowHandle handle = 0;
     if (control.add(limits, handle) != FlowStatus::success ||
         control.chain(handle, rule_under(queue)) != FlowStatus::success) {
         return 0;
     }
     return handle;
+}
+
+// Measures an upload attached to `rule` under the global limit: held to the limit, and counted
+// by the rule's class as the receiver read it. The class's counters before and after.
+std::pair<FlowCounters, FlowCounters> expect_held_to_the_global_limit(FlowControl& control, FlowHandle rule,
+                                                                      const BulkTransfer& transfer) {
+    std::this_thread::sleep_for(1s); // the queue fills to the limit first
+    FlowCounters before;
+    EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
+    const auto sunk_before = transfer.received.load();
+    const auto shaped = transfer.rate();
+    FlowCounters after;
+    EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
+    const auto sunk = static_cast<double>(transfer.received.load() - sunk_before);
+    // The limit counts frames, the receiver payload: up to 5 % of the frames are headers.
+    EXPECT_GT(shaped, 0.85 * global_Bps);
+    EXPECT_LT(shaped, 1.10 * global_Bps);
+    // The counter grows by what the receiver got plus the headers of its frames.
+    const auto counted = static_cast<double>(after.out_bytes - before.out_bytes);
+    EXPECT_GT(counted, 0.97 * sunk);
+    EXPECT_LT(counted, 1.10 * sunk);
+    return {before, after};
 }
 
 constexpr const char* skip_marker = "\x01skip: ";
@@ -347,22 +312,7 @@ TEST(TcFlowControl, UploadFollowsTheGlobalLimitCountsItAndRecoversWhenDetached) 
         EXPECT_EQ(control.attach_tcp(2, rule), FlowStatus::invalid_endpoint_id);
         EXPECT_EQ(control.attach_tcp(1, 999), FlowStatus::fail);
         EXPECT_EQ(control.attach_tcp(1, rule), FlowStatus::success);
-        std::this_thread::sleep_for(1s); // the queue fills to the limit first
-
-        FlowCounters before;
-        EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
-        const auto sunk_before = transfer.received.load();
-        const auto shaped = transfer.rate();
-        FlowCounters after;
-        EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
-        const auto sunk = static_cast<double>(transfer.received.load() - sunk_before);
-        // The limit counts frames, the receiver payload: up to 5 % of the frames are headers.
-        EXPECT_GT(shaped, 0.85 * global_Bps);
-        EXPECT_LT(shaped, 1.10 * global_Bps);
-        // The counter grows by what the receiver got plus the headers of its frames.
-        const auto counted = static_cast<double>(after.out_bytes - before.out_bytes);
-        EXPECT_GT(counted, 0.97 * sunk);
-        EXPECT_LT(counted, 1.10 * sunk);
+        const auto [before, after] = expect_held_to_the_global_limit(control, rule, transfer);
         // The receiver's acknowledgements come back through the same class on the download side.
         EXPECT_GT(after.in_bytes, before.in_bytes);
         EXPECT_LT(after.in_bytes - before.in_bytes, after.out_bytes - before.out_bytes);
@@ -472,18 +422,65 @@ TEST(TcFlowControl, ABlockedFlowSendsNothingUntilItIsDetached) {
     });
 }
 
+// A UDP socket that sends to many peers has no remote end of its own: its filters match its local
+// end alone, so that what it sends to any peer is counted by its class.
+TEST(TcFlowControl, AnUnconnectedUdpSocketIsMatchedWhateverItsPeer) {
+    RUN_ON_SHAPED_LINK([&](Link&, TcFlowControl& control) -> std::string {
+        Tree tree;
+        if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
+            return failure;
+        }
+        const auto rule = add_rule(control, tree.secondary);
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        ::inet_pton(AF_INET, client_address, &local.sin_addr);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+            ::close(fd);
+            return std::string("binding: ") + std::strerror(errno);
+        }
+        socklen_t length = sizeof local;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
+        const auto any = boost::asio::ip::make_address("0.0.0.0");
+        control.set_flow(1, {false, any, ntohs(local.sin_port), any, 0});
+        EXPECT_EQ(control.attach_udp(1, rule), FlowStatus::success);
+
+        const std::vector<char> payload(1000, 'q');
+        const auto send_to = [&](std::uint16_t port) {
+            sockaddr_in peer{};
+            peer.sin_family = AF_INET;
+            peer.sin_port = htons(port);
+            ::inet_pton(AF_INET, peer_address, &peer.sin_addr);
+            ::sendto(fd, payload.data(), payload.size(), 0, reinterpret_cast<const sockaddr*>(&peer),
+                     sizeof peer);
+        };
+        FlowCounters before;
+        EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
+        constexpr int datagrams = 50;
+        for (int i = 0; i < datagrams; ++i) {
+            // Two peers, neither of which listens.
+            send_to(static_cast<std::uint16_t>(9000 + i % 2));
+        }
+        ::close(fd);
+        // They leave at the limit's pace; the class counts each as it goes.
+        const auto expected = std::uint64_t{datagrams} * payload.size();
+        FlowCounters after;
+        const auto sent_by = std::chrono::steady_clock::now() + 30s;
+        while (control.stats(rule, after) == FlowStatus::success &&
+               after.out_bytes - before.out_bytes < expected && std::chrono::steady_clock::now() < sent_by) {
+            std::this_thread::sleep_for(20ms);
+        }
+        EXPECT_GE(after.out_bytes - before.out_bytes, expected);
+        return {};
+    });
+}
+
 TEST(TcFlowControl, WithoutTheNetworkCapabilityItRefusesAndConfiguresNothing) {
     RUN_ON_SHAPED_LINK([&](Link&, TcFlowControl& control) -> std::string {
         control.remove(0);
         const pid_t child = ::fork();
         if (child == 0) {
-            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-            __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-            ::syscall(SYS_capget, &header, data);
-            for (auto& part : data) {
-                part.effective = 0;
-            }
-            ::syscall(SYS_capset, &header, data);
+            testing_support::drop_effective_capabilities();
             TcFlowControl unprivileged(client_device);
             const auto refusal = unprivileged.open();
             ::_exit(refusal.find("CAP_NET_ADMIN") != std::string::npos ? 0 : 1);
@@ -513,6 +510,71 @@ TEST(TcFlowControl, OpeningRemovesWhatAnEarlierRunLeft) {
         EXPECT_EQ(::if_nametoindex(next.download_device().c_str()), 0U);
         Tree again;
         EXPECT_EQ(build_tree(next, {0, global_Bps}, again), "");
+        return {};
+    });
+}
+
+// The group's handles are its own: a device whose handles run ahead of the others' still gets
+// the same tree, and the flow the same class, on every device.
+TEST(TcFlowControlGroup, EveryDeviceGetsTheTreeAndTheDeviceThatCarriesAFlowHoldsIt) {
+    // The link's own flow control stays unused: the group takes the device over.
+    RUN_ON_SHAPED_LINK([&](Link& link, TcFlowControl&) -> std::string {
+        constexpr const char* second_device = "qvt2";
+        if (auto failure = testing_support::add_private_network_veth_pair(second_device, "qvt3");
+            !failure.empty()) {
+            return failure;
+        }
+        std::vector<std::unique_ptr<TcFlowControl>> devices;
+        for (const char* device : {client_device, second_device}) {
+            devices.push_back(std::make_unique<TcFlowControl>(device));
+            if (auto refusal = devices.back()->open(); !refusal.empty()) {
+                return refusal;
+            }
+        }
+        FlowHandle ahead = 0;
+        EXPECT_EQ(devices.back()->add({}, ahead), FlowStatus::success);
+        TcFlowControlGroup group(std::move(devices));
+        EXPECT_EQ(group.device_names(), (std::vector<std::string>{client_device, second_device}));
+
+        Tree tree;
+        if (auto failure = build_tree(group, {0, global_Bps}, tree); !failure.empty()) {
+            return failure;
+        }
+        const auto rule = add_rule(group, tree.secondary);
+        EXPECT_NE(rule, 0U);
+        BulkTransfer transfer(link, true, 7400);
+        if (!transfer.failure.empty()) {
+            return transfer.failure;
+        }
+        group.set_flow(1, transfer.tuple);
+        EXPECT_EQ(group.attach_tcp(1, rule), FlowStatus::success);
+        EXPECT_EQ(group.attach_tcp(1, 999), FlowStatus::fail);
+        const auto classes_of = [](const char* device) {
+            const auto parsed = parse_tc_class_bytes(tc_show({"-s", "class", "show", "dev", device}));
+            std::vector<TcClassId> ids;
+            if (const auto* classes = std::get_if<0>(&parsed)) {
+                for (const auto& [id, bytes] : *classes) {
+                    ids.push_back(id);
+                }
+            }
+            return ids;
+        };
+        EXPECT_EQ(classes_of(second_device), classes_of(client_device));
+        EXPECT_EQ(classes_of(client_device).size(), 4U);
+        const auto filters = [](const char* device) {
+            return parse_tc_filters(tc_show({"filter", "show", "dev", device, "parent", "51:"}));
+        };
+        EXPECT_EQ(filters(second_device), filters(client_device));
+        EXPECT_EQ(filters(client_device).size(), 1U);
+        // The counters are the devices' sums: the idle one adds nothing.
+        (void)expect_held_to_the_global_limit(group, rule, transfer);
+
+        EXPECT_EQ(group.remove(0), FlowStatus::success);
+        for (const char* device : {client_device, second_device}) {
+            const auto qdiscs = tc_show({"qdisc", "show", "dev", device});
+            EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << device << ": " << qdiscs;
+        }
+        EXPECT_GT(transfer.rate(2s), 3.0 * global_Bps);
         return {};
     });
 }

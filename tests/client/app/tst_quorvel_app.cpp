@@ -4,8 +4,10 @@
 #include "client/app/quorvel_app.h"
 #include "client/app/webservice_notifications.h"
 #include "client/services/alerts_receiver.h"
+#include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
 #include "command_line_support.h"
+#include "driver_support.h"
 #include "libquorvel/networkmap/ping_protocols.h"
 #include "libquorvel/webservice/server_events.h"
 #include "test_support.h"
@@ -138,6 +140,33 @@ private slots:
         fixture.app->setWebServiceTimers({});
         QCOMPARE(changed.size(), 0);
         QVERIFY(fixture.app->quorvelStatsJson().isEmpty());
+    }
+
+    // Where nothing can be shaped, a shaper that is on says why, from the start and at each switch
+    // on, and says nothing while it is off.
+    void theShaperSaysWhyItHasNoEffect() {
+        AppFixture fixture({"--skip-update"});
+        QVERIFY(fixture.opened);
+        fixture.storage->traffic_shaper.is_enabled.set(true);
+        fixture.storage->traffic_shaper.tc_interfaces.set(QStringLiteral("lo"));
+        // The flow-filter driver, which lets the shaper switch.
+        fixture.app->setDriverDetection(client_test::driver_detection(false, true));
+        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
+        fixture.app->init(fixture.storage);
+        QVERIFY(started.wait(5000));
+        quorvel::TrafficShaper& shaper = *fixture.app->trafficShaper();
+        const QString refusal = QStringLiteral(
+            "Traffic shaping has no effect on this platform: lo: the loopback device is never shaped");
+        QCOMPARE(shaper.backendNote(), refusal);
+        QCOMPARE(shaper.currentFlowControl(), nullptr);
+
+        shaper.setEnabled(false);
+        QVERIFY(!shaper.isEnabled());
+        QCOMPARE(shaper.backendNote(), QString());
+        fixture.storage->traffic_shaper.tc_interfaces.set(QString());
+        QVERIFY(shaper.setEnabled(true));
+        QVERIFY2(shaper.backendNote().endsWith(u"no network interface is chosen for it"),
+                 qPrintable(shaper.backendNote()));
     }
 
     void failedCheckStartsAfterTheCheck() {

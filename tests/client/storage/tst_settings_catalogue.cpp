@@ -87,6 +87,7 @@ const std::vector<ExpectedSetting> expected_settings{
     {"traffic_shaper__integer", "ul_bandwidth", Integer, 0},
     {"traffic_shaper__integer", "dl_bandwidth", Integer, 0},
     {"traffic_shaper__integer", "new_feature_id", Integer, 0},
+    {"traffic_shaper__text", "tc_interfaces", Text, none},
     {"ram_optimizer__text", "exceptions_json", Text, none},
     {"dns_optimizer__text", "sys_primary_dns", Text, none},
     {"dns_optimizer__text", "sys_secondary_dns", Text, none},

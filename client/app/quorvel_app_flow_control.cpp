@@ -1,0 +1,30 @@
+// The shaper's own flow control where no flow-filter capture feeds it: started and stopped with
+// the shaper's switch and the capture.
+#include "client/app/quorvel_app.h"
+#include "client/shaper/socket_shaping.h"
+#include "client/shaper/traffic_shaper.h"
+#include "client/storage/disk_storage.h"
+
+namespace quorvel {
+
+void QuorvelApp::syncSocketShaping() {
+    if (!traffic_shaper || !traffic_shaper->isEnabled() || flow_filter_capture) {
+        stopSocketShaping();
+        return;
+    }
+    if (socket_shaping && socket_shaping->isRunning()) {
+        return;
+    }
+    if (!socket_shaping) {
+        socket_shaping = std::make_unique<SocketShaping>(*traffic_shaper);
+    }
+    const QVariant chosen = storage != nullptr ? storage->traffic_shaper.tc_interfaces.get() : QVariant();
+    socket_shaping->start(tc_interface_names(chosen));
+}
+
+void QuorvelApp::stopSocketShaping() {
+    // It leaves nothing configured behind, and its shaper may be about to go.
+    socket_shaping.reset();
+}
+
+} // namespace quorvel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "client/shaper/socket_watcher.h"
+#include "platform/connection_tables.h"
+#include "platform/tc_flow_control.h"
+#include "platform/tc_flow_control_group.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace quorvel {
+
+class TrafficShaper;
+
+// The interface names of the traffic_shaper.tc_interfaces setting: separated by commas or
+// blanks, each once.
+[[nodiscard]] QStringList tc_interface_names(const QVariant& stored);
+
+// What socket shaping takes from the system; tests give their own.
+struct SocketShapingEnvironment {
+    // The flow control of one device; by default the real one.
+    std::function<std::unique_ptr<platform::TcFlowControl>(const std::string& device)> make_device;
+    // Null: this system's.
+    std::shared_ptr<platform::ConnectionTables> tables;
+    // By default a look every SocketWatcher::poll_interval.
+    std::function<std::unique_ptr<PollPacer>()> make_pacer;
+    // The program whose sockets are never shaped; 0: this one.
+    std::uint32_t own_process_id = 0;
+};
+
+// The shaper's own way to the network where no capture driver reports flows: Linux traffic
+// control on the network interfaces the user chose, fed by a watcher of the machine's sockets.
+// Only what it opened is configured, and it leaves nothing behind when it stops. Qt main thread.
+class SocketShaping {
+public:
+    explicit SocketShaping(TrafficShaper& shaper);
+    SocketShaping(TrafficShaper& shaper, SocketShapingEnvironment environment);
+    ~SocketShaping();
+    SocketShaping(const SocketShaping&) = delete;
+    SocketShaping& operator=(const SocketShaping&) = delete;
+
+    // Opens the interfaces and hands them to the shaper: true when flows can be shaped on at
+    // least one. Otherwise nothing is configured. Either way the shaper's note says what has no
+    // effect, and why.
+    bool start(const QStringList& interfaces);
+    // Stops the watcher, unbinds its flows and takes the flow control back from the shaper.
+    void stop();
+    [[nodiscard]] bool isRunning() const noexcept { return watcher != nullptr; }
+    [[nodiscard]] SocketWatcher* socketWatcher() const noexcept { return watcher.get(); }
+    [[nodiscard]] platform::TcFlowControlGroup* flowControl() const noexcept { return group.get(); }
+
+private:
+    TrafficShaper& shaper;
+    SocketShapingEnvironment environment;
+    std::unique_ptr<platform::TcFlowControlGroup> group;
+    std::unique_ptr<SocketWatcher> watcher;
+};
+
+} // namespace quorvel
