@@ -178,7 +178,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 77;
+inline constexpr std::size_t catalogue_size = 78;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

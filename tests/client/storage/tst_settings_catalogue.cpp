@@ -193,7 +193,7 @@ private slots:
         quorvel::DiskStorage& s = *store->storage;
 
         const auto entries = quorvel::catalogue_entries(s);
-        static_assert(std::tuple_size_v<decltype(entries)> == 77);
+        static_assert(std::tuple_size_v<decltype(entries)> == 78);
         const quorvel::CatalogueEntry& entry = entries[std::size_t(position)];
         QCOMPARE(QString(entry.table), table);
         QCOMPARE(QString(entry.name), name);
