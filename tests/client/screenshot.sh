@@ -2,6 +2,9 @@
 # Starts the program with a screenshot request and checks that the picture was saved. Runs on
 # the display that "./dev test" provides, or off screen when there is none.
 set -eu
+# Qt's GUI and X libraries are not instrumented and keep caches until exit that the leak checker
+# cannot tell from leaks: the window's programs run without it (the other checks stay on).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 program=$1
 out=$2
 rm -rf "$out"

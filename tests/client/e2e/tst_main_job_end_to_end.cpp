@@ -240,7 +240,9 @@ private slots:
         relay = std::make_unique<testing_support::ChildProcess>(
             std::vector<std::string>{QUORVEL_RELAY_PROGRAM, "--quiet", "--as-requested", "--requested-prefix",
                                      "45.10.20.0/24", "--requested-prefix", "2a0c:77::/64",
-                                     "--source-address", relay_ipv4, "--source-address", relay_ipv6},
+                                     "--source-address", relay_ipv4, "--source-address", relay_ipv6,
+                                     // A ping of 0 ms shows as no figure on the details page.
+                                     "--delay", "5"},
             testing_support::ChildProcessOptions{.quiet = true});
         QVERIFY(relay->started());
     }
@@ -414,19 +416,24 @@ private slots:
 
     // 6. The connection's details: figures, its ping chart and its established route.
     void showsTheConnectionDetails() {
-        // The eye opens the page, but its ping card still shows "-" for the last, average and
-        // lower pings of a connection whose chart has points.
-        QSKIP("the details page's ping card shows no last, average or lower ping");
         // The eye opens the row's own connection even where the row unfolds.
-        QQuickItem* cell = window().onPage(QStringLiteral("cell_0_7"));
-        QVERIFY(cell != nullptr);
-        QQuickItem* eye = WindowDriver::below(cell, QStringLiteral("detailsButton"));
-        QVERIFY(eye != nullptr && eye->isVisible());
-        // The pointer comes to the eye from the row's first cell, as a user's does.
+        const auto eye = [&]() -> QQuickItem* {
+            QQuickItem* cell = window().onPage(QStringLiteral("cell_0_7"));
+            return cell != nullptr ? WindowDriver::below(cell, QStringLiteral("detailsButton")) : nullptr;
+        };
+        QVERIFY(eye() != nullptr && eye()->isVisible());
+        // The pointer comes to the eye from the row's first cell, as a user's does. The table lays
+        // its rows out anew as the connections' figures change, so the pointer may have to move
+        // again onto the eye of the row drawn now.
         window().hover(window().onPage(QStringLiteral("cell_0_0")));
-        window().hover(eye);
-        QTRY_VERIFY_WITH_TIMEOUT(window().isPopupShown(QStringLiteral("detailsToolTip")), wait_ms);
-        window().click(eye);
+        const auto pointAtEye = [&] {
+            if (eye() != nullptr) {
+                window().hover(eye());
+            }
+            return window().isPopupShown(QStringLiteral("detailsToolTip"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pointAtEye(), wait_ms);
+        window().click(eye());
         waitForPage(QStringLiteral("ConnectionDetails"));
         const QRegularExpression running(QStringLiteral("\\d"));
         QTRY_VERIFY2_WITH_TIMEOUT(
@@ -440,12 +447,14 @@ private slots:
         }
         const auto actual_points = [&] {
             QQuickItem* body = field("panelBody");
-            auto* chart = body != nullptr ? body->property("item").value<QObject*>() : nullptr;
-            if (chart == nullptr) {
+            auto* chart = body != nullptr ? body->property("item").value<QQuickItem*>() : nullptr;
+            QQuickItem* view =
+                chart != nullptr ? WindowDriver::below(chart, QStringLiteral("chartView")) : nullptr;
+            if (view == nullptr) {
                 return 0;
             }
             QQmlExpression points(
-                qmlContext(chart), chart,
+                qmlContext(view), view,
                 QStringLiteral("series(qsTr(\"Actual ping\")) ? series(qsTr(\"Actual ping\")).count : 0"));
             return points.evaluate().toInt();
         };
@@ -453,10 +462,19 @@ private slots:
         saveAtBothSizes(QStringLiteral("11-details-ping-chart"));
 
         window().click(field("routeDetailsButton"));
-        const auto route_texts = [&] { return textsOnPage("tableItemLabel").join(QLatin1Char('|')); };
-        QTRY_VERIFY2_WITH_TIMEOUT(route_texts().contains(QStringLiteral("Established")) &&
-                                      route_texts().contains(QStringLiteral("Loopback")),
-                                  qPrintable(route_texts()), wait_ms);
+        // The newest route first: the bridge's name and its badge of an open route.
+        const auto route_shown = [&] {
+            QQuickItem* first = window().onPage(QStringLiteral("route_0_0"));
+            QQuickItem* label =
+                first != nullptr ? WindowDriver::below(first, QStringLiteral("tableItemLabel")) : nullptr;
+            QQuickItem* badge = first != nullptr
+                                    ? WindowDriver::below(first, QStringLiteral("statusIndicatorIcon"))
+                                    : nullptr;
+            return label != nullptr && badge != nullptr &&
+                   label->property("text").toString().contains(QStringLiteral("Loopback")) &&
+                   badge->property("name").toString() == QStringLiteral("signalStream");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(route_shown(), wait_ms);
         saveAtBothSizes(QStringLiteral("12-details-routes"));
     }
 

@@ -2,6 +2,9 @@
 # Runs a view test program on a virtual screen of its own, of the given size, and stops the
 # screen afterwards. Usage: run_on_xvfb.sh WIDTHxHEIGHT program [arguments]
 set -eu
+# Qt's GUI and X libraries are not instrumented and keep caches until exit that the leak checker
+# cannot tell from leaks: the window's programs run without it (the other checks stay on).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 size=$1
 shift
 number_file=$(mktemp)

@@ -138,11 +138,15 @@ TestCase {
         compare(general[3], "TCP / 7000")
         compare(values(page, "secondStatisticsCard"), ["-", "-", "-", "-"], "no sample yet")
         compare(values(page, "thirdStatisticsCard"), ["1.5 KB, 0 B/s", "-", "-", "0 %"])
+        // The rows stay and their texts follow: rows made anew each second would flash unplaced.
+        const lastPing = part(part(page, "secondStatisticsCard"), "repeaterModel").itemAt(0).children[1]
+        compare(lastPing.objectName, "modelRowAuxText")
         ViewHarness.addPing(id, 40)
         ViewHarness.addPing(id, 50)
         ViewHarness.setTraffic(id, 1536, 4096)
         ViewHarness.refreshDetails()
         tryCompare(part(page, "secondStatisticsCard").cardDetails[0], "auxText", "50 ms")
+        tryCompare(lastPing, "text", "50 ms")
         compare(values(page, "secondStatisticsCard"), ["50 ms", "45 ms", "50 ms", "40 ms"])
         compare(values(page, "thirdStatisticsCard")[1], "4 KB, 0 B/s")
         verify(/^\d+ ms$/.test(values(page, "thirdStatisticsCard")[2]), "jitter as the connection measures it")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QPointF>
@@ -177,7 +178,16 @@ public:
             return {};
         }
         const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
-        const QImage picture = window_->grabWindow();
+        // Right after the window changes size the X server may still hold the old one, and the
+        // picture would show the window cut off or with an empty margin: it waits for both to agree.
+        const QDeadlineTimer deadline(60000);
+        settle();
+        QImage picture = window_->grabWindow();
+        while (picture.size() != window_->size() * window_->devicePixelRatio() && !deadline.hasExpired()) {
+            QTest::qWait(50);
+            settle();
+            picture = window_->grabWindow();
+        }
         if (picture.isNull() || !picture.save(path, "PNG")) {
             return {};
         }

@@ -58,13 +58,16 @@ Rectangle {
             Layout.topMargin: 0
             Layout.preferredWidth: parent.width - 48
 
+            // By count: the figures change every second, and a new array as the model would make
+            // the rows anew each time, drawn for a frame before the layout places them.
             Repeater {
                 id: repeaterModel
                 objectName: "repeaterModel"
-                model: connectionDetailsCard.cardDetails
+                model: connectionDetailsCard.cardDetails.length
 
                 RowLayout {
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: connectionDetailsCard.cardDetails[index] || {}
 
                     spacing: 16
                     Layout.fillWidth: true
