@@ -148,6 +148,11 @@ TestCase {
         reveal(page, card(page))
         mouseClick(part(card(page), "cleanButton"))
         tryVerify(() => popup(page).opened)
+        // The copy lays out its row once shown: until then its Cancel has no place to click.
+        const inPage = part(card(page), "cancelButton")
+        const copied = part(part(popup(page), "ramStatusCardCopy"), "cancelButton")
+        tryVerify(() => copied.height === 44 && inPage.height === 44)
+        tryVerify(() => windowRect(copied).x === windowRect(inPage).x && windowRect(copied).y === windowRect(inPage).y)
         waitForRendering(stage.contentItem)
     }
     // Where an item lies in the window.
@@ -260,9 +265,7 @@ TestCase {
         verify(main.overlay)
         compare(RamOptimizer.optimizationRunning, data.starts)
         const copy = part(popup(page), "ramStatusCardCopy")
-        const cancel = part(copy, "cancelButton")
-        tryVerify(() => cancel.visible && cancel.width > 0)
-        mouseClick(cancel)
+        mouseClick(part(copy, "cancelButton"))
         compare(RamOptimizer.count("abortOptimization"), 1)
         verify(!tab(page).isCleaning)
         verify(!main.overlay)
@@ -273,6 +276,14 @@ TestCase {
         compare(RamOptimizer.count("optimizeRam"), 2)
         compare(tracks(), [["ram_cleaner_used"], ["ram_cleaner_used"]])
         verify(main.overlay)
+    }
+
+    function test_leaving_the_page_while_cleaning_lifts_the_cover() {
+        const page = make()
+        startCleaning(page)
+        verify(main.overlay)
+        page.parent.destroy()
+        tryVerify(() => !main.overlay)
     }
 
     function test_needs_cleaning_tag_follows_the_controller() {

@@ -29,6 +29,12 @@ Item {
         if (!available)
             AppController.track("ram_cleaner_error_displayed")
     }
+    // The page may go while a cleanup runs (a logout, say): its cover must not outlive the card
+    // that can lift it.
+    Component.onDestruction: {
+        if (isCleaning)
+            main.overlay = false
+    }
 
     // The figures follow the system for as long as the page exists, on every tab; the first
     // reading comes at once, so the card never starts on empty figures it could have known.
