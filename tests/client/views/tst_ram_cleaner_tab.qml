@@ -79,7 +79,6 @@ TestCase {
         FpsBoostController.reset()
         DnsOptimizer.reset()
         toasts = []
-        journal = []
         main.resizeAspectRatio = 1
         main.overlay = false
         journal = []
@@ -611,7 +610,7 @@ TestCase {
     function test_screenshot_data() {
         const rows = []
         for (const ratio of [1, 0.75]) {
-            for (const state of ["list", "empty", "cleaning", "blocked", "modal"])
+            for (const state of ["list", "empty", "cleaning", "help", "blocked", "modal"])
                 rows.push({ "tag": "r" + ratio + "_" + state, "ratio": ratio, "state": state })
         }
         return rows
@@ -635,12 +634,15 @@ TestCase {
             startCleaning(page)
         } else if (data.state === "modal") {
             openModal(page)
+        } else if (data.state === "help") {
+            mouseMove(part(card(page), "helpGlyph"))
+            tryVerify(() => part(card(page), "helpToolTip").opened)
         } else if (data.state === "empty" || data.state === "list") {
             reveal(page, part(page, "allowListCard"))
         } else {
             reveal(page, part(page, "blockedCard"))
         }
-        if (data.state === "list" || data.state === "empty")
+        if (data.state === "list" || data.state === "empty" || data.state === "help")
             tryVerify(() => Math.abs(part(card(page), "progressBar").width
                                      - part(card(page), "barTrack").width * 10000 / 16303) < 0.01)
         waitForRendering(stage.contentItem)
