@@ -7,6 +7,7 @@
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/models/connections_model.h"
+#include "client/pcboost/ram_optimizer.h"
 #include "client/ping/rtt_chart_controller.h"
 #include "client/storage/icon_image_provider.h"
 #include "fixture_apps_model.h"
@@ -146,6 +147,14 @@ QString ViewHarness::logFileText() const {
     return QString::fromUtf8(file.readAll());
 }
 
+QString ViewHarness::systemFileText(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
 namespace {
 
 // Singletons the views import from the module "quorvel" (and one module of its own).
@@ -266,6 +275,8 @@ void ViewTestSetup::applicationAvailable() {
     // The speed test's phases, which the running dialog names.
     qmlRegisterUncreatableType<Speedtest>("Speedtest", 1, 0, "Speedtest",
                                           QStringLiteral("This component cannot be created by QML"));
+    // The real RAM controller, for the test that reads this machine's figures through the fake.
+    qmlRegisterType<RamOptimizer>("RealRamOptimizer", 1, 0, "RealRamOptimizer");
     // The details page's model on the harness's connections.
     qmlRegisterType<ScriptedConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
     // The real version, as the views show it.

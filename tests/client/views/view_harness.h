@@ -60,6 +60,9 @@ public:
     Q_INVOKABLE QString startLogFile();
     // What the log file holds now; "" before startLogFile.
     Q_INVOKABLE QString logFileText() const;
+    // A text file of this machine, read to its end (also the kernel's, which report no size);
+    // empty when it cannot be read.
+    Q_INVOKABLE QString systemFileText(const QString& path) const;
 
 private:
     ConnectionsFixture& connections;

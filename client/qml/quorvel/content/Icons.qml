@@ -44,6 +44,8 @@ QtObject {
             "history": "\uf1da",
             "home": "\uf015",
             "info": "\uf05a",
+            // The bare letter, without the circle of "info".
+            "infoPlain": "\uf129",
             "keyboard": "\uf11c",
             "language": "\uf1ab",
             "longArrowLeft": "\uf177",
