@@ -110,6 +110,9 @@ struct TrafficShaperSettings {
     Setting ul_bandwidth{0};
     Setting dl_bandwidth{0};
     Setting new_feature_id{0};
+    // Any host that accepts TCP on port 443: the speed test connects to it once to learn which
+    // interface carries Internet traffic.
+    Setting speedtest_probe_host{QStringLiteral("www.example.com")};
 };
 
 struct RamOptimizerSettings {
@@ -173,7 +176,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 76;
+inline constexpr std::size_t catalogue_size = 77;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);
