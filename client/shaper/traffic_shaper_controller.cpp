@@ -1,5 +1,6 @@
 #include "client/shaper/traffic_shaper_controller.h"
 
+#include "client/shaper/changed_value.h"
 #include "client/shaper/shaper_settings.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/shaper/traffic_shaper_filter_model.h"
@@ -67,16 +68,10 @@ void TrafficShaperController::reload() {
     setDownloadLimitValue(engine->downloadLimit());
     setUploadLimitValue(engine->uploadLimit());
     if (host.settings != nullptr) {
-        const auto download = host.settings->dl_bandwidth.get().toULongLong();
-        if (download != dlBandwidth) {
-            dlBandwidth = download;
-            emit downloadBandwidthChanged(download);
-        }
-        const auto upload = host.settings->ul_bandwidth.get().toULongLong();
-        if (upload != ulBandwidth) {
-            ulBandwidth = upload;
-            emit uploadBandwidthChanged(upload);
-        }
+        set_changed(dlBandwidth, host.settings->dl_bandwidth.get().toULongLong(), this,
+                    &TrafficShaperController::downloadBandwidthChanged);
+        set_changed(ulBandwidth, host.settings->ul_bandwidth.get().toULongLong(), this,
+                    &TrafficShaperController::uploadBandwidthChanged);
     }
     if (!peaksConnected) {
         peaksConnected = true;
@@ -89,18 +84,12 @@ void TrafficShaperController::reload() {
 }
 
 void TrafficShaperController::setHasPingSpikes(bool value) {
-    if (value != pingSpikes) {
-        pingSpikes = value;
-        emit hasPingSpikesChanged(value);
-    }
+    set_changed(pingSpikes, value, this, &TrafficShaperController::hasPingSpikesChanged);
 }
 
 void TrafficShaperController::updateShapingNote(const std::shared_ptr<TrafficShaper>& engine) {
-    const QString text = engine ? host.backendNote(*engine) : QString();
-    if (text != note) {
-        note = text;
-        emit shapingNoteChanged(note);
-    }
+    set_changed(note, engine ? host.backendNote(*engine) : QString(), this,
+                &TrafficShaperController::shapingNoteChanged);
 }
 
 bool TrafficShaperController::enabled() const {

@@ -1,21 +1,10 @@
 #include "client/shaper/traffic_shaper_filter_model.h"
 
+#include "client/shaper/changed_value.h"
+
 #include <QMetaProperty>
 
 namespace quorvel {
-
-namespace {
-
-// Stores `value` and announces it when it differs.
-template <typename Value, typename Owner, typename Signal>
-void mirror(Value& member, Value value, Owner* owner, Signal signal) {
-    if (member != value) {
-        member = value;
-        emit(owner->*signal)(value);
-    }
-}
-
-} // namespace
 
 TrafficShaperFilterModel::TrafficShaperFilterModel(TrafficShaperModel* rules_)
     : QSortFilterProxyModel(rules_)
@@ -27,19 +16,20 @@ TrafficShaperFilterModel::TrafficShaperFilterModel(TrafficShaperModel* rules_)
     sort(0, Qt::AscendingOrder);
 
     connect(rules, &TrafficShaperModel::totDownloadSpeedChanged, this, [this](qulonglong value) {
-        mirror(totDownload, value, this, &TrafficShaperFilterModel::totDownloadSpeedChanged);
+        set_changed(totDownload, value, this, &TrafficShaperFilterModel::totDownloadSpeedChanged);
     });
     connect(rules, &TrafficShaperModel::totUploadSpeedChanged, this, [this](qulonglong value) {
-        mirror(totUpload, value, this, &TrafficShaperFilterModel::totUploadSpeedChanged);
+        set_changed(totUpload, value, this, &TrafficShaperFilterModel::totUploadSpeedChanged);
     });
     connect(rules, &TrafficShaperModel::numBlockedRulesChanged, this, [this](int value) {
-        mirror(blockedRules, value, this, &TrafficShaperFilterModel::numBlockedRulesChanged);
+        set_changed(blockedRules, value, this, &TrafficShaperFilterModel::numBlockedRulesChanged);
     });
-    mirror(blockedRules, rules->numBlockedRules(), this, &TrafficShaperFilterModel::numBlockedRulesChanged);
+    set_changed(blockedRules, rules->numBlockedRules(), this,
+                &TrafficShaperFilterModel::numBlockedRulesChanged);
     connect(rules, &TrafficShaperModel::numOptimizedChanged, this, [this](int value) {
-        mirror(optimizedRows, value, this, &TrafficShaperFilterModel::numOptimizedChanged);
+        set_changed(optimizedRows, value, this, &TrafficShaperFilterModel::numOptimizedChanged);
     });
-    mirror(optimizedRows, rules->numOptimized(), this, &TrafficShaperFilterModel::numOptimizedChanged);
+    set_changed(optimizedRows, rules->numOptimized(), this, &TrafficShaperFilterModel::numOptimizedChanged);
 
     connect(rules, &TrafficShaperModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {

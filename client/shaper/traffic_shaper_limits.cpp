@@ -1,5 +1,6 @@
 // The controller's bandwidth figures and the global limits it gives the engine.
 #include "client/app/log.h"
+#include "client/shaper/changed_value.h"
 #include "client/shaper/shaper_settings.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/shaper/traffic_shaper_controller.h"
@@ -71,17 +72,11 @@ void TrafficShaperController::setBandwidths(std::uint64_t download, std::uint64_
     if (host.settings != nullptr) {
         store_setting(host.settings->dl_bandwidth, static_cast<qulonglong>(download));
     }
-    if (download != dlBandwidth) {
-        dlBandwidth = download;
-        emit downloadBandwidthChanged(download);
-    }
+    set_changed(dlBandwidth, download, this, &TrafficShaperController::downloadBandwidthChanged);
     if (host.settings != nullptr) {
         store_setting(host.settings->ul_bandwidth, static_cast<qulonglong>(upload));
     }
-    if (upload != ulBandwidth) {
-        ulBandwidth = upload;
-        emit uploadBandwidthChanged(upload);
-    }
+    set_changed(ulBandwidth, upload, this, &TrafficShaperController::uploadBandwidthChanged);
 }
 
 bool TrafficShaperController::applyLimits(bool from_speedtest, std::uint64_t download, std::uint64_t upload,
@@ -123,31 +118,19 @@ void TrafficShaperController::raiseUploadBandwidth(qulonglong value) {
 }
 
 void TrafficShaperController::setDownloadLimitValue(std::uint64_t value) {
-    if (value != dlLimit) {
-        dlLimit = value;
-        emit downloadLimitChanged(value);
-    }
+    set_changed(dlLimit, value, this, &TrafficShaperController::downloadLimitChanged);
 }
 
 void TrafficShaperController::setUploadLimitValue(std::uint64_t value) {
-    if (value != ulLimit) {
-        ulLimit = value;
-        emit uploadLimitChanged(value);
-    }
+    set_changed(ulLimit, value, this, &TrafficShaperController::uploadLimitChanged);
 }
 
 void TrafficShaperController::setLimitsTimestamp(std::uint64_t value) {
-    if (value != limitsStamp) {
-        limitsStamp = value;
-        emit limitsSetTimestampChanged(value);
-    }
+    set_changed(limitsStamp, value, this, &TrafficShaperController::limitsSetTimestampChanged);
 }
 
 void TrafficShaperController::setLimitsOrigin(bool value) {
-    if (value != fromSpeedtest) {
-        fromSpeedtest = value;
-        emit limitsFromSpeedtestChanged(value);
-    }
+    set_changed(fromSpeedtest, value, this, &TrafficShaperController::limitsFromSpeedtestChanged);
 }
 
 } // namespace quorvel

@@ -1,22 +1,12 @@
 // The bandwidth drawer's speed test and the probe for the interface that reaches the Internet.
+#include "client/shaper/changed_value.h"
 #include "client/shaper/traffic_shaper_controller.h"
 #include "client/storage/settings_catalogue.h"
 
 #include <QNetworkInterface>
 #include <QTcpSocket>
 
-#include <cmath>
-
 namespace quorvel {
-
-namespace {
-
-// Not-a-number never equals itself, so it always counts as a change.
-bool float_differs(float a, float b) {
-    return std::isnan(a) || std::isnan(b) || a != b;
-}
-
-} // namespace
 
 void TrafficShaperController::startSpeedtest() {
     if (runningTest != nullptr || !host.makeSpeedtest) {
@@ -109,45 +99,27 @@ void TrafficShaperController::onProbeConnected(QTcpSocket* socket) {
 }
 
 void TrafficShaperController::setSpeedtestState(Speedtest::State value) {
-    if (value != testState) {
-        testState = value;
-        emit speedtestStateChanged(value);
-    }
+    set_changed(testState, value, this, &TrafficShaperController::speedtestStateChanged);
 }
 
 void TrafficShaperController::setSpeedtestDownloadSpeed(float value) {
-    if (float_differs(value, testDownload)) {
-        testDownload = value;
-        emit speedtestDownloadSpeedChanged(value);
-    }
+    set_changed(testDownload, value, this, &TrafficShaperController::speedtestDownloadSpeedChanged);
 }
 
 void TrafficShaperController::setSpeedtestUploadSpeed(float value) {
-    if (float_differs(value, testUpload)) {
-        testUpload = value;
-        emit speedtestUploadSpeedChanged(value);
-    }
+    set_changed(testUpload, value, this, &TrafficShaperController::speedtestUploadSpeedChanged);
 }
 
 void TrafficShaperController::setSpeedtestIsp(const QString& value) {
-    if (value != testIsp) {
-        testIsp = value;
-        emit speedtestIspChanged(value);
-    }
+    set_changed(testIsp, value, this, &TrafficShaperController::speedtestIspChanged);
 }
 
 void TrafficShaperController::setSpeedtestPublicIp(const QString& value) {
-    if (value != testPublicIp) {
-        testPublicIp = value;
-        emit speedtestPublicIpChanged(value);
-    }
+    set_changed(testPublicIp, value, this, &TrafficShaperController::speedtestPublicIpChanged);
 }
 
 void TrafficShaperController::setSpeedtestInterface(const QString& value) {
-    if (value != testInterface) {
-        testInterface = value;
-        emit speedtestInterfaceChanged(value);
-    }
+    set_changed(testInterface, value, this, &TrafficShaperController::speedtestInterfaceChanged);
 }
 
 } // namespace quorvel
