@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QTimer;
@@ -143,6 +144,14 @@ private:
     QTimer* monitorTimer = nullptr;
     QHash<QString, ShaperRow*> rowsByClassid;
     QHash<QString, QList<ShaperRow*>> rowsByName;
+    // The classids of the processes seen by the monitor, with what identifies each process.
+    struct KnownProcess {
+        std::uint32_t parent = 0;
+        std::string name;
+        QString classid;
+        std::int32_t owner = 0;
+    };
+    QHash<std::uint32_t, KnownProcess> knownProcesses;
     // The engine whose signals reach the model; a new one replaces the connections.
     QPointer<TrafficShaper> attached;
 };

@@ -30,6 +30,7 @@ void TrafficShaperModel::stopMonitor() {
     rowsByClassid.clear();
     rowsByName.clear();
     rows.clear();
+    knownProcesses.clear();
     if (optimizedRows != 0) {
         optimizedRows = 0;
         emit numOptimizedChanged(0);
@@ -81,14 +82,23 @@ void TrafficShaperModel::refresh() {
         totUpload = upload;
         emit totUploadSpeedChanged(upload);
     }
+    // A process keeps its classid while it runs under the same parent: only new ones are looked
+    // up, which spares a read of every executable's path each second.
+    knownProcesses.removeIf([&snapshot](const auto& entry) {
+        const auto found = snapshot.find(entry.key());
+        return found == snapshot.end() || found->second.parent_pid != entry.value().parent ||
+               found->second.name != entry.value().name;
+    });
     for (const auto& [pid, process] : snapshot) {
-        std::int32_t owner = 0;
-        const QString classid = engine->computeClassid(pid, owner, snapshot);
-        if (static_cast<std::uint32_t>(owner) == host.ownPid) {
-            continue;
+        auto known = knownProcesses.find(pid);
+        if (known == knownProcesses.end()) {
+            KnownProcess looked_up{.parent = process.parent_pid, .name = process.name};
+            looked_up.classid = engine->computeClassid(pid, looked_up.owner, snapshot);
+            known = knownProcesses.insert(pid, std::move(looked_up));
         }
-        const QString name = appDisplayName(classid, static_cast<std::uint32_t>(owner));
-        if (name.isEmpty()) {
+        const QString& classid = known->classid;
+        const auto owner = static_cast<std::uint32_t>(known->owner);
+        if (owner == host.ownPid || classid.isEmpty()) {
             continue;
         }
         if (ShaperRow* existing = rowsByClassid.value(classid); existing != nullptr) {
@@ -96,6 +106,10 @@ void TrafficShaperModel::refresh() {
                 existing->pids.push_back(pid);
                 emitRowChanged(rowOf(existing), {NumProcesses});
             }
+            continue;
+        }
+        const QString name = appDisplayName(classid, owner);
+        if (name.isEmpty()) {
             continue;
         }
         const int number = rowCount();

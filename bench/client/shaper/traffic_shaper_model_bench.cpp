@@ -1,6 +1,7 @@
 // One tick of the traffic shaper page's process monitor over 500 running processes of 200
 // programs, each program's class carrying traffic, against a process table and the driver's
-// flow control of the benchmark's own. Goal: under 5 ms per refresh on CI.
+// flow control of the benchmark's own. Goal: under 5 ms per refresh on CI. Beside it, the process
+// table's snapshot alone, which every refresh reads first.
 #include "bench/client/bench_application.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/shaper/traffic_shaper_model.h"
@@ -60,6 +61,8 @@ void TrafficShaperModelRefresh(benchmark::State& state) {
     quorvel::TrafficShaperHost host;
     host.engine = [engine] { return engine; };
     quorvel::TrafficShaperModel model(host);
+    // The rows, then the first sample of each class: every timed refresh measures rates.
+    model.refresh();
     model.refresh();
     for (auto _ : state) {
         state.PauseTiming();
@@ -68,9 +71,23 @@ void TrafficShaperModelRefresh(benchmark::State& state) {
         model.refresh();
     }
     if (model.rowCount() != static_cast<int>(program_count) || model.totDownloadSpeed() == 0) {
-        state.SkipWithError("the refresh did not list every program with its traffic");
+        state.SkipWithError(("the refresh listed " + std::to_string(model.rowCount()) + " programs with " +
+                             std::to_string(model.totDownloadSpeed()) + " kbit/s")
+                                .c_str());
     }
 }
 BENCHMARK(TrafficShaperModelRefresh)->Unit(benchmark::kMillisecond);
+
+// The part of a refresh that is the process table's: the snapshot of the same 500 processes.
+void TrafficShaperProcessSnapshot(benchmark::State& state) {
+    Desktop desktop;
+    quorvel::TrafficShaperEnvironment environment;
+    environment.processes = std::make_shared<const platform::ProcessTable>(desktop.root);
+    const quorvel::TrafficShaper engine(std::move(environment));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine.processSnapshot());
+    }
+}
+BENCHMARK(TrafficShaperProcessSnapshot)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -199,11 +199,15 @@ private slots:
         QVERIFY(!controller.enabled());
         controller.setEnabled(true);
         controller.setThrottleOnSlow(true);
-        QVERIFY(!controller.setLimitsManually(5000, 1000));
         QVERIFY(!controller.setLimitsFromSpeedtestResult());
+        QCOMPARE(transcript.take(), QString());
+        // The bandwidths are on record already when the limits find no engine.
+        QVERIFY(!controller.setLimitsFromBandwidth(10000, 1000));
+        QVERIFY(!controller.setLimitsManually(5000, 1000));
         QCOMPARE(controller.downloadLimit(), 0ULL);
         QCOMPARE(controller.limitsSetTimestamp(), 0ULL);
-        QCOMPARE(transcript.take(), QString());
+        QCOMPARE(transcript.take(), joined({"downloadBandwidth 10000", "uploadBandwidth 1000",
+                                            "downloadBandwidth 0", "uploadBandwidth 0"}));
 
         page.settings().dl_bandwidth.set(QVariant::fromValue<qulonglong>(50000));
         page.rig.load();

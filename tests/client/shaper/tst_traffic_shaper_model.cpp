@@ -135,6 +135,19 @@ private slots:
         QCOMPARE(value(model, QStringLiteral("/opt/b/tool"), Model::ShowProcessName).toBool(), true);
     }
 
+    void aReusedProcessIdIsClassedAgain() {
+        ModelRig rig;
+        rig.load();
+        rig.tree.add(20, 1, "/opt/a/tool");
+        Model model(rig.host());
+        model.refresh();
+        rig.tree.remove(20);
+        rig.tree.add(20, 1, "/opt/b/other");
+        model.refresh();
+        // The program now under the id gets its own row.
+        QCOMPARE(value(model, QStringLiteral("/opt/b/other"), Model::NumProcesses).toULongLong(), 1ULL);
+    }
+
     void ratesComeFromTheSecondSampleOfAClass() {
         ModelRig rig;
         rig.rig.store_enabled(0);
