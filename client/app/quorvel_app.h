@@ -124,6 +124,9 @@ public:
     // The session's API; empty before the first start.
     [[nodiscard]] std::shared_ptr<libquorvel::API> api() const;
     [[nodiscard]] TrafficShaper* trafficShaper() const noexcept { return traffic_shaper.get(); }
+    // The same engine as a reference of the caller's own, so that a logout cannot delete it
+    // under an operation that is using it; empty before the first engine.
+    [[nodiscard]] std::shared_ptr<TrafficShaper> sharedTrafficShaper() const { return traffic_shaper; }
     // The service's remote configuration; null until the network map starts.
     [[nodiscard]] RemoteConfig* remoteConfig() const noexcept { return remote_config; }
 

@@ -39,6 +39,7 @@
 #include "client/ping/rtt_chart_controller.h"
 #include "client/services/custom_network_access_manager_factory.h"
 #include "client/services/mixpanel_client.h"
+#include "client/shaper/traffic_shaper_controller.h"
 #include "client/shaper/traffic_shaper_model.h"
 #include "client/storage/app_icon_image_provider.h"
 #include "client/storage/app_icons_controller.h"
@@ -153,6 +154,11 @@ void register_types() {
             const QuorvelApp* app = QuorvelApp::instance();
             return app == nullptr || app->diskStorage() == nullptr ? nullptr : new FpsBoostController;
         });
+    // Made by the engine on first use, without a parent, and deleted with it; it follows the
+    // application object's engine as each session makes a new one.
+    qmlRegisterSingletonType<TrafficShaperController>(
+        "quorvel", 1, 0, "TrafficShaperController",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new TrafficShaperController; });
     register_dns_optimizer_types();
     // Made by the engine on first use, without a parent, and deleted with it.
     qmlRegisterSingletonType<DnsOptimizer>(

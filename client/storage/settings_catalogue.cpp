@@ -79,6 +79,7 @@ std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& 
         QUORVEL_SETTING(traffic_shaper, "traffic_shaper__integer", dl_bandwidth, Integer),
         QUORVEL_SETTING(traffic_shaper, "traffic_shaper__integer", new_feature_id, Integer),
         QUORVEL_SETTING(traffic_shaper, "traffic_shaper__text", tc_interfaces, Text),
+        QUORVEL_SETTING(traffic_shaper, "traffic_shaper__text", speedtest_probe_host, Text),
 
         QUORVEL_SETTING(ram_optimizer, "ram_optimizer__text", exceptions_json, Text),
         QUORVEL_SETTING(dns_optimizer, "dns_optimizer__text", sys_primary_dns, Text),

@@ -115,6 +115,9 @@ struct TrafficShaperSettings {
     // The network interfaces whose traffic the shaper may control where no capture driver
     // shapes: names separated by commas or blanks; none by default.
     Setting tc_interfaces;
+    // Any host that accepts TCP on port 443: the speed test connects to it once to learn which
+    // interface carries Internet traffic.
+    Setting speedtest_probe_host{QStringLiteral("www.example.com")};
 };
 
 struct RamOptimizerSettings {
@@ -178,7 +181,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 78;
+inline constexpr std::size_t catalogue_size = 79;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

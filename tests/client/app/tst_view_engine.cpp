@@ -196,6 +196,35 @@ private slots:
         QCOMPARE(object->property("apps").toList().size(), 0);
     }
 
+    // The traffic shaper page names the controller, its list and their enumerations; without an
+    // engine the switch reads off and a rule finds no row. The list's view mode is written and
+    // read back by enumerator.
+    void trafficShaperControllerIsASingletonOfTheModule() {
+        quorvel::ViewEngine views({&application});
+        views.setUp();
+        QQmlComponent component(&views.engine());
+        component.setData(R"(
+            import QtQml
+            import Speedtest 1.0
+            import TrafficShaperModel 1.0
+            import quorvel 1.0
+            QtObject {
+                property bool enabled: TrafficShaperController.enabled
+                property bool idle: TrafficShaperController.speedtestState === Speedtest.Ready
+                property bool ruleSet: TrafficShaperController.model.setRule(
+                    TrafficShaperController.model.index(0, 0), TrafficShaperModel.Block, 0, 0)
+                Component.onCompleted: TrafficShaperController.model.viewMode = TrafficShaperModel.ModeMyPriorities
+                property bool mine: TrafficShaperController.model.viewMode === TrafficShaperModel.ModeMyPriorities
+            })",
+                          QUrl(QStringLiteral("qrc:/shaper.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object != nullptr, qPrintable(component.errorString()));
+        QCOMPARE(object->property("enabled").toBool(), false);
+        QCOMPARE(object->property("idle").toBool(), true);
+        QCOMPARE(object->property("ruleSet").toBool(), false);
+        QCOMPARE(object->property("mine").toBool(), true);
+    }
+
     // A chart view hands its series and the series' generator to its controller.
     void chartViewsPassSeriesAndGenerators() {
         quorvel::ViewEngine views({&application});

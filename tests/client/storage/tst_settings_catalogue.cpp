@@ -88,6 +88,7 @@ const std::vector<ExpectedSetting> expected_settings{
     {"traffic_shaper__integer", "dl_bandwidth", Integer, 0},
     {"traffic_shaper__integer", "new_feature_id", Integer, 0},
     {"traffic_shaper__text", "tc_interfaces", Text, none},
+    {"traffic_shaper__text", "speedtest_probe_host", Text, QStringLiteral("www.example.com")},
     {"ram_optimizer__text", "exceptions_json", Text, none},
     {"dns_optimizer__text", "sys_primary_dns", Text, none},
     {"dns_optimizer__text", "sys_secondary_dns", Text, none},
@@ -193,7 +194,7 @@ private slots:
         quorvel::DiskStorage& s = *store->storage;
 
         const auto entries = quorvel::catalogue_entries(s);
-        static_assert(std::tuple_size_v<decltype(entries)> == 78);
+        static_assert(std::tuple_size_v<decltype(entries)> == 79);
         const quorvel::CatalogueEntry& entry = entries[std::size_t(position)];
         QCOMPARE(QString(entry.table), table);
         QCOMPARE(QString(entry.name), name);
