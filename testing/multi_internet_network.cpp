@@ -204,4 +204,12 @@ int MultiInternetNetwork::answered(int link) const {
     return provider.answered;
 }
 
+std::string MultiInternetNetwork::in_provider(int link, const std::function<std::string()>& body) const {
+    return providers.at(static_cast<std::size_t>(link))->space.run(body);
+}
+
+pid_t MultiInternetNetwork::provider_thread_id(int link) const {
+    return providers.at(static_cast<std::size_t>(link))->space.thread_id();
+}
+
 } // namespace testing_support

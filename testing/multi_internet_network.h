@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/types.h>
 #include <variant>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
     void hold_answers(int link, bool hold);
     // Public-IP requests the provider answered so far.
     [[nodiscard]] int answered(int link) const;
+    // Runs `body` on a thread inside the provider's namespace; its answer, or why it could not.
+    std::string in_provider(int link, const std::function<std::string()>& body) const;
+    // The thread id that names the provider's namespace to "ip link set ... netns".
+    [[nodiscard]] pid_t provider_thread_id(int link) const;
 
     struct Provider;
 
