@@ -3,6 +3,8 @@
 // translation. Once the network map has the three links as its interfaces, its latency probes
 // leave by each of them, and the relay sees each link's own client address.
 #include "libquorvel/api/api.h"
+#include "libquorvel/api/connection_callbacks.h"
+#include "libquorvel/bridgepool/bridge_pool.h"
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/networkmap/network_map.h"
 #include "libquorvel/networkmap/ping_protocols.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <net/if.h>
 #include <string>
@@ -57,9 +60,90 @@ NetworkInterfaces link_interfaces() {
     return list;
 }
 
-// Empty when each bridge saw probes from exactly the three client addresses and the map holds an
-// IPv4 ping of each bridge under each interface; otherwise what was missing when time ran out.
-std::string probe_over_every_link() {
+// What came back to each pool, by its ID, through the process-wide callback.
+std::map<std::uint32_t, std::string> echoed;
+
+// The client addresses the relay's sockets of every session came from, sorted and distinct.
+std::vector<ip::address> relay_socket_sources(const testing_support::RelayServer& relay) {
+    std::vector<ip::address> sources;
+    for (const auto& session : relay.sessions()) {
+        for (const auto& link : session.links) {
+            sources.push_back(link.peer);
+        }
+    }
+    std::sort(sources.begin(), sources.end());
+    sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
+    return sources;
+}
+
+// Opens `count` TCP connections of the app to the first final server, each sending a text of its
+// own, and runs the context until each text came back and the relay's sockets came from every
+// link, or time ran out: empty, or what was missing.
+std::string connect_over_every_link(const std::shared_ptr<API>& api, boost::asio::io_context& context,
+                                    const testing_support::RelayServer& relay, int count) {
+    echoed.clear();
+    quorvel_callback_connection_payload_received = [](BridgePool& pool, const char* data,
+                                                      std::size_t length) {
+        echoed[pool.get_id().value].append(data, length);
+    };
+    CreateConnectionArgs args;
+    args.target = AppID{1};
+    args.protocol = connection_protocol_tcp;
+    args.tcp_routes = 2;
+    args.fs_choice = FinalServerID{1};
+    // The relay sends every session to its echo server whatever it names.
+    args.destination = QUORVEL_HOST_ADDRESS{4, {30, 20, 10, 45}};
+    args.port = 7000;
+    args.process = std::make_shared<ProcessInformation>(ProcessInformation{"game", 42});
+    std::vector<std::pair<std::shared_ptr<BridgePool>, std::string>> pools;
+    for (int n = 0; n < count; ++n) {
+        auto made = api->create_bridge_pool(args);
+        if (auto* error = std::get_if<Error>(&made)) {
+            return "connection " + std::to_string(n) + ": " + std::string(error->text());
+        }
+        auto pool = std::get<std::shared_ptr<BridgePool>>(std::move(made));
+        const std::string text = "game data of connection " + std::to_string(n);
+        if (pool->start(nullptr, 0) != 0 || pool->send_payload(text.data(), text.size()) != 0) {
+            return "connection " + std::to_string(n) + " did not start";
+        }
+        pools.emplace_back(std::move(pool), text);
+    }
+    const auto expected = client_addresses();
+    const auto done = [&] {
+        return std::all_of(
+                   pools.begin(), pools.end(),
+                   [](const auto& entry) { return echoed[entry.first->get_id().value] == entry.second; }) &&
+               relay_socket_sources(relay) == expected;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    context.restart();
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        context.run_one_for(50ms);
+    }
+    std::string missing;
+    for (const auto& [pool, text] : pools) {
+        if (echoed[pool->get_id().value] != text) {
+            missing += " connection " + std::to_string(pool->get_id().value) + " got back \"" +
+                       echoed[pool->get_id().value] + "\";";
+        }
+    }
+    missing += " relay sockets came from:";
+    for (const auto& source : relay_socket_sources(relay)) {
+        missing += " " + source.to_string();
+    }
+    const bool succeeded = done();
+    for (const auto& [pool, text] : pools) {
+        pool->close("test over");
+    }
+    quorvel_callback_connection_payload_received = nullptr;
+    return succeeded ? std::string()
+                     : "not every connection went through or not every link was used;" + missing;
+}
+
+// Empty when each bridge saw probes from exactly the three client addresses, the map holds an IPv4
+// ping of each bridge under each interface, and connections then open relay sockets from each
+// link; otherwise what was missing when time ran out.
+std::string probe_and_connect_over_every_link() {
     auto built = MultiInternetNetwork::build();
     if (auto* failure = std::get_if<std::string>(&built)) {
         return "the provider network: " + *failure;
@@ -127,16 +211,20 @@ std::string probe_over_every_link() {
             missing += " " + source.to_string();
         }
     }
-    const bool done = all_probed();
+    std::string failure = all_probed() ? std::string() : "not every link probed every bridge;" + missing;
+    if (failure.empty()) {
+        // Enough connections that each link's routes get some.
+        failure = connect_over_every_link(api, *context, core->relay(), 6);
+    }
     api->stop();
     context->restart();
     context->poll();
-    return done ? std::string() : "not every link probed every bridge;" + missing;
+    return failure;
 }
 
-TEST(MultiInternetEndToEnd, EveryLinkProbesEveryBridgeFromItsOwnAddress) {
+TEST(MultiInternetEndToEnd, EveryLinkProbesAndCarriesConnectionsFromItsOwnAddress) {
     std::string skip;
-    const auto outcome = testing_support::run_in_capture_namespace(probe_over_every_link, skip);
+    const auto outcome = testing_support::run_in_capture_namespace(probe_and_connect_over_every_link, skip);
     if (!outcome) {
         GTEST_SKIP() << "no network namespace of our own: " << skip;
     }
