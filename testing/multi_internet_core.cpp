@@ -10,20 +10,6 @@
 namespace testing_support {
 namespace {
 
-std::string ip(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), ip_tool());
-    return run_command(arguments);
-}
-
-std::string run_steps(const std::vector<std::vector<std::string>>& steps) {
-    for (const auto& step : steps) {
-        if (auto failure = ip(step); !failure.empty()) {
-            return failure;
-        }
-    }
-    return {};
-}
-
 std::string provider_side(int link) {
     return "isp" + std::to_string(link) + "c";
 }
@@ -50,7 +36,7 @@ MultiInternetCore::build(MultiInternetNetwork& network) {
     }
     for (int link = 0; link < MultiInternetNetwork::links; ++link) {
         // Made here, each end then moved to its namespace; the pair goes with those namespaces.
-        if (auto failure = run_steps({
+        if (auto failure = run_ip_steps({
                 {"link", "add", provider_side(link), "type", "veth", "peer", "name", core_side(link)},
                 {"link", "set", "dev", provider_side(link), "netns",
                  std::to_string(network.provider_thread_id(link))},
@@ -67,7 +53,7 @@ MultiInternetCore::build(MultiInternetNetwork& network) {
                     return refused;
                 }
             }
-            return run_steps({
+            return run_ip_steps({
                 {"addr", "add", link_address(link, 1) + "/24", "dev", provider_side(link)},
                 {"link", "set", "dev", provider_side(link), "up"},
                 {"route", "add", "198.18.0.0/24", "via", link_address(link, 2)},
@@ -77,7 +63,7 @@ MultiInternetCore::build(MultiInternetNetwork& network) {
             return failure;
         }
         if (auto failure = core->space.run([&] {
-                return run_steps({
+                return run_ip_steps({
                     {"addr", "add", link_address(link, 2) + "/24", "dev", core_side(link)},
                     {"link", "set", "dev", core_side(link), "up"},
                     {"route", "add", wan, "via", link_address(link, 1)},
@@ -92,22 +78,22 @@ MultiInternetCore::build(MultiInternetNetwork& network) {
                 !refused.empty()) {
                 return refused;
             }
-            if (auto failure = run_steps({
+            if (auto refused = run_ip_steps({
                     {"link", "set", "lo", "up"},
                     {"addr", "add", std::string(web_api_host) + "/32", "dev", "lo"},
                     {"addr", "add", bridge_ipv4(1) + "/32", "dev", "lo"},
                     {"addr", "add", bridge_ipv4(2) + "/32", "dev", "lo"},
                 });
-                !failure.empty()) {
-                return failure;
+                !refused.empty()) {
+                return refused;
             }
             return core->start_services();
         });
         !failure.empty()) {
         return failure;
     }
-    if (auto failure =
-            ip({"route", "replace", "default", "via", "10.0.0.1", "dev", MultiInternetNetwork::device(0)});
+    if (auto failure = run_ip(
+            {"route", "replace", "default", "via", "10.0.0.1", "dev", MultiInternetNetwork::device(0)});
         !failure.empty()) {
         return failure;
     }
@@ -157,7 +143,7 @@ std::string MultiInternetCore::start_services() {
 }
 
 MultiInternetCore::~MultiInternetCore() {
-    (void)ip({"route", "del", "default", "via", "10.0.0.1", "dev", MultiInternetNetwork::device(0)});
+    (void)run_ip({"route", "del", "default", "via", "10.0.0.1", "dev", MultiInternetNetwork::device(0)});
     // The stand-ins before their context, the context before the namespace of their sockets.
     if (web_api) {
         web_api->stop();

@@ -12,6 +12,11 @@
 
 namespace testing_support {
 
+// Runs the "ip" tool with these arguments: empty when it exits 0, otherwise what went wrong.
+std::string run_ip(std::vector<std::string> arguments);
+// Each call in turn, up to the first that fails: empty, or that one's reason.
+std::string run_ip_steps(const std::vector<std::vector<std::string>>& steps);
+
 // Three Internet connections for multi-internet tests. The calling process's namespace is the
 // client's: it gets veth ends mi0, mi1 and mi2 (MAC 02:00:00:00:00:0N, 10.N.0.2/24 and
 // fdN::2/64), each with a source rule to a table 10N whose default route leaves through it
