@@ -32,8 +32,13 @@ bool read_until_closed(int fd, std::chrono::steady_clock::time_point deadline, s
             return true;
         }
         pollfd readable{fd, POLLIN, 0};
-        if (::poll(&readable, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+        const int ready = ::poll(&readable, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR) {
             return false;
+        }
+        // Nothing to read yet: a read now would wait for the child however long it stays silent.
+        if (ready <= 0) {
+            continue;
         }
         char chunk[4096];
         const auto n = ::read(fd, chunk, sizeof chunk);

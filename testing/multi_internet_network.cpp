@@ -10,22 +10,21 @@
 #include <mutex>
 
 namespace testing_support {
-namespace mi_detail {
-
-std::string ip(std::vector<std::string> arguments) {
+std::string run_ip(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), ip_tool());
     return run_command(arguments);
 }
 
-// The first failing step's reason, or empty.
-std::string run_steps(const std::vector<std::vector<std::string>>& steps) {
+std::string run_ip_steps(const std::vector<std::vector<std::string>>& steps) {
     for (const auto& step : steps) {
-        if (auto failure = ip(step); !failure.empty()) {
+        if (auto failure = run_ip(step); !failure.empty()) {
             return failure;
         }
     }
     return {};
 }
+
+namespace mi_detail {
 
 std::string table_of(int link) {
     return "10" + std::to_string(link);
@@ -96,7 +95,7 @@ std::variant<std::unique_ptr<MultiInternetNetwork>, std::string> MultiInternetNe
         }
         const std::string n = std::to_string(link);
         const std::string wan = "wan" + n;
-        if (auto failure = mi_detail::run_steps({
+        if (auto failure = run_ip_steps({
                 {"link", "add", device(link), "address", hardware_address(link), "type", "veth", "peer",
                  "name", wan},
                 {"link", "set", "dev", wan, "netns", std::to_string(provider->space.thread_id())},
@@ -117,7 +116,7 @@ std::variant<std::unique_ptr<MultiInternetNetwork>, std::string> MultiInternetNe
         Provider& isp = *provider;
         network->providers.push_back(std::move(provider));
         const std::string inside = isp.space.run([&] {
-            if (auto failure = mi_detail::run_steps({
+            if (auto failure = run_ip_steps({
                     {"link", "set", "lo", "up"},
                     {"link", "set", "dev", wan, "up"},
                     {"addr", "add", "10." + n + ".0.1/24", "dev", wan},
@@ -138,43 +137,43 @@ std::variant<std::unique_ptr<MultiInternetNetwork>, std::string> MultiInternetNe
 
 MultiInternetNetwork::~MultiInternetNetwork() {
     for (const auto& name : extra_links) {
-        (void)mi_detail::ip({"link", "del", name});
+        (void)run_ip({"link", "del", name});
     }
     for (int link = 0; link < static_cast<int>(providers.size()); ++link) {
-        (void)mi_detail::ip({"rule", "del", "from", client_ipv4(link), "table", mi_detail::table_of(link)});
-        (void)mi_detail::ip(
+        (void)run_ip({"rule", "del", "from", client_ipv4(link), "table", mi_detail::table_of(link)});
+        (void)run_ip(
             {"-6", "rule", "del", "from", mi_detail::client_ipv6(link), "table", mi_detail::table_of(link)});
-        (void)mi_detail::ip({"link", "del", device(link)});
+        (void)run_ip({"link", "del", device(link)});
         // A blackhole route belongs to no device and would outlive the link.
-        (void)mi_detail::ip({"route", "flush", "table", mi_detail::table_of(link)});
-        (void)mi_detail::ip({"-6", "route", "flush", "table", mi_detail::table_of(link)});
+        (void)run_ip({"route", "flush", "table", mi_detail::table_of(link)});
+        (void)run_ip({"-6", "route", "flush", "table", mi_detail::table_of(link)});
     }
     providers.clear();
 }
 
 std::string MultiInternetNetwork::set_link_up(int link, bool up) {
-    return mi_detail::ip({"link", "set", "dev", device(link), up ? "up" : "down"});
+    return run_ip({"link", "set", "dev", device(link), up ? "up" : "down"});
 }
 
 std::string MultiInternetNetwork::add_address(int link, const std::string& cidr) {
     const bool v6 = cidr.find(':') != std::string::npos;
-    return v6 ? mi_detail::ip({"-6", "addr", "add", cidr, "dev", device(link), "nodad"})
-              : mi_detail::ip({"addr", "add", cidr, "dev", device(link)});
+    return v6 ? run_ip({"-6", "addr", "add", cidr, "dev", device(link), "nodad"})
+              : run_ip({"addr", "add", cidr, "dev", device(link)});
 }
 
 std::string MultiInternetNetwork::delete_address(int link, const std::string& cidr) {
-    return mi_detail::ip({"addr", "del", cidr, "dev", device(link)});
+    return run_ip({"addr", "del", cidr, "dev", device(link)});
 }
 
 std::string MultiInternetNetwork::add_veth(const std::string& name, const std::string& peer,
                                            const std::string& hardware_address, const std::string& cidr) {
-    if (auto failure = mi_detail::ip(
-            {"link", "add", name, "address", hardware_address, "type", "veth", "peer", "name", peer});
+    if (auto failure =
+            run_ip({"link", "add", name, "address", hardware_address, "type", "veth", "peer", "name", peer});
         !failure.empty()) {
         return failure;
     }
     extra_links.push_back(name);
-    return mi_detail::run_steps({
+    return run_ip_steps({
         {"addr", "add", cidr, "dev", name},
         {"link", "set", "dev", peer, "up"},
         {"link", "set", "dev", name, "up"},
@@ -183,10 +182,9 @@ std::string MultiInternetNetwork::add_veth(const std::string& name, const std::s
 
 std::string MultiInternetNetwork::blackhole(int link, bool on) {
     const std::string n = std::to_string(link);
-    return on ? mi_detail::ip(
-                    {"route", "replace", "blackhole", "default", "table", mi_detail::table_of(link)})
-              : mi_detail::ip({"route", "replace", "default", "via", "10." + n + ".0.1", "dev", device(link),
-                               "table", mi_detail::table_of(link)});
+    return on ? run_ip({"route", "replace", "blackhole", "default", "table", mi_detail::table_of(link)})
+              : run_ip({"route", "replace", "default", "via", "10." + n + ".0.1", "dev", device(link),
+                        "table", mi_detail::table_of(link)});
 }
 
 void MultiInternetNetwork::hold_answers(int link, bool hold) {
@@ -202,6 +200,14 @@ int MultiInternetNetwork::answered(int link) const {
     Provider& provider = *providers.at(static_cast<std::size_t>(link));
     const std::lock_guard lock(provider.mutex);
     return provider.answered;
+}
+
+std::string MultiInternetNetwork::in_provider(int link, const std::function<std::string()>& body) const {
+    return providers.at(static_cast<std::size_t>(link))->space.run(body);
+}
+
+pid_t MultiInternetNetwork::provider_thread_id(int link) const {
+    return providers.at(static_cast<std::size_t>(link))->space.thread_id();
 }
 
 } // namespace testing_support

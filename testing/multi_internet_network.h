@@ -6,10 +6,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/types.h>
 #include <variant>
 #include <vector>
 
 namespace testing_support {
+
+// Runs the "ip" tool with these arguments: empty when it exits 0, otherwise what went wrong.
+std::string run_ip(std::vector<std::string> arguments);
+// Each call in turn, up to the first that fails: empty, or that one's reason.
+std::string run_ip_steps(const std::vector<std::vector<std::string>>& steps);
 
 // Three Internet connections for multi-internet tests. The calling process's namespace is the
 // client's: it gets veth ends mi0, mi1 and mi2 (MAC 02:00:00:00:00:0N, 10.N.0.2/24 and
@@ -51,6 +57,10 @@ public:
     void hold_answers(int link, bool hold);
     // Public-IP requests the provider answered so far.
     [[nodiscard]] int answered(int link) const;
+    // Runs `body` on a thread inside the provider's namespace; its answer, or why it could not.
+    std::string in_provider(int link, const std::function<std::string()>& body) const;
+    // The thread id that names the provider's namespace to "ip link set ... netns".
+    [[nodiscard]] pid_t provider_thread_id(int link) const;
 
     struct Provider;
 

@@ -128,6 +128,8 @@ void Bridge::accept(const std::shared_ptr<tcp::acceptor>& acceptor) {
             auto link = std::make_shared<Link>();
             link->bridge = self;
             link->tcp = true;
+            boost::system::error_code unknown;
+            link->peer_address = socket.remote_endpoint(unknown).address();
             link->stream.emplace(std::move(socket));
             link->stream->set_option(tcp::no_delay(true));
             link->writer.emplace(*link->stream);
@@ -216,6 +218,7 @@ void Bridge::on_datagram(const std::shared_ptr<udp::socket>& socket, const udp::
         link->bridge = weak_from_this();
         link->datagram_socket = socket;
         link->peer = from;
+        link->peer_address = from.address();
     }
     // One packet per datagram; what follows it is ignored, as a pool does.
     const auto found = PacketBuffer::find_complete_packet(datagram);

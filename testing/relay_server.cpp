@@ -111,6 +111,10 @@ void State::on_packet(const std::shared_ptr<Link>& link, libquorvel::BufferView 
     switch (message) {
     case pp::message::ping_request: {
         const auto number = pp::find_field(packet, pp::field::probe_number);
+        auto& sources = probe_sources[bridge->info.id];
+        if (std::find(sources.begin(), sources.end(), link->peer_address) == sources.end()) {
+            sources.push_back(link->peer_address);
+        }
         bridge->send(link, pong(number));
         return;
     }
@@ -326,6 +330,16 @@ void RelayServer::report_error(std::uint32_t bridge, const std::string& text) {
             }
         }
     });
+}
+
+std::vector<boost::asio::ip::address> RelayServer::probe_sources(std::uint32_t bridge) const {
+    std::vector<boost::asio::ip::address> result;
+    run([&] {
+        if (const auto found = state->probe_sources.find(bridge); found != state->probe_sources.end()) {
+            result = found->second;
+        }
+    });
+    return result;
 }
 
 std::vector<RelayServer::SessionInfo> RelayServer::sessions() const {

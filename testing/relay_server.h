@@ -93,6 +93,8 @@ public:
         bool tcp = false;
         bool open = true;
         std::optional<std::pair<std::uint32_t, std::uint32_t>> bridge_pair;
+        // The client's address on the socket: the interface it left through.
+        boost::asio::ip::address peer;
     };
 
     struct SessionInfo {
@@ -157,6 +159,8 @@ public:
     void report_error(std::uint32_t bridge, const std::string& text);
 
     [[nodiscard]] std::vector<SessionInfo> sessions() const;
+    // The distinct addresses latency probes to the bridge came from, in the order they first came.
+    [[nodiscard]] std::vector<boost::asio::ip::address> probe_sources(std::uint32_t bridge) const;
 
     struct State;
 

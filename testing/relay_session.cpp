@@ -540,6 +540,7 @@ RelayServer::SessionInfo Session::snapshot() const {
             entry.tcp = link->tcp;
             entry.open = link->open;
             entry.bridge_pair = link->bridge_pair;
+            entry.peer = link->peer_address;
             if (const auto bridge = link->bridge.lock()) {
                 entry.bridge = bridge->info.id;
             }

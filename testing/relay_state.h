@@ -40,6 +40,8 @@ struct Link : std::enable_shared_from_this<Link> {
     // Joined a session that accepted it; only such links carry the session's traffic.
     bool joined = false;
     std::optional<std::pair<std::uint32_t, std::uint32_t>> bridge_pair;
+    // The client's address, either kind.
+    boost::asio::ip::address peer_address;
 
     // TCP. A connection loses no bytes and keeps their order whatever its path does, so its
     // impairments are its own stream paths: a loss there costs time, never a packet.
@@ -211,6 +213,8 @@ struct State : std::enable_shared_from_this<State> {
     RelayServer::Options options;
     std::vector<std::shared_ptr<Bridge>> bridges;
     std::map<SessionId, std::shared_ptr<Session>> sessions;
+    // By bridge: where its latency probes came from.
+    std::map<std::uint32_t, std::vector<boost::asio::ip::address>> probe_sources;
     bool stopped = false;
 };
 

@@ -1,34 +1,26 @@
 #include "client/multiinternet/address_renewal.h"
 
+#include "platform/command_runner.h"
 #include "platform/network_manager.h"
 
 #include <QFileInfo>
-#include <QProcess>
+
+#include <string>
+#include <vector>
 
 namespace quorvel {
 namespace {
 
 QString run(const AddressRenewalTools& tools, const QStringList& arguments) {
-    const QString line = tools.nmcli + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(tools.nmcli, arguments);
-    if (!process.waitForStarted(static_cast<int>(tools.limit.count()))) {
-        return QStringLiteral("%1 could not be started: %2").arg(line, process.errorString());
+    std::vector<std::string> command{tools.nmcli.toStdString()};
+    for (const QString& argument : arguments) {
+        command.push_back(argument.toStdString());
     }
-    if (!process.waitForFinished(static_cast<int>(tools.limit.count()))) {
-        process.kill();
-        process.waitForFinished(-1);
-        return QStringLiteral("%1 ran longer than %2 ms and was killed").arg(line).arg(tools.limit.count());
-    }
-    if (process.exitStatus() != QProcess::NormalExit) {
-        return QStringLiteral("%1 crashed").arg(line);
-    }
-    if (process.exitCode() != 0) {
-        return QStringLiteral("%1 failed with exit code %2").arg(line).arg(process.exitCode());
-    }
-    return {};
+    // The platform's runner rather than QProcess: Qt starts a child with a clone that shares this
+    // process's memory until the exec, and ThreadSanitizer's fork handling then rewrites its own
+    // state under the parent's threads (it reports races that are not there and refuses new threads).
+    const platform::CommandOutcome outcome = platform::run_program(command, tools.limit);
+    return QString::fromStdString(outcome.failure);
 }
 
 } // namespace

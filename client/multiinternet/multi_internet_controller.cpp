@@ -4,6 +4,7 @@
 #include "client/app/error_interface.h"
 #include "client/app/gui_thread.h"
 #include "client/app/log.h"
+#include "client/app/pool_task.h"
 #include "client/app/quorvel_app.h"
 #include "client/multiinternet/network_interface.h"
 #include "client/multiinternet/network_interfaces_model.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -87,9 +87,6 @@ MultiInternetController::MultiInternetController(Environment given, QObject* par
                                              QStringLiteral("warning"));
             }
         };
-    }
-    if (environment.pool == nullptr) {
-        environment.pool = QThreadPool::globalInstance();
     }
     settle_timer = environment.timers(this, [this] { onSettled(); });
     if (environment.interfaces == nullptr) {
@@ -327,20 +324,18 @@ void MultiInternetController::renewIpAddresses() {
         onRenewalEnded({});
         return;
     }
-    // Copies of their own: the worker shares no string data with this thread.
-    const auto unshared = [](const QString& text) { return QString(text.constData(), text.size()); };
     QStringList devices;
     if (environment.interfaces != nullptr) {
         for (const auto& iface : environment.interfaces->interfaces()) {
-            devices << unshared(iface->name);
+            devices << iface->name;
         }
     }
     AddressRenewalTools tools = environment.renewal;
-    tools.nmcli = unshared(tools.nmcli);
     // The worker never touches the controller: the guard is only read back on the GUI thread,
     // where it drops the hand-back of a controller that went away meanwhile.
     QPointer<MultiInternetController> guard(this);
-    environment.pool->start([guard, tools = std::move(tools), devices = std::move(devices)] {
+    // A pool task: its hand-over of the job is one that ThreadSanitizer sees, unlike the pool's own.
+    (void)PoolTask::start([guard, tools = std::move(tools), devices = std::move(devices)] {
         QString error = renew_addresses(tools, devices);
         post_to_gui_thread(QCoreApplication::instance(), [guard, error = std::move(error)] {
             if (guard) {

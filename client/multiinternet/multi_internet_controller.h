@@ -17,8 +17,6 @@
 #include <optional>
 #include <unordered_map>
 
-class QThreadPool;
-
 namespace platform {
 class InterfaceMetrics;
 }
@@ -59,8 +57,6 @@ public:
         AddressRenewalTools renewal;
         // Tells the user that renewal cannot run here; empty: the snack bar.
         std::function<void(const QString& message)> renewalUnavailable;
-        // Null: the global pool.
-        QThreadPool* pool = nullptr;
         StepTimerFactory timers = make_qt_step_timer;
     };
 

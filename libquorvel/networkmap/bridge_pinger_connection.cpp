@@ -235,6 +235,14 @@ Error BridgePingerConnection::connect_udp(const QUORVEL_HOST_ADDRESS& target, st
         if (error) {
             return make_error("Cannot open UDP socket: {}", error.message());
         }
+        // A new port, but on the interface's own address: unbound, the probe would take the
+        // default route and its time would count for this interface.
+        if (const auto address = interface_address()) {
+            udp_socket.bind({*address, 0}, error);
+            if (error) {
+                return make_error("Cannot bind socket: {}", error.message());
+            }
+        }
     }
     udp_socket.connect(remote, error);
     if (error == asio::error::network_unreachable) {

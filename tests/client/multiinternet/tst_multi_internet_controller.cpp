@@ -386,10 +386,10 @@ private slots:
         QTest::addColumn<QString>("logged");
         QTest::newRow("hangs") << "FAKE_NMCLI_HANG"
                                << "IP address renewal failed: " QUORVEL_FAKE_NMCLI
-                                  " device connect eth12 ran longer than 300 ms and was killed";
+                                  " device connect eth12: no end within 300 ms";
         QTest::newRow("fails") << "FAKE_NMCLI_FAIL"
                                << "IP address renewal failed: " QUORVEL_FAKE_NMCLI
-                                  " device connect eth12 failed with exit code 4";
+                                  " device connect eth12: exit status 4";
     }
 
     void failedOrHangingCommandEndsTheRenewal() {
