@@ -124,6 +124,9 @@ public:
     // trailing "/"; a stored value that is no plain http(s) origin gives the built-in one.
     Q_INVOKABLE QString getSiteUrl() const;
     Q_INVOKABLE QString getShortLinkUrl() const;
+    // The community chat's invite with the help page's campaign query; a stored value that is no
+    // plain http(s) address without a query of its own gives the built-in invite.
+    Q_INVOKABLE QString getCommunityInviteUrl() const;
     Q_INVOKABLE bool debugBanners() const;
     Q_INVOKABLE bool startProxy();
     Q_INVOKABLE void stopProxy();

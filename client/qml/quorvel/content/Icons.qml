@@ -77,7 +77,10 @@ QtObject {
             "faceLaughWink": "\uf118",
             "chevronUp": "\uf077",
             // No anxious face either: the frown stands in.
-            "faceFrown": "\uf119"
+            "faceFrown": "\uf119",
+            "questionMark": "\uf128",
+            "comments": "\uf086",
+            "signOut": "\uf08b"
         })
 
     // Our own pictures, by file name under assets/images/glyphs/: white shapes on a transparent

@@ -19,6 +19,7 @@ FakeObject {
     property string remoteBannersJson: "[]"
     property string siteUrl: "https://quorvel-service.test"
     property string shortLinkUrl: "https://go.quorvel-service.test"
+    property string communityInviteUrl: "https://chat.quorvel-service.test/invite?utm_source=Quorvel_Client"
     // The event service's host; empty while there is none.
     property string eventService: ""
     // How the proxy answers: whether a start succeeds, whether a stop asks first (connections
@@ -73,6 +74,7 @@ FakeObject {
         remoteBannersJson = "[]"
         siteUrl = "https://quorvel-service.test"
         shortLinkUrl = "https://go.quorvel-service.test"
+        communityInviteUrl = "https://chat.quorvel-service.test/invite?utm_source=Quorvel_Client"
         defaultLastSession.reset()
         lastSessionData = defaultLastSession
         startSucceeds = true
@@ -143,6 +145,9 @@ FakeObject {
     }
     function getShortLinkUrl() {
         return shortLinkUrl
+    }
+    function getCommunityInviteUrl() {
+        return communityInviteUrl
     }
     function openUrl(url) {
         record("openUrl", arguments)
