@@ -27,14 +27,15 @@
 #include "testing/webapi_server.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/scene_items.h"
 #include "tests/client/apps/service_session.h"
 
-#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
-using quorvel::AppStatus;
+using client_test::click;
+using client_test::item_named;
 using quorvel::QuorvelApp;
 
 namespace {
@@ -97,36 +98,6 @@ Window {
     }
 }
 )";
-
-void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& visit) {
-    for (QQuickItem* child : root->childItems()) {
-        visit(child);
-        each_item(child, visit);
-    }
-}
-
-QQuickItem* item_named(QQuickItem* root, const QString& name) {
-    QQuickItem* found = nullptr;
-    each_item(root, [&](QQuickItem* item) {
-        if (found == nullptr && item->objectName() == name && item->isVisible()) {
-            found = item;
-        }
-    });
-    return found;
-}
-
-void click(QQuickWindow* window, QQuickItem* item) {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
-
-void save(QQuickWindow* window, const QString& name) {
-    QDir().mkpath(QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR));
-    const QImage picture = window->grabWindow();
-    QVERIFY(!picture.isNull());
-    QVERIFY(picture.save(
-        QDir(QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR)).filePath(name + QStringLiteral(".png"))));
-}
 
 // The portal's sign-in pages on a thread of their own: the client area answers with a one-time
 // address, the affiliate page never answers.
@@ -206,12 +177,10 @@ private slots:
 
         quorvel::ViewEngine views({&app, quorvel::ErrorInterface::instance(), {}, {}, {}});
         views.setUp();
-        QQmlApplicationEngine& engine = views.engine();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData(stage_document, QUrl(QStringLiteral("qrc:/profile_end_to_end.qml")));
-        std::unique_ptr<QObject> stage_object(component.create());
-        QVERIFY2(stage_object != nullptr, qPrintable(component.errorString()));
+        QString stage_error;
+        std::unique_ptr<QObject> stage_object = client_test::create_stage(
+            views.engine(), stage_document, QUrl(QStringLiteral("qrc:/profile_end_to_end.qml")), stage_error);
+        QVERIFY2(stage_object != nullptr, qPrintable(stage_error));
         auto* window = qobject_cast<QQuickWindow*>(stage_object.get());
         QVERIFY(window != nullptr);
         QObject* main = stage_object->property("main").value<QObject*>();
@@ -231,7 +200,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(item_named(page, QStringLiteral("activateButton")) != nullptr &&
                                      item_named(page, QStringLiteral("activateButton"))->y() > 0,
                                  wait_ms);
-        save(window, QStringLiteral("e2e-profile-page"));
+        client_test::save(window, QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR),
+                          QStringLiteral("e2e-profile-page"));
 
         click(window, item_named(page, QStringLiteral("buttonMoreDetailsMouseArea")));
         QTRY_COMPARE_WITH_TIMEOUT(opened.urls.size(), 1, wait_ms);

@@ -26,6 +26,7 @@
 #include "libquorvel/webservice/web_service.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/scene_items.h"
 #include "tests/client/apps/service_session.h"
 
 #include <functional>
@@ -33,6 +34,9 @@
 
 Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
+using client_test::click;
+using client_test::each_item;
+using client_test::item_named;
 using quorvel::AppStatus;
 using quorvel::QuorvelApp;
 
@@ -95,24 +99,6 @@ Window {
 }
 )";
 
-// Every item below root, depth first.
-void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& visit) {
-    for (QQuickItem* child : root->childItems()) {
-        visit(child);
-        each_item(child, visit);
-    }
-}
-
-QQuickItem* item_named(QQuickItem* root, const QString& name) {
-    QQuickItem* found = nullptr;
-    each_item(root, [&](QQuickItem* item) {
-        if (found == nullptr && item->objectName() == name && item->isVisible()) {
-            found = item;
-        }
-    });
-    return found;
-}
-
 // The shown row whose label of that name reads the text.
 QQuickItem* row_reading(QQuickItem* root, const QString& label, const QString& text) {
     QQuickItem* found = nullptr;
@@ -126,19 +112,6 @@ QQuickItem* row_reading(QQuickItem* root, const QString& label, const QString& t
         found = found->parentItem();
     }
     return found;
-}
-
-void click(QQuickWindow* window, QQuickItem* item) {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
-
-void save(QQuickWindow* window, const QString& name) {
-    QDir().mkpath(QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR));
-    const QImage picture = window->grabWindow();
-    QVERIFY(!picture.isNull());
-    QVERIFY(picture.save(
-        QDir(QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR)).filePath(name + QStringLiteral(".png"))));
 }
 
 } // namespace
@@ -184,12 +157,11 @@ private slots:
 
         quorvel::ViewEngine views({&app, quorvel::ErrorInterface::instance(), {}, {}, {}});
         views.setUp();
-        QQmlApplicationEngine& engine = views.engine();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData(stage_document, QUrl(QStringLiteral("qrc:/region_selection_end_to_end.qml")));
-        std::unique_ptr<QObject> stage_object(component.create());
-        QVERIFY2(stage_object != nullptr, qPrintable(component.errorString()));
+        QString stage_error;
+        std::unique_ptr<QObject> stage_object = client_test::create_stage(
+            views.engine(), stage_document, QUrl(QStringLiteral("qrc:/region_selection_end_to_end.qml")),
+            stage_error);
+        QVERIFY2(stage_object != nullptr, qPrintable(stage_error));
         auto* window = qobject_cast<QQuickWindow*>(stage_object.get());
         QVERIFY(window != nullptr);
         QObject* main = stage_object->property("main").value<QObject*>();
@@ -215,7 +187,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(item_named(page, QStringLiteral("card_manual")) != nullptr &&
                                      item_named(page, QStringLiteral("card_manual"))->y() > 0,
                                  wait_ms);
-        save(window, QStringLiteral("e2e-region-selection-06-page"));
+        client_test::save(window, QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR),
+                          QStringLiteral("e2e-region-selection-06-page"));
 
         click(window, item_named(page, QStringLiteral("card_manual")));
         QTRY_VERIFY_WITH_TIMEOUT(item_named(page, QStringLiteral("serversDropdown")) != nullptr &&
@@ -229,7 +202,8 @@ private slots:
             row_reading(page, QStringLiteral("labelServers"), QStringLiteral("Amsterdam 1")) != nullptr,
             wait_ms);
         QVERIFY(row_reading(page, QStringLiteral("labelServers"), QStringLiteral("Frankfurt 1")) != nullptr);
-        save(window, QStringLiteral("e2e-region-selection-06-europe"));
+        client_test::save(window, QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR),
+                          QStringLiteral("e2e-region-selection-06-europe"));
 
         QQuickItem* amsterdam =
             row_reading(page, QStringLiteral("labelServers"), QStringLiteral("Amsterdam 1"));
@@ -244,7 +218,8 @@ private slots:
         // Back to the game page below, unless the server still offers to measure its ping.
         QCOMPARE(pages->property("backs").toInt(), measured ? 1 : 0);
         QCOMPARE(pages->property("navigations").toInt(), 0);
-        save(window, QStringLiteral("e2e-region-selection-07-picked"));
+        client_test::save(window, QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR),
+                          QStringLiteral("e2e-region-selection-07-picked"));
 
         stage_object.reset();
         login.logout(false);
