@@ -71,6 +71,9 @@ Setting& short_link_url(DiskStorage& storage) {
 Setting& business_site_url(DiskStorage& storage) {
     return storage.general.business_site_url;
 }
+Setting& community_invite_url(DiskStorage& storage) {
+    return storage.general.community_invite_url;
+}
 Setting& start_count(DiskStorage& storage) {
     return storage.state.start_count;
 }
@@ -296,6 +299,18 @@ QString AppController::getShortLinkUrl() const {
 
 QString AppController::getBusinessSiteUrl() const {
     return origin_setting(business_site_url, QString::fromLatin1(default_business_site_url));
+}
+
+QString AppController::getCommunityInviteUrl() const {
+    // The invite path is the setting's own; a query or credentials of its own could redirect it.
+    const QString stored = read(community_invite_url, QString()).toString().trimmed();
+    QUrl url(stored, QUrl::StrictMode);
+    if (!is_openable_url(url) || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment()) {
+        url = QUrl(QString::fromLatin1(default_community_invite_url));
+    }
+    url.setQuery(QStringLiteral("utm_source=Quorvel_Client&utm_medium=General&utm_campaign=button_discord&"
+                                "utm_content=alwayson"));
+    return url.toString(QUrl::FullyEncoded);
 }
 
 QString AppController::origin_setting(SettingPick pick, const QString& built_in) const {

@@ -127,6 +127,9 @@ public:
     // The origin of the service's business site, whose community-network page the community
     // servers page opens.
     Q_INVOKABLE QString getBusinessSiteUrl() const;
+    // The community chat's invite with the help page's campaign query; a stored value that is no
+    // plain http(s) address without a query of its own gives the built-in invite.
+    Q_INVOKABLE QString getCommunityInviteUrl() const;
     Q_INVOKABLE bool debugBanners() const;
     Q_INVOKABLE bool startProxy();
     Q_INVOKABLE void stopProxy();

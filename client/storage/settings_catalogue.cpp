@@ -99,6 +99,7 @@ std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& 
         QUORVEL_SETTING(general, "general__text", site_url, Text),
         QUORVEL_SETTING(general, "general__text", short_link_url, Text),
         QUORVEL_SETTING(general, "general__text", business_site_url, Text),
+        QUORVEL_SETTING(general, "general__text", community_invite_url, Text),
     }};
 #undef QUORVEL_SETTING
 }

@@ -16,6 +16,8 @@ inline constexpr const char* default_web_site_host = "quorvel.net";
 inline constexpr const char* default_site_url = "https://quorvel.net";
 inline constexpr const char* default_short_link_url = "https://go.quorvel.net";
 inline constexpr const char* default_business_site_url = "https://business.quorvel.net";
+// The invite to the service's community chat server; the views add the campaign query.
+inline constexpr const char* default_community_invite_url = "https://discord.gg/quorvel";
 
 struct UserSettings {
     // The three credentials have their cache switched off once the routing client exists.
@@ -40,6 +42,7 @@ struct GeneralSettings {
     Setting site_url{QString::fromLatin1(default_site_url)};
     Setting short_link_url{QString::fromLatin1(default_short_link_url)};
     Setting business_site_url{QString::fromLatin1(default_business_site_url)};
+    Setting community_invite_url{QString::fromLatin1(default_community_invite_url)};
 };
 
 struct RoutesSettings {
@@ -181,7 +184,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 79;
+inline constexpr std::size_t catalogue_size = 80;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

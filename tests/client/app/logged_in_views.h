@@ -12,6 +12,7 @@
 #include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/webservice/web_service.h"
+#include "tests/client/app/scene_items.h"
 #include "tests/client/apps/service_session.h"
 
 #include <QDir>
@@ -80,21 +81,5 @@ private:
     quorvel::LoginController login{std::make_unique<quorvel::MemoryCredentialStore>(), new quorvel::SsoFlow};
     std::optional<quorvel::ViewEngine> views;
 };
-
-// Every item below root, depth first.
-inline void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& visit) {
-    for (QQuickItem* child : root->childItems()) {
-        visit(child);
-        each_item(child, visit);
-    }
-}
-
-// Saves the window's picture as <folder>/<name>.png; fails the running test when it cannot.
-inline void save_window_picture(QQuickWindow* window, const QString& folder, const QString& name) {
-    QDir().mkpath(folder);
-    const QImage picture = window->grabWindow();
-    QVERIFY(!picture.isNull());
-    QVERIFY(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-}
 
 } // namespace client_test

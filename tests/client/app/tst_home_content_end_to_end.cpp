@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(texts_of(root, QStringLiteral("statValue")), (QStringList{"12", "1K+", "2M+", "86"}));
         QTRY_VERIFY_WITH_TIMEOUT(!texts_of(root, QStringLiteral("gameName")).isEmpty(), wait_ms);
         QCOMPARE(texts_of(root, QStringLiteral("gameName")).first(), app_name_of_newest(engine));
-        client_test::save_window_picture(window, QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR),
+        client_test::save(window, QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR),
                                          QStringLiteral("e2e-home-content"));
 
         stage_object.reset();

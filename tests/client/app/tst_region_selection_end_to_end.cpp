@@ -23,7 +23,9 @@
 
 Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
+using client_test::click;
 using client_test::each_item;
+using client_test::item_named;
 
 namespace {
 
@@ -84,16 +86,6 @@ Window {
 }
 )";
 
-QQuickItem* item_named(QQuickItem* root, const QString& name) {
-    QQuickItem* found = nullptr;
-    each_item(root, [&](QQuickItem* item) {
-        if (found == nullptr && item->objectName() == name && item->isVisible()) {
-            found = item;
-        }
-    });
-    return found;
-}
-
 // The shown row whose label of that name reads the text.
 QQuickItem* row_reading(QQuickItem* root, const QString& label, const QString& text) {
     QQuickItem* found = nullptr;
@@ -109,13 +101,8 @@ QQuickItem* row_reading(QQuickItem* root, const QString& label, const QString& t
     return found;
 }
 
-void click(QQuickWindow* window, QQuickItem* item) {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
-
 void save(QQuickWindow* window, const QString& name) {
-    client_test::save_window_picture(window, QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR), name);
+    client_test::save(window, QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR), name);
 }
 
 } // namespace

@@ -543,6 +543,33 @@ private slots:
         QCOMPARE(fixture.controller->getBusinessSiteUrl(), business_site);
     }
 
+    void communityInviteCarriesTheCampaignQuery_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("url");
+        const QString query = QStringLiteral(
+            "?utm_source=Quorvel_Client&utm_medium=General&utm_campaign=button_discord&utm_content=alwayson");
+        const QString built_in = QStringLiteral("https://discord.gg/quorvel") + query;
+        QTest::newRow("built in") << QString() << built_in;
+        QTest::newRow("another invite") << QStringLiteral("https://chat.example/invite/abc")
+                                        << QStringLiteral("https://chat.example/invite/abc") + query;
+        QTest::newRow("a query of its own")
+            << QStringLiteral("https://chat.example/i?next=https://evil.example") << built_in;
+        QTest::newRow("credentials") << QStringLiteral("https://user@evil.example/i") << built_in;
+        QTest::newRow("another scheme") << QStringLiteral("file:///etc/passwd") << built_in;
+        QTest::newRow("no address") << QStringLiteral("discord") << built_in;
+    }
+
+    void communityInviteCarriesTheCampaignQuery() {
+        QFETCH(QString, stored);
+        QFETCH(QString, url);
+        Settings settings;
+        if (!stored.isNull()) {
+            settings.storage->general.community_invite_url.set(stored);
+        }
+        Fixture fixture(settings.storage.get());
+        QCOMPARE(fixture.controller->getCommunityInviteUrl(), url);
+    }
+
     void openUrlReportsABrowserThatFailed() {
         Fixture fixture;
         fixture.host->open_succeeds = false;

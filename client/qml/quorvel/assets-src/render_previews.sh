@@ -90,7 +90,7 @@ render_assets() {
         login/button-bg-hover:44x44 login/google-icon:24x24 login/discord-icon:24x24 \
         login/bg-image-login:1920x1080 \
         generalOnboarding/firstPage:1440x810 generalOnboarding/secondPage:1440x810 \
-        generalOnboarding/thirdPage:1440x810; do
+        generalOnboarding/thirdPage:1440x810 qrcode-helpcenter:94x94; do
         local name=${entry%%:*} size=${entry#*:}
         render "$here/$name.svg" "$images/$name.png" "${size%x*}" "${size#*x}"
     done
@@ -104,6 +104,9 @@ render_assets() {
         render "$hero" "$images/pageHeros/1440x810/$name.png" 1362 195
         render_cut "$hero" "$images/pageHeros/1080x608/$name.png" 1362 195 1022
     done
+
+    # The help page's backdrop, stretched to the whole page at either window size.
+    render "$here/helpCenter/HelpCenter.svg" "$images/pageHeros/HelpCenter.png" 1362 740
 
     # The optimize card: full size and, for the connections page, the compact cut; each with its
     # hover variant.

@@ -87,7 +87,10 @@ QtObject {
             "filter": "\uf0b0",
             "heart": "\uf004",
             // The font's outlined heart, for a mark that is off.
-            "heartOutline": "\uf08a"
+            "heartOutline": "\uf08a",
+            "questionMark": "\uf128",
+            "comments": "\uf086",
+            "signOut": "\uf08b"
         })
 
     // Our own pictures, by file name under assets/images/glyphs/: white shapes on a transparent

@@ -22,6 +22,7 @@ FakeObject {
     property string quorvelStatsJson: ""
     property string siteUrl: "https://quorvel-service.test"
     property string shortLinkUrl: "https://go.quorvel-service.test"
+    property string communityInviteUrl: "https://chat.quorvel-service.test/invite?utm_source=Quorvel_Client"
     // The event service's host; empty while there is none.
     property string eventService: ""
     // How the proxy answers: whether a start succeeds, whether a stop asks first (connections
@@ -101,6 +102,7 @@ FakeObject {
         quorvelStatsJson = ""
         siteUrl = "https://quorvel-service.test"
         shortLinkUrl = "https://go.quorvel-service.test"
+        communityInviteUrl = "https://chat.quorvel-service.test/invite?utm_source=Quorvel_Client"
         defaultLastSession.reset()
         lastSessionData = defaultLastSession
         startSucceeds = true
@@ -174,6 +176,9 @@ FakeObject {
     }
     function getBusinessSiteUrl() {
         return "https://business.quorvel-service.test"
+    }
+    function getCommunityInviteUrl() {
+        return communityInviteUrl
     }
     function openUrl(url) {
         record("openUrl", arguments)
