@@ -22,7 +22,7 @@
 #include "platform/capture_backends.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
-#include "testing/child_process.h"
+#include "testing/requested_relay.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/service_session.h"
 
@@ -47,7 +47,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const platform::TunPairConfig devices{"qvs0", "qvw0"};
-constexpr const char* relay_ipv4 = "10.77.0.3";
 constexpr unsigned long datagram_size = 200;
 // Two seconds of traffic at each rate: long enough for a queue to fill, short enough to step.
 constexpr unsigned long seconds_per_rate = 2;
@@ -239,19 +238,12 @@ public:
             return *error;
         }
         network = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
-        const auto failure =
-            testing_support::run_command({testing_support::ip_tool(), "addr", "add",
-                                          std::string(relay_ipv4) + "/24", "dev", devices.stack_device});
-        if (!failure.empty()) {
-            return failure;
+        auto started_relay = testing_support::start_requested_relay(
+            testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, devices.stack_device, false));
+        if (auto* failure = std::get_if<std::string>(&started_relay)) {
+            return *failure;
         }
-        relay = std::make_unique<testing_support::ChildProcess>(
-            std::vector<std::string>{QUORVEL_RELAY_PROGRAM, "--quiet", "--as-requested", "--requested-prefix",
-                                     "45.10.20.0/24", "--source-address", relay_ipv4},
-            testing_support::ChildProcessOptions{.quiet = true});
-        if (!relay->started()) {
-            return "the relay stand-in did not start";
-        }
+        relay = std::move(std::get<std::unique_ptr<testing_support::ChildProcess>>(started_relay));
         try {
             service = std::make_unique<apps_test::ServiceStandIn>();
             session = std::make_unique<apps_test::LibrarySession>(*service);
