@@ -109,6 +109,10 @@ private:
 // command with its status and error output.
 [[nodiscard]] std::string run_command(const std::vector<std::string>& arguments, int time_limit_ms = 10000);
 
+// Writes a setting under /proc/sys ("net/ipv4/ip_forward") of the calling thread's namespace:
+// empty when done, otherwise what went wrong.
+[[nodiscard]] std::string write_sysctl(const std::string& name, const std::string& value);
+
 // The absolute path of the "ip" tool; empty when it is not installed.
 [[nodiscard]] std::string ip_tool();
 
