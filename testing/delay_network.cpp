@@ -211,6 +211,20 @@ DelayNetwork::build(CaptureNetwork& edge, const std::string& wire_device, const 
     return network;
 }
 
+ImpairmentSettings line_settings(std::chrono::milliseconds delay, double drop) {
+    ImpairmentSettings settings;
+    settings.delay = delay;
+    settings.drop = drop;
+    settings.seed = 149;
+    return settings;
+}
+
+void DelayNetwork::configure_promise_lines() {
+    configure(Line::direct, line_settings(promise_direct_delay, promise_direct_drop));
+    configure(Line::first_bridge, line_settings(promise_slow_bridge_delay));
+    configure(Line::second_bridge, line_settings(promise_fast_bridge_delay));
+}
+
 void DelayNetwork::configure(Line line, const ImpairmentSettings& each_way) {
     auto& delay_line = *parts->lines[static_cast<std::size_t>(line)];
     delay_line.configure(DelayLine::Direction::first_to_second, each_way);

@@ -5,6 +5,7 @@
 #include "testing/impairment.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,16 @@ inline constexpr const char* far_prefix = "45.10.21.0/24";
 inline constexpr std::uint16_t far_echo_port = 7000;
 inline constexpr std::array<const char*, 2> delay_bridge_ipv4{"10.88.0.1", "10.88.0.2"};
 
+// The lines of the promise runs: the direct one 40 ms each way with 1 % loss each way, bridge 1's
+// slow and bridge 2's fast, until a run swaps them.
+inline constexpr std::chrono::milliseconds promise_direct_delay{40};
+inline constexpr double promise_direct_drop = 0.01;
+inline constexpr std::chrono::milliseconds promise_slow_bridge_delay{60};
+inline constexpr std::chrono::milliseconds promise_fast_bridge_delay{20};
+
+// A line's seeded settings: a fixed delay each way, and a share of packets dropped.
+[[nodiscard]] ImpairmentSettings line_settings(std::chrono::milliseconds delay, double drop = 0);
+
 class DelayNetwork {
 public:
     enum class Line : std::uint8_t { direct, first_bridge, second_bridge };
@@ -39,6 +50,8 @@ public:
     void configure(Line line, const ImpairmentSettings& each_way);
     // Both ways together.
     [[nodiscard]] DelayLine::Counters counters(Line line) const;
+    // The promise runs' lines, bridge 1 the slow one.
+    void configure_promise_lines();
 
     // The far echo's TCP connections the kernel still keeps open in any state: while one is, a
     // retransmitted segment of it may still cross a line.

@@ -27,6 +27,7 @@
 #include "testing/capture_network.h"
 #include "testing/delay_network.h"
 #include "tests/client/app/application_test_main.h"
+#include "tests/client/app/capture_program_home.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/apps/service_session.h"
 
@@ -34,7 +35,6 @@
 #include <QJsonObject>
 #include <QProcess>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -48,20 +48,12 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int wait_ms = 120'000;
-constexpr auto direct_delay = 40ms;
-constexpr auto slow_bridge_delay = 60ms;
-constexpr auto fast_bridge_delay = 20ms;
+constexpr auto direct_delay = testing_support::promise_direct_delay;
+constexpr auto slow_bridge_delay = testing_support::promise_slow_bridge_delay;
+constexpr auto fast_bridge_delay = testing_support::promise_fast_bridge_delay;
 
 // Why this program could not make its namespace; empty once it lives in one.
 std::string namespace_refusal;
-
-testing_support::ImpairmentSettings line(std::chrono::milliseconds delay, double drop = 0) {
-    testing_support::ImpairmentSettings settings;
-    settings.delay = delay;
-    settings.drop = drop;
-    settings.seed = 149;
-    return settings;
-}
 
 // The game's report of one probe run.
 struct Probe {
@@ -189,9 +181,7 @@ private slots:
             QFAIL(failure->c_str());
         }
         network = std::move(std::get<std::unique_ptr<DelayNetwork>>(delays));
-        network->configure(DelayNetwork::Line::direct, line(direct_delay, 0.01));
-        network->configure(DelayNetwork::Line::first_bridge, line(slow_bridge_delay));
-        network->configure(DelayNetwork::Line::second_bridge, line(fast_bridge_delay));
+        network->configure_promise_lines();
 
         quorvel::NetworkMapController network_map;
         quorvel::LoginController controller(std::make_unique<quorvel::MemoryCredentialStore>(),
@@ -270,8 +260,10 @@ private slots:
               relayed.p50, direct_tcp.p50, relayed_tcp.p50);
 
         // 3. The bridges' delays swapped: the choice follows the new pings, not the map's order.
-        network->configure(DelayNetwork::Line::first_bridge, line(fast_bridge_delay));
-        network->configure(DelayNetwork::Line::second_bridge, line(slow_bridge_delay));
+        network->configure(DelayNetwork::Line::first_bridge,
+                           testing_support::line_settings(fast_bridge_delay));
+        network->configure(DelayNetwork::Line::second_bridge,
+                           testing_support::line_settings(slow_bridge_delay));
         QTRY_VERIFY2_WITH_TIMEOUT((pings = stored_pings())[0] < pings[1],
                                   qPrintable(QStringLiteral("%1 %2").arg(pings[0]).arg(pings[1])), wait_ms);
         network->clear_far_contacts();
@@ -301,10 +293,7 @@ int main(int argc, char** argv) {
         qCritical("Cannot make a configuration folder for the test");
         return 1;
     }
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_home.path()));
-    QDir(config_home.path()).mkpath(QStringLiteral("Quorvel"));
-    std::ofstream(config_home.filePath(QStringLiteral("Quorvel/tun-pair.conf")).toStdString())
-        << "stack_device = " << capture_stack_device << "\nwire_device = " << capture_wire_device << "\n";
+    client_test::use_capture_tun_pair(config_home.path());
 
     std::unique_ptr<apps_test::ServiceStandIn> service;
     std::string address = "127.0.0.1:1";

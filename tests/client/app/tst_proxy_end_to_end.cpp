@@ -28,6 +28,7 @@
 #include "testing/capture_network.h"
 #include "testing/requested_relay.h"
 #include "tests/client/app/application_test_main.h"
+#include "tests/client/app/capture_program_home.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/apps/service_session.h"
 
@@ -36,7 +37,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -231,10 +231,7 @@ int main(int argc, char** argv) {
         qCritical("Cannot make a configuration folder for the test");
         return 1;
     }
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_home.path()));
-    QDir(config_home.path()).mkpath(QStringLiteral("Quorvel"));
-    std::ofstream(config_home.filePath(QStringLiteral("Quorvel/tun-pair.conf")).toStdString())
-        << "stack_device = " << capture_stack_device << "\nwire_device = " << capture_wire_device << "\n";
+    client_test::use_capture_tun_pair(config_home.path());
 
     std::unique_ptr<apps_test::ServiceStandIn> service;
     std::string address = "127.0.0.1:1";

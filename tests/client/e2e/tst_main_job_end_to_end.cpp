@@ -23,6 +23,7 @@
 #include "client/storage/disk_storage.h"
 #include "testing/capture_network.h"
 #include "testing/requested_relay.h"
+#include "tests/client/app/capture_program_home.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/network_requests.h"
@@ -30,7 +31,6 @@
 #include "tests/client/multiinternet/quiet_environment.h"
 #include "tests/client/window/program_window.h"
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -539,10 +539,8 @@ int main(int argc, char** argv) {
     QFile::setPermissions(folders.filePath("runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folders.filePath("config")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folders.filePath("runtime")));
-    std::ofstream(folders.filePath("config/Quorvel/tun-pair.conf").toStdString())
-        << "stack_device = " << capture_stack_device << "\nwire_device = " << capture_wire_device << "\n";
+    client_test::use_capture_tun_pair(folders.filePath("config"));
 
     std::unique_ptr<apps_test::ServiceStandIn> service;
     std::string address = "127.0.0.1:1";
