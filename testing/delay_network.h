@@ -39,7 +39,9 @@ class DelayNetwork {
 public:
     enum class Line : std::uint8_t { direct, first_bridge, second_bridge };
 
-    // Answers the network, or what went wrong (everything made so far is undone).
+    // Answers the network, or what went wrong: its namespaces, lines and relays go with a failed
+    // build, its routes and links in the edge with the edge. `wire_device` is the edge's end of
+    // the capture pair.
     [[nodiscard]] static std::variant<std::unique_ptr<DelayNetwork>, std::string>
     build(CaptureNetwork& edge, const std::string& wire_device, const std::string& relay_program);
     ~DelayNetwork();
