@@ -16,9 +16,6 @@
 #include "client/app/quorvel_app.h"
 #include "client/app/service_trust.h"
 #include "client/controllers/game_page_controller.h"
-#include "client/login/initial_data.h"
-#include "client/login/login_controller.h"
-#include "client/login/network_map_controller.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
@@ -29,6 +26,7 @@
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/capture_program_home.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/program_login.h"
 #include "tests/client/apps/service_session.h"
 
 #include <QJsonDocument>
@@ -183,15 +181,8 @@ private slots:
         network = std::move(std::get<std::unique_ptr<DelayNetwork>>(delays));
         network->configure_promise_lines();
 
-        quorvel::NetworkMapController network_map;
-        quorvel::LoginController controller(std::make_unique<quorvel::MemoryCredentialStore>(),
-                                            new quorvel::SsoFlow);
-        connect(&controller, &quorvel::LoginController::loginSuccessful, &network_map,
-                [&network_map](const QSharedPointer<quorvel::InitialData>& data) {
-                    QVERIFY(network_map.startNetworkMap(false, data));
-                });
-        QVERIFY(controller.startLogin(QString::fromStdString(service->email),
-                                      QString::fromStdString(service->password), false));
+        client_test::ProgramLogin login;
+        QVERIFY(login.start(*service));
         QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, wait_ms);
         QSignalSpy proxy_started(&app(), &QuorvelApp::proxy_started);
         QVERIFY(app().startProxy());
@@ -275,7 +266,7 @@ private slots:
 
         app().stopProxy(false);
         QTRY_VERIFY_WITH_TIMEOUT(!app().hasProxy(), wait_ms);
-        controller.logout(false);
+        login.logout();
     }
 
     void cleanupTestCase() {

@@ -16,9 +16,6 @@
 #include "client/app/quorvel_app.h"
 #include "client/app/service_trust.h"
 #include "client/apps/app.h"
-#include "client/login/initial_data.h"
-#include "client/login/login_controller.h"
-#include "client/login/network_map_controller.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
@@ -30,6 +27,7 @@
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/capture_program_home.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/program_login.h"
 #include "tests/client/apps/service_session.h"
 
 #include <QJsonDocument>
@@ -150,15 +148,8 @@ private slots:
             QFAIL(failure->c_str());
         }
 
-        quorvel::NetworkMapController network_map;
-        quorvel::LoginController controller(std::make_unique<quorvel::MemoryCredentialStore>(),
-                                            new quorvel::SsoFlow);
-        connect(&controller, &quorvel::LoginController::loginSuccessful, &network_map,
-                [&network_map](const QSharedPointer<quorvel::InitialData>& data) {
-                    QVERIFY(network_map.startNetworkMap(false, data));
-                });
-        QVERIFY(controller.startLogin(QString::fromStdString(service->email),
-                                      QString::fromStdString(service->password), false));
+        client_test::ProgramLogin login;
+        QVERIFY(login.start(*service));
         QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, wait_ms);
         QCOMPARE(game_seen_from(*network, "tcp"), QString::fromUtf8(testing_support::capture_client_ipv4));
 
@@ -215,7 +206,7 @@ private slots:
             QCOMPARE(game_seen_from(*network, protocol),
                      QString::fromUtf8(testing_support::capture_client_ipv4));
         }
-        controller.logout(false);
+        login.logout();
     }
 
     void cleanupTestCase() { service.reset(); }
