@@ -81,29 +81,6 @@ std::string bring_up(const std::string& name) {
     return error;
 }
 
-// A TUN device without packet information, non-blocking; -1 with `error` set when refused.
-int open_tun(const std::string& name, std::string& error) {
-    const int fd = ::open("/dev/net/tun", O_RDWR | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = system_error("/dev/net/tun");
-        return -1;
-    }
-    ifreq request{};
-    std::strncpy(request.ifr_name, name.c_str(), IFNAMSIZ - 1);
-    request.ifr_flags = IFF_TUN | IFF_NO_PI;
-    if (::ioctl(fd, TUNSETIFF, &request) != 0) {
-        error = system_error("TUN device " + name);
-        ::close(fd);
-        return -1;
-    }
-    error = bring_up(name);
-    if (!error.empty()) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 void close_fd(int& fd) noexcept {
     if (fd >= 0) {
         ::close(fd);
@@ -112,6 +89,28 @@ void close_fd(int& fd) noexcept {
 }
 
 } // namespace tun_pair_detail
+
+int open_tun_device(const std::string& name, std::string& error) {
+    const int fd = ::open("/dev/net/tun", O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = tun_pair_detail::system_error("/dev/net/tun");
+        return -1;
+    }
+    ifreq request{};
+    std::strncpy(request.ifr_name, name.c_str(), IFNAMSIZ - 1);
+    request.ifr_flags = IFF_TUN | IFF_NO_PI;
+    if (::ioctl(fd, TUNSETIFF, &request) != 0) {
+        error = tun_pair_detail::system_error("TUN device " + name);
+        ::close(fd);
+        return -1;
+    }
+    error = tun_pair_detail::bring_up(name);
+    if (!error.empty()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 using namespace tun_pair_detail;
 
@@ -185,11 +184,11 @@ TunPairPacketDriver::TunPairPacketDriver(TunPairConfig configuration)
         return;
     }
     // The wire side first: it must exist before the network around it moves it away.
-    wire_fd = open_tun(config.wire_device, failure);
+    wire_fd = open_tun_device(config.wire_device, failure);
     if (wire_fd < 0) {
         return;
     }
-    stack_fd = open_tun(config.stack_device, failure);
+    stack_fd = open_tun_device(config.stack_device, failure);
     if (stack_fd < 0) {
         close_fd(wire_fd);
         return;

@@ -34,6 +34,10 @@ struct TunPairConfig {
 [[nodiscard]] std::variant<TunPairConfig, std::string>
 read_tun_pair_configuration(const std::filesystem::path& file);
 
+// Opens (creating it where needed) a TUN device of the calling thread's namespace, without packet
+// information, non-blocking and up; -1 with `error` set when refused.
+[[nodiscard]] int open_tun_device(const std::string& name, std::string& error);
+
 class TunPairPacketDriver final : public PacketDriver {
 public:
     static constexpr AdapterHandle adapter_handle = 1;

@@ -1,6 +1,7 @@
 #include "testing/capture_network.h"
 
 #include "platform/command_runner.h"
+#include "testing/contact_echo.h"
 #include "testing/io_thread.h"
 #include "testing/peer_namespace.h"
 #include "testing/private_network.h"
@@ -46,19 +47,6 @@ constexpr const char* skip_marker = "\x01skip:";
 
 std::string errno_text(const std::string& what) {
     return what + ": " + std::strerror(errno);
-}
-
-// A namespaced setting of the namespace the calling thread is in.
-std::string write_sysctl(const std::string& name, const std::string& value) {
-    const auto path = "/proc/sys/" + name;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        return errno_text(path);
-    }
-    const bool written = ::write(fd, value.data(), value.size()) == static_cast<ssize_t>(value.size());
-    std::string failure = written ? "" : errno_text(path);
-    ::close(fd);
-    return failure;
 }
 
 // The first of the steps that fails, or empty.
@@ -152,10 +140,9 @@ struct CaptureNetwork::Peer : PeerNamespace {};
 
 struct CaptureNetwork::Services {
     IoThread io;
+    ContactLog log;
+    ContactEcho echo{io.io_context(), log};
     std::mutex mutex;
-    std::vector<PeerContact> contacts;
-    std::vector<std::unique_ptr<tcp::acceptor>> acceptors;
-    std::vector<std::unique_ptr<udp::socket>> echo_sockets;
     std::vector<std::unique_ptr<udp::socket>> dns_sockets;
     std::unique_ptr<udp::socket> discard_socket;
     std::atomic<std::uint64_t> discarded{0};
@@ -307,57 +294,7 @@ struct CaptureNetwork::Services {
 
     void note(const char* service, const asio::ip::address& local, const asio::ip::address& peer,
               std::uint16_t port) {
-        const std::lock_guard lock(mutex);
-        contacts.push_back({service, local.to_string(), peer, port});
-    }
-
-    void accept(tcp::acceptor& acceptor) {
-        acceptor.async_accept([this, &acceptor](boost::system::error_code error, tcp::socket socket) {
-            if (error) {
-                return;
-            }
-            boost::system::error_code ignored;
-            const auto remote = socket.remote_endpoint(ignored);
-            note("tcp", acceptor.local_endpoint(ignored).address(), remote.address(), remote.port());
-            echo_stream(std::make_shared<tcp::socket>(std::move(socket)));
-            accept(acceptor);
-        });
-    }
-
-    static void echo_stream(const std::shared_ptr<tcp::socket>& socket) {
-        auto buffer = std::make_shared<std::array<std::uint8_t, 16384>>();
-        socket->async_read_some(
-            asio::buffer(*buffer), [socket, buffer](boost::system::error_code error, std::size_t n) {
-                if (error) {
-                    boost::system::error_code ignored;
-                    socket->shutdown(tcp::socket::shutdown_send, ignored);
-                    return;
-                }
-                asio::async_write(*socket, asio::buffer(*buffer, n),
-                                  [socket, buffer](boost::system::error_code write_error, std::size_t) {
-                                      if (!write_error) {
-                                          echo_stream(socket);
-                                      }
-                                  });
-            });
-    }
-
-    void echo_datagrams(udp::socket& socket) {
-        auto buffer = std::make_shared<std::array<std::uint8_t, 65536>>();
-        auto from = std::make_shared<udp::endpoint>();
-        socket.async_receive_from(
-            asio::buffer(*buffer), *from,
-            [this, &socket, buffer, from](boost::system::error_code error, std::size_t n) {
-                if (error == asio::error::operation_aborted) {
-                    return;
-                }
-                if (!error) {
-                    boost::system::error_code ignored;
-                    note("udp", socket.local_endpoint(ignored).address(), from->address(), from->port());
-                    socket.send_to(asio::buffer(*buffer, n), *from, 0, ignored);
-                }
-                echo_datagrams(socket);
-            });
+        log.note(service, local, peer, port);
     }
 
     void answer_queries(udp::socket& socket) {
@@ -397,33 +334,17 @@ struct CaptureNetwork::Services {
     }
 
     std::unique_ptr<tcp::acceptor> listen(const asio::ip::address& address, std::uint16_t port) {
-        auto acceptor = std::make_unique<tcp::acceptor>(io.io_context());
-        const tcp::endpoint endpoint(address, port);
-        acceptor->open(endpoint.protocol());
-        if (address.is_v6()) {
-            acceptor->set_option(asio::ip::v6_only(true));
-        }
-        acceptor->set_option(tcp::acceptor::reuse_address(true));
-        acceptor->bind(endpoint);
-        acceptor->listen();
-        return acceptor;
+        return ContactEcho::listen(io.io_context(), address, port);
     }
 
     // Made on a thread inside the peer namespace, so the sockets are the peer's.
     std::string open_all() {
         try {
-            for (const char* address : {capture_echo_ipv4, capture_echo_ipv6}) {
-                const auto ip_address = asio::ip::make_address(address);
-                acceptors.push_back(listen(ip_address, capture_echo_port));
-                transfer_acceptors.push_back(listen(ip_address, capture_transfer_port));
-                const udp::endpoint datagram_endpoint(ip_address, capture_echo_port);
-                auto socket = std::make_unique<udp::socket>(io.io_context());
-                socket->open(datagram_endpoint.protocol());
-                if (ip_address.is_v6()) {
-                    socket->set_option(asio::ip::v6_only(true));
-                }
-                socket->bind(datagram_endpoint);
-                echo_sockets.push_back(std::move(socket));
+            const std::vector<asio::ip::address> echo_addresses{asio::ip::make_address(capture_echo_ipv4),
+                                                                asio::ip::make_address(capture_echo_ipv6)};
+            echo.open(echo_addresses, capture_echo_port);
+            for (const auto& address : echo_addresses) {
+                transfer_acceptors.push_back(listen(address, capture_transfer_port));
             }
             for (const char* address : {capture_dns_first, capture_dns_second}) {
                 dns_sockets.push_back(std::make_unique<udp::socket>(
@@ -443,14 +364,9 @@ struct CaptureNetwork::Services {
             return std::string("peer services: ") + error.what();
         }
         asio::post(io.io_context(), [this] {
-            for (auto& acceptor : acceptors) {
-                accept(*acceptor);
-            }
+            echo.start();
             for (auto& acceptor : transfer_acceptors) {
                 accept_transfers(*acceptor);
-            }
-            for (auto& socket : echo_sockets) {
-                echo_datagrams(*socket);
             }
             for (auto& socket : dns_sockets) {
                 answer_queries(*socket);
@@ -469,10 +385,9 @@ struct CaptureNetwork::Services {
     ~Services() {
         std::promise<void> closed;
         asio::post(io.io_context(), [this, &closed] {
-            acceptors.clear();
+            echo.close();
             transfer_acceptors.clear();
             watcher.reset();
-            echo_sockets.clear();
             dns_sockets.clear();
             discard_socket.reset();
             closed.set_value();
@@ -538,8 +453,7 @@ CaptureNetwork::build(const std::string& stack_device, const std::string& wire_d
 }
 
 std::vector<PeerContact> CaptureNetwork::contacts() const {
-    const std::lock_guard lock(services->mutex);
-    return services->contacts;
+    return services->log.contacts();
 }
 
 std::uint64_t CaptureNetwork::discarded() const {
@@ -552,8 +466,8 @@ std::vector<TransferRecord> CaptureNetwork::transfers() const {
 }
 
 void CaptureNetwork::clear_contacts() {
+    services->log.clear();
     const std::lock_guard lock(services->mutex);
-    services->contacts.clear();
     services->transfers.clear();
 }
 
@@ -592,7 +506,7 @@ std::uint64_t CaptureNetwork::watched_tcp_segments() const {
 }
 
 void CaptureNetwork::send_from_echo(const udp::endpoint& to, const std::vector<std::uint8_t>& payload) {
-    auto& socket = *services->echo_sockets[to.address().is_v6() ? 1 : 0];
+    auto& socket = services->echo.datagram_socket(to.address().is_v6());
     asio::post(services->io.io_context(), [&socket, to, payload] {
         boost::system::error_code ignored;
         socket.send_to(asio::buffer(payload), to, 0, ignored);
@@ -647,6 +561,18 @@ std::string enter_capture_namespace() {
         return refusal;
     }
     return run_command({ip_tool(), "link", "set", "lo", "up"});
+}
+
+std::string write_sysctl(const std::string& name, const std::string& value) {
+    const auto path = "/proc/sys/" + name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return errno_text(path);
+    }
+    const bool written = ::write(fd, value.data(), value.size()) == static_cast<ssize_t>(value.size());
+    std::string failure = written ? "" : errno_text(path);
+    ::close(fd);
+    return failure;
 }
 
 std::string ip_tool() {

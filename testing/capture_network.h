@@ -21,6 +21,13 @@ namespace testing_support {
 
 inline constexpr const char* capture_client_ipv4 = "10.77.0.2";
 inline constexpr const char* capture_client_ipv6 = "fd77::2";
+// The TUN pair the program's own backend opens (its "tun-pair.conf") in the end-to-end runs.
+inline constexpr const char* capture_stack_device = "qps0";
+inline constexpr const char* capture_wire_device = "qpw0";
+// The relay stand-in's own addresses on the stack side: from them it reaches the destinations
+// through the capture, as a process no app names.
+inline constexpr const char* capture_relay_ipv4 = "10.77.0.3";
+inline constexpr const char* capture_relay_ipv6 = "fd77::3";
 inline constexpr const char* capture_echo_ipv4 = "45.10.20.30";
 inline constexpr const char* capture_echo_ipv6 = "2a0c:77::30";
 inline constexpr std::uint16_t capture_echo_port = 7000;
@@ -101,6 +108,10 @@ private:
 // Runs a command by absolute path with a time limit: empty when it exits 0, otherwise the
 // command with its status and error output.
 [[nodiscard]] std::string run_command(const std::vector<std::string>& arguments, int time_limit_ms = 10000);
+
+// Writes a setting under /proc/sys ("net/ipv4/ip_forward") of the calling thread's namespace:
+// empty when done, otherwise what went wrong.
+[[nodiscard]] std::string write_sysctl(const std::string& name, const std::string& value);
 
 // The absolute path of the "ip" tool; empty when it is not installed.
 [[nodiscard]] std::string ip_tool();

@@ -66,4 +66,18 @@ void require_loopback_address(const std::string& text) {
     }
 }
 
+BridgeAddress parse_bridge_address(const std::string& text, std::string_view option) {
+    const auto equals = text.find('=');
+    const std::string digits = text.substr(0, equals);
+    boost::system::error_code ec;
+    const auto address = boost::asio::ip::make_address_v4(
+        equals == std::string::npos ? std::string() : text.substr(equals + 1), ec);
+    const bool numeric =
+        !digits.empty() && digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string::npos;
+    if (ec || !numeric || std::stoul(digits) == 0) {
+        throw po::error(std::string(option) + ": \"" + text + "\" is not ID=ADDRESS");
+    }
+    return {static_cast<std::uint32_t>(std::stoul(digits)), address};
+}
+
 } // namespace testing_support

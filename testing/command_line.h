@@ -1,8 +1,10 @@
 #pragma once
 
+#include <boost/asio/ip/address_v4.hpp>
 #include <boost/program_options/options_description.hpp>
 #include <boost/program_options/variables_map.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,5 +22,13 @@ namespace testing_support {
 // A notifier for an --address option: the stand-ins serve this machine only, and their test
 // certificates name its loopback addresses alone. Throws a program-options error otherwise.
 void require_loopback_address(const std::string& text);
+
+// One bridge's place on a test network, from "ID=ADDRESS" (a bridge number and an IPv4 address).
+struct BridgeAddress {
+    std::uint32_t id = 0;
+    boost::asio::ip::address_v4 address;
+};
+// Throws a program-options error naming `option` when the text is not ID=ADDRESS.
+[[nodiscard]] BridgeAddress parse_bridge_address(const std::string& text, std::string_view option);
 
 } // namespace testing_support

@@ -45,7 +45,7 @@ void ImpairedPath::configure(const ImpairmentSettings& new_settings) {
     schedule = settings.active() ? std::make_unique<ImpairmentSchedule>(settings) : nullptr;
 }
 
-void ImpairedPath::push(std::function<void()> deliver) {
+bool ImpairedPath::push(std::function<void()> deliver) {
     const auto now = Clock::now();
     if (!schedule) {
         if (queue.empty()) {
@@ -53,7 +53,7 @@ void ImpairedPath::push(std::function<void()> deliver) {
         } else {
             enqueue(std::max(now, last_release), std::move(deliver), false);
         }
-        return;
+        return true;
     }
     const auto verdict = schedule->next();
     auto at = now + verdict.delay;
@@ -65,10 +65,10 @@ void ImpairedPath::push(std::function<void()> deliver) {
         at = std::max(at, last_release);
         last_release = at;
         enqueue(at, std::move(deliver), false);
-        return;
+        return true;
     }
     if (verdict.drop) {
-        return;
+        return false;
     }
     if (verdict.duplicate) {
         enqueue(at, deliver, false);
@@ -78,6 +78,7 @@ void ImpairedPath::push(std::function<void()> deliver) {
     } else {
         enqueue(at, std::move(deliver), false);
     }
+    return true;
 }
 
 void ImpairedPath::enqueue(Clock::time_point at, std::function<void()> deliver, bool reordered) {

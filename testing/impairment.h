@@ -70,7 +70,8 @@ public:
 
     // Restarts the schedule from its seed. Packets already on their way keep their times.
     void configure(const ImpairmentSettings& settings);
-    void push(std::function<void()> deliver);
+    // False when the schedule drops the packet outright (a datagram path's loss).
+    bool push(std::function<void()> deliver);
 
 private:
     struct Pending {

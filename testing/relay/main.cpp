@@ -1,7 +1,7 @@
 // The local stand-in of the service's relay servers, for running the program and benchmarks
 // against: the two loopback bridges of the web-API stand-in's network (127.0.0.2, and 127.0.0.3
-// with ::1) in front of its final servers, relaying every session to a local echo server unless
-// told to serve loopback destinations as requested. Runs until SIGINT or SIGTERM.
+// with ::1), or the ones named on the command line, in front of its final servers, relaying every session to
+// a local echo server unless told to serve loopback destinations as requested. Runs until SIGINT or SIGTERM.
 
 #include "testing/command_line.h"
 #include "testing/echo_server.h"
@@ -33,6 +33,7 @@ struct Arguments {
     bool as_requested = false;
     std::vector<std::string> requested_prefixes;
     std::vector<std::string> source_addresses;
+    std::vector<std::string> bridges;
     bool quiet = false;
     ImpairmentSettings impairments;
 };
@@ -74,6 +75,8 @@ po::options_description describe(Arguments& out) {
     add("requested-prefix", po::value(&out.requested_prefixes)->composing(),
         "test networks only: with --as-requested, also serve destinations in this prefix (ADDRESS/LENGTH; "
         "repeatable)");
+    add("bridge", po::value(&out.bridges)->composing(),
+        "test networks only: serve only this bridge, on this IPv4 address (ID=ADDRESS; repeatable)");
     add("source-address", po::value(&out.source_addresses)->composing(),
         "the source address of connections to destinations (one per family; repeatable)");
     add("drop", probability_value(out.impairments.drop), "probability (0-1) of dropping a relay packet");
@@ -107,12 +110,21 @@ RelayServer::Options::Prefix parse_prefix(const std::string& text) {
 RelayServer::Options relay_options(const Arguments& arguments, const testing_support::EchoServer& echo) {
     RelayServer::Options options;
     // The network of the web-API stand-in: bridge 1 on IPv4 only, bridge 2 on both families.
+    std::vector<std::tuple<unsigned, boost::asio::ip::address_v4, bool>> served{
+        {1U, boost::asio::ip::make_address_v4("127.0.0.2"), false},
+        {2U, boost::asio::ip::make_address_v4("127.0.0.3"), true}};
+    if (!arguments.bridges.empty()) {
+        served.clear();
+        for (const auto& text : arguments.bridges) {
+            const auto bridge = testing_support::parse_bridge_address(text, "--bridge");
+            served.emplace_back(bridge.id, bridge.address, false);
+        }
+    }
     options.bridges.clear();
-    for (const auto& [id, address, ipv6] :
-         {std::tuple{1U, "127.0.0.2", false}, std::tuple{2U, "127.0.0.3", true}}) {
+    for (const auto& [id, address, ipv6] : served) {
         RelayServer::BridgeOptions bridge;
         bridge.id = id;
-        bridge.ipv4 = boost::asio::ip::make_address_v4(address);
+        bridge.ipv4 = address;
         bridge.ipv6 = ipv6;
         bridge.tcp_port = arguments.ports.bridge_tcp_port;
         bridge.udp_port = arguments.ports.bridge_udp_port;

@@ -34,6 +34,7 @@
 #include <boost/program_options/options_description.hpp>
 #include <boost/program_options/value_semantic.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -43,7 +44,9 @@
 #include <iostream>
 #include <iterator>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,6 +69,8 @@ struct Arguments {
     std::string user_messages;
     // Empty: the events poll carries no alert.
     std::string alert;
+    // ID=ADDRESS each: bridges placed on a test network.
+    std::vector<std::string> bridge_addresses;
 };
 
 // The user-messages list, as the client asks for it in each of its languages.
@@ -134,6 +139,9 @@ po::options_description describe(Arguments& out) {
     add("user-messages", po::value(&out.user_messages),
         "JSON file served as the user's in-app messages ({\"data\": [...]}), in place of none; their "
         "acknowledgements are event-service reports");
+    add("bridge-address", po::value(&out.bridge_addresses)->composing(),
+        "test networks only: the network names this IPv4 address for the bridge, and no IPv6 one "
+        "(ID=ADDRESS; repeatable)");
     add("alert", po::value(&out.alert),
         "the first events poll carries this alert script, created at the start");
     return options;
@@ -234,6 +242,19 @@ int main(int argc, char** argv) {
         auto network = testing_support::loopback_initial_data();
         if (!arguments.app_rules.empty()) {
             network.mutable_sorted_apps(0)->set_proxy_rules(arguments.app_rules);
+        }
+        for (const auto& text : arguments.bridge_addresses) {
+            const auto placed = testing_support::parse_bridge_address(text, "--bridge-address");
+            auto& bridges = *network.mutable_sorted_bridges();
+            const auto bridge = std::find_if(bridges.begin(), bridges.end(), [&](const auto& listed) {
+                return listed.id() == static_cast<std::int32_t>(placed.id);
+            });
+            if (bridge == bridges.end()) {
+                throw std::runtime_error("--bridge-address: the network has no bridge #" +
+                                         std::to_string(placed.id));
+            }
+            bridge->set_ipv4(placed.address.to_string());
+            bridge->clear_ipv6();
         }
         testing_support::serve_initial_data(server, network);
         testing_support::serve_remote_pings(server, network.remote_pings3());

@@ -11,6 +11,7 @@
 // Needs root and network namespaces; skipped with the reason otherwise.
 #include "bench/client/bench_application.h"
 #include "bench/client/proxy/capture_sender.h"
+#include "bench/client/proxy/relayed_game.h"
 #include "client/apps/app.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
@@ -22,7 +23,7 @@
 #include "platform/capture_backends.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
-#include "testing/child_process.h"
+#include "testing/requested_relay.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/service_session.h"
 
@@ -47,7 +48,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const platform::TunPairConfig devices{"qvs0", "qvw0"};
-constexpr const char* relay_ipv4 = "10.77.0.3";
 constexpr unsigned long datagram_size = 200;
 // Two seconds of traffic at each rate: long enough for a queue to fill, short enough to step.
 constexpr unsigned long seconds_per_rate = 2;
@@ -77,29 +77,6 @@ double child_cpu_seconds(std::uint32_t pid) {
         }
     }
     return double(user + system) / double(::sysconf(_SC_CLK_TCK));
-}
-
-// Keeps the main thread's event loop turning until the job ends: the proxy and the engine report
-// to this thread while the game sends.
-template <class Job>
-auto while_serving_events(Job job) {
-    auto outcome = std::async(std::launch::async, std::move(job));
-    while (outcome.wait_for(5ms) != std::future_status::ready) {
-        QCoreApplication::processEvents();
-    }
-    return outcome.get();
-}
-
-bool wait_serving_events(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
 }
 
 unsigned long run_sender(unsigned long rate) {
@@ -180,7 +157,7 @@ Step run_step(const Path& path, unsigned long rate) {
     const double before_cpu = path.cpu();
     const std::uint64_t before_queue = path.queue_drops();
     const std::uint64_t before_sockets = socket_drops();
-    step.sent = while_serving_events([rate] { return run_sender(rate); });
+    step.sent = client_bench::while_serving_events([rate] { return run_sender(rate); });
     step.received = settled(path.received) - before_received;
     step.cpu = path.cpu() - before_cpu;
     step.queue_drops = path.queue_drops() - before_queue;
@@ -224,8 +201,7 @@ std::string measure_forward(const std::vector<unsigned long>& rates, bool until_
                      rates, until_loss);
 }
 
-// The program's own pieces on the stand-ins, set up as a logged-in session sets them up for a game
-// whose UDP goes through one bridge.
+// The relay stand-in beside the capture network, and the program's own pieces on it.
 class RelayedPath {
 public:
     // Empty when the path carries traffic, otherwise why not.
@@ -239,86 +215,18 @@ public:
             return *error;
         }
         network = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
-        const auto failure =
-            testing_support::run_command({testing_support::ip_tool(), "addr", "add",
-                                          std::string(relay_ipv4) + "/24", "dev", devices.stack_device});
-        if (!failure.empty()) {
-            return failure;
+        auto started_relay = testing_support::start_requested_relay(
+            testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, devices.stack_device, false));
+        if (auto* failure = std::get_if<std::string>(&started_relay)) {
+            return *failure;
         }
-        relay = std::make_unique<testing_support::ChildProcess>(
-            std::vector<std::string>{QUORVEL_RELAY_PROGRAM, "--quiet", "--as-requested", "--requested-prefix",
-                                     "45.10.20.0/24", "--source-address", relay_ipv4},
-            testing_support::ChildProcessOptions{.quiet = true});
-        if (!relay->started()) {
-            return "the relay stand-in did not start";
-        }
-        try {
-            service = std::make_unique<apps_test::ServiceStandIn>();
-            session = std::make_unique<apps_test::LibrarySession>(*service);
-        } catch (const std::exception& refused) {
-            return refused.what();
-        }
-        session->set_client_ping(1, 5, 5);
-        session->set_client_ping(2, 3, 3);
-
-        quorvel::AppDefinition definition = apps_test::definition(1);
-        definition.final_servers = apps_test::fs_ids({1, 2});
-        quorvel::AppRules rules;
-        auto proxify = std::make_shared<quorvel::ProxyRule>();
-        proxify->type = quorvel::ProxyRule::Type::proxify;
-        rules.rules =
-            std::make_shared<quorvel::ProxyRules>(std::vector<std::shared_ptr<quorvel::ProxyRule>>{proxify});
-        rules.file_patterns.insert(u"qv_test_game");
-        game = std::make_unique<quorvel::App>(definition, nullptr, std::move(rules),
-                                              quorvel::App::Services{map, nullptr});
-        if (!game->set_static_fs(libquorvel::FinalServerID(2)) ||
-            !game->set_routes_for_udp_connections(0, 1)) {
-            return "the game's route could not be set";
-        }
-        game->enable();
-
-        proxy = std::make_unique<quorvel::Proxy>(
-            nullptr,
-            [this](quorvel::DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
-                -> std::shared_ptr<quorvel::CaptureEngine> {
-                quorvel::WinpkFilterThread::Environment environment;
-                environment.client_base = session->host;
-                environment.traffic_shaper = &shaper;
-                environment.has_apps_registry = true;
-                environment.apps = {game.get()};
-                environment.packet_driver = [shared = driver]() -> std::shared_ptr<platform::PacketDriver> {
-                    return shared;
-                };
-                engine = std::make_shared<quorvel::WinpkFilterThread>(
-                    quorvel::WinpkFilterThread::mode_packet_filter, table, std::move(environment));
-                return engine;
-            },
-            [this](quorvel::DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
-                auto server = std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
-                server->created_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-                server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-                server->closed_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-                server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {};
-                server->high_rtt_handler = [] {};
-                return server;
-            });
-        if (!proxy->start(quorvel::DivertDriver::packet_filter)) {
-            return "the proxy did not start";
-        }
-        if (!wait_serving_events([this] { return engine && engine->is_running(); }, 20s)) {
-            return "the capture engine did not start capturing";
-        }
-        return {};
+        relay = std::move(std::get<std::unique_ptr<testing_support::ChildProcess>>(started_relay));
+        return game.start(driver);
     }
 
     RelayedPath() = default;
     RelayedPath(const RelayedPath&) = delete;
     RelayedPath& operator=(const RelayedPath&) = delete;
-    ~RelayedPath() {
-        if (proxy) {
-            proxy->stop_for_destruction();
-        }
-    }
 
     [[nodiscard]] Path path() const {
         return {[this] { return capture_bench::own_cpu_seconds() + child_cpu_seconds(relay->id()); },
@@ -330,14 +238,8 @@ private:
     std::shared_ptr<platform::TunPairPacketDriver> driver;
     std::unique_ptr<testing_support::CaptureNetwork> network;
     std::unique_ptr<testing_support::ChildProcess> relay;
-    std::unique_ptr<apps_test::ServiceStandIn> service;
-    std::unique_ptr<apps_test::LibrarySession> session;
-    std::shared_ptr<const quorvel::NetworkMap> map = apps_test::network_map({{1, 4}, {2, 4}});
-    std::unique_ptr<quorvel::App> game;
-    quorvel::TrafficShaper shaper;
-    std::shared_ptr<quorvel::WinpkFilterThread> engine;
-    // Last: stopped first, before the pieces it runs on.
-    std::unique_ptr<quorvel::Proxy> proxy;
+    // Last: stopped first, before the network it runs on.
+    client_bench::RelayedGame game;
 };
 
 std::string measure_relayed(const std::vector<unsigned long>& rates, bool until_loss) {

@@ -16,9 +16,6 @@
 #include "client/app/quorvel_app.h"
 #include "client/app/service_trust.h"
 #include "client/apps/app.h"
-#include "client/login/initial_data.h"
-#include "client/login/login_controller.h"
-#include "client/login/network_map_controller.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
@@ -26,9 +23,11 @@
 #include "libquorvel/networkmap/network_map.h"
 #include "libquorvel/webservice/web_service.h"
 #include "testing/capture_network.h"
-#include "testing/child_process.h"
+#include "testing/requested_relay.h"
 #include "tests/client/app/application_test_main.h"
+#include "tests/client/app/capture_program_home.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/program_login.h"
 #include "tests/client/apps/service_session.h"
 
 #include <QJsonDocument>
@@ -36,7 +35,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -46,9 +44,9 @@ using quorvel::QuorvelApp;
 namespace {
 
 constexpr int wait_ms = 60'000;
-constexpr const char* relay_ipv4 = "10.77.0.3";
-constexpr const char* stack_device = "qps0";
-constexpr const char* wire_device = "qpw0";
+using testing_support::capture_relay_ipv4;
+using testing_support::capture_stack_device;
+using testing_support::capture_wire_device;
 
 // Why this program could not make its namespace; empty once it lives in one.
 std::string namespace_refusal;
@@ -139,30 +137,19 @@ private slots:
         // The backend as the capture engine will find it: open, with the network built around it.
         const auto driver = quorvel::open_default_packet_driver();
         QVERIFY(driver != nullptr && driver->is_driver_loaded());
-        auto built = testing_support::CaptureNetwork::build(stack_device, wire_device);
+        auto built = testing_support::CaptureNetwork::build(capture_stack_device, capture_wire_device);
         if (auto* failure = std::get_if<std::string>(&built)) {
             QFAIL(failure->c_str());
         }
         const auto network = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
-        const auto assigned =
-            testing_support::run_command({testing_support::ip_tool(), "addr", "add",
-                                          std::string(relay_ipv4) + "/24", "dev", stack_device});
-        QVERIFY2(assigned.empty(), assigned.c_str());
-        const testing_support::ChildProcess relay({QUORVEL_RELAY_PROGRAM, "--quiet", "--as-requested",
-                                                   "--requested-prefix", "45.10.20.0/24", "--source-address",
-                                                   relay_ipv4},
-                                                  testing_support::ChildProcessOptions{.quiet = true});
-        QVERIFY(relay.started());
+        const auto relay = testing_support::start_requested_relay(
+            testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, capture_stack_device, false));
+        if (const auto* failure = std::get_if<std::string>(&relay)) {
+            QFAIL(failure->c_str());
+        }
 
-        quorvel::NetworkMapController network_map;
-        quorvel::LoginController controller(std::make_unique<quorvel::MemoryCredentialStore>(),
-                                            new quorvel::SsoFlow);
-        connect(&controller, &quorvel::LoginController::loginSuccessful, &network_map,
-                [&network_map](const QSharedPointer<quorvel::InitialData>& data) {
-                    QVERIFY(network_map.startNetworkMap(false, data));
-                });
-        QVERIFY(controller.startLogin(QString::fromStdString(service->email),
-                                      QString::fromStdString(service->password), false));
+        client_test::ProgramLogin login;
+        QVERIFY(login.start(*service));
         QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, wait_ms);
         QCOMPARE(game_seen_from(*network, "tcp"), QString::fromUtf8(testing_support::capture_client_ipv4));
 
@@ -190,9 +177,10 @@ private slots:
         // The engine switches the adapter to capturing on its own thread after the start returned.
         QTRY_VERIFY_WITH_TIMEOUT(logged("[Proxy] Enter: WinpkFilter thread"), wait_ms);
         QString seen;
-        QTRY_VERIFY2_WITH_TIMEOUT((seen = game_seen_from(*network, "udp")) == QString::fromUtf8(relay_ipv4),
+        QTRY_VERIFY2_WITH_TIMEOUT((seen = game_seen_from(*network, "udp")) ==
+                                      QString::fromUtf8(capture_relay_ipv4),
                                   qPrintable(seen), wait_ms);
-        QCOMPARE(game_seen_from(*network, "tcp"), QString::fromUtf8(relay_ipv4));
+        QCOMPARE(game_seen_from(*network, "tcp"), QString::fromUtf8(capture_relay_ipv4));
 
         // A game connection that outlives the report delay ("debug-report": 10 s) is reported once
         // it has lasted that long, and again when the proxy's stop ends it.
@@ -218,7 +206,7 @@ private slots:
             QCOMPARE(game_seen_from(*network, protocol),
                      QString::fromUtf8(testing_support::capture_client_ipv4));
         }
-        controller.logout(false);
+        login.logout();
     }
 
     void cleanupTestCase() { service.reset(); }
@@ -234,10 +222,7 @@ int main(int argc, char** argv) {
         qCritical("Cannot make a configuration folder for the test");
         return 1;
     }
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_home.path()));
-    QDir(config_home.path()).mkpath(QStringLiteral("Quorvel"));
-    std::ofstream(config_home.filePath(QStringLiteral("Quorvel/tun-pair.conf")).toStdString())
-        << "stack_device = " << stack_device << "\nwire_device = " << wire_device << "\n";
+    client_test::use_capture_tun_pair(config_home.path());
 
     std::unique_ptr<apps_test::ServiceStandIn> service;
     std::string address = "127.0.0.1:1";

@@ -22,7 +22,8 @@
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/storage/disk_storage.h"
 #include "testing/capture_network.h"
-#include "testing/child_process.h"
+#include "testing/requested_relay.h"
+#include "tests/client/app/capture_program_home.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/network_requests.h"
@@ -30,7 +31,6 @@
 #include "tests/client/multiinternet/quiet_environment.h"
 #include "tests/client/window/program_window.h"
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -41,10 +41,8 @@ namespace {
 
 // Generous: on a loaded machine a login with its measurement takes minutes.
 constexpr int wait_ms = 120'000;
-constexpr const char* stack_device = "qps0";
-constexpr const char* wire_device = "qpw0";
-constexpr const char* relay_ipv4 = "10.77.0.3";
-constexpr const char* relay_ipv6 = "fd77::3";
+using testing_support::capture_stack_device;
+using testing_support::capture_wire_device;
 constexpr const char* game_name = "Demo Arena";
 
 // Why this program could not make its namespace; empty once it lives in one.
@@ -223,28 +221,19 @@ private slots:
         // The backend as the capture engine will find it: open, with the network built around it.
         packet_driver = quorvel::open_default_packet_driver();
         QVERIFY(packet_driver != nullptr && packet_driver->is_driver_loaded());
-        auto built = testing_support::CaptureNetwork::build(stack_device, wire_device);
+        auto built = testing_support::CaptureNetwork::build(capture_stack_device, capture_wire_device);
         if (auto* failure = std::get_if<std::string>(&built)) {
             QFAIL(failure->c_str());
         }
         network = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
-        const std::string ip = testing_support::ip_tool();
-        for (const auto& command : std::vector<std::vector<std::string>>{
-                 {ip, "addr", "add", std::string(relay_ipv4) + "/24", "dev", stack_device},
-                 // Deprecated, so that the program's own connections never leave from it.
-                 {ip, "-6", "addr", "add", std::string(relay_ipv6) + "/64", "dev", stack_device, "nodad",
-                  "preferred_lft", "0"}}) {
-            const auto failure = testing_support::run_command(command);
-            QVERIFY2(failure.empty(), failure.c_str());
+        auto relay_setup = testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, capture_stack_device, true);
+        // A ping of 0 ms shows as no figure on the details page.
+        relay_setup.options.insert(relay_setup.options.end(), {"--delay", "5"});
+        auto started_relay = testing_support::start_requested_relay(relay_setup);
+        if (auto* failure = std::get_if<std::string>(&started_relay)) {
+            QFAIL(failure->c_str());
         }
-        relay = std::make_unique<testing_support::ChildProcess>(
-            std::vector<std::string>{QUORVEL_RELAY_PROGRAM, "--quiet", "--as-requested", "--requested-prefix",
-                                     "45.10.20.0/24", "--requested-prefix", "2a0c:77::/64",
-                                     "--source-address", relay_ipv4, "--source-address", relay_ipv6,
-                                     // A ping of 0 ms shows as no figure on the details page.
-                                     "--delay", "5"},
-            testing_support::ChildProcessOptions{.quiet = true});
-        QVERIFY(relay->started());
+        relay = std::move(std::get<std::unique_ptr<testing_support::ChildProcess>>(started_relay));
     }
 
     void init() { needEarlierSteps(); }
@@ -393,7 +382,7 @@ private slots:
         probing_game = start_game(probe_arguments("udp", 600, 10));
         QVERIFY(holding_game->waitForStarted() && probing_game->waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!contactsFrom("udp").isEmpty() && !contactsFrom("tcp").isEmpty(), wait_ms);
-        const QSet<QString> relay_only{QString::fromLatin1(relay_ipv4)};
+        const QSet<QString> relay_only{QString::fromLatin1(testing_support::capture_relay_ipv4)};
         QCOMPARE(contactsFrom("udp"), relay_only);
         QCOMPARE(contactsFrom("tcp"), relay_only);
 
@@ -568,10 +557,8 @@ int main(int argc, char** argv) {
     QFile::setPermissions(folders.filePath("runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folders.filePath("config")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folders.filePath("runtime")));
-    std::ofstream(folders.filePath("config/Quorvel/tun-pair.conf").toStdString())
-        << "stack_device = " << stack_device << "\nwire_device = " << wire_device << "\n";
+    client_test::use_capture_tun_pair(folders.filePath("config"));
 
     std::unique_ptr<apps_test::ServiceStandIn> service;
     std::string address = "127.0.0.1:1";

@@ -26,7 +26,7 @@
 #include "platform/sim_flow_driver.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
-#include "testing/child_process.h"
+#include "testing/requested_relay.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
 
@@ -55,8 +55,8 @@ namespace {
 std::string namespace_refusal;
 
 const platform::TunPairConfig devices{"qvs0", "qvw0"};
-constexpr const char* relay_ipv4 = "10.77.0.3";
-constexpr const char* relay_ipv6 = "fd77::3";
+using testing_support::capture_relay_ipv4;
+using testing_support::capture_relay_ipv6;
 
 struct GameRun {
     int exit_code = -1;
@@ -176,22 +176,12 @@ private slots:
             QFAIL(error->c_str());
         }
         network = std::move(std::get<std::unique_ptr<CaptureNetwork>>(built));
-        const auto ip = testing_support::ip_tool();
-        for (const auto& command : std::vector<std::vector<std::string>>{
-                 {ip, "addr", "add", std::string(relay_ipv4) + "/24", "dev", devices.stack_device},
-                 // Deprecated at once, so the kernel never picks it as the source of the games.
-                 {ip, "-6", "addr", "add", std::string(relay_ipv6) + "/64", "dev", devices.stack_device,
-                  "nodad", "preferred_lft", "0"}}) {
-            const auto failure = testing_support::run_command(command);
-            QVERIFY2(failure.empty(), failure.c_str());
+        auto started_relay = testing_support::start_requested_relay(
+            testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, devices.stack_device, true));
+        if (auto* failure = std::get_if<std::string>(&started_relay)) {
+            QFAIL(failure->c_str());
         }
-
-        relay = std::make_unique<testing_support::ChildProcess>(
-            std::vector<std::string>{QUORVEL_RELAY_PROGRAM, "--quiet", "--as-requested", "--requested-prefix",
-                                     "45.10.20.0/24", "--requested-prefix", "2a0c:77::/64",
-                                     "--source-address", relay_ipv4, "--source-address", relay_ipv6},
-            testing_support::ChildProcessOptions{.quiet = true});
-        QVERIFY(relay->started());
+        relay = std::move(std::get<std::unique_ptr<testing_support::ChildProcess>>(started_relay));
         service = std::make_unique<apps_test::ServiceStandIn>();
         session = std::make_unique<apps_test::LibrarySession>(*service);
         session->set_client_ping(1, 5, 5);
@@ -291,7 +281,7 @@ private slots:
                     ipv6 ? testing_support::capture_echo_ipv6 : testing_support::capture_echo_ipv4;
                 QTest::addRow("game %s %s", protocol, ipv6 ? "IPv6" : "IPv4")
                     << QStringLiteral(QV_TEST_GAME_PROGRAM) << protocol << address
-                    << QString(ipv6 ? relay_ipv6 : relay_ipv4);
+                    << QString(ipv6 ? capture_relay_ipv6 : capture_relay_ipv4);
                 QTest::addRow("other %s %s", protocol, ipv6 ? "IPv6" : "IPv4")
                     << QStringLiteral(QV_OTHER_PROGRAM) << protocol << address
                     << QString(ipv6 ? testing_support::capture_client_ipv6
@@ -373,7 +363,7 @@ private slots:
         const auto arrivals = contacts(service.toUtf8().constData());
         QCOMPARE(arrivals.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(arrivals.front().peer.to_string()),
-                 QString::fromUtf8(ipv6 ? relay_ipv6 : relay_ipv4));
+                 QString::fromUtf8(ipv6 ? capture_relay_ipv6 : capture_relay_ipv4));
         if (!mode.isEmpty()) {
             // The service saw the whole upload and then the game's FIN.
             QTRY_COMPARE_WITH_TIMEOUT(network->transfers().size(), std::size_t(1), 20000);
@@ -408,7 +398,7 @@ private slots:
         QCOMPARE(int(arrivals.size()), burst);
         for (const auto& contact : arrivals) {
             QCOMPARE(QString::fromStdString(contact.peer.to_string()),
-                     QString::fromUtf8(address.contains(u':') ? relay_ipv6 : relay_ipv4));
+                     QString::fromUtf8(address.contains(u':') ? capture_relay_ipv6 : capture_relay_ipv4));
         }
     }
 
@@ -439,7 +429,7 @@ private slots:
         QVERIFY2(run.exit_code == 0, qPrintable(run.output));
         const auto arrivals = contacts("udp");
         QCOMPARE(arrivals.size(), std::size_t(3));
-        QCOMPARE(arrivals.front().peer.to_string(), std::string(relay_ipv4));
+        QCOMPARE(arrivals.front().peer.to_string(), std::string(capture_relay_ipv4));
     }
 
     // While the game's flow is relayed, the destination cannot reach the game's port directly.
@@ -461,7 +451,7 @@ private slots:
         output += QString::fromUtf8(game_process.readAllStandardOutput());
         QVERIFY2(output.contains(QStringLiteral("ok")) && !output.contains(QStringLiteral("stray")),
                  qPrintable(output));
-        QCOMPARE(contacts("udp").front().peer.to_string(), std::string(relay_ipv4));
+        QCOMPARE(contacts("udp").front().peer.to_string(), std::string(capture_relay_ipv4));
     }
 
     // A connection the game opened while its app was off is reset once the app is on, and the
@@ -487,7 +477,7 @@ private slots:
         const auto arrivals = contacts("tcp");
         QCOMPARE(arrivals.size(), std::size_t(2));
         QCOMPARE(arrivals[0].peer.to_string(), std::string(testing_support::capture_client_ipv4));
-        QCOMPARE(arrivals[1].peer.to_string(), std::string(relay_ipv4));
+        QCOMPARE(arrivals[1].peer.to_string(), std::string(capture_relay_ipv4));
     }
 
     // Flow-filter mode, with the driver simulated in process: the engine rewrites the game's
@@ -571,9 +561,9 @@ private slots:
         QCOMPARE(replies->taken().front(), std::string(datagram.begin(), datagram.end()));
 
         QCOMPARE(contacts("tcp").size(), std::size_t(1));
-        QCOMPARE(contacts("tcp").front().peer.to_string(), std::string(relay_ipv4));
+        QCOMPARE(contacts("tcp").front().peer.to_string(), std::string(capture_relay_ipv4));
         QCOMPARE(contacts("udp").size(), std::size_t(1));
-        QCOMPARE(contacts("udp").front().peer.to_string(), std::string(relay_ipv4));
+        QCOMPARE(contacts("udp").front().peer.to_string(), std::string(capture_relay_ipv4));
         game_socket.close();
     }
 };

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "bench/client/bench_application.h"
+#include "client/apps/app.h"
+#include "client/proxy/local_server.h"
+#include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/proxy.h"
+#include "client/proxy/winpk_filter_thread.h"
+#include "client/rules/app_rules.h"
+#include "client/rules/proxy_rule.h"
+#include "client/shaper/traffic_shaper.h"
+#include "platform/tun_pair_packet_driver.h"
+#include "tests/client/apps/app_support.h"
+#include "tests/client/apps/service_session.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace client_bench {
+
+using namespace std::chrono_literals;
+
+// Keeps the main thread's event loop turning until the job ends: the proxy and the engine report
+// to this thread while the game sends.
+template <class Job>
+auto while_serving_events(Job job) {
+    auto outcome = std::async(std::launch::async, std::move(job));
+    while (outcome.wait_for(5ms) != std::future_status::ready) {
+        QCoreApplication::processEvents();
+    }
+    return outcome.get();
+}
+
+inline bool wait_serving_events(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+// The program's own pieces on the stand-ins, set up as a logged-in session sets them up for a game
+// whose connections each go through one bridge to final server 2: one TCP route for a TCP
+// connection, one UDP route for a UDP one.
+class RelayedGame {
+public:
+    // The bridges' pings: set (bridge 2 the nearer), or measured by the library all along.
+    enum class Pings : std::uint8_t { set, measured };
+
+    RelayedGame() = default;
+    RelayedGame(const RelayedGame&) = delete;
+    RelayedGame& operator=(const RelayedGame&) = delete;
+    ~RelayedGame() {
+        if (proxy) {
+            proxy->stop_for_destruction();
+        }
+    }
+
+    // Empty once the capture runs on the driver, otherwise why not.
+    std::string start(std::shared_ptr<platform::TunPairPacketDriver> packet_driver,
+                      const QStringList& service_arguments = {}, Pings pings = Pings::set) {
+        driver = std::move(packet_driver);
+        try {
+            service = std::make_unique<apps_test::ServiceStandIn>(service_arguments);
+            session = std::make_unique<apps_test::LibrarySession>(*service);
+        } catch (const std::exception& refused) {
+            return refused.what();
+        }
+        if (pings == Pings::set) {
+            session->set_client_ping(1, 5, 5);
+            session->set_client_ping(2, 3, 3);
+        } else {
+            (void)session->host->dispatch_and_wait(
+                [this] { (void)session->host->api()->set_background_routes_update(true); });
+        }
+
+        quorvel::AppDefinition definition = apps_test::definition(1);
+        definition.final_servers = apps_test::fs_ids({1, 2});
+        quorvel::AppRules rules;
+        auto proxify = std::make_shared<quorvel::ProxyRule>();
+        proxify->type = quorvel::ProxyRule::Type::proxify;
+        rules.rules =
+            std::make_shared<quorvel::ProxyRules>(std::vector<std::shared_ptr<quorvel::ProxyRule>>{proxify});
+        rules.file_patterns.insert(u"qv_test_game");
+        game = std::make_unique<quorvel::App>(definition, nullptr, std::move(rules),
+                                              quorvel::App::Services{map, nullptr});
+        if (!game->set_static_fs(libquorvel::FinalServerID(2)) ||
+            !game->set_routes_for_tcp_connections(1, 0) || !game->set_routes_for_udp_connections(0, 1)) {
+            return "the game's route could not be set";
+        }
+        game->enable();
+
+        proxy = std::make_unique<quorvel::Proxy>(
+            nullptr,
+            [this](quorvel::DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
+                -> std::shared_ptr<quorvel::CaptureEngine> {
+                quorvel::WinpkFilterThread::Environment environment;
+                environment.client_base = session->host;
+                environment.traffic_shaper = &shaper;
+                environment.has_apps_registry = true;
+                environment.apps = {game.get()};
+                environment.packet_driver = [shared = driver]() -> std::shared_ptr<platform::PacketDriver> {
+                    return shared;
+                };
+                engine = std::make_shared<quorvel::WinpkFilterThread>(
+                    quorvel::WinpkFilterThread::mode_packet_filter, table, std::move(environment));
+                return engine;
+            },
+            [this](quorvel::DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
+                auto server = std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
+                server->created_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+                server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+                server->closed_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
+                server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {};
+                server->high_rtt_handler = [] {};
+                return server;
+            });
+        if (!proxy->start(quorvel::DivertDriver::packet_filter)) {
+            return "the proxy did not start";
+        }
+        if (!wait_serving_events([this] { return engine && engine->is_running(); }, 20s)) {
+            return "the capture engine did not start capturing";
+        }
+        return {};
+    }
+
+    [[nodiscard]] const apps_test::LibrarySession& library() const { return *session; }
+
+private:
+    std::shared_ptr<platform::TunPairPacketDriver> driver;
+    std::unique_ptr<apps_test::ServiceStandIn> service;
+    std::unique_ptr<apps_test::LibrarySession> session;
+    std::shared_ptr<const quorvel::NetworkMap> map = apps_test::network_map({{1, 4}, {2, 4}});
+    std::unique_ptr<quorvel::App> game;
+    quorvel::TrafficShaper shaper;
+    std::shared_ptr<quorvel::WinpkFilterThread> engine;
+    // Last: stopped first, before the pieces it runs on.
+    std::unique_ptr<quorvel::Proxy> proxy;
+};
+
+} // namespace client_bench
