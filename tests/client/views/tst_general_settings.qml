@@ -884,7 +884,7 @@ TestCase {
         verify(ViewHarness.saveScreenshot(stage, "section_lines") !== "")
     }
     function test_cards_pictures_data() {
-        return [{ "tag": "cards_full", "ratio": 1 }, { "tag": "cards_compact", "ratio": 0.75 }]
+        return [{ "tag": "cards_full", "ratio": 1 }, { "tag": "cards_compact", "ratio": 0.75, "list": true }]
     }
     function test_cards_pictures(data) {
         main.resizeAspectRatio = data.ratio
@@ -900,6 +900,16 @@ TestCase {
         for (const name of ["applicationBehavior", "advancedOptions"]) {
             reveal(page, part(page, name).parent)
             verify(ViewHarness.saveScreenshot(stage, data.tag + "_" + name) !== "")
+        }
+        if (data.list) {
+            const box = page.ipVersionComboBox
+            reveal(page, box)
+            mouseClick(box)
+            tryVerify(() => box.popup.opened)
+            waitForRendering(stage.contentItem)
+            verify(ViewHarness.saveScreenshot(stage, data.tag + "_ip_version_list") !== "")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !box.popup.visible)
         }
     }
     function test_pictures(data) {

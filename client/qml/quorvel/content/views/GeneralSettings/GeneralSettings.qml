@@ -17,8 +17,8 @@ Quorvel_Page {
     property bool openNdisInstallModal: false
     property bool isResetNetworkLoading: false
 
-    // The drop-downs restore defaults selects through, each set to the section's list of that id
-    // (restore names these properties, not the ids); a section not built yet is skipped.
+    // The drop-downs restore defaults selects through: each the section's list of the same name
+    // (restore reads these properties, which the ids would hide), null for a section not built yet.
     property Quorvel_ComboBox accuracyComboBox: accuracyComboBox
     property Quorvel_ComboBox protocolComboBox: protocolComboBox
     property Quorvel_ComboBox ipVersionComboBox: ipVersionComboBox
