@@ -174,6 +174,8 @@ TestCase {
         tryVerify(() => !box.popup.visible)
     }
     function openDialog(page) {
+        page.flickable.contentY = 0
+        waitForRendering(stage.contentItem)
         mouseClick(part(page, "resetToDefautsButton"))
         const loader = part(page, "modalRestoreDefaultSettings")
         tryVerify(() => loader.item !== null && loader.item.opened)
@@ -333,6 +335,7 @@ TestCase {
         verify(label.lineCount > 1, "a narrow row wraps the label")
         verify(icon.x + icon.width <= row.width - 111 - 16, "the mark ends before the list's place")
         compare(icon.x, label.x + label.width + 8)
+        reveal(page, icon)
         mouseMove(icon, icon.width / 2, icon.height / 2)
         tryVerify(() => icon.toolTip.visible)
         compare(icon.color, Qt.color("#EBECED"))
@@ -384,9 +387,12 @@ TestCase {
         tryVerify(() => part(page, "modalRestoreDefaultSettings").item === null)
 
         const selected = (name, id) => data.logged.indexOf(name) >= 0 ? [name + ".selectedId=" + id] : []
+        // The lines whose value moved report it, as after a change by hand.
+        const changed = data.logged.length > 0
         compare(journal, [
-                    "GeneralSettingsController.startAutomatically=true",
-                    "GeneralSettingsController.minimizeQuorvel=true",
+                    "GeneralSettingsController.startAutomatically=true"]
+                .concat(changed ? ["track", "sendMixpanelProfileProperties"] : [],
+                        ["GeneralSettingsController.minimizeQuorvel=true"], changed ? ["track"] : [], [
                     "GeneralSettingsController.realTimeOptimization=false",
                     "GeneralSettingsController.smartOptimization=true",
                     "GeneralSettingsController.allowDualRoutes=true"]
@@ -396,14 +402,16 @@ TestCase {
                             "GeneralSettingsController.serverUnavailableAlerts=true",
                             "SysMonController.enabled=false",
                             "GeneralSettingsController.hotkeyToStop=false"],
-                        selected("packetsComboBox", "auto"), ["track", "showToast"]))
-        compare(tracks(), [["settings_reset_default"]])
+                        selected("packetsComboBox", "auto"), ["track", "showToast"])))
+        compare(tracks(), (changed ? [["settings_auto_startup", { "status": "on" }],
+                                      ["settings_minimize_to_tray", { "status": "on" }]] : [])
+                .concat([["settings_reset_default"]]))
         compare(main.toasts, [["Settings reset!", "success", 5, true, "", "All settings have been reset to default."]])
         verify(!main.overlay)
         compare(AppController.applicationLanguage, "pt_BR")
         compare(AppController.languageWrites, [])
         compare(AppController.windowSizeWrites, [])
-        compare(main.profileSends, 0)
+        compare(main.profileSends, changed ? 1 : 0)
     }
 
     function test_restore_skips_sections_not_built() {
@@ -412,7 +420,9 @@ TestCase {
         tryVerify(() => part(page, "modalRestoreDefaultSettings").item === null)
         compare(GeneralSettingsController.writes.length, 8)
         compare(SysMonController.writes, [["enabled", false]])
-        compare(tracks(), [["settings_reset_default"]])
+        // The two lines whose value moved report it; the lists at their defaults stay silent.
+        compare(tracks(), [["settings_auto_startup", { "status": "on" }], ["settings_minimize_to_tray", { "status": "on" }],
+                           ["settings_reset_default"]])
     }
 
     function test_dialog_leaves_without_writing_data() {
@@ -575,15 +585,278 @@ TestCase {
     function test_dual_routes_message(data) {
         GeneralSettingsController.allowDualRoutes = data.from
         const page = make()
-        const line = makeLine({ "key": "allowDualRoutes" })
-        line.settingChanged.connect(page.showDualRoutesToast)
-        mouseClick(line.toggleSwitch, 10, line.toggleSwitch.height / 2)
+        const line = part(page, "allowDualRoutesLine")
+        tryVerify(() => line.toggleSwitch.__initialized)
+        clickSwitch(page, line.toggleSwitch)
         compare(main.toasts, [])
         GeneralSettingsController.complete()
         compare(main.toasts, [[data.text, "success", 5, true, "", data.aux]])
         // Other lines' changes show nothing here.
         page.showDualRoutesToast("smartOptimization", true)
         compare(main.toasts.length, 1)
+    }
+
+    // Sections
+
+    // Scrolls the page so that the item is in view, for a click.
+    function reveal(page, item) {
+        const flickable = page.flickable
+        const top = item.mapToItem(flickable.contentItem, 0, 0).y
+        flickable.contentY = Math.max(0, Math.min(top - 120, flickable.contentHeight - flickable.height))
+        waitForRendering(stage.contentItem)
+    }
+    function clickSwitch(page, toggle) {
+        reveal(page, toggle)
+        mouseClick(toggle, 10, toggle.height / 2)
+    }
+
+    function test_switch_lines_data() {
+        const rows = switchLines()
+        return rows.map(row => Object.assign({}, row, { "tag": row.tag + ", to off", "from": true }))
+            .concat(rows.map(row => Object.assign({}, row, { "tag": row.tag + ", to on", "from": false })))
+    }
+    function switchLines() {
+        const dual = on => [[on ? "[Use dual routes] enabled!" : "[Use dual routes] disabled!", "success", 5, true, "",
+                             on ? "Configuration successfully enabled." : "Configuration successfully disabled."]]
+        return [
+            { "tag": "start at login", "key": "startAutomatically", "card": "applicationBehavior",
+                "title": "Launch at login", "event": "settings_auto_startup", "profile": 1 },
+            { "tag": "minimize to tray", "key": "minimizeQuorvel", "card": "applicationBehavior",
+                "title": "Minimize to tray on close", "event": "settings_minimize_to_tray" },
+            { "tag": "connection alert", "key": "displayNotification", "card": "notifications",
+                "title": "Receive an alert when a connection starts", "event": "settings_alert_connection_start" },
+            { "tag": "server alerts", "key": "serverUnavailableAlerts", "card": "notifications",
+                "title": "Receive server unavailable alerts", "event": "settings_alert_server_unavailable",
+                "recommended": true },
+            { "tag": "real-time", "key": "realTimeOptimization", "card": "optimizationOptions",
+                "title": "Real-time optimization", "event": "settings_realtime_optimization", "beta": true },
+            { "tag": "smart", "key": "smartOptimization", "card": "optimizationOptions",
+                "title": "Smart optimization", "event": "settings_smart_optimization", "recommended": true },
+            { "tag": "dual routes", "key": "allowDualRoutes", "card": "optimizationOptions",
+                "title": "Use dual routes", "event": "settings_dual_routes", "recommended": true, "toasts": dual },
+        ]
+    }
+    function test_switch_lines(data) {
+        const from = data.from
+        GeneralSettingsController[data.key] = from
+        const page = make()
+        const line = part(page, data.key + "Line")
+        verify(line.parent === part(page, data.card), "in its card")
+        compare(part(line, "lineTitleText").text, data.title)
+        verify(part(line, "infoAuxTextItem").helpText !== "")
+        compare(part(line, "betaBadge").visible, data.beta === true)
+        compare(part(line, "recommendedBadge").visible, data.recommended === true)
+        const toggle = line.toggleSwitch
+        verify(toggle.enabled)
+        compare(toggle.checked, from)
+        tryVerify(() => toggle.__initialized)
+        compare(tracks(), [], "building the page reports nothing")
+
+        clickSwitch(page, toggle)
+        compare(GeneralSettingsController.count("asyncSetProperty"), 1)
+        const args = GeneralSettingsController.lastArgs("asyncSetProperty")
+        compare([args[0], args[1]], [data.key, !from])
+        verify(args[2] === toggle)
+        GeneralSettingsController.complete()
+        compare(toggle.checked, !from)
+        compare(tracks(), [[data.event, { "status": from ? "off" : "on" }]])
+        compare(main.profileSends, data.profile ?? 0)
+        compare(main.toasts, data.toasts ? data.toasts(!from) : [], "only dual routes confirms")
+    }
+
+    function test_start_at_login_refused_stays_off() {
+        const page = make()
+        const toggle = part(page, "startAutomaticallyLine").toggleSwitch
+        tryVerify(() => toggle.__initialized)
+        clickSwitch(page, toggle)
+        GeneralSettingsController.refuse()
+        verify(!toggle.checked)
+        verify(!toggle.spinnerShown)
+        compare(tracks(), [])
+        compare(main.profileSends, 0)
+    }
+
+    function test_accuracy_choice_data() {
+        return [
+            { "tag": "the level in effect", "from": "high", "pick": 2, "writes": [], "events": [], "toasts": [] },
+            { "tag": "another level", "from": "high", "pick": 1, "writes": [["accuracyInRoute", "medium"]],
+                "events": [["settings_optimization_accuracy", { "level": "Medium" }]],
+                "toasts": [["[Optimization accuracy level] set as [medium]", "success", 5, true, "",
+                            "Configuration successfully changed."]] },
+        ]
+    }
+    function test_accuracy_choice(data) {
+        GeneralSettingsController.accuracyInRoute = data.from
+        GeneralSettingsController.writes = []
+        const page = make()
+        const box = page.accuracyComboBox
+        compare(box.objectName, "accuracyComboBox")
+        compare(box.displayText, "High")
+        compare([box.width, box.height], [111, 44])
+        reveal(page, box)
+        clickRow(box, data.pick)
+        compare(GeneralSettingsController.writes, data.writes)
+        compare(tracks(), data.events)
+        compare(main.toasts, data.toasts)
+    }
+
+    function test_accuracy_follows_the_controller_without_writing() {
+        const page = make()
+        const box = page.accuracyComboBox
+        GeneralSettingsController.writes = []
+        GeneralSettingsController.accuracyInRoute = "low"
+        compare(box.currentIndex, 0)
+        compare(box.displayText, "Low")
+        compare(GeneralSettingsController.writes, [["accuracyInRoute", "low"]], "only the controller's own")
+        compare(tracks(), [])
+        compare(main.toasts, [])
+    }
+
+    function test_restore_from_medium_accuracy_runs_its_handler_first() {
+        GeneralSettingsController.accuracyInRoute = "medium"
+        const page = make()
+        compare(page.accuracyComboBox.displayText, "Medium")
+        mouseClick(part(openDialog(page), "rightButton"))
+        tryVerify(() => part(page, "modalRestoreDefaultSettings").item === null)
+        compare(GeneralSettingsController.accuracyInRoute, "high")
+        compare(page.accuracyComboBox.displayText, "High")
+        const accuracy = tracks().filter(args => args[0] === "settings_optimization_accuracy")
+        compare(accuracy, [["settings_optimization_accuracy", { "level": "High" }]])
+        compare(main.toasts.map(toast => toast[0]),
+                ["[Optimization accuracy level] set as [high]", "Settings reset!"])
+        // The lists at their defaults already stay silent.
+        verify(!tracks().some(args => args[0].startsWith("settings_route_analysis")))
+    }
+
+    function test_route_analysis_lists_data() {
+        return [
+            { "tag": "protocol", "box": "protocolComboBox", "setting": "upperProtocolForRoutes",
+                "event": "settings_route_analysis_protocol", "key": "protocol", "pick": 4, "id": "tcp_udp",
+                "label": "UDP/TCP", "other": "icmp", "otherLabel": "ICMP", "size": [180, 44] },
+            { "tag": "IP version", "box": "ipVersionComboBox", "setting": "lowerProtocolForRoutes",
+                "event": "settings_route_analysis_ip_version", "key": "ip_version", "pick": 1, "id": "ipv4",
+                "label": "IPv4", "other": "ipv4_and_ipv6", "otherLabel": "IPv4/IPv6", "size": [180, 44] },
+        ]
+    }
+    function test_route_analysis_lists(data) {
+        const page = make()
+        const box = page[data.box]
+        compare(box.objectName, data.box)
+        compare([box.width, box.height], data.size)
+        compare(box.displayText, "Automatic")
+        verify(part(box, "icon").visible, "the list's icon")
+        compare(tracks(), [], "building the page writes nothing")
+        compare(GeneralSettingsController.writes, [])
+
+        // A change on the controller's side comes back once, unguarded.
+        GeneralSettingsController[data.setting] = data.other
+        compare(box.displayText, data.otherLabel)
+        compare(GeneralSettingsController.writes, [[data.setting, data.other], [data.setting, data.other]])
+        const event = {}
+        event[data.key] = data.otherLabel
+        compare(tracks(), [[data.event, event]])
+
+        GeneralSettingsController.writes = []
+        AppController.reset()
+        reveal(page, box)
+        clickRow(box, data.pick)
+        compare(GeneralSettingsController.writes, [[data.setting, data.id]])
+        event[data.key] = data.label
+        compare(tracks(), [[data.event, event]])
+        compare(main.toasts, [])
+    }
+
+    function test_lists_without_controller_show_and_write_nothing() {
+        const page = make()
+        GeneralSettingsController.writes = []
+        for (const name of ["accuracyComboBox", "protocolComboBox", "ipVersionComboBox"]) {
+            const box = page[name]
+            box.controller = null
+            compare(box.currentIndex, -1, name)
+            compare(part(box, "closedText").text, "", name)
+            reveal(page, box)
+            clickRow(box, 0)
+        }
+        compare(GeneralSettingsController.writes, [])
+        compare(tracks(), [])
+        compare(main.toasts, [])
+    }
+
+    function test_language_switch_keeps_each_choice() {
+        GeneralSettingsController.accuracyInRoute = "medium"
+        GeneralSettingsController.upperProtocolForRoutes = "udp"
+        GeneralSettingsController.lowerProtocolForRoutes = "ipv4_and_ipv6"
+        const page = make()
+        GeneralSettingsController.writes = []
+        const boxes = [[page.accuracyComboBox, "Medium"], [page.protocolComboBox, "UDP"],
+                       [page.ipVersionComboBox, "IPv4/IPv6"]]
+        // As a retranslation rebuilds them: new records, each label in the new language.
+        for (const pair of boxes)
+            pair[0].model = pair[0].model.map(entry => ({ "id": entry.id, "label": entry.label + " (pt)" }))
+        for (const pair of boxes)
+            compare(pair[0].displayText, pair[1] + " (pt)")
+        compare(GeneralSettingsController.writes, [])
+        compare(tracks(), [])
+    }
+
+    function test_hardware_monitoring_data() {
+        return [
+            { "tag": "on", "from": false, "status": "on" },
+            { "tag": "off", "from": true, "status": "off" },
+            { "tag": "on, monitor unavailable", "from": false, "status": "on", "unavailable": true },
+        ]
+    }
+    function test_hardware_monitoring(data) {
+        SysMonController.enabled = data.from
+        SysMonController.available = !data.unavailable
+        SysMonController.writes = []
+        const page = make()
+        const row = part(page, "hardwareMonitoringRow")
+        verify(row.parent === part(page, "advancedOptions"))
+        compare(row.parent.children[1], row, "the card's first line")
+        compare(part(row, "hardwareMonitoringLabel").text, "Hardware data monitoring")
+        compare(part(row, "hardwareMonitoringInfoIcon").helpText,
+                "Show the PC performance on the home page\n(CPU, GPU, RAM).")
+        const toggle = part(page, "sysMonToggleSwitch")
+        compare(toggle.checked, data.from)
+        clickSwitch(page, toggle)
+        compare(SysMonController.writes, [["enabled", !data.from]])
+        compare(toggle.checked, !data.from)
+        compare(tracks(), [["settings_hardware_monitoring", { "status": data.status }]])
+        // A write from elsewhere still moves it after the click.
+        SysMonController.enabled = data.from
+        compare(toggle.checked, data.from)
+    }
+
+    function test_restore_turns_hardware_monitoring_off_silently() {
+        SysMonController.enabled = false
+        GeneralSettingsController.startAutomatically = true
+        GeneralSettingsController.minimizeQuorvel = true
+        const page = make()
+        const toggle = part(page, "sysMonToggleSwitch")
+        clickSwitch(page, toggle)
+        verify(toggle.checked)
+        AppController.reset()
+        mouseClick(part(openDialog(page), "rightButton"))
+        tryVerify(() => part(page, "modalRestoreDefaultSettings").item === null)
+        verify(!toggle.checked)
+        compare(tracks(), [["settings_reset_default"]])
+    }
+
+    function test_narrow_rows_wrap_before_their_lists() {
+        stage.width = 760
+        const page = make()
+        const ipRow = part(page, "ipVersionRow")
+        const ipLabel = part(page, "ipVersionLabel")
+        compare(ipLabel.width, Math.min(ipLabel.implicitWidth, ipRow.width - 188))
+        verify(ipLabel.x + ipLabel.width <= page.ipVersionComboBox.x - 8)
+        const hwRow = part(page, "hardwareMonitoringRow")
+        const hwLabel = part(page, "hardwareMonitoringLabel")
+        const hwIcon = part(page, "hardwareMonitoringInfoIcon")
+        compare(hwIcon.x, hwLabel.x + hwLabel.width + 8)
+        verify(hwIcon.x + hwIcon.width <= hwRow.width)
+        for (const name of ["accuracyComboBox", "protocolComboBox", "ipVersionComboBox"])
+            compare(page[name].x + page[name].width, page[name].parent.width, name + " at the row's end")
     }
 
     // Pictures
@@ -609,6 +882,35 @@ TestCase {
             compare(line.height, 44)
         }
         verify(ViewHarness.saveScreenshot(stage, "section_lines") !== "")
+    }
+    function test_cards_pictures_data() {
+        return [{ "tag": "cards_full", "ratio": 1 }, { "tag": "cards_compact", "ratio": 0.75, "list": true }]
+    }
+    function test_cards_pictures(data) {
+        main.resizeAspectRatio = data.ratio
+        stage.width = 1360 * data.ratio
+        stage.height = 740 * data.ratio
+        // Some lines on, some off, and lists away from their first entries.
+        GeneralSettingsController.startAutomatically = true
+        GeneralSettingsController.displayNotification = true
+        GeneralSettingsController.accuracyInRoute = "medium"
+        GeneralSettingsController.upperProtocolForRoutes = "tcp_udp"
+        SysMonController.enabled = false
+        const page = make()
+        for (const name of ["applicationBehavior", "advancedOptions"]) {
+            reveal(page, part(page, name).parent)
+            verify(ViewHarness.saveScreenshot(stage, data.tag + "_" + name) !== "")
+        }
+        if (data.list) {
+            const box = page.ipVersionComboBox
+            reveal(page, box)
+            mouseClick(box)
+            tryVerify(() => box.popup.opened)
+            waitForRendering(stage.contentItem)
+            verify(ViewHarness.saveScreenshot(stage, data.tag + "_ip_version_list") !== "")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !box.popup.visible)
+        }
     }
     function test_pictures(data) {
         main.resizeAspectRatio = data.ratio

@@ -20,6 +20,9 @@ FakeAsyncController {
     property var allowDualRoutes: true
     property var displayNotification: false
     property var hotkeyToStop: false
+    property var accuracyInRoute: "high"
+    property var upperProtocolForRoutes: "auto"
+    property var lowerProtocolForRoutes: "auto"
     property var writes: []
 
     function noteWrite(name) {
@@ -35,6 +38,16 @@ FakeAsyncController {
     onAllowDualRoutesChanged: noteWrite("allowDualRoutes")
     onDisplayNotificationChanged: noteWrite("displayNotification")
     onHotkeyToStopChanged: noteWrite("hotkeyToStop")
+    onAccuracyInRouteChanged: noteWrite("accuracyInRoute")
+    onUpperProtocolForRoutesChanged: noteWrite("upperProtocolForRoutes")
+    onLowerProtocolForRoutesChanged: noteWrite("lowerProtocolForRoutes")
+
+    // Finishes the pending writes as a refused one ends: each property reports the value it held.
+    function refuse() {
+        for (const write of pending)
+            write.value = fake[write.name]
+        complete()
+    }
 
     function reset() {
         journal = null
@@ -51,6 +64,9 @@ FakeAsyncController {
         allowDualRoutes = true
         displayNotification = false
         hotkeyToStop = false
+        accuracyInRoute = "high"
+        upperProtocolForRoutes = "auto"
+        lowerProtocolForRoutes = "auto"
         writes = []
         calls = []
     }

@@ -17,11 +17,11 @@ Quorvel_Page {
     property bool openNdisInstallModal: false
     property bool isResetNetworkLoading: false
 
-    // The drop-downs restore defaults selects through, each set by the section that holds it; a
-    // section not built yet is skipped.
-    property Quorvel_ComboBox accuracyComboBox: null
-    property Quorvel_ComboBox protocolComboBox: null
-    property Quorvel_ComboBox ipVersionComboBox: null
+    // The drop-downs restore defaults selects through: each the section's list of the same name
+    // (restore reads these properties, which the ids would hide), null for a section not built yet.
+    property Quorvel_ComboBox accuracyComboBox: accuracyComboBox
+    property Quorvel_ComboBox protocolComboBox: protocolComboBox
+    property Quorvel_ComboBox ipVersionComboBox: ipVersionComboBox
     property Quorvel_ComboBox packetsComboBox: null
 
     readonly property alias contentColumn: contentColumn
@@ -42,14 +42,14 @@ Quorvel_Page {
         GeneralSettingsController.realTimeOptimization = false
         GeneralSettingsController.smartOptimization = true
         GeneralSettingsController.allowDualRoutes = true
-        select(accuracyComboBox, "high")
-        select(protocolComboBox, "auto")
-        select(ipVersionComboBox, "auto")
+        select(generalSettingsScreen.accuracyComboBox, "high")
+        select(generalSettingsScreen.protocolComboBox, "auto")
+        select(generalSettingsScreen.ipVersionComboBox, "auto")
         GeneralSettingsController.displayNotification = false
         GeneralSettingsController.serverUnavailableAlerts = true
         SysMonController.enabled = false
         GeneralSettingsController.hotkeyToStop = false
-        select(packetsComboBox, "auto")
+        select(generalSettingsScreen.packetsComboBox, "auto")
         AppController.track("settings_reset_default")
         // Last, so it replaces whatever message the sections showed for their own changes.
         main.showToast(qsTr("Settings reset!"), "success", 5, true, "", qsTr("All settings have been reset to default."))
@@ -303,6 +303,26 @@ Quorvel_Page {
                     columnName: "applicationBehavior"
                     title: qsTr("Application behavior")
                     titleWraps: false
+
+                    Quorvel_ConfigLine {
+                        objectName: "startAutomaticallyLine"
+                        // Elsewhere the program starts from the user's login session.
+                        title: Qt.platform.os === "windows" ? qsTr("Launch on Windows startup") : qsTr("Launch at login")
+                        auxText: qsTr("Quorvel starts automatically when you boot up\nyour PC.")
+                        key: "startAutomatically"
+                        isToggle: true
+                        checkPermission: true
+                    }
+                    SettingsSeparator {}
+                    Quorvel_ConfigLine {
+                        objectName: "minimizeQuorvelLine"
+                        title: qsTr("Minimize to tray on close")
+                        auxText: qsTr("Closing the window keeps Quorvel running\nin the background.")
+                        key: "minimizeQuorvel"
+                        isToggle: true
+                        checkPermission: true
+                        isLastItem: true
+                    }
                 }
 
                 SettingsSectionCard {
@@ -312,6 +332,37 @@ Quorvel_Page {
                     titlePixelSize: 14
                     titleWeight: Font.Bold
 
+                    Quorvel_ConfigLine {
+                        objectName: "realTimeOptimizationLine"
+                        title: qsTr("Real-time optimization")
+                        auxText: qsTr("Monitors your network in real time and automatically\nswitches routes when a better path is detected.")
+                        key: "realTimeOptimization"
+                        isToggle: true
+                        checkPermission: true
+                        betaFeature: true
+                    }
+                    SettingsSeparator {}
+                    Quorvel_ConfigLine {
+                        objectName: "smartOptimizationLine"
+                        title: qsTr("Smart optimization")
+                        auxText: qsTr("Ignores routes with low performance potential, focusing\nonly on those that can truly improve your connection.\nThis makes optimization faster and more efficient.")
+                        key: "smartOptimization"
+                        isToggle: true
+                        checkPermission: true
+                        recommended: true
+                    }
+                    SettingsSeparator {}
+                    Quorvel_ConfigLine {
+                        objectName: "allowDualRoutesLine"
+                        title: qsTr("Use dual routes")
+                        auxText: qsTr("Your connection gains an extra bridge along the way,\nallowing you to reach your destination faster and reduce\nping, but this additional hop may increase the chance\nof packet loss.")
+                        key: "allowDualRoutes"
+                        isToggle: true
+                        checkPermission: true
+                        recommended: true
+                        onSettingChanged: (key, value) => generalSettingsScreen.showDualRoutesToast(key, value)
+                    }
+                    SettingsSeparator {}
                     Item {
                         id: accuracyRow
                         objectName: "accuracyRow"
@@ -342,6 +393,126 @@ Quorvel_Page {
                             anchors.verticalCenter: parent.verticalCenter
                             helpText: qsTr("Higher precision optimization checks more paths\nto lock in the best route but can take a bit longer.")
                         }
+
+                        RouteChoiceComboBox {
+                            id: accuracyComboBox
+                            objectName: "accuracyComboBox"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 111
+                            setting: "accuracyInRoute"
+                            event: "settings_optimization_accuracy"
+                            payloadKey: "level"
+                            writesChangesOnly: true
+                            model: [{
+                                    "id": "low",
+                                    "label": qsTr("Low")
+                                }, {
+                                    "id": "medium",
+                                    "label": qsTr("Medium")
+                                }, {
+                                    "id": "high",
+                                    "label": qsTr("High")
+                                }]
+
+                            onWritten: label => main.showToast(qsTr("[Optimization accuracy level] set as [%1]").arg(
+                                                                   label.toLowerCase()), "success", 5, true, "",
+                                                               qsTr("Configuration successfully changed."))
+                        }
+                    }
+                    SettingsSeparator {}
+
+                    Item {
+                        id: protocolRow
+                        objectName: "protocolRow"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 44
+
+                        Text {
+                            id: protocolLabel
+                            objectName: "protocolLabel"
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            // Kept on one line: a longer translation runs on under the list.
+                            width: Math.max(0, Math.min(implicitWidth, protocolRow.width - 180 - 8))
+                            text: qsTr("Route analysis protocol")
+                            color: "#EBECED"
+                            font.family: main.textFont
+                            font.bold: true
+                            font.pixelSize: 14
+                        }
+
+                        RouteChoiceComboBox {
+                            id: protocolComboBox
+                            objectName: "protocolComboBox"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 180
+                            iconText: "networkWired"
+                            setting: "upperProtocolForRoutes"
+                            event: "settings_route_analysis_protocol"
+                            payloadKey: "protocol"
+                            model: [{
+                                    "id": "auto",
+                                    "label": qsTr("Automatic")
+                                }, {
+                                    "id": "icmp",
+                                    "label": qsTr("ICMP")
+                                }, {
+                                    "id": "tcp",
+                                    "label": qsTr("TCP")
+                                }, {
+                                    "id": "udp",
+                                    "label": qsTr("UDP")
+                                }, {
+                                    "id": "tcp_udp",
+                                    "label": qsTr("UDP/TCP")
+                                }]
+                        }
+                    }
+                    SettingsSeparator {}
+
+                    Item {
+                        id: ipVersionRow
+                        objectName: "ipVersionRow"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 44
+
+                        Text {
+                            id: ipVersionLabel
+                            objectName: "ipVersionLabel"
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.max(0, Math.min(implicitWidth, ipVersionRow.width - 180 - 8))
+                            text: qsTr("IP version for route analysis")
+                            color: "#EBECED"
+                            font.family: main.textFont
+                            font.bold: true
+                            font.pixelSize: 14
+                            wrapMode: Text.WordWrap
+                        }
+
+                        RouteChoiceComboBox {
+                            id: ipVersionComboBox
+                            objectName: "ipVersionComboBox"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 180
+                            iconText: "ipVersion"
+                            setting: "lowerProtocolForRoutes"
+                            event: "settings_route_analysis_ip_version"
+                            payloadKey: "ip_version"
+                            model: [{
+                                    "id": "auto",
+                                    "label": qsTr("Automatic")
+                                }, {
+                                    "id": "ipv4",
+                                    "label": qsTr("IPv4")
+                                }, {
+                                    "id": "ipv4_and_ipv6",
+                                    "label": qsTr("IPv4/IPv6")
+                                }]
+                        }
                     }
                 }
             }
@@ -357,12 +528,85 @@ Quorvel_Page {
                     id: notificationsCard
                     columnName: "notifications"
                     title: qsTr("Notifications")
+
+                    Quorvel_ConfigLine {
+                        objectName: "displayNotificationLine"
+                        title: qsTr("Receive an alert when a connection starts")
+                        auxText: qsTr("Get notified when an Quorvel connection starts.")
+                        key: "displayNotification"
+                        isToggle: true
+                        checkPermission: true
+                    }
+                    SettingsSeparator {}
+                    Quorvel_ConfigLine {
+                        objectName: "serverUnavailableAlertsLine"
+                        title: qsTr("Receive server unavailable alerts")
+                        auxText: qsTr("Get notified if your server goes down.")
+                        key: "serverUnavailableAlerts"
+                        isToggle: true
+                        checkPermission: true
+                        recommended: true
+                        isLastItem: true
+                    }
                 }
 
                 SettingsSectionCard {
                     id: advancedOptionsCard
                     columnName: "advancedOptions"
                     title: qsTr("Advanced options")
+
+                    // Bound to the system monitor, not to the general settings: a click flips it
+                    // at once and the change is stored from here.
+                    Item {
+                        id: hardwareMonitoringRow
+                        objectName: "hardwareMonitoringRow"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 44
+
+                        ToggleSwitch {
+                            id: sysMonToggleSwitch
+                            objectName: "sysMonToggleSwitch"
+                            width: 52
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            isChecked: SysMonController.enabled === true
+                            // The shown state is the controller's, also after restore defaults.
+                            disableAutoToggle: true
+
+                            onChange: {
+                                const on = !isChecked
+                                SysMonController.enabled = on
+                                AppController.track("settings_hardware_monitoring", {
+                                                        "status": on ? "on" : "off"
+                                                    })
+                            }
+                        }
+
+                        Text {
+                            id: hardwareMonitoringLabel
+                            objectName: "hardwareMonitoringLabel"
+                            anchors.left: sysMonToggleSwitch.right
+                            anchors.leftMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.max(0, Math.min(implicitWidth, hardwareMonitoringRow.width - 52
+                                                        - hardwareMonitoringInfoIcon.width - 24))
+                            text: qsTr("Hardware data monitoring")
+                            color: "#EBECED"
+                            font.family: main.textFont
+                            font.bold: true
+                            font.pixelSize: 14
+                            wrapMode: Text.WordWrap
+                        }
+
+                        InfoTipIcon {
+                            id: hardwareMonitoringInfoIcon
+                            objectName: "hardwareMonitoringInfoIcon"
+                            anchors.left: hardwareMonitoringLabel.right
+                            anchors.leftMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            helpText: qsTr("Show the PC performance on the home page\n(CPU, GPU, RAM).")
+                        }
+                    }
                 }
 
                 Item {

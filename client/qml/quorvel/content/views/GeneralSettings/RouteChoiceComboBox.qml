@@ -1,0 +1,93 @@
+import QtQuick
+import quorvel
+
+// A route setting's drop-down: it shows the controller's value until the user (or restore
+// defaults) picks an entry, writes each new choice to the controller and reports it to analytics
+// under `event` with the choice's label. The entries are records {id, label}.
+Quorvel_ComboBox {
+    id: box
+
+    // The GeneralSettingsController property the list edits.
+    required property string setting
+    required property string event
+    // The key of the label in the analytics properties.
+    required property string payloadKey
+    // Only a value other than the controller's is written and reported.
+    property bool writesChangesOnly: false
+
+    // After a write and its report, with the label of the choice.
+    signal written(string label)
+
+    function labelOf(id) {
+        const entry = Array.isArray(model) ? model.find(candidate => candidate.id === id) : undefined
+        return entry !== undefined && entry.label ? entry.label : id
+    }
+
+    // The controller's value as last reported. The selection is bound to this copy rather than to
+    // the controller, so that writing back a value the controller already holds (which it reports
+    // again) does not re-enter the binding; a pick or restore defaults replaces the binding.
+    property string controllerValue: ""
+    property QtObject followed: null
+    // The value the box is built with is not a choice.
+    property bool created: false
+
+    function readController() {
+        controllerValue = controller ? (controller[setting] ?? "") : ""
+    }
+    function follow() {
+        if (followed)
+            followed[setting + "Changed"].disconnect(readController)
+        followed = controller ?? null
+        if (followed)
+            followed[setting + "Changed"].connect(readController)
+        readController()
+    }
+
+    controller: GeneralSettingsController
+    selectedId: controllerValue
+    valueRole: "id"
+    textRole: "label"
+    height: 44
+    textColor: "#EBECED"
+
+    Component.onCompleted: {
+        follow()
+        // Without a controller there is no value to show; the box would otherwise show its first
+        // entry.
+        if (selectedId === "")
+            currentIndex = -1
+        created = true
+    }
+    Component.onDestruction: {
+        if (followed)
+            followed[setting + "Changed"].disconnect(readController)
+    }
+    onControllerChanged: {
+        if (created)
+            follow()
+    }
+
+    // A retranslation builds the entries anew: the choice stays shown.
+    onModelChanged: {
+        if (!Array.isArray(model))
+            return
+        const index = model.findIndex(entry => entry.id === selectedId)
+        if (index >= 0 && currentIndex !== index)
+            currentIndex = index
+    }
+
+    onSelectedIdChanged: {
+        if (selectedId === "") {
+            currentIndex = -1
+            return
+        }
+        if (!created || !controller || (writesChangesOnly && selectedId === controller[setting]))
+            return
+        controller[setting] = selectedId
+        const label = labelOf(selectedId)
+        const properties = {}
+        properties[payloadKey] = label
+        AppController.track(event, properties)
+        written(label)
+    }
+}

@@ -1,0 +1,149 @@
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+// After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
+// the first standard header it reads.
+#include "client/controllers/general_settings_controller.h"
+#include "client/storage/disk_storage.h"
+#include "tests/client/controllers/fake_general_settings_host.h"
+#include "tests/client/storage/storage_test_support.h"
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(quorvelPlugin)
+
+namespace {
+
+using FakeHost = quorvel::test::FakeSettingsHost;
+
+// The general settings page in a window of its own, with the view fakes' main window (which logs
+// its messages) beside the real controller.
+constexpr const char* stage_document = R"(
+import QtQuick
+import QtQuick.Window
+import "fakes"
+
+Window {
+    width: 1360
+    height: 1400
+    visible: true
+    color: "#0B0C0F"
+
+    property var main: FakeMain {
+        property var toasts: []
+        function showToast(text) { toasts.push(text) }
+        function sendMixpanelProfileProperties() {}
+    }
+    property alias page: loader.item
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        source: "qrc:/qt/qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml"
+    }
+}
+)";
+
+QQuickItem* item_named(QObject* root, const char* name) {
+    return root->findChild<QQuickItem*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+// The page's switch lines and lists on the real controller over a fresh settings database, with
+// a routing session running.
+class TestGeneralSettingsPage : public QObject {
+    Q_OBJECT
+
+    storage_test::OpenStore store;
+    FakeHost* host = nullptr;
+    QQmlEngine* engine = nullptr;
+    std::unique_ptr<QObject> stage;
+    QObject* page = nullptr;
+
+private slots:
+    void initTestCase() {
+        auto fake = std::make_unique<FakeHost>(store.storage.get());
+        fake->state = quorvel::GeneralSettingsHost::SessionState::running;
+        host = fake.get();
+        // Owned by the engine, which outlives every item bound to it.
+        auto* controller = new quorvel::GeneralSettingsController(std::move(fake));
+        qmlRegisterSingletonInstance("quorvel", 1, 0, "GeneralSettingsController", controller);
+        const QDir fakes(QStringLiteral(QUORVEL_VIEW_FAKES_DIR));
+        QVERIFY(fakes.exists());
+        for (const char* name : {"AppController", "SysMonController"}) {
+            qmlRegisterSingletonType(
+                QUrl::fromLocalFile(fakes.filePath(QStringLiteral("Fake%1.qml").arg(name))), "quorvel", 1, 0,
+                name);
+        }
+
+        engine = new QQmlEngine(this);
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        controller->setParent(engine);
+        QQmlComponent component(engine);
+        component.setData(stage_document,
+                          QUrl::fromLocalFile(fakes.filePath(QStringLiteral("../stage.qml"))));
+        stage.reset(component.create());
+        QVERIFY2(stage != nullptr, qPrintable(component.errorString()));
+        QTRY_VERIFY(stage->property("page").value<QObject*>() != nullptr);
+        page = stage->property("page").value<QObject*>();
+    }
+
+    // Before the store goes: the controller reads it until it is deleted with the engine.
+    void cleanupTestCase() {
+        stage.reset();
+        delete engine;
+        engine = nullptr;
+    }
+
+    void freshSettingsShowTheirDefaults() {
+        const auto checked = [this](const char* line) {
+            QQuickItem* item = item_named(page, line);
+            return item != nullptr &&
+                   item->property("toggleSwitch").value<QObject*>()->property("checked").toBool();
+        };
+        QVERIFY(!checked("startAutomaticallyLine"));
+        QVERIFY(checked("minimizeQuorvelLine"));
+        QVERIFY(!checked("displayNotificationLine"));
+        QVERIFY(checked("serverUnavailableAlertsLine"));
+        QCOMPARE(item_named(page, "accuracyComboBox")->property("displayText").toString(),
+                 QStringLiteral("High"));
+        QCOMPARE(item_named(page, "protocolComboBox")->property("displayText").toString(),
+                 QStringLiteral("Automatic"));
+    }
+
+    void accuracyChoiceIsStored() {
+        QQuickItem* box = item_named(page, "accuracyComboBox");
+        QVERIFY(box != nullptr);
+        // As a pick sets it.
+        box->setProperty("selectedId", QStringLiteral("medium"));
+        QCOMPARE(store.storage->routes.optimization_accuracy.get().toInt(), 50);
+        QCOMPARE(box->property("displayText").toString(), QStringLiteral("Medium"));
+        const QVariantList toasts = stage->property("main").value<QObject*>()->property("toasts").toList();
+        QCOMPARE(toasts.value(0).toString(), QStringLiteral("[Optimization accuracy level] set as [medium]"));
+    }
+
+    void dualRoutesSwitchReachesTheRunningSession() {
+        QQuickItem* line = item_named(page, "allowDualRoutesLine");
+        QVERIFY(line != nullptr);
+        auto* toggle = line->property("toggleSwitch").value<QQuickItem*>();
+        QVERIFY(toggle->property("checked").toBool());
+        auto* window = qobject_cast<QQuickWindow*>(stage.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPointF point = toggle->mapToScene(QPointF(10, toggle->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, point.toPoint());
+        QTRY_VERIFY(!toggle->property("checked").toBool());
+        QVERIFY(!store.storage->routes.dual_bridge.get().toBool());
+        QTRY_VERIFY(
+            host->calls.contains(QStringLiteral("switch %1 0")
+                                     .arg(static_cast<int>(FakeHost::LibrarySwitch::multibridge_routes))));
+    }
+};
+
+QTEST_MAIN(TestGeneralSettingsPage)
+#include "tst_general_settings_page.moc"
