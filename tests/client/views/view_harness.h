@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QVariantMap>
 
 #include <memory>
@@ -60,6 +61,9 @@ public:
     Q_INVOKABLE QString startLogFile();
     // What the log file holds now; "" before startLogFile.
     Q_INVOKABLE QString logFileText() const;
+    // Installs the program's catalogue of a language and retranslates the engine of `item`; ""
+    // takes it away again. False when the program has no catalogue of that name.
+    Q_INVOKABLE bool useCatalogue(QObject* item, const QString& locale);
 
 private:
     ConnectionsFixture& connections;
@@ -67,6 +71,7 @@ private:
     QString artifactsDir;
     QString testName;
     std::unique_ptr<QTemporaryDir> logDir;
+    std::unique_ptr<QTranslator> catalogue;
 };
 
 // The setup object of the view tests: registers the fake controllers under the names the views
