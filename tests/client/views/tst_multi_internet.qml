@@ -513,6 +513,21 @@ TestCase {
         keyClick(Qt.Key_Escape)
         mouseClick(stage.contentItem, 20, 300)
         verify(popup.opened)
+
+        // Closing drops the instance, the cover and the discovery; the next opening starts afresh.
+        choose(popup, 0, 2)
+        MultiInternetController.calls = []
+        mouseClick(part(popup.contentItem, "cancelButton"))
+        const loader = part(page, "interfacesPopupItem")
+        tryVerify(() => loader.item === null)
+        verify(!main.overlay)
+        verify(!page.isLoadingConnections)
+        compare(MultiInternetController.count("stopInterfacesDiscovery"), 1)
+        compare(MultiInternetController.count("setNetworkInterfacesPriorities"), 0)
+        const again = openPopup(page)
+        verify(again !== popup)
+        compare(priorities(again), [1, 2, 3])
+        verify(!saveButton(again).enabled)
     }
 
     function test_save_check_data() {
