@@ -262,6 +262,50 @@ TestCase {
         compare(toasts, [], "a discovery not started by a refresh ends without a snack bar")
     }
 
+    // The page scrolls exactly when its body does not fit below the title.
+    function test_scrolls_only_when_the_body_overflows_data() {
+        return [
+            { "tag": "initial, large", "on": false, "count": 0, "compact": false, "scrolls": false },
+            { "tag": "initial, compact", "on": false, "count": 0, "compact": true, "scrolls": false },
+            { "tag": "two cards", "on": true, "count": 2, "compact": false, "scrolls": false },
+            { "tag": "six cards, compact", "on": true, "count": 6, "compact": true, "scrolls": true },
+            // Two rows and the warning: short of the page, but not of the room below the title.
+            { "tag": "four cards and the warning, compact", "on": true, "count": 4, "selected": 1, "compact": true,
+              "height": 620, "scrolls": true }
+        ]
+    }
+    function test_scrolls_only_when_the_body_overflows(data) {
+        if (data.compact)
+            compact()
+        if (data.height) {
+            stage.height = data.height
+            tryCompare(stage.contentItem, "height", data.height)
+        }
+        const list = records(data.count).map((entry, i) => Object.assign(entry, {
+                                                                   "enabled": data.selected === undefined
+                                                                              || i < data.selected }))
+        const page = data.on ? makeListing(list) : make()
+        waitForRendering(stage.contentItem)
+        tryCompare(page, "scrollEnabled", data.scrolls)
+        const body = part(page, "contentLayout")
+        const bottom = body.mapToItem(page, 0, body.height).y
+        if (!data.scrolls)
+            verify(bottom <= page.height, "the body ends at " + bottom + " inside " + page.height)
+        else
+            verify(bottom > page.height)
+    }
+
+    function test_spinner_turns_in_whole_steps() {
+        MultiInternetController.enableMultiInternet = true
+        const page = make()
+        const image = part(page, "spinnerImage")
+        verify(part(page, "spinner").visible)
+        compare(image.rotation, 0)
+        tryCompare(image, "rotation", 40)
+        tryCompare(image, "rotation", 80)
+        verify(image.rotation % 40 === 0)
+    }
+
     function test_ndis_link_opens_the_packets_redirection_setting() {
         AppController.divertDriver = "winpkf"
         const page = make()

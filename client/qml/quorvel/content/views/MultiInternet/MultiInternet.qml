@@ -63,7 +63,9 @@ Quorvel_Page {
 
     title: qsTr("Multi Internet")
     headerImage: "MultiInternet.png"
-    scrollEnabled: contentLayout.height + 24 > (parent ? parent.height : height)
+    // Counted from the top of the body, below the title: a body that only just fits would otherwise
+    // run past the bottom with no way to scroll to it.
+    scrollEnabled: reservedHeaderHeight + contentLayout.height + 24 > (parent ? parent.height : height)
     headerButtons: headerRow
     content: contentLayout
 
