@@ -13,6 +13,7 @@
 #include "fixture_apps_model.h"
 #include "scripted_samples_generator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -286,6 +287,26 @@ void ViewTestSetup::applicationAvailable() {
                                             QQmlEngine::setObjectOwnership(info, QQmlEngine::CppOwnership);
                                             return info;
                                         });
+}
+
+bool ViewHarness::useCatalogue(QObject* item, const QString& locale) {
+    if (catalogue) {
+        QCoreApplication::removeTranslator(catalogue.get());
+        catalogue.reset();
+    }
+    bool loaded = locale.isEmpty();
+    if (!loaded) {
+        auto translator = std::make_unique<QTranslator>();
+        loaded = translator->load(QStringLiteral(":/translations/quorvel_%1.qm").arg(locale));
+        if (loaded) {
+            QCoreApplication::installTranslator(translator.get());
+            catalogue = std::move(translator);
+        }
+    }
+    if (QQmlEngine* engine = item != nullptr ? qmlEngine(item) : nullptr; engine != nullptr) {
+        engine->retranslate();
+    }
+    return loaded;
 }
 
 void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QVariantMap>
 
 #include <memory>
@@ -63,6 +64,9 @@ public:
     // A text file of this machine, read to its end (also the kernel's, which report no size);
     // empty when it cannot be read.
     Q_INVOKABLE QString systemFileText(const QString& path) const;
+    // Installs the program's catalogue of a language and retranslates the engine of `item`; ""
+    // takes it away again. False when the program has no catalogue of that name.
+    Q_INVOKABLE bool useCatalogue(QObject* item, const QString& locale);
 
 private:
     ConnectionsFixture& connections;
@@ -70,6 +74,7 @@ private:
     QString artifactsDir;
     QString testName;
     std::unique_ptr<QTemporaryDir> logDir;
+    std::unique_ptr<QTranslator> catalogue;
 };
 
 // The setup object of the view tests: registers the fake controllers under the names the views

@@ -75,6 +75,7 @@ QtObject {
             "triangleUp": "\uf0d8",
             "user": "\uf007",
             "videoCamera": "\uf03d",
+            "warning": "\uf071",
             "download": "\uf019",
             "upload": "\uf093",
             // The font has no winking face; its smile stands in.

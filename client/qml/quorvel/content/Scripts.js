@@ -319,3 +319,28 @@ function formatTimestampWithLocale(timestamp, localeName) {
     return date.toLocaleDateString(locale, Locale.ShortFormat) + " - "
             + date.toLocaleTimeString(locale, Locale.ShortFormat)
 }
+
+// The ordinal label of a place in an order ("1st", "2nd", ...): English here, every other
+// language from its catalogue's "interface_order_%1". Nothing for 0 or for what is no number.
+function getLocalizedOrdinalLabel(n) {
+    const value = Number(n)
+    if (value === 0 || isNaN(value))
+        return ""
+    const language = typeof AppController !== "undefined" && AppController ? AppController.applicationLanguage
+                                                                           : "en_US"
+    if (language !== "en_US")
+        return qsTranslate("Scripts", "interface_order_%1").arg(value)
+    const lastTwo = value % 100
+    if (lastTwo >= 11 && lastTwo <= 13)
+        return value + "th"
+    switch (value % 10) {
+    case 1:
+        return value + "st"
+    case 2:
+        return value + "nd"
+    case 3:
+        return value + "rd"
+    default:
+        return value + "th"
+    }
+}

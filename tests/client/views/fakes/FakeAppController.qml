@@ -14,6 +14,8 @@ FakeObject {
     property bool dontShowCsat: false
     property bool winDivertRunning: false
     property string divertDriver: "nfsdk"
+    // Whether the flow-filter driver that multi-internet needs is there.
+    property bool nfsdkAvailable: true
     property int numCommunityServers: 0
     property string portalApiUrl: "https://portal.quorvel.test/api"
     property string remoteBannersJson: "[]"
@@ -95,6 +97,7 @@ FakeObject {
         eventService = ""
         winDivertRunning = false
         divertDriver = "nfsdk"
+        nfsdkAvailable = true
         numCommunityServers = 0
         portalApiUrl = "https://portal.quorvel.test/api"
         remoteBannersJson = "[]"
@@ -205,6 +208,9 @@ FakeObject {
     }
     function getDivertDriver() {
         return divertDriver
+    }
+    function isNfsdkAvailable() {
+        return nfsdkAvailable
     }
     function migrateAppsFromAsiaToOceania() {
         record("migrateAppsFromAsiaToOceania", arguments)
