@@ -564,6 +564,7 @@ TestCase {
             rows.push({ "tag": "ndis " + size, "ratio": ratio, "state": "ndis" })
             rows.push({ "tag": "content " + size, "ratio": ratio, "state": "content" })
             rows.push({ "tag": "reset " + size, "ratio": ratio, "state": "reset" })
+            rows.push({ "tag": "drawer " + size, "ratio": ratio, "state": "drawer" })
         }
         return rows
     }
@@ -584,6 +585,10 @@ TestCase {
         if (data.state === "reset") {
             mouseClick(part(page, "buttonResetToDefault"))
             tryVerify(() => part(page, "resetDialog").opened)
+        }
+        if (data.state === "drawer") {
+            mouseClick(part(panel(page), "powerButton"))
+            tryVerify(() => drawerOpen(page) && part(page, "bandwidthDrawer").item.position === 1)
         }
         waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, data.tag.replace(/ /g, "_").replace(".", "")) !== "")

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import quorvel
 
 // Stands where the bandwidth drawer will: a side panel with the drawer's two signals, which says
@@ -19,6 +20,9 @@ Drawer {
 
     background: Rectangle {
         color: "#111317"
+    }
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(11 / 255, 12 / 255, 15 / 255, 0.7)
     }
 
     ColumnLayout {
@@ -45,10 +49,32 @@ Drawer {
             Layout.fillHeight: true
         }
         Button {
+            id: closeButton
             objectName: "closeDrawerButton"
             text: qsTr("Close")
+            padding: 12
             Layout.alignment: Qt.AlignRight
             onClicked: drawer.close()
+
+            background: Rectangle {
+                radius: 4
+                border.width: 1
+                border.color: "#313741"
+                color: closeButton.hovered ? "#242933" : "#191D24"
+            }
+            contentItem: Text {
+                text: closeButton.text
+                color: "#EBECED"
+                font.family: main.textFont
+                font.pixelSize: 14
+                font.weight: 500
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
         }
     }
 }
