@@ -9,9 +9,11 @@
 #include "client/models/connections_model.h"
 #include "client/pcboost/ram_optimizer.h"
 #include "client/ping/rtt_chart_controller.h"
+#include "client/shaper/traffic_shaper_model.h"
 #include "client/storage/icon_image_provider.h"
 #include "fixture_apps_model.h"
 #include "scripted_samples_generator.h"
+#include "shaper_stand_in.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -278,6 +280,11 @@ void ViewTestSetup::applicationAvailable() {
                                           QStringLiteral("This component cannot be created by QML"));
     // The real RAM controller, for the test that reads this machine's figures through the fake.
     qmlRegisterType<RamOptimizer>("RealRamOptimizer", 1, 0, "RealRamOptimizer");
+    // The traffic shaper views' vocabulary, and the real controller over an engine on the simulated
+    // flow-filter driver.
+    qmlRegisterUncreatableType<TrafficShaperModel>("TrafficShaperModel", 1, 0, "TrafficShaperModel",
+                                                   QStringLiteral("This component cannot be created by QML"));
+    qmlRegisterType<ShaperStandIn>("RealTrafficShaper", 1, 0, "RealTrafficShaper");
     // The details page's model on the harness's connections.
     qmlRegisterType<ScriptedConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
     // The real version, as the views show it.

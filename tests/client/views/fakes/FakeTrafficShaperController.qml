@@ -1,13 +1,134 @@
 pragma Singleton
 import QtQml
+import QtQml.Models
+import TrafficShaperModel
 
+// The traffic shaper controller: switches, limits and flags as the test sets them, the process
+// monitor's start and stop recorded, and `model`, a filter model over the rows of `apps` in the
+// order `visibleRows` gives (source rows), recording what the page writes into it. `setRule`
+// answers `ruleAccepted`; `refusesEnabling` keeps `enabled` false. With `backend` set to a real controller, `enabled` is that controller's.
 FakeObject {
+    id: controller
+
     property bool newFeatureAvailable: false
     property bool enabled: false
+    property bool throttleOnSlow: false
+    property var limitsSetTimestamp: 0
+    property var downloadLimit: 0
+    property var uploadLimit: 0
+    property bool hasDrWebConflict: false
+    property string shapingNote: ""
+    property var backend: null
+    // Switching on is refused, as the real one refuses with the packet-filter driver.
+    property bool refusesEnabling: false
+
+    // The rule model's rows: name, optimized, policy.
+    property ListModel apps: ListModel {}
+
+    property FakeObject model: FakeObject {
+        id: filter
+
+        property int numBlockedRules: 0
+        property int numOptimized: 0
+        property bool customRulesEnabled: false
+        property int viewMode: TrafficShaperModel.ModeAll
+        property int sortRole: -1
+        property bool sortAscending: false
+        property string search: ""
+        property var visibleRows: []
+        property bool ruleAccepted: true
+        property FakeObject sourceModel: FakeObject {
+            function resetRules() {
+                record("resetRules")
+                for (let row = 0; row < controller.apps.count; ++row)
+                    controller.apps.setProperty(row, "policy", TrafficShaperModel.SecondaryPrio)
+                filter.customRulesEnabled = false
+            }
+        }
+
+        onViewModeChanged: record("viewMode", [viewMode])
+        onSortRoleChanged: record("sortRole", [sortRole])
+        onSearchChanged: record("search", [search])
+
+        function rowCount() {
+            return visibleRows.length
+        }
+        function index(row, column) {
+            return { "row": row, "column": column, "source": false }
+        }
+        function mapToSource(index) {
+            return { "row": visibleRows[index.row], "column": index.column, "source": true }
+        }
+        function data(index, role) {
+            const app = controller.apps.get(visibleRows[index.row])
+            if (role === TrafficShaperModel.Name)
+                return app.name
+            if (role === TrafficShaperModel.Optimized)
+                return app.optimized
+            if (role === TrafficShaperModel.Policy)
+                return app.policy
+            return undefined
+        }
+        // Recorded with the row of the index and whether it was a source index.
+        function setRule(index, policy, download, upload) {
+            record("setRule", [index.row, index.source, policy, download, upload])
+            if (ruleAccepted && index.source)
+                controller.apps.setProperty(index.row, "policy", policy)
+            return ruleAccepted
+        }
+    }
+
+    onEnabledChanged: {
+        if (enabled && refusesEnabling)
+            enabled = false
+        if (backend && backend.enabled !== enabled)
+            backend.enabled = enabled
+    }
+    // The connection goes with the backend, which a test makes for itself.
+    onBackendChanged: {
+        if (backend)
+            backend.enabledChanged.connect(() => controller.enabled = controller.backend.enabled)
+    }
+
+    function startProcessMonitor() {
+        record("startProcessMonitor")
+    }
+    function stopProcessMonitor() {
+        record("stopProcessMonitor")
+    }
+
+    // Rows named by `names`, all visible in that order; `optimized` names those that are.
+    function setApps(names, optimized) {
+        apps.clear()
+        for (const name of names)
+            apps.append({ "name": name, "optimized": (optimized || []).indexOf(name) >= 0, "policy": 0 })
+        model.visibleRows = names.map((name, row) => row)
+    }
 
     function reset() {
         calls = []
+        model.calls = []
+        model.sourceModel.calls = []
+        backend = null
+        refusesEnabling = false
         newFeatureAvailable = false
         enabled = false
+        throttleOnSlow = false
+        limitsSetTimestamp = 0
+        downloadLimit = 0
+        uploadLimit = 0
+        hasDrWebConflict = false
+        shapingNote = ""
+        apps.clear()
+        model.numBlockedRules = 0
+        model.numOptimized = 0
+        model.customRulesEnabled = false
+        model.viewMode = TrafficShaperModel.ModeAll
+        model.sortRole = -1
+        model.sortAscending = false
+        model.search = ""
+        model.visibleRows = []
+        model.ruleAccepted = true
+        model.calls = []
     }
 }

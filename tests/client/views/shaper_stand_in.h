@@ -1,0 +1,32 @@
+#pragma once
+
+#include "client/shaper/traffic_shaper.h"
+#include "client/shaper/traffic_shaper_controller.h"
+#include "platform/sim_flow_driver.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace quorvel::testing {
+
+// The real traffic shaper controller over a real engine whose flow control is the simulated
+// flow-filter driver's, for the view test that switches the shaper from the page.
+class ShaperStandIn : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* controller READ controller CONSTANT)
+
+public:
+    explicit ShaperStandIn(QObject* parent = nullptr);
+    ~ShaperStandIn() override;
+
+    [[nodiscard]] QObject* controller() const noexcept { return front.get(); }
+    Q_INVOKABLE [[nodiscard]] bool engineEnabled() const { return engine->isEnabled(); }
+
+private:
+    platform::SimFlowDriver driver;
+    std::shared_ptr<TrafficShaper> engine;
+    std::unique_ptr<TrafficShaperController> front;
+};
+
+} // namespace quorvel::testing
