@@ -361,6 +361,17 @@ TestCase {
         ftue.currentObject = target
         waitForFrame(data.frame)
     }
+    // The page lays itself out after the target is found: the frame follows it.
+    function test_frame_follows_the_target() {
+        start(0)
+        waitForFrame(targetFrame("step1"))
+        const target = ftue.currentObject
+        target.width = 250
+        target.y += 30
+        waitForFrame([35, 85, 260, 100])
+        target.parent.x += 20
+        waitForFrame([55, 85, 260, 100])
+    }
     function test_parentless_target_keeps_the_frame() {
         start(0)
         waitForFrame(targetFrame("step1"))

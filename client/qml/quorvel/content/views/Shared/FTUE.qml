@@ -30,8 +30,41 @@ Item {
 
     Component.onCompleted: startTutorial()
 
-    // The target moves the frame only once it sits in the tree: before that it has no place.
     onCurrentObjectChanged: {
+        followTarget()
+        requestPlacement()
+    }
+
+    // The items whose moves move the target on the page: the target and its ancestors up to the
+    // page. A page lays itself out after it has been shown, so the frame follows them until they
+    // stand still, not only to where the target was when it was found.
+    property var followed: []
+    function followTarget() {
+        for (const item of followed) {
+            if (!item)
+                continue
+            item.xChanged.disconnect(requestPlacement)
+            item.yChanged.disconnect(requestPlacement)
+            item.widthChanged.disconnect(requestPlacement)
+            item.heightChanged.disconnect(requestPlacement)
+        }
+        const chain = []
+        for (let item = currentObject; item && item !== topItem.parent; item = item.parent) {
+            item.xChanged.connect(requestPlacement)
+            item.yChanged.connect(requestPlacement)
+            item.widthChanged.connect(requestPlacement)
+            item.heightChanged.connect(requestPlacement)
+            chain.push(item)
+        }
+        followed = chain
+    }
+    Component.onDestruction: {
+        currentObject = null
+        followTarget()
+    }
+
+    // The target moves the frame only once it sits in the tree: before that it has no place.
+    function requestPlacement() {
         if (!currentObject || !currentObject.parent)
             return
         Qt.callLater(placeFrame)

@@ -144,6 +144,7 @@ RowLayout {
 
                     NumberAnimation on opacity {
                         id: blinkAnimation
+                        objectName: "blinkAnimation"
                         from: 1
                         to: 0
                         duration: 1500
@@ -272,6 +273,9 @@ RowLayout {
                                 objectName: "continueTutorial"
                                 anchors.right: parent.right
                                 anchors.rightMargin: 10
+                                // The box's room, so that the text wraps only where it must.
+                                width: parent.width - 10
+                                horizontalAlignment: Text.AlignRight
                                 rightPadding: 20
                                 text: "<u>" + qsTr("Continue tutorial") + "</u>"
                                 textFormat: Text.RichText
