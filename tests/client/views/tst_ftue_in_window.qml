@@ -76,14 +76,14 @@ TestCase {
             const frame = ftue.mark
             tryVerify(() => frame.width === ftue.currentObject.width + 10, 5000, name + " is framed " + [frame.x, frame.y, frame.width, frame.height] + " " + ftue.currentObject.width)
             const dialog = part(ftue, "messageDialog")
-            // The card glides beside the frame; the picture waits for it to stand still.
-            let last = -1
-            tryVerify(() => {
-                const now = dialog.x + "," + dialog.y
-                const still = now === last
-                last = now
-                return still && dialog.opened
-            }, 5000)
+            // The card glides beside the frame; the picture waits for it to arrive.
+            const side = ftue.items[step].position
+            const wantedX = () => Math.max(0, side === "right" ? frame.x + frame.width + 10
+                                                                : side === "left" ? frame.x - 336 : frame.x)
+            const wantedY = () => side === "bottom" ? frame.y + frame.height + 10 : frame.y
+            tryVerify(() => dialog.opened && dialog.x === wantedX() && dialog.y === wantedY(), 5000,
+                      name + ": the dialog at " + dialog.x + "," + dialog.y + " stands beside the frame at "
+                      + [frame.x, frame.y, frame.width, frame.height])
             waitForRendering(main.contentItem)
             verify(ViewHarness.saveScreenshot(main, data.tag + "_" + name) !== "")
             if (step < 7)
