@@ -24,6 +24,8 @@ Item {
                                                                           && currentIndex === 6
                                                                           && main.resizeAspectRatio < 1
     property alias mark: markRectangle
+    // The target and its ancestors that the frame follows (followTarget).
+    property var followed: []
 
     anchors.fill: parent
     z: parent ? parent.z + 1 : 1
@@ -38,7 +40,6 @@ Item {
     // The items whose moves move the target on the page: the target and its ancestors up to the
     // page. A page lays itself out after it has been shown, so the frame follows them until they
     // stand still, not only to where the target was when it was found.
-    property var followed: []
     function followTarget() {
         for (const item of followed) {
             if (!item)

@@ -117,7 +117,7 @@ Dialog {
 
         ColumnLayout {
             id: columnLayout
-            objectName: "columnLayout"
+            objectName: "stepCard"
             width: parent.width
             spacing: (messageDialog.step.auxText ?? "").length !== 0 ? 10 : 0
 
