@@ -267,6 +267,72 @@ private:
         save(QStringLiteral("3-network-analyzer-closed"));
     }
 
+    // The drawer at the page area's edge, opened, and its link followed into the tutorial.
+    void followTutorialDrawer(const char* face, const char* link) {
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QString::fromLatin1(face)), wait_ms);
+        driver->click(field("rectangleWarning"));
+        QTRY_COMPARE_WITH_TIMEOUT(field("rectangleWarning")->width(), 324.0, wait_ms);
+        driver->click(field(link));
+        QTRY_VERIFY_WITH_TIMEOUT(driver->mainProperty("isTutorialRunning").toBool(), wait_ms);
+    }
+
+    // The tutorial's step on its page: the item it frames is the page's own and shown, and its
+    // card stands below the frame, or beside it where the step says so.
+    void waitForTutorialStep(const QString& screen, int step, bool below = true) {
+        waitForPage(screen);
+        const QString target = QStringLiteral("step%1").arg(step);
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(target), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("stepTitle")), wait_ms);
+        // The card glides there, its content 15 inside its edge; the picture waits for it.
+        QQuickItem* card = field("stepCard");
+        QQuickItem* frame = field("markRectangle");
+        QVERIFY(card != nullptr && frame != nullptr);
+        const qreal offset = below ? frame->height() + 10 : 0.0;
+        QTRY_COMPARE_WITH_TIMEOUT(card->mapToScene({}).y(), frame->mapToScene({}).y() + offset + 15, wait_ms);
+    }
+
+    // A run of the tutorial started from the invitation and left for later on its third step.
+    // Without a capture driver each start of the redirection that the tutorial asks for fails
+    // with its dialog.
+    void leaveTutorialForLater() {
+        followTutorialDrawer("invitationFace", "startStepByStep");
+        expectProxyError();
+        dismissDialog();
+        waitForTutorialStep(QStringLiteral("../content/views/ConnectionPage/ConnectionPage"), 1);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        driver->click(field("nextContainer"));
+        waitForTutorialStep(QStringLiteral("../content/views/GamesLibrary/GamesLibrary"), 2, false);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        driver->click(field("nextContainer"));
+        waitForTutorialStep(QStringLiteral("../content/views/GamePage/GamePage"), 3);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        save(QStringLiteral("3-tutorial-step3"));
+        driver->click(field("labelFinishLater"));
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("isTutorialRunning").toBool(), wait_ms);
+        expectProxyError();
+        dismissDialog();
+        waitForPage(QStringLiteral("ConnectionsPage"));
+    }
+
+    // The run left for later on the last start: the reminder leads back to the step reached.
+    void resumeTutorial() {
+        followTutorialDrawer("reminderFace", "continueTutorial");
+        waitForTutorialStep(QStringLiteral("../content/views/GamePage/GamePage"), 3);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        save(QStringLiteral("4-tutorial-resumed"));
+        driver->click(field("labelFinishLater"));
+        QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("isTutorialRunning").toBool(), wait_ms);
+        waitForPage(QStringLiteral("ConnectionsPage"));
+    }
+
     // The community servers page from the sidebar, on the real list of the stand-in's one server.
     void openCommunityServers() {
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("sidebarEntry_community_servers")), wait_ms);
@@ -473,6 +539,9 @@ private slots:
         driver->click(field("favoritesIconMouseArea"));
         QTRY_COMPARE_WITH_TIMEOUT(heart->property("name").toString(), QStringLiteral("heart"), wait_ms);
         save(QStringLiteral("3-community-servers"));
+
+        // The tutorial left half-way, for the next start to resume.
+        leaveTutorialForLater();
     }
 
     // Steps 4 and 5: the next start logs in with the kept credentials; the logout forgets them.
@@ -520,6 +589,12 @@ private slots:
         }
         QCOMPARE(field("favoritesIcon")->property("name").toString(), QStringLiteral("heart"));
         save(QStringLiteral("4-community-servers"));
+
+        // The tutorial of the last start waits at the step it was left on.
+        resumeTutorial();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
 
         // 5. No control of the window logs out yet: the profile page's confirmation makes this call.
         bool progress_seen = false;

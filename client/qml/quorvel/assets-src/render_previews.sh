@@ -88,7 +88,7 @@ render_assets() {
         popOverCSAT/regular:40x40 popOverCSAT/regular_hover:40x40 popOverCSAT/regular_selected:40x40 \
         popOverCSAT/great:40x40 popOverCSAT/great_hover:40x40 popOverCSAT/great_selected:40x40 \
         login/button-bg-hover:44x44 login/google-icon:24x24 login/discord-icon:24x24 \
-        login/bg-image-login:1920x1080 \
+        login/bg-image-login:1920x1080 start-tutorial-modal:566x221 \
         generalOnboarding/firstPage:1440x810 generalOnboarding/secondPage:1440x810 \
         generalOnboarding/thirdPage:1440x810 qrcode-helpcenter:94x94; do
         local name=${entry%%:*} size=${entry#*:}

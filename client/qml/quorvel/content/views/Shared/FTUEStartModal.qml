@@ -4,11 +4,11 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import quorvel
 
-// The offer of the first-run tutorial, made by the page's loader `ftueStartModal` and opened at
-// once. Every way out closes it, and closing hands the loader back, so the next offer is a new
-// dialog.
-Popup {
-    id: ftueStartDialog
+// The offer of the first-run tutorial, made by the home page's loader `ftueStartModal` and opened
+// at once. Every way out closes it, and closing hands the loader back, so the next offer is a new
+// dialog. It reaches the page's loader and banner carousel by their names there.
+Dialog {
+    id: optimizeGameModal
 
     readonly property real ratio: main.resizeAspectRatio
 
@@ -17,16 +17,20 @@ Popup {
     width: 615 * ratio
     modal: true
     closePolicy: Popup.NoAutoClose
-    padding: 32 * ratio
+    visible: false
 
     background: Rectangle {
         color: "#111317"
         radius: 8
-        border.color: "#242933"
+        border.width: 1
+        border.color: "#191D24"
+    }
+    T.Overlay.modal: Rectangle {
+        color: "#99000000"
+        radius: 20
     }
 
     onOpenedChanged: main.overlay = opened
-    // The holding page's loader, by its name there.
     onClosed: ftueStartModal.active = false
     Component.onCompleted: open()
 
@@ -41,94 +45,189 @@ Popup {
         OnBoardingController.isOnboardingInProgress = false
         if (!AppController.proxyRunning)
             AppController.startProxy()
-        if (typeof bannerCarousel !== "undefined" && bannerCarousel)
-            bannerCarousel.updateModel()
+        bannerCarousel.updateModel()
     }
     function dismiss() {
         close()
         OnBoardingController.reset()
     }
 
-    contentItem: ColumnLayout {
-        spacing: 16 * ftueStartDialog.ratio
+    contentItem: Item {
+        implicitHeight: column.implicitHeight + 20
 
-        RowLayout {
-            Layout.fillWidth: true
+        ColumnLayout {
+            id: column
+            anchors.fill: parent
+            anchors.margins: 10
 
-            Text {
-                text: qsTr("Learn how to set up a game.")
-                color: "#EBECED"
-                font.family: main.textFont
-                font.pixelSize: Math.max(20 * ftueStartDialog.ratio, 16)
-                font.weight: Font.DemiBold
-                wrapMode: Text.WordWrap
+            RowLayout {
+                id: headerIcons
+                spacing: 0
                 Layout.fillWidth: true
-            }
-            IconGlyph {
-                objectName: "ftueClose"
-                name: "close"
-                pixelSize: 16
-                color: "#878D97"
-                Layout.alignment: Qt.AlignTop
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 0
 
-                TapHandler {
-                    onTapped: ftueStartDialog.dismiss()
+                Item {
+                    Layout.fillWidth: true
                 }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
+                Item {
+                    Layout.fillWidth: true
+                }
+                Text {
+                    id: closeButton
+                    objectName: "ftueClose"
+                    Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                    text: Icons.glyph("close")
+                    color: closeMouseArea.containsMouse ? "#EC4046" : "#EBECED"
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(22 * optimizeGameModal.ratio, 18)
+
+                    MouseArea {
+                        id: closeMouseArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: optimizeGameModal.dismiss()
+                    }
                 }
             }
-        }
-        Text {
-            text: qsTr("This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.")
-            color: "#878D97"
-            font.family: main.textFont
-            font.pixelSize: Math.max(14 * ftueStartDialog.ratio, 12)
-            wrapMode: Text.WordWrap
-            Layout.fillWidth: true
-        }
-        RowLayout {
-            spacing: 16
-            Layout.alignment: Qt.AlignRight
-            Layout.topMargin: 8
 
-            component ModalButton: Button {
-                id: modalButton
-                property color fill: "transparent"
-                property color hoverFill: "#191D24"
-                implicitHeight: 40
-                leftPadding: 20
-                rightPadding: 20
-                background: Rectangle {
-                    radius: 6
-                    color: modalButton.hovered ? modalButton.hoverFill : modalButton.fill
-                    border.color: "#313741"
-                    border.width: modalButton.fill === Qt.color("transparent") ? 1 : 0
-                }
-                contentItem: Text {
-                    text: modalButton.text
-                    color: "#EBECED"
+            Image {
+                id: header
+                objectName: "ftueHeader"
+                source: "../../assets/images/start-tutorial-modal.png"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 215 * optimizeGameModal.ratio
+                Layout.topMargin: 5
+                Layout.alignment: Qt.AlignHCenter
+                horizontalAlignment: Image.AlignHCenter
+                smooth: true
+                mipmap: true
+
+                Text {
+                    objectName: "ftueTitle"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 230 * optimizeGameModal.ratio
+                    text: qsTr("Learn how to set up a game.")
+                    wrapMode: Text.WordWrap
+                    color: "#FFFFFF"
                     font.family: main.textFont
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
+                    font.pixelSize: Math.max(30 * optimizeGameModal.ratio, 28)
+                    font.weight: 700
                 }
             }
-            ModalButton {
-                objectName: "ftueSkip"
-                text: qsTr("Skip tutorial")
-                onClicked: ftueStartDialog.skip()
+
+            Warning {
+                id: dynamicWarning1
+                objectName: "ftueWarning"
+                Layout.preferredWidth: column.width
+                Layout.preferredHeight: 70 * optimizeGameModal.ratio
+                Layout.topMargin: 15
+                Layout.alignment: Qt.AlignHCenter
+                iconSource: "exclamation"
+                backgroundColor: "transparent"
+                borderColor: "#212630"
+                messageText: qsTr("This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.")
+                textColor: "#878D97"
+                iconHeight: 24 * optimizeGameModal.ratio
+                iconWidth: 24 * optimizeGameModal.ratio
+                borderRadius: 10
+                fontSize: Math.max(14 * optimizeGameModal.ratio, 12)
             }
-            ModalButton {
-                objectName: "ftueStart"
-                text: qsTr("Start")
-                fill: "#F52929"
-                hoverFill: "#EC4046"
-                onClicked: ftueStartDialog.start()
+
+            RowLayout {
+                id: footer
+                // The modal's width less its padding: the buttons stay inside the frame.
+                Layout.fillWidth: true
+                Layout.preferredHeight: 40 * optimizeGameModal.ratio
+                Layout.topMargin: 10 * optimizeGameModal.ratio
+                Layout.bottomMargin: 20 * optimizeGameModal.ratio
+
+                Button {
+                    id: seeLaterButton
+                    objectName: "ftueSkip"
+                    Layout.preferredWidth: seeLaterText.width + 20 * optimizeGameModal.ratio
+                    Layout.preferredHeight: 36 * optimizeGameModal.ratio
+                    background: Rectangle {
+                        id: seeLaterRect
+                        color: "transparent"
+                        border.width: 1
+                        border.color: "#212630"
+                        radius: 4
+
+                        Text {
+                            id: seeLaterText
+                            anchors.centerIn: parent
+                            width: contentWidth
+                            text: qsTr("Skip tutorial")
+                            color: "#C6C8CB"
+                            font.family: main.textFont
+                            font.pixelSize: Math.max(14 * optimizeGameModal.ratio, 12)
+                            font.weight: 600
+                        }
+                    }
+                    contentItem: Item {}
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: optimizeGameModal.skip()
+                    }
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                Button {
+                    id: startButton
+                    objectName: "ftueStart"
+                    Layout.alignment: Qt.AlignRight
+                    Layout.preferredWidth: buttonRow.width + 10 * optimizeGameModal.ratio
+                    Layout.preferredHeight: 36 * optimizeGameModal.ratio
+                    background: Rectangle {
+                        objectName: "ftueStartBackground"
+                        color: startMouseArea.containsMouse ? "#EC4046" : "#C42121"
+                        radius: 4
+
+                        Row {
+                            id: buttonRow
+                            anchors.centerIn: parent
+                            spacing: 0
+                            width: startText.width + nextArrow.width
+
+                            Text {
+                                id: startText
+                                anchors.verticalCenter: parent.verticalCenter
+                                leftPadding: 5
+                                width: contentWidth + leftPadding
+                                text: qsTr("Start")
+                                color: "#EBECED"
+                                font.family: main.textFont
+                                font.pixelSize: Math.max(14 * optimizeGameModal.ratio, 12)
+                                font.weight: 600
+                            }
+                            Text {
+                                id: nextArrow
+                                anchors.verticalCenter: parent.verticalCenter
+                                leftPadding: 10
+                                text: Icons.glyph("arrowRight")
+                                color: "#EBECED"
+                                font.family: main.fontAwesome
+                                font.pixelSize: Math.max(16 * optimizeGameModal.ratio, 14)
+                            }
+                        }
+                    }
+                    contentItem: Item {}
+                    MouseArea {
+                        id: startMouseArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: optimizeGameModal.start()
+                    }
+                }
             }
         }
     }
