@@ -162,8 +162,12 @@ void NetworkInterfacesModel::startAddressProbes(const std::shared_ptr<NetworkInt
         }
         lookup->deleteLater();
     });
-    // A lookup that answers after the discovery's end is dropped unheard.
-    connect(this, &NetworkInterfacesModel::finished, lookup, &QObject::deleteLater);
+    // A lookup that answers after the discovery's end is dropped unheard: cut off at once, as an
+    // answer already read may be handled before the deferred deletion.
+    connect(this, &NetworkInterfacesModel::finished, lookup, [this, lookup] {
+        disconnect(lookup, nullptr, this, nullptr);
+        lookup->deleteLater();
+    });
 
     auto* socket = new QTcpSocket(this);
     if (!socket->bind(local, 0)) {

@@ -245,6 +245,7 @@ TestCase {
         verify(arrows.y >= view.y + first.height, "the arrows stay below the cards")
         verify(arrows.y + arrows.height <= news.height, "the arrows stay inside the block")
         tryVerify(() => part(card(news, 2), "picture").status === Image.Ready, 5000, "the pictures are shown")
+        tryVerify(() => requestedUrls().length >= 4, 5000, "every post's picture is asked for")
         const urls = requestedUrls()
         compare(urls.length, 4, "each https picture is fetched once, at its decoding size: " + urls)
         compare(new Set(urls).size, 4)
