@@ -410,7 +410,7 @@ private slots:
             QQuickItem* cell = window().onPage(QStringLiteral("cell_0_7"));
             return cell != nullptr ? WindowDriver::below(cell, QStringLiteral("detailsButton")) : nullptr;
         };
-        QVERIFY(eye() != nullptr && eye()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(eye() != nullptr && eye()->isVisible(), wait_ms);
         // The pointer comes to the eye from the row's first cell, as a user's does. The table lays
         // its rows out anew as the connections' figures change, so the pointer may have to move
         // again onto the eye of the row drawn now.

@@ -278,9 +278,6 @@ TestCase {
         ]
     }
     function test_tutorial_tooltip(data) {
-        // The tooltip's own view comes with the tutorial views, so an active loader finds none.
-        if (data.active)
-            ignoreWarning(/FTUETooltip/)
         OnBoardingController.isOnboardingCompleted = data.completed
         OnBoardingController.isOnboardingInProgress = data.inProgress === true
         main.isTutorialRunning = data.running === true
