@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Which process holds a TCP socket of this network namespace, found from the connection's
+// addresses: the kernel's socket diagnostics give the socket's inode, and the process is the one
+// whose descriptor table holds that inode.
+namespace platform {
+
+struct Ipv4TcpTuple {
+    std::array<std::uint8_t, 4> local_ip{};
+    std::uint16_t local_port = 0; // host order
+    std::array<std::uint8_t, 4> remote_ip{};
+    std::uint16_t remote_port = 0; // host order
+};
+
+// The inode of the socket with these addresses, in any state; nothing when there is none.
+[[nodiscard]] std::optional<std::uint64_t> tcp_socket_inode(const Ipv4TcpTuple& tuple);
+
+// The first process found holding a descriptor of the socket; nothing when none is seen.
+[[nodiscard]] std::optional<std::uint32_t> socket_inode_owner(std::uint64_t inode);
+
+// The process's executable path as the kernel reports it; nothing when it cannot be read.
+[[nodiscard]] std::optional<std::string> process_executable(std::uint32_t process_id);
+
+} // namespace platform
