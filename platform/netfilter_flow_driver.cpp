@@ -13,6 +13,7 @@
 #include <memory>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -74,24 +75,44 @@ std::string configure(mnl_socket* socket, nlmsghdr* message, const char* what) {
     return {};
 }
 
-std::optional<Ipv4TcpTuple> parse_syn(std::span<const std::uint8_t> packet) {
-    if (packet.size() < 20 || (packet[0] >> 4) != 4 || packet[9] != protocol_tcp) {
+// The addresses of a queued SYN; nothing for what is not a TCP packet of either family (an
+// IPv6 SYN behind extension headers included: it passes unheld).
+std::optional<TcpTuple> parse_syn(std::span<const std::uint8_t> packet) {
+    if (packet.empty()) {
         return std::nullopt;
     }
-    const std::size_t header = std::size_t(packet[0] & 0x0F) * 4;
+    TcpTuple tuple;
+    std::size_t header = 0;
+    if ((packet[0] >> 4) == 4 && packet.size() >= 20 && packet[9] == protocol_tcp) {
+        tuple.family = AF_INET;
+        header = std::size_t(packet[0] & 0x0F) * 4;
+        std::copy_n(packet.begin() + 12, 4, tuple.local_ip.begin());
+        std::copy_n(packet.begin() + 16, 4, tuple.remote_ip.begin());
+    } else if ((packet[0] >> 4) == 6 && packet.size() >= 40 && packet[6] == protocol_tcp) {
+        tuple.family = AF_INET6;
+        header = 40;
+        std::copy_n(packet.begin() + 8, 16, tuple.local_ip.begin());
+        std::copy_n(packet.begin() + 24, 16, tuple.remote_ip.begin());
+    } else {
+        return std::nullopt;
+    }
     if (header < 20 || packet.size() < header + 4) {
         return std::nullopt;
     }
-    Ipv4TcpTuple tuple;
-    std::copy_n(packet.begin() + 12, 4, tuple.local_ip.begin());
-    std::copy_n(packet.begin() + 16, 4, tuple.remote_ip.begin());
     tuple.local_port = std::uint16_t((packet[header] << 8) | packet[header + 1]);
     tuple.remote_port = std::uint16_t((packet[header + 2] << 8) | packet[header + 3]);
     return tuple;
 }
 
-boost::asio::ip::address ipv4(const std::array<std::uint8_t, 4>& bytes) {
-    return boost::asio::ip::address_v4(bytes);
+boost::asio::ip::address ip_address(int family, const std::array<std::uint8_t, 16>& bytes) {
+    if (family == AF_INET) {
+        return boost::asio::ip::address_v4({bytes[0], bytes[1], bytes[2], bytes[3]});
+    }
+    return boost::asio::ip::address_v6(bytes);
+}
+
+std::span<const std::uint8_t> address_bytes(const TcpTuple& tuple, const std::array<std::uint8_t, 16>& ip) {
+    return {ip.data(), tuple.family == AF_INET ? 4U : 16U};
 }
 
 } // namespace
@@ -264,7 +285,9 @@ void NetfilterFlowDriver::take_packet(std::uint32_t packet_id, std::span<const s
             }
         }
     };
-    FlowRuleKey key{protocol_tcp, flow_direction_outbound, flow_family_ipv4, tuple->remote_ip, nullptr};
+    const std::uint16_t family = tuple->family == AF_INET ? flow_family_ipv4 : flow_family_ipv6;
+    FlowRuleKey key{protocol_tcp, flow_direction_outbound, family, address_bytes(*tuple, tuple->remote_ip),
+                    nullptr};
     std::uint32_t flag = flow_allow;
     for (const FlowRule& rule : rules) {
         if ((rule.filtering_flag & flow_filter_as_ip_packets) != 0) {
@@ -287,9 +310,10 @@ void NetfilterFlowDriver::take_packet(std::uint32_t packet_id, std::span<const s
     FlowTcpConnection connection;
     connection.process_id = process_id.value_or(0);
     connection.direction = flow_direction_outbound;
-    connection.ip_family = flow_family_ipv4;
-    connection.local_address = flow_sockaddr(ipv4(tuple->local_ip), tuple->local_port);
-    connection.remote_address = flow_sockaddr(ipv4(tuple->remote_ip), tuple->remote_port);
+    connection.ip_family = family;
+    connection.local_address = flow_sockaddr(ip_address(tuple->family, tuple->local_ip), tuple->local_port);
+    connection.remote_address =
+        flow_sockaddr(ip_address(tuple->family, tuple->remote_ip), tuple->remote_port);
     const FlowSockaddr asked = connection.remote_address;
     handler->tcp_connect_request(next_id++, connection);
 
@@ -298,14 +322,14 @@ void NetfilterFlowDriver::take_packet(std::uint32_t packet_id, std::span<const s
         return;
     }
     bool redirected = false;
-    if (connection.remote_address != asked &&
-        flow_sockaddr_family(connection.remote_address) == flow_family_ipv4) {
-        std::array<std::uint8_t, 4> to{};
+    // NAT keeps a connection in its family: a destination of the other one is not taken.
+    if (connection.remote_address != asked && flow_sockaddr_family(connection.remote_address) == family) {
+        std::array<std::uint8_t, 16> to{};
         const auto ip = flow_sockaddr_ip(connection.remote_address);
         std::copy(ip.begin(), ip.end(), to.begin());
         // Should the entry not go in, the connection goes where it was asked to.
         redirected = ruleset
-                         .redirect(table, tuple->local_ip, tuple->local_port, to,
+                         .redirect(table, tuple->family, tuple->local_ip, tuple->local_port, to,
                                    flow_sockaddr_port(connection.remote_address))
                          .empty();
     }
@@ -313,7 +337,7 @@ void NetfilterFlowDriver::take_packet(std::uint32_t packet_id, std::span<const s
     // connection's NAT is bound and the entry that chose it is no longer needed.
     send_verdict(packet_id, 0);
     if (redirected) {
-        ruleset.forget(table, tuple->local_ip, tuple->local_port);
+        ruleset.forget(table, tuple->family, tuple->local_ip, tuple->local_port);
     }
 }
 

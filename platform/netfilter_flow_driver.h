@@ -13,8 +13,8 @@
 
 struct mnl_socket;
 
-// The flow-filter role on Linux, for the network namespace the program runs in. Outgoing IPv4
-// TCP connects are held on a netfilter user-space queue: the first SYN of each waits there while
+// The flow-filter role on Linux, for the network namespace the program runs in. Outgoing TCP
+// connects (IPv4 and IPv6) are held on a netfilter user-space queue: the first SYN of each waits there while
 // the driver finds the socket's process, walks the rule table and, for a rule that asks for
 // connect requests, lets the handler decide. A rewritten destination is applied by NAT, so the
 // connection reaches it while the application still sees the peer it asked for; a block refuses
@@ -23,8 +23,7 @@ struct mnl_socket;
 // packets pass while nobody listens, so a crashed driver holds no connect.
 //
 // Not yet covered: UDP sockets (no UDP event is reported, posts answer invalid_endpoint_id),
-// IPv6 connects (they go directly), connection events after the connect request, IP packets and
-// bandwidth control.
+// connection events after the connect request, IP packets and bandwidth control.
 namespace platform {
 
 class NetfilterFlowDriver final : public FlowDriver {

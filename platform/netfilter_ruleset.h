@@ -24,24 +24,27 @@ public:
     NetfilterRuleset(const NetfilterRuleset&) = delete;
     NetfilterRuleset& operator=(const NetfilterRuleset&) = delete;
 
-    // Whether a table of this name is in this namespace.
+    // Whether a table of this name is in this namespace (for IPv4 or IPv6).
     [[nodiscard]] bool exists(const std::string& table);
-    // Removes the table when it is there; empty when it is gone, otherwise why not.
+    // Removes the tables of this name when they are there; empty when they are gone, otherwise
+    // why not.
     std::string remove(const std::string& table);
-    // Builds the table, SYNs going to queue `queue_number` (passed on when nobody listens).
-    // Empty when done, otherwise why not (nothing is left behind then).
+    // Builds the tables (one for IPv4, one for IPv6), SYNs going to queue `queue_number` (passed
+    // on when nobody listens). Empty when done, otherwise why not (nothing is left behind then).
     std::string install(const std::string& table, std::uint16_t queue_number);
 
-    // The connection from local_ip:local_port goes to to_ip:to_port instead. `forget` once the
-    // connection's first packet has passed: the connection keeps its destination.
-    std::string redirect(const std::string& table, const std::array<std::uint8_t, 4>& local_ip,
-                         std::uint16_t local_port, const std::array<std::uint8_t, 4>& to_ip,
+    // The connection from local_ip:local_port (AF_INET: the first 4 bytes of each address, or
+    // AF_INET6) goes to to_ip:to_port instead. `forget` once the connection's first packet has
+    // passed: the connection keeps its destination.
+    std::string redirect(const std::string& table, int family, const std::array<std::uint8_t, 16>& local_ip,
+                         std::uint16_t local_port, const std::array<std::uint8_t, 16>& to_ip,
                          std::uint16_t to_port);
-    std::string forget(const std::string& table, const std::array<std::uint8_t, 4>& local_ip,
+    std::string forget(const std::string& table, int family, const std::array<std::uint8_t, 16>& local_ip,
                        std::uint16_t local_port);
 
 private:
     std::string run(const std::string& commands);
+    std::string install_family(const std::string& table, int family, std::uint16_t queue_number);
 
     std::mutex mutex;
     nft_ctx* context;

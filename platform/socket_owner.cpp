@@ -58,7 +58,7 @@ std::optional<std::uint32_t> number(const char* text) {
 
 } // namespace
 
-std::optional<std::uint64_t> tcp_socket_inode(const Ipv4TcpTuple& tuple) {
+std::optional<std::uint64_t> tcp_socket_inode(const TcpTuple& tuple) {
     const Descriptor socket(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
     if (socket.get() < 0) {
         return std::nullopt;
@@ -70,13 +70,14 @@ std::optional<std::uint64_t> tcp_socket_inode(const Ipv4TcpTuple& tuple) {
     message.header.nlmsg_len = sizeof message;
     message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
     message.header.nlmsg_flags = NLM_F_REQUEST;
-    message.request.sdiag_family = AF_INET;
+    message.request.sdiag_family = static_cast<std::uint8_t>(tuple.family);
     message.request.sdiag_protocol = IPPROTO_TCP;
     message.request.idiag_states = ~0U;
     message.request.id.idiag_sport = htons(tuple.local_port);
     message.request.id.idiag_dport = htons(tuple.remote_port);
-    std::memcpy(message.request.id.idiag_src, tuple.local_ip.data(), 4);
-    std::memcpy(message.request.id.idiag_dst, tuple.remote_ip.data(), 4);
+    const std::size_t address_length = tuple.family == AF_INET6 ? 16 : 4;
+    std::memcpy(message.request.id.idiag_src, tuple.local_ip.data(), address_length);
+    std::memcpy(message.request.id.idiag_dst, tuple.remote_ip.data(), address_length);
     message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
     message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
     if (::send(socket.get(), &message, sizeof message, 0) != static_cast<ssize_t>(sizeof message)) {

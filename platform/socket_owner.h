@@ -10,15 +10,18 @@
 // whose descriptor table holds that inode.
 namespace platform {
 
-struct Ipv4TcpTuple {
-    std::array<std::uint8_t, 4> local_ip{};
-    std::uint16_t local_port = 0; // host order
-    std::array<std::uint8_t, 4> remote_ip{};
-    std::uint16_t remote_port = 0; // host order
+// The addresses of a TCP connection: AF_INET (the first 4 bytes of each address in use) or
+// AF_INET6, ports in host order.
+struct TcpTuple {
+    int family = 0;
+    std::array<std::uint8_t, 16> local_ip{};
+    std::uint16_t local_port = 0;
+    std::array<std::uint8_t, 16> remote_ip{};
+    std::uint16_t remote_port = 0;
 };
 
 // The inode of the socket with these addresses, in any state; nothing when there is none.
-[[nodiscard]] std::optional<std::uint64_t> tcp_socket_inode(const Ipv4TcpTuple& tuple);
+[[nodiscard]] std::optional<std::uint64_t> tcp_socket_inode(const TcpTuple& tuple);
 
 // The first process found holding a descriptor of the socket; nothing when none is seen.
 [[nodiscard]] std::optional<std::uint32_t> socket_inode_owner(std::uint64_t inode);

@@ -1,10 +1,12 @@
 #include "platform/command_runner.h"
 #include "platform/netfilter_flow_driver.h"
+#include "testing/capture_network.h"
 #include "testing/private_network.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
@@ -27,6 +29,7 @@ constexpr const char* nft_program = "/usr/sbin/nft";
 constexpr const char* skip_marker = "\x01skip: ";
 // The game's peer, an address of the namespace's own, and the stand-in relay on loopback.
 constexpr const char* peer_ip = "10.99.0.1";
+constexpr const char* peer_ipv6 = "fd99::1";
 constexpr std::uint16_t peer_port = 7000;
 constexpr std::uint16_t relay_port = 7100;
 
@@ -35,24 +38,53 @@ std::string ruleset() {
     return listing.ok() ? listing.output : "cannot list: " + listing.failure;
 }
 
-sockaddr_in ipv4_endpoint(const char* address, std::uint16_t port) {
-    sockaddr_in endpoint{};
-    endpoint.sin_family = AF_INET;
-    endpoint.sin_port = htons(port);
-    ::inet_pton(AF_INET, address, &endpoint.sin_addr);
-    return endpoint;
+struct Endpoint {
+    sockaddr_storage storage{};
+    socklen_t length = 0;
+
+    [[nodiscard]] const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&storage); }
+};
+
+Endpoint endpoint(const std::string& address, std::uint16_t port) {
+    Endpoint result;
+    if (address.find(':') == std::string::npos) {
+        auto& v4 = reinterpret_cast<sockaddr_in&>(result.storage);
+        v4.sin_family = AF_INET;
+        v4.sin_port = htons(port);
+        ::inet_pton(AF_INET, address.c_str(), &v4.sin_addr);
+        result.length = sizeof v4;
+    } else {
+        auto& v6 = reinterpret_cast<sockaddr_in6&>(result.storage);
+        v6.sin6_family = AF_INET6;
+        v6.sin6_port = htons(port);
+        ::inet_pton(AF_INET6, address.c_str(), &v6.sin6_addr);
+        result.length = sizeof v6;
+    }
+    return result;
+}
+
+// "ADDRESS:PORT" of a socket address of either family.
+std::string endpoint_text(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+        ::inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+        return std::string(text) + ":" + std::to_string(ntohs(v4.sin_port));
+    }
+    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+    ::inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+    return std::string(text) + ":" + std::to_string(ntohs(v6.sin6_port));
 }
 
 // A listener that answers every connection with one letter, so the game can tell who it reached.
 class Answerer {
 public:
-    Answerer(const char* address, std::uint16_t port, char letter) : letter(letter) {
-        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    Answerer(const std::string& address, std::uint16_t port, char letter) : letter(letter) {
+        const auto local = endpoint(address, port);
+        fd = ::socket(local.storage.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const int on = 1;
         ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        const auto endpoint = ipv4_endpoint(address, port);
-        bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&endpoint), sizeof endpoint) == 0 &&
-                ::listen(fd, 16) == 0;
+        bound = ::bind(fd, local.get(), local.length) == 0 && ::listen(fd, 16) == 0;
         thread = std::thread([this] { serve(); });
     }
     ~Answerer() {
@@ -89,7 +121,7 @@ struct GameOutcome {
     std::string answer;
 };
 
-GameOutcome run_game() {
+GameOutcome run_game(const std::string& peer_address = peer_ip) {
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0) {
         return {0, "no pipe"};
@@ -97,24 +129,22 @@ GameOutcome run_game() {
     const pid_t child = ::fork();
     if (child == 0) {
         std::string report;
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const auto peer = endpoint(peer_address, peer_port);
+        const int fd = ::socket(peer.storage.ss_family, SOCK_STREAM, 0);
         const timeval limit{20, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        const auto peer = ipv4_endpoint(peer_ip, peer_port);
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0) {
+        if (::connect(fd, peer.get(), peer.length) != 0) {
             report = errno == ECONNREFUSED ? "refused" : std::string("connect: ") + std::strerror(errno);
         } else {
-            sockaddr_in seen{};
+            sockaddr_storage seen{};
             socklen_t length = sizeof seen;
             char letter = '?';
             ::getpeername(fd, reinterpret_cast<sockaddr*>(&seen), &length);
-            char text[INET_ADDRSTRLEN] = {};
-            ::inet_ntop(AF_INET, &seen.sin_addr, text, sizeof text);
             if (::recv(fd, &letter, 1, 0) != 1) {
                 letter = '-';
             }
-            report = std::string(1, letter) + " " + text + ":" + std::to_string(ntohs(seen.sin_port));
+            report = std::string(1, letter) + " " + endpoint_text(seen);
         }
         [[maybe_unused]] const auto written = ::write(channel[1], report.data(), report.size());
         ::_exit(0);
@@ -140,7 +170,9 @@ public:
         if (block) {
             connection.filtering_flags |= flow_connect_block;
         } else {
-            connection.remote_address = flow_sockaddr(boost::asio::ip::make_address("127.0.0.1"), relay_port);
+            const bool ipv6 = connection.ip_family == flow_family_ipv6;
+            connection.remote_address =
+                flow_sockaddr(boost::asio::ip::make_address(ipv6 ? "::1" : "127.0.0.1"), relay_port);
         }
     }
 
@@ -170,8 +202,10 @@ std::u16string own_name_upper() {
 }
 
 // Runs `body` in a network namespace of the test's own with the peer address, the peer's and the
-// relay's listeners; nullopt with `skip` set where that cannot be had.
-std::optional<std::string> in_namespace(const std::function<std::string()>& body, std::string& skip) {
+// relay's listeners; nullopt with `skip` set where that cannot be had. `prelude` runs before any
+// thread is started there, so it may fork a child that starts threads of its own.
+std::optional<std::string> in_namespace(std::string& skip, const std::function<std::string()>& body,
+                                        const std::function<std::string()>& prelude = {}) {
     auto result = testing_support::run_in_private_network([&]() -> std::string {
         if (::access(nft_program, X_OK) != 0) {
             return std::string(skip_marker) + "nft is not installed";
@@ -179,9 +213,25 @@ std::optional<std::string> in_namespace(const std::function<std::string()>& body
         if (auto failure = testing_support::add_private_network_address(peer_ip); !failure.empty()) {
             return failure;
         }
+        if (testing_support::ip_tool().empty()) {
+            return std::string(skip_marker) + "the ip tool is not installed";
+        }
+        if (auto failure =
+                testing_support::run_command({testing_support::ip_tool(), "-6", "address", "add",
+                                              std::string(peer_ipv6) + "/128", "dev", "lo", "nodad"});
+            !failure.empty()) {
+            return failure;
+        }
+        if (prelude) {
+            if (auto failure = prelude(); !failure.empty()) {
+                return failure;
+            }
+        }
         const Answerer peer(peer_ip, peer_port, 'P');
+        const Answerer peer6(peer_ipv6, peer_port, 'P');
         const Answerer relay("127.0.0.1", relay_port, 'R');
-        if (!peer.bound || !relay.bound) {
+        const Answerer relay6("::1", relay_port, 'R');
+        if (!peer.bound || !peer6.bound || !relay.bound || !relay6.bound) {
             return "the listeners did not bind";
         }
         auto failure = body();
@@ -201,7 +251,7 @@ std::optional<std::string> in_namespace(const std::function<std::string()>& body
 #define RUN_IN_NAMESPACE(...)                                                                                \
     do {                                                                                                     \
         std::string skip;                                                                                    \
-        const auto outcome = in_namespace(__VA_ARGS__, skip);                                                \
+        const auto outcome = in_namespace(skip, __VA_ARGS__);                                                \
         if (!outcome) {                                                                                      \
             GTEST_SKIP() << skip;                                                                            \
         }                                                                                                    \
@@ -221,14 +271,18 @@ TEST(NetfilterFlowDriver, HeldConnectsGoWhereTheHandlerSaysAndFreeLeavesTheNames
         EXPECT_NE(ruleset(), before);
 
         const struct {
+            const char* peer;
             std::u16string rule_process;
             bool block;
             std::string answer; // with the peer the game's socket reports
             bool indicated;
         } cases[] = {
-            {own_name_upper(), false, "R 10.99.0.1:7000", true},
-            {own_name_upper(), true, "refused", true},
-            {u"other_game", false, "P 10.99.0.1:7000", false},
+            {peer_ip, own_name_upper(), false, "R 10.99.0.1:7000", true},
+            {peer_ip, own_name_upper(), true, "refused", true},
+            {peer_ip, u"other_game", false, "P 10.99.0.1:7000", false},
+            {peer_ipv6, own_name_upper(), false, "R fd99::1:7000", true},
+            {peer_ipv6, own_name_upper(), true, "refused", true},
+            {peer_ipv6, u"other_game", false, "P fd99::1:7000", false},
         };
         for (const auto& c : cases) {
             const FlowRule rules[] = {connect_rule(c.rule_process)};
@@ -238,20 +292,23 @@ TEST(NetfilterFlowDriver, HeldConnectsGoWhereTheHandlerSaysAndFreeLeavesTheNames
                 steering.block = c.block;
                 steering.requests.clear();
             }
-            const auto game = run_game();
-            EXPECT_EQ(game.answer, c.answer) << "block " << c.block;
+            const auto game = run_game(c.peer);
+            EXPECT_EQ(game.answer, c.answer) << c.peer << " block " << c.block;
             const std::lock_guard lock(steering.mutex);
             EXPECT_EQ(steering.requests.size(), c.indicated ? 1U : 0U) << game.answer;
             if (c.indicated && !steering.requests.empty()) {
                 const auto& request = steering.requests.front();
                 EXPECT_EQ(request.process_id, std::uint32_t(game.process_id));
-                EXPECT_EQ(request.remote_address,
-                          flow_sockaddr(boost::asio::ip::make_address(peer_ip), peer_port));
-                EXPECT_EQ(flow_sockaddr_family(request.local_address), flow_family_ipv4);
+                const auto peer = boost::asio::ip::make_address(c.peer);
+                EXPECT_EQ(request.remote_address, flow_sockaddr(peer, peer_port));
+                EXPECT_EQ(request.ip_family, peer.is_v4() ? flow_family_ipv4 : flow_family_ipv6);
+                EXPECT_EQ(flow_sockaddr_family(request.local_address), request.ip_family);
             }
         }
-        EXPECT_EQ(steering.ids.size(), 2U);
-        EXPECT_NE(steering.ids.front(), steering.ids.back()) << "an id was reused";
+        auto ids = steering.ids;
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids.size(), 4U);
+        EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end()) << "an id was reused";
 
         const auto name = driver.process_name_from_kernel(std::uint32_t(::getpid()));
         EXPECT_TRUE(name && name->ends_with(u"/platform_tests"));
@@ -267,8 +324,9 @@ TEST(NetfilterFlowDriver, HeldConnectsGoWhereTheHandlerSaysAndFreeLeavesTheNames
 }
 
 TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart) {
-    RUN_IN_NAMESPACE([]() -> std::string {
-        const std::string before = ruleset();
+    std::string before;
+    const auto crash = [&before]() -> std::string {
+        before = ruleset();
         const pid_t crashed = ::fork();
         if (crashed == 0) {
             NetfilterFlowDriver driver;
@@ -278,9 +336,9 @@ TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart
         }
         int status = 0;
         ::waitpid(crashed, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            return "the run that crashes did not start";
-        }
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "the run that crashes did not start";
+    };
+    const auto after_crash = [&before]() -> std::string {
         EXPECT_NE(ruleset().find(flow_driver_name), std::string::npos);
         // Nobody reads the queue any more: the connect passes.
         EXPECT_EQ(run_game().answer, "P 10.99.0.1:7000");
@@ -296,7 +354,8 @@ TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart
         driver.free();
         EXPECT_EQ(ruleset(), before);
         return {};
-    });
+    };
+    RUN_IN_NAMESPACE(after_crash, crash);
 }
 
 } // namespace
