@@ -26,7 +26,6 @@ namespace platform {
 namespace {
 
 constexpr const char* nft_program = "/usr/sbin/nft";
-constexpr const char* skip_marker = "\x01skip: ";
 // The game's peer, an address of the namespace's own, and the stand-in relay on loopback.
 constexpr const char* peer_ip = "10.99.0.1";
 constexpr const char* peer_ipv6 = "fd99::1";
@@ -206,46 +205,39 @@ std::u16string own_name_upper() {
 // thread is started there, so it may fork a child that starts threads of its own.
 std::optional<std::string> in_namespace(std::string& skip, const std::function<std::string()>& body,
                                         const std::function<std::string()>& prelude = {}) {
-    auto result = testing_support::run_in_private_network([&]() -> std::string {
-        if (::access(nft_program, X_OK) != 0) {
-            return std::string(skip_marker) + "nft is not installed";
-        }
-        if (auto failure = testing_support::add_private_network_address(peer_ip); !failure.empty()) {
-            return failure;
-        }
-        if (testing_support::ip_tool().empty()) {
-            return std::string(skip_marker) + "the ip tool is not installed";
-        }
-        if (auto failure =
-                testing_support::run_command({testing_support::ip_tool(), "-6", "address", "add",
-                                              std::string(peer_ipv6) + "/128", "dev", "lo", "nodad"});
-            !failure.empty()) {
-            return failure;
-        }
-        if (prelude) {
-            if (auto failure = prelude(); !failure.empty()) {
+    return testing_support::run_in_private_network_or_skip(
+        [&]() -> std::string {
+            if (::access(nft_program, X_OK) != 0) {
+                return testing_support::private_network_skip("nft is not installed");
+            }
+            if (auto failure = testing_support::add_private_network_address(peer_ip); !failure.empty()) {
                 return failure;
             }
-        }
-        const Answerer peer(peer_ip, peer_port, 'P');
-        const Answerer peer6(peer_ipv6, peer_port, 'P');
-        const Answerer relay("127.0.0.1", relay_port, 'R');
-        const Answerer relay6("::1", relay_port, 'R');
-        if (!peer.bound || !peer6.bound || !relay.bound || !relay6.bound) {
-            return "the listeners did not bind";
-        }
-        auto failure = body();
-        return !failure.empty() || !::testing::Test::HasFailure() ? failure : "see the failures above";
-    });
-    if (!result) {
-        skip = "network namespaces are not allowed here (needs root or CAP_NET_ADMIN)";
-        return std::nullopt;
-    }
-    if (result->rfind(skip_marker, 0) == 0) {
-        skip = result->substr(std::strlen(skip_marker));
-        return std::nullopt;
-    }
-    return result;
+            if (testing_support::ip_tool().empty()) {
+                return testing_support::private_network_skip("the ip tool is not installed");
+            }
+            if (auto failure =
+                    testing_support::run_command({testing_support::ip_tool(), "-6", "address", "add",
+                                                  std::string(peer_ipv6) + "/128", "dev", "lo", "nodad"});
+                !failure.empty()) {
+                return failure;
+            }
+            if (prelude) {
+                if (auto failure = prelude(); !failure.empty()) {
+                    return failure;
+                }
+            }
+            const Answerer peer(peer_ip, peer_port, 'P');
+            const Answerer peer6(peer_ipv6, peer_port, 'P');
+            const Answerer relay("127.0.0.1", relay_port, 'R');
+            const Answerer relay6("::1", relay_port, 'R');
+            if (!peer.bound || !peer6.bound || !relay.bound || !relay6.bound) {
+                return "the listeners did not bind";
+            }
+            auto failure = body();
+            return !failure.empty() || !::testing::Test::HasFailure() ? failure : "see the failures above";
+        },
+        skip);
 }
 
 #define RUN_IN_NAMESPACE(...)                                                                                \
