@@ -278,10 +278,11 @@ void NetfilterFlowDriver::take_packet(std::uint32_t packet_id, std::span<const s
         if (!looked_up) {
             looked_up = true;
             if (const auto inode = tcp_socket_inode(*tuple)) {
-                process_id = socket_inode_owner(*inode);
+                process_id = socket_inode_owner(*inode, recent_owners);
             }
             if (process_id) {
                 path = process_name_from_kernel(*process_id);
+                remember_owner(*process_id);
             }
         }
     };
@@ -341,6 +342,18 @@ void NetfilterFlowDriver::take_packet(std::uint32_t packet_id, std::span<const s
     }
 }
 
+void NetfilterFlowDriver::remember_owner(std::uint32_t process_id) {
+    // A game opens connection after connection: its process is the likely owner of the next.
+    constexpr std::size_t kept = 8;
+    const auto found = std::find(recent_owners.begin(), recent_owners.end(), process_id);
+    if (found != recent_owners.end()) {
+        recent_owners.erase(found);
+    } else if (recent_owners.size() == kept) {
+        recent_owners.pop_back();
+    }
+    recent_owners.insert(recent_owners.begin(), process_id);
+}
+
 bool NetfilterFlowDriver::send_verdict(std::uint32_t packet_id, std::uint32_t mark) {
     std::array<char, message_buffer_size> buffer{};
     nlmsghdr* message = nfq_nlmsg_put(buffer.data(), NFQNL_MSG_VERDICT, queue_number);
@@ -361,7 +374,9 @@ FlowStatus NetfilterFlowDriver::set_rules(std::span<const FlowRule> rules) {
 }
 
 FlowStatus NetfilterFlowDriver::set_ip_event_handler(FlowIpEventHandler* /*handler*/) {
-    return FlowStatus::fail;
+    const std::lock_guard lock(mutex);
+    // IP packets are not reported yet: no handler can be served.
+    return handler == nullptr ? FlowStatus::not_initialized : FlowStatus::fail;
 }
 
 FlowStatus NetfilterFlowDriver::udp_post_send(EndpointId, const FlowSockaddr&, std::span<const std::uint8_t>,

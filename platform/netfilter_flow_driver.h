@@ -62,6 +62,7 @@ private:
     // Handles one queued packet and sends its verdict.
     void take_packet(std::uint32_t packet_id, std::span<const std::uint8_t> packet);
     bool send_verdict(std::uint32_t packet_id, std::uint32_t mark);
+    void remember_owner(std::uint32_t process_id);
 
     NetfilterRuleset ruleset;
     const std::string table = flow_driver_name;
@@ -76,6 +77,8 @@ private:
     unsigned port_id = 0;
     int stop_fd = -1;
     std::thread worker;
+    // The processes that owned the last connects, the latest first; the worker's own.
+    std::vector<std::uint32_t> recent_owners;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/socket_owner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -103,29 +104,43 @@ std::optional<std::uint64_t> tcp_socket_inode(const TcpTuple& tuple) {
     return found.idiag_inode;
 }
 
-std::optional<std::uint32_t> socket_inode_owner(std::uint64_t inode) {
+namespace {
+
+// Whether a descriptor of the process is the socket `wanted` ("socket:[INODE]").
+bool holds(std::uint32_t process_id, const std::string& wanted) {
+    const Directory table("/proc/" + std::to_string(process_id) + "/fd");
+    if (table.get() == nullptr) {
+        return false; // ended meanwhile, or not ours to look at
+    }
+    char target[64];
+    while (const dirent* entry = ::readdir(table.get())) {
+        const ssize_t length = ::readlinkat(::dirfd(table.get()), entry->d_name, target, sizeof target);
+        if (length > 0 && static_cast<std::size_t>(length) == wanted.size() &&
+            std::memcmp(target, wanted.data(), wanted.size()) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::uint32_t> socket_inode_owner(std::uint64_t inode, std::span<const std::uint32_t> likely) {
     const std::string wanted = "socket:[" + std::to_string(inode) + "]";
+    for (const std::uint32_t process_id : likely) {
+        if (holds(process_id, wanted)) {
+            return process_id;
+        }
+    }
     const Directory processes("/proc");
     if (processes.get() == nullptr) {
         return std::nullopt;
     }
-    char target[64];
     while (const dirent* process = ::readdir(processes.get())) {
         const auto process_id = number(process->d_name);
-        if (!process_id) {
-            continue;
-        }
-        const std::string descriptors = "/proc/" + std::string(process->d_name) + "/fd";
-        const Directory table(descriptors);
-        if (table.get() == nullptr) {
-            continue; // ended meanwhile, or not ours to look at
-        }
-        while (const dirent* entry = ::readdir(table.get())) {
-            const ssize_t length = ::readlinkat(::dirfd(table.get()), entry->d_name, target, sizeof target);
-            if (length > 0 && static_cast<std::size_t>(length) == wanted.size() &&
-                std::memcmp(target, wanted.data(), wanted.size()) == 0) {
-                return process_id;
-            }
+        if (process_id && std::find(likely.begin(), likely.end(), *process_id) == likely.end() &&
+            holds(*process_id, wanted)) {
+            return process_id;
         }
     }
     return std::nullopt;

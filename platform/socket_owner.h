@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 // Which process holds a TCP socket of this network namespace, found from the connection's
@@ -23,8 +24,10 @@ struct TcpTuple {
 // The inode of the socket with these addresses, in any state; nothing when there is none.
 [[nodiscard]] std::optional<std::uint64_t> tcp_socket_inode(const TcpTuple& tuple);
 
-// The first process found holding a descriptor of the socket; nothing when none is seen.
-[[nodiscard]] std::optional<std::uint32_t> socket_inode_owner(std::uint64_t inode);
+// The first process found holding a descriptor of the socket; nothing when none is seen. The
+// `likely` ones are looked at first: a whole scan reads every process's descriptor table.
+[[nodiscard]] std::optional<std::uint32_t> socket_inode_owner(std::uint64_t inode,
+                                                              std::span<const std::uint32_t> likely = {});
 
 // The process's executable path as the kernel reports it; nothing when it cannot be read.
 [[nodiscard]] std::optional<std::string> process_executable(std::uint32_t process_id);
