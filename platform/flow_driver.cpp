@@ -4,6 +4,39 @@
 #include <cstring>
 
 namespace platform {
+namespace {
+
+char16_t fold(char16_t c) noexcept {
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+bool ends_with_name(const std::u16string& path, std::u16string_view name) noexcept {
+    if (name.size() > path.size()) {
+        return false;
+    }
+    return std::equal(name.begin(), name.end(), path.end() - std::ptrdiff_t(name.size()),
+                      [](char16_t a, char16_t b) { return fold(a) == fold(b); });
+}
+
+} // namespace
+
+bool flow_rule_matches(const FlowRule& rule, const FlowRuleKey& key) noexcept {
+    if ((rule.protocol != 0 && rule.protocol != key.protocol) ||
+        (rule.direction != 0 && (rule.direction & key.direction) == 0) ||
+        (rule.ip_family != 0 && rule.ip_family != key.family)) {
+        return false;
+    }
+    const bool any_address = std::all_of(rule.remote_ip.begin(), rule.remote_ip.end(),
+                                         [](std::uint8_t byte) { return byte == 0; });
+    if (!any_address && (key.remote_ip.empty() ||
+                         !std::equal(key.remote_ip.begin(), key.remote_ip.end(), rule.remote_ip.begin()))) {
+        return false;
+    }
+    const auto name_end = std::find(rule.process_name.begin(), rule.process_name.end(), u'\0');
+    const std::u16string_view name(rule.process_name.data(),
+                                   std::size_t(name_end - rule.process_name.begin()));
+    return name.empty() || (key.process_path != nullptr && ends_with_name(*key.process_path, name));
+}
 
 void set_process_name(FlowRule& rule, std::u16string_view name) noexcept {
     rule.process_name.fill(u'\0');

@@ -88,6 +88,18 @@ struct FlowRule {
     std::uint32_t filtering_flag = flow_allow; // FlowFilterFlags
 };
 
+// What a rule is compared with: a flow's protocol, direction, family, remote address (4 or 16
+// bytes; empty when unknown) and process image path (null when unknown: no named rule matches).
+struct FlowRuleKey {
+    std::uint8_t protocol = 0;
+    std::uint32_t direction = 0;
+    std::uint16_t family = 0;
+    std::span<const std::uint8_t> remote_ip;
+    const std::u16string* process_path = nullptr;
+};
+
+[[nodiscard]] bool flow_rule_matches(const FlowRule& rule, const FlowRuleKey& key) noexcept;
+
 // Copies at most flow_rule_process_name_length characters of the name into the rule.
 void set_process_name(FlowRule& rule, std::u16string_view name) noexcept;
 

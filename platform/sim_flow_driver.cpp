@@ -8,45 +8,6 @@
 namespace platform {
 namespace {
 
-// What a rule is compared with.
-struct FlowKey {
-    std::uint8_t protocol = 0;
-    std::uint32_t direction = 0;
-    std::uint16_t family = 0;
-    std::span<const std::uint8_t> remote_ip; // 4 or 16 bytes; empty when unknown
-    const std::u16string* process_path = nullptr;
-};
-
-char16_t fold(char16_t c) noexcept {
-    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
-}
-
-bool ends_with_name(const std::u16string& path, std::u16string_view name) noexcept {
-    if (name.size() > path.size()) {
-        return false;
-    }
-    return std::equal(name.begin(), name.end(), path.end() - std::ptrdiff_t(name.size()),
-                      [](char16_t a, char16_t b) { return fold(a) == fold(b); });
-}
-
-bool rule_matches(const FlowRule& rule, const FlowKey& key) noexcept {
-    if ((rule.protocol != 0 && rule.protocol != key.protocol) ||
-        (rule.direction != 0 && (rule.direction & key.direction) == 0) ||
-        (rule.ip_family != 0 && rule.ip_family != key.family)) {
-        return false;
-    }
-    const bool any_address = std::all_of(rule.remote_ip.begin(), rule.remote_ip.end(),
-                                         [](std::uint8_t byte) { return byte == 0; });
-    if (!any_address && (key.remote_ip.empty() ||
-                         !std::equal(key.remote_ip.begin(), key.remote_ip.end(), rule.remote_ip.begin()))) {
-        return false;
-    }
-    const auto name_end = std::find(rule.process_name.begin(), rule.process_name.end(), u'\0');
-    const std::u16string_view name(rule.process_name.data(),
-                                   std::size_t(name_end - rule.process_name.begin()));
-    return name.empty() || (key.process_path != nullptr && ends_with_name(*key.process_path, name));
-}
-
 std::vector<std::uint8_t> copy(std::span<const std::uint8_t> data) {
     return {data.begin(), data.end()};
 }
@@ -220,7 +181,7 @@ void SimFlowDriver::close_tcp(EndpointId id) {
 }
 
 void SimFlowDriver::ip_packet(FlowDirection direction, std::span<const std::uint8_t> packet) {
-    FlowKey key;
+    FlowRuleKey key;
     key.direction = direction;
     const bool outbound = direction == flow_direction_outbound;
     if (packet.size() >= 20 && (packet[0] >> 4) == 4) {
@@ -239,7 +200,7 @@ void SimFlowDriver::ip_packet(FlowDirection direction, std::span<const std::uint
         return;
     }
     const auto rule = std::find_if(rule_table.begin(), rule_table.end(), [&key](const FlowRule& candidate) {
-        return rule_matches(candidate, key);
+        return flow_rule_matches(candidate, key);
     });
     if (rule == rule_table.end() || (rule->filtering_flag & flow_filter_as_ip_packets) == 0) {
         return;
@@ -418,10 +379,10 @@ int SimFlowDriver::start_service() {
 std::uint32_t SimFlowDriver::flow_flag(std::uint8_t protocol, std::uint32_t direction,
                                        const FlowSockaddr& remote, std::uint32_t process_id) const {
     const auto path = process_paths.find(process_id);
-    const FlowKey key{protocol, direction, flow_sockaddr_family(remote), flow_sockaddr_ip(remote),
-                      path != process_paths.end() ? &path->second : nullptr};
+    const FlowRuleKey key{protocol, direction, flow_sockaddr_family(remote), flow_sockaddr_ip(remote),
+                          path != process_paths.end() ? &path->second : nullptr};
     for (const FlowRule& rule : rule_table) {
-        if ((rule.filtering_flag & flow_filter_as_ip_packets) == 0 && rule_matches(rule, key)) {
+        if ((rule.filtering_flag & flow_filter_as_ip_packets) == 0 && flow_rule_matches(rule, key)) {
             return rule.filtering_flag;
         }
     }

@@ -15,6 +15,7 @@
 #include <netinet/in.h>
 #include <sched.h>
 #include <string>
+#include <string_view>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -217,6 +218,28 @@ std::string set_private_network_sysctl(const std::string& name, const std::strin
     std::string failure = n == static_cast<ssize_t>(value.size()) ? "" : system_error(path.c_str());
     ::close(fd);
     return failure;
+}
+
+namespace {
+constexpr std::string_view skip_marker = "\x01skip: ";
+} // namespace
+
+std::string private_network_skip(const std::string& reason) {
+    return std::string(skip_marker) + reason;
+}
+
+std::optional<std::string> run_in_private_network_or_skip(const std::function<std::string()>& body,
+                                                          std::string& skip) {
+    auto result = run_in_private_network(body);
+    if (!result) {
+        skip = "network namespaces are not allowed here (needs root or CAP_NET_ADMIN)";
+        return std::nullopt;
+    }
+    if (result->starts_with(skip_marker)) {
+        skip = result->substr(skip_marker.size());
+        return std::nullopt;
+    }
+    return result;
 }
 
 std::string add_private_network_address(const std::string& ipv4) {

@@ -12,6 +12,15 @@ namespace testing_support {
 // (the caller skips); otherwise what `body` returned: empty for success, else what went wrong.
 [[nodiscard]] std::optional<std::string> run_in_private_network(const std::function<std::string()>& body);
 
+// What a body of run_in_private_network_or_skip answers when the test cannot run there, with why.
+[[nodiscard]] std::string private_network_skip(const std::string& reason);
+
+// run_in_private_network for a test that may skip: nullopt with `skip` saying why where the
+// system refuses the namespace or the body answered private_network_skip; otherwise what the body
+// answered.
+[[nodiscard]] std::optional<std::string>
+run_in_private_network_or_skip(const std::function<std::string()>& body, std::string& skip);
+
 // Writes a namespaced setting below /proc/sys ("net/ipv4/ping_group_range"). Refuses, with the
 // reason as the result, unless the caller is inside a private network (see above).
 [[nodiscard]] std::string set_private_network_sysctl(const std::string& name, const std::string& value);

@@ -223,36 +223,27 @@ std::pair<FlowCounters, FlowCounters> expect_held_to_the_global_limit(FlowContro
     return {before, after};
 }
 
-constexpr const char* skip_marker = "\x01skip: ";
-
 // Runs `body` on a shaped link in a namespace of this test's own. nullopt where that is refused
 // (`skip` says why); otherwise empty for success or what went wrong.
 std::optional<std::string> on_shaped_link(const std::function<std::string(Link&, TcFlowControl&)>& body,
                                           std::string& skip) {
-    auto result = testing_support::run_in_private_network([&]() -> std::string {
-        if (::access("/usr/sbin/tc", X_OK) != 0 || testing_support::ip_tool().empty()) {
-            return std::string(skip_marker) + "the tc and ip tools are not installed";
-        }
-        Link link;
-        if (auto failure = link.build(); !failure.empty()) {
-            return failure;
-        }
-        TcFlowControl control(client_device);
-        if (auto refusal = control.open(); !refusal.empty()) {
-            return refusal;
-        }
-        auto failure = body(link, control);
-        return !failure.empty() || !::testing::Test::HasFailure() ? failure : "see the failures above";
-    });
-    if (!result) {
-        skip = "network namespaces are not allowed here (needs root or CAP_NET_ADMIN)";
-        return std::nullopt;
-    }
-    if (result->rfind(skip_marker, 0) == 0) {
-        skip = result->substr(std::strlen(skip_marker));
-        return std::nullopt;
-    }
-    return result;
+    return testing_support::run_in_private_network_or_skip(
+        [&]() -> std::string {
+            if (::access("/usr/sbin/tc", X_OK) != 0 || testing_support::ip_tool().empty()) {
+                return testing_support::private_network_skip("the tc and ip tools are not installed");
+            }
+            Link link;
+            if (auto failure = link.build(); !failure.empty()) {
+                return failure;
+            }
+            TcFlowControl control(client_device);
+            if (auto refusal = control.open(); !refusal.empty()) {
+                return refusal;
+            }
+            auto failure = body(link, control);
+            return !failure.empty() || !::testing::Test::HasFailure() ? failure : "see the failures above";
+        },
+        skip);
 }
 
 // Runs the test's body (a callable taking the link and the open flow control, answering empty

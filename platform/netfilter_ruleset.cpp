@@ -1,0 +1,207 @@
+#include "platform/netfilter_ruleset.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <libmnl/libmnl.h>
+#include <libnftnl/expr.h>
+#include <libnftnl/rule.h>
+#include <linux/netfilter.h>
+#include <linux/netfilter/nf_tables.h>
+#include <linux/netfilter/x_tables.h>
+#include <linux/netfilter/xt_NFQUEUE.h>
+#include <memory>
+#include <nftables/libnftables.h>
+#include <sys/socket.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// The chain whose only rule hands a packet to the queue.
+constexpr const char* queue_chain = "queue_connect";
+
+std::string address_text(int family, const std::array<std::uint8_t, 16>& ip) {
+    char text[INET6_ADDRSTRLEN] = {};
+    ::inet_ntop(family, ip.data(), text, sizeof text);
+    return text;
+}
+
+// The nft names of a family: the table's family, its address type and its map.
+struct FamilyNames {
+    const char* table;
+    const char* address_type;
+    const char* map;
+    const char* loopback;
+};
+
+FamilyNames names(int family) {
+    return family == AF_INET6 ? FamilyNames{"ip6", "ipv6_addr", "redirect6", "::1"}
+                              : FamilyNames{"ip", "ipv4_addr", "redirect4", "127.0.0.0/8"};
+}
+
+// The kernel here has no native queue expression, only the classic target through the
+// compatibility layer, which the nft language cannot write: the rule is built as netlink.
+std::string add_queue_rule(const std::string& table, int family, std::uint16_t queue_number) {
+    const auto protocol = std::uint32_t(family == AF_INET6 ? NFPROTO_IPV6 : NFPROTO_IPV4);
+    const std::unique_ptr<nftnl_rule, decltype(&nftnl_rule_free)> rule(nftnl_rule_alloc(), &nftnl_rule_free);
+    if (!rule) {
+        return "out of memory";
+    }
+    nftnl_rule_set_u32(rule.get(), NFTNL_RULE_FAMILY, protocol);
+    nftnl_rule_set_str(rule.get(), NFTNL_RULE_TABLE, table.c_str());
+    nftnl_rule_set_str(rule.get(), NFTNL_RULE_CHAIN, queue_chain);
+    nftnl_expr* target = nftnl_expr_alloc("target");
+    if (target == nullptr) {
+        return "out of memory";
+    }
+    // The expression owns its data and frees it with free().
+    constexpr std::size_t info_size = XT_ALIGN(sizeof(xt_NFQ_info_v3));
+    auto* info = static_cast<xt_NFQ_info_v3*>(std::calloc(1, info_size));
+    if (info == nullptr) {
+        nftnl_expr_free(target);
+        return "out of memory";
+    }
+    info->queuenum = queue_number;
+    info->queues_total = 1;
+    info->flags = NFQ_FLAG_BYPASS;
+    nftnl_expr_set_str(target, NFTNL_EXPR_TG_NAME, "NFQUEUE");
+    nftnl_expr_set_u32(target, NFTNL_EXPR_TG_REV, 3);
+    nftnl_expr_set(target, NFTNL_EXPR_TG_INFO, info, info_size);
+    nftnl_rule_add_expr(rule.get(), target);
+
+    std::vector<char> buffer(MNL_SOCKET_BUFFER_SIZE);
+    std::uint32_t sequence = 1;
+    mnl_nlmsg_batch* batch = mnl_nlmsg_batch_start(buffer.data(), buffer.size());
+    nftnl_batch_begin(static_cast<char*>(mnl_nlmsg_batch_current(batch)), sequence++);
+    mnl_nlmsg_batch_next(batch);
+    const std::uint32_t rule_sequence = sequence++;
+    nlmsghdr* header = nftnl_rule_nlmsg_build_hdr(static_cast<char*>(mnl_nlmsg_batch_current(batch)),
+                                                  NFT_MSG_NEWRULE, std::uint16_t(protocol),
+                                                  NLM_F_APPEND | NLM_F_CREATE | NLM_F_ACK, rule_sequence);
+    nftnl_rule_nlmsg_build_payload(header, rule.get());
+    mnl_nlmsg_batch_next(batch);
+    nftnl_batch_end(static_cast<char*>(mnl_nlmsg_batch_current(batch)), sequence++);
+    mnl_nlmsg_batch_next(batch);
+
+    const std::unique_ptr<mnl_socket, decltype(&mnl_socket_close)> socket(mnl_socket_open(NETLINK_NETFILTER),
+                                                                          &mnl_socket_close);
+    std::string failure;
+    if (!socket || mnl_socket_bind(socket.get(), 0, MNL_SOCKET_AUTOPID) < 0) {
+        failure = std::string("netfilter socket: ") + std::strerror(errno);
+    } else if (mnl_socket_sendto(socket.get(), mnl_nlmsg_batch_head(batch), mnl_nlmsg_batch_size(batch)) <
+               0) {
+        failure = std::string("sending the queue rule: ") + std::strerror(errno);
+    } else {
+        const unsigned port = mnl_socket_get_portid(socket.get());
+        const ssize_t length = mnl_socket_recvfrom(socket.get(), buffer.data(), buffer.size());
+        if (length < 0 ||
+            mnl_cb_run(buffer.data(), std::size_t(length), rule_sequence, port, nullptr, nullptr) < 0) {
+            failure = std::string("the queue rule: ") + std::strerror(errno);
+        }
+    }
+    mnl_nlmsg_batch_stop(batch);
+    return failure;
+}
+
+} // namespace
+
+NetfilterRuleset::NetfilterRuleset() : context(nft_ctx_new(NFT_CTX_DEFAULT)) {
+    if (context != nullptr) {
+        nft_ctx_buffer_output(context);
+        nft_ctx_buffer_error(context);
+    }
+}
+
+NetfilterRuleset::~NetfilterRuleset() {
+    if (context != nullptr) {
+        nft_ctx_free(context);
+    }
+}
+
+std::string NetfilterRuleset::run(const std::string& commands) {
+    const std::lock_guard lock(mutex);
+    if (context == nullptr) {
+        return "the nftables library did not start";
+    }
+    if (nft_run_cmd_from_buffer(context, commands.c_str()) == 0) {
+        return {};
+    }
+    const char* error = nft_ctx_get_error_buffer(context);
+    return error != nullptr && *error != '\0' ? error : "nftables refused: " + commands;
+}
+
+bool NetfilterRuleset::exists(const std::string& table) {
+    return run("list table ip " + table).empty() || run("list table ip6 " + table).empty();
+}
+
+std::string NetfilterRuleset::remove(const std::string& table) {
+    std::string failure;
+    for (const char* family : {"ip", "ip6"}) {
+        const std::string name = std::string(family) + " " + table;
+        if (run("list table " + name).empty()) {
+            if (auto error = run("delete table " + name); failure.empty()) {
+                failure = std::move(error);
+            }
+        }
+    }
+    return failure;
+}
+
+std::string NetfilterRuleset::install(const std::string& table, std::uint16_t queue_number) {
+    std::string failure = install_family(table, AF_INET, queue_number);
+    if (failure.empty()) {
+        failure = install_family(table, AF_INET6, queue_number);
+    }
+    if (!failure.empty()) {
+        remove(table);
+    }
+    return failure;
+}
+
+std::string NetfilterRuleset::install_family(const std::string& table, int family,
+                                             std::uint16_t queue_number) {
+    const FamilyNames family_names = names(family);
+    const std::string family_name = family_names.table;
+    const std::string address = family_names.address_type;
+    char mark[16];
+    std::snprintf(mark, sizeof mark, "0x%08x", refused_connect_mark);
+    const std::string map = family_names.map;
+    std::string text = "table " + family_name + " " + table + " {\n";
+    text += "  map " + map + " {\n    type " + address + " . inet_service : " + address + " . inet_service\n";
+    text += "    flags timeout\n  }\n";
+    text += "  chain " + std::string(queue_chain) + " {\n  }\n";
+    // Only a connection's very first SYN is held: a retransmission finds its entry confirmed.
+    text += "  chain hold {\n    type route hook output priority -150; policy accept;\n";
+    text += "    tcp flags & (syn | ack) == syn ct state new ct status & confirmed == 0 " + family_name +
+            " daddr != " + family_names.loopback + " jump " + queue_chain + "\n  }\n";
+    text += "  chain steer {\n    type nat hook output priority -100; policy accept;\n";
+    text += "    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" + map + "\n  }\n";
+    text += "  chain refuse {\n    type filter hook output priority 0; policy accept;\n";
+    text += "    meta mark " + std::string(mark) + " reject with tcp reset\n  }\n}\n";
+    std::string failure = run(text);
+    if (failure.empty()) {
+        failure = add_queue_rule(table, family, queue_number);
+    }
+    return failure;
+}
+
+std::string NetfilterRuleset::redirect(const std::string& table, int family,
+                                       const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port,
+                                       const std::array<std::uint8_t, 16>& to_ip, std::uint16_t to_port) {
+    const FamilyNames family_names = names(family);
+    // The timeout only covers a driver that dies between adding and forgetting the entry.
+    return run(std::string("add element ") + family_names.table + " " + table + " " + family_names.map +
+               " { " + address_text(family, local_ip) + " . " + std::to_string(local_port) +
+               " timeout 30s : " + address_text(family, to_ip) + " . " + std::to_string(to_port) + " }");
+}
+
+std::string NetfilterRuleset::forget(const std::string& table, int family,
+                                     const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port) {
+    const FamilyNames family_names = names(family);
+    return run(std::string("delete element ") + family_names.table + " " + table + " " + family_names.map +
+               " { " + address_text(family, local_ip) + " . " + std::to_string(local_port) + " }");
+}
+
+} // namespace platform

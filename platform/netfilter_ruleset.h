@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+struct nft_ctx;
+
+// The netfilter objects of the flow driver in the network namespace it runs in: one nf_tables
+// table of the driver's own name holding all of them, so that removing the table removes
+// everything, also what a run that crashed left. The table holds outgoing TCP connects (their
+// first SYN) on a user-space queue, steers a held connection to the destination the driver chose
+// by NAT, and refuses a connection the driver marks with a reset.
+namespace platform {
+
+// The packet mark of a connect to refuse.
+inline constexpr std::uint32_t refused_connect_mark = 0x51560001;
+
+class NetfilterRuleset {
+public:
+    NetfilterRuleset();
+    ~NetfilterRuleset();
+    NetfilterRuleset(const NetfilterRuleset&) = delete;
+    NetfilterRuleset& operator=(const NetfilterRuleset&) = delete;
+
+    // Whether a table of this name is in this namespace (for IPv4 or IPv6).
+    [[nodiscard]] bool exists(const std::string& table);
+    // Removes the tables of this name when they are there; empty when they are gone, otherwise
+    // why not.
+    std::string remove(const std::string& table);
+    // Builds the tables (one for IPv4, one for IPv6), SYNs going to queue `queue_number` (passed
+    // on when nobody listens). Empty when done, otherwise why not (nothing is left behind then).
+    std::string install(const std::string& table, std::uint16_t queue_number);
+
+    // The connection from local_ip:local_port (AF_INET: the first 4 bytes of each address, or
+    // AF_INET6) goes to to_ip:to_port instead. `forget` once the connection's first packet has
+    // passed: the connection keeps its destination.
+    std::string redirect(const std::string& table, int family, const std::array<std::uint8_t, 16>& local_ip,
+                         std::uint16_t local_port, const std::array<std::uint8_t, 16>& to_ip,
+                         std::uint16_t to_port);
+    std::string forget(const std::string& table, int family, const std::array<std::uint8_t, 16>& local_ip,
+                       std::uint16_t local_port);
+
+private:
+    std::string run(const std::string& commands);
+    std::string install_family(const std::string& table, int family, std::uint16_t queue_number);
+
+    std::mutex mutex;
+    nft_ctx* context;
+};
+
+} // namespace platform

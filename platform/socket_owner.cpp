@@ -1,0 +1,160 @@
+#include "platform/socket_owner.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <dirent.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) noexcept : fd(fd) {}
+    ~Descriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    [[nodiscard]] int get() const noexcept { return fd; }
+
+private:
+    int fd;
+};
+
+class Directory {
+public:
+    explicit Directory(const std::string& path) : handle(::opendir(path.c_str())) {}
+    ~Directory() {
+        if (handle != nullptr) {
+            ::closedir(handle);
+        }
+    }
+    Directory(const Directory&) = delete;
+    Directory& operator=(const Directory&) = delete;
+    [[nodiscard]] DIR* get() const noexcept { return handle; }
+
+private:
+    DIR* handle;
+};
+
+std::optional<std::uint32_t> number(const char* text) {
+    std::uint32_t value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [last, error] = std::from_chars(text, end, value);
+    if (error != std::errc{} || last != end || text == end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> tcp_socket_inode(const TcpTuple& tuple) {
+    const Descriptor socket(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
+    if (socket.get() < 0) {
+        return std::nullopt;
+    }
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } message{};
+    message.header.nlmsg_len = sizeof message;
+    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    message.header.nlmsg_flags = NLM_F_REQUEST;
+    message.request.sdiag_family = static_cast<std::uint8_t>(tuple.family);
+    message.request.sdiag_protocol = IPPROTO_TCP;
+    message.request.idiag_states = ~0U;
+    message.request.id.idiag_sport = htons(tuple.local_port);
+    message.request.id.idiag_dport = htons(tuple.remote_port);
+    const std::size_t address_length = tuple.family == AF_INET6 ? 16 : 4;
+    std::memcpy(message.request.id.idiag_src, tuple.local_ip.data(), address_length);
+    std::memcpy(message.request.id.idiag_dst, tuple.remote_ip.data(), address_length);
+    message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    if (::send(socket.get(), &message, sizeof message, 0) != static_cast<ssize_t>(sizeof message)) {
+        return std::nullopt;
+    }
+    char answer[8192];
+    const ssize_t length = ::recv(socket.get(), answer, sizeof answer, 0);
+    if (length < 0) {
+        return std::nullopt;
+    }
+    // An exact lookup answers one message: the socket, or an error.
+    nlmsghdr header{};
+    if (static_cast<std::size_t>(length) < sizeof header) {
+        return std::nullopt;
+    }
+    std::memcpy(&header, answer, sizeof header);
+    if (header.nlmsg_type != SOCK_DIAG_BY_FAMILY || header.nlmsg_len > static_cast<std::size_t>(length) ||
+        header.nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
+        return std::nullopt;
+    }
+    inet_diag_msg found{};
+    std::memcpy(&found, answer + NLMSG_HDRLEN, sizeof found);
+    return found.idiag_inode;
+}
+
+namespace {
+
+// Whether a descriptor of the process is the socket `wanted` ("socket:[INODE]").
+bool holds(std::uint32_t process_id, const std::string& wanted) {
+    const Directory table("/proc/" + std::to_string(process_id) + "/fd");
+    if (table.get() == nullptr) {
+        return false; // ended meanwhile, or not ours to look at
+    }
+    char target[64];
+    while (const dirent* entry = ::readdir(table.get())) {
+        const ssize_t length = ::readlinkat(::dirfd(table.get()), entry->d_name, target, sizeof target);
+        if (length > 0 && static_cast<std::size_t>(length) == wanted.size() &&
+            std::memcmp(target, wanted.data(), wanted.size()) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::uint32_t> socket_inode_owner(std::uint64_t inode, std::span<const std::uint32_t> likely) {
+    const std::string wanted = "socket:[" + std::to_string(inode) + "]";
+    for (const std::uint32_t process_id : likely) {
+        if (holds(process_id, wanted)) {
+            return process_id;
+        }
+    }
+    const Directory processes("/proc");
+    if (processes.get() == nullptr) {
+        return std::nullopt;
+    }
+    while (const dirent* process = ::readdir(processes.get())) {
+        const auto process_id = number(process->d_name);
+        if (process_id && std::find(likely.begin(), likely.end(), *process_id) == likely.end() &&
+            holds(*process_id, wanted)) {
+            return process_id;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> process_executable(std::uint32_t process_id) {
+    const std::string link = "/proc/" + std::to_string(process_id) + "/exe";
+    std::string path(4096, '\0');
+    const ssize_t length = ::readlink(link.c_str(), path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
+        return std::nullopt;
+    }
+    path.resize(static_cast<std::size_t>(length));
+    return path;
+}
+
+} // namespace platform

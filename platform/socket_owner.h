@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+// Which process holds a TCP socket of this network namespace, found from the connection's
+// addresses: the kernel's socket diagnostics give the socket's inode, and the process is the one
+// whose descriptor table holds that inode.
+namespace platform {
+
+// The addresses of a TCP connection: AF_INET (the first 4 bytes of each address in use) or
+// AF_INET6, ports in host order.
+struct TcpTuple {
+    int family = 0;
+    std::array<std::uint8_t, 16> local_ip{};
+    std::uint16_t local_port = 0;
+    std::array<std::uint8_t, 16> remote_ip{};
+    std::uint16_t remote_port = 0;
+};
+
+// The inode of the socket with these addresses, in any state; nothing when there is none.
+[[nodiscard]] std::optional<std::uint64_t> tcp_socket_inode(const TcpTuple& tuple);
+
+// The first process found holding a descriptor of the socket; nothing when none is seen. The
+// `likely` ones are looked at first: a whole scan reads every process's descriptor table.
+[[nodiscard]] std::optional<std::uint32_t> socket_inode_owner(std::uint64_t inode,
+                                                              std::span<const std::uint32_t> likely = {});
+
+// The process's executable path as the kernel reports it; nothing when it cannot be read.
+[[nodiscard]] std::optional<std::string> process_executable(std::uint32_t process_id);
+
+} // namespace platform
