@@ -29,6 +29,7 @@
 #include "tests/client/app/program_login.h"
 #include "tests/client/apps/service_session.h"
 
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -257,12 +258,20 @@ private slots:
                            testing_support::line_settings(slow_bridge_delay));
         QTRY_VERIFY2_WITH_TIMEOUT((pings = stored_pings())[0] < pings[1],
                                   qPrintable(QStringLiteral("%1 %2").arg(pings[0]).arg(pings[1])), wait_ms);
-        network->clear_far_contacts();
-        const Probe swapped = probe("udp", 100, 50);
-        QVERIFY2(swapped.failure.isEmpty(), qPrintable(swapped.failure));
-        QCOMPARE(swapped.lost, 0);
-        QCOMPARE(far_contacts_from("udp"),
-                 QSet<QString>{QString::fromLatin1(testing_support::delay_bridge_ipv4[0])});
+        // The stored pings and the library's choice for a new connection need not turn in the same
+        // moment: new connections come until one takes the new fastest bridge, none of them losing
+        // anything on the way.
+        const QSet<QString> from_first_bridge{QString::fromLatin1(testing_support::delay_bridge_ipv4[0])};
+        QDeadlineTimer switched(wait_ms);
+        QSet<QString> contacts;
+        do {
+            network->clear_far_contacts();
+            const Probe swapped = probe("udp", 100, 50);
+            QVERIFY2(swapped.failure.isEmpty(), qPrintable(swapped.failure));
+            QCOMPARE(swapped.lost, 0);
+            contacts = far_contacts_from("udp");
+        } while (contacts != from_first_bridge && !switched.hasExpired());
+        QCOMPARE(contacts, from_first_bridge);
 
         app().stopProxy(false);
         QTRY_VERIFY_WITH_TIMEOUT(!app().hasProxy(), wait_ms);
