@@ -1361,6 +1361,64 @@ TestCase {
             tryVerify(() => !box.popup.visible)
         }
     }
+    function test_advanced_pictures_data() {
+        return [{ "tag": "advanced_full", "ratio": 1 }, { "tag": "advanced_compact", "ratio": 0.75 }]
+    }
+    function test_advanced_pictures(data) {
+        main.resizeAspectRatio = data.ratio
+        stage.width = 1360 * data.ratio
+        stage.height = 740 * data.ratio
+        GeneralSettingsController.hotkeyToStop = true
+        GeneralSettingsController.hotkeyToStopAllConnections = Qt.ShiftModifier | Qt.AltModifier | Qt.Key_F5
+        GeneralSettingsController.packetRedirectionMethod = "nfsdk"
+        GeneralSettingsController.methodInEffect = "nfsdk"
+        const page = make()
+        const card = part(page, "advancedOptions").parent
+        reveal(page, card)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_card") !== "")
+
+        mouseClick(part(page, "hotkeyToggleSwitch"), 10, 10)
+        GeneralSettingsController.complete()
+        verify(part(page, "modalApplyHotkey").item === null)
+        reveal(page, card)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_card_shortcut_off") !== "")
+
+        const box = page.packetsComboBox
+        reveal(page, box)
+        mouseClick(box)
+        tryVerify(() => box.popup.opened)
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_method_list") !== "")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !box.popup.visible)
+
+        mouseClick(part(page, "hotkeyToggleSwitch"), 10, 10)
+        let dialog = loaded(page, "modalApplyHotkey")
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_shortcut_dialog") !== "")
+        mouseClick(part(dialog, "leftButton"))
+        gone(page, "modalApplyHotkey")
+
+        part(page, "modalNdisInstall").active = true
+        dialog = loaded(page, "modalNdisInstall")
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_ndis_dialog") !== "")
+        GeneralSettingsController.ndisInstallInProgress = true
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_ndis_dialog_installing") !== "")
+        mouseClick(part(dialog, "leftButton"))
+        gone(page, "modalNdisInstall")
+
+        dialog = openResetDialog(page)
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_reset_dialog") !== "")
+        mouseClick(part(dialog, "rightButton"))
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_reset_dialog_busy") !== "")
+        mouseClick(part(dialog, "leftButton"))
+        gone(page, "modalResetNetworkSettings")
+    }
+
     function test_pictures(data) {
         main.resizeAspectRatio = data.ratio
         stage.width = 1360 * data.ratio
