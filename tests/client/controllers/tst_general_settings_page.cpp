@@ -173,7 +173,11 @@ private slots:
     void networkResetRunsEveryStepToTheRestartToast() {
         QObject* main = stage->property("main").value<QObject*>();
         main->setProperty("toasts", QVariantList{});
+        item_named(page, "accuracyComboBox")->setProperty("selectedId", QStringLiteral("medium"));
+        QCOMPARE(store.storage->routes.optimization_accuracy.get().toInt(), 50);
         QVERIFY(QMetaObject::invokeMethod(page, "confirmNetworkReset"));
+        // The route settings are back at their defaults before the run ends.
+        QCOMPARE(store.storage->routes.optimization_accuracy.get().toInt(), 100);
         QVERIFY(page->property("isResetNetworkLoading").toBool());
         QVERIFY(host->calls.contains(QStringLiteral("pause checks 10000")));
         auto& run = *host->reset;
