@@ -70,6 +70,13 @@ private slots:
     void initTestCase() {
         auto fake = std::make_unique<FakeHost>(store.storage.get());
         fake->state = quorvel::GeneralSettingsHost::SessionState::running;
+        // Both simulated drivers, a running capture, and the stored choice deciding between them.
+        fake->packet_filter = true;
+        fake->packet_filter_loaded = true;
+        fake->proxy_running = true;
+        fake->chosen_driver = [storage = store.storage.get()] {
+            return quorvel::parse_divert_driver(storage->packet_redirection.method2.get().toString());
+        };
         host = fake.get();
         // Owned by the engine, which outlives every item bound to it.
         auto* controller = new quorvel::GeneralSettingsController(std::move(fake));
@@ -142,6 +149,47 @@ private slots:
         QTRY_VERIFY(
             host->calls.contains(QStringLiteral("switch %1 0")
                                      .arg(static_cast<int>(FakeHost::LibrarySwitch::multibridge_routes))));
+    }
+
+    // The capture restarts only when the driver in effect changes: WFP after NDIS does, automatic
+    // after WFP (which it selects too) does not.
+    void methodChoiceRestartsCaptureOnlyForAnotherDriver() {
+        QQuickItem* box = item_named(page, "packetsComboBox");
+        QVERIFY(box != nullptr);
+        box->setProperty("selectedId", QStringLiteral("winpkf"));
+        QCOMPARE(store.storage->packet_redirection.method2.get().toString(), QStringLiteral("winpkf"));
+        QTRY_VERIFY(host->calls.contains(QStringLiteral("change driver")));
+        host->calls.clear();
+
+        for (const char* method : {"nfsdk", "auto"}) {
+            box->setProperty("selectedId", QString::fromLatin1(method));
+            QCOMPARE(store.storage->packet_redirection.method2.get().toString(), QString::fromLatin1(method));
+            QTRY_COMPARE(host->calls.filter(QStringLiteral("announce")).size(), method[0] == 'n' ? 1 : 2);
+        }
+        QCOMPARE(host->calls.count(QStringLiteral("change driver")), 1);
+        QCOMPARE(box->property("displayText").toString(), QStringLiteral("Automatic"));
+    }
+
+    void networkResetRunsEveryStepToTheRestartToast() {
+        QObject* main = stage->property("main").value<QObject*>();
+        main->setProperty("toasts", QVariantList{});
+        item_named(page, "accuracyComboBox")->setProperty("selectedId", QStringLiteral("medium"));
+        QCOMPARE(store.storage->routes.optimization_accuracy.get().toInt(), 50);
+        QVERIFY(QMetaObject::invokeMethod(page, "confirmNetworkReset"));
+        // The route settings are back at their defaults before the run ends.
+        QCOMPARE(store.storage->routes.optimization_accuracy.get().toInt(), 100);
+        QVERIFY(page->property("isResetNetworkLoading").toBool());
+        QVERIFY(host->calls.contains(QStringLiteral("pause checks 10000")));
+        auto& run = *host->reset;
+        for (std::size_t step = 0; step < 13; ++step) {
+            QTRY_COMPARE(run.started.size(), step + 1);
+            run.running(0, true);
+        }
+        QTRY_VERIFY(!page->property("isResetNetworkLoading").toBool());
+        const QVariantList toasts = main->property("toasts").toList();
+        QCOMPARE(toasts.value(0).toString(), QStringLiteral("Reset in progress..."));
+        QCOMPARE(toasts.constLast().toString(), QStringLiteral("Restart your PC to apply the changes"));
+        QCOMPARE(run.started.size(), std::size_t{13});
     }
 };
 

@@ -32,6 +32,11 @@ TestCase {
         }
     }
 
+    // The main window's application-wide blur dialog, as the page's dialogs look it up.
+    property QtObject blurComponent: QtObject {
+        property bool active: false
+    }
+
     Window {
         id: stage
         width: 1360
@@ -59,6 +64,22 @@ TestCase {
                 anchors.fill: parent
                 source: "qrc:/qt/qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml"
             }
+        }
+    }
+
+    // The page as navigation opens it: the flags set before it completes.
+    Component {
+        id: flaggedPageComponent
+        Item {
+            property var flags: ({})
+            property alias page: flaggedLoader.item
+            anchors.fill: parent
+            Loader {
+                id: flaggedLoader
+                anchors.fill: parent
+            }
+            Component.onCompleted: flaggedLoader.setSource(
+                                       "qrc:/qt/qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml", flags)
         }
     }
 
@@ -121,6 +142,8 @@ TestCase {
 
     function init() {
         GeneralSettingsController.reset()
+        FpsBoostController.reset()
+        blurComponent.active = false
         SysMonController.reset()
         AppController.reset()
         journal = []
@@ -859,6 +882,432 @@ TestCase {
             compare(page[name].x + page[name].width, page[name].parent.width, name + " at the row's end")
     }
 
+    // Connection-restart shortcut
+
+    function hotkeyField(page) {
+        return part(page, "hotkeyTextField")
+    }
+    function methodWrites() {
+        return GeneralSettingsController.writes.filter(write => write[0] === "packetRedirectionMethod")
+    }
+    function loaded(page, name) {
+        const loader = part(page, name)
+        tryVerify(() => loader.item !== null && loader.item.opened, 5000, name + " open")
+        return loader.item
+    }
+    function gone(page, name) {
+        const loader = part(page, name)
+        tryVerify(() => loader.item === null, 5000, name + " gone")
+    }
+
+    function test_hotkey_text_data() {
+        return [
+            { "tag": "ctrl k", "value": Qt.ControlModifier | Qt.Key_K, "text": "CTRL+K" },
+            { "tag": "shift alt f5", "value": Qt.AltModifier | Qt.ShiftModifier | Qt.Key_F5, "text": "SHIFT+ALT+F5" },
+            { "tag": "windows key k", "value": Qt.MetaModifier | Qt.Key_K, "text": "WIN+K" },
+            { "tag": "f12", "value": Qt.Key_F12, "text": "F12" },
+            { "tag": "f35 with every modifier", "value": Qt.MetaModifier | Qt.AltModifier | Qt.ControlModifier
+                  | Qt.ShiftModifier | Qt.Key_F35, "text": "SHIFT+CTRL+ALT+WIN+F35" },
+            { "tag": "space", "value": Qt.Key_Space, "text": " " },
+            { "tag": "keypad flag not shown", "value": Qt.KeypadModifier | Qt.Key_5, "text": "5" },
+            { "tag": "nothing chosen", "value": 0, "text": "", "placeholder": true },
+        ]
+    }
+    function test_hotkey_text(data) {
+        GeneralSettingsController.hotkeyToStopAllConnections = data.value
+        const page = make()
+        const field = hotkeyField(page)
+        compare(field.text, data.text)
+        compare(field.placeholderText, "Select a key")
+        // A later store shows at once.
+        GeneralSettingsController.hotkeyToStopAllConnections = Qt.Key_J
+        compare(field.hotKey, "J")
+    }
+
+    function test_hotkey_capture_data() {
+        const ctrl = Qt.ControlModifier
+        return [
+            { "tag": "key released with ctrl held", "keys": [["press", Qt.Key_Control, ctrl], ["press", Qt.Key_K, ctrl],
+                      ["release", Qt.Key_K, ctrl], ["release", Qt.Key_Control, 0]],
+                "stored": ctrl | Qt.Key_K, "text": "CTRL+K" },
+            { "tag": "ctrl released first", "keys": [["press", Qt.Key_Control, ctrl], ["press", Qt.Key_K, ctrl],
+                      ["release", Qt.Key_Control, 0], ["release", Qt.Key_K, 0]],
+                "stored": Qt.Key_K, "text": "K" },
+            { "tag": "function key with alt", "keys": [["press", Qt.Key_F10, Qt.AltModifier],
+                      ["release", Qt.Key_F10, Qt.AltModifier]], "stored": Qt.AltModifier | Qt.Key_F10, "text": "ALT+F10" },
+            { "tag": "modifiers alone", "keys": [["press", Qt.Key_Shift, Qt.ShiftModifier],
+                      ["release", Qt.Key_Shift, 0], ["press", Qt.Key_Alt, Qt.AltModifier], ["release", Qt.Key_Alt, 0],
+                      ["press", Qt.Key_Meta, Qt.MetaModifier], ["release", Qt.Key_Meta, 0]] },
+            { "tag": "escape, tab and arrows", "keys": [["click", Qt.Key_Escape, 0], ["click", Qt.Key_Tab, 0],
+                      ["click", Qt.Key_Left, 0], ["click", Qt.Key_Up, 0]] },
+        ]
+    }
+    function test_hotkey_capture(data) {
+        const before = Qt.ControlModifier | Qt.Key_J
+        GeneralSettingsController.hotkeyToStop = true
+        GeneralSettingsController.hotkeyToStopAllConnections = before
+        GeneralSettingsController.writes = []
+        const page = make()
+        const field = hotkeyField(page)
+        verify(field.enabled)
+        compare(field.color, Qt.color("#EBECED"))
+        reveal(page, field)
+        field.forceActiveFocus()
+        tryVerify(() => field.activeFocus)
+        for (const key of data.keys) {
+            if (key[0] === "press")
+                keyPress(key[1], key[2])
+            else if (key[0] === "release")
+                keyRelease(key[1], key[2])
+            else
+                keyClick(key[1], key[2])
+        }
+        const stores = GeneralSettingsController.writes.filter(write => write[0] === "hotkeyToStopAllConnections")
+        if (data.stored === undefined) {
+            compare(stores, [])
+            compare(GeneralSettingsController.hotkeyToStopAllConnections, before)
+            return
+        }
+        compare(stores, [["hotkeyToStopAllConnections", data.stored]])
+        compare(field.text, data.text)
+        compare(field.hotKey, data.text)
+        compare(tracks(), [])
+    }
+
+    function test_hotkey_switch_on_asks_first_data() {
+        return [
+            { "tag": "cancel", "button": "leftButton", "stays": false, "events": [] },
+            { "tag": "apply", "button": "rightButton", "stays": true,
+                "events": [["settings_shortcut_restart_connections"]] },
+            { "tag": "apply under the blur dialog", "button": "rightButton", "stays": true, "blur": true,
+                "events": [["settings_shortcut_restart_connections"]] },
+        ]
+    }
+    function test_hotkey_switch_on_asks_first(data) {
+        blurComponent.active = data.blur === true
+        const page = make()
+        const toggle = part(page, "hotkeyToggleSwitch")
+        const field = hotkeyField(page)
+        verify(!field.enabled)
+        compare(field.color, Qt.color("#313741"))
+        clickSwitch(page, toggle)
+        const dialog = loaded(page, "modalApplyHotkey")
+        compare(dialog.headerText, "Apply shortcut to restart all connections")
+        verify(dialog.isLeftButtonFocused)
+        compare(main.overlay, !data.blur, "the window dims unless the blur dialog is up")
+        GeneralSettingsController.complete()
+        verify(GeneralSettingsController.hotkeyToStop)
+
+        // Only the buttons answer.
+        keyClick(Qt.Key_Escape)
+        mouseClick(stage.contentItem, 5, 5)
+        verify(part(page, "modalApplyHotkey").item === dialog && dialog.opened)
+
+        mouseClick(part(dialog, data.button))
+        gone(page, "modalApplyHotkey")
+        verify(!main.overlay)
+        compare(GeneralSettingsController.hotkeyToStop, data.stays)
+        compare(toggle.checked, data.stays)
+        compare(field.enabled, data.stays)
+        compare(tracks(), data.events)
+        compare(main.toasts, data.stays ? [["Shortcut applied!", "success", 5, true, "",
+                                            "A shortcut has been created to restart all Quorvel connections."]] : [])
+        if (data.stays)
+            return
+        // Each switch-on asks anew.
+        clickSwitch(page, toggle)
+        verify(loaded(page, "modalApplyHotkey") !== dialog)
+    }
+
+    function test_hotkey_switch_off_at_once() {
+        GeneralSettingsController.hotkeyToStop = true
+        GeneralSettingsController.hotkeyToStopAllConnections = Qt.Key_K
+        const page = make()
+        const toggle = part(page, "hotkeyToggleSwitch")
+        GeneralSettingsController.writes = []
+        clickSwitch(page, toggle)
+        compare(GeneralSettingsController.writes, [["hotkeyToStop", false]])
+        verify(part(page, "modalApplyHotkey").item === null)
+        GeneralSettingsController.complete()
+        const field = hotkeyField(page)
+        verify(!field.enabled)
+        compare(field.text, "K", "the combination stays stored")
+        compare(tracks(), [])
+        compare(main.toasts, [])
+    }
+
+    // Redirection method
+
+    function test_redirection_choice_data() {
+        const wfp = [["settings_routes_pktsredir", { "method": "WFP" }]]
+        return [
+            { "tag": "ndis without its driver", "pick": 1, "dialog": true, "shown": "Automatic", "writes": [],
+                "events": [], "profile": 0 },
+            { "tag": "ndis with its driver", "pick": 1, "installed": true, "shown": "NDIS (legacy)",
+                "writes": [["packetRedirectionMethod", "winpkf"]], "events": [["settings_routes_ndis"]], "profile": 1 },
+            { "tag": "wfp", "pick": 2, "shown": "WFP", "writes": [["packetRedirectionMethod", "nfsdk"]],
+                "events": wfp, "profile": 1 },
+            { "tag": "automatic", "from": "nfsdk", "pick": 0, "shown": "Automatic",
+                "writes": [["packetRedirectionMethod", "auto"]],
+                "events": [["settings_routes_pktsredir", { "method": "Automatic" }]], "profile": 1 },
+            { "tag": "refused by the controller", "pick": 2, "refused": ["nfsdk"], "shown": "Automatic",
+                "writes": [], "events": [], "profile": 0 },
+        ]
+    }
+    function test_redirection_choice(data) {
+        GeneralSettingsController.packetRedirectionMethod = data.from ?? "auto"
+        GeneralSettingsController.methodInEffect = data.from ?? "auto"
+        GeneralSettingsController.ndisInstalled = data.installed === true
+        GeneralSettingsController.refusedMethods = data.refused ?? []
+        GeneralSettingsController.writes = []
+        const page = make()
+        const box = page.packetsComboBox
+        compare(box.objectName, "packetsComboBox")
+        compare([box.width, box.height], [180, 44])
+        verify(part(box, "icon").visible)
+        compare(part(page, "redirectionRow").parent, part(page, "advancedOptions"))
+        reveal(page, box)
+        clickRow(box, data.pick)
+        compare(box.displayText, data.shown)
+        compare(methodWrites(), data.writes)
+        compare(tracks(), data.events)
+        compare(main.profileSends, data.profile)
+        compare(part(page, "modalNdisInstall").active, data.dialog === true)
+        if (data.refused) {
+            // The controller announces the method in effect again; the list stays on it.
+            GeneralSettingsController.packetRedirectionMethodChanged()
+            compare(box.displayText, "Automatic")
+        }
+        // A method stored elsewhere shows, after a pick as well.
+        GeneralSettingsController.refusedMethods = []
+        GeneralSettingsController.packetRedirectionMethod = "winpkf"
+        compare(box.displayText, "NDIS (legacy)")
+        compare(tracks(), data.events, "and is not reported")
+    }
+
+    function test_restore_from_wfp_reports_automatic() {
+        GeneralSettingsController.packetRedirectionMethod = "nfsdk"
+        GeneralSettingsController.methodInEffect = "nfsdk"
+        const page = make()
+        compare(page.packetsComboBox.displayText, "WFP")
+        mouseClick(part(openDialog(page), "rightButton"))
+        gone(page, "modalRestoreDefaultSettings")
+        compare(GeneralSettingsController.packetRedirectionMethod, "auto")
+        compare(page.packetsComboBox.displayText, "Automatic")
+        const events = tracks().filter(args => args[0] === "settings_routes_pktsredir")
+        compare(events, [["settings_routes_pktsredir", { "method": "Automatic" }]])
+    }
+
+    function makeFlagged(flags) {
+        const holder = createTemporaryObject(flaggedPageComponent, stage.contentItem, { "flags": flags })
+        verify(holder !== null)
+        tryVerify(() => holder.page !== null)
+        return holder.page
+    }
+
+    function test_opening_flags_show_the_dialog_and_scroll_to_the_line() {
+        stage.height = 500
+        const page = makeFlagged({ "scrollToPacketsRedirection": true, "openNdisInstallModal": true })
+        const dialog = loaded(page, "modalNdisInstall")
+        compare(dialog.headerText, "The NDIS is currently not installed")
+        compare(dialog.buttonRightText, "Install NDIS")
+        verify(main.overlay)
+        compare(page.scrollTimer.interval, 500)
+        const flickable = page.flickable
+        verify(flickable.contentHeight - flickable.height > 100, "the page overflows")
+        tryVerify(() => !page.scrollAnimation.running
+                  && Math.abs(flickable.contentY - (flickable.contentHeight - flickable.height)) < 1, 5000,
+                  "at the end of the page")
+        mouseClick(part(dialog, "leftButton"))
+        gone(page, "modalNdisInstall")
+        verify(!main.overlay)
+        compare(GeneralSettingsController.count("installNdisDriver"), 0)
+    }
+
+    function test_without_flags_the_page_stays_at_its_top() {
+        const page = make()
+        verify(!page.scrollTimer.running)
+        compare(page.flickable.contentY, 0)
+        compare(part(page, "modalNdisInstall").active, false)
+        compare(main.toasts, [])
+    }
+
+    function test_restart_toast_on_each_visit() {
+        GeneralSettingsController.ndisRequiresReboot = true
+        for (let visit = 1; visit <= 2; ++visit) {
+            make()
+            compare(main.toasts.length, visit)
+            const toast = main.toasts[visit - 1]
+            compare(toast.slice(0, 7), ["Restart required", "info", 0, false, "Restart",
+                                        "After restarting, the NDIS driver will be activated.", Icons.glyph("exclamation")])
+            compare(toast[8], true)
+            toast[7]()
+            compare(FpsBoostController.count("restartComputer"), visit)
+        }
+    }
+
+    function test_ndis_installation_data() {
+        const error = ["Something went wrong!", "error", 5, true, "",
+                       "Unable to install the NDIS driver. Please try again or contact support."]
+        return [
+            { "tag": "installed", "starts": true, "ends": true,
+                "events": [["settings_routes_ndis_install"], ["settings_routes_ndis"]],
+                "toasts": ["Installation successful!", "Restart required"] },
+            { "tag": "installer failed", "starts": true, "ends": false, "events": [["settings_routes_ndis_install"]],
+                "toasts": [error[0]] },
+            { "tag": "no start", "starts": false, "stays": true, "events": [], "toasts": [error[0]] },
+            { "tag": "no installer, reported at once", "starts": false, "atOnce": true, "events": [],
+                "toasts": [error[0]] },
+        ]
+    }
+    function test_ndis_installation(data) {
+        GeneralSettingsController.installStarts = data.starts
+        GeneralSettingsController.installEndsAtOnce = data.atOnce === true
+        const page = makeFlagged({ "openNdisInstallModal": true })
+        const dialog = loaded(page, "modalNdisInstall")
+        mouseClick(part(dialog, "rightButton"))
+        compare(GeneralSettingsController.count("installNdisDriver"), 1)
+        if (data.starts) {
+            GeneralSettingsController.ndisInstallInProgress = true
+            compare(dialog.buttonRightText, "Installing NDIS")
+            verify(dialog.isRightButtonLoading)
+            verify(part(page, "modalNdisInstall").item === dialog, "the dialog waits for the installer")
+            GeneralSettingsController.ndisInstallInProgress = false
+            GeneralSettingsController.ndisInstallFinished(data.ends)
+        }
+        if (data.stays) {
+            verify(part(page, "modalNdisInstall").item === dialog && dialog.opened)
+        } else {
+            gone(page, "modalNdisInstall")
+            verify(!main.overlay)
+        }
+        compare(tracks(), data.events)
+        compare(main.toasts.map(toast => toast[0]), data.toasts)
+        if (data.ends) {
+            compare(main.toasts[0].slice(1, 6), ["success", 5, true, "", "You need to restart your PC to use the NDIS driver."])
+            main.toasts[1][7]()
+            compare(FpsBoostController.count("restartComputer"), 1)
+        }
+    }
+
+    // Network settings reset
+
+    function resetSettingsTo(accuracy, protocol, method) {
+        GeneralSettingsController.accuracyInRoute = accuracy
+        GeneralSettingsController.upperProtocolForRoutes = protocol
+        GeneralSettingsController.packetRedirectionMethod = method
+        GeneralSettingsController.methodInEffect = method
+    }
+    function openResetDialog(page) {
+        const button = part(page, "rowResetNetworkButton")
+        reveal(page, button)
+        mouseClick(button)
+        return loaded(page, "modalResetNetworkSettings")
+    }
+
+    function test_network_reset_data() {
+        return [
+            { "tag": "ends within the dialog's time", "end": "success" },
+            { "tag": "outlasts the dialog", "end": "success", "slow": true },
+            { "tag": "cancelled while it runs", "end": "success", "cancel": true },
+            { "tag": "fails", "end": "error" },
+        ]
+    }
+    function test_network_reset(data) {
+        resetSettingsTo("medium", "tcp", "nfsdk")
+        const page = make()
+        compare(part(page, "networkSettingsLabel").text, "Network settings")
+        compare(page.resetNetworkTimer.interval, 3000)
+        if (data.slow)
+            page.resetNetworkTimer.interval = 100
+        const dialog = openResetDialog(page)
+        compare(dialog.headerText, "Reset Windows network settings")
+        verify(!dialog.isLeftButtonFocused)
+        verify(main.overlay)
+        keyClick(Qt.Key_Escape)
+        mouseClick(stage.contentItem, 5, 5)
+        verify(dialog.opened, "only the buttons answer")
+        GeneralSettingsController.calls = []
+
+        mouseClick(part(dialog, "rightButton"))
+        const progress = ["Reset in progress...", "info", 5, true, "",
+                          "We'll notify you once your reset Windows network settings is completed."]
+        compare(main.toasts, [progress])
+        compare(GeneralSettingsController.calls.filter(call => call.name === "reset").map(call => call.args[0]),
+                ["accuracyInRoute", "upperProtocolForRoutes", "lowerProtocolForRoutes", "packetRedirectionMethod"])
+        compare([GeneralSettingsController.accuracyInRoute, GeneralSettingsController.upperProtocolForRoutes,
+                 GeneralSettingsController.packetRedirectionMethod], ["high", "auto", "auto"])
+        compare(GeneralSettingsController.count("resetNetwork"), 1)
+        verify(page.isResetNetworkLoading)
+        verify(dialog.isRightButtonLoading)
+        compare(tracks().filter(args => args[0] === "settings_win_network_reset"), [["settings_win_network_reset"]])
+        const toastsAtStart = main.toasts.length
+
+        if (data.slow) {
+            gone(page, "modalResetNetworkSettings")
+            verify(!main.overlay)
+            verify(page.isResetNetworkLoading, "the run goes on")
+            compare(main.toasts.slice(toastsAtStart), [progress])
+        }
+        if (data.cancel) {
+            mouseClick(part(dialog, "leftButton"))
+            gone(page, "modalResetNetworkSettings")
+            verify(!page.isResetNetworkLoading)
+            verify(!page.resetNetworkTimer.running)
+            GeneralSettingsController.networkResetProgress(4)
+            verify(page.isResetNetworkLoading)
+        }
+        const toastsBeforeEnd = main.toasts.length
+        if (data.end === "success")
+            GeneralSettingsController.networkResetSuccess()
+        else
+            GeneralSettingsController.networkResetError("command #4 failed")
+        gone(page, "modalResetNetworkSettings")
+        verify(!main.overlay)
+        verify(!page.isResetNetworkLoading)
+        verify(!page.resetNetworkTimer.running, "no second reminder")
+        const ending = main.toasts.slice(toastsBeforeEnd)
+        compare(ending.length, 1)
+        if (data.end === "success") {
+            compare(ending[0].slice(0, 7), ["Restart your PC to apply the changes", "info", 0, false, "Restart",
+                                            "After restarting, the reset of your Windows network settings will be fully applied.", ""])
+            ending[0][7]()
+            compare(FpsBoostController.count("restartComputer"), 1)
+        } else {
+            compare(ending[0], ["Something went wrong!", "error", 5, true, "",
+                                "Unable to reset Windows network settings. Please try again or contact support."])
+        }
+        compare(tracks().filter(args => args[0] === "settings_win_network_reset").length, 1)
+    }
+
+    function test_dialog_during_a_run_only_cancels() {
+        const page = make()
+        page.isResetNetworkLoading = true
+        const dialog = openResetDialog(page)
+        verify(dialog.isRightButtonLoading)
+        mouseClick(part(dialog, "rightButton"))
+        compare(GeneralSettingsController.count("resetNetwork"), 0)
+        mouseClick(part(dialog, "leftButton"))
+        gone(page, "modalResetNetworkSettings")
+    }
+
+    function test_advanced_lines_in_order() {
+        const page = make()
+        const names = Array.prototype.filter.call(part(page, "advancedOptions").children,
+                                                  child => child.objectName.endsWith("Row")
+                                                  || child.toString().startsWith("SettingsSeparator"))
+            .map(child => child.objectName || "separator")
+        compare(names, ["hardwareMonitoringRow", "separator", "hotkeyRow", "separator", "redirectionRow", "separator",
+                        "networkSettingsRow"])
+        for (const name of ["hotkeyLabel", "redirectionLabel", "networkSettingsLabel"]) {
+            const label = part(page, name)
+            const icon = part(page, name.replace("Label", "InfoIcon"))
+            compare(icon.x, label.x + label.width + 8, name)
+        }
+        const icon = part(page, "redirectionInfoIcon")
+        verify(icon.helpText.split("\n\n").length === 4)
+    }
+
     // Pictures
 
     function test_pictures_data() {
@@ -912,6 +1361,64 @@ TestCase {
             tryVerify(() => !box.popup.visible)
         }
     }
+    function test_advanced_pictures_data() {
+        return [{ "tag": "advanced_full", "ratio": 1 }, { "tag": "advanced_compact", "ratio": 0.75 }]
+    }
+    function test_advanced_pictures(data) {
+        main.resizeAspectRatio = data.ratio
+        stage.width = 1360 * data.ratio
+        stage.height = 740 * data.ratio
+        GeneralSettingsController.hotkeyToStop = true
+        GeneralSettingsController.hotkeyToStopAllConnections = Qt.ShiftModifier | Qt.AltModifier | Qt.Key_F5
+        GeneralSettingsController.packetRedirectionMethod = "nfsdk"
+        GeneralSettingsController.methodInEffect = "nfsdk"
+        const page = make()
+        const card = part(page, "advancedOptions").parent
+        reveal(page, card)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_card") !== "")
+
+        mouseClick(part(page, "hotkeyToggleSwitch"), 10, 10)
+        GeneralSettingsController.complete()
+        verify(part(page, "modalApplyHotkey").item === null)
+        reveal(page, card)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_card_shortcut_off") !== "")
+
+        const box = page.packetsComboBox
+        reveal(page, box)
+        mouseClick(box)
+        tryVerify(() => box.popup.opened)
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_method_list") !== "")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !box.popup.visible)
+
+        mouseClick(part(page, "hotkeyToggleSwitch"), 10, 10)
+        let dialog = loaded(page, "modalApplyHotkey")
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_shortcut_dialog") !== "")
+        mouseClick(part(dialog, "leftButton"))
+        gone(page, "modalApplyHotkey")
+
+        part(page, "modalNdisInstall").active = true
+        dialog = loaded(page, "modalNdisInstall")
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_ndis_dialog") !== "")
+        GeneralSettingsController.ndisInstallInProgress = true
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_ndis_dialog_installing") !== "")
+        mouseClick(part(dialog, "leftButton"))
+        gone(page, "modalNdisInstall")
+
+        dialog = openResetDialog(page)
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_reset_dialog") !== "")
+        mouseClick(part(dialog, "rightButton"))
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, data.tag + "_reset_dialog_busy") !== "")
+        mouseClick(part(dialog, "leftButton"))
+        gone(page, "modalResetNetworkSettings")
+    }
+
     function test_pictures(data) {
         main.resizeAspectRatio = data.ratio
         stage.width = 1360 * data.ratio

@@ -22,7 +22,7 @@ Quorvel_Page {
     property Quorvel_ComboBox accuracyComboBox: accuracyComboBox
     property Quorvel_ComboBox protocolComboBox: protocolComboBox
     property Quorvel_ComboBox ipVersionComboBox: ipVersionComboBox
-    property Quorvel_ComboBox packetsComboBox: null
+    property Quorvel_ComboBox packetsComboBox: packetsComboBox
 
     readonly property alias contentColumn: contentColumn
     readonly property alias languageComboBox: languageComboBox
@@ -32,6 +32,8 @@ Quorvel_Page {
     readonly property alias notifications: notificationsCard.column
     readonly property alias advancedOptions: advancedOptionsCard.column
     readonly property alias scrollAnimation: scrollAnimation
+    readonly property alias scrollTimer: scrollTimer
+    readonly property alias resetNetworkTimer: resetNetworkTimer
 
     // Synchronous writes in a fixed order, checking nothing: the controller reports a write it
     // cannot carry out itself. A drop-down's selection runs its own change handling, as a pick
@@ -84,6 +86,114 @@ Quorvel_Page {
         main.sendMixpanelProfileProperties()
     }
 
+    // The text of a key combination: the held modifiers in a fixed order, then the key. No key at
+    // all (nothing chosen yet) is the empty text, so the field shows its placeholder.
+    function hotkeyText(value) {
+        const key = value & 0x01FFFFFF
+        if (key === 0)
+            return ""
+        let prefix = ""
+        if (value & Qt.ShiftModifier)
+            prefix += "SHIFT+"
+        if (value & Qt.ControlModifier)
+            prefix += "CTRL+"
+        if (value & Qt.AltModifier)
+            prefix += "ALT+"
+        if (value & Qt.MetaModifier)
+            prefix += "WIN+"
+        if (key >= Qt.Key_F1 && key <= Qt.Key_F35)
+            return prefix + "F" + (key - Qt.Key_F1 + 1)
+        return prefix + String.fromCharCode(value & 0xFF)
+    }
+
+    // A key released in the shortcut's field: the key with the modifiers still held becomes the
+    // shortcut. Modifiers alone and the editing and movement keys are no shortcut.
+    function captureHotkey(event) {
+        const key = event.key
+        if ([Qt.Key_Shift, Qt.Key_Control, Qt.Key_Alt, Qt.Key_AltGr, Qt.Key_Meta].indexOf(key) >= 0)
+            return
+        if (key > 255 && (key < Qt.Key_F1 || key > Qt.Key_F35))
+            return
+        const value = key | event.modifiers
+        hotkeyTextField.text = hotkeyText(value)
+        GeneralSettingsController.hotkeyToStopAllConnections = value
+    }
+
+    // The window dims behind a page dialog, unless the application-wide blur dialog covers it.
+    function dimForDialog(opened) {
+        if (typeof blurComponent === "undefined" || !blurComponent || !blurComponent.active)
+            main.overlay = opened
+    }
+
+    function restartComputer() {
+        FpsBoostController.restartComputer()
+    }
+
+    function showNdisRestartToast() {
+        main.showToast(qsTr("Restart required"), "info", 0, false, qsTr("Restart"),
+                       qsTr("After restarting, the NDIS driver will be activated."), Icons.glyph("exclamation"),
+                       restartComputer, true)
+    }
+    function showNdisErrorToast() {
+        main.showToast(qsTr("Something went wrong!"), "error", 5, true, "",
+                       qsTr("Unable to install the NDIS driver. Please try again or contact support."))
+    }
+
+    // NDIS needs its driver: without it the install dialog opens and the list stays where it was.
+    function choosePacketsMethod(id) {
+        if (id !== "winpkf")
+            return false
+        if (!GeneralSettingsController.ndisInstalled) {
+            modalNdisInstall.active = true
+            packetsComboBox.selectedId = GeneralSettingsController.packetRedirectionMethod
+            return true
+        }
+        if (packetsComboBox.writeConfirmed(id)) {
+            AppController.track("settings_routes_ndis")
+            main.sendMixpanelProfileProperties()
+        }
+        return true
+    }
+
+    // Counts the installer's reported ends, so that a start the controller refuses and reports at
+    // once is told to the user once.
+    property int ndisInstallEnds: 0
+
+    function installNdis() {
+        const endsBefore = ndisInstallEnds
+        if (GeneralSettingsController.installNdisDriver()) {
+            AppController.track("settings_routes_ndis_install")
+            return
+        }
+        if (ndisInstallEnds === endsBefore)
+            showNdisErrorToast()
+    }
+
+    function showResetInProgressToast() {
+        main.showToast(qsTr("Reset in progress..."), "info", 5, true, "",
+                       qsTr("We'll notify you once your reset Windows network settings is completed."))
+    }
+
+    function confirmNetworkReset() {
+        showResetInProgressToast()
+        GeneralSettingsController.accuracyInRoute = undefined
+        GeneralSettingsController.upperProtocolForRoutes = undefined
+        GeneralSettingsController.lowerProtocolForRoutes = undefined
+        GeneralSettingsController.packetRedirectionMethod = undefined
+        isResetNetworkLoading = true
+        GeneralSettingsController.resetNetwork()
+        resetNetworkTimer.start()
+        AppController.track("settings_win_network_reset")
+    }
+
+    // The run's end, whatever dialog is still up.
+    function endNetworkReset() {
+        isResetNetworkLoading = false
+        resetNetworkTimer.stop()
+        modalResetNetworkSettings.active = false
+        main.overlay = false
+    }
+
     function syncWindowSizeIndex() {
         if (windowSizeComboBox.currentIndex !== AppController.applicationWindowSize)
             windowSizeComboBox.currentIndex = AppController.applicationWindowSize
@@ -97,6 +207,166 @@ Quorvel_Page {
 
     // The badge is news until the page has once been seen.
     Component.onDestruction: controller.newFeatureAvailable = false
+
+    Component.onCompleted: {
+        if (GeneralSettingsController.ndisRequiresReboot)
+            showNdisRestartToast()
+        // After the first layout, when the page's height is known.
+        if (scrollToPacketsRedirection)
+            Qt.callLater(() => scrollTimer.start())
+        if (openNdisInstallModal)
+            modalNdisInstall.active = true
+    }
+
+    Timer {
+        id: scrollTimer
+        interval: 500
+        // The end of the page when it fires: content that grew meanwhile counts.
+        onTriggered: {
+            const flickable = generalSettingsScreen.flickable
+            scrollAnimation.to = Math.max(0, flickable.contentHeight - flickable.height)
+            scrollAnimation.start()
+        }
+    }
+
+    Timer {
+        id: resetNetworkTimer
+        interval: 3000
+        // The run goes on: the dialog gives way to a reminder that it does.
+        onTriggered: {
+            if (!generalSettingsScreen.isResetNetworkLoading)
+                return
+            modalResetNetworkSettings.active = false
+            main.overlay = false
+            generalSettingsScreen.showResetInProgressToast()
+        }
+    }
+
+    Connections {
+        target: GeneralSettingsController
+        ignoreUnknownSignals: true
+
+        function onNdisInstallFinished(success) {
+            ++generalSettingsScreen.ndisInstallEnds
+            // Not at once: the end may come while the dialog's own button reports its click.
+            Qt.callLater(() => modalNdisInstall.active = false)
+            main.overlay = false
+            if (success) {
+                AppController.track("settings_routes_ndis")
+                main.showToast(qsTr("Installation successful!"), "success", 5, true, "",
+                               qsTr("You need to restart your PC to use the NDIS driver."))
+                generalSettingsScreen.showNdisRestartToast()
+            } else {
+                generalSettingsScreen.showNdisErrorToast()
+            }
+        }
+        function onNetworkResetProgress(step) {
+            if (!generalSettingsScreen.isResetNetworkLoading)
+                generalSettingsScreen.isResetNetworkLoading = true
+        }
+        function onNetworkResetSuccess() {
+            generalSettingsScreen.endNetworkReset()
+            main.showToast(qsTr("Restart your PC to apply the changes"), "info", 0, false, qsTr("Restart"),
+                           qsTr("After restarting, the reset of your Windows network settings will be fully applied."),
+                           "", generalSettingsScreen.restartComputer)
+        }
+        function onNetworkResetError(error) {
+            generalSettingsScreen.endNetworkReset()
+            main.showToast(qsTr("Something went wrong!"), "error", 5, true, "",
+                           qsTr("Unable to reset Windows network settings. Please try again or contact support."))
+        }
+    }
+
+    Loader {
+        id: modalApplyHotkey
+        objectName: "modalApplyHotkey"
+        active: false
+        visible: active
+
+        sourceComponent: ModalComponent {
+            objectName: "dialogApplyHotkey"
+            width: 500
+            headerText: qsTr("Apply shortcut to restart all connections")
+            bodyText: qsTr("Are you sure you want to create a shortcut to quickly restart all Quorvel connections?")
+            buttonLeftText: qsTr("Cancel")
+            buttonRightText: qsTr("Yes, apply")
+            isLeftButtonFocused: true
+            focus: true
+            closePolicy: Popup.NoAutoClose
+
+            Component.onCompleted: open()
+            onOpenedChanged: generalSettingsScreen.dimForDialog(opened)
+            onLeftButtonClicked: {
+                GeneralSettingsController.hotkeyToStop = false
+                close()
+            }
+            onRightButtonClicked: {
+                GeneralSettingsController.hotkeyToStop = true
+                AppController.track("settings_shortcut_restart_connections")
+                main.showToast(qsTr("Shortcut applied!"), "success", 5, true, "",
+                               qsTr("A shortcut has been created to restart all Quorvel connections."))
+                close()
+            }
+            onClosed: Qt.callLater(() => modalApplyHotkey.active = false)
+        }
+    }
+
+    Loader {
+        id: modalNdisInstall
+        objectName: "modalNdisInstall"
+        active: false
+        visible: active
+
+        sourceComponent: ModalComponent {
+            objectName: "dialogNdisInstall"
+            width: 500
+            focus: true
+            closePolicy: Popup.NoAutoClose
+            headerText: qsTr("The NDIS is currently not installed")
+            bodyText: qsTr("The NDIS is a legacy driver and doesn’t support some features.\nWe recommend the use of WFP, our modern driver.\nOnly install the NDIS if you’re having issues with WFP.")
+            subBodyText: qsTr("Do you want to continue with the NDIS installation?")
+            buttonLeftText: qsTr("Cancel")
+            buttonRightText: GeneralSettingsController.ndisInstallInProgress ? qsTr("Installing NDIS") : qsTr("Install NDIS")
+            isRightButtonLoading: GeneralSettingsController.ndisInstallInProgress
+
+            Component.onCompleted: open()
+            onOpenedChanged: generalSettingsScreen.dimForDialog(opened)
+            onLeftButtonClicked: close()
+            onRightButtonClicked: generalSettingsScreen.installNdis()
+            onClosed: Qt.callLater(() => modalNdisInstall.active = false)
+        }
+    }
+
+    Loader {
+        id: modalResetNetworkSettings
+        objectName: "modalResetNetworkSettings"
+        active: false
+        visible: active
+
+        sourceComponent: ModalComponent {
+            objectName: "dialogResetNetworkSettings"
+            width: 500
+            headerText: qsTr("Reset Windows network settings")
+            bodyText: qsTr("Your internet connection will be temporarily restarted to apply these changes. ")
+            subBodyText: qsTr("Do you want to continue?")
+            buttonLeftText: qsTr("Cancel")
+            buttonRightText: qsTr("Yes, reset")
+            isLeftButtonFocused: false
+            isRightButtonLoading: generalSettingsScreen.isResetNetworkLoading
+            closePolicy: Popup.NoAutoClose
+            focus: true
+
+            Component.onCompleted: open()
+            onOpenedChanged: generalSettingsScreen.dimForDialog(opened)
+            onLeftButtonClicked: close()
+            onRightButtonClicked: generalSettingsScreen.confirmNetworkReset()
+            onClosed: {
+                Qt.callLater(() => modalResetNetworkSettings.active = false)
+                generalSettingsScreen.isResetNetworkLoading = false
+                resetNetworkTimer.stop()
+            }
+        }
+    }
 
     NumberAnimation {
         id: scrollAnimation
@@ -605,6 +875,217 @@ Quorvel_Page {
                             anchors.leftMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
                             helpText: qsTr("Show the PC performance on the home page\n(CPU, GPU, RAM).")
+                        }
+                    }
+                    SettingsSeparator {}
+
+                    Item {
+                        id: hotkeyRow
+                        objectName: "hotkeyRow"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 44
+
+                        ToggleSwitch {
+                            id: hotkeyToggleSwitch
+                            objectName: "hotkeyToggleSwitch"
+                            width: 52
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            controller: GeneralSettingsController
+                            propertyAsyncHandler: "hotkeyToStop"
+                            isChecked: GeneralSettingsController.hotkeyToStop === true
+
+                            // `checked` is still the state before the click: the dialog's answer
+                            // settles a switch-on, a switch-off needs no question.
+                            onChange: {
+                                if (!checked)
+                                    modalApplyHotkey.active = true
+                                else
+                                    GeneralSettingsController.hotkeyToStop = false
+                            }
+                        }
+
+                        Text {
+                            id: hotkeyLabel
+                            objectName: "hotkeyLabel"
+                            anchors.left: hotkeyToggleSwitch.right
+                            anchors.leftMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.max(0, Math.min(implicitWidth, hotkeyRow.width - 52 - hotkeyInfoIcon.width
+                                                        - hotkeyTextField.width - 32))
+                            text: qsTr("Shortcut to restart all connections")
+                            color: "#EBECED"
+                            font.family: main.textFont
+                            font.bold: true
+                            font.pixelSize: 14
+                            wrapMode: Text.WordWrap
+                        }
+
+                        InfoTipIcon {
+                            id: hotkeyInfoIcon
+                            objectName: "hotkeyInfoIcon"
+                            anchors.left: hotkeyLabel.right
+                            anchors.leftMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            helpText: qsTr("When you press the shortcut, the connection\nwill quickly restart.")
+                        }
+
+                        TextField {
+                            id: hotkeyTextField
+                            objectName: "hotkeyTextField"
+
+                            readonly property string hotKey: GeneralSettingsController
+                                                             ? generalSettingsScreen.hotkeyText(
+                                                                   GeneralSettingsController.hotkeyToStopAllConnections)
+                                                             : ""
+
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 121
+                            height: 44
+                            leftPadding: 10
+                            verticalAlignment: TextInput.AlignVCenter
+                            font.family: main.textFont
+                            font.pixelSize: 14
+                            placeholderText: qsTr("Select a key")
+                            placeholderTextColor: "#555C68"
+                            enabled: hotkeyToggleSwitch.isChecked
+                            hoverEnabled: enabled
+                            color: enabled ? "#EBECED" : "#313741"
+                            text: hotKey
+                            background: Rectangle {
+                                implicitWidth: 100
+                                implicitHeight: 24
+                                radius: 6
+                                color: "#191D24"
+                                border.color: "#191D24"
+                            }
+
+                            Keys.onReleased: event => generalSettingsScreen.captureHotkey(event)
+                        }
+                    }
+                    SettingsSeparator {}
+
+                    Item {
+                        id: redirectionRow
+                        objectName: "redirectionRow"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 44
+
+                        Text {
+                            id: redirectionLabel
+                            objectName: "redirectionLabel"
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.max(0, Math.min(implicitWidth, redirectionRow.width - redirectionInfoIcon.width
+                                                        - packetsComboBox.width - 24))
+                            text: qsTr("Redirection method")
+                            color: "#EBECED"
+                            font.family: main.textFont
+                            font.bold: true
+                            font.pixelSize: 14
+                            wrapMode: Text.WordWrap
+                        }
+
+                        InfoTipIcon {
+                            id: redirectionInfoIcon
+                            objectName: "redirectionInfoIcon"
+                            anchors.left: redirectionLabel.right
+                            anchors.leftMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            helpText: qsTr("Defines how Quorvel redirects and optimizes your\nnetwork data.\n\nAutomatic: Quorvel chooses the most suitable method.\n\nWFP: Current method compatible with all features.\n\nNDIS: Legacy method compatible with systems that do not\nsupport WFP. However, it does not support Multi Internet\nand Traffic Priority features.")
+                        }
+
+                        RouteChoiceComboBox {
+                            id: packetsComboBox
+                            objectName: "packetsComboBox"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 180
+                            iconText: "packets"
+                            setting: "packetRedirectionMethod"
+                            event: "settings_routes_pktsredir"
+                            payloadKey: "method"
+                            writesChangesOnly: true
+                            confirmsWrites: true
+                            takesOver: id => generalSettingsScreen.choosePacketsMethod(id)
+                            model: [{
+                                    "id": "auto",
+                                    "label": qsTr("Automatic")
+                                }, {
+                                    "id": "winpkf",
+                                    "label": qsTr("NDIS (legacy)")
+                                }, {
+                                    "id": "nfsdk",
+                                    "label": qsTr("WFP")
+                                }]
+
+                            onWritten: main.sendMixpanelProfileProperties()
+                        }
+                    }
+                    SettingsSeparator {}
+
+                    Item {
+                        id: networkSettingsRow
+                        objectName: "networkSettingsRow"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 44
+
+                        Text {
+                            id: networkSettingsLabel
+                            objectName: "networkSettingsLabel"
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.max(0, Math.min(implicitWidth, networkSettingsRow.width
+                                                        - networkSettingsInfoIcon.width
+                                                        - rowResetNetworkButton.width - 24))
+                            text: qsTr("Network settings")
+                            color: "#EBECED"
+                            font.family: main.textFont
+                            font.bold: true
+                            font.pixelSize: 14
+                            wrapMode: Text.WordWrap
+                        }
+
+                        InfoTipIcon {
+                            id: networkSettingsInfoIcon
+                            objectName: "networkSettingsInfoIcon"
+                            anchors.left: networkSettingsLabel.right
+                            anchors.leftMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            helpText: qsTr("Resets your system's network settings\nto default.")
+                        }
+
+                        Button {
+                            id: rowResetNetworkButton
+                            objectName: "rowResetNetworkButton"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            height: 44
+                            width: resetNetworkText.implicitWidth + 24
+
+                            contentItem: Text {
+                                id: resetNetworkText
+                                text: qsTr("Reset network settings")
+                                color: "#FFFFFF"
+                                font.family: main.textFont
+                                font.weight: Font.DemiBold
+                                font.pixelSize: 14
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                wrapMode: Text.WordWrap
+                            }
+                            background: Rectangle {
+                                color: "transparent"
+                                radius: 4
+                                border.color: "#313741"
+                            }
+
+                            HoverHandler {
+                                cursorShape: Qt.PointingHandCursor
+                            }
+
+                            onClicked: modalResetNetworkSettings.active = true
                         }
                     }
                 }

@@ -14,6 +14,11 @@ Quorvel_ComboBox {
     required property string payloadKey
     // Only a value other than the controller's is written and reported.
     property bool writesChangesOnly: false
+    // For a setting the controller may refuse: a choice counts only once the controller holds it,
+    // and the list keeps showing the controller's value, also after a pick.
+    property bool confirmsWrites: false
+    // A function(id) that takes a choice over before it is written, returning true when it has.
+    property var takesOver: null
 
     // After a write and its report, with the label of the choice.
     signal written(string label)
@@ -33,6 +38,18 @@ Quorvel_ComboBox {
 
     function readController() {
         controllerValue = controller ? (controller[setting] ?? "") : ""
+        if (confirmsWrites && created && controller && selectedId !== controllerValue)
+            selectedId = controllerValue
+    }
+
+    // Writes the choice; a refused one puts the controller's value back on show. Returns whether
+    // the controller took it.
+    function writeConfirmed(id) {
+        controller[setting] = id
+        if (!confirmsWrites || controller[setting] === id)
+            return true
+        selectedId = controller[setting] ?? ""
+        return false
     }
     function follow() {
         if (followed)
@@ -83,7 +100,10 @@ Quorvel_ComboBox {
         }
         if (!created || !controller || (writesChangesOnly && selectedId === controller[setting]))
             return
-        controller[setting] = selectedId
+        if (takesOver && takesOver(selectedId))
+            return
+        if (!writeConfirmed(selectedId))
+            return
         const label = labelOf(selectedId)
         const properties = {}
         properties[payloadKey] = label
