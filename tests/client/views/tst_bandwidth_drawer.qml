@@ -555,11 +555,13 @@ TestCase {
             drawer = measured(data.state !== "failed", 412.6, 38.2)
         }
         if (data.state === "manual") {
+            // Set, not clicked: in the small window the box lies below the fold.
             const box = part(page(drawer), "inaccurateDataSection")
-            mouseClick(part(box, "detailsText"))
+            box.expanded = true
             page(drawer).manualDownload = "500"
-            const warning = part(box, "manualWarning")
-            tryVerify(() => box.height >= warning.y + warning.height + 31.5)
+            const content = part(box, "contentColInaccurate")
+            tryVerify(() => box.height === content.implicitHeight + 32)
+            laidOut(drawer)
             const flick = inside(drawer, "bodyFlick")
             flick.contentY = Math.max(0, flick.contentHeight - flick.height)
         }

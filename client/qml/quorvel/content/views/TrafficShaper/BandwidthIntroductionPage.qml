@@ -24,6 +24,7 @@ Rectangle {
             text: qsTr("Get ready to test your connection")
             color: "#EBECED"
             font.bold: true
+            font.family: main.textFont
             font.pixelSize: 16
             Layout.fillWidth: true
         }
@@ -31,6 +32,7 @@ Rectangle {
             objectName: "introductionLead"
             text: qsTr("A speed test is required to apply traffic prioritization to your network.")
             color: "#EBECED"
+            font.family: main.textFont
             font.pixelSize: 14
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
@@ -48,6 +50,7 @@ Rectangle {
                 required property string modelData
                 text: "\u2022 " + modelData
                 color: "#878D97"
+                font.family: main.textFont
                 font.pixelSize: 14
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true

@@ -30,6 +30,7 @@ ColumnLayout {
     component NetworkInfoLabel: Label {
         id: infoLabel
         color: "#878D97"
+        font.family: main.textFont
         font.pixelSize: 14
         elide: Text.ElideRight
 
@@ -78,6 +79,7 @@ ColumnLayout {
                     text: page1Item.drawer.isTestFinished ? qsTr("Test completed") : qsTr("Testing your connection...")
                     color: "#EBECED"
                     font.bold: true
+                    font.family: main.textFont
                     font.pixelSize: 16
                 }
                 Image {
@@ -129,6 +131,7 @@ ColumnLayout {
                 text: page1Item.drawer.isTestFinished ? qsTr("This is the detected bandwidth for your connection.")
                                                       : qsTr("Please wait while we measure the maximum bandwidth of your connection.")
                 color: "#C6C8CB"
+                font.family: main.textFont
                 font.pixelSize: 14
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
@@ -295,6 +298,7 @@ ColumnLayout {
                     objectName: "ipLabel"
                     text: page1Item.field("ip")
                     color: "#878D97"
+                    font.family: main.textFont
                     font.pixelSize: 14
                 }
                 Rectangle {

@@ -55,6 +55,7 @@ Rectangle {
 
     ColumnLayout {
         id: contentColInaccurate
+        objectName: "contentColInaccurate"
         anchors.fill: parent
         anchors.margins: 16
         spacing: 12
