@@ -1,5 +1,8 @@
 #include "shaper_stand_in.h"
 
+#include "tests/client/diagnostics/speedtest_support.h"
+#include "tests/client/services/https_double.h"
+
 namespace quorvel::testing {
 
 ShaperStandIn::ShaperStandIn(QObject* parent) : QObject(parent) {
@@ -13,12 +16,26 @@ ShaperStandIn::ShaperStandIn(QObject* parent) : QObject(parent) {
     TrafficShaperHost host;
     host.engine = [shaper = engine] { return shaper; };
     host.divertDriver = [] { return std::optional<DivertDriver>(DivertDriver::flow_filter); };
+    host.makeSpeedtest = [this](QObject* parent) { return makeSpeedtest(parent); };
     front = std::make_unique<TrafficShaperController>(std::move(host));
 }
 
 ShaperStandIn::~ShaperStandIn() {
     front.reset();
     engine->resetFlowControl();
+}
+
+Speedtest* ShaperStandIn::makeSpeedtest(QObject* parent) {
+    if (!speedService) {
+        client_test::HttpsDouble::trustTestCa();
+        speedService = std::make_unique<speedtest_test::Service>(
+            std::vector<::testing_support::SpeedtestService::TestServer>{{}});
+    }
+    auto* test = new Speedtest(true, true, false, parent);
+    test->setEndpoints(speedService->endpoints());
+    // The phases shortened: the stand-in's line is loopback.
+    test->setPhaseScale(0.1);
+    return test;
 }
 
 } // namespace quorvel::testing

@@ -8,10 +8,15 @@
 
 #include <memory>
 
+namespace speedtest_test {
+struct Service;
+}
+
 namespace quorvel::testing {
 
 // The real traffic shaper controller over a real engine whose flow control is the simulated
-// flow-filter driver's, for the view test that switches the shaper from the page.
+// flow-filter driver's, for the view tests that switch the shaper from the page and measure the
+// line: its speed test runs against the local speed-test stand-in, started at the first test.
 class ShaperStandIn : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* controller READ controller CONSTANT)
@@ -24,7 +29,10 @@ public:
     Q_INVOKABLE [[nodiscard]] bool engineEnabled() const { return engine->isEnabled(); }
 
 private:
+    Speedtest* makeSpeedtest(QObject* parent);
+
     platform::SimFlowDriver driver;
+    std::unique_ptr<speedtest_test::Service> speedService;
     std::shared_ptr<TrafficShaper> engine;
     std::unique_ptr<TrafficShaperController> front;
 };

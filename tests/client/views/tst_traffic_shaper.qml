@@ -588,7 +588,7 @@ TestCase {
         }
         if (data.state === "drawer") {
             mouseClick(part(panel(page), "powerButton"))
-            tryVerify(() => drawerOpen(page) && part(page, "bandwidthDrawer").item.position === 1)
+            tryVerify(() => drawerOpen(page) && part(page, "bandwidthDrawer").item.x === page.width - 640)
         }
         waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, data.tag.replace(/ /g, "_").replace(".", "")) !== "")

@@ -90,7 +90,8 @@ render_assets() {
         login/button-bg-hover:44x44 login/google-icon:24x24 login/discord-icon:24x24 \
         login/bg-image-login:1920x1080 start-tutorial-modal:566x221 \
         generalOnboarding/firstPage:1440x810 generalOnboarding/secondPage:1440x810 \
-        generalOnboarding/thirdPage:1440x810 qrcode-helpcenter:94x94; do
+        generalOnboarding/thirdPage:1440x810 qrcode-helpcenter:94x94 gauge_needle:69x10 \
+        loaders/mini-red-loading:22x22; do
         local name=${entry%%:*} size=${entry#*:}
         render "$here/$name.svg" "$images/$name.png" "${size%x*}" "${size#*x}"
     done

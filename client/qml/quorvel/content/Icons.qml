@@ -26,6 +26,7 @@ QtObject {
             "chevronLeft": "\uf053",
             "chevronRight": "\uf054",
             "circle": "\uf111",
+            "circleCheck": "\uf058",
             "circleXmark": "\uf057",
             "close": "\uf00d",
             "cog": "\uf013",

@@ -6,7 +6,9 @@ import TrafficShaperModel
 // The traffic shaper controller: switches, limits and flags as the test sets them, the process
 // monitor's start and stop recorded, and `model`, a filter model over the rows of `apps` in the
 // order `visibleRows` gives (source rows), recording what the page writes into it. `setRule`
-// answers `ruleAccepted`; `refusesEnabling` keeps `enabled` false. With `backend` set to a real controller, `enabled` is that controller's.
+// answers `ruleAccepted`; `refusesEnabling` keeps `enabled` false. The speed test moves only when
+// the test steps it (`step`, `finish`, `fail`). With `backend` set to a real controller,
+// `enabled`, the limits and the speed test are that controller's.
 FakeObject {
     id: controller
 
@@ -21,6 +23,16 @@ FakeObject {
     property var backend: null
     // Switching on is refused, as the real one refuses with the packet-filter driver.
     property bool refusesEnabling: false
+
+    property bool speedtestRunning: false
+    property int speedtestState: 0
+    property real speedtestDownloadSpeed: 0
+    property real speedtestUploadSpeed: 0
+    property string speedtestIsp: ""
+    property string speedtestPublicIp: ""
+    property string speedtestInterface: ""
+    signal speedtestFinished(bool success)
+    signal speedtestError(string err)
 
     // The rule model's rows: name, optimized, policy.
     property ListModel apps: ListModel {}
@@ -84,10 +96,57 @@ FakeObject {
         if (backend && backend.enabled !== enabled)
             backend.enabled = enabled
     }
-    // The connection goes with the backend, which a test makes for itself.
+    // The connections go with the backend, which a test makes for itself.
     onBackendChanged: {
+        if (!backend)
+            return
+        backend.enabledChanged.connect(() => controller.enabled = controller.backend.enabled)
+        const mirrored = ["downloadLimit", "uploadLimit", "limitsSetTimestamp", "speedtestRunning", "speedtestState",
+                          "speedtestDownloadSpeed", "speedtestUploadSpeed", "speedtestIsp", "speedtestPublicIp",
+                          "speedtestInterface"]
+        for (const name of mirrored)
+            backend[name + "Changed"].connect(() => controller[name] = controller.backend[name])
+        backend.speedtestFinished.connect(success => controller.speedtestFinished(success))
+        backend.speedtestError.connect(err => controller.speedtestError(err))
+    }
+
+    function startSpeedtest() {
+        record("startSpeedtest")
         if (backend)
-            backend.enabledChanged.connect(() => controller.enabled = controller.backend.enabled)
+            backend.startSpeedtest()
+        else
+            speedtestRunning = true
+    }
+    function stopSpeedtest() {
+        record("stopSpeedtest")
+        if (backend)
+            backend.stopSpeedtest()
+        else
+            speedtestRunning = false
+    }
+    function setLimitsFromSpeedtestResult() {
+        record("setLimitsFromSpeedtestResult")
+        return backend ? backend.setLimitsFromSpeedtestResult() : true
+    }
+    function setLimitsFromBandwidth(dl, ul) {
+        record("setLimitsFromBandwidth", arguments)
+        return backend ? backend.setLimitsFromBandwidth(dl, ul) : true
+    }
+
+    // The speed test's next phase, with its speeds and the line's names when given.
+    function step(state, values) {
+        for (const name in values || {})
+            controller[name] = values[name]
+        speedtestState = state
+    }
+    // The end as the real controller reports it: the result, then the test gone.
+    function finish(success) {
+        speedtestFinished(success)
+        speedtestRunning = false
+    }
+    function fail(text) {
+        finish(false)
+        speedtestError(text)
     }
 
     function startProcessMonitor() {
@@ -119,6 +178,13 @@ FakeObject {
         uploadLimit = 0
         hasDrWebConflict = false
         shapingNote = ""
+        speedtestRunning = false
+        speedtestState = 0
+        speedtestDownloadSpeed = 0
+        speedtestUploadSpeed = 0
+        speedtestIsp = ""
+        speedtestPublicIp = ""
+        speedtestInterface = ""
         apps.clear()
         model.numBlockedRules = 0
         model.numOptimized = 0

@@ -162,7 +162,7 @@ Quorvel_Page {
         active: false
         visible: active
 
-        sourceComponent: BandwidthDrawerPlaceholder {
+        sourceComponent: BandwidthDrawer {
             id: drawer
             parent: root
             modal: true
