@@ -4,6 +4,7 @@ import QtQuick.Window
 import QtTest
 import quorvel
 import TrafficShaperModel
+import RealTrafficShaper
 import "fakes"
 import "ItemSearch.js" as ItemSearch
 
@@ -46,6 +47,11 @@ TestCase {
         }
     }
 
+    Component {
+        id: realRowsComponent
+        RealShaperRows {}
+    }
+
     // 14/11/23 - 22:13:20 UTC.
     readonly property int stamp: 1700000000
     readonly property int secondary: TrafficShaperModel.SecondaryPrio
@@ -69,6 +75,11 @@ TestCase {
         TrafficShaperController.uploadLimit = 5000
         TrafficShaperController.downloadBandwidth = 20000
         TrafficShaperController.uploadBandwidth = 10000
+    }
+
+    // Before the test's objects go: a real model swapped in must not outlive its stand-in.
+    function cleanup() {
+        TrafficShaperController.model = TrafficShaperController.fakeFilter
     }
 
     function part(root, name) {
@@ -576,6 +587,29 @@ TestCase {
         compare(part(row(page, "Chrome"), "ulSlider").value, 4000)
     }
 
+    // The real controller's filter and rule model: the rows of the engine's processes, and a
+    // choice that reaches the engine's rules.
+    function test_real_rows_take_a_block() {
+        const real = createTemporaryObject(realRowsComponent, testCase)
+        real.addProcess(20, "/opt/game/game")
+        real.addProcess(30, "/opt/browser/browser")
+        real.openFlow(1, 20)
+        real.openFlow(2, 30)
+        TrafficShaperController.model = real.controller.model
+        const page = make()
+        real.refresh()
+        const game = row(page, "game")
+        compare(part(game, "downloadValueText").text, "0 Mbps")
+        verify(row(page, "browser") !== null)
+        compare(real.policyOf("/opt/game/game"), -1)
+        const selector = part(game, "priorityBox")
+        openOptions(selector)
+        mouseClick(option(selector, 3))
+        tryCompare(part(row(page, "game"), "priorityBox"), "displayText", "Blocked")
+        compare(real.policyOf("/opt/game/game"), TrafficShaperModel.Block)
+        compare(toasts.length, 1)
+    }
+
     // Pictures
 
     function test_screenshots_data() {
@@ -625,8 +659,10 @@ TestCase {
             TrafficShaperController.model.visibleRows = []
             TrafficShaperController.model.numOptimized = 0
         }
+        // The usage bars glide to their widths first.
+        const usage = part(page, "downloadUsage")
+        tryVerify(() => Math.abs(part(usage, "usageFill").width - part(usage, "usageTrack").width * 0.62) < 0.5)
         waitForRendering(stage.contentItem)
-        wait(450)
         verify(ViewHarness.saveScreenshot(stage, data.tag.replace(/ /g, "_")) !== "")
         if (data.state === "slider") {
             const slider = part(row(page, "Steam"), "dlSlider")

@@ -32,9 +32,11 @@ FakeObject {
         onCountChanged: filter.sync()
     }
 
+    // A test may put a real controller's filter model here; `reset` brings the fake back.
+    property QtObject model: filter
     // A list model itself, so a list view shows its rows: the apps of `visibleRows`, kept in step.
     // Its `count` is the model's: the log is read through `calls` and `lastArgs`.
-    property ListModel model: ListModel {
+    readonly property ListModel fakeFilter: ListModel {
         id: filter
 
         property var calls: []
@@ -171,6 +173,7 @@ FakeObject {
     }
 
     function reset() {
+        model = filter
         calls = []
         model.calls = []
         model.sourceModel.calls = []

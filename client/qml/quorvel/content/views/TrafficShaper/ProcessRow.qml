@@ -71,6 +71,7 @@ Rectangle {
             visible: processDelegate.optimized === true
             spacing: 0
             Layout.preferredWidth: priorityBox.implicitWidth
+            Layout.fillWidth: false
             Layout.preferredHeight: priorityBox.Layout.preferredHeight
             Layout.alignment: Qt.AlignVCenter
 
