@@ -6,6 +6,8 @@ namespace quorvel::testing {
 
 ShaperRowsStandIn::ShaperRowsStandIn(QObject* parent) : QObject(parent) {
     rig.rig.store_enabled(0);
+    // Limits set once: without, the controller keeps the engine off until they are.
+    rig.rig.store->traffic_shaper.limits_tstamp.set(QVariant::fromValue(1'700'000'000ULL));
     rig.load();
     front = std::make_unique<TrafficShaperController>(rig.host());
 }
@@ -21,6 +23,11 @@ void ShaperRowsStandIn::addProcess(int pid, const QString& executable) {
 
 void ShaperRowsStandIn::openFlow(int endpoint, int pid) {
     rig.openFlow(static_cast<std::uint64_t>(endpoint), static_cast<std::uint32_t>(pid));
+}
+
+void ShaperRowsStandIn::traffic(int endpoint, double inBytes, double outBytes) {
+    rig.traffic(static_cast<std::uint64_t>(endpoint), static_cast<std::uint64_t>(inBytes),
+                static_cast<std::uint64_t>(outBytes));
 }
 
 void ShaperRowsStandIn::refresh() {

@@ -587,9 +587,9 @@ TestCase {
         compare(part(row(page, "Chrome"), "ulSlider").value, 4000)
     }
 
-    // The real controller's filter and rule model: the rows of the engine's processes, and a
-    // choice that reaches the engine's rules.
-    function test_real_rows_take_a_block() {
+    // The real controller's filter and rule model over the engine's counted traffic: the rows show
+    // the rates, and a choice reaches the engine's rules.
+    function test_real_rows_show_rates_and_take_a_block() {
         const real = createTemporaryObject(realRowsComponent, testCase)
         real.addProcess(20, "/opt/game/game")
         real.addProcess(30, "/opt/browser/browser")
@@ -597,10 +597,16 @@ TestCase {
         real.openFlow(2, 30)
         TrafficShaperController.model = real.controller.model
         const page = make()
-        real.refresh()
+        // The first two refreshes of a class give its baseline; the third the rate of a second.
+        for (const [game, browser] of [[50000, 0], [125000, 0], [250000, 2000]]) {
+            real.traffic(1, game, game / 10)
+            real.traffic(2, browser, 0)
+            real.refresh()
+        }
         const game = row(page, "game")
-        compare(part(game, "downloadValueText").text, "0 Mbps")
-        verify(row(page, "browser") !== null)
+        tryCompare(part(game, "downloadValueText"), "text", "2 Mbps")
+        compare(part(row(page, "browser"), "downloadValueText").text, "0 Mbps")
+        compare(part(part(page, "downloadUsage"), "currentText").text, "2 Mbps")
         compare(real.policyOf("/opt/game/game"), -1)
         const selector = part(game, "priorityBox")
         openOptions(selector)
