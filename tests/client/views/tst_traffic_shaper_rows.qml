@@ -622,7 +622,8 @@ TestCase {
         const rows = []
         for (const ratio of [1, 0.75]) {
             const size = ratio === 1 ? "r1" : "r075"
-            for (const state of ["rows", "sort", "selector", "slider", "search_empty", "priorities_empty", "unstable"])
+            for (const state of ["rows", "sort", "selector", "slider", "search_empty", "priorities_empty", "unstable",
+                                 "no_line"])
                 rows.push({ "tag": state + " " + size, "ratio": ratio, "state": state })
         }
         return rows
@@ -657,6 +658,14 @@ TestCase {
             const slider = part(row(page, "Steam"), "dlSlider")
             mousePress(slider, slider.visualPosition * (slider.width - 12) + 6, slider.height / 2)
             tryVerify(() => part(row(page, "Steam"), "limitToolTip").visible)
+        } else if (data.state === "no_line") {
+            // The line is not set: "Custom" and the sliders wait for it.
+            TrafficShaperController.downloadLimit = 0
+            const selector = part(row(page, "Google Chrome"), "priorityBox")
+            openOptions(selector)
+            const entry = option(selector, 2)
+            mouseMove(entry, entry.width / 2, entry.height / 2)
+            tryVerify(() => part(entry, "customHint").visible)
         } else if (data.state === "search_empty") {
             part(page, "textFieldSearchProcess").text = "zzz"
             TrafficShaperController.model.visibleRows = []
