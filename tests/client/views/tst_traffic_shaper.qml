@@ -518,7 +518,7 @@ TestCase {
                 data.reset ? TrafficShaperModel.SecondaryPrio : TrafficShaperModel.Block)
         compare(toasts, data.reset ? [["Priorities reset to default!", "success", 4, true, "",
                                        "Your preferences have been removed."]] : [])
-        compare(model.count("setRule"), 0)
+        compare(model.calls.filter(call => call.name === "setRule").length, 0)
     }
 
     // Drawer

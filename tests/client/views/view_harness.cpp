@@ -13,6 +13,7 @@
 #include "client/storage/icon_image_provider.h"
 #include "fixture_apps_model.h"
 #include "scripted_samples_generator.h"
+#include "shaper_rows_stand_in.h"
 #include "shaper_stand_in.h"
 
 #include <QCoreApplication>
@@ -285,6 +286,7 @@ void ViewTestSetup::applicationAvailable() {
     qmlRegisterUncreatableType<TrafficShaperModel>("TrafficShaperModel", 1, 0, "TrafficShaperModel",
                                                    QStringLiteral("This component cannot be created by QML"));
     qmlRegisterType<ShaperStandIn>("RealTrafficShaper", 1, 0, "RealTrafficShaper");
+    qmlRegisterType<ShaperRowsStandIn>("RealTrafficShaper", 1, 0, "RealShaperRows");
     // The details page's model on the harness's connections.
     qmlRegisterType<ScriptedConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
     // The real version, as the views show it.

@@ -109,6 +109,7 @@ QtObject {
             "communityServers": "community-servers.svg",
             "discord": "chat-bubble.svg",
             "displayChartUp": "display-chart-up.svg",
+            "gaugeBolt": "gauge-bolt.svg",
             "globeWifi": "globe-wifi.svg",
             "grid": "grid.svg",
             "headset": "headset.svg",
@@ -119,6 +120,9 @@ QtObject {
             "rocket": "rocket.svg",
             "router": "router.svg",
             "signalStream": "signal-stream.svg",
+            "sliderSingle": "slider-single.svg",
+            "slidersDouble": "sliders-double.svg",
+            "sortWideShort": "sort-wide-short.svg",
             "signalStreamSlash": "signal-stream-slash.svg",
             "windowSize": "window-size.svg",
             "xmarkLarge": "xmark-large.svg"

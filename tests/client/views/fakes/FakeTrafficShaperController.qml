@@ -23,6 +23,10 @@ FakeObject {
     property var backend: null
     // Switching on is refused, as the real one refuses with the packet-filter driver.
     property bool refusesEnabling: false
+    property var downloadBandwidth: 0
+    property var uploadBandwidth: 0
+    property bool hasPingSpikes: false
+    property bool limitsFromSpeedtest: false
 
     property bool speedtestRunning: false
     property int speedtestState: 0
@@ -34,11 +38,23 @@ FakeObject {
     signal speedtestFinished(bool success)
     signal speedtestError(string err)
 
-    // The rule model's rows: name, optimized, policy.
-    property ListModel apps: ListModel {}
+    // The rule model's rows: name, optimized, policy and the other roles of `addApp`.
+    property ListModel apps: ListModel {
+        onDataChanged: filter.sync()
+        onCountChanged: filter.sync()
+    }
 
-    property FakeObject model: FakeObject {
+    // A test may put a real controller's filter model here; `reset` brings the fake back.
+    property QtObject model: filter
+    // A list model itself, so a list view shows its rows: the apps of `visibleRows`, kept in step.
+    // Its `count` is the model's: the log is read through `calls` and `lastArgs`.
+    readonly property ListModel fakeFilter: ListModel {
         id: filter
+
+        property var calls: []
+        property var journal: null
+        property var totDownloadSpeed: 0
+        property var totUploadSpeed: 0
 
         property int numBlockedRules: 0
         property int numOptimized: 0
@@ -58,10 +74,40 @@ FakeObject {
             }
         }
 
+        onVisibleRowsChanged: sync()
         onViewModeChanged: record("viewMode", [viewMode])
         onSortRoleChanged: record("sortRole", [sortRole])
         onSearchChanged: record("search", [search])
 
+        function record(name, args) {
+            if (journal)
+                journal.push(name)
+            calls.push({
+                           "name": name,
+                           "args": args === undefined ? [] : Array.prototype.slice.call(args)
+                       })
+        }
+        function lastArgs(name) {
+            const matching = calls.filter(call => call.name === name)
+            return matching.length === 0 ? undefined : matching[matching.length - 1].args
+        }
+        function sync() {
+            const rows = visibleRows.filter(row => row < controller.apps.count)
+            if (rows.length !== filter.count)
+                clear()
+            rows.forEach((source, row) => {
+                             const app = controller.apps.get(source)
+                             const fields = {}
+                             for (const role of filter.roles)
+                                 fields[role] = app[role]
+                             if (row < filter.count)
+                                 filter.set(row, fields)
+                             else
+                                 filter.append(fields)
+                         })
+        }
+        readonly property var roles: ["id", "name", "processName", "showProcessName", "decoration", "policy",
+            "optimized", "numProcesses", "downloadSpeed", "uploadSpeed", "downloadLimit", "uploadLimit"]
         function rowCount() {
             return visibleRows.length
         }
@@ -81,11 +127,24 @@ FakeObject {
                 return app.policy
             return undefined
         }
+        // A limit of the row's rule, as the slider stores it; recorded with the role's name.
+        function setData(index, value, role) {
+            const name = role === TrafficShaperModel.DownloadLimit ? "downloadLimit"
+                       : role === TrafficShaperModel.UploadLimit ? "uploadLimit"
+                       : role === TrafficShaperModel.Policy ? "policy" : String(role)
+            record("setData", [index.row, name, value])
+            if (ruleAccepted)
+                controller.apps.setProperty(visibleRows[index.row], name, value)
+            return ruleAccepted
+        }
         // Recorded with the row of the index and whether it was a source index.
         function setRule(index, policy, download, upload) {
             record("setRule", [index.row, index.source, policy, download, upload])
-            if (ruleAccepted && index.source)
+            if (ruleAccepted && index.source) {
                 controller.apps.setProperty(index.row, "policy", policy)
+                controller.apps.setProperty(index.row, "downloadLimit", download)
+                controller.apps.setProperty(index.row, "uploadLimit", upload)
+            }
             return ruleAccepted
         }
     }
@@ -158,13 +217,22 @@ FakeObject {
 
     // Rows named by `names`, all visible in that order; `optimized` names those that are.
     function setApps(names, optimized) {
+        showApps(names.map(name => ({ "name": name, "optimized": (optimized || []).indexOf(name) >= 0 })))
+    }
+    // Rows of the given roles over running, unlimited, secondary-priority defaults, all visible.
+    function showApps(rows) {
+        model.visibleRows = []
         apps.clear()
-        for (const name of names)
-            apps.append({ "name": name, "optimized": (optimized || []).indexOf(name) >= 0, "policy": 0 })
-        model.visibleRows = names.map((name, row) => row)
+        for (const row of rows)
+            apps.append(Object.assign({ "id": row.name, "name": "", "processName": row.name + ".exe",
+                                          "showProcessName": true, "decoration": "", "policy": 0,
+                                          "optimized": false, "numProcesses": 1, "downloadSpeed": 0,
+                                          "uploadSpeed": 0, "downloadLimit": 0, "uploadLimit": 0 }, row))
+        model.visibleRows = rows.map((row, index) => index)
     }
 
     function reset() {
+        model = filter
         calls = []
         model.calls = []
         model.sourceModel.calls = []
@@ -174,6 +242,10 @@ FakeObject {
         enabled = false
         throttleOnSlow = false
         limitsSetTimestamp = 0
+        limitsFromSpeedtest = false
+        downloadBandwidth = 0
+        uploadBandwidth = 0
+        hasPingSpikes = false
         downloadLimit = 0
         uploadLimit = 0
         hasDrWebConflict = false
@@ -188,6 +260,8 @@ FakeObject {
         apps.clear()
         model.numBlockedRules = 0
         model.numOptimized = 0
+        model.totDownloadSpeed = 0
+        model.totUploadSpeed = 0
         model.customRulesEnabled = false
         model.viewMode = TrafficShaperModel.ModeAll
         model.sortRole = -1

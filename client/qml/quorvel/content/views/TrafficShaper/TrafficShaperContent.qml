@@ -14,15 +14,33 @@ ColumnLayout {
     width: parent ? parent.width : 0
     spacing: 24
 
-    // The bandwidth and health cards go here.
-    Item {
-        objectName: "cardsRowSlot"
+    RowLayout {
+        objectName: "cardsRow"
+        spacing: 24
         Layout.fillWidth: true
+
+        BandwidthCard {
+            page: content.page
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumWidth: 0
+        }
+        HealthCard {
+            Layout.preferredHeight: 144
+            Layout.preferredWidth: 304 * main.resizeAspectRatio
+        }
     }
 
-    // The process list (tabs, search, sort, rows and its empty states) goes here.
-    Item {
-        objectName: "processListSlot"
+    ProcessListCard {
+        id: processListCard
+        page: content.page
         Layout.fillWidth: true
+        Layout.bottomMargin: 25
+    }
+
+    // Keeps the priorities' empty state off the window's lower edge in the compact size.
+    Item {
+        visible: processListCard.emptyStateLoader.visible && main.resizeAspectRatio < 1
+        Layout.preferredHeight: 30
     }
 }
