@@ -68,11 +68,18 @@ public:
         // As the session does: the job runs on the I/O thread, its exception comes back here.
         std::promise<void> done;
         boost::asio::post(io.io_context(), [this, list, &done] {
+            std::exception_ptr failure;
             try {
                 map.set_multi_internet_interfaces(list);
-                done.set_value();
             } catch (...) {
-                done.set_exception(std::current_exception());
+                failure = std::current_exception();
+            }
+            // Handed over outside the catch and moved, so that this thread keeps no hold on the
+            // exception: the thread that reads it also frees it, which the thread checker sees.
+            if (failure) {
+                done.set_exception(std::move(failure));
+            } else {
+                done.set_value();
             }
         });
         done.get_future().get();
