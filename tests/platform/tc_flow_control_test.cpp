@@ -354,10 +354,15 @@ TEST(TcFlowControl, ACustomLimitHoldsItsRateWhileAnotherClassTakesTheRest) {
         EXPECT_GT(other_rate, 0.6 * global_Bps);
         EXPECT_LT(other_rate + limited_rate, 1.10 * global_Bps);
 
-        // Raising the limit takes effect on the live class.
+        // Raising the limit takes effect on the live class: the throttled flow's window grows
+        // back at its own pace, so it is watched second by second until it passes twice the old
+        // limit.
         EXPECT_EQ(control.modify(limited, {250'000, 250'000}), FlowStatus::success);
-        std::this_thread::sleep_for(500ms);
-        EXPECT_GT(first.rate(2s), 2.0 * 62'500);
+        bool raised = false;
+        for (int second_watched = 0; second_watched < 15 && !raised; ++second_watched) {
+            raised = first.rate(1s) > 2.0 * 62'500;
+        }
+        EXPECT_TRUE(raised);
         EXPECT_EQ(control.remove(limited), FlowStatus::success);
         EXPECT_EQ(parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).size(),
                   1U);
@@ -386,7 +391,8 @@ TEST(TcFlowControl, DownloadIsLimitedOnTheIfbPath) {
         EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
         EXPECT_GT(shaped, shaped_floor * global_Bps);
         EXPECT_LT(shaped, 1.10 * global_Bps);
-        EXPECT_GT(after.in_bytes - before.in_bytes, static_cast<std::uint64_t>(0.97 * 4 * shaped_floor * global_Bps));
+        EXPECT_GT(after.in_bytes - before.in_bytes,
+                  static_cast<std::uint64_t>(0.97 * 4 * shaped_floor * global_Bps));
         EXPECT_EQ(control.attach_tcp(7, 0), FlowStatus::success);
         EXPECT_GT(transfer.rate(2s), 3.0 * global_Bps);
         return {};
