@@ -185,9 +185,11 @@ struct Fixture {
     [[nodiscard]] bool read(const char* property) { return controller().property(property).toBool(); }
 
     // Reads until the read starts a query of its own: every refresh before it has ended.
+    // Reads until a query has been made, and not once after it: a read after the query ended
+    // would start another.
     void readUntilIdle(const char* property, const std::atomic<int>& calls) {
         const int before = calls;
-        QTRY_VERIFY(((void)read(property), calls > before));
+        QTRY_VERIFY(calls > before || ((void)read(property), calls > before));
     }
 };
 
