@@ -17,6 +17,7 @@
 #include "testing/multi_internet_network.h"
 #include "testing/test_pki.h"
 #include "tests/client/multiinternet/model_fixture.h"
+#include "tests/client/services/http_file_server.h"
 
 #include <map>
 #include <memory>
@@ -137,10 +138,7 @@ private slots:
         if (!namespace_refusal.empty()) {
             QSKIP(("no network namespace of our own: " + namespace_refusal).c_str());
         }
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.addCaCertificates(QSslCertificate::fromData(
-            QByteArray::fromStdString(testing_support::TestPki::shared().ca_certificate())));
-        QSslConfiguration::setDefaultConfiguration(configuration);
+        client_test::HttpFileServer::trust_test_ca();
     }
 
     void init() {
