@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import quorvel
 import "qrc:/qt/qml/quorvel/content/LocationHelper.js" as LocationHelper
+import "qrc:/qt/qml/quorvel/content/Hotkeys.js" as Hotkeys
 
 // The general settings page: the interface language and window size, then the setting sections in
 // two columns, and the way back to the default settings. Each section reads and writes its
@@ -86,36 +87,13 @@ Quorvel_Page {
         main.sendMixpanelProfileProperties()
     }
 
-    // The text of a key combination: the held modifiers in a fixed order, then the key. No key at
-    // all (nothing chosen yet) is the empty text, so the field shows its placeholder.
-    function hotkeyText(value) {
-        const key = value & 0x01FFFFFF
-        if (key === 0)
-            return ""
-        let prefix = ""
-        if (value & Qt.ShiftModifier)
-            prefix += "SHIFT+"
-        if (value & Qt.ControlModifier)
-            prefix += "CTRL+"
-        if (value & Qt.AltModifier)
-            prefix += "ALT+"
-        if (value & Qt.MetaModifier)
-            prefix += "WIN+"
-        if (key >= Qt.Key_F1 && key <= Qt.Key_F35)
-            return prefix + "F" + (key - Qt.Key_F1 + 1)
-        return prefix + String.fromCharCode(value & 0xFF)
-    }
-
     // A key released in the shortcut's field: the key with the modifiers still held becomes the
-    // shortcut. Modifiers alone and the editing and movement keys are no shortcut.
+    // shortcut.
     function captureHotkey(event) {
-        const key = event.key
-        if ([Qt.Key_Shift, Qt.Key_Control, Qt.Key_Alt, Qt.Key_AltGr, Qt.Key_Meta].indexOf(key) >= 0)
+        const value = Hotkeys.captured(event.key, event.modifiers)
+        if (value === null)
             return
-        if (key > 255 && (key < Qt.Key_F1 || key > Qt.Key_F35))
-            return
-        const value = key | event.modifiers
-        hotkeyTextField.text = hotkeyText(value)
+        hotkeyTextField.text = Hotkeys.label(value)
         GeneralSettingsController.hotkeyToStopAllConnections = value
     }
 
@@ -935,7 +913,7 @@ Quorvel_Page {
                             objectName: "hotkeyTextField"
 
                             readonly property string hotKey: GeneralSettingsController
-                                                             ? generalSettingsScreen.hotkeyText(
+                                                             ? Hotkeys.label(
                                                                    GeneralSettingsController.hotkeyToStopAllConnections)
                                                              : ""
 
