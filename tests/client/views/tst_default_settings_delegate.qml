@@ -512,6 +512,7 @@ TestCase {
         main.resizeAspectRatio = data.ratio
         stage.width = 1360 * data.ratio
         stage.height = 1000 * data.ratio
+        AppController.applicationWindowSize = data.ratio === 1 ? 0 : 1
         GeneralSettingsController.startAutomatically = true
         GeneralSettingsController.hotkeyToStop = true
         GeneralSettingsController.hotkeyToStopAllConnections = Qt.ShiftModifier | Qt.ControlModifier | Qt.Key_Q
@@ -527,7 +528,8 @@ TestCase {
             { "key": "hotkeyToStop", "text": "Shortcut to restart all connections", "isToggle": true,
                 "checkPermission": true },
         ]
-        const sections = [section({ "name": "general settings", "buttonTitle": "Reset", "height": 860 })]
+        const sections = [section({ "name": "general settings", "buttonTitle": "Reset",
+                                   "height": data.ratio === 1 ? 760 : 700 })]
         const host = make({ "sections": sections, "template": { "rows": rows } })
         verify(ViewHarness.saveScreenshot(stage, data.tag) !== "")
         let dialog = openDialog(host.card(0))

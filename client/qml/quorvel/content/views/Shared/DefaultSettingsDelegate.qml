@@ -148,6 +148,8 @@ Rectangle {
             Layout.preferredWidth: parent.width
             Layout.topMargin: 40 * defaultSettingsModelDelegate.r
             Layout.fillWidth: true
+            // A layout fills by default: the title keeps its own height above the rows.
+            Layout.fillHeight: false
 
             ColumnLayout {
                 id: columnLayoutTitleItem
@@ -257,7 +259,7 @@ Rectangle {
             property var modelColumn: defaultSettingsModelDelegate.section
             spacing: 0
             Layout.preferredWidth: parent.width
-            Layout.fillHeight: true
+            Layout.fillHeight: false
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 35 * defaultSettingsModelDelegate.r
 
@@ -292,9 +294,10 @@ Rectangle {
                     valueRole: "acronym"
                     selectedId: AppController.applicationLanguage
                     // Sized, not left to the layout: the box's own height follows its height.
-                    width: 130
+                    // Wide enough for the longest language name beside the icon and the chevron.
+                    width: 213
                     height: 48
-                    Layout.preferredWidth: 130
+                    Layout.preferredWidth: 213
                     Layout.preferredHeight: 48
                     Layout.topMargin: 24
                     Layout.rightMargin: 39
@@ -350,10 +353,12 @@ Rectangle {
                             "label": "1080x608",
                             "description": qsTr("Min. (1080 x 608)")
                         }]
-                    width: 200 * defaultSettingsModelDelegate.r
-                    height: 48 * defaultSettingsModelDelegate.r
-                    Layout.preferredWidth: 200 * defaultSettingsModelDelegate.r
-                    Layout.preferredHeight: 48 * defaultSettingsModelDelegate.r
+                    // As high as the language box above it, and never too narrow for the size
+                    // beside the icon and the chevron.
+                    width: Math.max(200 * defaultSettingsModelDelegate.r, 182)
+                    height: 48
+                    Layout.preferredWidth: width
+                    Layout.preferredHeight: height
                     Layout.rightMargin: 39 * defaultSettingsModelDelegate.r
                     Layout.topMargin: 24 * defaultSettingsModelDelegate.r
 
@@ -409,6 +414,9 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.leftMargin: 30 * defaultSettingsModelDelegate.r
                         Layout.rightMargin: 40 * defaultSettingsModelDelegate.r
+                        // Above the whole row rather than above its label alone, which would
+                        // leave the label below the line of the switch and the warning.
+                        Layout.topMargin: 10 * defaultSettingsModelDelegate.r
 
                         ToggleSwitch {
                             id: toggleSwitchSetting
@@ -461,7 +469,6 @@ Rectangle {
                             font.bold: true
                             font.pixelSize: Math.max(16 * defaultSettingsModelDelegate.r, 14)
                             Layout.fillWidth: true
-                            Layout.topMargin: 10 * defaultSettingsModelDelegate.r
                         }
 
                         ComboBoxComponent {
@@ -623,6 +630,12 @@ Rectangle {
                 visible: defaultSettingsModelDelegate.sectionIndex === 1
                 Layout.preferredWidth: parent.width
             }
+        }
+
+        // The card's height is the section's: what the rows leave stays empty below them.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
         }
     }
 }
