@@ -202,6 +202,16 @@ TestCase {
         verify(!main.overlay)
     }
 
+    // Nothing to reset: the dialog still closes.
+    function test_confirm_without_rows_closes_the_dialog() {
+        const card = makeOne({ "buttonTitle": "Reset", "page": "multiInternet" }, [])
+        const dialog = openDialog(card)
+        mouseClick(part(dialog.footerRectangle, "rightButton"))
+        tryVerify(() => !dialog.visible)
+        verify(!main.overlay)
+        compare(GeneralSettingsController.calls, [])
+    }
+
     function test_confirm_clears_every_exception() {
         const shaper = createTemporaryObject(shaperComponent, testCase)
         const records = ["a", "b", "c"].map(name => ({ "name": name + ".exe", "type": "Application",
@@ -468,9 +478,12 @@ TestCase {
         return [
             { "tag": "the active one", "pick": 0, "writes": [], "toasts": [] },
             { "tag": "another", "pick": 1, "writes": ["pt_BR"], "toasts": [["Language changed", "success", 4, true]] },
+            { "tag": "one without translation", "pick": 2, "unavailable": ["es_ES"], "writes": ["es_ES"],
+                "toasts": [["Language not available", "error", 4, true]], "shown": 0, "keepsSnackBar": true },
         ]
     }
     function test_language_choice(data) {
+        AppController.unavailableLanguages = data.unavailable ?? []
         main.isSnackBarComponentVisible = true
         const card = makeOne({}, [])
         compare(main.toasts, [], "building the card shows nothing")
@@ -479,7 +492,13 @@ TestCase {
         clickRow(box, data.pick)
         compare(AppController.languageWrites, data.writes)
         compare(main.toasts, data.toasts)
-        compare(main.isSnackBarComponentVisible, data.writes.length === 0)
+        compare(main.isSnackBarComponentVisible, data.writes.length === 0 || data.keepsSnackBar === true)
+        compare(box.currentIndex, data.shown ?? data.pick)
+        if (data.unavailable) {
+            // Back on the language in force, and following it again.
+            AppController.applicationLanguage = "ru_RU"
+            compare(box.currentIndex, 3)
+        }
     }
 
     function test_window_size_choice_data() {
