@@ -6,12 +6,11 @@
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/proxy.h"
 #include "client/proxy/winpk_filter_thread.h"
-#include "client/rules/app_rules.h"
-#include "client/rules/proxy_rule.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/service_session.h"
+#include "tests/client/proxy/relayed_test_game.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -86,21 +85,10 @@ public:
                 [this] { (void)session->host->api()->set_background_routes_update(true); });
         }
 
-        quorvel::AppDefinition definition = apps_test::definition(1);
-        definition.final_servers = apps_test::fs_ids({1, 2});
-        quorvel::AppRules rules;
-        auto proxify = std::make_shared<quorvel::ProxyRule>();
-        proxify->type = quorvel::ProxyRule::Type::proxify;
-        rules.rules =
-            std::make_shared<quorvel::ProxyRules>(std::vector<std::shared_ptr<quorvel::ProxyRule>>{proxify});
-        rules.file_patterns.insert(u"qv_test_game");
-        game = std::make_unique<quorvel::App>(definition, nullptr, std::move(rules),
-                                              quorvel::App::Services{map, nullptr});
-        if (!game->set_static_fs(libquorvel::FinalServerID(2)) ||
-            !game->set_routes_for_tcp_connections(1, 0) || !game->set_routes_for_udp_connections(0, 1)) {
+        game = proxy_test::relayed_test_game(map);
+        if (!game) {
             return "the game's route could not be set";
         }
-        game->enable();
 
         proxy = std::make_unique<quorvel::Proxy>(
             nullptr,
@@ -120,11 +108,7 @@ public:
             },
             [this](quorvel::DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
                 auto server = std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
-                server->created_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-                server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-                server->closed_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-                server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {};
-                server->high_rtt_handler = [] {};
+                proxy_test::ignore_connection_events(*server);
                 return server;
             });
         if (!proxy->start(quorvel::DivertDriver::packet_filter)) {

@@ -14,17 +14,14 @@
 #include "client/app/client_base.h"
 #include "client/app/library_log.h"
 #include "client/app/quorvel_app.h"
-#include "client/app/service_trust.h"
 #include "client/controllers/game_page_controller.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/networkmap/network_map.h"
-#include "libquorvel/webservice/web_service.h"
 #include "testing/capture_network.h"
 #include "testing/delay_network.h"
-#include "tests/client/app/application_test_main.h"
-#include "tests/client/app/capture_program_home.h"
+#include "tests/client/app/captured_program.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/program_login.h"
 #include "tests/client/apps/service_session.h"
@@ -158,23 +155,13 @@ private slots:
     void cleanup() { client_test::show_log_if_failed(*log, 200); }
 
     void theGameIsFasterThroughTheProgram() {
-        auto* storage = new quorvel::DiskStorage(&app());
-        QString error;
-        QVERIFY(dir.isValid() && storage->open(QDir(dir.path()), error));
         // The bridges are pinged all along, so the choice follows the lines.
-        storage->routes.realtime_optimization.set(true);
-        QSignalSpy started(&app(), &QuorvelApp::started);
-        app().init(storage);
-        QVERIFY(started.wait(wait_ms));
-        quorvel::trust_service_ca_file(*app().clientBase()->api()->get_web_service(), service->ca_file());
-
-        const auto driver = quorvel::open_default_packet_driver();
-        QVERIFY(driver != nullptr && driver->is_driver_loaded());
-        auto built = testing_support::CaptureNetwork::build(capture_stack_device, capture_wire_device);
-        if (auto* failure = std::get_if<std::string>(&built)) {
-            QFAIL(failure->c_str());
+        client_test::start_on_capture_path(dir, *service, edge, [](quorvel::DiskStorage& storage) {
+            storage.routes.realtime_optimization.set(true);
+        });
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        edge = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
         auto delays = DelayNetwork::build(*edge, capture_wire_device, QUORVEL_RELAY_PROGRAM);
         if (auto* failure = std::get_if<std::string>(&delays)) {
             QFAIL(failure->c_str());
@@ -286,35 +273,20 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // Before any thread exists, so the whole program and every child it starts live there.
-    namespace_refusal = testing_support::enter_capture_namespace();
-    const QTemporaryDir config_home;
-    if (!config_home.isValid()) {
-        qCritical("Cannot make a configuration folder for the test");
-        return 1;
+    // The stand-in game's own rule, with the route counts of the service's rules: one TCP route for
+    // a TCP connection, one UDP route for a UDP one (the app is no game, so its page leaves them as
+    // they are).
+    QStringList arguments{
+        QStringLiteral("--app-rules"),
+        QStringLiteral("default { tcp_connection_routes: 1 tcp; udp_connection_routes: 1 udp; }\n"
+                       "proxify { file: qv_test_game; }")};
+    for (std::size_t i = 0; i < testing_support::delay_bridge_ipv4.size(); ++i) {
+        arguments << QStringLiteral("--bridge-address")
+                  << QStringLiteral("%1=%2").arg(i + 1).arg(
+                         QString::fromLatin1(testing_support::delay_bridge_ipv4[i]));
     }
-    client_test::use_capture_tun_pair(config_home.path());
-
-    std::unique_ptr<apps_test::ServiceStandIn> service;
-    std::string address = "127.0.0.1:1";
-    if (namespace_refusal.empty()) {
-        // The stand-in game's own rule, with the route counts of the service's rules: one TCP route
-        // for a TCP connection, one UDP route for a UDP one (the app is no game, so its page leaves
-        // them as they are).
-        QStringList arguments{
-            QStringLiteral("--app-rules"),
-            QStringLiteral("default { tcp_connection_routes: 1 tcp; udp_connection_routes: 1 udp; }\n"
-                           "proxify { file: qv_test_game; }")};
-        for (std::size_t i = 0; i < testing_support::delay_bridge_ipv4.size(); ++i) {
-            arguments << QStringLiteral("--bridge-address")
-                      << QStringLiteral("%1=%2").arg(i + 1).arg(
-                             QString::fromLatin1(testing_support::delay_bridge_ipv4[i]));
-        }
-        service = std::make_unique<apps_test::ServiceStandIn>(arguments);
-        address = "127.0.0.1:" + std::to_string(service->port);
-    }
-    return client_test::exec_in_application<ProductPromiseTest>(
-        argc, argv, {"--skip-update", "--ws", address, "--eventservice", address}, std::move(service));
+    return client_test::exec_in_capture_namespace<ProductPromiseTest>(argc, argv, namespace_refusal,
+                                                                      arguments, {"--skip-update"});
 }
 
 #include "tst_product_promise.moc"

@@ -14,18 +14,14 @@
 // the first standard header it reads.
 #include "client/app/client_base.h"
 #include "client/app/quorvel_app.h"
-#include "client/app/service_trust.h"
 #include "client/apps/app.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/storage/apps_registry.h"
-#include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/networkmap/network_map.h"
-#include "libquorvel/webservice/web_service.h"
 #include "testing/capture_network.h"
 #include "testing/requested_relay.h"
-#include "tests/client/app/application_test_main.h"
-#include "tests/client/app/capture_program_home.h"
+#include "tests/client/app/captured_program.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/program_login.h"
 #include "tests/client/apps/service_session.h"
@@ -46,7 +42,6 @@ namespace {
 constexpr int wait_ms = 60'000;
 using testing_support::capture_relay_ipv4;
 using testing_support::capture_stack_device;
-using testing_support::capture_wire_device;
 
 // Why this program could not make its namespace; empty once it lives in one.
 std::string namespace_refusal;
@@ -126,22 +121,11 @@ private slots:
     void cleanup() { client_test::show_log_if_failed(*log, 80); }
 
     void theProxySwitchSendsTheGameThroughTheRelay() {
-        auto* storage = new quorvel::DiskStorage(&app());
-        QString error;
-        QVERIFY(dir.isValid() && storage->open(QDir(dir.path()), error));
-        QSignalSpy started(&app(), &QuorvelApp::started);
-        app().init(storage);
-        QVERIFY(started.wait(wait_ms));
-        quorvel::trust_service_ca_file(*app().clientBase()->api()->get_web_service(), service->ca_file());
-
-        // The backend as the capture engine will find it: open, with the network built around it.
-        const auto driver = quorvel::open_default_packet_driver();
-        QVERIFY(driver != nullptr && driver->is_driver_loaded());
-        auto built = testing_support::CaptureNetwork::build(capture_stack_device, capture_wire_device);
-        if (auto* failure = std::get_if<std::string>(&built)) {
-            QFAIL(failure->c_str());
+        std::unique_ptr<testing_support::CaptureNetwork> network;
+        client_test::start_on_capture_path(dir, *service, network);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        const auto network = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
         const auto relay = testing_support::start_requested_relay(
             testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, capture_stack_device, false));
         if (const auto* failure = std::get_if<std::string>(&relay)) {
@@ -213,28 +197,11 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // Before any thread exists, so the whole program and every child it starts live there.
-    namespace_refusal = testing_support::enter_capture_namespace();
-    // The data directory lies under the configuration home: the backend's configuration goes there
-    // before the program looks for it.
-    const QTemporaryDir config_home;
-    if (!config_home.isValid()) {
-        qCritical("Cannot make a configuration folder for the test");
-        return 1;
-    }
-    client_test::use_capture_tun_pair(config_home.path());
-
-    std::unique_ptr<apps_test::ServiceStandIn> service;
-    std::string address = "127.0.0.1:1";
-    if (namespace_refusal.empty()) {
-        service = std::make_unique<apps_test::ServiceStandIn>(
-            QStringList{QStringLiteral("--app-rules"), QStringLiteral("proxify { file: qv_test_game; }"),
-                        QStringLiteral("--print-events")});
-        address = "127.0.0.1:" + std::to_string(service->port);
-    }
-    return client_test::exec_in_application<ProxyEndToEndTest>(
-        argc, argv, {"--skip-update", "--debug-report", "--ws", address, "--eventservice", address},
-        std::move(service));
+    return client_test::exec_in_capture_namespace<ProxyEndToEndTest>(
+        argc, argv, namespace_refusal,
+        {QStringLiteral("--app-rules"), QStringLiteral("proxify { file: qv_test_game; }"),
+         QStringLiteral("--print-events")},
+        {"--skip-update", "--debug-report"});
 }
 
 #include "tst_proxy_end_to_end.moc"

@@ -29,6 +29,7 @@
 #include "testing/requested_relay.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
+#include "tests/client/proxy/relayed_test_game.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -157,11 +158,7 @@ class CaptureEndToEndTest : public QObject {
     }
 
     static void install_handlers(const std::shared_ptr<quorvel::LocalServer>& server) {
-        server->created_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-        server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-        server->closed_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-        server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {};
-        server->high_rtt_handler = [] {};
+        proxy_test::ignore_connection_events(*server);
     }
 
 private slots:
@@ -187,20 +184,8 @@ private slots:
         session->set_client_ping(1, 5, 5);
         session->set_client_ping(2, 3, 3);
 
-        quorvel::AppDefinition definition = apps_test::definition(1);
-        definition.final_servers = apps_test::fs_ids({1, 2});
-        quorvel::AppRules rules;
-        auto proxify = std::make_shared<quorvel::ProxyRule>();
-        proxify->type = quorvel::ProxyRule::Type::proxify;
-        rules.rules =
-            std::make_shared<quorvel::ProxyRules>(std::vector<std::shared_ptr<quorvel::ProxyRule>>{proxify});
-        rules.file_patterns.insert(u"qv_test_game");
-        game = std::make_unique<quorvel::App>(definition, nullptr, std::move(rules),
-                                              quorvel::App::Services{map, nullptr});
-        QVERIFY(game->set_static_fs(libquorvel::FinalServerID(2)));
-        QVERIFY(game->set_routes_for_tcp_connections(1, 0));
-        QVERIFY(game->set_routes_for_udp_connections(0, 1));
-        game->enable();
+        game = proxy_test::relayed_test_game(map);
+        QVERIFY(game != nullptr);
 
         // The override sends every DNS query to the stub's second address.
         dns_override = std::make_unique<quorvel::DnsOverride>(quorvel::DnsOverride::Sources{

@@ -479,6 +479,18 @@ TestCase {
         expectNames(page, ["Delta Den", "Bravo Base", "Alpha Arena", "Charlie Camp"])
     }
 
+    // Whether the genre row has laid itself out for the arrows it shows: the carousel has the room
+    // they leave. The row does so on its next polish, not when an arrow turns on or off.
+    function carouselHasItsRoom(row) {
+        let room = row.width
+        for (const name of ["arrowText", "arrowTextright"]) {
+            const arrow = part(row, name)
+            if (arrow.visible)
+                room -= arrow.width + row.spacing
+        }
+        return Math.abs(row.carousel.width - room) < 0.5
+    }
+
     function test_smooth_scroll() {
         const page = make()
         const row = part(page, "genderFilter")
@@ -492,9 +504,10 @@ TestCase {
         verify(!part(page, "arrowText").visible)
 
         carousel.contentX = end - 300
-        // The left arrow now takes its room from the carousel.
-        tryVerify(() => part(page, "arrowText").visible)
-        waitForRendering(stage.contentItem)
+        // The left arrow now takes its room from the carousel: the end the click aims at follows
+        // the width the carousel has once the row has laid itself out again.
+        tryVerify(() => part(page, "arrowText").visible && carouselHasItsRoom(row), 5000,
+                  "carousel " + carousel.width + " in " + row.width)
         const shownEnd = carousel.contentWidth - carousel.width
         page.smoothScroll(450)
         compare(row.scrollAnimation.to, shownEnd)

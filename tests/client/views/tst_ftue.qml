@@ -33,6 +33,8 @@ TestCase {
                                                 ["step8", 680, 40, 40, 44]],
                                    [regionPage]: [["step4", 40, 80, 400, 260]]
                                })
+    // Targets a case places elsewhere, by page; none until a case sets them.
+    property var movedTargets: ({})
 
     Window {
         id: stage
@@ -50,7 +52,10 @@ TestCase {
                 navigations.push([pageSource, pageName])
                 if (item)
                     item.destroy()
-                item = pageComponent.createObject(pagesLoader, { "targets": testCase.pageTargets[pageSource] || [] })
+                item = pageComponent.createObject(pagesLoader, {
+                                                      "targets": testCase.movedTargets[pageSource]
+                                                                 || testCase.pageTargets[pageSource] || []
+                                                  })
             }
         }
     }
@@ -120,6 +125,7 @@ TestCase {
         pagesLoader.item = null
         pagesLoader.navigations = []
         stepWrites = []
+        movedTargets = {}
         ftue = null
     }
     function cleanup() {
@@ -445,6 +451,27 @@ TestCase {
         tryVerify(() => dialog().opened)
         tryCompare(dialog(), "x", data.x, 5000)
         tryCompare(dialog(), "y", data.y, 5000)
+    }
+
+    // No step of the table stands above its frame: a target low on the page, with its step turned
+    // to "top", shows the card's bottom edge 10 px above the frame and its left edge on the frame's.
+    function test_dialog_above_the_frame_data() {
+        return [{ "tag": "r1", "scale": 1 }, { "tag": "r0.75", "scale": 0.75 }]
+    }
+    function test_dialog_above_the_frame(data) {
+        main.resizeAspectRatio = data.scale
+        movedTargets = { [connectionsPage]: [["step1", 40, 440, 300, 90]] }
+        const table = createTemporaryObject(Qt.createComponent("qrc:/qt/qml/quorvel/content/views/Shared/FTUESteps.qml"), testCase)
+        const items = table.ftueStepsElements.map(step => Object.assign({}, step))
+        items[0].position = "top"
+        start(0, { "items": items })
+        tryVerify(() => dialog().opened)
+        waitForFrame([35, 435, 310, 100])
+        tryVerify(() => dialog().x === 35 && dialog().y + dialog().height + 10 === 435, 5000,
+                  "card at " + dialog().x + "," + dialog().y + " of height " + dialog().height)
+        verify(dialog().y > 0, "the whole card stands in the window")
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, "top_" + data.tag) !== "")
     }
 
     function test_escape_and_outside_press_keep_the_dialog() {

@@ -141,6 +141,8 @@ TestCase {
     property var journal: []
 
     function init() {
+        // A layout that cannot settle leaves its lines wider than their card.
+        failOnWarning(/Polish loop detected/)
         GeneralSettingsController.reset()
         FpsBoostController.reset()
         blurComponent.active = false

@@ -500,6 +500,35 @@ TestCase {
         compare(tip.titleSuffix, "(Chrome.exe)")
     }
 
+    // The tags beside the icon never push a row's rates out of the columns the other rows use.
+    function test_rate_columns_line_up_data() {
+        return [{ "tag": "r1", "ratio": 1 }, { "tag": "r075", "ratio": 0.75 }]
+    }
+    function test_rate_columns_line_up(data) {
+        main.resizeAspectRatio = data.ratio
+        stage.width = 1360 * data.ratio
+        const page = make([
+                              { "name": "Plain", "policy": secondary },
+                              { "name": "Idle", "policy": primary, "numProcesses": 0 },
+                              { "id": "@winapp", "name": "Windows", "numProcesses": 137, "showProcessName": false }
+                          ])
+        verify(part(row(page, "Idle"), "inactiveTag").visible)
+        verify(part(row(page, "Windows"), "processBadge").visible)
+        const columns = name => ["downloadGroup", "uploadGroup"].map(group => {
+                                                                         const item = part(row(page, name), group)
+                                                                         return item.mapToItem(row(page, name), 0, 0).x
+                                                                     })
+        tryVerify(() => JSON.stringify(columns("Idle")) === JSON.stringify(columns("Plain"))
+                  && JSON.stringify(columns("Windows")) === JSON.stringify(columns("Plain")), 5000,
+                  JSON.stringify([columns("Plain"), columns("Idle"), columns("Windows")]))
+        // The tag stays beside the icon, clear of the rates.
+        const idle = row(page, "Idle")
+        const tag = part(idle, "inactiveTag").mapToItem(idle, 0, 0).x
+        const icon = part(idle, "appIcon")
+        verify(tag > icon.mapToItem(idle, 0, 0).x + icon.width, "tag at " + tag)
+        verify(tag + part(idle, "inactiveTag").width < columns("Idle")[0], "tag at " + tag)
+    }
+
     function test_normal_row_name() {
         const page = make([{ "name": "Chrome", "showProcessName": true }, { "name": "Steam", "showProcessName": false }])
         const chrome = row(page, "Chrome")

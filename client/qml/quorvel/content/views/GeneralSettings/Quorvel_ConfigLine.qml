@@ -74,10 +74,14 @@ RowLayout {
         }
     }
 
+    // Filling, so the line's least width does not follow the title's: the title's width follows
+    // the line's, and a least width that did would widen the line again on every pass.
     Item {
         objectName: "titleHolder"
         implicitWidth: titleText.width
         implicitHeight: titleText.implicitHeight
+        Layout.fillWidth: true
+        Layout.maximumWidth: titleText.width
         Layout.alignment: Qt.AlignVCenter
 
         Text {

@@ -30,6 +30,7 @@ Rectangle {
     readonly property bool isWinApp: id === "@winapp"
     readonly property bool showsSliders: !optimized && policy === TrafficShaperModel.CustomLimit
     readonly property string shownName: name === undefined || name === null ? "" : String(name)
+    readonly property bool inactive: policy !== TrafficShaperModel.SecondaryPrio && numProcesses === 0
 
     objectName: "processRow_" + shownName
     implicitHeight: 64 * ratio
@@ -142,11 +143,6 @@ Rectangle {
         }
 
         Item {
-            visible: !processDelegate.nameShown && !processBadge.visible
-            Layout.fillWidth: true
-        }
-
-        Item {
             id: appTextContainer
             visible: processDelegate.nameShown
             implicitHeight: appText.implicitHeight
@@ -198,58 +194,81 @@ Rectangle {
             }
         }
 
-        Rectangle {
-            id: processBadge
-            objectName: "processBadge"
-            visible: processDelegate.isWinApp
-            radius: 6
-            color: "transparent"
-            border.width: 1
-            border.color: "#242933"
-            Layout.preferredWidth: processNumberMetrics.width + 16
-            Layout.preferredHeight: processNumberMetrics.height + 8
-            Layout.leftMargin: appTextContainer.visible ? 11 : 0
-            Layout.rightMargin: appTextContainer.visible ? 0 : 24
+        // The process count and the "Inactive" tag. A compact row keeps the same room for them
+        // whether it shows one or not: its rates stand in the same columns as every other row's.
+        RowLayout {
+            id: rowTags
+            objectName: "rowTags"
+            readonly property real compactWidth: inactiveTag.implicitWidth + inactiveTag.Layout.leftMargin
+            // The tags' own conditions: their visibility follows this row's.
+            visible: !processDelegate.nameShown || processDelegate.isWinApp || processDelegate.inactive
+            spacing: 0
+            Layout.preferredWidth: processDelegate.nameShown ? implicitWidth : Math.max(implicitWidth, compactWidth)
+            Layout.fillWidth: false
             Layout.alignment: Qt.AlignVCenter
 
-            Text {
-                id: processNumber
-                objectName: "processNumber"
-                anchors.fill: parent
-                text: processDelegate.numProcesses ? String(processDelegate.numProcesses) : ""
-                color: "#EBECED"
-                font.family: main.textFont
-                font.pixelSize: 12
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+            Rectangle {
+                id: processBadge
+                objectName: "processBadge"
+                visible: processDelegate.isWinApp
+                radius: 6
+                color: "transparent"
+                border.width: 1
+                border.color: "#242933"
+                Layout.preferredWidth: processNumberMetrics.width + 16
+                Layout.preferredHeight: processNumberMetrics.height + 8
+                Layout.leftMargin: appTextContainer.visible ? 11 : 8
+                Layout.alignment: Qt.AlignVCenter
+
+                Text {
+                    id: processNumber
+                    objectName: "processNumber"
+                    anchors.fill: parent
+                    text: processDelegate.numProcesses ? String(processDelegate.numProcesses) : ""
+                    color: "#EBECED"
+                    font.family: main.textFont
+                    font.pixelSize: 12
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                TextMetrics {
+                    id: processNumberMetrics
+                    font: processNumber.font
+                    text: processNumber.text
+                }
             }
-            TextMetrics {
-                id: processNumberMetrics
-                font: processNumber.font
-                text: processNumber.text
+
+            Rectangle {
+                id: inactiveTag
+                objectName: "inactiveTag"
+                visible: processDelegate.inactive
+                implicitWidth: inactiveText.implicitWidth + 12 * processDelegate.ratio
+                implicitHeight: 22 * processDelegate.ratio
+                color: "transparent"
+                radius: 4
+                border.width: 1
+                border.color: "#242933"
+                Layout.leftMargin: 8
+                Layout.alignment: Qt.AlignVCenter
+
+                Text {
+                    id: inactiveText
+                    anchors.centerIn: parent
+                    text: qsTr("Inactive")
+                    color: "#878D97"
+                    font.family: main.textFont
+                    font.pixelSize: 12 * processDelegate.ratio
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
             }
         }
 
-        Rectangle {
-            objectName: "inactiveTag"
-            visible: processDelegate.policy !== TrafficShaperModel.SecondaryPrio && processDelegate.numProcesses === 0
-            implicitWidth: inactiveText.implicitWidth + 12 * processDelegate.ratio
-            implicitHeight: 22 * processDelegate.ratio
-            color: "transparent"
-            radius: 4
-            border.width: 1
-            border.color: "#242933"
-            Layout.leftMargin: 8
-            Layout.alignment: Qt.AlignVCenter
-
-            Text {
-                id: inactiveText
-                anchors.centerIn: parent
-                text: qsTr("Inactive")
-                color: "#878D97"
-                font.family: main.textFont
-                font.pixelSize: 12 * processDelegate.ratio
-            }
+        Item {
+            visible: !processDelegate.nameShown
+            Layout.fillWidth: true
         }
 
         Item {
