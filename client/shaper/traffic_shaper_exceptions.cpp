@@ -98,7 +98,7 @@ void TrafficShaperController::addException(const QVariant& entry) {
     const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
     const QFileInfo file(path);
     if (path.isEmpty() || !file.isAbsolute() || !file.isFile()) {
-        log_warning_fmt(log_format("[TrafficShaper] Exception not added: %1% is no file") %
+        log_warning_fmt(log_format("[TrafficShaper] Exception not added: %1% is not an existing file") %
                         text.toStdString());
         return;
     }

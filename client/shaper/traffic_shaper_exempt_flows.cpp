@@ -48,8 +48,9 @@ void TrafficShaper::setExceptions(const QStringList& paths) {
     }
     const QSet<QString> previous = std::exchange(exceptionPaths, std::move(wanted));
     log_info_fmt(log_format("[TrafficShaper] %1% programs excepted from shaping") % exceptionPaths.size());
-    // While the shaper is off no flow is attached; switching on attaches each as it is now.
-    if (!enabled.load()) {
+    // While the shaper is off, or no driver controls flows, no flow is attached; switching on
+    // attaches each as it is then.
+    if (!enabled.load() || globalHandle.load() == 0) {
         return;
     }
     const bool active = isShapingActive();
