@@ -205,6 +205,21 @@ TestCase {
         compare(part(panel, "exceptionsEmptyState").visible, data.left.length === 0)
     }
 
+    function test_subtitle_tool_tip_data() {
+        return [{ "tag": "narrow", "width": 560, "shown": true }, { "tag": "wide", "width": 850, "shown": false }]
+    }
+    function test_subtitle_tool_tip(data) {
+        const panel = make()
+        panel.width = data.width
+        const subtitle = part(panel, "exceptionsSubtitle")
+        tryCompare(subtitle, "truncated", data.shown)
+        mouseMove(subtitle, 10, subtitle.height / 2)
+        if (data.shown)
+            tryVerify(() => part(panel, "subtitleToolTip").visible)
+        else
+            verify(!part(panel, "subtitleToolTip").visible)
+    }
+
     function test_file_name_data() {
         return [
             { "tag": "file URL", "path": "file:///a/b/c", "name": "c" },
