@@ -133,7 +133,7 @@ void WinpkFilterThread::tcp_connect_request(platform::EndpointId id, platform::F
     if (!special) {
         TrafficShaper& shaper = *environment.traffic_shaper;
         const auto shaping_class = shaper.bindEndpoint(id, protocol_tcp, record.process_id);
-        if (shaping_class && shaping_class->policy() == ShapingPolicy::Block && shaper.isEnabled()) {
+        if (shaping_class && shaper.blocksFlow(id, protocol_tcp, *shaping_class)) {
             record.filtering_flags |= platform::flow_connect_block;
             return;
         }
@@ -337,7 +337,7 @@ void WinpkFilterThread::udp_send(platform::EndpointId id, const platform::FlowSo
         socket_proxified = record->proxified;
         shape = !proxify && !record->proxified && !record->special_seen && !record->whitelisted;
     }
-    if (shaping_class && shaping_class->policy() == ShapingPolicy::Block && shaper.isEnabled()) {
+    if (shaping_class && shaper.blocksFlow(id, protocol_udp, *shaping_class)) {
         discard_udp_datagram();
         return;
     }

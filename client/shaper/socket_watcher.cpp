@@ -139,7 +139,7 @@ void SocketWatcher::visit(bool tcp, const platform::SocketRow& row, std::uint64_
     const SocketKey key{tcp, row.kernel_id.cookie};
     if (const auto known = sockets.find(key); known != sockets.end()) {
         known->second.seenIn = generation;
-        enforceBlock(known->second);
+        enforceBlock(tcp, known->second);
         return;
     }
     const auto owner = tables->owning_process(row);
@@ -159,17 +159,18 @@ void SocketWatcher::visit(bool tcp, const platform::SocketRow& row, std::uint64_
     watched.shapingClass = shaper.bindEndpoint(id, protocol, owner);
     if (watched.shapingClass) {
         shaper.shapeConnection(id, protocol, watched.shapingClass, true, false, nullptr);
-        enforceBlock(watched);
+        enforceBlock(tcp, watched);
     }
 }
 
-void SocketWatcher::enforceBlock(Watched& watched) {
+void SocketWatcher::enforceBlock(bool tcp, Watched& watched) {
     const auto& shaping_class = watched.shapingClass;
     if (!shaping_class || !shaper.isEnabled()) {
         return;
     }
-    if (shaping_class->policy() != ShapingPolicy::Block) {
-        // A new rule's handle has taken the flow over already.
+    if (!shaper.blocksFlow(watched.endpointId, protocol_of(tcp), *shaping_class)) {
+        // A new rule's handle, or the monitor handle of an exception, has taken the flow over
+        // already.
         watched.blocked = false;
         return;
     }

@@ -73,7 +73,7 @@ private:
 
     // With `mutex` held.
     void visit(bool tcp, const platform::SocketRow& row, std::uint64_t generation);
-    void enforceBlock(Watched& watched);
+    void enforceBlock(bool tcp, Watched& watched);
     void release(const SocketKey& key, Watched& watched);
 
     TrafficShaper& shaper;

@@ -67,6 +67,7 @@ TrafficShaper::TrafficShaper(TrafficShaperEnvironment environment_, QObject* par
                       (onlyOnSlowFlag.load() ? 1 : 0));
     }
     loadRules();
+    loadExceptions();
     lastPidPurge = std::chrono::steady_clock::now();
 }
 
@@ -105,8 +106,8 @@ bool TrafficShaper::setEnabled(bool on) {
             const std::lock_guard lock(classesMutex);
             for (const auto& shaping_class : std::as_const(classes)) {
                 for (const auto& flow : shaping_class->flows) {
-                    attachFlow(flow.endpointId, flow.isTcp, *shaping_class, unshapedFlows.contains(flow),
-                               active);
+                    attachFlow(flow.endpointId, flow.isTcp, *shaping_class,
+                               unshapedFlows.contains(flow) || isExcepted(flow, *shaping_class), active);
                 }
             }
         }

@@ -9,7 +9,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
@@ -111,6 +113,17 @@ public:
     virtual void unbindEndpoint(std::uint64_t endpoint_id, int protocol);
     // Qt main thread, when an app is switched off.
     virtual void updateAppClasses(App* app);
+    // Whether the capture path refuses the flow: the shaper is on, its class is blocked and the
+    // flow is not excepted. Any thread.
+    [[nodiscard]] bool blocksFlow(std::uint64_t endpoint_id, int protocol,
+                                  const ShapingClass& shaping_class) const;
+
+    // The programs that are never limited, by executable path; Qt main thread. A flow whose
+    // process image or whose class's classid is one of them, exactly, stays on its class's
+    // monitor handle (counted, unlimited, never blocked) whatever its rule and the global limits.
+    // A change moves the live flows it concerns at once; the rules stay.
+    void setExceptions(const QStringList& paths);
+    [[nodiscard]] QStringList exceptions() const;
 
     // Rules, Qt main thread. setRule answers false for a rule above a global limit.
     bool setRule(const QString& classid, const ShapingRule& rule, const QString& label);
@@ -126,8 +139,9 @@ public:
 
     using ProcessSnapshot = std::unordered_map<std::uint32_t, platform::ProcessInfo>;
 
-    // The classid of a process and the process that gave it, cached for 10 seconds.
-    [[nodiscard]] QString classidForPid(std::uint32_t pid, std::int32_t& owner_pid);
+    // The classid of a process and the process that gave it, cached for 10 seconds; with `image`,
+    // the process's own executable path too.
+    [[nodiscard]] QString classidForPid(std::uint32_t pid, std::int32_t& owner_pid, QString* image = nullptr);
     // The same from a snapshot of the running processes, uncached.
     [[nodiscard]] QString computeClassid(std::uint32_t pid, std::int32_t& owner_pid,
                                          const ProcessSnapshot& snapshot) const;
@@ -152,6 +166,7 @@ private:
     struct PidLabel {
         QString classid;
         std::int32_t ownerPid = 0;
+        QString image;
         std::chrono::steady_clock::time_point expiry;
     };
 
@@ -175,8 +190,14 @@ private:
 
     // With classesMutex held.
     void updateOptimized(ShapingClass& shaping_class);
+    [[nodiscard]] bool isExcepted(const FlowKey& flow, const ShapingClass& shaping_class,
+                                  const QSet<QString>& paths) const;
+    [[nodiscard]] bool isExcepted(const FlowKey& flow, const ShapingClass& shaping_class) const {
+        return isExcepted(flow, shaping_class, exceptionPaths);
+    }
     bool applyRule(ShapingClass& shaping_class, const ShapingRule& rule, bool active);
     void loadRules();
+    void loadExceptions();
     void saveRules(const QHash<QString, RuleEntry>& copy);
 
     const TrafficShaperEnvironment environment;
@@ -203,6 +224,9 @@ private:
     // Flows kept off their class's rule, with whether each is proxied.
     QHash<FlowKey, bool> unshapedFlows;
     QHash<QString, RuleEntry> rules;
+    QSet<QString> exceptionPaths;
+    // The executable of each flow's process where it is not the one its classid names.
+    QHash<FlowKey, QString> flowImages;
 
     std::mutex pidLabelsMutex;
     QHash<std::uint32_t, PidLabel> pidLabels;

@@ -20,7 +20,7 @@ const char* protocol_name(bool is_tcp) {
 
 } // namespace
 
-QString TrafficShaper::classidForPid(std::uint32_t pid, std::int32_t& owner_pid) {
+QString TrafficShaper::classidForPid(std::uint32_t pid, std::int32_t& owner_pid, QString* image) {
     const auto now = std::chrono::steady_clock::now();
     {
         const std::lock_guard lock(pidLabelsMutex);
@@ -31,20 +31,29 @@ QString TrafficShaper::classidForPid(std::uint32_t pid, std::int32_t& owner_pid)
         if (const auto found = pidLabels.find(pid); found != pidLabels.end() && found->expiry > now) {
             found->expiry = now + pid_label_life;
             owner_pid = found->ownerPid;
+            if (image != nullptr) {
+                *image = found->image;
+            }
             return found->classid;
         }
     }
     // The process data is read without any lock.
     const QString classid = computeClassid(pid, owner_pid, processSnapshot());
+    const QString own_image =
+        pid == 0 ? QString() : QString::fromStdString(processTable->executable_path(pid));
+    if (image != nullptr) {
+        *image = own_image;
+    }
     const std::lock_guard lock(pidLabelsMutex);
-    pidLabels.insert(pid, PidLabel{classid, owner_pid, now + pid_label_life});
+    pidLabels.insert(pid, PidLabel{classid, owner_pid, own_image, now + pid_label_life});
     return classid;
 }
 
 std::shared_ptr<ShapingClass> TrafficShaper::bindEndpoint(std::uint64_t endpoint_id, int protocol,
                                                           std::uint32_t process_id) {
     std::int32_t owner = 0;
-    const QString classid = classidForPid(process_id, owner);
+    QString image;
+    const QString classid = classidForPid(process_id, owner, &image);
     const FlowKey key{endpoint_id, protocol == protocol_tcp};
     const std::lock_guard lock(classesMutex);
     if (const auto bound = endpoints.constFind(key); bound != endpoints.cend()) {
@@ -55,6 +64,9 @@ std::shared_ptr<ShapingClass> TrafficShaper::bindEndpoint(std::uint64_t endpoint
         return nullptr;
     }
     endpoints.insert(key, classid);
+    if (!image.isEmpty() && image != classid) {
+        flowImages.insert(key, image);
+    }
     auto& shaping_class = classes[classid];
     const bool created = !shaping_class;
     if (created) {
@@ -80,6 +92,7 @@ bool TrafficShaper::shapeConnection(std::uint64_t endpoint_id, int protocol,
     bool use_monitor = !shape || proxied;
     {
         const std::lock_guard lock(classesMutex);
+        const bool excepted = isExcepted(key, *shaping_class);
         if (const auto unshaped = unshapedFlows.find(key); unshaped != unshapedFlows.end()) {
             if (!*unshaped && proxied) {
                 *unshaped = true;
@@ -92,6 +105,8 @@ bool TrafficShaper::shapeConnection(std::uint64_t endpoint_id, int protocol,
                 shaping_class->proxiedFlows.fetch_add(1);
             }
         }
+        // Not kept off the rule for good: removing the exception limits the flow again.
+        use_monitor = use_monitor || excepted;
     }
     if (proxied) {
         shaping_class->app.store(app);
@@ -131,6 +146,7 @@ void TrafficShaper::unbindEndpoint(std::uint64_t endpoint_id, int protocol) {
     }
     const QString classid = *bound;
     endpoints.erase(bound);
+    flowImages.remove(key);
     const auto shaping_class = classes.value(classid);
     if (!shaping_class) {
         return;
@@ -171,7 +187,7 @@ void TrafficShaper::updateOptimized(ShapingClass& shaping_class) {
         handle = optimized ? shaping_class.monitorHandle.load() : shaping_class.ruleHandle.load();
     }
     for (const auto& flow : shaping_class.flows) {
-        if (unshapedFlows.contains(flow)) {
+        if (unshapedFlows.contains(flow) || isExcepted(flow, shaping_class)) {
             continue;
         }
         log_debug_fmt(log_format("[TrafficShaper] Set handle for endpoint %1%: %2%") % flow.endpointId %

@@ -30,6 +30,7 @@ TrafficShaperController::TrafficShaperController(TrafficShaperHost host_, QObjec
     , host(std::move(host_)) {
     rules = new TrafficShaperModel(host, this);
     filter = new TrafficShaperFilterModel(rules);
+    loadExceptions();
     reload();
     host.onEngineLoaded(this, [this] { reload(); });
     host.onDivertDriverChanged(this, [this] { emit hasDrWebConflictChanged(hasDrWebConflict()); });
@@ -46,6 +47,7 @@ void TrafficShaperController::reload() {
     if (!engine) {
         return;
     }
+    engine->setExceptions(shaper_exception_paths(exceptionList));
     std::uint64_t stamp = 0;
     if (host.settings != nullptr) {
         stamp = host.settings->limits_tstamp.get().toULongLong();

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "client/diagnostics/speedtest.h"
+#include "client/shaper/shaper_exceptions.h"
 #include "client/shaper/traffic_shaper_host.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTcpSocket;
 
@@ -21,7 +25,8 @@ class TrafficShaperFilterModel;
 class TrafficShaperModel;
 
 // The traffic shaper page's front: mirrors the engine's switches, keeps the page's bandwidth
-// figures and limits, owns the rule models and runs the bandwidth drawer's speed test. The engine
+// figures and limits, owns the rule models and the list of excepted programs, and runs the
+// bandwidth drawer's speed test. The engine
 // belongs to the application object; each operation holds a copy of its reference and does
 // nothing engine-related without one. Main thread only.
 class TrafficShaperController : public QObject {
@@ -50,6 +55,7 @@ class TrafficShaperController : public QObject {
                    resetNewFeatureAvailable NOTIFY newFeatureAvailableChanged)
     Q_PROPERTY(bool hasDrWebConflict READ hasDrWebConflict NOTIFY hasDrWebConflictChanged)
     Q_PROPERTY(QString shapingNote READ shapingNote NOTIFY shapingNoteChanged)
+    Q_PROPERTY(QVariantList exceptions READ exceptions NOTIFY exceptionsChanged)
 
 public:
     // Bandwidths above this many kbit/s no longer convert exactly to the driver's bytes per
@@ -81,6 +87,9 @@ public:
     [[nodiscard]] bool newFeatureAvailable() const;
     [[nodiscard]] bool hasDrWebConflict() const;
     [[nodiscard]] const QString& shapingNote() const noexcept { return note; }
+    // The programs the shaper never limits, in the order added: {name, type, path, dummy}, the
+    // path a local one.
+    [[nodiscard]] QVariantList exceptions() const;
 
     Q_INVOKABLE void startProcessMonitor();
     Q_INVOKABLE void stopProcessMonitor();
@@ -89,6 +98,11 @@ public:
     Q_INVOKABLE bool setLimitsFromSpeedtestResult();
     Q_INVOKABLE bool setLimitsFromBandwidth(qulonglong dl_kbps, qulonglong ul_kbps);
     Q_INVOKABLE bool setLimitsManually(qulonglong dl_kbps, qulonglong ul_kbps);
+    // Adds the program of an entry whose `path` is the file URL of an existing regular file,
+    // named by its file name; a program listed already is not added again.
+    Q_INVOKABLE void addException(const QVariant& entry);
+    // Removes the exception at a row index or the one a record of `exceptions` names by its path.
+    Q_INVOKABLE void removeException(const QVariant& which);
 
     // 85 percent of each bandwidth, in single precision, unless that is below 1000 kbit/s.
     static void deriveLimits(std::uint64_t& download, std::uint64_t& upload);
@@ -127,6 +141,7 @@ signals:
     void speedtestError(QString err);
     void hasDrWebConflictChanged(bool value);
     void shapingNoteChanged(QString value);
+    void exceptionsChanged();
 
 private:
     void setBandwidths(std::uint64_t download, std::uint64_t upload);
@@ -139,6 +154,9 @@ private:
     void setLimitsTimestamp(std::uint64_t value);
     void setLimitsOrigin(bool value);
     void updateShapingNote(const std::shared_ptr<TrafficShaper>& engine);
+    void loadExceptions();
+    // Stores the list, hands it to the engine and tells the views.
+    void commitExceptions();
 
     void setSpeedtestState(Speedtest::State value);
     void setSpeedtestDownloadSpeed(float value);
@@ -165,6 +183,7 @@ private:
     QString testPublicIp;
     QString testInterface;
     QString note;
+    std::vector<ShaperException> exceptionList;
     TrafficShaperModel* rules = nullptr;
     TrafficShaperFilterModel* filter = nullptr;
     Speedtest* runningTest = nullptr;

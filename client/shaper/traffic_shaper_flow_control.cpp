@@ -136,6 +136,7 @@ void TrafficShaper::resetTree() {
     }
     classes.clear();
     endpoints.clear();
+    flowImages.clear();
     // Endpoint ids start over with the next driver: a flow kept off its rule now would put a new
     // flow with a reused id on a monitor handle, and nothing would unbind it any more.
     unshapedFlows.clear();

@@ -63,7 +63,8 @@ bool TrafficShaper::applyRule(ShapingClass& shaping_class, const ShapingRule& ru
         // An optimized class keeps its flows on its monitor handle.
         if (!shaping_class.optimized.load()) {
             for (auto it = endpoints.cbegin(); it != endpoints.cend(); ++it) {
-                if (it.value() == shaping_class.classid && !unshapedFlows.contains(it.key())) {
+                if (it.value() == shaping_class.classid && !unshapedFlows.contains(it.key()) &&
+                    !isExcepted(it.key(), shaping_class)) {
                     checkNfStatus(attachTo(it.key().endpointId, it.key().isTcp, handle),
                                   it.key().isTcp ? "modify TCP flow control" : "modify UDP flow control",
                                   it.key().endpointId);

@@ -100,6 +100,7 @@ std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& 
         QUORVEL_SETTING(general, "general__text", short_link_url, Text),
         QUORVEL_SETTING(general, "general__text", business_site_url, Text),
         QUORVEL_SETTING(general, "general__text", community_invite_url, Text),
+        QUORVEL_SETTING(traffic_shaper, "traffic_shaper__text", exceptions_json, Text),
     }};
 #undef QUORVEL_SETTING
 }

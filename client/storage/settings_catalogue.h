@@ -121,6 +121,8 @@ struct TrafficShaperSettings {
     // Any host that accepts TCP on port 443: the speed test connects to it once to learn which
     // interface carries Internet traffic.
     Setting speedtest_probe_host{QStringLiteral("www.example.com")};
+    // The programs the shaper never limits: a JSON array of {name, type, path}.
+    Setting exceptions_json;
 };
 
 struct RamOptimizerSettings {
@@ -184,7 +186,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 80;
+inline constexpr std::size_t catalogue_size = 81;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

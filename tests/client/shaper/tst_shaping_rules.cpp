@@ -38,6 +38,12 @@ const QString game_path = QStringLiteral("/opt/games/game");
 const QString bulk_path = QStringLiteral("/opt/bulk/bulk");
 constexpr std::uint32_t game_pid = 200;
 constexpr std::uint32_t bulk_pid = 201;
+// A launcher under the desktop shell classes its helper by the launcher's own path.
+const QString launcher_path = QStringLiteral("/opt/launcher/launcher");
+const QString helper_path = QStringLiteral("/opt/launcher/helper");
+constexpr std::uint32_t shell_pid = 300;
+constexpr std::uint32_t launcher_pid = 301;
+constexpr std::uint32_t helper_pid = 302;
 
 // Bytes per second of each offer over `seconds` of 10 ms ticks, the clock moving along.
 std::vector<SimFlowControl::Passed> rates(Rig& rig, SimFlowControl& control,
@@ -82,6 +88,9 @@ private slots:
         log = client_test::CapturedLog::install();
         tree.add(game_pid, 1, game_path.toStdString());
         tree.add(bulk_pid, 1, bulk_path.toStdString());
+        tree.add(shell_pid, 1, "/usr/bin/gnome-shell");
+        tree.add(launcher_pid, shell_pid, launcher_path.toStdString());
+        tree.add(helper_pid, launcher_pid, helper_path.toStdString());
     }
     void init() { log->clear(); }
 
@@ -236,6 +245,88 @@ private slots:
         const auto passed = rates(rig, driver.sim_flow_control(), {{1, true, 50'000, 50'000}}, 10);
         QVERIFY2(near(passed[0].in_bytes, in), std::to_string(passed[0].in_bytes).c_str());
         QVERIFY2(near(passed[0].out_bytes, out), std::to_string(passed[0].out_bytes).c_str());
+    }
+
+    // An excepted program's flow passes whole and counted whatever its rule and the global limit;
+    // without the exception the same live flow is limited (or refused) again.
+    void anExceptedProgramIsNeverLimited_data() {
+        QTest::addColumn<QString>("policy");
+        QTest::addColumn<quint32>("pid");
+        QTest::addColumn<QString>("classid");
+        QTest::addColumn<QString>("exception");
+        QTest::addColumn<bool>("excepted");
+        // Bytes per second once limited; 0: refused by the capture path.
+        QTest::addColumn<quint64>("limited");
+        QTest::newRow("custom limit")
+            << "CustomLimit" << bulk_pid << bulk_path << bulk_path << true << quint64(250'000);
+        QTest::newRow("block") << "Block" << bulk_pid << bulk_path << bulk_path << true << quint64(0);
+        QTest::newRow("global limit")
+            << "SecondaryPrio" << bulk_pid << bulk_path << bulk_path << true << quint64(1'000'000);
+        QTest::newRow("process image under another class")
+            << "CustomLimit" << helper_pid << launcher_path << helper_path << true << quint64(250'000);
+        QTest::newRow("path prefix") << "CustomLimit" << bulk_pid << bulk_path << "/opt/bulk/bul" << false
+                                     << quint64(250'000);
+        QTest::newRow("folder") << "Block" << bulk_pid << bulk_path << "/opt/bulk" << false << quint64(0);
+    }
+    void anExceptedProgramIsNeverLimited() {
+        QFETCH(QString, policy);
+        QFETCH(quint32, pid);
+        QFETCH(QString, classid);
+        QFETCH(QString, exception);
+        QFETCH(bool, excepted);
+        QFETCH(quint64, limited);
+        Rig rig;
+        auto shaper = enabled_engine(rig, 8000, 1000);
+        platform::SimFlowDriver driver;
+        QVERIFY(shaper->initFlowControl(driver.flow_control()));
+        const auto parsed = *quorvel::parsePolicy(policy);
+        const bool custom = parsed == ShapingPolicy::CustomLimit;
+        QVERIFY(shaper->setRule(classid, {parsed, custom ? 2000U : 0U, custom ? 500U : 0U}, QString()));
+        const auto shaping_class = shaper->bindEndpoint(1, tcp, pid);
+        QCOMPARE(shaping_class->classid, classid);
+        QVERIFY(shaper->shapeConnection(1, tcp, shaping_class, true, false, nullptr));
+        shaper->setExceptions({exception});
+        auto& control = driver.sim_flow_control();
+        const std::vector<SimFlowControl::Offer> offer{{1, true, 50'000, 0}};
+
+        const auto limited_again = [&] {
+            if (limited == 0) {
+                QVERIFY(shaper->blocksFlow(1, tcp, *shaping_class));
+            } else {
+                const auto passed = rates(rig, control, offer, 4)[0].in_bytes;
+                QVERIFY2(near(passed, limited), std::to_string(passed).c_str());
+            }
+        };
+        if (!excepted) {
+            limited_again();
+            return;
+        }
+        QVERIFY(!shaper->blocksFlow(1, tcp, *shaping_class));
+        QCOMPARE(rates(rig, control, offer, 2)[0].in_bytes, 5'000'000U);
+        QCOMPARE(shaper->classStats(shaping_class), (TrafficShaper::ClassStats{10'000'000, 0}));
+        QCOMPARE(control.attached(1, true), shaping_class->monitorHandle.load());
+
+        shaper->setExceptions({});
+        QCOMPARE(control.attached(1, true), shaping_class->ruleHandle.load());
+        limited_again();
+        // The rule stayed as it was.
+        QCOMPARE(shaper->findRule(classid).has_value(), parsed != ShapingPolicy::SecondaryPrio);
+    }
+
+    // Switching on attaches an excepted flow to the monitor handle as well.
+    void anExceptionHoldsWhenTheShaperIsSwitchedOn() {
+        Rig rig;
+        auto shaper = enabled_engine(rig, 8000, 1000);
+        shaper->setEnabled(false);
+        QVERIFY(!shaper->isEnabled());
+        platform::SimFlowDriver driver;
+        QVERIFY(shaper->initFlowControl(driver.flow_control()));
+        QVERIFY(shaper->setRule(bulk_path, {ShapingPolicy::CustomLimit, 2000, 500}, QString()));
+        const auto shaping_class = shaper->bindEndpoint(1, tcp, bulk_pid);
+        QVERIFY(shaper->shapeConnection(1, tcp, shaping_class, true, false, nullptr));
+        shaper->setExceptions({bulk_path});
+        QVERIFY(shaper->setEnabled(true));
+        QCOMPARE(rates(rig, driver.sim_flow_control(), {{1, true, 50'000, 0}}, 2)[0].in_bytes, 5'000'000U);
     }
 
     void aProxiedGamePassesUntouchedAndIsCounted() {

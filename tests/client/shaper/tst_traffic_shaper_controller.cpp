@@ -8,6 +8,9 @@
 #include "tests/client/services/https_double.h"
 #include "tests/client/shaper/model_rig.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
 #include <QNetworkInterface>
 #include <QPointer>
 #include <QSignalSpy>
@@ -156,12 +159,40 @@ QString joined(const QStringList& lines) {
     return lines.join(QStringLiteral("; "));
 }
 
+// Program files of the test's own, as the file dialog names them.
+struct Programs {
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString make(const QString& name) const {
+        QFile file(path(name));
+        file.open(QIODevice::WriteOnly);
+        return path(name);
+    }
+    static QVariantMap entry(const QString& path_text) {
+        return {{"name", QString()}, {"type", "Application"}, {"path", path_text}};
+    }
+    static QVariantMap fileEntry(const QString& local) {
+        return entry(QUrl::fromLocalFile(local).toString());
+    }
+};
+
+QStringList listed_paths(const TrafficShaperController& controller) {
+    QStringList paths;
+    for (const auto& record : controller.exceptions()) {
+        paths.append(record.toMap().value(QStringLiteral("path")).toString());
+    }
+    return paths;
+}
+
 } // namespace
 
 class TrafficShaperControllerTest : public QObject {
     Q_OBJECT
 
     std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
+    // Lives as long as the test rows that name its files.
+    Programs programs;
 
 private slots:
     void init() { log->clear(); }
@@ -487,6 +518,119 @@ private slots:
     }
 
     // The real speed test against the stand-in, its phases shortened.
+    void anExistingFileIsExceptedOnceByItsLocalPath() {
+        Page page;
+        page.rig.load();
+        const QString game = programs.make(QStringLiteral("game one.bin"));
+        TrafficShaperController controller(page.host());
+        QSignalSpy changed(&controller, &TrafficShaperController::exceptionsChanged);
+        controller.addException(Programs::fileEntry(game));
+        controller.addException(Programs::fileEntry(game));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(
+            controller.exceptions(),
+            (QVariantList{QVariantMap{
+                {"name", "game one.bin"}, {"type", "Application"}, {"path", game}, {"dummy", QString()}}}));
+        QCOMPARE(page.settings().exceptions_json.get().toString(),
+                 QString(R"([{"name":"game one.bin","path":"%1","type":"Application"}])").arg(game));
+        QCOMPARE(page.rig.engine->exceptions(), QStringList{game});
+    }
+
+    void whatIsNoExistingFileIsIgnored_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("local path without a scheme") << programs.make(QStringLiteral("game"));
+        QTest::newRow("web address") << QStringLiteral("https://example.com/game");
+        QTest::newRow("missing file")
+            << QUrl::fromLocalFile(programs.path(QStringLiteral("gone"))).toString();
+        QTest::newRow("directory") << QUrl::fromLocalFile(QDir::tempPath()).toString();
+        QTest::newRow("relative file URL") << QStringLiteral("file:game");
+        QTest::newRow("empty") << QString();
+    }
+    void whatIsNoExistingFileIsIgnored() {
+        QFETCH(QString, path);
+        Page page;
+        TrafficShaperController controller(page.host());
+        QSignalSpy changed(&controller, &TrafficShaperController::exceptionsChanged);
+        controller.addException(Programs::entry(path));
+        controller.addException(QVariant(path));
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(controller.exceptions().isEmpty());
+        QVERIFY(page.settings().exceptions_json.get().toString().isEmpty());
+        QCOMPARE(log->texts(quorvel::LogLevel::warning).size(), 2U);
+    }
+
+    void anExceptionIsRemovedByRowOrByRecordAndNothingElse() {
+        Page page;
+        page.rig.load();
+        TrafficShaperController controller(page.host());
+        for (const auto* name : {"a", "b", "c", "d"}) {
+            controller.addException(Programs::fileEntry(programs.make(QString::fromLatin1(name))));
+        }
+        const QVariantList records = controller.exceptions();
+        QSignalSpy changed(&controller, &TrafficShaperController::exceptionsChanged);
+        // Neither a row nor a record that is listed.
+        for (const QVariant& other :
+             {QVariant(4), QVariant(-1), QVariant(0.5), QVariant(QStringLiteral("1")), QVariant(true),
+              QVariant(QVariantMap{{"path", programs.path(QStringLiteral("e"))}}), QVariant()}) {
+            controller.removeException(other);
+        }
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(log->texts(quorvel::LogLevel::warning).size(), 7U);
+        controller.removeException(1);
+        QCOMPARE(listed_paths(controller),
+                 (QStringList{programs.path("a"), programs.path("c"), programs.path("d")}));
+        // A script number arrives as a double.
+        controller.removeException(2.0);
+        // The record as the list gave it, its row changed since.
+        controller.removeException(records.at(2));
+        QCOMPARE(listed_paths(controller), QStringList{programs.path("a")});
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(page.rig.engine->exceptions(), QStringList{programs.path("a")});
+        // Clearing over a copy of the list, as the views do.
+        for (const auto& record : controller.exceptions()) {
+            controller.removeException(record);
+        }
+        QVERIFY(controller.exceptions().isEmpty());
+        QCOMPARE(page.settings().exceptions_json.get().toString(), QStringLiteral("[]"));
+        QVERIFY(page.rig.engine->exceptions().isEmpty());
+    }
+
+    void theListSurvivesARestartOfTheStore() {
+        Page page;
+        const QString game = programs.make(QStringLiteral("game"));
+        {
+            TrafficShaperController controller(page.host());
+            controller.addException(Programs::fileEntry(game));
+        }
+        page.rig.rig.store.reopen();
+        page.rig.load();
+        QCOMPARE(page.rig.engine->exceptions(), QStringList{game});
+        TrafficShaperController controller(page.host());
+        QCOMPARE(listed_paths(controller), QStringList{game});
+        QCOMPARE(controller.exceptions().at(0).toMap().value("name").toString(), QStringLiteral("game"));
+    }
+
+    void aMalformedListReadsEmptyWithOneWarning_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("cut off") << QStringLiteral("{");
+        QTest::newRow("object") << QStringLiteral(R"({"path":"/opt/game"})");
+        QTest::newRow("text") << QStringLiteral(R"("/opt/game")");
+    }
+    void aMalformedListReadsEmptyWithOneWarning() {
+        QFETCH(QString, stored);
+        Page page;
+        page.settings().exceptions_json.set(stored);
+        page.rig.load();
+        TrafficShaperController controller(page.host());
+        QVERIFY(controller.exceptions().isEmpty());
+        QVERIFY(page.rig.engine->exceptions().isEmpty());
+        QCOMPARE(log->texts(quorvel::LogLevel::warning),
+                 (std::vector<std::string>{"[TrafficShaper] Invalid exceptions data"}));
+        QCOMPARE(page.settings().exceptions_json.get().toString(), stored);
+        controller.addException(Programs::fileEntry(programs.make(QStringLiteral("game"))));
+        QVERIFY(QJsonDocument::fromJson(page.settings().exceptions_json.get().toString().toUtf8()).isArray());
+    }
+
     void aRealSpeedTestGivesLimits() {
         client_test::HttpsDouble::trustTestCa();
         speedtest_test::Service service({testing_support::SpeedtestService::TestServer{}});

@@ -108,6 +108,7 @@ const std::vector<ExpectedSetting> expected_settings{
     {"general__text", "short_link_url", Text, QStringLiteral("https://go.quorvel.net")},
     {"general__text", "business_site_url", Text, QStringLiteral("https://business.quorvel.net")},
     {"general__text", "community_invite_url", Text, QStringLiteral("https://discord.gg/quorvel")},
+    {"traffic_shaper__text", "exceptions_json", Text, none},
 };
 
 // Tables in creation order with the type of their value column.
@@ -195,7 +196,7 @@ private slots:
         quorvel::DiskStorage& s = *store->storage;
 
         const auto entries = quorvel::catalogue_entries(s);
-        static_assert(std::tuple_size_v<decltype(entries)> == 80);
+        static_assert(std::tuple_size_v<decltype(entries)> == 81);
         const quorvel::CatalogueEntry& entry = entries[std::size_t(position)];
         QCOMPARE(QString(entry.table), table);
         QCOMPARE(QString(entry.name), name);

@@ -35,6 +35,8 @@ QtObject {
             "database": "\uf1c0",
             "ellipsisVertical": "\uf142",
             "exclamation": "\uf06a",
+            // The bare mark, without the circle of "exclamation".
+            "exclamationPlain": "\uf12a",
             "externalLink": "\uf08e",
             "eye": "\uf06e",
             "eyeSlash": "\uf070",

@@ -8,7 +8,8 @@ import TrafficShaperModel
 // order `visibleRows` gives (source rows), recording what the page writes into it. `setRule`
 // answers `ruleAccepted`; `refusesEnabling` keeps `enabled` false. The speed test moves only when
 // the test steps it (`step`, `finish`, `fail`). With `backend` set to a real controller,
-// `enabled`, the limits and the speed test are that controller's.
+// `enabled`, the limits, the speed test and the exceptions are that controller's; without one the
+// exceptions are a list the test sets, and their calls are only recorded.
 FakeObject {
     id: controller
 
@@ -27,6 +28,7 @@ FakeObject {
     property var uploadBandwidth: 0
     property bool hasPingSpikes: false
     property bool limitsFromSpeedtest: false
+    property var exceptions: []
 
     property bool speedtestRunning: false
     property int speedtestState: 0
@@ -165,6 +167,8 @@ FakeObject {
                           "speedtestInterface"]
         for (const name of mirrored)
             backend[name + "Changed"].connect(() => controller[name] = controller.backend[name])
+        exceptions = backend.exceptions
+        backend.exceptionsChanged.connect(() => controller.exceptions = controller.backend.exceptions)
         backend.speedtestFinished.connect(success => controller.speedtestFinished(success))
         backend.speedtestError.connect(err => controller.speedtestError(err))
     }
@@ -206,6 +210,17 @@ FakeObject {
     function fail(text) {
         finish(false)
         speedtestError(text)
+    }
+
+    function addException(entry) {
+        record("addException", arguments)
+        if (backend)
+            backend.addException(entry)
+    }
+    function removeException(which) {
+        record("removeException", arguments)
+        if (backend)
+            backend.removeException(which)
     }
 
     function startProcessMonitor() {
@@ -250,6 +265,7 @@ FakeObject {
         uploadLimit = 0
         hasDrWebConflict = false
         shapingNote = ""
+        exceptions = []
         speedtestRunning = false
         speedtestState = 0
         speedtestDownloadSpeed = 0

@@ -4,7 +4,7 @@ import quorvel
 
 // The traffic shaper page's working content while the shaper shapes on a measured line: the
 // bandwidth and health cards, then the process list, each reaching the page's values and
-// functions through `page`.
+// functions through `page`, and below them the programs excepted from the limits.
 ColumnLayout {
     id: content
     objectName: "trafficShaperContent"
@@ -35,6 +35,12 @@ ColumnLayout {
         id: processListCard
         page: content.page
         Layout.fillWidth: true
+    }
+
+    Exceptions {
+        objectName: "exceptions"
+        Layout.fillWidth: true
+        Layout.preferredHeight: implicitHeight
         Layout.bottomMargin: 25
     }
 
