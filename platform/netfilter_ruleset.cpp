@@ -19,8 +19,9 @@
 namespace platform {
 namespace {
 
-// The chain whose only rule hands a packet to the queue.
-constexpr const char* queue_chain = "queue_connect";
+// The chains whose only rule hands a packet to a queue.
+constexpr const char* connect_chain = "queue_connect";
+constexpr const char* datagram_chain = "queue_datagram";
 
 std::string address_text(int family, const std::array<std::uint8_t, 16>& ip) {
     char text[INET6_ADDRSTRLEN] = {};
@@ -43,7 +44,8 @@ FamilyNames names(int family) {
 
 // The kernel here has no native queue expression, only the classic target through the
 // compatibility layer, which the nft language cannot write: the rule is built as netlink.
-std::string add_queue_rule(const std::string& table, int family, std::uint16_t queue_number) {
+std::string add_queue_rule(const std::string& table, int family, const char* chain,
+                           std::uint16_t queue_number) {
     const auto protocol = std::uint32_t(family == AF_INET6 ? NFPROTO_IPV6 : NFPROTO_IPV4);
     const std::unique_ptr<nftnl_rule, decltype(&nftnl_rule_free)> rule(nftnl_rule_alloc(), &nftnl_rule_free);
     if (!rule) {
@@ -51,7 +53,7 @@ std::string add_queue_rule(const std::string& table, int family, std::uint16_t q
     }
     nftnl_rule_set_u32(rule.get(), NFTNL_RULE_FAMILY, protocol);
     nftnl_rule_set_str(rule.get(), NFTNL_RULE_TABLE, table.c_str());
-    nftnl_rule_set_str(rule.get(), NFTNL_RULE_CHAIN, queue_chain);
+    nftnl_rule_set_str(rule.get(), NFTNL_RULE_CHAIN, chain);
     nftnl_expr* target = nftnl_expr_alloc("target");
     if (target == nullptr) {
         return "out of memory";
@@ -149,10 +151,11 @@ std::string NetfilterRuleset::remove(const std::string& table) {
     return failure;
 }
 
-std::string NetfilterRuleset::install(const std::string& table, std::uint16_t queue_number) {
-    std::string failure = install_family(table, AF_INET, queue_number);
+std::string NetfilterRuleset::install(const std::string& table, std::uint16_t connect_queue,
+                                      std::uint16_t datagram_queue) {
+    std::string failure = install_family(table, AF_INET, connect_queue, datagram_queue);
     if (failure.empty()) {
-        failure = install_family(table, AF_INET6, queue_number);
+        failure = install_family(table, AF_INET6, connect_queue, datagram_queue);
     }
     if (!failure.empty()) {
         remove(table);
@@ -161,28 +164,43 @@ std::string NetfilterRuleset::install(const std::string& table, std::uint16_t qu
 }
 
 std::string NetfilterRuleset::install_family(const std::string& table, int family,
-                                             std::uint16_t queue_number) {
+                                             std::uint16_t connect_queue, std::uint16_t datagram_queue) {
     const FamilyNames family_names = names(family);
     const std::string family_name = family_names.table;
     const std::string address = family_names.address_type;
     char mark[16];
     std::snprintf(mark, sizeof mark, "0x%08x", refused_connect_mark);
+    char written[16];
+    std::snprintf(written, sizeof written, "0x%08x", written_datagram_mark);
     const std::string map = family_names.map;
     std::string text = "table " + family_name + " " + table + " {\n";
     text += "  map " + map + " {\n    type " + address + " . inet_service : " + address + " . inet_service\n";
     text += "    flags timeout\n  }\n";
-    text += "  chain " + std::string(queue_chain) + " {\n  }\n";
+    text += "  set udp_passed {\n    type inet_service\n  }\n";
+    text += "  chain " + std::string(connect_chain) + " {\n  }\n";
+    text += "  chain " + std::string(datagram_chain) + " {\n  }\n";
     // Only a connection's very first SYN is held: a retransmission finds its entry confirmed.
     text += "  chain hold {\n    type route hook output priority -150; policy accept;\n";
     text += "    tcp flags & (syn | ack) == syn ct state new ct status & confirmed == 0 " + family_name +
-            " daddr != " + family_names.loopback + " jump " + queue_chain + "\n  }\n";
+            " daddr != " + family_names.loopback + " jump " + connect_chain + "\n  }\n";
+    text += "  chain take_sent {\n    type filter hook output priority -150; policy accept;\n";
+    text += "    meta l4proto udp meta mark != " + std::string(written) + " " + family_name +
+            " daddr != " + family_names.loopback + " udp sport != @udp_passed jump " + datagram_chain +
+            "\n  }\n";
+    text += "  chain take_received {\n    type filter hook input priority -150; policy accept;\n";
+    text += "    meta l4proto udp meta mark != " + std::string(written) + " meta pkttype host " +
+            family_name + " saddr != " + family_names.loopback + " udp dport != @udp_passed jump " +
+            datagram_chain + "\n  }\n";
     text += "  chain steer {\n    type nat hook output priority -100; policy accept;\n";
     text += "    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" + map + "\n  }\n";
     text += "  chain refuse {\n    type filter hook output priority 0; policy accept;\n";
     text += "    meta mark " + std::string(mark) + " reject with tcp reset\n  }\n}\n";
     std::string failure = run(text);
     if (failure.empty()) {
-        failure = add_queue_rule(table, family, queue_number);
+        failure = add_queue_rule(table, family, connect_chain, connect_queue);
+    }
+    if (failure.empty()) {
+        failure = add_queue_rule(table, family, datagram_chain, datagram_queue);
     }
     return failure;
 }
@@ -195,6 +213,21 @@ std::string NetfilterRuleset::redirect(const std::string& table, int family,
     return run(std::string("add element ") + family_names.table + " " + table + " " + family_names.map +
                " { " + address_text(family, local_ip) + " . " + std::to_string(local_port) +
                " timeout 30s : " + address_text(family, to_ip) + " . " + std::to_string(to_port) + " }");
+}
+
+std::string NetfilterRuleset::pass_port(const std::string& table, std::uint16_t port) {
+    const std::string element = " udp_passed { " + std::to_string(port) + " }\n";
+    return run("add element ip " + table + element + "add element ip6 " + table + element);
+}
+
+std::string NetfilterRuleset::take_port(const std::string& table, std::uint16_t port) {
+    const std::string element = " udp_passed { " + std::to_string(port) + " }\n";
+    // Deleting an element that is not there fails the whole batch: each family on its own.
+    std::string failure = run("delete element ip " + table + element);
+    if (auto error = run("delete element ip6 " + table + element); failure.empty()) {
+        failure = std::move(error);
+    }
+    return failure;
 }
 
 std::string NetfilterRuleset::forget(const std::string& table, int family,

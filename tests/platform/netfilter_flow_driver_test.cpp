@@ -11,10 +11,14 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <netinet/in.h>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -31,6 +35,16 @@ constexpr const char* peer_ip = "10.99.0.1";
 constexpr const char* peer_ipv6 = "fd99::1";
 constexpr std::uint16_t peer_port = 7000;
 constexpr std::uint16_t relay_port = 7100;
+// Where the UDP handler sends the game's datagrams instead of the peer.
+constexpr std::uint16_t datagram_relay_port = 7200;
+
+// The queues this namespace's kernel has bound, one line each.
+std::string bound_queues() {
+    std::ifstream file("/proc/net/netfilter/nfnetlink_queue");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 std::string ruleset() {
     const auto listing = run_program({nft_program, "list", "ruleset"}, std::chrono::seconds(10));
@@ -313,6 +327,299 @@ TEST(NetfilterFlowDriver, HeldConnectsGoWhereTheHandlerSaysAndFreeLeavesTheNames
         EXPECT_EQ(run_game().answer, "P 10.99.0.1:7000");
         return {};
     });
+}
+
+// Answers every datagram with its letter and the datagram's bytes.
+class DatagramEcho {
+public:
+    DatagramEcho(const std::string& address, std::uint16_t port, char letter) : letter(letter) {
+        const auto local = endpoint(address, port);
+        fd = ::socket(local.storage.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int buffer = 8 << 20;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer);
+        bound = ::bind(fd, local.get(), local.length) == 0;
+        thread = std::thread([this] { serve(); });
+    }
+    ~DatagramEcho() {
+        ::shutdown(fd, SHUT_RDWR);
+        thread.join();
+        ::close(fd);
+    }
+    DatagramEcho(const DatagramEcho&) = delete;
+    DatagramEcho& operator=(const DatagramEcho&) = delete;
+
+    bool bound = false;
+
+private:
+    void serve() {
+        std::vector<std::uint8_t> buffer(2048);
+        while (true) {
+            sockaddr_storage from{};
+            socklen_t length = sizeof from;
+            const ssize_t got = ::recvfrom(fd, buffer.data() + 1, buffer.size() - 1, 0,
+                                           reinterpret_cast<sockaddr*>(&from), &length);
+            if (got <= 0) {
+                return; // shut down
+            }
+            buffer[0] = std::uint8_t(letter);
+            ::sendto(fd, buffer.data(), std::size_t(got) + 1, 0, reinterpret_cast<sockaddr*>(&from), length);
+        }
+    }
+
+    char letter;
+    int fd = -1;
+    std::thread thread;
+};
+
+// Sends the game's datagrams for the peer to the relay instead, marked, and hands the relay's
+// answers to the game as the peer's, with the relay's letter replaced; everything else passes.
+class DatagramSteering final : public FlowEventHandler {
+public:
+    DatagramSteering(FlowDriver& driver, const FlowSockaddr& peer, const FlowSockaddr& relay)
+        : driver(driver)
+        , peer(peer)
+        , relay(relay) {}
+
+    void udp_created(EndpointId id, const FlowUdpSocket& socket) override {
+        const std::lock_guard lock(mutex);
+        created.emplace_back(id, socket);
+        changed.notify_all();
+    }
+    void udp_closed(EndpointId id, const FlowUdpSocket&) override {
+        const std::lock_guard lock(mutex);
+        closed.insert(id);
+        changed.notify_all();
+    }
+    void udp_send(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                  const FlowUdpOptions& options) override {
+        if (remote != peer) {
+            expect(driver.udp_post_send(id, remote, data, options));
+            return;
+        }
+        std::vector<std::uint8_t> marked{'~'};
+        marked.insert(marked.end(), data.begin(), data.end());
+        expect(driver.udp_post_send(id, relay, marked, options));
+    }
+    void udp_receive(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                     const FlowUdpOptions& options) override {
+        if (remote != relay || data.size() < 2 || data[0] != 'R' || data[1] != '~') {
+            expect(driver.udp_post_receive(id, remote, data, options));
+            return;
+        }
+        std::vector<std::uint8_t> answer{'H'};
+        answer.insert(answer.end(), data.begin() + 2, data.end());
+        expect(driver.udp_post_receive(id, peer, answer, options));
+    }
+
+    // The id of the process's socket, once announced.
+    std::optional<EndpointId> socket_of(pid_t process) {
+        std::unique_lock lock(mutex);
+        std::optional<EndpointId> found;
+        changed.wait_for(lock, std::chrono::seconds(60), [&] {
+            for (const auto& [id, socket] : created) {
+                if (socket.process_id == std::uint32_t(process)) {
+                    found = id;
+                }
+            }
+            return found.has_value();
+        });
+        return found;
+    }
+    bool wait_closed(EndpointId id) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [&] { return closed.contains(id); });
+    }
+
+    std::atomic<int> failed_posts{0};
+
+private:
+    void expect(FlowStatus status) {
+        if (status != FlowStatus::success) {
+            ++failed_posts;
+        }
+    }
+
+    FlowDriver& driver;
+    const FlowSockaddr peer;
+    const FlowSockaddr relay;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::pair<EndpointId, FlowUdpSocket>> created;
+    std::set<EndpointId> closed;
+};
+
+constexpr int burst = 256;
+constexpr std::size_t datagram_size = 1400;
+
+// A game process with one UDP socket: at each byte on `go` it sends a burst of datagrams to the
+// peer and reports on `report`, in a line, who answered all of them exactly ("H 10.99.0.1:7000"),
+// or what went wrong.
+class UdpGame {
+public:
+    explicit UdpGame(const std::string& peer_address) {
+        int go_pipe[2];
+        int report_pipe[2];
+        if (::pipe2(go_pipe, O_CLOEXEC) != 0 || ::pipe2(report_pipe, O_CLOEXEC) != 0) {
+            return;
+        }
+        process = ::fork();
+        if (process == 0) {
+            // The game holds its own socket only, not the echoes' it would inherit: a socket's
+            // owner is whoever holds it.
+            for (int fd = 3; fd < 1024; ++fd) {
+                if (fd != go_pipe[0] && fd != report_pipe[1]) {
+                    ::close(fd);
+                }
+            }
+            play(peer_address, go_pipe[0], report_pipe[1]);
+            ::_exit(0);
+        }
+        ::close(go_pipe[0]);
+        ::close(report_pipe[1]);
+        go = go_pipe[1];
+        report = report_pipe[0];
+    }
+    ~UdpGame() {
+        ::close(go);
+        ::close(report);
+        if (process > 0) {
+            ::waitpid(process, nullptr, 0);
+        }
+    }
+    UdpGame(const UdpGame&) = delete;
+    UdpGame& operator=(const UdpGame&) = delete;
+
+    std::string round() {
+        const char byte = 'g';
+        if (::write(go, &byte, 1) != 1) {
+            return "the game is gone";
+        }
+        std::string line;
+        char c = 0;
+        while (::read(report, &c, 1) == 1 && c != '\n') {
+            line.push_back(c);
+        }
+        return line;
+    }
+    void end() {
+        ::close(go);
+        go = -1;
+        ::waitpid(process, nullptr, 0);
+        process = 0;
+    }
+
+    pid_t process = 0;
+
+private:
+    static void play(const std::string& peer_address, int go, int report) {
+        const auto peer = endpoint(peer_address, peer_port);
+        const int fd = ::socket(peer.storage.ss_family, SOCK_DGRAM, 0);
+        const int buffer = 8 << 20;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer);
+        const timeval limit{30, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        char byte = 0;
+        while (::read(go, &byte, 1) == 1) {
+            std::vector<std::uint8_t> datagram(datagram_size);
+            for (int i = 0; i < burst; ++i) {
+                for (std::size_t k = 0; k < datagram.size(); ++k) {
+                    datagram[k] = std::uint8_t(i * 7 + k);
+                }
+                ::sendto(fd, datagram.data(), datagram.size(), 0, peer.get(), peer.length);
+            }
+            std::set<int> answered;
+            std::set<std::string> whom;
+            std::string fault;
+            std::vector<std::uint8_t> answer(4096);
+            while (int(answered.size()) < burst && fault.empty()) {
+                sockaddr_storage from{};
+                socklen_t length = sizeof from;
+                const ssize_t got = ::recvfrom(fd, answer.data(), answer.size(), 0,
+                                               reinterpret_cast<sockaddr*>(&from), &length);
+                if (got < 0) {
+                    fault = "only " + std::to_string(answered.size()) + " answers";
+                    break;
+                }
+                whom.insert(std::string(1, char(answer[0])) + " " + endpoint_text(from));
+                // Datagram i starts with the byte i * 7: the first unanswered one that does is it.
+                int sequence = -1;
+                for (int candidate = 0; candidate < burst && sequence < 0; ++candidate) {
+                    if (std::uint8_t(candidate * 7) == answer[1] && !answered.contains(candidate)) {
+                        sequence = candidate;
+                    }
+                }
+                bool exact = got == ssize_t(datagram_size + 1) && sequence >= 0;
+                for (std::size_t k = 0; exact && k < datagram_size; ++k) {
+                    exact = answer[1 + k] == std::uint8_t(sequence * 7 + k);
+                }
+                if (!exact) {
+                    fault = "a changed answer of " + std::to_string(got) + " bytes";
+                }
+                answered.insert(sequence);
+            }
+            std::string line = fault;
+            for (const auto& who : whom) {
+                line += (line.empty() ? "" : ", ") + who;
+            }
+            line += "\n";
+            [[maybe_unused]] const auto written = ::write(report, line.data(), line.size());
+        }
+    }
+
+    int go = -1;
+    int report = -1;
+};
+
+TEST(NetfilterFlowDriver, DatagramsGoAndComeAsTheHandlerPostsThemUntilFilteringIsDisabled) {
+    for (const char* peer : {peer_ip, peer_ipv6}) {
+        RUN_IN_NAMESPACE([peer]() -> std::string {
+            const DatagramEcho direct(peer, peer_port, 'P');
+            const DatagramEcho relay(peer, datagram_relay_port, 'R');
+            if (!direct.bound || !relay.bound) {
+                return "the echoes did not bind";
+            }
+            const std::string rules_before = ruleset();
+            const std::string queues_before = bound_queues();
+            const auto peer_address = boost::asio::ip::make_address(peer);
+            NetfilterFlowDriver driver;
+            DatagramSteering steering(driver, flow_sockaddr(peer_address, peer_port),
+                                      flow_sockaddr(peer_address, datagram_relay_port));
+            if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+                return "init: " + driver.init_error();
+            }
+            FlowRule rule;
+            rule.protocol = 17;
+            rule.filtering_flag = flow_filter;
+            set_process_name(rule, own_name_upper());
+            const FlowRule rules[] = {rule};
+            driver.set_rules(rules);
+
+            const std::string seen = "H " + endpoint_text(endpoint(peer, peer_port).storage);
+            const std::string direct_seen = "P " + endpoint_text(endpoint(peer, peer_port).storage);
+            UdpGame game(peer);
+            EXPECT_EQ(game.round(), seen) << "the relay's answers, as the peer's";
+            const auto id = steering.socket_of(game.process);
+            if (!id) {
+                return "the game's socket was not announced";
+            }
+            EXPECT_EQ(driver.udp_disable_filtering(*id), FlowStatus::success);
+            EXPECT_EQ(game.round(), direct_seen) << "filtering disabled";
+            EXPECT_EQ(driver.udp_enable_filtering(*id), FlowStatus::success);
+            EXPECT_EQ(game.round(), seen) << "filtering enabled again";
+            EXPECT_EQ(driver.udp_disable_filtering(*id + 1000), FlowStatus::invalid_endpoint_id);
+            EXPECT_EQ(driver.udp_post_send(*id + 1000, {}, {}, {}), FlowStatus::invalid_endpoint_id);
+            EXPECT_EQ(steering.failed_posts.load(), 0);
+
+            game.end();
+            EXPECT_TRUE(steering.wait_closed(*id)) << "no udp_closed";
+            EXPECT_EQ(driver.udp_post_send(*id, {}, {}, {}), FlowStatus::invalid_endpoint_id);
+            driver.free();
+            EXPECT_EQ(ruleset(), rules_before);
+            EXPECT_EQ(bound_queues(), queues_before);
+            EXPECT_EQ(driver.udp_post_receive(*id, {}, {}, {}), FlowStatus::not_initialized);
+            return {};
+        });
+    }
 }
 
 TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart) {
