@@ -189,10 +189,29 @@ public:
         }
     }
 
+    void tcp_connected(EndpointId id, const FlowTcpConnection& connection) override {
+        const std::lock_guard lock(mutex);
+        connected.emplace_back(id, connection);
+    }
+    void tcp_closed(EndpointId id, const FlowTcpConnection&) override {
+        const std::lock_guard lock(mutex);
+        closed.push_back(id);
+        changed.notify_all();
+    }
+
+    bool wait_closed(EndpointId id) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60),
+                                [&] { return std::find(closed.begin(), closed.end(), id) != closed.end(); });
+    }
+
     std::mutex mutex;
+    std::condition_variable changed;
     bool block = false;
     std::vector<EndpointId> ids;
     std::vector<FlowTcpConnection> requests;
+    std::vector<std::pair<EndpointId, FlowTcpConnection>> connected;
+    std::vector<EndpointId> closed;
 };
 
 FlowRule connect_rule(std::u16string_view process) {
@@ -297,10 +316,29 @@ TEST(NetfilterFlowDriver, HeldConnectsGoWhereTheHandlerSaysAndFreeLeavesTheNames
                 const std::lock_guard lock(steering.mutex);
                 steering.block = c.block;
                 steering.requests.clear();
+                steering.connected.clear();
             }
             const auto game = run_game(c.peer);
             EXPECT_EQ(game.answer, c.answer) << c.peer << " block " << c.block;
+            const bool let_through = c.indicated && !c.block;
+            if (let_through) {
+                // The game has ended: its connection is told closed, after it was told connected.
+                EndpointId last = 0;
+                {
+                    const std::lock_guard lock(steering.mutex);
+                    last = steering.ids.back();
+                }
+                EXPECT_TRUE(steering.wait_closed(last)) << c.peer;
+            }
             const std::lock_guard lock(steering.mutex);
+            EXPECT_EQ(steering.connected.size(), let_through ? 1U : 0U) << "told connected";
+            if (let_through && !steering.connected.empty()) {
+                const bool ipv6 = boost::asio::ip::make_address(c.peer).is_v6();
+                EXPECT_EQ(steering.connected.front().first, steering.ids.back());
+                EXPECT_EQ(
+                    steering.connected.front().second.remote_address,
+                    flow_sockaddr(boost::asio::ip::make_address(ipv6 ? "::1" : "127.0.0.1"), relay_port));
+            }
             EXPECT_EQ(steering.requests.size(), c.indicated ? 1U : 0U) << game.answer;
             if (c.indicated && !steering.requests.empty()) {
                 const auto& request = steering.requests.front();
