@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <string>
 
+struct mnl_socket;
 struct nft_ctx;
 
 // The netfilter objects of the flow driver in the network namespace it runs in: one nf_tables
@@ -53,11 +55,20 @@ public:
 
 private:
     std::string run(const std::string& commands);
+    // One element of a set (or map, with `data`) added or deleted as a netlink message of its
+    // own: a text command would have the library list the ruleset first. Measured, a redirect and
+    // its forget take some 16 us (p50; 44 us p99) against 470 us (4.8 ms p99) as commands.
+    std::string element(bool add, int family, const std::string& table, const char* set,
+                        std::span<const std::uint8_t> key, std::span<const std::uint8_t> data = {},
+                        std::uint64_t timeout_ms = 0);
     std::string install_family(const std::string& table, int family, std::uint16_t connect_queue,
                                std::uint16_t datagram_queue);
 
     std::mutex mutex;
     nft_ctx* context;
+    // Kept open for the elements; opened with the first.
+    mnl_socket* elements = nullptr;
+    std::uint32_t sequence = 0;
 };
 
 } // namespace platform

@@ -349,6 +349,8 @@ TEST(NetfilterFlowDriver, HeldConnectsGoWhereTheHandlerSaysAndFreeLeavesTheNames
                 EXPECT_EQ(flow_sockaddr_family(request.local_address), request.ip_family);
             }
         }
+        // Every steered connection's entry went once its first packet had passed.
+        EXPECT_EQ(ruleset().find("elements"), std::string::npos) << ruleset();
         auto ids = steering.ids;
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(ids.size(), 4U);
@@ -641,9 +643,11 @@ TEST(NetfilterFlowDriver, DatagramsGoAndComeAsTheHandlerPostsThemUntilFilteringI
                 return "the game's socket was not announced";
             }
             EXPECT_EQ(driver.udp_disable_filtering(*id), FlowStatus::success);
+            EXPECT_NE(ruleset().find("elements"), std::string::npos) << "the port is not let through";
             EXPECT_EQ(game.round(), direct_seen) << "filtering disabled";
             EXPECT_EQ(driver.udp_enable_filtering(*id), FlowStatus::success);
             EXPECT_EQ(game.round(), seen) << "filtering enabled again";
+            EXPECT_EQ(ruleset().find("elements"), std::string::npos) << "the port still passes";
             EXPECT_EQ(driver.udp_disable_filtering(*id + 1000), FlowStatus::invalid_endpoint_id);
             EXPECT_EQ(driver.udp_post_send(*id + 1000, {}, {}, {}), FlowStatus::invalid_endpoint_id);
             EXPECT_EQ(steering.failed_posts.load(), 0);
