@@ -208,6 +208,8 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
         return;
     }
     std::shared_ptr<UdpSocket> socket;
+    bool passed = false;
+    bool announced = false;
     {
         const std::lock_guard lock(sockets_mutex);
         const auto found = udp_by_cookie.find(closed.cookie);
@@ -218,12 +220,14 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
         udp_sockets.erase(found->second);
         udp_by_cookie.erase(found);
         std::erase_if(udp_by_end, [&](const auto& end) { return end.second == closed.cookie; });
+        passed = !socket->filtering;
+        announced = socket->announced;
     }
-    if (!socket->filtering) {
+    if (passed) {
         // The next socket at this port is taken again.
         ruleset.take_port(table, socket->local.port);
     }
-    if (socket->announced) {
+    if (announced) {
         handler->udp_closed(socket->id, socket->info);
     }
 }

@@ -43,9 +43,10 @@
 // listens, so a crashed driver holds no connect and no datagram.
 //
 // Not yet covered: UDP connect requests (a connected UDP socket is filtered as any other, but no
-// udp_connect_request is reported, and it accepts posts only from its peer), posted datagrams
-// larger than the path's MTU (refused with io_error, as raw sockets do not fragment), IP packets
-// and bandwidth control.
+// udp_connect_request is reported, and it accepts posts only from its peer), announcing a UDP
+// socket when it is made (it is announced with its first filtered datagram), datagram options
+// (none are reported, posted ones are ignored), posted datagrams larger than the path's MTU
+// (refused with io_error: raw sockets do not fragment), IP packets and bandwidth control.
 namespace platform {
 
 class NetfilterFlowDriver final : public FlowDriver {

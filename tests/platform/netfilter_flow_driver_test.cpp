@@ -681,8 +681,13 @@ TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart
     };
     const auto after_crash = [&before]() -> std::string {
         EXPECT_NE(ruleset().find(flow_driver_name), std::string::npos);
-        // Nobody reads the queue any more: the connect passes.
+        // Nobody reads the queues any more: the connect passes, and so do datagrams.
         EXPECT_EQ(run_game().answer, "P 10.99.0.1:7000");
+        {
+            const DatagramEcho direct(peer_ip, peer_port, 'P');
+            UdpGame game(peer_ip);
+            EXPECT_EQ(game.round(), "P 10.99.0.1:7000");
+        }
 
         NetfilterFlowDriver driver;
         Steering steering;
