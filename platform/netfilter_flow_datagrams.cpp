@@ -244,11 +244,9 @@ FlowStatus NetfilterFlowDriver::udp_post_receive(EndpointId id, const FlowSockad
 
 FlowStatus NetfilterFlowDriver::post(bool outbound, EndpointId id, const FlowSockaddr& remote,
                                      std::span<const std::uint8_t> data) {
-    {
-        const std::lock_guard lock(mutex);
-        if (handler == nullptr) {
-            return FlowStatus::not_initialized;
-        }
+    const std::shared_lock shared(posting);
+    if (raw_ipv4 < 0) {
+        return FlowStatus::not_initialized;
     }
     UdpEnd local;
     {

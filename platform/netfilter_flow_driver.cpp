@@ -111,6 +111,7 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
         failure = connects.open({queue_number, syn_copied_bytes, true, 0, 0});
     }
     if (failure.empty()) {
+        const std::unique_lock alone(posting);
         failure = open_datagrams();
     }
     if (failure.empty()) {
@@ -118,6 +119,7 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
     }
     if (!failure.empty()) {
         connects.close();
+        const std::unique_lock alone(posting);
         close_datagrams();
         return FlowStatus::fail;
     }
@@ -143,7 +145,10 @@ void NetfilterFlowDriver::free() {
     datagram_worker.join();
     const std::lock_guard lock(mutex);
     connects.close();
-    close_datagrams();
+    {
+        const std::unique_lock alone(posting);
+        close_datagrams();
+    }
     handler = nullptr;
     rule_table.reset();
     const std::lock_guard sockets_lock(sockets_mutex);

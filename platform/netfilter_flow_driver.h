@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -149,6 +150,9 @@ private:
 
     NetfilterQueue datagrams;
     SocketCloseEvents closes;
+    // Posts come from any thread: they write while holding `posting` shared, and free closes the
+    // raw sockets holding it alone, so that no post writes to a descriptor closed or reused.
+    std::shared_mutex posting;
     int raw_ipv4 = -1;
     int raw_ipv6 = -1;
     std::thread datagram_worker;
