@@ -627,16 +627,22 @@ TEST(NetfilterFlowDriver, DatagramsGoAndComeAsTheHandlerPostsThemUntilFilteringI
             if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
                 return "init: " + driver.init_error();
             }
-            FlowRule rule;
-            rule.protocol = 17;
-            rule.filtering_flag = flow_filter;
-            set_process_name(rule, own_name_upper());
-            const FlowRule rules[] = {rule};
-            driver.set_rules(rules);
+            const auto datagram_rule = [](std::u16string_view process) {
+                FlowRule rule;
+                rule.protocol = 17;
+                rule.filtering_flag = flow_filter;
+                set_process_name(rule, process);
+                return rule;
+            };
+            const FlowRule other_rules[] = {datagram_rule(u"other_game")};
+            const FlowRule own_rules[] = {datagram_rule(own_name_upper())};
 
             const std::string seen = "H " + endpoint_text(endpoint(peer, peer_port).storage);
             const std::string direct_seen = "P " + endpoint_text(endpoint(peer, peer_port).storage);
             UdpGame game(peer);
+            driver.set_rules(other_rules);
+            EXPECT_EQ(game.round(), direct_seen) << "another process's rule";
+            driver.set_rules(own_rules);
             EXPECT_EQ(game.round(), seen) << "the relay's answers, as the peer's";
             const auto id = steering.socket_of(game.process);
             if (!id) {
