@@ -37,7 +37,9 @@
 // over cgroup socket-address programs (BPF): those can rewrite a datagram's address but can
 // neither hold it nor hand its bytes to user space, which posting changed datagrams needs.
 // Measured on loopback in an optimised build, a 1,400-byte round trip took 21 us directly and
-// 62-93 us through the driver with its four queue passes: 10-18 us per datagram taken.
+// 62-93 us through the driver with its four queue passes (10-18 us per datagram taken), and a
+// one-way stream of them, taken once as sent and once as received, ran at 30,000-40,000
+// datagrams a second against 110,000-130,000 directly, none lost.
 //
 // Everything it installs lives in one nf_tables table named after the driver: init removes a
 // table an earlier run left, free removes its own. The queue rules let packets pass while nobody
