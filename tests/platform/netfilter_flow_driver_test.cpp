@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -439,6 +440,9 @@ public:
         std::vector<std::uint8_t> marked{'~'};
         marked.insert(marked.end(), data.begin(), data.end());
         expect(driver.udp_post_send(id, relay, marked, options));
+        const std::lock_guard lock(mutex);
+        ++steered;
+        changed.notify_all();
     }
     void udp_receive(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
                      const FlowUdpOptions& options) override {
@@ -469,6 +473,10 @@ public:
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, std::chrono::seconds(60), [&] { return closed.contains(id); });
     }
+    bool wait_steered(int count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [&] { return steered >= count; });
+    }
 
     std::atomic<int> failed_posts{0};
 
@@ -486,6 +494,7 @@ private:
     std::condition_variable changed;
     std::vector<std::pair<EndpointId, FlowUdpSocket>> created;
     std::set<EndpointId> closed;
+    int steered = 0;
 };
 
 constexpr int burst = 256;
@@ -668,6 +677,52 @@ TEST(NetfilterFlowDriver, DatagramsGoAndComeAsTheHandlerPostsThemUntilFilteringI
             return {};
         });
     }
+}
+
+TEST(NetfilterFlowDriver, FreeInTheMidstOfAStreamOfDatagramsEndsCleanAndTheStreamGoesDirect) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const DatagramEcho direct(peer_ip, peer_port, 'P');
+        const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
+        const std::string rules_before = ruleset();
+        const std::string queues_before = bound_queues();
+        const auto peer_address = boost::asio::ip::make_address(peer_ip);
+        NetfilterFlowDriver driver;
+        DatagramSteering steering(driver, flow_sockaddr(peer_address, peer_port),
+                                  flow_sockaddr(peer_address, datagram_relay_port));
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        FlowRule rule;
+        rule.protocol = 17;
+        rule.filtering_flag = flow_filter;
+        const FlowRule rules[] = {rule};
+        driver.set_rules(rules);
+        // A game that sends until it is stopped, without reading its answers.
+        const pid_t stream = ::fork();
+        if (stream == 0) {
+            // Forked while the driver runs, it would otherwise keep the driver's queues bound.
+            for (int fd = 3; fd < 1024; ++fd) {
+                ::close(fd);
+            }
+            const auto to = endpoint(peer_ip, peer_port);
+            const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+            const std::vector<std::uint8_t> datagram(datagram_size, 0x5a);
+            while (true) {
+                ::sendto(fd, datagram.data(), datagram.size(), 0, to.get(), to.length);
+                ::usleep(50);
+            }
+        }
+        EXPECT_TRUE(steering.wait_steered(200));
+        driver.free();
+        EXPECT_EQ(ruleset(), rules_before);
+        EXPECT_EQ(bound_queues(), queues_before);
+        ::kill(stream, SIGKILL);
+        ::waitpid(stream, nullptr, 0);
+        // Detached, the game's datagrams reach the peer itself again.
+        UdpGame game(peer_ip);
+        EXPECT_EQ(game.round(), "P 10.99.0.1:7000");
+        return {};
+    });
 }
 
 TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart) {
