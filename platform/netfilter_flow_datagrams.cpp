@@ -119,21 +119,25 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
         datagrams.verdict(packet_id, NF_ACCEPT);
         return;
     }
-    const Rules rules = current_rules();
     const std::size_t address_length = remote.family == AF_INET ? 4 : 16;
+    // The socket's path is set once, before anyone else sees the socket.
+    const FlowRuleKey key{protocol_udp, outbound ? flow_direction_outbound : flow_direction_inbound,
+                          socket->info.ip_family, std::span(remote.ip.data(), address_length),
+                          socket->path ? &*socket->path : nullptr};
+    bool taken = (flow_flag(*current_rules(), key) & flow_filter) != 0;
     bool announce = false;
-    {
+    if (taken) {
         const std::lock_guard lock(sockets_mutex);
-        const FlowRuleKey key{protocol_udp, outbound ? flow_direction_outbound : flow_direction_inbound,
-                              socket->info.ip_family, std::span(remote.ip.data(), address_length),
-                              socket->path ? &*socket->path : nullptr};
-        if (!socket->filtering || (flow_flag(*rules, key) & flow_filter) == 0) {
-            datagrams.verdict(packet_id, NF_ACCEPT);
-            return;
+        taken = socket->filtering;
+        if (taken) {
+            socket->local = local;
+            announce = !socket->announced;
+            socket->announced = true;
         }
-        socket->local = local;
-        announce = !socket->announced;
-        socket->announced = true;
+    }
+    if (!taken) {
+        datagrams.verdict(packet_id, NF_ACCEPT);
+        return;
     }
     if (announce) {
         handler->udp_created(socket->id, socket->info);
