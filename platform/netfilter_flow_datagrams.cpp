@@ -66,7 +66,9 @@ std::string NetfilterFlowDriver::open_datagrams() {
     raw_ipv4 = raw_socket(AF_INET);
     raw_ipv6 = raw_socket(AF_INET6);
     if (raw_ipv4 < 0 || raw_ipv6 < 0) {
-        const std::string error = std::string("raw sockets: ") + std::strerror(errno);
+        // Datagrams posted later than their event, or posted changed, are written as new packets.
+        const std::string error =
+            std::string("raw sockets for posted datagrams (CAP_NET_RAW): ") + std::strerror(errno);
         close_datagrams();
         return error;
     }

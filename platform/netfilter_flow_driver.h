@@ -41,6 +41,9 @@
 // one-way stream of them, taken once as sent and once as received, ran at 30,000-40,000
 // datagrams a second against 110,000-130,000 directly, none lost.
 //
+// It needs CAP_NET_ADMIN for the table, the queues and the close events, and CAP_NET_RAW for the
+// raw sockets: without either, init fails and says which.
+//
 // Everything it installs lives in one nf_tables table named after the driver: init removes a
 // table an earlier run left, free removes its own. The queue rules let packets pass while nobody
 // listens, so a crashed driver holds no connect and no datagram.

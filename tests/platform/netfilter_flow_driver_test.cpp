@@ -16,12 +16,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <linux/capability.h>
 #include <mutex>
 #include <netinet/in.h>
 #include <set>
 #include <sstream>
 #include <string>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -721,6 +723,49 @@ TEST(NetfilterFlowDriver, FreeInTheMidstOfAStreamOfDatagramsEndsCleanAndTheStrea
         // Detached, the game's datagrams reach the peer itself again.
         UdpGame game(peer_ip);
         EXPECT_EQ(game.round(), "P 10.99.0.1:7000");
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, WithoutRawSocketsInitFailsSayingWhyAndLeavesNothing) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::string before = ruleset();
+        int channel[2];
+        if (::pipe2(channel, O_CLOEXEC) != 0) {
+            return "no pipe";
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // CAP_NET_RAW leaves the effective set; CAP_NET_ADMIN stays.
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct data[2]{};
+            std::string report;
+            if (::syscall(SYS_capget, &header, data) != 0) {
+                report = "capget failed";
+            } else {
+                data[CAP_NET_RAW / 32].effective &= ~(1U << (CAP_NET_RAW % 32));
+                if (::syscall(SYS_capset, &header, data) != 0) {
+                    report = "capset failed";
+                } else {
+                    NetfilterFlowDriver driver;
+                    Steering steering;
+                    report = driver.init(flow_driver_name, steering) == FlowStatus::fail ? driver.init_error()
+                                                                                         : "init succeeded";
+                }
+            }
+            [[maybe_unused]] const auto written = ::write(channel[1], report.data(), report.size());
+            ::_exit(0);
+        }
+        ::close(channel[1]);
+        std::string report;
+        char buffer[256];
+        for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+            report.append(buffer, std::size_t(got));
+        }
+        ::close(channel[0]);
+        ::waitpid(child, nullptr, 0);
+        EXPECT_NE(report.find("CAP_NET_RAW"), std::string::npos) << report;
+        EXPECT_EQ(ruleset(), before);
         return {};
     });
 }
