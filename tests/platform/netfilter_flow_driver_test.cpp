@@ -130,6 +130,19 @@ private:
     std::thread thread;
 };
 
+// Everything the child wrote to the pipe until it ended (the parent's side of it, once forked).
+std::string child_report(pid_t child, int (&channel)[2]) {
+    ::close(channel[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, std::size_t(got));
+    }
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    return report;
+}
+
 // What a child process saw connecting to the peer with an ordinary socket: "refused", or who
 // answered ("P" the peer, "R" the relay) and the peer address the socket reports.
 struct GameOutcome {
@@ -165,15 +178,7 @@ GameOutcome run_game(const std::string& peer_address = peer_ip) {
         [[maybe_unused]] const auto written = ::write(channel[1], report.data(), report.size());
         ::_exit(0);
     }
-    ::close(channel[1]);
-    std::string answer;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
-        answer.append(buffer, std::size_t(got));
-    }
-    ::close(channel[0]);
-    ::waitpid(child, nullptr, 0);
-    return {child, answer};
+    return {child, child_report(child, channel)};
 }
 
 // Sends connects of the chosen process to the relay, or blocks them.
@@ -756,14 +761,7 @@ TEST(NetfilterFlowDriver, WithoutRawSocketsInitFailsSayingWhyAndLeavesNothing) {
             [[maybe_unused]] const auto written = ::write(channel[1], report.data(), report.size());
             ::_exit(0);
         }
-        ::close(channel[1]);
-        std::string report;
-        char buffer[256];
-        for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
-            report.append(buffer, std::size_t(got));
-        }
-        ::close(channel[0]);
-        ::waitpid(child, nullptr, 0);
+        const std::string report = child_report(child, channel);
         EXPECT_NE(report.find("CAP_NET_RAW"), std::string::npos) << report;
         EXPECT_EQ(ruleset(), before);
         return {};
