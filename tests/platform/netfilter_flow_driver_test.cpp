@@ -13,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -80,16 +81,26 @@ Endpoint endpoint(const std::string& address, std::uint16_t port) {
 }
 
 // "ADDRESS:PORT" of a socket address of either family.
-std::string endpoint_text(const sockaddr_storage& address) {
+// Writes it into `out` without allocating: a child forked from this threaded program may not.
+void format_endpoint(const sockaddr_storage& address, char* out, std::size_t size) {
     char text[INET6_ADDRSTRLEN] = {};
+    std::uint16_t port = 0;
     if (address.ss_family == AF_INET) {
         const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
         ::inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
-        return std::string(text) + ":" + std::to_string(ntohs(v4.sin_port));
+        port = ntohs(v4.sin_port);
+    } else {
+        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+        ::inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+        port = ntohs(v6.sin6_port);
     }
-    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
-    ::inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
-    return std::string(text) + ":" + std::to_string(ntohs(v6.sin6_port));
+    std::snprintf(out, size, "%s:%u", text, unsigned(port));
+}
+
+std::string endpoint_text(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN + 8];
+    format_endpoint(address, text, sizeof text);
+    return text;
 }
 
 // A listener that answers every connection with one letter, so the game can tell who it reached.
@@ -155,16 +166,19 @@ GameOutcome run_game(const std::string& peer_address = peer_ip) {
     if (::pipe2(channel, O_CLOEXEC) != 0) {
         return {0, "no pipe"};
     }
+    const auto peer = endpoint(peer_address, peer_port);
     const pid_t child = ::fork();
     if (child == 0) {
-        std::string report;
-        const auto peer = endpoint(peer_address, peer_port);
+        // Forked from a threaded program, the child makes system calls only: an allocation could
+        // wait for a lock another thread held at the fork.
+        char report[128];
         const int fd = ::socket(peer.storage.ss_family, SOCK_STREAM, 0);
         const timeval limit{20, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         if (::connect(fd, peer.get(), peer.length) != 0) {
-            report = errno == ECONNREFUSED ? "refused" : std::string("connect: ") + std::strerror(errno);
+            std::snprintf(report, sizeof report, "%s%s", errno == ECONNREFUSED ? "refused" : "connect: ",
+                          errno == ECONNREFUSED ? "" : strerrorname_np(errno));
         } else {
             sockaddr_storage seen{};
             socklen_t length = sizeof seen;
@@ -173,9 +187,11 @@ GameOutcome run_game(const std::string& peer_address = peer_ip) {
             if (::recv(fd, &letter, 1, 0) != 1) {
                 letter = '-';
             }
-            report = std::string(1, letter) + " " + endpoint_text(seen);
+            report[0] = letter;
+            report[1] = ' ';
+            format_endpoint(seen, report + 2, sizeof report - 2);
         }
-        [[maybe_unused]] const auto written = ::write(channel[1], report.data(), report.size());
+        [[maybe_unused]] const auto written = ::write(channel[1], report, std::strlen(report));
         ::_exit(0);
     }
     return {child, child_report(child, channel)};
@@ -518,6 +534,7 @@ public:
         if (::pipe2(go_pipe, O_CLOEXEC) != 0 || ::pipe2(report_pipe, O_CLOEXEC) != 0) {
             return;
         }
+        const auto peer = endpoint(peer_address, peer_port);
         process = ::fork();
         if (process == 0) {
             // The game holds its own socket only, not the echoes' it would inherit: a socket's
@@ -527,7 +544,7 @@ public:
                     ::close(fd);
                 }
             }
-            play(peer_address, go_pipe[0], report_pipe[1]);
+            play(peer, go_pipe[0], report_pipe[1]);
             ::_exit(0);
         }
         ::close(go_pipe[0]);
@@ -567,40 +584,52 @@ public:
     pid_t process = 0;
 
 private:
-    static void play(const std::string& peer_address, int go, int report) {
-        const auto peer = endpoint(peer_address, peer_port);
+    // Forked from a threaded program, the game makes system calls only: an allocation could wait
+    // for a lock another thread held at the fork.
+    static void play(const Endpoint& peer, int go, int report) {
         const int fd = ::socket(peer.storage.ss_family, SOCK_DGRAM, 0);
         const int buffer = 8 << 20;
         ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer);
         const timeval limit{30, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        std::array<std::uint8_t, datagram_size> datagram{};
+        std::array<std::uint8_t, 4096> answer{};
         char byte = 0;
         while (::read(go, &byte, 1) == 1) {
-            std::vector<std::uint8_t> datagram(datagram_size);
             for (int i = 0; i < burst; ++i) {
                 for (std::size_t k = 0; k < datagram.size(); ++k) {
                     datagram[k] = std::uint8_t(i * 7 + k);
                 }
                 ::sendto(fd, datagram.data(), datagram.size(), 0, peer.get(), peer.length);
             }
-            std::set<int> answered;
-            std::set<std::string> whom;
-            std::string fault;
-            std::vector<std::uint8_t> answer(4096);
-            while (int(answered.size()) < burst && fault.empty()) {
+            std::array<bool, burst> answered{};
+            int answers = 0;
+            // Who answered, each once: the letter and the source.
+            std::array<std::array<char, 64>, 4> whom{};
+            std::size_t whom_count = 0;
+            char fault[64] = {};
+            while (answers < burst && fault[0] == '\0') {
                 sockaddr_storage from{};
                 socklen_t length = sizeof from;
                 const ssize_t got = ::recvfrom(fd, answer.data(), answer.size(), 0,
                                                reinterpret_cast<sockaddr*>(&from), &length);
-                if (got < 0) {
-                    fault = "only " + std::to_string(answered.size()) + " answers";
+                if (got < 2) {
+                    std::snprintf(fault, sizeof fault, "only %d answers", answers);
                     break;
                 }
-                whom.insert(std::string(1, char(answer[0])) + " " + endpoint_text(from));
+                std::array<char, 64> who{};
+                who[0] = char(answer[0]);
+                who[1] = ' ';
+                format_endpoint(from, who.data() + 2, who.size() - 2);
+                if (std::find(whom.begin(), whom.begin() + long(whom_count), who) ==
+                        whom.begin() + long(whom_count) &&
+                    whom_count < whom.size()) {
+                    whom[whom_count++] = who;
+                }
                 // Datagram i starts with the byte i * 7: the first unanswered one that does is it.
                 int sequence = -1;
                 for (int candidate = 0; candidate < burst && sequence < 0; ++candidate) {
-                    if (std::uint8_t(candidate * 7) == answer[1] && !answered.contains(candidate)) {
+                    if (std::uint8_t(candidate * 7) == answer[1] && !answered[std::size_t(candidate)]) {
                         sequence = candidate;
                     }
                 }
@@ -609,16 +638,20 @@ private:
                     exact = answer[1 + k] == std::uint8_t(sequence * 7 + k);
                 }
                 if (!exact) {
-                    fault = "a changed answer of " + std::to_string(got) + " bytes";
+                    std::snprintf(fault, sizeof fault, "a changed answer of %zd bytes", got);
+                    break;
                 }
-                answered.insert(sequence);
+                answered[std::size_t(sequence)] = true;
+                ++answers;
             }
-            std::string line = fault;
-            for (const auto& who : whom) {
-                line += (line.empty() ? "" : ", ") + who;
+            char line[512];
+            int used = std::snprintf(line, sizeof line, "%s", fault);
+            for (std::size_t w = 0; w < whom_count; ++w) {
+                used += std::snprintf(line + used, sizeof line - std::size_t(used), "%s%s",
+                                      used == 0 ? "" : ", ", whom[w].data());
             }
-            line += "\n";
-            [[maybe_unused]] const auto written = ::write(report, line.data(), line.size());
+            used += std::snprintf(line + used, sizeof line - std::size_t(used), "\n");
+            [[maybe_unused]] const auto written = ::write(report, line, std::size_t(used));
         }
     }
 
@@ -705,15 +738,16 @@ TEST(NetfilterFlowDriver, FreeInTheMidstOfAStreamOfDatagramsEndsCleanAndTheStrea
         const FlowRule rules[] = {rule};
         driver.set_rules(rules);
         // A game that sends until it is stopped, without reading its answers.
+        const auto to = endpoint(peer_ip, peer_port);
+        const std::vector<std::uint8_t> datagram(datagram_size, 0x5a);
         const pid_t stream = ::fork();
         if (stream == 0) {
-            // Forked while the driver runs, it would otherwise keep the driver's queues bound.
+            // Forked while the driver runs, it would otherwise keep the driver's queues bound; it
+            // makes system calls only, as the game does.
             for (int fd = 3; fd < 1024; ++fd) {
                 ::close(fd);
             }
-            const auto to = endpoint(peer_ip, peer_port);
             const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-            const std::vector<std::uint8_t> datagram(datagram_size, 0x5a);
             while (true) {
                 ::sendto(fd, datagram.data(), datagram.size(), 0, to.get(), to.length);
                 ::usleep(50);
@@ -735,33 +769,26 @@ TEST(NetfilterFlowDriver, FreeInTheMidstOfAStreamOfDatagramsEndsCleanAndTheStrea
 TEST(NetfilterFlowDriver, WithoutRawSocketsInitFailsSayingWhyAndLeavesNothing) {
     RUN_IN_NAMESPACE([]() -> std::string {
         const std::string before = ruleset();
-        int channel[2];
-        if (::pipe2(channel, O_CLOEXEC) != 0) {
-            return "no pipe";
+        // Capabilities belong to a thread: CAP_NET_RAW leaves this one's effective set while
+        // CAP_NET_ADMIN stays, and comes back after.
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (::syscall(SYS_capget, &header, data) != 0) {
+            return "capget failed";
         }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            // CAP_NET_RAW leaves the effective set; CAP_NET_ADMIN stays.
-            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-            __user_cap_data_struct data[2]{};
-            std::string report;
-            if (::syscall(SYS_capget, &header, data) != 0) {
-                report = "capget failed";
-            } else {
-                data[CAP_NET_RAW / 32].effective &= ~(1U << (CAP_NET_RAW % 32));
-                if (::syscall(SYS_capset, &header, data) != 0) {
-                    report = "capset failed";
-                } else {
-                    NetfilterFlowDriver driver;
-                    Steering steering;
-                    report = driver.init(flow_driver_name, steering) == FlowStatus::fail ? driver.init_error()
-                                                                                         : "init succeeded";
-                }
-            }
-            [[maybe_unused]] const auto written = ::write(channel[1], report.data(), report.size());
-            ::_exit(0);
+        const __user_cap_data_struct kept[2] = {data[0], data[1]};
+        data[CAP_NET_RAW / 32].effective &= ~(1U << (CAP_NET_RAW % 32));
+        if (::syscall(SYS_capset, &header, data) != 0) {
+            return "capset failed";
         }
-        const std::string report = child_report(child, channel);
+        std::string report;
+        {
+            NetfilterFlowDriver driver;
+            Steering steering;
+            report = driver.init(flow_driver_name, steering) == FlowStatus::fail ? driver.init_error()
+                                                                                 : "init succeeded";
+        }
+        ::syscall(SYS_capset, &header, kept);
         EXPECT_NE(report.find("CAP_NET_RAW"), std::string::npos) << report;
         EXPECT_EQ(ruleset(), before);
         return {};
