@@ -4,30 +4,15 @@
 #include "platform/socket_owner.h"
 
 #include <algorithm>
-#include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
-#include <libmnl/libmnl.h>
-#include <libnetfilter_queue/libnetfilter_queue.h>
 #include <linux/netfilter.h>
-#include <memory>
-#include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/utsname.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
 
 // A queued SYN is copied this far: its IPv4 header with options and the TCP ports.
-constexpr std::uint32_t copied_bytes = 128;
-// Enough for any configuration or verdict message and its answer.
-constexpr std::size_t message_buffer_size = 8192;
-
-std::string system_error(const std::string& what) {
-    return what + ": " + std::strerror(errno);
-}
+constexpr std::uint32_t syn_copied_bytes = 128;
 
 // A kernel path in UTF-8 as the rule table's UTF-16; a byte that is no UTF-8 stands for itself.
 std::u16string utf16(const std::string& text) {
@@ -60,28 +45,13 @@ std::u16string utf16(const std::string& text) {
     return out;
 }
 
-// Sends a queue configuration message and waits for the kernel's answer.
-std::string configure(mnl_socket* socket, nlmsghdr* message, const char* what) {
-    message->nlmsg_flags |= NLM_F_ACK;
-    if (mnl_socket_sendto(socket, message, message->nlmsg_len) < 0) {
-        return system_error(what);
-    }
-    std::array<char, message_buffer_size> answer{};
-    const ssize_t length = mnl_socket_recvfrom(socket, answer.data(), answer.size());
-    if (length < 0 || mnl_cb_run(answer.data(), std::size_t(length), 0, mnl_socket_get_portid(socket),
-                                 nullptr, nullptr) < 0) {
-        return system_error(what);
-    }
-    return {};
-}
-
 // The addresses of a queued SYN; nothing for what is not a TCP packet of either family (an
 // IPv6 SYN behind extension headers included: it passes unheld).
-std::optional<TcpTuple> parse_syn(std::span<const std::uint8_t> packet) {
+std::optional<SocketTuple> parse_syn(std::span<const std::uint8_t> packet) {
     if (packet.empty()) {
         return std::nullopt;
     }
-    TcpTuple tuple;
+    SocketTuple tuple;
     std::size_t header = 0;
     if ((packet[0] >> 4) == 4 && packet.size() >= 20 && packet[9] == protocol_tcp) {
         tuple.family = AF_INET;
@@ -111,7 +81,8 @@ boost::asio::ip::address ip_address(int family, const std::array<std::uint8_t, 1
     return boost::asio::ip::address_v6(bytes);
 }
 
-std::span<const std::uint8_t> address_bytes(const TcpTuple& tuple, const std::array<std::uint8_t, 16>& ip) {
+std::span<const std::uint8_t> address_bytes(const SocketTuple& tuple,
+                                            const std::array<std::uint8_t, 16>& ip) {
     return {ip.data(), tuple.family == AF_INET ? 4U : 16U};
 }
 
@@ -136,19 +107,26 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
     // What a run that ended without free left is recognised by its name.
     failure = ruleset.remove(table);
     if (failure.empty()) {
-        failure = open_queue();
+        // A full queue lets connects pass rather than dropping them.
+        failure = connects.open({queue_number, syn_copied_bytes, true, 0, 0});
     }
     if (failure.empty()) {
-        failure = ruleset.install(table, queue_number);
-        if (!failure.empty()) {
-            close_queue();
-        }
+        const std::unique_lock alone(posting);
+        failure = open_datagrams();
+    }
+    if (failure.empty()) {
+        failure = ruleset.install(table, queue_number, datagram_queue_number);
     }
     if (!failure.empty()) {
+        connects.close();
+        const std::unique_lock alone(posting);
+        close_datagrams();
         return FlowStatus::fail;
     }
     handler = &event_handler;
-    worker = std::thread([this] { run_worker(); });
+    rule_table = std::make_shared<const std::vector<FlowRule>>();
+    connect_worker = std::thread([this] { run_connect_worker(); });
+    datagram_worker = std::thread([this] { run_datagram_worker(); });
     return FlowStatus::success;
 }
 
@@ -158,131 +136,72 @@ void NetfilterFlowDriver::free() {
         if (handler == nullptr) {
             return;
         }
-        // No SYN is queued from now on; the worker answers those already waiting, then ends.
+        // Nothing is queued from now on; the workers answer what already waits, then end.
         ruleset.remove(table);
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const auto written = ::write(stop_fd, &one, sizeof one);
+        connects.stop();
+        datagrams.stop();
     }
-    worker.join();
+    connect_worker.join();
+    datagram_worker.join();
     const std::lock_guard lock(mutex);
-    close_queue();
+    connects.close();
+    {
+        const std::unique_lock alone(posting);
+        close_datagrams();
+    }
     handler = nullptr;
-    rule_table.clear();
+    rule_table.reset();
+    const std::lock_guard sockets_lock(sockets_mutex);
+    udp_sockets.clear();
+    udp_by_cookie.clear();
+    udp_by_end.clear();
+    tcp_connections.clear();
 }
 
-std::string NetfilterFlowDriver::open_queue() {
-    stop_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (stop_fd < 0) {
-        return system_error("eventfd");
-    }
-    queue = mnl_socket_open2(NETLINK_NETFILTER, SOCK_CLOEXEC);
-    if (queue == nullptr || mnl_socket_bind(queue, 0, MNL_SOCKET_AUTOPID) < 0) {
-        std::string error = system_error("netfilter queue socket");
-        close_queue();
-        return error;
-    }
-    port_id = mnl_socket_get_portid(queue);
-    // A burst of connects beyond the socket's buffer must not end the worker.
-    int on = 1;
-    mnl_socket_setsockopt(queue, NETLINK_NO_ENOBUFS, &on, sizeof on);
-
-    std::array<char, message_buffer_size> buffer{};
-    nlmsghdr* message = nfq_nlmsg_put(buffer.data(), NFQNL_MSG_CONFIG, queue_number);
-    nfq_nlmsg_cfg_put_cmd(message, AF_INET, NFQNL_CFG_CMD_BIND);
-    std::string error = configure(queue, message, "binding the netfilter queue");
-    if (error.empty()) {
-        message = nfq_nlmsg_put(buffer.data(), NFQNL_MSG_CONFIG, queue_number);
-        nfq_nlmsg_cfg_put_params(message, NFQNL_COPY_PACKET, copied_bytes);
-        // A full queue lets connects pass rather than dropping them.
-        mnl_attr_put_u32(message, NFQA_CFG_FLAGS, htonl(NFQA_CFG_F_FAIL_OPEN));
-        mnl_attr_put_u32(message, NFQA_CFG_MASK, htonl(NFQA_CFG_F_FAIL_OPEN));
-        error = configure(queue, message, "configuring the netfilter queue");
-    }
-    if (!error.empty()) {
-        close_queue();
-    }
-    return error;
+NetfilterFlowDriver::Rules NetfilterFlowDriver::current_rules() const {
+    const std::lock_guard lock(mutex);
+    return rule_table;
 }
 
-void NetfilterFlowDriver::close_queue() noexcept {
-    if (queue != nullptr) {
-        mnl_socket_close(queue);
-        queue = nullptr;
+std::uint32_t NetfilterFlowDriver::flow_flag(const std::vector<FlowRule>& rules, const FlowRuleKey& key) {
+    for (const FlowRule& rule : rules) {
+        if ((rule.filtering_flag & flow_filter_as_ip_packets) == 0 && flow_rule_matches(rule, key)) {
+            return rule.filtering_flag;
+        }
     }
-    if (stop_fd >= 0) {
-        ::close(stop_fd);
-        stop_fd = -1;
-    }
+    return flow_allow;
 }
 
-void NetfilterFlowDriver::run_worker() {
+void NetfilterFlowDriver::run_connect_worker() {
     FlowEventHandler* const events = handler;
     events->thread_start();
-    std::vector<char> buffer(0xFFFF + message_buffer_size);
-    const mnl_cb_t take = [](const nlmsghdr* message, void* self) {
-        std::array<nlattr*, NFQA_MAX + 1> attributes{};
-        if (nfq_nlmsg_parse(message, attributes.data()) < 0 || attributes[NFQA_PACKET_HDR] == nullptr) {
-            return MNL_CB_OK;
-        }
-        const auto* header =
-            static_cast<const nfqnl_msg_packet_hdr*>(mnl_attr_get_payload(attributes[NFQA_PACKET_HDR]));
-        std::span<const std::uint8_t> packet;
-        if (attributes[NFQA_PAYLOAD] != nullptr) {
-            packet = {static_cast<const std::uint8_t*>(mnl_attr_get_payload(attributes[NFQA_PAYLOAD])),
-                      mnl_attr_get_payload_len(attributes[NFQA_PAYLOAD])};
-        }
-        static_cast<NetfilterFlowDriver*>(self)->take_packet(ntohl(header->packet_id), packet);
-        return MNL_CB_OK;
-    };
-    const int queue_fd = mnl_socket_get_fd(queue);
-    bool stopping = false;
-    while (true) {
-        std::array<pollfd, 2> waits{{{queue_fd, POLLIN, 0}, {stop_fd, POLLIN, 0}}};
-        if (!stopping && ::poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR) {
-            break;
-        }
-        stopping = stopping || (waits[1].revents & POLLIN) != 0;
-        const ssize_t length = ::recv(queue_fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
-        if (length < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                if (stopping) {
-                    break; // everything queued has its answer
-                }
-                continue;
-            }
-            if (errno == EINTR || errno == ENOBUFS) {
-                continue;
-            }
-            break;
-        }
-        mnl_cb_run(buffer.data(), std::size_t(length), 0, port_id, take, this);
-    }
+    connects.run([this](std::uint32_t packet_id, unsigned, std::span<const std::uint8_t> packet) {
+        take_connect(packet_id, packet);
+    });
     events->thread_end();
 }
 
-void NetfilterFlowDriver::take_packet(std::uint32_t packet_id, std::span<const std::uint8_t> packet) {
+void NetfilterFlowDriver::take_connect(std::uint32_t packet_id, std::span<const std::uint8_t> packet) {
     const auto tuple = parse_syn(packet);
     if (!tuple) {
-        send_verdict(packet_id, 0);
+        connects.verdict(packet_id, NF_ACCEPT);
         return;
     }
-    std::vector<FlowRule> rules;
-    {
-        const std::lock_guard lock(mutex);
-        rules = rule_table;
-    }
+    const Rules rules = current_rules();
     std::optional<std::uint32_t> process_id;
     std::optional<std::u16string> path;
+    std::uint64_t cookie = 0;
     bool looked_up = false;
     const auto look_up = [&] {
         if (!looked_up) {
             looked_up = true;
-            if (const auto inode = tcp_socket_inode(*tuple)) {
-                process_id = socket_inode_owner(*inode, recent_owners);
+            if (const auto socket = tcp_socket(*tuple)) {
+                cookie = socket->cookie;
+                process_id = socket_inode_owner(socket->inode, recent_owners);
             }
             if (process_id) {
                 path = process_name_from_kernel(*process_id);
-                remember_owner(*process_id);
+                remember_owner(recent_owners, *process_id);
             }
         }
     };
@@ -290,7 +209,7 @@ void NetfilterFlowDriver::take_packet(std::uint32_t packet_id, std::span<const s
     FlowRuleKey key{protocol_tcp, flow_direction_outbound, family, address_bytes(*tuple, tuple->remote_ip),
                     nullptr};
     std::uint32_t flag = flow_allow;
-    for (const FlowRule& rule : rules) {
+    for (const FlowRule& rule : *rules) {
         if ((rule.filtering_flag & flow_filter_as_ip_packets) != 0) {
             continue;
         }
@@ -304,7 +223,7 @@ void NetfilterFlowDriver::take_packet(std::uint32_t packet_id, std::span<const s
         }
     }
     if ((flag & flow_indicate_connect_requests) == 0) {
-        send_verdict(packet_id, 0);
+        connects.verdict(packet_id, NF_ACCEPT);
         return;
     }
     look_up();
@@ -316,10 +235,11 @@ void NetfilterFlowDriver::take_packet(std::uint32_t packet_id, std::span<const s
     connection.remote_address =
         flow_sockaddr(ip_address(tuple->family, tuple->remote_ip), tuple->remote_port);
     const FlowSockaddr asked = connection.remote_address;
-    handler->tcp_connect_request(next_id++, connection);
+    const EndpointId id = next_id++;
+    handler->tcp_connect_request(id, connection);
 
     if ((connection.filtering_flags & flow_connect_block) != 0) {
-        send_verdict(packet_id, refused_connect_mark);
+        connects.verdict(packet_id, NF_ACCEPT, refused_connect_mark);
         return;
     }
     bool redirected = false;
@@ -336,32 +256,50 @@ void NetfilterFlowDriver::take_packet(std::uint32_t packet_id, std::span<const s
     }
     // The verdict runs the packet through the rest of the hooks before it returns: once sent, the
     // connection's NAT is bound and the entry that chose it is no longer needed.
-    send_verdict(packet_id, 0);
+    connects.verdict(packet_id, NF_ACCEPT);
     if (redirected) {
         ruleset.forget(table, tuple->family, tuple->local_ip, tuple->local_port);
     }
+    if (cookie != 0) {
+        connection_let_through(cookie, id, connection);
+    }
 }
 
-void NetfilterFlowDriver::remember_owner(std::uint32_t process_id) {
-    // A game opens connection after connection: its process is the likely owner of the next.
+void NetfilterFlowDriver::connection_let_through(std::uint64_t cookie, EndpointId id,
+                                                 const FlowTcpConnection& connection) {
+    {
+        const std::lock_guard lock(sockets_mutex);
+        tcp_connections[cookie] = {id, connection, false, false};
+    }
+    // Its close may be told meanwhile, on the datagram worker: it is then reported here.
+    handler->tcp_connected(id, connection);
+    bool closed = false;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        const auto found = tcp_connections.find(cookie);
+        if (found != tcp_connections.end()) {
+            found->second.reported = true;
+            closed = found->second.closed;
+            if (closed) {
+                tcp_connections.erase(found);
+            }
+        }
+    }
+    if (closed) {
+        handler->tcp_closed(id, connection);
+    }
+}
+
+void NetfilterFlowDriver::remember_owner(std::vector<std::uint32_t>& owners, std::uint32_t process_id) {
+    // A game opens socket after socket: its process is the likely owner of the next.
     constexpr std::size_t kept = 8;
-    const auto found = std::find(recent_owners.begin(), recent_owners.end(), process_id);
-    if (found != recent_owners.end()) {
-        recent_owners.erase(found);
-    } else if (recent_owners.size() == kept) {
-        recent_owners.pop_back();
+    const auto found = std::find(owners.begin(), owners.end(), process_id);
+    if (found != owners.end()) {
+        owners.erase(found);
+    } else if (owners.size() == kept) {
+        owners.pop_back();
     }
-    recent_owners.insert(recent_owners.begin(), process_id);
-}
-
-bool NetfilterFlowDriver::send_verdict(std::uint32_t packet_id, std::uint32_t mark) {
-    std::array<char, message_buffer_size> buffer{};
-    nlmsghdr* message = nfq_nlmsg_put(buffer.data(), NFQNL_MSG_VERDICT, queue_number);
-    nfq_nlmsg_verdict_put(message, int(packet_id), NF_ACCEPT);
-    if (mark != 0) {
-        nfq_nlmsg_verdict_put_mark(message, mark);
-    }
-    return mnl_socket_sendto(queue, message, message->nlmsg_len) >= 0;
+    owners.insert(owners.begin(), process_id);
 }
 
 FlowStatus NetfilterFlowDriver::set_rules(std::span<const FlowRule> rules) {
@@ -369,7 +307,8 @@ FlowStatus NetfilterFlowDriver::set_rules(std::span<const FlowRule> rules) {
     if (handler == nullptr) {
         return FlowStatus::not_initialized;
     }
-    rule_table.assign(rules.begin(), rules.end());
+    // Events already running keep the table they started with.
+    rule_table = std::make_shared<const std::vector<FlowRule>>(rules.begin(), rules.end());
     return FlowStatus::success;
 }
 
@@ -377,24 +316,6 @@ FlowStatus NetfilterFlowDriver::set_ip_event_handler(FlowIpEventHandler* /*handl
     const std::lock_guard lock(mutex);
     // IP packets are not reported yet: no handler can be served.
     return handler == nullptr ? FlowStatus::not_initialized : FlowStatus::fail;
-}
-
-FlowStatus NetfilterFlowDriver::udp_post_send(EndpointId, const FlowSockaddr&, std::span<const std::uint8_t>,
-                                              const FlowUdpOptions&) {
-    return FlowStatus::invalid_endpoint_id;
-}
-
-FlowStatus NetfilterFlowDriver::udp_post_receive(EndpointId, const FlowSockaddr&,
-                                                 std::span<const std::uint8_t>, const FlowUdpOptions&) {
-    return FlowStatus::invalid_endpoint_id;
-}
-
-FlowStatus NetfilterFlowDriver::udp_disable_filtering(EndpointId) {
-    return FlowStatus::invalid_endpoint_id;
-}
-
-FlowStatus NetfilterFlowDriver::udp_enable_filtering(EndpointId) {
-    return FlowStatus::invalid_endpoint_id;
 }
 
 std::optional<std::u16string> NetfilterFlowDriver::process_name_from_kernel(std::uint32_t process_id) {

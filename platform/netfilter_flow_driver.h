@@ -1,35 +1,65 @@
 #pragma once
 
 #include "platform/flow_driver.h"
+#include "platform/netfilter_queue.h"
 #include "platform/netfilter_ruleset.h"
+#include "platform/socket_close_events.h"
+#include "platform/udp_packet.h"
 
 #include <atomic>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-struct mnl_socket;
-
 // The flow-filter role on Linux, for the network namespace the program runs in. Outgoing TCP
-// connects (IPv4 and IPv6) are held on a netfilter user-space queue: the first SYN of each waits there while
-// the driver finds the socket's process, walks the rule table and, for a rule that asks for
-// connect requests, lets the handler decide. A rewritten destination is applied by NAT, so the
-// connection reaches it while the application still sees the peer it asked for; a block refuses
-// the connect with a reset. Everything it installs lives in one nf_tables table named after the
-// driver: init removes a table an earlier run left, free removes its own. The queue rule lets
-// packets pass while nobody listens, so a crashed driver holds no connect.
+// connects (IPv4 and IPv6) are held on a netfilter user-space queue: the first SYN of each waits
+// there while the driver finds the socket's process, walks the rule table and, for a rule that
+// asks for connect requests, lets the handler decide. A rewritten destination is applied by NAT,
+// so the connection reaches it while the application still sees the peer it asked for; a block
+// refuses the connect with a reset. A connection the handler let through is reported connected,
+// and closed once the kernel ends its socket.
 //
-// Not yet covered: UDP sockets (no UDP event is reported, posts answer invalid_endpoint_id),
-// connection events after the connect request, IP packets and bandwidth control.
+// UDP datagrams, sent and received (loopback's aside), wait on a second queue. A socket becomes
+// known with its first datagram: the driver finds it by address in the kernel's socket table
+// (its cookie names it for good), announces it with udp_created when a rule filters its flow,
+// and with udp_closed when the kernel ends it. A filtered datagram is dropped from the queue and
+// lives on only as the handler posts it: a post made from within the event, of the same bytes to
+// the same address, lets the queued packet go on (the common "pass" costs one verdict); any other
+// post is written as a new IP packet through a raw socket, from the socket's address (or from the
+// given source) and with the driver's mark, so that it passes the queue untaken. A socket whose
+// filtering is disabled has its port let through by the table. Queue and raw sockets were chosen
+// over cgroup socket-address programs (BPF): those can rewrite a datagram's address but can
+// neither hold it nor hand its bytes to user space, which posting changed datagrams needs.
+// Measured on loopback in an optimised build, a 1,400-byte round trip took 21 us directly and
+// 62-93 us through the driver with its four queue passes (10-18 us per datagram taken), and a
+// one-way stream of them, taken once as sent and once as received, ran at 30,000-40,000
+// datagrams a second against 110,000-130,000 directly, none lost.
+//
+// It needs CAP_NET_ADMIN for the table, the queues and the close events, and CAP_NET_RAW for the
+// raw sockets: without either, init fails and says which.
+//
+// Everything it installs lives in one nf_tables table named after the driver: init removes a
+// table an earlier run left, free removes its own. The queue rules let packets pass while nobody
+// listens, so a crashed driver holds no connect and no datagram.
+//
+// Not yet covered: UDP connect requests (a connected UDP socket is filtered as any other, but no
+// udp_connect_request is reported, and it accepts posts only from its peer), announcing a UDP
+// socket when it is made (it is announced with its first filtered datagram), datagram options
+// (none are reported, posted ones are ignored), posted datagrams larger than the path's MTU
+// (refused with io_error: raw sockets do not fragment), IP packets and bandwidth control.
 namespace platform {
 
 class NetfilterFlowDriver final : public FlowDriver {
 public:
-    // The queue SYNs wait on; one per namespace, as the table name is.
+    // The queues SYNs and datagrams wait on; one each per namespace, as the table name is.
     static constexpr std::uint16_t queue_number = 5156;
+    static constexpr std::uint16_t datagram_queue_number = 5157;
 
     NetfilterFlowDriver();
     ~NetfilterFlowDriver() override;
@@ -56,29 +86,90 @@ public:
     int start_service() override;
 
 private:
-    std::string open_queue();
-    void close_queue() noexcept;
-    void run_worker();
-    // Handles one queued packet and sends its verdict.
-    void take_packet(std::uint32_t packet_id, std::span<const std::uint8_t> packet);
-    bool send_verdict(std::uint32_t packet_id, std::uint32_t mark);
-    void remember_owner(std::uint32_t process_id);
+    using Rules = std::shared_ptr<const std::vector<FlowRule>>;
+
+    // A UDP socket the driver has seen a datagram of.
+    struct UdpSocket {
+        EndpointId id = 0;
+        std::uint64_t cookie = 0;
+        FlowUdpSocket info;
+        std::optional<std::u16string> path;
+        // The address it last sent from or received at: where posts come from or go to.
+        UdpEnd local;
+        bool announced = false;
+        bool filtering = true;
+    };
+
+    // A connection the handler let through, until its socket ends.
+    struct TcpConnection {
+        EndpointId id = 0;
+        FlowTcpConnection connection;
+        bool reported = false; // tcp_connected ran
+        bool closed = false;   // its socket ended before that
+    };
+
+    // The worker's datagram in hand, while its event runs on that thread.
+    struct Held {
+        const NetfilterFlowDriver* driver = nullptr;
+        bool outbound = false;
+        EndpointId id = 0;
+        FlowSockaddr remote{};
+        std::span<const std::uint8_t> data;
+        bool passed = false;
+    };
+
+    [[nodiscard]] Rules current_rules() const;
+    // The flag of the first flow rule that matches; flow_allow when none does.
+    [[nodiscard]] static std::uint32_t flow_flag(const std::vector<FlowRule>& rules, const FlowRuleKey& key);
+
+    // Connects (netfilter_flow_driver.cpp).
+    void run_connect_worker();
+    void take_connect(std::uint32_t packet_id, std::span<const std::uint8_t> packet);
+    void remember_owner(std::vector<std::uint32_t>& owners, std::uint32_t process_id);
+    void connection_let_through(std::uint64_t cookie, EndpointId id, const FlowTcpConnection& connection);
+
+    // Datagrams and closes (netfilter_flow_datagrams.cpp).
+    std::string open_datagrams();
+    void close_datagrams() noexcept;
+    void run_datagram_worker();
+    void take_datagram(std::uint32_t packet_id, bool outbound, std::span<const std::uint8_t> packet);
+    std::shared_ptr<UdpSocket> udp_socket_of(const UdpEnd& local, const UdpEnd& remote);
+    void socket_closed(const SocketCloseEvents::Closed& closed);
+    FlowStatus post(bool outbound, EndpointId id, const FlowSockaddr& remote,
+                    std::span<const std::uint8_t> data);
+    FlowStatus set_filtering(EndpointId id, bool enable);
 
     NetfilterRuleset ruleset;
     const std::string table = flow_driver_name;
 
     mutable std::mutex mutex;
     FlowEventHandler* handler = nullptr;
-    std::vector<FlowRule> rule_table;
+    Rules rule_table;
     std::string failure;
     std::atomic<EndpointId> next_id{1};
 
-    mnl_socket* queue = nullptr;
-    unsigned port_id = 0;
-    int stop_fd = -1;
-    std::thread worker;
-    // The processes that owned the last connects, the latest first; the worker's own.
+    NetfilterQueue connects;
+    std::thread connect_worker;
+    // The processes that owned the last connects, the latest first; the connect worker's own.
     std::vector<std::uint32_t> recent_owners;
+
+    NetfilterQueue datagrams;
+    SocketCloseEvents closes;
+    // Posts come from any thread: they write while holding `posting` shared, and free closes the
+    // raw sockets holding it alone, so that no post writes to a descriptor closed or reused.
+    std::shared_mutex posting;
+    int raw_ipv4 = -1;
+    int raw_ipv6 = -1;
+    std::thread datagram_worker;
+    // The same for the sockets of the last datagrams; the datagram worker's own.
+    std::vector<std::uint32_t> recent_udp_owners;
+
+    // Taken after `mutex`, never before it.
+    std::mutex sockets_mutex;
+    std::map<EndpointId, std::shared_ptr<UdpSocket>> udp_sockets;
+    std::map<std::uint64_t, EndpointId> udp_by_cookie;
+    std::map<UdpEnd, std::uint64_t> udp_by_end;
+    std::map<std::uint64_t, TcpConnection> tcp_connections;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <libmnl/libmnl.h>
 #include <libnftnl/expr.h>
 #include <libnftnl/rule.h>
+#include <libnftnl/set.h>
 #include <linux/netfilter.h>
 #include <linux/netfilter/nf_tables.h>
 #include <linux/netfilter/x_tables.h>
@@ -19,14 +20,11 @@
 namespace platform {
 namespace {
 
-// The chain whose only rule hands a packet to the queue.
-constexpr const char* queue_chain = "queue_connect";
-
-std::string address_text(int family, const std::array<std::uint8_t, 16>& ip) {
-    char text[INET6_ADDRSTRLEN] = {};
-    ::inet_ntop(family, ip.data(), text, sizeof text);
-    return text;
-}
+// The chains whose only rule hands a packet to a queue.
+constexpr const char* connect_chain = "queue_connect";
+constexpr const char* datagram_chain = "queue_datagram";
+// The UDP ports whose datagrams pass untaken.
+constexpr const char* passed_set = "udp_passed";
 
 // The nft names of a family: the table's family, its address type and its map.
 struct FamilyNames {
@@ -43,7 +41,8 @@ FamilyNames names(int family) {
 
 // The kernel here has no native queue expression, only the classic target through the
 // compatibility layer, which the nft language cannot write: the rule is built as netlink.
-std::string add_queue_rule(const std::string& table, int family, std::uint16_t queue_number) {
+std::string add_queue_rule(const std::string& table, int family, const char* chain,
+                           std::uint16_t queue_number) {
     const auto protocol = std::uint32_t(family == AF_INET6 ? NFPROTO_IPV6 : NFPROTO_IPV4);
     const std::unique_ptr<nftnl_rule, decltype(&nftnl_rule_free)> rule(nftnl_rule_alloc(), &nftnl_rule_free);
     if (!rule) {
@@ -51,7 +50,7 @@ std::string add_queue_rule(const std::string& table, int family, std::uint16_t q
     }
     nftnl_rule_set_u32(rule.get(), NFTNL_RULE_FAMILY, protocol);
     nftnl_rule_set_str(rule.get(), NFTNL_RULE_TABLE, table.c_str());
-    nftnl_rule_set_str(rule.get(), NFTNL_RULE_CHAIN, queue_chain);
+    nftnl_rule_set_str(rule.get(), NFTNL_RULE_CHAIN, chain);
     nftnl_expr* target = nftnl_expr_alloc("target");
     if (target == nullptr) {
         return "out of memory";
@@ -118,6 +117,9 @@ NetfilterRuleset::~NetfilterRuleset() {
     if (context != nullptr) {
         nft_ctx_free(context);
     }
+    if (elements != nullptr) {
+        mnl_socket_close(elements);
+    }
 }
 
 std::string NetfilterRuleset::run(const std::string& commands) {
@@ -149,10 +151,11 @@ std::string NetfilterRuleset::remove(const std::string& table) {
     return failure;
 }
 
-std::string NetfilterRuleset::install(const std::string& table, std::uint16_t queue_number) {
-    std::string failure = install_family(table, AF_INET, queue_number);
+std::string NetfilterRuleset::install(const std::string& table, std::uint16_t connect_queue,
+                                      std::uint16_t datagram_queue) {
+    std::string failure = install_family(table, AF_INET, connect_queue, datagram_queue);
     if (failure.empty()) {
-        failure = install_family(table, AF_INET6, queue_number);
+        failure = install_family(table, AF_INET6, connect_queue, datagram_queue);
     }
     if (!failure.empty()) {
         remove(table);
@@ -161,47 +164,160 @@ std::string NetfilterRuleset::install(const std::string& table, std::uint16_t qu
 }
 
 std::string NetfilterRuleset::install_family(const std::string& table, int family,
-                                             std::uint16_t queue_number) {
+                                             std::uint16_t connect_queue, std::uint16_t datagram_queue) {
     const FamilyNames family_names = names(family);
     const std::string family_name = family_names.table;
     const std::string address = family_names.address_type;
     char mark[16];
     std::snprintf(mark, sizeof mark, "0x%08x", refused_connect_mark);
+    char written[16];
+    std::snprintf(written, sizeof written, "0x%08x", written_datagram_mark);
     const std::string map = family_names.map;
     std::string text = "table " + family_name + " " + table + " {\n";
     text += "  map " + map + " {\n    type " + address + " . inet_service : " + address + " . inet_service\n";
     text += "    flags timeout\n  }\n";
-    text += "  chain " + std::string(queue_chain) + " {\n  }\n";
+    text += "  set " + std::string(passed_set) + " {\n    type inet_service\n  }\n";
+    text += "  chain " + std::string(connect_chain) + " {\n  }\n";
+    text += "  chain " + std::string(datagram_chain) + " {\n  }\n";
     // Only a connection's very first SYN is held: a retransmission finds its entry confirmed.
     text += "  chain hold {\n    type route hook output priority -150; policy accept;\n";
     text += "    tcp flags & (syn | ack) == syn ct state new ct status & confirmed == 0 " + family_name +
-            " daddr != " + family_names.loopback + " jump " + queue_chain + "\n  }\n";
+            " daddr != " + family_names.loopback + " jump " + connect_chain + "\n  }\n";
+    text += "  chain take_sent {\n    type filter hook output priority -150; policy accept;\n";
+    text += "    meta l4proto udp meta mark != " + std::string(written) + " " + family_name +
+            " daddr != " + family_names.loopback + " udp sport != @" + passed_set + " jump " +
+            datagram_chain + "\n  }\n";
+    text += "  chain take_received {\n    type filter hook input priority -150; policy accept;\n";
+    text += "    meta l4proto udp meta mark != " + std::string(written) + " meta pkttype host " +
+            family_name + " saddr != " + family_names.loopback + " udp dport != @" + passed_set + " jump " +
+            datagram_chain + "\n  }\n";
     text += "  chain steer {\n    type nat hook output priority -100; policy accept;\n";
     text += "    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" + map + "\n  }\n";
     text += "  chain refuse {\n    type filter hook output priority 0; policy accept;\n";
     text += "    meta mark " + std::string(mark) + " reject with tcp reset\n  }\n}\n";
     std::string failure = run(text);
     if (failure.empty()) {
-        failure = add_queue_rule(table, family, queue_number);
+        failure = add_queue_rule(table, family, connect_chain, connect_queue);
     }
+    if (failure.empty()) {
+        failure = add_queue_rule(table, family, datagram_chain, datagram_queue);
+    }
+    return failure;
+}
+
+namespace {
+
+// A key or value part as nf_tables holds it: each field in network order, padded to 4 bytes.
+void append_field(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> field) {
+    out.insert(out.end(), field.begin(), field.end());
+    out.resize((out.size() + 3) / 4 * 4);
+}
+
+std::vector<std::uint8_t> address_and_port(int family, const std::array<std::uint8_t, 16>& ip,
+                                           std::uint16_t port) {
+    std::vector<std::uint8_t> out;
+    append_field(out, {ip.data(), family == AF_INET6 ? 16U : 4U});
+    const std::array<std::uint8_t, 2> port_bytes{std::uint8_t(port >> 8), std::uint8_t(port)};
+    append_field(out, port_bytes);
+    return out;
+}
+
+} // namespace
+
+std::string NetfilterRuleset::element(bool add, int family, const std::string& table, const char* set,
+                                      std::span<const std::uint8_t> key, std::span<const std::uint8_t> data,
+                                      std::uint64_t timeout_ms) {
+    const std::lock_guard lock(mutex);
+    if (elements == nullptr) {
+        elements = mnl_socket_open2(NETLINK_NETFILTER, SOCK_CLOEXEC);
+        if (elements == nullptr || mnl_socket_bind(elements, 0, MNL_SOCKET_AUTOPID) < 0) {
+            const std::string failure = std::string("netfilter socket: ") + std::strerror(errno);
+            if (elements != nullptr) {
+                mnl_socket_close(elements);
+                elements = nullptr;
+            }
+            return failure;
+        }
+    }
+    const std::unique_ptr<nftnl_set, decltype(&nftnl_set_free)> target(nftnl_set_alloc(), &nftnl_set_free);
+    nftnl_set_elem* const item = nftnl_set_elem_alloc();
+    if (!target || item == nullptr) {
+        if (item != nullptr) {
+            nftnl_set_elem_free(item);
+        }
+        return "out of memory";
+    }
+    nftnl_set_set_str(target.get(), NFTNL_SET_TABLE, table.c_str());
+    nftnl_set_set_str(target.get(), NFTNL_SET_NAME, set);
+    nftnl_set_elem_set(item, NFTNL_SET_ELEM_KEY, key.data(), std::uint32_t(key.size()));
+    if (!data.empty()) {
+        nftnl_set_elem_set(item, NFTNL_SET_ELEM_DATA, data.data(), std::uint32_t(data.size()));
+    }
+    if (timeout_ms != 0) {
+        nftnl_set_elem_set_u64(item, NFTNL_SET_ELEM_TIMEOUT, timeout_ms);
+    }
+    nftnl_set_elem_add(target.get(), item); // the set owns it from here
+
+    const auto protocol = std::uint16_t(family == AF_INET6 ? NFPROTO_IPV6 : NFPROTO_IPV4);
+    std::array<char, 4096> buffer{};
+    mnl_nlmsg_batch* batch = mnl_nlmsg_batch_start(buffer.data(), buffer.size());
+    nftnl_batch_begin(static_cast<char*>(mnl_nlmsg_batch_current(batch)), ++sequence);
+    mnl_nlmsg_batch_next(batch);
+    const std::uint32_t element_sequence = ++sequence;
+    nlmsghdr* header = nftnl_nlmsg_build_hdr(
+        static_cast<char*>(mnl_nlmsg_batch_current(batch)), add ? NFT_MSG_NEWSETELEM : NFT_MSG_DELSETELEM,
+        protocol, std::uint16_t((add ? NLM_F_CREATE : 0) | NLM_F_ACK), element_sequence);
+    nftnl_set_elems_nlmsg_build_payload(header, target.get());
+    mnl_nlmsg_batch_next(batch);
+    nftnl_batch_end(static_cast<char*>(mnl_nlmsg_batch_current(batch)), ++sequence);
+    mnl_nlmsg_batch_next(batch);
+
+    std::string failure;
+    if (mnl_socket_sendto(elements, mnl_nlmsg_batch_head(batch), mnl_nlmsg_batch_size(batch)) < 0) {
+        failure = std::string("sending a set element: ") + std::strerror(errno);
+    } else {
+        const ssize_t length = mnl_socket_recvfrom(elements, buffer.data(), buffer.size());
+        if (length < 0 || mnl_cb_run(buffer.data(), std::size_t(length), element_sequence,
+                                     mnl_socket_get_portid(elements), nullptr, nullptr) < 0) {
+            failure = std::string(add ? "adding" : "deleting") + " an element of " + set + ": " +
+                      std::strerror(errno);
+        }
+    }
+    mnl_nlmsg_batch_stop(batch);
     return failure;
 }
 
 std::string NetfilterRuleset::redirect(const std::string& table, int family,
                                        const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port,
                                        const std::array<std::uint8_t, 16>& to_ip, std::uint16_t to_port) {
-    const FamilyNames family_names = names(family);
     // The timeout only covers a driver that dies between adding and forgetting the entry.
-    return run(std::string("add element ") + family_names.table + " " + table + " " + family_names.map +
-               " { " + address_text(family, local_ip) + " . " + std::to_string(local_port) +
-               " timeout 30s : " + address_text(family, to_ip) + " . " + std::to_string(to_port) + " }");
+    constexpr std::uint64_t timeout_ms = 30'000;
+    return element(true, family, table, names(family).map, address_and_port(family, local_ip, local_port),
+                   address_and_port(family, to_ip, to_port), timeout_ms);
 }
 
 std::string NetfilterRuleset::forget(const std::string& table, int family,
                                      const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port) {
-    const FamilyNames family_names = names(family);
-    return run(std::string("delete element ") + family_names.table + " " + table + " " + family_names.map +
-               " { " + address_text(family, local_ip) + " . " + std::to_string(local_port) + " }");
+    return element(false, family, table, names(family).map, address_and_port(family, local_ip, local_port));
+}
+
+std::string NetfilterRuleset::pass_port(const std::string& table, std::uint16_t port) {
+    const std::array<std::uint8_t, 2> key{std::uint8_t(port >> 8), std::uint8_t(port)};
+    std::string failure = element(true, AF_INET, table, passed_set, key);
+    if (failure.empty()) {
+        failure = element(true, AF_INET6, table, passed_set, key);
+    }
+    return failure;
+}
+
+std::string NetfilterRuleset::take_port(const std::string& table, std::uint16_t port) {
+    const std::array<std::uint8_t, 2> key{std::uint8_t(port >> 8), std::uint8_t(port)};
+    // Each family on its own: one may hold the port while the other does not.
+    std::string failure = element(false, AF_INET, table, passed_set, key);
+    if (auto error = element(false, AF_INET6, table, passed_set, key); failure.empty()) {
+        failure = std::move(error);
+    }
+    return failure;
 }
 
 } // namespace platform

@@ -3,19 +3,25 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <string>
 
+struct mnl_socket;
 struct nft_ctx;
 
 // The netfilter objects of the flow driver in the network namespace it runs in: one nf_tables
 // table of the driver's own name holding all of them, so that removing the table removes
 // everything, also what a run that crashed left. The table holds outgoing TCP connects (their
 // first SYN) on a user-space queue, steers a held connection to the destination the driver chose
-// by NAT, and refuses a connection the driver marks with a reset.
+// by NAT, and refuses a connection the driver marks with a reset. UDP datagrams, sent and received,
+// go to a second queue, except those of sockets let through by port, loopback's and the ones the
+// driver writes itself (they carry its mark).
 namespace platform {
 
 // The packet mark of a connect to refuse.
 inline constexpr std::uint32_t refused_connect_mark = 0x51560001;
+// The packet mark of the datagrams the driver writes back: they pass untaken.
+inline constexpr std::uint32_t written_datagram_mark = 0x51560002;
 
 class NetfilterRuleset {
 public:
@@ -29,9 +35,10 @@ public:
     // Removes the tables of this name when they are there; empty when they are gone, otherwise
     // why not.
     std::string remove(const std::string& table);
-    // Builds the tables (one for IPv4, one for IPv6), SYNs going to queue `queue_number` (passed
-    // on when nobody listens). Empty when done, otherwise why not (nothing is left behind then).
-    std::string install(const std::string& table, std::uint16_t queue_number);
+    // Builds the tables (one for IPv4, one for IPv6), SYNs going to queue `connect_queue` and
+    // datagrams to `datagram_queue` (both passed on when nobody listens). Empty when done,
+    // otherwise why not (nothing is left behind then).
+    std::string install(const std::string& table, std::uint16_t connect_queue, std::uint16_t datagram_queue);
 
     // The connection from local_ip:local_port (AF_INET: the first 4 bytes of each address, or
     // AF_INET6) goes to to_ip:to_port instead. `forget` once the connection's first packet has
@@ -42,12 +49,26 @@ public:
     std::string forget(const std::string& table, int family, const std::array<std::uint8_t, 16>& local_ip,
                        std::uint16_t local_port);
 
+    // The datagrams of UDP port `port` (either family, both ways) pass untaken, or again not.
+    std::string pass_port(const std::string& table, std::uint16_t port);
+    std::string take_port(const std::string& table, std::uint16_t port);
+
 private:
     std::string run(const std::string& commands);
-    std::string install_family(const std::string& table, int family, std::uint16_t queue_number);
+    // One element of a set (or map, with `data`) added or deleted as a netlink message of its
+    // own: a text command would have the library list the ruleset first. Measured, a redirect and
+    // its forget take some 16 us (p50; 44 us p99) against 470 us (4.8 ms p99) as commands.
+    std::string element(bool add, int family, const std::string& table, const char* set,
+                        std::span<const std::uint8_t> key, std::span<const std::uint8_t> data = {},
+                        std::uint64_t timeout_ms = 0);
+    std::string install_family(const std::string& table, int family, std::uint16_t connect_queue,
+                               std::uint16_t datagram_queue);
 
     std::mutex mutex;
     nft_ctx* context;
+    // Kept open for the elements; opened with the first.
+    mnl_socket* elements = nullptr;
+    std::uint32_t sequence = 0;
 };
 
 } // namespace platform

@@ -59,7 +59,10 @@ std::optional<std::uint32_t> number(const char* text) {
 
 } // namespace
 
-std::optional<std::uint64_t> tcp_socket_inode(const TcpTuple& tuple) {
+namespace {
+
+// An exact lookup: the kernel answers one message, the socket or an error.
+std::optional<SocketIdentity> find_socket(std::uint8_t protocol, const SocketTuple& tuple) {
     const Descriptor socket(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
     if (socket.get() < 0) {
         return std::nullopt;
@@ -72,13 +75,18 @@ std::optional<std::uint64_t> tcp_socket_inode(const TcpTuple& tuple) {
     message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
     message.header.nlmsg_flags = NLM_F_REQUEST;
     message.request.sdiag_family = static_cast<std::uint8_t>(tuple.family);
-    message.request.sdiag_protocol = IPPROTO_TCP;
+    message.request.sdiag_protocol = protocol;
     message.request.idiag_states = ~0U;
-    message.request.id.idiag_sport = htons(tuple.local_port);
-    message.request.id.idiag_dport = htons(tuple.remote_port);
+    // The UDP lookup reads the two ends the other way round: it finds the socket a datagram from
+    // the first end to the second would reach.
+    const bool udp = protocol == IPPROTO_UDP;
     const std::size_t address_length = tuple.family == AF_INET6 ? 16 : 4;
-    std::memcpy(message.request.id.idiag_src, tuple.local_ip.data(), address_length);
-    std::memcpy(message.request.id.idiag_dst, tuple.remote_ip.data(), address_length);
+    message.request.id.idiag_sport = htons(udp ? tuple.remote_port : tuple.local_port);
+    message.request.id.idiag_dport = htons(udp ? tuple.local_port : tuple.remote_port);
+    std::memcpy(message.request.id.idiag_src, (udp ? tuple.remote_ip : tuple.local_ip).data(),
+                address_length);
+    std::memcpy(message.request.id.idiag_dst, (udp ? tuple.local_ip : tuple.remote_ip).data(),
+                address_length);
     message.request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
     message.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
     if (::send(socket.get(), &message, sizeof message, 0) != static_cast<ssize_t>(sizeof message)) {
@@ -89,7 +97,6 @@ std::optional<std::uint64_t> tcp_socket_inode(const TcpTuple& tuple) {
     if (length < 0) {
         return std::nullopt;
     }
-    // An exact lookup answers one message: the socket, or an error.
     nlmsghdr header{};
     if (static_cast<std::size_t>(length) < sizeof header) {
         return std::nullopt;
@@ -101,7 +108,18 @@ std::optional<std::uint64_t> tcp_socket_inode(const TcpTuple& tuple) {
     }
     inet_diag_msg found{};
     std::memcpy(&found, answer + NLMSG_HDRLEN, sizeof found);
-    return found.idiag_inode;
+    return SocketIdentity{found.idiag_inode, std::uint64_t(found.id.idiag_cookie[0]) |
+                                                 std::uint64_t(found.id.idiag_cookie[1]) << 32};
+}
+
+} // namespace
+
+std::optional<SocketIdentity> tcp_socket(const SocketTuple& tuple) {
+    return find_socket(IPPROTO_TCP, tuple);
+}
+
+std::optional<SocketIdentity> udp_socket(const SocketTuple& tuple) {
+    return find_socket(IPPROTO_UDP, tuple);
 }
 
 namespace {

@@ -6,14 +6,14 @@
 #include <span>
 #include <string>
 
-// Which process holds a TCP socket of this network namespace, found from the connection's
+// Which process holds a TCP or UDP socket of this network namespace, found from the flow's
 // addresses: the kernel's socket diagnostics give the socket's inode, and the process is the one
 // whose descriptor table holds that inode.
 namespace platform {
 
-// The addresses of a TCP connection: AF_INET (the first 4 bytes of each address in use) or
-// AF_INET6, ports in host order.
-struct TcpTuple {
+// The addresses of a TCP connection or a UDP datagram: AF_INET (the first 4 bytes of each
+// address in use) or AF_INET6, ports in host order.
+struct SocketTuple {
     int family = 0;
     std::array<std::uint8_t, 16> local_ip{};
     std::uint16_t local_port = 0;
@@ -21,8 +21,18 @@ struct TcpTuple {
     std::uint16_t remote_port = 0;
 };
 
-// The inode of the socket with these addresses, in any state; nothing when there is none.
-[[nodiscard]] std::optional<std::uint64_t> tcp_socket_inode(const TcpTuple& tuple);
+// The kernel's names of a socket: its inode, and its cookie, which stays the socket's own for
+// its whole life (also once it is closed and has no inode any more).
+struct SocketIdentity {
+    std::uint64_t inode = 0;
+    std::uint64_t cookie = 0;
+};
+
+// The TCP socket with these addresses, in any state; nothing when there is none.
+[[nodiscard]] std::optional<SocketIdentity> tcp_socket(const SocketTuple& tuple);
+// The UDP socket a datagram between these addresses belongs to (bound to the local end, or to
+// the wildcard address at its port); nothing when there is none.
+[[nodiscard]] std::optional<SocketIdentity> udp_socket(const SocketTuple& tuple);
 
 // The first process found holding a descriptor of the socket; nothing when none is seen. The
 // `likely` ones are looked at first: a whole scan reads every process's descriptor table.

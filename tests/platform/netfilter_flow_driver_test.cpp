@@ -11,12 +11,20 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <linux/capability.h>
 #include <mutex>
 #include <netinet/in.h>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -31,6 +39,16 @@ constexpr const char* peer_ip = "10.99.0.1";
 constexpr const char* peer_ipv6 = "fd99::1";
 constexpr std::uint16_t peer_port = 7000;
 constexpr std::uint16_t relay_port = 7100;
+// Where the UDP handler sends the game's datagrams instead of the peer.
+constexpr std::uint16_t datagram_relay_port = 7200;
+
+// The queues this namespace's kernel has bound, one line each.
+std::string bound_queues() {
+    std::ifstream file("/proc/net/netfilter/nfnetlink_queue");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 std::string ruleset() {
     const auto listing = run_program({nft_program, "list", "ruleset"}, std::chrono::seconds(10));
@@ -63,16 +81,26 @@ Endpoint endpoint(const std::string& address, std::uint16_t port) {
 }
 
 // "ADDRESS:PORT" of a socket address of either family.
-std::string endpoint_text(const sockaddr_storage& address) {
+// Writes it into `out` without allocating: a child forked from this threaded program may not.
+void format_endpoint(const sockaddr_storage& address, char* out, std::size_t size) {
     char text[INET6_ADDRSTRLEN] = {};
+    std::uint16_t port = 0;
     if (address.ss_family == AF_INET) {
         const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
         ::inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
-        return std::string(text) + ":" + std::to_string(ntohs(v4.sin_port));
+        port = ntohs(v4.sin_port);
+    } else {
+        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+        ::inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+        port = ntohs(v6.sin6_port);
     }
-    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
-    ::inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
-    return std::string(text) + ":" + std::to_string(ntohs(v6.sin6_port));
+    std::snprintf(out, size, "%s:%u", text, unsigned(port));
+}
+
+std::string endpoint_text(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN + 8];
+    format_endpoint(address, text, sizeof text);
+    return text;
 }
 
 // A listener that answers every connection with one letter, so the game can tell who it reached.
@@ -113,6 +141,19 @@ private:
     std::thread thread;
 };
 
+// Everything the child wrote to the pipe until it ended (the parent's side of it, once forked).
+std::string child_report(pid_t child, int (&channel)[2]) {
+    ::close(channel[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, std::size_t(got));
+    }
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    return report;
+}
+
 // What a child process saw connecting to the peer with an ordinary socket: "refused", or who
 // answered ("P" the peer, "R" the relay) and the peer address the socket reports.
 struct GameOutcome {
@@ -125,16 +166,19 @@ GameOutcome run_game(const std::string& peer_address = peer_ip) {
     if (::pipe2(channel, O_CLOEXEC) != 0) {
         return {0, "no pipe"};
     }
+    const auto peer = endpoint(peer_address, peer_port);
     const pid_t child = ::fork();
     if (child == 0) {
-        std::string report;
-        const auto peer = endpoint(peer_address, peer_port);
+        // Forked from a threaded program, the child makes system calls only: an allocation could
+        // wait for a lock another thread held at the fork.
+        char report[128];
         const int fd = ::socket(peer.storage.ss_family, SOCK_STREAM, 0);
         const timeval limit{20, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         if (::connect(fd, peer.get(), peer.length) != 0) {
-            report = errno == ECONNREFUSED ? "refused" : std::string("connect: ") + std::strerror(errno);
+            std::snprintf(report, sizeof report, "%s%s", errno == ECONNREFUSED ? "refused" : "connect: ",
+                          errno == ECONNREFUSED ? "" : strerrorname_np(errno));
         } else {
             sockaddr_storage seen{};
             socklen_t length = sizeof seen;
@@ -143,20 +187,14 @@ GameOutcome run_game(const std::string& peer_address = peer_ip) {
             if (::recv(fd, &letter, 1, 0) != 1) {
                 letter = '-';
             }
-            report = std::string(1, letter) + " " + endpoint_text(seen);
+            report[0] = letter;
+            report[1] = ' ';
+            format_endpoint(seen, report + 2, sizeof report - 2);
         }
-        [[maybe_unused]] const auto written = ::write(channel[1], report.data(), report.size());
+        [[maybe_unused]] const auto written = ::write(channel[1], report, std::strlen(report));
         ::_exit(0);
     }
-    ::close(channel[1]);
-    std::string answer;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
-        answer.append(buffer, std::size_t(got));
-    }
-    ::close(channel[0]);
-    ::waitpid(child, nullptr, 0);
-    return {child, answer};
+    return {child, child_report(child, channel)};
 }
 
 // Sends connects of the chosen process to the relay, or blocks them.
@@ -175,10 +213,29 @@ public:
         }
     }
 
+    void tcp_connected(EndpointId id, const FlowTcpConnection& connection) override {
+        const std::lock_guard lock(mutex);
+        connected.emplace_back(id, connection);
+    }
+    void tcp_closed(EndpointId id, const FlowTcpConnection&) override {
+        const std::lock_guard lock(mutex);
+        closed.push_back(id);
+        changed.notify_all();
+    }
+
+    bool wait_closed(EndpointId id) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60),
+                                [&] { return std::find(closed.begin(), closed.end(), id) != closed.end(); });
+    }
+
     std::mutex mutex;
+    std::condition_variable changed;
     bool block = false;
     std::vector<EndpointId> ids;
     std::vector<FlowTcpConnection> requests;
+    std::vector<std::pair<EndpointId, FlowTcpConnection>> connected;
+    std::vector<EndpointId> closed;
 };
 
 FlowRule connect_rule(std::u16string_view process) {
@@ -283,10 +340,29 @@ TEST(NetfilterFlowDriver, HeldConnectsGoWhereTheHandlerSaysAndFreeLeavesTheNames
                 const std::lock_guard lock(steering.mutex);
                 steering.block = c.block;
                 steering.requests.clear();
+                steering.connected.clear();
             }
             const auto game = run_game(c.peer);
             EXPECT_EQ(game.answer, c.answer) << c.peer << " block " << c.block;
+            const bool let_through = c.indicated && !c.block;
+            if (let_through) {
+                // The game has ended: its connection is told closed, after it was told connected.
+                EndpointId last = 0;
+                {
+                    const std::lock_guard lock(steering.mutex);
+                    last = steering.ids.back();
+                }
+                EXPECT_TRUE(steering.wait_closed(last)) << c.peer;
+            }
             const std::lock_guard lock(steering.mutex);
+            EXPECT_EQ(steering.connected.size(), let_through ? 1U : 0U) << "told connected";
+            if (let_through && !steering.connected.empty()) {
+                const bool ipv6 = boost::asio::ip::make_address(c.peer).is_v6();
+                EXPECT_EQ(steering.connected.front().first, steering.ids.back());
+                EXPECT_EQ(
+                    steering.connected.front().second.remote_address,
+                    flow_sockaddr(boost::asio::ip::make_address(ipv6 ? "::1" : "127.0.0.1"), relay_port));
+            }
             EXPECT_EQ(steering.requests.size(), c.indicated ? 1U : 0U) << game.answer;
             if (c.indicated && !steering.requests.empty()) {
                 const auto& request = steering.requests.front();
@@ -297,6 +373,8 @@ TEST(NetfilterFlowDriver, HeldConnectsGoWhereTheHandlerSaysAndFreeLeavesTheNames
                 EXPECT_EQ(flow_sockaddr_family(request.local_address), request.ip_family);
             }
         }
+        // Every steered connection's entry went once its first packet had passed.
+        EXPECT_EQ(ruleset().find("elements"), std::string::npos) << ruleset();
         auto ids = steering.ids;
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(ids.size(), 4U);
@@ -311,6 +389,408 @@ TEST(NetfilterFlowDriver, HeldConnectsGoWhereTheHandlerSaysAndFreeLeavesTheNames
         EXPECT_EQ(driver.set_rules({}), FlowStatus::not_initialized);
         // Detached, the connect goes directly.
         EXPECT_EQ(run_game().answer, "P 10.99.0.1:7000");
+        return {};
+    });
+}
+
+// Answers every datagram with its letter and the datagram's bytes.
+class DatagramEcho {
+public:
+    DatagramEcho(const std::string& address, std::uint16_t port, char letter) : letter(letter) {
+        const auto local = endpoint(address, port);
+        fd = ::socket(local.storage.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int buffer = 8 << 20;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer);
+        bound = ::bind(fd, local.get(), local.length) == 0;
+        thread = std::thread([this] { serve(); });
+    }
+    ~DatagramEcho() {
+        ::shutdown(fd, SHUT_RDWR);
+        thread.join();
+        ::close(fd);
+    }
+    DatagramEcho(const DatagramEcho&) = delete;
+    DatagramEcho& operator=(const DatagramEcho&) = delete;
+
+    bool bound = false;
+
+private:
+    void serve() {
+        std::vector<std::uint8_t> buffer(2048);
+        while (true) {
+            sockaddr_storage from{};
+            socklen_t length = sizeof from;
+            const ssize_t got = ::recvfrom(fd, buffer.data() + 1, buffer.size() - 1, 0,
+                                           reinterpret_cast<sockaddr*>(&from), &length);
+            if (got <= 0) {
+                return; // shut down
+            }
+            buffer[0] = std::uint8_t(letter);
+            ::sendto(fd, buffer.data(), std::size_t(got) + 1, 0, reinterpret_cast<sockaddr*>(&from), length);
+        }
+    }
+
+    char letter;
+    int fd = -1;
+    std::thread thread;
+};
+
+// Sends the game's datagrams for the peer to the relay instead, marked, and hands the relay's
+// answers to the game as the peer's, with the relay's letter replaced; everything else passes.
+class DatagramSteering final : public FlowEventHandler {
+public:
+    DatagramSteering(FlowDriver& driver, const FlowSockaddr& peer, const FlowSockaddr& relay)
+        : driver(driver)
+        , peer(peer)
+        , relay(relay) {}
+
+    void udp_created(EndpointId id, const FlowUdpSocket& socket) override {
+        const std::lock_guard lock(mutex);
+        created.emplace_back(id, socket);
+        changed.notify_all();
+    }
+    void udp_closed(EndpointId id, const FlowUdpSocket&) override {
+        const std::lock_guard lock(mutex);
+        closed.insert(id);
+        changed.notify_all();
+    }
+    void udp_send(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                  const FlowUdpOptions& options) override {
+        if (remote != peer) {
+            expect(driver.udp_post_send(id, remote, data, options));
+            return;
+        }
+        std::vector<std::uint8_t> marked{'~'};
+        marked.insert(marked.end(), data.begin(), data.end());
+        expect(driver.udp_post_send(id, relay, marked, options));
+        const std::lock_guard lock(mutex);
+        ++steered;
+        changed.notify_all();
+    }
+    void udp_receive(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                     const FlowUdpOptions& options) override {
+        if (remote != relay || data.size() < 2 || data[0] != 'R' || data[1] != '~') {
+            expect(driver.udp_post_receive(id, remote, data, options));
+            return;
+        }
+        std::vector<std::uint8_t> answer{'H'};
+        answer.insert(answer.end(), data.begin() + 2, data.end());
+        expect(driver.udp_post_receive(id, peer, answer, options));
+    }
+
+    // The id of the process's socket, once announced.
+    std::optional<EndpointId> socket_of(pid_t process) {
+        std::unique_lock lock(mutex);
+        std::optional<EndpointId> found;
+        changed.wait_for(lock, std::chrono::seconds(60), [&] {
+            for (const auto& [id, socket] : created) {
+                if (socket.process_id == std::uint32_t(process)) {
+                    found = id;
+                }
+            }
+            return found.has_value();
+        });
+        return found;
+    }
+    bool wait_closed(EndpointId id) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [&] { return closed.contains(id); });
+    }
+    bool wait_steered(int count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [&] { return steered >= count; });
+    }
+
+    std::atomic<int> failed_posts{0};
+
+private:
+    void expect(FlowStatus status) {
+        if (status != FlowStatus::success) {
+            ++failed_posts;
+        }
+    }
+
+    FlowDriver& driver;
+    const FlowSockaddr peer;
+    const FlowSockaddr relay;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::pair<EndpointId, FlowUdpSocket>> created;
+    std::set<EndpointId> closed;
+    int steered = 0;
+};
+
+constexpr int burst = 256;
+constexpr std::size_t datagram_size = 1400;
+
+// A game process with one UDP socket: at each byte on `go` it sends a burst of datagrams to the
+// peer and reports on `report`, in a line, who answered all of them exactly ("H 10.99.0.1:7000"),
+// or what went wrong.
+class UdpGame {
+public:
+    explicit UdpGame(const std::string& peer_address) {
+        int go_pipe[2];
+        int report_pipe[2];
+        if (::pipe2(go_pipe, O_CLOEXEC) != 0 || ::pipe2(report_pipe, O_CLOEXEC) != 0) {
+            return;
+        }
+        const auto peer = endpoint(peer_address, peer_port);
+        process = ::fork();
+        if (process == 0) {
+            // The game holds its own socket only, not the echoes' it would inherit: a socket's
+            // owner is whoever holds it.
+            for (int fd = 3; fd < 1024; ++fd) {
+                if (fd != go_pipe[0] && fd != report_pipe[1]) {
+                    ::close(fd);
+                }
+            }
+            play(peer, go_pipe[0], report_pipe[1]);
+            ::_exit(0);
+        }
+        ::close(go_pipe[0]);
+        ::close(report_pipe[1]);
+        go = go_pipe[1];
+        report = report_pipe[0];
+    }
+    ~UdpGame() {
+        ::close(go);
+        ::close(report);
+        if (process > 0) {
+            ::waitpid(process, nullptr, 0);
+        }
+    }
+    UdpGame(const UdpGame&) = delete;
+    UdpGame& operator=(const UdpGame&) = delete;
+
+    std::string round() {
+        const char byte = 'g';
+        if (::write(go, &byte, 1) != 1) {
+            return "the game is gone";
+        }
+        std::string line;
+        char c = 0;
+        while (::read(report, &c, 1) == 1 && c != '\n') {
+            line.push_back(c);
+        }
+        return line;
+    }
+    void end() {
+        ::close(go);
+        go = -1;
+        ::waitpid(process, nullptr, 0);
+        process = 0;
+    }
+
+    pid_t process = 0;
+
+private:
+    // Forked from a threaded program, the game makes system calls only: an allocation could wait
+    // for a lock another thread held at the fork.
+    static void play(const Endpoint& peer, int go, int report) {
+        const int fd = ::socket(peer.storage.ss_family, SOCK_DGRAM, 0);
+        const int buffer = 8 << 20;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer);
+        const timeval limit{30, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        std::array<std::uint8_t, datagram_size> datagram{};
+        std::array<std::uint8_t, 4096> answer{};
+        char byte = 0;
+        while (::read(go, &byte, 1) == 1) {
+            for (int i = 0; i < burst; ++i) {
+                for (std::size_t k = 0; k < datagram.size(); ++k) {
+                    datagram[k] = std::uint8_t(i * 7 + k);
+                }
+                ::sendto(fd, datagram.data(), datagram.size(), 0, peer.get(), peer.length);
+            }
+            std::array<bool, burst> answered{};
+            int answers = 0;
+            // Who answered, each once: the letter and the source.
+            std::array<std::array<char, 64>, 4> whom{};
+            std::size_t whom_count = 0;
+            char fault[64] = {};
+            while (answers < burst && fault[0] == '\0') {
+                sockaddr_storage from{};
+                socklen_t length = sizeof from;
+                const ssize_t got = ::recvfrom(fd, answer.data(), answer.size(), 0,
+                                               reinterpret_cast<sockaddr*>(&from), &length);
+                if (got < 2) {
+                    std::snprintf(fault, sizeof fault, "only %d answers", answers);
+                    break;
+                }
+                std::array<char, 64> who{};
+                who[0] = char(answer[0]);
+                who[1] = ' ';
+                format_endpoint(from, who.data() + 2, who.size() - 2);
+                if (std::find(whom.begin(), whom.begin() + long(whom_count), who) ==
+                        whom.begin() + long(whom_count) &&
+                    whom_count < whom.size()) {
+                    whom[whom_count++] = who;
+                }
+                // Datagram i starts with the byte i * 7: the first unanswered one that does is it.
+                int sequence = -1;
+                for (int candidate = 0; candidate < burst && sequence < 0; ++candidate) {
+                    if (std::uint8_t(candidate * 7) == answer[1] && !answered[std::size_t(candidate)]) {
+                        sequence = candidate;
+                    }
+                }
+                bool exact = got == ssize_t(datagram_size + 1) && sequence >= 0;
+                for (std::size_t k = 0; exact && k < datagram_size; ++k) {
+                    exact = answer[1 + k] == std::uint8_t(sequence * 7 + k);
+                }
+                if (!exact) {
+                    std::snprintf(fault, sizeof fault, "a changed answer of %zd bytes", got);
+                    break;
+                }
+                answered[std::size_t(sequence)] = true;
+                ++answers;
+            }
+            char line[512];
+            int used = std::snprintf(line, sizeof line, "%s", fault);
+            for (std::size_t w = 0; w < whom_count; ++w) {
+                used += std::snprintf(line + used, sizeof line - std::size_t(used), "%s%s",
+                                      used == 0 ? "" : ", ", whom[w].data());
+            }
+            used += std::snprintf(line + used, sizeof line - std::size_t(used), "\n");
+            [[maybe_unused]] const auto written = ::write(report, line, std::size_t(used));
+        }
+    }
+
+    int go = -1;
+    int report = -1;
+};
+
+TEST(NetfilterFlowDriver, DatagramsGoAndComeAsTheHandlerPostsThemUntilFilteringIsDisabled) {
+    for (const char* peer : {peer_ip, peer_ipv6}) {
+        RUN_IN_NAMESPACE([peer]() -> std::string {
+            const DatagramEcho direct(peer, peer_port, 'P');
+            const DatagramEcho relay(peer, datagram_relay_port, 'R');
+            if (!direct.bound || !relay.bound) {
+                return "the echoes did not bind";
+            }
+            const std::string rules_before = ruleset();
+            const std::string queues_before = bound_queues();
+            const auto peer_address = boost::asio::ip::make_address(peer);
+            NetfilterFlowDriver driver;
+            DatagramSteering steering(driver, flow_sockaddr(peer_address, peer_port),
+                                      flow_sockaddr(peer_address, datagram_relay_port));
+            if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+                return "init: " + driver.init_error();
+            }
+            const auto datagram_rule = [](std::u16string_view process) {
+                FlowRule rule;
+                rule.protocol = 17;
+                rule.filtering_flag = flow_filter;
+                set_process_name(rule, process);
+                return rule;
+            };
+            const FlowRule other_rules[] = {datagram_rule(u"other_game")};
+            const FlowRule own_rules[] = {datagram_rule(own_name_upper())};
+
+            const std::string seen = "H " + endpoint_text(endpoint(peer, peer_port).storage);
+            const std::string direct_seen = "P " + endpoint_text(endpoint(peer, peer_port).storage);
+            UdpGame game(peer);
+            driver.set_rules(other_rules);
+            EXPECT_EQ(game.round(), direct_seen) << "another process's rule";
+            driver.set_rules(own_rules);
+            EXPECT_EQ(game.round(), seen) << "the relay's answers, as the peer's";
+            const auto id = steering.socket_of(game.process);
+            if (!id) {
+                return "the game's socket was not announced";
+            }
+            EXPECT_EQ(driver.udp_disable_filtering(*id), FlowStatus::success);
+            EXPECT_NE(ruleset().find("elements"), std::string::npos) << "the port is not let through";
+            EXPECT_EQ(game.round(), direct_seen) << "filtering disabled";
+            EXPECT_EQ(driver.udp_enable_filtering(*id), FlowStatus::success);
+            EXPECT_EQ(game.round(), seen) << "filtering enabled again";
+            EXPECT_EQ(ruleset().find("elements"), std::string::npos) << "the port still passes";
+            EXPECT_EQ(driver.udp_disable_filtering(*id + 1000), FlowStatus::invalid_endpoint_id);
+            EXPECT_EQ(driver.udp_post_send(*id + 1000, {}, {}, {}), FlowStatus::invalid_endpoint_id);
+            EXPECT_EQ(steering.failed_posts.load(), 0);
+
+            game.end();
+            EXPECT_TRUE(steering.wait_closed(*id)) << "no udp_closed";
+            EXPECT_EQ(driver.udp_post_send(*id, {}, {}, {}), FlowStatus::invalid_endpoint_id);
+            driver.free();
+            EXPECT_EQ(ruleset(), rules_before);
+            EXPECT_EQ(bound_queues(), queues_before);
+            EXPECT_EQ(driver.udp_post_receive(*id, {}, {}, {}), FlowStatus::not_initialized);
+            return {};
+        });
+    }
+}
+
+TEST(NetfilterFlowDriver, FreeInTheMidstOfAStreamOfDatagramsEndsCleanAndTheStreamGoesDirect) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const DatagramEcho direct(peer_ip, peer_port, 'P');
+        const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
+        const std::string rules_before = ruleset();
+        const std::string queues_before = bound_queues();
+        const auto peer_address = boost::asio::ip::make_address(peer_ip);
+        NetfilterFlowDriver driver;
+        DatagramSteering steering(driver, flow_sockaddr(peer_address, peer_port),
+                                  flow_sockaddr(peer_address, datagram_relay_port));
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        FlowRule rule;
+        rule.protocol = 17;
+        rule.filtering_flag = flow_filter;
+        const FlowRule rules[] = {rule};
+        driver.set_rules(rules);
+        // A game that sends until it is stopped, without reading its answers.
+        const auto to = endpoint(peer_ip, peer_port);
+        const std::vector<std::uint8_t> datagram(datagram_size, 0x5a);
+        const pid_t stream = ::fork();
+        if (stream == 0) {
+            // Forked while the driver runs, it would otherwise keep the driver's queues bound; it
+            // makes system calls only, as the game does.
+            for (int fd = 3; fd < 1024; ++fd) {
+                ::close(fd);
+            }
+            const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+            while (true) {
+                ::sendto(fd, datagram.data(), datagram.size(), 0, to.get(), to.length);
+                ::usleep(50);
+            }
+        }
+        EXPECT_TRUE(steering.wait_steered(200));
+        driver.free();
+        EXPECT_EQ(ruleset(), rules_before);
+        EXPECT_EQ(bound_queues(), queues_before);
+        ::kill(stream, SIGKILL);
+        ::waitpid(stream, nullptr, 0);
+        // Detached, the game's datagrams reach the peer itself again.
+        UdpGame game(peer_ip);
+        EXPECT_EQ(game.round(), "P 10.99.0.1:7000");
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, WithoutRawSocketsInitFailsSayingWhyAndLeavesNothing) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::string before = ruleset();
+        // Capabilities belong to a thread: CAP_NET_RAW leaves this one's effective set while
+        // CAP_NET_ADMIN stays, and comes back after.
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (::syscall(SYS_capget, &header, data) != 0) {
+            return "capget failed";
+        }
+        const __user_cap_data_struct kept[2] = {data[0], data[1]};
+        data[CAP_NET_RAW / 32].effective &= ~(1U << (CAP_NET_RAW % 32));
+        if (::syscall(SYS_capset, &header, data) != 0) {
+            return "capset failed";
+        }
+        std::string report;
+        {
+            NetfilterFlowDriver driver;
+            Steering steering;
+            report = driver.init(flow_driver_name, steering) == FlowStatus::fail ? driver.init_error()
+                                                                                 : "init succeeded";
+        }
+        ::syscall(SYS_capset, &header, kept);
+        EXPECT_NE(report.find("CAP_NET_RAW"), std::string::npos) << report;
+        EXPECT_EQ(ruleset(), before);
         return {};
     });
 }
@@ -332,8 +812,13 @@ TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart
     };
     const auto after_crash = [&before]() -> std::string {
         EXPECT_NE(ruleset().find(flow_driver_name), std::string::npos);
-        // Nobody reads the queue any more: the connect passes.
+        // Nobody reads the queues any more: the connect passes, and so do datagrams.
         EXPECT_EQ(run_game().answer, "P 10.99.0.1:7000");
+        {
+            const DatagramEcho direct(peer_ip, peer_port, 'P');
+            UdpGame game(peer_ip);
+            EXPECT_EQ(game.round(), "P 10.99.0.1:7000");
+        }
 
         NetfilterFlowDriver driver;
         Steering steering;

@@ -1,0 +1,334 @@
+// The datagram half of NetfilterFlowDriver, and the socket closes it is told of.
+#include "platform/ip_protocols.h"
+#include "platform/netfilter_flow_driver.h"
+#include "platform/socket_owner.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <linux/netfilter.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// A whole datagram of the largest size is copied: the handler gets every byte.
+constexpr std::uint32_t datagram_copied_bytes = 0xFFFF;
+// Room for a burst: a game's frame of datagrams waits here while the handler works through it.
+constexpr std::uint32_t datagram_queue_length = 4096;
+constexpr int datagram_queue_buffer = 16 << 20;
+
+FlowSockaddr sockaddr_of(const UdpEnd& end) {
+    if (end.family == AF_INET) {
+        return flow_sockaddr(boost::asio::ip::address_v4({end.ip[0], end.ip[1], end.ip[2], end.ip[3]}),
+                             end.port);
+    }
+    return flow_sockaddr(boost::asio::ip::address_v6(end.ip), end.port);
+}
+
+std::optional<UdpEnd> end_of(const FlowSockaddr& sockaddr) {
+    const std::uint16_t family = flow_sockaddr_family(sockaddr);
+    if (family != flow_family_ipv4 && family != flow_family_ipv6) {
+        return std::nullopt;
+    }
+    UdpEnd end;
+    end.family = family == flow_family_ipv4 ? AF_INET : AF_INET6;
+    const auto ip = flow_sockaddr_ip(sockaddr);
+    std::copy(ip.begin(), ip.end(), end.ip.begin());
+    end.port = flow_sockaddr_port(sockaddr);
+    return end;
+}
+
+std::uint32_t scope_id(const FlowSockaddr& sockaddr) {
+    std::uint32_t scope = 0;
+    std::memcpy(&scope, sockaddr.data() + 24, sizeof scope);
+    return scope;
+}
+
+int raw_socket(int family) {
+    const int fd = ::socket(family, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_RAW);
+    const std::uint32_t mark = written_datagram_mark;
+    if (fd >= 0 && ::setsockopt(fd, SOL_SOCKET, SO_MARK, &mark, sizeof mark) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The event of the worker's datagram in hand, on the worker's thread.
+thread_local void* held_datagram = nullptr;
+
+} // namespace
+
+std::string NetfilterFlowDriver::open_datagrams() {
+    raw_ipv4 = raw_socket(AF_INET);
+    raw_ipv6 = raw_socket(AF_INET6);
+    if (raw_ipv4 < 0 || raw_ipv6 < 0) {
+        // Datagrams posted later than their event, or posted changed, are written as new packets.
+        const std::string error =
+            std::string("raw sockets for posted datagrams (CAP_NET_RAW): ") + std::strerror(errno);
+        close_datagrams();
+        return error;
+    }
+    // A full queue drops what comes beyond it, as a full socket buffer does: a datagram that
+    // passed untaken would reach the network unseen.
+    std::string error = datagrams.open(
+        {datagram_queue_number, datagram_copied_bytes, false, datagram_queue_length, datagram_queue_buffer});
+    if (error.empty()) {
+        error = closes.open();
+    }
+    if (!error.empty()) {
+        close_datagrams();
+    }
+    return error;
+}
+
+void NetfilterFlowDriver::close_datagrams() noexcept {
+    datagrams.close();
+    closes.close();
+    for (int* fd : {&raw_ipv4, &raw_ipv6}) {
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+    }
+}
+
+void NetfilterFlowDriver::run_datagram_worker() {
+    FlowEventHandler* const events = handler;
+    events->thread_start();
+    datagrams.run(
+        [this](std::uint32_t packet_id, unsigned hook, std::span<const std::uint8_t> packet) {
+            take_datagram(packet_id, hook == NF_INET_LOCAL_OUT, packet);
+        },
+        closes.descriptor(), [this] { closes.read([this](const auto& closed) { socket_closed(closed); }); });
+    events->thread_end();
+}
+
+void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
+                                        std::span<const std::uint8_t> packet) {
+    const auto parsed = parse_udp_packet(packet);
+    if (!parsed) {
+        datagrams.verdict(packet_id, NF_ACCEPT);
+        return;
+    }
+    const UdpEnd& local = outbound ? parsed->source : parsed->destination;
+    const UdpEnd& remote = outbound ? parsed->destination : parsed->source;
+    const auto socket = udp_socket_of(local, remote);
+    if (!socket) {
+        datagrams.verdict(packet_id, NF_ACCEPT);
+        return;
+    }
+    const std::size_t address_length = remote.family == AF_INET ? 4 : 16;
+    // The socket's path is set once, before anyone else sees the socket.
+    const FlowRuleKey key{protocol_udp, outbound ? flow_direction_outbound : flow_direction_inbound,
+                          socket->info.ip_family, std::span(remote.ip.data(), address_length),
+                          socket->path ? &*socket->path : nullptr};
+    bool taken = (flow_flag(*current_rules(), key) & flow_filter) != 0;
+    bool announce = false;
+    if (taken) {
+        const std::lock_guard lock(sockets_mutex);
+        taken = socket->filtering;
+        if (taken) {
+            socket->local = local;
+            announce = !socket->announced;
+            socket->announced = true;
+        }
+    }
+    if (!taken) {
+        datagrams.verdict(packet_id, NF_ACCEPT);
+        return;
+    }
+    if (announce) {
+        handler->udp_created(socket->id, socket->info);
+    }
+    Held held{this, outbound, socket->id, sockaddr_of(remote), parsed->payload, false};
+    held_datagram = &held;
+    if (outbound) {
+        handler->udp_send(held.id, held.remote, held.data, FlowUdpOptions{});
+    } else {
+        handler->udp_receive(held.id, held.remote, held.data, FlowUdpOptions{});
+    }
+    held_datagram = nullptr;
+    datagrams.verdict(packet_id, held.passed ? NF_ACCEPT : NF_DROP);
+}
+
+std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::udp_socket_of(const UdpEnd& local,
+                                                                                   const UdpEnd& remote) {
+    {
+        const std::lock_guard lock(sockets_mutex);
+        if (const auto end = udp_by_end.find(local); end != udp_by_end.end()) {
+            return udp_sockets.at(udp_by_cookie.at(end->second));
+        }
+    }
+    SocketTuple tuple{local.family, local.ip, local.port, remote.ip, remote.port};
+    const auto identity = udp_socket(tuple);
+    if (!identity) {
+        return nullptr; // closed meanwhile, or not a socket of this namespace
+    }
+    {
+        // A socket bound to the wildcard address is met again at another of its addresses.
+        const std::lock_guard lock(sockets_mutex);
+        if (const auto known = udp_by_cookie.find(identity->cookie); known != udp_by_cookie.end()) {
+            udp_by_end[local] = identity->cookie;
+            return udp_sockets.at(known->second);
+        }
+    }
+    auto socket = std::make_shared<UdpSocket>();
+    socket->id = next_id++;
+    socket->cookie = identity->cookie;
+    socket->local = local;
+    socket->info.ip_family = local.family == AF_INET ? flow_family_ipv4 : flow_family_ipv6;
+    socket->info.local_address = sockaddr_of(local);
+    if (const auto owner = socket_inode_owner(identity->inode, recent_udp_owners)) {
+        socket->info.process_id = *owner;
+        socket->path = process_name_from_kernel(*owner);
+        remember_owner(recent_udp_owners, *owner);
+    }
+    const std::lock_guard lock(sockets_mutex);
+    udp_sockets[socket->id] = socket;
+    udp_by_cookie[socket->cookie] = socket->id;
+    udp_by_end[local] = socket->cookie;
+    return socket;
+}
+
+void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed) {
+    if (closed.protocol == protocol_tcp) {
+        std::optional<TcpConnection> ended;
+        {
+            const std::lock_guard lock(sockets_mutex);
+            const auto found = tcp_connections.find(closed.cookie);
+            if (found == tcp_connections.end()) {
+                return;
+            }
+            if (!found->second.reported) {
+                found->second.closed = true; // the connect worker reports it
+                return;
+            }
+            ended = found->second;
+            tcp_connections.erase(found);
+        }
+        handler->tcp_closed(ended->id, ended->connection);
+        return;
+    }
+    std::shared_ptr<UdpSocket> socket;
+    bool passed = false;
+    bool announced = false;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        const auto found = udp_by_cookie.find(closed.cookie);
+        if (found == udp_by_cookie.end()) {
+            return;
+        }
+        socket = udp_sockets.at(found->second);
+        udp_sockets.erase(found->second);
+        udp_by_cookie.erase(found);
+        std::erase_if(udp_by_end, [&](const auto& end) { return end.second == closed.cookie; });
+        passed = !socket->filtering;
+        announced = socket->announced;
+    }
+    if (passed) {
+        // The next socket at this port is taken again.
+        ruleset.take_port(table, socket->local.port);
+    }
+    if (announced) {
+        handler->udp_closed(socket->id, socket->info);
+    }
+}
+
+FlowStatus NetfilterFlowDriver::udp_post_send(EndpointId id, const FlowSockaddr& remote,
+                                              std::span<const std::uint8_t> data, const FlowUdpOptions&) {
+    return post(true, id, remote, data);
+}
+
+FlowStatus NetfilterFlowDriver::udp_post_receive(EndpointId id, const FlowSockaddr& remote,
+                                                 std::span<const std::uint8_t> data, const FlowUdpOptions&) {
+    return post(false, id, remote, data);
+}
+
+FlowStatus NetfilterFlowDriver::post(bool outbound, EndpointId id, const FlowSockaddr& remote,
+                                     std::span<const std::uint8_t> data) {
+    const std::shared_lock shared(posting);
+    if (raw_ipv4 < 0) {
+        return FlowStatus::not_initialized;
+    }
+    UdpEnd local;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        const auto found = udp_sockets.find(id);
+        if (found == udp_sockets.end()) {
+            return FlowStatus::invalid_endpoint_id;
+        }
+        local = found->second->local;
+    }
+    // The datagram in hand, handed back as it came: it goes on from the queue.
+    auto* const held = static_cast<Held*>(held_datagram);
+    if (held != nullptr && held->driver == this && !held->passed && held->outbound == outbound &&
+        held->id == id && held->remote == remote && std::ranges::equal(held->data, data)) {
+        held->passed = true;
+        return FlowStatus::success;
+    }
+    const auto other = end_of(remote);
+    if (!other || other->family != local.family) {
+        return FlowStatus::fail;
+    }
+    const auto packet =
+        outbound ? build_udp_packet(local, *other, data) : build_udp_packet(*other, local, data);
+    if (packet.empty()) {
+        return FlowStatus::fail;
+    }
+    const UdpEnd& to = outbound ? *other : local;
+    ssize_t sent = -1;
+    if (to.family == AF_INET) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        std::memcpy(&address.sin_addr, to.ip.data(), 4);
+        sent = ::sendto(raw_ipv4, packet.data(), packet.size(), 0,
+                        reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } else {
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        std::memcpy(&address.sin6_addr, to.ip.data(), 16);
+        address.sin6_scope_id = outbound ? scope_id(remote) : 0;
+        sent = ::sendto(raw_ipv6, packet.data(), packet.size(), 0,
+                        reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    return sent == ssize_t(packet.size()) ? FlowStatus::success : FlowStatus::io_error;
+}
+
+FlowStatus NetfilterFlowDriver::udp_disable_filtering(EndpointId id) {
+    return set_filtering(id, false);
+}
+
+FlowStatus NetfilterFlowDriver::udp_enable_filtering(EndpointId id) {
+    return set_filtering(id, true);
+}
+
+FlowStatus NetfilterFlowDriver::set_filtering(EndpointId id, bool enable) {
+    {
+        const std::lock_guard lock(mutex);
+        if (handler == nullptr) {
+            return FlowStatus::not_initialized;
+        }
+    }
+    std::uint16_t port = 0;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        const auto found = udp_sockets.find(id);
+        if (found == udp_sockets.end()) {
+            return FlowStatus::invalid_endpoint_id;
+        }
+        if (found->second->filtering == enable) {
+            return FlowStatus::success;
+        }
+        // Datagrams already queued follow the new state too.
+        found->second->filtering = enable;
+        port = found->second->local.port;
+    }
+    const std::string error = enable ? ruleset.take_port(table, port) : ruleset.pass_port(table, port);
+    return error.empty() ? FlowStatus::success : FlowStatus::io_error;
+}
+
+} // namespace platform

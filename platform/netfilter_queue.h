@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+struct mnl_socket;
+
+// One netfilter user-space queue of this network namespace, read by one thread: the packets the
+// ruleset hands to it wait in the kernel until that thread gives each its verdict.
+namespace platform {
+
+class NetfilterQueue {
+public:
+    struct Settings {
+        std::uint16_t number = 0;
+        // How much of each packet is copied to us.
+        std::uint32_t copied_bytes = 0;
+        // A full queue lets packets pass rather than dropping them.
+        bool fail_open = false;
+        // How many packets may wait at most; 0 keeps the kernel's default.
+        std::uint32_t max_length = 0;
+        // The socket's receive buffer in bytes; 0 keeps the system's default.
+        int receive_buffer = 0;
+    };
+
+    // One queued packet, starting at its IP header, to be answered with verdict(); `hook` is
+    // where it was taken (NF_INET_LOCAL_OUT or NF_INET_LOCAL_IN).
+    using Take =
+        std::function<void(std::uint32_t packet_id, unsigned hook, std::span<const std::uint8_t> packet)>;
+
+    NetfilterQueue() = default;
+    ~NetfilterQueue();
+    NetfilterQueue(const NetfilterQueue&) = delete;
+    NetfilterQueue& operator=(const NetfilterQueue&) = delete;
+
+    // Binds the queue; empty when done, otherwise why not (nothing stays open then).
+    std::string open(const Settings& settings);
+    void close() noexcept;
+
+    // Hands every queued packet to `take` until stop(), then those still queued, and returns.
+    // While it waits, `other_ready` runs whenever `other_fd` (when not -1) is readable.
+    void run(const Take& take, int other_fd = -1, const std::function<void()>& other_ready = {});
+    // Makes run() return once the queue is empty; safe from any thread.
+    void stop() noexcept;
+
+    // NF_ACCEPT or NF_DROP for a packet run() handed out, with a new packet mark when not 0.
+    bool verdict(std::uint32_t packet_id, std::uint32_t verdict, std::uint32_t mark = 0) noexcept;
+
+private:
+    mnl_socket* socket = nullptr;
+    unsigned port_id = 0;
+    int stop_fd = -1;
+    std::uint16_t number = 0;
+};
+
+} // namespace platform
