@@ -14,7 +14,6 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace platform {
@@ -406,13 +405,12 @@ std::optional<std::u16string> NetfilterFlowDriver::process_name_from_kernel(std:
 }
 
 std::string NetfilterFlowDriver::driver_version() const {
-    // The driver is the kernel's netfilter: its build is the kernel's release.
-    utsname names{};
-    return ::uname(&names) == 0 ? names.release : "";
+    // Built with the program, it speaks the interface the program expects.
+    return flow_driver_build;
 }
 
 std::uint32_t NetfilterFlowDriver::extensions_version() const {
-    return 0;
+    return flow_driver_extensions;
 }
 
 FlowServiceStatus NetfilterFlowDriver::service_status() const {

@@ -161,6 +161,9 @@ private slots:
         auto* storage = new quorvel::DiskStorage(&app());
         QString error;
         QVERIFY(dir.isValid() && storage->open(QDir(dir.path()), error));
+        // The run is the packet filter's: where the flow filter's netfilter backend can run too,
+        // the program would prefer that.
+        storage->packet_redirection.method2.set(QStringLiteral("winpkf"));
         // The bridges are pinged all along, so the choice follows the lines.
         storage->routes.realtime_optimization.set(true);
         QSignalSpy started(&app(), &QuorvelApp::started);

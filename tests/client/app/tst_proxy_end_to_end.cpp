@@ -129,6 +129,9 @@ private slots:
         auto* storage = new quorvel::DiskStorage(&app());
         QString error;
         QVERIFY(dir.isValid() && storage->open(QDir(dir.path()), error));
+        // The run is the packet filter's: where the flow filter's netfilter backend can run too,
+        // the program would prefer that.
+        storage->packet_redirection.method2.set(QStringLiteral("winpkf"));
         QSignalSpy started(&app(), &QuorvelApp::started);
         app().init(storage);
         QVERIFY(started.wait(wait_ms));
