@@ -29,9 +29,9 @@
 #include "testing/requested_relay.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
+#include "tests/client/proxy/game_process.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QtEndian>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
@@ -45,6 +45,8 @@
 #include <thread>
 #include <vector>
 
+using client_test::local_port;
+using client_test::run_game;
 using quorvel::DivertDriver;
 using testing_support::CaptureNetwork;
 using namespace std::chrono_literals;
@@ -57,43 +59,6 @@ std::string namespace_refusal;
 const platform::TunPairConfig devices{"qvs0", "qvw0"};
 using testing_support::capture_relay_ipv4;
 using testing_support::capture_relay_ipv6;
-
-struct GameRun {
-    int exit_code = -1;
-    QString output;
-};
-
-// A game whose connection stalls fails by itself (its socket waits are bounded), so this limit
-// only stops one that keeps going: it is wide, as under ASan on a loaded machine a 4 MB exchange
-// moves steadily at about a hundred kilobytes a second and takes most of a minute.
-constexpr int game_limit_ms = 180000;
-
-GameRun run_game(const char* program, const QStringList& arguments) {
-    QProcess process;
-    process.setProgram(QString::fromUtf8(program));
-    process.setArguments(arguments);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start();
-    GameRun run;
-    if (!process.waitForFinished(game_limit_ms)) {
-        process.kill();
-        process.waitForFinished();
-        run.output = QStringLiteral("no end within %1 s: ").arg(game_limit_ms / 1000) +
-                     QString::fromUtf8(process.readAll());
-        return run;
-    }
-    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromUtf8(process.readAll());
-    return run;
-}
-
-// The port of the game's first socket, from its "local ADDRESS PORT" line; 0 without one.
-std::uint16_t local_port(const QString& output) {
-    static const QRegularExpression line(QStringLiteral("^local (\\S+) (\\d+)$"),
-                                         QRegularExpression::MultilineOption);
-    const auto match = line.match(output);
-    return match.hasMatch() ? static_cast<std::uint16_t>(match.captured(2).toUInt()) : 0;
-}
 
 // Where the flow-filter local server hands the game's UDP replies: kept for the test.
 class ReplyQueue final : public quorvel::UdpReplySink {
