@@ -29,7 +29,7 @@
 #include "testing/requested_relay.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
-#include "tests/client/proxy/game_process.h"
+#include "tests/client/proxy/capture_run.h"
 
 #include <QProcess>
 #include <QtEndian>
@@ -99,34 +99,11 @@ class CaptureEndToEndTest : public QObject {
 
     // The echo server's contacts of one kind since the last clear.
     std::vector<testing_support::PeerContact> contacts(const char* service_name) const {
-        std::vector<testing_support::PeerContact> found;
-        for (const auto& contact : network->contacts()) {
-            if (contact.service == service_name) {
-                found.push_back(contact);
-            }
-        }
-        return found;
+        return client_test::contacts_of(*network, service_name);
     }
 
     quorvel::WinpkFilterThread::Environment engine_environment() {
-        quorvel::WinpkFilterThread::Environment environment;
-        environment.client_base = session->host;
-        environment.traffic_shaper = &shaper;
-        environment.has_apps_registry = true;
-        environment.apps = {game.get()};
-        environment.ipv6_capable_final_servers = {1, 2};
-        environment.show_error = [](const QString& title, const QString& text) {
-            qWarning("%s: %s", qPrintable(title), qPrintable(text));
-        };
-        return environment;
-    }
-
-    static void install_handlers(const std::shared_ptr<quorvel::LocalServer>& server) {
-        server->created_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-        server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-        server->closed_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-        server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {};
-        server->high_rtt_handler = [] {};
+        return client_test::capture_engine_environment(session->host, shaper, {game.get()});
     }
 
 private slots:
@@ -189,7 +166,8 @@ private slots:
             [this](DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
                 return std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
             });
-        connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this, &install_handlers);
+        connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this,
+                &client_test::install_quiet_handlers);
         QVERIFY(proxy->start(DivertDriver::packet_filter));
         QTRY_VERIFY_WITH_TIMEOUT(engine->is_running(), 20000);
         // The local server's own segments must never reach the network as they are.
@@ -474,7 +452,8 @@ private slots:
                 server->udp_reply_sink = replies;
                 return server;
             });
-        connect(&flow_proxy, &quorvel::Proxy::local_server_is_about_to_start, this, &install_handlers);
+        connect(&flow_proxy, &quorvel::Proxy::local_server_is_about_to_start, this,
+                &client_test::install_quiet_handlers);
         QVERIFY(flow_proxy.start(DivertDriver::flow_filter));
         const auto stop = qScopeGuard([&flow_proxy] { flow_proxy.stop_for_destruction(); });
 

@@ -25,11 +25,10 @@
 #include "platform/flow_driver.h"
 #include "platform/netfilter_probe.h"
 #include "testing/capture_network.h"
-#include "testing/private_network.h"
 #include "testing/requested_relay.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
-#include "tests/client/proxy/game_process.h"
+#include "tests/client/proxy/capture_run.h"
 
 #include <chrono>
 #include <memory>
@@ -103,36 +102,15 @@ class FlowFilterEndToEndTest : public QObject {
     QString ruleset_before;
 
     std::vector<testing_support::PeerContact> contacts(const char* service_name) const {
-        std::vector<testing_support::PeerContact> found;
-        for (const auto& contact : network->contacts()) {
-            if (contact.service == service_name) {
-                found.push_back(contact);
-            }
-        }
-        return found;
+        return client_test::contacts_of(*network, service_name);
     }
 
     quorvel::WinpkFilterThread::Environment engine_environment() {
-        quorvel::WinpkFilterThread::Environment environment;
-        environment.client_base = session->host;
-        environment.traffic_shaper = &shaper;
-        environment.has_apps_registry = true;
-        environment.apps = {game.get(), blocker.get()};
-        environment.ipv6_capable_final_servers = {1, 2};
-        environment.show_error = [](const QString& title, const QString& text) {
-            qWarning("%s: %s", qPrintable(title), qPrintable(text));
-        };
+        auto environment =
+            client_test::capture_engine_environment(session->host, shaper, {game.get(), blocker.get()});
         // The program's own choice of backend, as it makes it outside tests.
         environment.flow_driver = quorvel::open_default_flow_driver;
         return environment;
-    }
-
-    static void install_handlers(const std::shared_ptr<quorvel::LocalServer>& server) {
-        server->created_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-        server->close_initiated_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-        server->closed_handler = [](const std::shared_ptr<quorvel::Connection>&) {};
-        server->rejected_handler = [](const std::shared_ptr<quorvel::Connection>&, const char*) {};
-        server->high_rtt_handler = [] {};
     }
 
     std::unique_ptr<quorvel::App> make_app(std::uint32_t id, const char16_t* file,
@@ -160,12 +138,7 @@ private slots:
         if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
             QSKIP(refusal.c_str());
         }
-        const auto veth = testing_support::add_private_network_veth_pair(stack_device, wire_device);
-        QVERIFY2(veth.empty(), veth.c_str());
-        const auto up =
-            testing_support::run_command({testing_support::ip_tool(), "link", "set", stack_device, "up"});
-        QVERIFY2(up.empty(), up.c_str());
-        auto built = CaptureNetwork::build(stack_device, wire_device);
+        auto built = CaptureNetwork::build_on_veth(stack_device, wire_device);
         if (auto* error = std::get_if<std::string>(&built)) {
             QFAIL(error->c_str());
         }
@@ -203,7 +176,8 @@ private slots:
             [this](DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
                 return std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
             });
-        connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this, &install_handlers);
+        connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this,
+                &client_test::install_quiet_handlers);
         QVERIFY(proxy->start(DivertDriver::flow_filter));
         QTRY_VERIFY_WITH_TIMEOUT(engine->is_running(), 20000);
         QVERIFY(nft_ruleset().contains(QString::fromUtf8(platform::flow_driver_name)));
