@@ -1,5 +1,7 @@
 #include "platform/capture_backends.h"
 
+#include "platform/netfilter_probe.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <system_error>
@@ -31,6 +33,10 @@ FlowServiceStatus SystemCaptureBackends::flow_filter_service() {
     if (config.flow_simulator) {
         return config.flow_simulator->service_status();
     }
+    // The kernel's netfilter needs no service of its own: it runs wherever the backend can.
+    if (flow_filter_backend().refusal.empty()) {
+        return FlowServiceStatus{FlowServiceLookup::found, flow_service_running, 0, 0};
+    }
     return FlowServiceStatus{FlowServiceLookup::not_installed, 0, 0, 0};
 }
 
@@ -38,7 +44,21 @@ int SystemCaptureBackends::start_flow_filter_service() {
     if (config.flow_simulator) {
         return config.flow_simulator->start_service();
     }
-    return ENOENT;
+    return flow_filter_backend().refusal.empty() ? 0 : ENOENT;
+}
+
+FlowFilterBackend SystemCaptureBackends::flow_filter_backend() {
+    if (config.flow_simulator) {
+        return {"simulator", {}};
+    }
+    const std::lock_guard lock(mutex);
+    if (!netfilter_refusal) {
+        netfilter_refusal = config.netfilter_refusal ? config.netfilter_refusal() : netfilter_flow_refusal();
+    }
+    if (netfilter_refusal->empty()) {
+        return {"netfilter", {}};
+    }
+    return {{}, *netfilter_refusal};
 }
 
 bool tun_device_opens() noexcept {

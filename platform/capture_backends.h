@@ -6,10 +6,22 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 
 // Which capture backends this machine can offer, asked before the capture engine is chosen.
 // Status queries ask for status only: nothing here is opened with more rights than it needs.
 namespace platform {
+
+// Which backend carries the flow-filter role: its name ("netfilter", "simulator"), or, when none
+// can, an empty name and why not.
+struct FlowFilterBackend {
+    std::string name;
+    std::string refusal;
+
+    bool operator==(const FlowFilterBackend&) const = default;
+};
 
 class CaptureBackends {
 public:
@@ -23,6 +35,8 @@ public:
     [[nodiscard]] virtual FlowServiceStatus flow_filter_service() = 0;
     // Starts that service; 0 or the system's error number.
     virtual int start_flow_filter_service() = 0;
+    // What stands behind that service here.
+    [[nodiscard]] virtual FlowFilterBackend flow_filter_backend() = 0;
 };
 
 struct SystemCaptureBackendsConfig {
@@ -32,12 +46,15 @@ struct SystemCaptureBackendsConfig {
     std::function<std::shared_ptr<PacketDriver>()> packet_simulator;
     // A flow-filter simulator stands for the driver's service when set.
     std::shared_ptr<FlowDriver> flow_simulator;
+    // Why the netfilter backend cannot run here (empty: it can); netfilter_flow_refusal when unset.
+    std::function<std::string()> netfilter_refusal;
 };
 
-// What this machine has. The flow filter has no service here: unless a simulator is configured,
-// it is reported as not installed. The packet filter is usable when the TUN-pair backend is
-// configured and the TUN device opens, or when a simulator is configured and loaded. No driver
-// installation here ever asks for a restart.
+// What this machine has. The flow filter is the netfilter backend, whose service is running
+// wherever that backend can run and not installed elsewhere, unless a simulator is configured.
+// The packet filter is usable when the TUN-pair backend is configured and the TUN device opens,
+// or when a simulator is configured and loaded. No driver installation here ever asks for a
+// restart.
 class SystemCaptureBackends final : public CaptureBackends {
 public:
     explicit SystemCaptureBackends(SystemCaptureBackendsConfig config = {});
@@ -46,9 +63,13 @@ public:
     bool packet_filter_opens() override;
     FlowServiceStatus flow_filter_service() override;
     int start_flow_filter_service() override;
+    FlowFilterBackend flow_filter_backend() override;
 
 private:
     SystemCaptureBackendsConfig config;
+    // The netfilter probe's answer, asked once.
+    std::mutex mutex;
+    std::optional<std::string> netfilter_refusal;
 };
 
 // Whether the TUN device can be opened by this process (it is closed again at once).

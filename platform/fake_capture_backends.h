@@ -12,11 +12,13 @@ public:
     bool packet_opens = false;
     FlowServiceStatus service{FlowServiceLookup::not_installed, 0, 0, 0};
     int start_error = 0;
+    FlowFilterBackend flow_backend;
 
     int reboot_queries = 0;
     int packet_probes = 0;
     int service_queries = 0;
     int service_starts = 0;
+    int backend_queries = 0;
 
     bool reboot_pending() override {
         ++reboot_queries;
@@ -38,8 +40,13 @@ public:
         return start_error;
     }
 
+    FlowFilterBackend flow_filter_backend() override {
+        ++backend_queries;
+        return flow_backend;
+    }
+
     [[nodiscard]] int probes() const noexcept {
-        return reboot_queries + packet_probes + service_queries + service_starts;
+        return reboot_queries + packet_probes + service_queries + service_starts + backend_queries;
     }
 };
 

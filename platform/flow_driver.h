@@ -21,6 +21,10 @@ class FlowControl;
 
 // The driver and its service.
 inline constexpr const char* flow_driver_name = "nfqvorl";
+// The driver build and extensions version the program is written for. A backend built with the
+// program speaks exactly that interface and reports these.
+inline constexpr const char* flow_driver_build = "1.7.1.6";
+inline constexpr std::uint32_t flow_driver_extensions = 4;
 
 // Answers of the driver's calls.
 enum class FlowStatus : std::int32_t {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <linux/netfilter.h>
 #include <sys/socket.h>
-#include <sys/utsname.h>
 
 namespace platform {
 namespace {
@@ -327,13 +326,12 @@ std::optional<std::u16string> NetfilterFlowDriver::process_name_from_kernel(std:
 }
 
 std::string NetfilterFlowDriver::driver_version() const {
-    // The driver is the kernel's netfilter: its build is the kernel's release.
-    utsname names{};
-    return ::uname(&names) == 0 ? names.release : "";
+    // Built with the program, it speaks the interface the program expects.
+    return flow_driver_build;
 }
 
 std::uint32_t NetfilterFlowDriver::extensions_version() const {
-    return 0;
+    return flow_driver_extensions;
 }
 
 FlowServiceStatus NetfilterFlowDriver::service_status() const {

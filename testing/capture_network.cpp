@@ -452,6 +452,21 @@ CaptureNetwork::build(const std::string& stack_device, const std::string& wire_d
     return network;
 }
 
+std::variant<std::unique_ptr<CaptureNetwork>, std::string>
+CaptureNetwork::build_on_veth(const std::string& stack_device, const std::string& wire_device) {
+    if (ip_tool().empty()) {
+        return std::string("the ip tool is not installed");
+    }
+    if (auto failure = add_private_network_veth_pair(stack_device, wire_device); !failure.empty()) {
+        return failure;
+    }
+    // A TUN device is up once its driver opens it; a veth end is up only when told.
+    if (auto failure = run_command({ip_tool(), "link", "set", stack_device, "up"}); !failure.empty()) {
+        return failure;
+    }
+    return build(stack_device, wire_device);
+}
+
 std::vector<PeerContact> CaptureNetwork::contacts() const {
     return services->log.contacts();
 }

@@ -63,6 +63,10 @@ public:
     // Answers the network, or what went wrong (everything made so far is undone).
     [[nodiscard]] static std::variant<std::unique_ptr<CaptureNetwork>, std::string>
     build(const std::string& stack_device, const std::string& wire_device);
+    // The same network on a veth pair it makes here, for a capture that needs no TUN device (the
+    // flow filter's); only inside a network namespace of the test's own.
+    [[nodiscard]] static std::variant<std::unique_ptr<CaptureNetwork>, std::string>
+    build_on_veth(const std::string& stack_device, const std::string& wire_device);
     ~CaptureNetwork();
     CaptureNetwork(const CaptureNetwork&) = delete;
     CaptureNetwork& operator=(const CaptureNetwork&) = delete;

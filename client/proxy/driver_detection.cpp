@@ -46,8 +46,14 @@ void DriverDetection::detect() {
     start_flow_filter_service();
     packet_filter_available = is_winpkfilter_driver_loaded(true, *capture_backends);
     flow_filter_available = is_nfsdk_service_running();
+    flow_backend = capture_backends->flow_filter_backend();
     log_debug_fmt(log_format("Winpkfilter available? %1%") % yes_no(packet_filter_available));
     log_debug_fmt(log_format("Nfsdk available? %1%") % yes_no(flow_filter_available));
+    if (!flow_backend.name.empty()) {
+        log_debug_fmt(log_format("Flow-filter backend: %1%") % flow_backend.name);
+    } else if (!flow_backend.refusal.empty()) {
+        log_info_fmt(log_format("The flow filter is unavailable: %1%") % flow_backend.refusal);
+    }
     done = true;
 }
 
@@ -61,6 +67,12 @@ bool DriverDetection::is_available(DivertDriver driver) {
         return flow_filter_available;
     }
     return false;
+}
+
+platform::FlowFilterBackend DriverDetection::flow_filter_backend() {
+    detect();
+    const std::lock_guard lock(mutex);
+    return flow_backend;
 }
 
 void DriverDetection::start_flow_filter_service() {

@@ -26,6 +26,8 @@ public:
     void detect();
     // Detects first; false for a value that names no driver.
     [[nodiscard]] bool is_available(DivertDriver driver);
+    // Detects first: the backend behind the flow filter, or why there is none.
+    [[nodiscard]] platform::FlowFilterBackend flow_filter_backend();
 
     // Starts the flow-filter service when it is installed and not running.
     void start_flow_filter_service();
@@ -40,6 +42,7 @@ private:
     bool done = false;
     bool packet_filter_available = false;
     bool flow_filter_available = false;
+    platform::FlowFilterBackend flow_backend;
 };
 
 // The packet-filter probe: false while a restart is pending (when asked to check), else whether

@@ -11,6 +11,7 @@
 #include "client/proxy/udp_packet_filter.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
+#include "platform/flow_control.h"
 
 #include <QtEndian>
 #include <boost/asio/dispatch.hpp>
@@ -66,7 +67,11 @@ bool WinpkFilterThread::start_nfsdk() {
         flow_driver.reset();
         return false;
     }
-    if (!environment.traffic_shaper->initFlowControl(flow_driver->flow_control())) {
+    // A backend without bandwidth control still captures; the shaper's limits have no effect
+    // until it has one.
+    if (platform::FlowControl* control = flow_driver->flow_control(); control == nullptr) {
+        log_warning("Nfsdk driver offers no flow control: traffic shaping has no effect");
+    } else if (!environment.traffic_shaper->initFlowControl(control)) {
         emit generic_error_occurred(QStringLiteral("Cannot set up traffic shaper"));
         flow_driver->free();
         flow_driver.reset();

@@ -18,6 +18,8 @@
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
 #include "platform/connection_tables.h"
+#include "platform/netfilter_flow_driver.h"
+#include "platform/netfilter_probe.h"
 #include "platform/processes.h"
 
 #include <QMetaType>
@@ -51,6 +53,14 @@ std::shared_ptr<platform::PacketDriver> open_default_packet_driver() {
     return open_tun_pair_backend(tun_pair_configuration_path());
 }
 
+std::shared_ptr<platform::FlowDriver> open_default_flow_driver() {
+    if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
+        log_error_fmt(log_format("The flow filter cannot start: %1%") % refusal);
+        return nullptr;
+    }
+    return std::make_shared<platform::NetfilterFlowDriver>();
+}
+
 bool is_winpkfilter_driver_loaded(bool check_reboot, const PacketDriverFactory& open) {
     // No driver installation on this platform ever asks for a restart.
     constexpr bool reboot_required = false;
@@ -71,6 +81,7 @@ WinpkFilterThread::Environment WinpkFilterThread::application_environment() {
     environment.dont_ignore_192_168 = has_cli_option("dont-ignore-19216800");
     environment.show_error = [](const QString& title, const QString& text) { show_error(title, text); };
     environment.packet_driver = open_default_packet_driver;
+    environment.flow_driver = open_default_flow_driver;
     const QuorvelApp* application = QuorvelApp::instance();
     if (application == nullptr) {
         return environment;

@@ -70,8 +70,11 @@ class TrafficShaper;
 using PacketDriverFactory = std::function<std::shared_ptr<platform::PacketDriver>()>;
 using FlowDriverFactory = std::function<std::shared_ptr<platform::FlowDriver>()>;
 
-// The packet-filter backend this build opens; none yet on this platform.
+// The packet-filter backend this build opens: the TUN pair its configuration names, if any.
 [[nodiscard]] std::shared_ptr<platform::PacketDriver> open_default_packet_driver();
+// The flow-filter backend this build opens: netfilter where it can run (the reason is logged
+// where it cannot, and there is none).
+[[nodiscard]] std::shared_ptr<platform::FlowDriver> open_default_flow_driver();
 
 // Whether the packet-filter driver can be used: false while a reboot is pending (when asked to
 // check), else whether the backend opens.
@@ -79,8 +82,8 @@ using FlowDriverFactory = std::function<std::shared_ptr<platform::FlowDriver>()>
                                                 const PacketDriverFactory& open = open_default_packet_driver);
 
 // The flow-filter driver build the engine works with.
-inline constexpr std::string_view nfsdk_driver_version = "1.7.1.6";
-inline constexpr std::uint32_t nfsdk_extensions_version = 4;
+inline constexpr std::string_view nfsdk_driver_version = platform::flow_driver_build;
+inline constexpr std::uint32_t nfsdk_extensions_version = platform::flow_driver_extensions;
 
 // The processes whose outgoing TCP connections the flow filter never shows to the engine.
 inline constexpr std::array<std::u16string_view, 9> nfsdk_excluded_processes = {

@@ -1,6 +1,7 @@
 // A stand-in game for the capture tests: one short exchange with an echo destination over real
-// sockets, its outcome on standard output ("local ADDRESS PORT" for each socket it used, then "ok"
-// or what went wrong). Its executable name is what an app names; a copy under another name is a
+// sockets, its outcome on standard output ("local ADDRESS PORT" for each socket it used, and
+// "peer ADDRESS PORT" for each TCP connection's peer as the socket reports it, then "ok" or what
+// went wrong). Its executable name is what an app names; a copy under another name is a
 // process no app knows.
 //
 //   tcp ADDRESS PORT SIZE          one connection, SIZE bytes echoed
@@ -22,6 +23,8 @@
 //                                  "reset", one reconnection and "reconnected" after its echo
 //   udp-send ADDRESS PORT SIZE COUNT RATE  COUNT datagrams of SIZE bytes at RATE a second, no
 //                                  answers awaited; "sent N"
+//   tcp-connects ADDRESS PORT COUNT  COUNT connections one after another, each closed once it
+//                                  stands; "connect_us N N ..." the time each connect took
 //   dns SERVER NAME                one A query (IPv4); "answer ADDRESS from SERVER"
 //   probe udp|tcp ADDRESS PORT COUNT RATE  COUNT echoes at RATE a second, each carrying its
 //                                  number and send time, then one JSON line: {"sent":N,"lost":N,
@@ -83,23 +86,36 @@ int open_socket(int family, int type, int wait_ms = 5000) {
     return fd;
 }
 
+void print_address(const char* what, const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    std::uint16_t port = 0;
+    if (address.ss_family == AF_INET) {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+        ::inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+        port = ntohs(v4.sin_port);
+    } else {
+        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+        ::inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+        port = ntohs(v6.sin6_port);
+    }
+    std::printf("%s %s %u\n", what, text, unsigned(port));
+    std::fflush(stdout);
+}
+
 void print_local(int fd) {
     sockaddr_storage local{};
     socklen_t length = sizeof local;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
-    char text[INET6_ADDRSTRLEN] = {};
-    std::uint16_t port = 0;
-    if (local.ss_family == AF_INET) {
-        const auto& v4 = reinterpret_cast<const sockaddr_in&>(local);
-        ::inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
-        port = ntohs(v4.sin_port);
-    } else {
-        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(local);
-        ::inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
-        port = ntohs(v6.sin6_port);
-    }
-    std::printf("local %s %u\n", text, unsigned(port));
-    std::fflush(stdout);
+    print_address("local", local);
+}
+
+// A connected stream socket's own address, then its peer's.
+void print_ends(int fd) {
+    print_local(fd);
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length);
+    print_address("peer", peer);
 }
 
 std::string pattern(std::size_t size, unsigned seed) {
@@ -167,7 +183,7 @@ int connect_stream(const Target& target) {
         ::close(fd);
         return -1;
     }
-    print_local(fd);
+    print_ends(fd);
     return fd;
 }
 
@@ -290,7 +306,7 @@ int run_tcp(const Target& target, std::size_t size) {
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&target.address), target.length) != 0) {
         return fail("connect");
     }
-    print_local(fd);
+    print_ends(fd);
     if (!echo_stream(fd, pattern(size, 7))) {
         return fail("tcp echo");
     }
@@ -469,6 +485,25 @@ int run_tcp_hold(const Target& target, unsigned seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return fail("never reset");
+}
+
+int run_tcp_connects(const Target& target, unsigned long count) {
+    std::string times = "connect_us";
+    for (unsigned long i = 0; i < count; ++i) {
+        const int fd = open_socket(target.family, SOCK_STREAM);
+        const auto start = std::chrono::steady_clock::now();
+        const int connected =
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&target.address), target.length);
+        const auto took = std::chrono::steady_clock::now() - start;
+        if (connected != 0) {
+            ::close(fd);
+            return fail("connect " + std::to_string(i));
+        }
+        ::close(fd);
+        times += " " + std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+    }
+    std::printf("%s\nok\n", times.c_str());
+    return 0;
 }
 
 int run_dns(const Target& server, const std::string& name) {
@@ -664,6 +699,9 @@ int main(int argc, char** argv) {
     if (words.size() == 4 && words[0] == "udp-linger") {
         return run_udp_linger(target, static_cast<unsigned>(number(3)));
     }
+    if (words.size() == 4 && words[0] == "tcp-connects") {
+        return run_tcp_connects(target, number(3));
+    }
     if (words.size() == 4 && words[0] == "tcp-hold") {
         return run_tcp_hold(target, static_cast<unsigned>(number(3)));
     }
@@ -679,6 +717,6 @@ int main(int argc, char** argv) {
         return run_dns(target, words[2]);
     }
     std::printf("failed: usage: qv_test_game "
-                "tcp|tcp-stream|tcp-answer|udp|udp-burst|udp-linger|tcp-hold|dns|probe ...\n");
+                "tcp|tcp-stream|tcp-answer|tcp-connects|udp|udp-burst|udp-linger|tcp-hold|dns|probe ...\n");
     return 2;
 }

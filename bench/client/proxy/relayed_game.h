@@ -71,6 +71,19 @@ public:
     std::string start(std::shared_ptr<platform::TunPairPacketDriver> packet_driver,
                       const QStringList& service_arguments = {}, Pings pings = Pings::set) {
         driver = std::move(packet_driver);
+        return start_capture(quorvel::DivertDriver::packet_filter, service_arguments, pings);
+    }
+    // The same on the flow filter, over the driver the factory opens.
+    std::string start_flow_filter(quorvel::FlowDriverFactory open_flow_driver,
+                                  const QStringList& service_arguments = {}, Pings pings = Pings::set) {
+        flow_driver = std::move(open_flow_driver);
+        return start_capture(quorvel::DivertDriver::flow_filter, service_arguments, pings);
+    }
+
+    [[nodiscard]] const apps_test::LibrarySession& library() const { return *session; }
+
+private:
+    std::string start_capture(quorvel::DivertDriver mode, const QStringList& service_arguments, Pings pings) {
         try {
             service = std::make_unique<apps_test::ServiceStandIn>(service_arguments);
             session = std::make_unique<apps_test::LibrarySession>(*service);
@@ -92,7 +105,7 @@ public:
 
         proxy = std::make_unique<quorvel::Proxy>(
             nullptr,
-            [this](quorvel::DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
+            [this, mode](quorvel::DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
                 -> std::shared_ptr<quorvel::CaptureEngine> {
                 quorvel::WinpkFilterThread::Environment environment;
                 environment.client_base = session->host;
@@ -102,8 +115,12 @@ public:
                 environment.packet_driver = [shared = driver]() -> std::shared_ptr<platform::PacketDriver> {
                     return shared;
                 };
+                environment.flow_driver = flow_driver;
                 engine = std::make_shared<quorvel::WinpkFilterThread>(
-                    quorvel::WinpkFilterThread::mode_packet_filter, table, std::move(environment));
+                    mode == quorvel::DivertDriver::flow_filter
+                        ? quorvel::WinpkFilterThread::mode_flow_filter
+                        : quorvel::WinpkFilterThread::mode_packet_filter,
+                    table, std::move(environment));
                 return engine;
             },
             [this](quorvel::DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
@@ -111,7 +128,7 @@ public:
                 proxy_test::ignore_connection_events(*server);
                 return server;
             });
-        if (!proxy->start(quorvel::DivertDriver::packet_filter)) {
+        if (!proxy->start(mode)) {
             return "the proxy did not start";
         }
         if (!wait_serving_events([this] { return engine && engine->is_running(); }, 20s)) {
@@ -120,10 +137,8 @@ public:
         return {};
     }
 
-    [[nodiscard]] const apps_test::LibrarySession& library() const { return *session; }
-
-private:
     std::shared_ptr<platform::TunPairPacketDriver> driver;
+    quorvel::FlowDriverFactory flow_driver;
     std::unique_ptr<apps_test::ServiceStandIn> service;
     std::unique_ptr<apps_test::LibrarySession> session;
     std::shared_ptr<const quorvel::NetworkMap> map = apps_test::network_map({{1, 4}, {2, 4}});

@@ -69,6 +69,9 @@ inline void start_on_capture_path(const QTemporaryDir& dir, const apps_test::Ser
     auto* storage = new quorvel::DiskStorage(&app);
     QString error;
     QVERIFY2(dir.isValid() && storage->open(QDir(dir.path()), error), qPrintable(error));
+    // The run is the packet filter's: where the flow filter's netfilter backend can run too, the
+    // program would prefer that.
+    storage->packet_redirection.method2.set(QStringLiteral("winpkf"));
     if (configure) {
         configure(*storage);
     }

@@ -3,6 +3,7 @@
 #include "client/app/single_instance.h"
 #include "client/app/startup.h"
 #include "libquorvel/api/api.h"
+#include "platform/netfilter_probe.h"
 #include "testing/diagnostics_server.h"
 #include "testing/io_thread.h"
 
@@ -180,6 +181,19 @@ class StartupTest : public QObject {
                line == "[Debug] Input lag reducer is not available";
     }
 
+    // The capture detection's flow-filter lines, which follow whether the netfilter backend can run
+    // here: the program runs with this test's rights in its network namespace.
+    static QStringList flow_filter_detection_lines() {
+        const std::string refusal = platform::netfilter_flow_refusal();
+        if (refusal.empty()) {
+            return {"[Debug] nfsdk service: status=4, error=0, winerr=0", "[Debug] Winpkfilter available? no",
+                    "[Debug] Nfsdk available? yes", "[Debug] Flow-filter backend: netfilter"};
+        }
+        return {"[Info ] The nfsdk driver is not installed", "[Debug] Winpkfilter available? no",
+                "[Debug] Nfsdk available? no",
+                "[Info ] The flow filter is unavailable: " + QString::fromStdString(refusal)};
+    }
+
     static int finish(QProcess& process) {
         if (!process.waitForFinished(30000)) {
             return -1000;
@@ -241,7 +255,7 @@ private slots:
         // The PC boost controller starts the process tweaker once, when the views first reach it
         // while they load.
         QCOMPARE(lines.removeAll("[Debug] Starting ProcessTweaker"), 1);
-        QVERIFY2(lines.size() >= 22, qPrintable(lines.join('\n')));
+        QVERIFY2(lines.size() >= 23, qPrintable(lines.join('\n')));
         QVERIFY2(QRegularExpression(R"(^\[Info \] Started: \d\d:\d\d:\d\d \d\d/\d\d/\d{4}$)")
                      .match(lines[0])
                      .hasMatch(),
@@ -255,25 +269,23 @@ private slots:
         QCOMPARE(lines[4], "[Info ] Arguments: --logging --dev stray --ws=x --skip-update ");
         QCOMPARE(lines[5], "[Info ] [startup test] WMI check, activation server listening");
         QCOMPARE(lines[6], "[Info ] [startup test] crash handler in Quorvel, settings database open");
-        // Neither capture backend exists on this machine.
+        // The packet filter is not configured; the flow filter is what this machine allows.
         QCOMPARE(lines[7], "[Info ] No TUN-pair configuration at " + path("config/Quorvel/tun-pair.conf") +
                                ": the packet filter is unavailable");
-        QCOMPARE(lines[8], "[Info ] The nfsdk driver is not installed");
-        QCOMPARE(lines[9], "[Debug] Winpkfilter available? no");
-        QCOMPARE(lines[10], "[Debug] Nfsdk available? no");
-        QVERIFY2(lines[11].startsWith("[Info ] libquorvel version: "), qPrintable(lines[11]));
+        QCOMPARE(lines.mid(8, 4), flow_filter_detection_lines());
+        QVERIFY2(lines[12].startsWith("[Info ] libquorvel version: "), qPrintable(lines[12]));
         // The views name both windows, so no error line comes before the graphics backend's.
-        QVERIFY2(lines[12].startsWith("[Info ] RHI backend: "), qPrintable(lines[12]));
-        QCOMPARE(lines[13], "[Info ] [startup test] event loop");
-        QCOMPARE(lines[14], "[Debug] [libquorvel] High UDP ports is enabled");
-        QCOMPARE(lines[15], "[Info ] [startup test] library setting changed");
-        QCOMPARE(lines[16], "[Debug] [libquorvel] Destructed");
+        QVERIFY2(lines[13].startsWith("[Info ] RHI backend: "), qPrintable(lines[13]));
+        QCOMPARE(lines[14], "[Info ] [startup test] event loop");
+        QCOMPARE(lines[15], "[Debug] [libquorvel] High UDP ports is enabled");
+        QCOMPARE(lines[16], "[Info ] [startup test] library setting changed");
+        QCOMPARE(lines[17], "[Debug] [libquorvel] Destructed");
         // The session objects, made at once without an update check, and their end at the quit.
-        QCOMPARE(lines[17], "[Debug] Use WebService from CLI: host=x, port=443");
-        QCOMPARE(lines[18], "[Debug] [libquorvel] High UDP ports is enabled");
-        QCOMPARE(lines[19], "[Debug] [TrafficShaper] Enabled=0, DL=0 kbps, UL=0 kbps - only_on_slow=0");
-        QCOMPARE(lines[20], "[Debug] About to quit");
-        QVERIFY(lines.indexOf("[Debug] [ClientBase] Join") > 20);
+        QCOMPARE(lines[18], "[Debug] Use WebService from CLI: host=x, port=443");
+        QCOMPARE(lines[19], "[Debug] [libquorvel] High UDP ports is enabled");
+        QCOMPARE(lines[20], "[Debug] [TrafficShaper] Enabled=0, DL=0 kbps, UL=0 kbps - only_on_slow=0");
+        QCOMPARE(lines[21], "[Debug] About to quit");
+        QVERIFY(lines.indexOf("[Debug] [ClientBase] Join") > 21);
         QVERIFY(lines.indexOf("[Debug] QApplication::exec returned") >
                 lines.indexOf("[Debug] [ClientBase] Join"));
         QVERIFY(QFile::exists(path("config/Quorvel/storage.db")));
@@ -343,7 +355,7 @@ private slots:
         QStringList lines = logLines();
         lines.removeIf(depends_on_the_machine);
         QCOMPARE(lines.value(7), expected.arg(program_path));
-        QVERIFY(lines.value(12).startsWith("[Info ] libquorvel version: "));
+        QVERIFY(lines.value(13).startsWith("[Info ] libquorvel version: "));
     }
 
     void aSecondStartHandsShowToTheFirstAndEnds() {

@@ -206,6 +206,9 @@ private slots:
         QVERIFY2(storage->open(quorvel::create_data_directory(quorvel::data_directory_path()), error),
                  qPrintable(error));
         storage->state.general_onboarding_state.set(2);
+        // The run is the packet filter's: where the flow filter's netfilter backend can run too,
+        // the program would prefer that.
+        storage->packet_redirection.method2.set(QStringLiteral("winpkf"));
         // Every continent is measured at the login, so the region selection shows pings.
         storage->routes.smart_optimization2.set(false);
         // The redirection stays off until the game page turns it on.

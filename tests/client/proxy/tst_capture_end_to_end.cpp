@@ -29,10 +29,10 @@
 #include "testing/requested_relay.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
+#include "tests/client/proxy/capture_run.h"
 #include "tests/client/proxy/relayed_test_game.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QtEndian>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
@@ -46,6 +46,8 @@
 #include <thread>
 #include <vector>
 
+using client_test::local_port;
+using client_test::run_game;
 using quorvel::DivertDriver;
 using testing_support::CaptureNetwork;
 using namespace std::chrono_literals;
@@ -58,43 +60,6 @@ std::string namespace_refusal;
 const platform::TunPairConfig devices{"qvs0", "qvw0"};
 using testing_support::capture_relay_ipv4;
 using testing_support::capture_relay_ipv6;
-
-struct GameRun {
-    int exit_code = -1;
-    QString output;
-};
-
-// A game whose connection stalls fails by itself (its socket waits are bounded), so this limit
-// only stops one that keeps going: it is wide, as under ASan on a loaded machine a 4 MB exchange
-// moves steadily at about a hundred kilobytes a second and takes most of a minute.
-constexpr int game_limit_ms = 180000;
-
-GameRun run_game(const char* program, const QStringList& arguments) {
-    QProcess process;
-    process.setProgram(QString::fromUtf8(program));
-    process.setArguments(arguments);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start();
-    GameRun run;
-    if (!process.waitForFinished(game_limit_ms)) {
-        process.kill();
-        process.waitForFinished();
-        run.output = QStringLiteral("no end within %1 s: ").arg(game_limit_ms / 1000) +
-                     QString::fromUtf8(process.readAll());
-        return run;
-    }
-    run.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromUtf8(process.readAll());
-    return run;
-}
-
-// The port of the game's first socket, from its "local ADDRESS PORT" line; 0 without one.
-std::uint16_t local_port(const QString& output) {
-    static const QRegularExpression line(QStringLiteral("^local (\\S+) (\\d+)$"),
-                                         QRegularExpression::MultilineOption);
-    const auto match = line.match(output);
-    return match.hasMatch() ? static_cast<std::uint16_t>(match.captured(2).toUInt()) : 0;
-}
 
 // Where the flow-filter local server hands the game's UDP replies: kept for the test.
 class ReplyQueue final : public quorvel::UdpReplySink {
@@ -135,30 +100,11 @@ class CaptureEndToEndTest : public QObject {
 
     // The echo server's contacts of one kind since the last clear.
     std::vector<testing_support::PeerContact> contacts(const char* service_name) const {
-        std::vector<testing_support::PeerContact> found;
-        for (const auto& contact : network->contacts()) {
-            if (contact.service == service_name) {
-                found.push_back(contact);
-            }
-        }
-        return found;
+        return client_test::contacts_of(*network, service_name);
     }
 
     quorvel::WinpkFilterThread::Environment engine_environment() {
-        quorvel::WinpkFilterThread::Environment environment;
-        environment.client_base = session->host;
-        environment.traffic_shaper = &shaper;
-        environment.has_apps_registry = true;
-        environment.apps = {game.get()};
-        environment.ipv6_capable_final_servers = {1, 2};
-        environment.show_error = [](const QString& title, const QString& text) {
-            qWarning("%s: %s", qPrintable(title), qPrintable(text));
-        };
-        return environment;
-    }
-
-    static void install_handlers(const std::shared_ptr<quorvel::LocalServer>& server) {
-        proxy_test::ignore_connection_events(*server);
+        return client_test::capture_engine_environment(session->host, shaper, {game.get()});
     }
 
 private slots:
@@ -209,7 +155,8 @@ private slots:
             [this](DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
                 return std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
             });
-        connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this, &install_handlers);
+        connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this,
+                &client_test::install_quiet_handlers);
         QVERIFY(proxy->start(DivertDriver::packet_filter));
         QTRY_VERIFY_WITH_TIMEOUT(engine->is_running(), 20000);
         // The local server's own segments must never reach the network as they are.
@@ -494,7 +441,8 @@ private slots:
                 server->udp_reply_sink = replies;
                 return server;
             });
-        connect(&flow_proxy, &quorvel::Proxy::local_server_is_about_to_start, this, &install_handlers);
+        connect(&flow_proxy, &quorvel::Proxy::local_server_is_about_to_start, this,
+                &client_test::install_quiet_handlers);
         QVERIFY(flow_proxy.start(DivertDriver::flow_filter));
         const auto stop = qScopeGuard([&flow_proxy] { flow_proxy.stop_for_destruction(); });
 

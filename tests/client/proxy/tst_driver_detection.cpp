@@ -159,12 +159,47 @@ private slots:
         }
     }
 
-    void thisMachineHasNoFlowFilterService() {
-        platform::SystemCaptureBackends backends;
-        QCOMPARE(backends.flow_filter_service().lookup, FlowServiceLookup::not_installed);
-        QVERIFY(!backends.reboot_pending());
-        QVERIFY(!backends.packet_filter_opens()); // the TUN-pair backend is not configured
-        QVERIFY(backends.start_flow_filter_service() != 0);
+    // The flow filter is the netfilter backend where it can run; where it cannot, the method is
+    // unavailable as a missing driver is, and the reason is logged. The probe runs once.
+    void netfilterBackendStandsForTheFlowFilterService_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("it can run") << QString();
+        QTest::newRow("no rights") << QStringLiteral(
+            "the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities");
+    }
+    void netfilterBackendStandsForTheFlowFilterService() {
+        QFETCH(QString, refusal);
+        int probes = 0;
+        platform::SystemCaptureBackendsConfig config;
+        config.netfilter_refusal = [&] {
+            ++probes;
+            return refusal.toStdString();
+        };
+        auto backends = std::make_shared<platform::SystemCaptureBackends>(config);
+        const bool runs = refusal.isEmpty();
+        const auto status = backends->flow_filter_service();
+        QCOMPARE(status.lookup, runs ? FlowServiceLookup::found : FlowServiceLookup::not_installed);
+        QCOMPARE(status.current_state, runs ? platform::flow_service_running : 0U);
+        QCOMPARE(backends->start_flow_filter_service() == 0, runs);
+        QVERIFY(!backends->reboot_pending());
+        QVERIFY(!backends->packet_filter_opens()); // the TUN-pair backend is not configured
+
+        int sleeps = 0;
+        DriverDetection detection(backends, [&](std::chrono::milliseconds) { ++sleeps; });
+        QCOMPARE(detection.is_available(DivertDriver::flow_filter), runs);
+        const platform::FlowFilterBackend expected{runs ? "netfilter" : "", refusal.toStdString()};
+        QCOMPARE(detection.flow_filter_backend(), expected);
+        QCOMPARE(sleeps, 0); // nothing to start
+        QCOMPARE(probes, 1);
+        const auto info = log->texts(LogLevel::info);
+        const auto debug = log->texts(LogLevel::debug);
+        if (runs) {
+            QCOMPARE(count(debug, "Flow-filter backend: netfilter"), 1);
+            QVERIFY(info.empty());
+        } else {
+            QCOMPARE(info, (Texts{"The nfsdk driver is not installed",
+                                  "The flow filter is unavailable: " + refusal.toStdString()}));
+        }
     }
 
     void configuredSimulatorsStandForTheBackends() {
@@ -180,6 +215,7 @@ private slots:
                                   [&](std::chrono::milliseconds) { ++sleeps; });
         QVERIFY(detection.is_available(DivertDriver::flow_filter));
         QVERIFY(detection.is_available(DivertDriver::packet_filter));
+        QCOMPARE(detection.flow_filter_backend().name, std::string("simulator"));
         QCOMPARE(flow->service_starts(), 1);
         QCOMPARE(sleeps, 1);
 

@@ -126,6 +126,10 @@ private:
         if (simulated_capture) {
             shaper = std::make_unique<quorvel::TrafficShaper>();
             client_test::use_simulated_packet_filter(app(), *storage, *shaper);
+        } else {
+            // No backend at all: this run shares the machine's network, where the flow filter's
+            // netfilter backend could otherwise hold the connects of every process.
+            app().setDriverDetection(client_test::driver_detection(false, false));
         }
         started = std::make_unique<QSignalSpy>(&app(), &QuorvelApp::started);
         mainScreenShown = std::make_unique<QSignalSpy>(&app(), &QuorvelApp::mainScreenShown);

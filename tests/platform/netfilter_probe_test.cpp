@@ -1,0 +1,70 @@
+#include "platform/command_runner.h"
+#include "platform/netfilter_probe.h"
+#include "testing/private_network.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <linux/capability.h>
+#include <string>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+std::string listed_ruleset() {
+    const auto listing = run_program({"/usr/sbin/nft", "list", "ruleset"}, std::chrono::seconds(10));
+    return listing.ok() ? listing.output : "cannot list: " + listing.failure;
+}
+
+// Drops CAP_NET_ADMIN from this process's effective set.
+bool drop_net_admin() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+    if (::syscall(SYS_capget, &header, data.data()) != 0) {
+        return false;
+    }
+    data[CAP_NET_ADMIN / 32].effective &= ~(1U << (CAP_NET_ADMIN % 32));
+    return ::syscall(SYS_capset, &header, data.data()) == 0;
+}
+
+// The probe in a namespace of the test's own: the backend can run there and asking changed
+// nothing; a process without the capability is told so.
+TEST(NetfilterProbe, AnswersWithoutChangingTheNamespaceAndNamesMissingRights) {
+    std::string skip;
+    const auto outcome = testing_support::run_in_private_network_or_skip(
+        []() -> std::string {
+            if (::access("/usr/sbin/nft", X_OK) != 0) {
+                return testing_support::private_network_skip("nft is not installed");
+            }
+            const std::string before = listed_ruleset();
+            EXPECT_EQ(netfilter_flow_refusal(), "");
+            EXPECT_EQ(listed_ruleset(), before);
+
+            const pid_t child = ::fork();
+            if (child == 0) {
+                if (!drop_net_admin()) {
+                    ::_exit(2);
+                }
+                const bool named =
+                    netfilter_flow_refusal() ==
+                    "the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities";
+                ::_exit(named ? 0 : 1);
+            }
+            int status = -1;
+            ::waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+            return {};
+        },
+        skip);
+    if (!outcome) {
+        GTEST_SKIP() << skip;
+    }
+    EXPECT_EQ(*outcome, "");
+}
+
+} // namespace
+} // namespace platform
