@@ -1,5 +1,6 @@
 #include "client/app/startup_options.h"
 
+#include "client/app/build_info.h"
 #include "client/app/command_line.h"
 #include "client/app/log.h"
 #include "client/app/log_format.h"
@@ -18,8 +19,6 @@
 namespace quorvel {
 
 namespace {
-
-constexpr const char* client_version = "5.19.1";
 
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n\f\v");
