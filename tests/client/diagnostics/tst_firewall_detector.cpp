@@ -165,7 +165,9 @@ private slots:
     void verdict() {
         QFETCH(int, answer);
         const AdapterHandle adapter = add_adapter(internet_mac);
-        make_detector();
+        // An answer given once the test has seen the probe must come well within the verdict's
+        // wait on a loaded machine.
+        make_detector(answer == 0 ? std::chrono::milliseconds(50) : std::chrono::milliseconds(5000));
         QSignalSpy detected(detector.get(), &quorvel::FirewallDetector::firewall_detected);
         start();
         QTRY_COMPARE_WITH_TIMEOUT(sim->delivered_to_stack().size(), std::size_t(1), 20000);
@@ -332,7 +334,12 @@ private slots:
     void engineReportsTheSilenceOfTheLocalServer() {
         QFETCH(bool, serverAnswers);
         const AdapterHandle adapter = sim->add_adapter("Ethernet", internet_mac);
-        firewall_test::DetectorEngine engine(sim, QStringLiteral("127.0.0.1"), local_port, options());
+        // The verdict waits for the reply only so long: an answering server's reply, sent once the
+        // test has seen the probe, must come well within it on a loaded machine.
+        const auto verdict_delay =
+            serverAnswers ? std::chrono::milliseconds(5000) : std::chrono::milliseconds(50);
+        firewall_test::DetectorEngine engine(sim, QStringLiteral("127.0.0.1"), local_port,
+                                             options(verdict_delay));
         QVERIFY(engine.start());
         QTRY_COMPARE_WITH_TIMEOUT(sim->delivered_to_stack().size(), std::size_t(1), 20000);
         if (serverAnswers) {
@@ -360,10 +367,11 @@ private slots:
     }
 
 private:
-    SynFirewallDetector::Options options() {
+    SynFirewallDetector::Options
+    options(std::chrono::milliseconds verdict_delay = std::chrono::milliseconds(50)) {
         SynFirewallDetector::Options result;
         result.interfaces = [this] { return interfaces; };
-        result.verdict_delay = std::chrono::milliseconds(50);
+        result.verdict_delay = verdict_delay;
         return result;
     }
 
@@ -385,8 +393,8 @@ private:
         return list;
     }
 
-    void make_detector() {
-        detector.reset(quorvel::make_firewall_detector_factory(options())(local_port));
+    void make_detector(std::chrono::milliseconds verdict_delay = std::chrono::milliseconds(50)) {
+        detector.reset(quorvel::make_firewall_detector_factory(options(verdict_delay))(local_port));
         QVERIFY(detector->parent() == nullptr);
         QCOMPARE(detector->local_tcp_port(), local_port);
     }
