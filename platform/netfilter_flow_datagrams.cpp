@@ -20,12 +20,15 @@ constexpr std::uint32_t datagram_copied_bytes = 0xFFFF;
 constexpr std::uint32_t datagram_queue_length = 4096;
 constexpr int datagram_queue_buffer = 16 << 20;
 
-FlowSockaddr sockaddr_of(const UdpEnd& end) {
+boost::asio::ip::address ip_address(const UdpEnd& end) {
     if (end.family == AF_INET) {
-        return flow_sockaddr(boost::asio::ip::address_v4({end.ip[0], end.ip[1], end.ip[2], end.ip[3]}),
-                             end.port);
+        return boost::asio::ip::address_v4({end.ip[0], end.ip[1], end.ip[2], end.ip[3]});
     }
-    return flow_sockaddr(boost::asio::ip::address_v6(end.ip), end.port);
+    return boost::asio::ip::address_v6(end.ip);
+}
+
+FlowSockaddr sockaddr_of(const UdpEnd& end) {
+    return flow_sockaddr(ip_address(end), end.port);
 }
 
 std::optional<UdpEnd> end_of(const FlowSockaddr& sockaddr) {
@@ -142,6 +145,11 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
         return;
     }
     if (announce) {
+        // A socket may send to any peer: its flow is its own address with any other.
+        const auto any = local.family == AF_INET
+                             ? boost::asio::ip::address(boost::asio::ip::address_v4::any())
+                             : boost::asio::ip::address(boost::asio::ip::address_v6::any());
+        tell_flow(socket->id, {false, ip_address(local), local.port, any, 0});
         handler->udp_created(socket->id, socket->info);
     }
     Held held{this, outbound, socket->id, sockaddr_of(remote), parsed->payload, false};
@@ -211,6 +219,7 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
             tcp_connections.erase(found);
         }
         handler->tcp_closed(ended->id, ended->connection);
+        forget_flow(ended->id);
         return;
     }
     std::shared_ptr<UdpSocket> socket;
@@ -235,6 +244,7 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
     }
     if (announced) {
         handler->udp_closed(socket->id, socket->info);
+        forget_flow(socket->id);
     }
 }
 

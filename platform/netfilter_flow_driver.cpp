@@ -87,8 +87,6 @@ std::span<const std::uint8_t> address_bytes(const SocketTuple& tuple,
 
 } // namespace
 
-NetfilterFlowDriver::NetfilterFlowDriver() = default;
-
 NetfilterFlowDriver::~NetfilterFlowDriver() {
     free();
 }
@@ -124,6 +122,7 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
     }
     handler = &event_handler;
     rule_table = std::make_shared<const std::vector<FlowRule>>();
+    open_bandwidth();
     connect_worker = std::thread([this] { run_connect_worker(); });
     datagram_worker = std::thread([this] { run_datagram_worker(); });
     return FlowStatus::success;
@@ -150,6 +149,7 @@ void NetfilterFlowDriver::free() {
     }
     handler = nullptr;
     rule_table.reset();
+    close_bandwidth();
     const std::lock_guard sockets_lock(sockets_mutex);
     udp_sockets.clear();
     udp_by_cookie.clear();
@@ -235,10 +235,15 @@ void NetfilterFlowDriver::take_connect(std::uint32_t packet_id, std::span<const 
         flow_sockaddr(ip_address(tuple->family, tuple->remote_ip), tuple->remote_port);
     const FlowSockaddr asked = connection.remote_address;
     const EndpointId id = next_id++;
+    // The handler may put the connection under bandwidth control while it decides.
+    FlowTuple flow{true, ip_address(tuple->family, tuple->local_ip), tuple->local_port,
+                   ip_address(tuple->family, tuple->remote_ip), tuple->remote_port};
+    tell_flow(id, flow);
     handler->tcp_connect_request(id, connection);
 
     if ((connection.filtering_flags & flow_connect_block) != 0) {
         connects.verdict(packet_id, NF_ACCEPT, refused_connect_mark);
+        forget_flow(id);
         return;
     }
     bool redirected = false;
@@ -252,15 +257,23 @@ void NetfilterFlowDriver::take_connect(std::uint32_t packet_id, std::span<const 
                          .redirect(table, tuple->family, tuple->local_ip, tuple->local_port, to,
                                    flow_sockaddr_port(connection.remote_address))
                          .empty();
+        if (redirected) {
+            flow.remote = ip_address(tuple->family, to);
+            flow.remote_port = flow_sockaddr_port(connection.remote_address);
+        }
     }
     // The verdict runs the packet through the rest of the hooks before it returns: once sent, the
     // connection's NAT is bound and the entry that chose it is no longer needed.
     connects.verdict(packet_id, NF_ACCEPT);
     if (redirected) {
         ruleset.forget(table, tuple->family, tuple->local_ip, tuple->local_port);
+        // Attached from now on, the connection is filtered where its packets really go.
+        tell_flow(id, flow);
     }
     if (cookie != 0) {
         connection_let_through(cookie, id, connection);
+    } else {
+        forget_flow(id); // no close of it will be told
     }
 }
 
@@ -286,6 +299,7 @@ void NetfilterFlowDriver::connection_let_through(std::uint64_t cookie, EndpointI
     }
     if (closed) {
         handler->tcp_closed(id, connection);
+        forget_flow(id);
     }
 }
 

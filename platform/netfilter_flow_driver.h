@@ -4,6 +4,7 @@
 #include "platform/netfilter_queue.h"
 #include "platform/netfilter_ruleset.h"
 #include "platform/socket_close_events.h"
+#include "platform/tc_flow_control_group.h"
 #include "platform/udp_packet.h"
 
 #include <atomic>
@@ -48,11 +49,17 @@
 // table an earlier run left, free removes its own. The queue rules let packets pass while nobody
 // listens, so a crashed driver holds no connect and no datagram.
 //
+// Bandwidth control is Linux traffic control on the network devices the driver is given (see
+// TcFlowControl): each flow's 5-tuple is told to it from the moment the handler first hears of the
+// flow (a held connect with the destination it asked for, replaced by the one NAT sends it to; a
+// UDP socket with its address and any peer) until the flow ends. Without a device that can be
+// shaped the driver has none, and captures all the same.
+//
 // Not yet covered: UDP connect requests (a connected UDP socket is filtered as any other, but no
 // udp_connect_request is reported, and it accepts posts only from its peer), announcing a UDP
 // socket when it is made (it is announced with its first filtered datagram), datagram options
 // (none are reported, posted ones are ignored), posted datagrams larger than the path's MTU
-// (refused with io_error: raw sockets do not fragment), IP packets and bandwidth control.
+// (refused with io_error: raw sockets do not fragment) and IP packets.
 namespace platform {
 
 class NetfilterFlowDriver final : public FlowDriver {
@@ -61,13 +68,17 @@ public:
     static constexpr std::uint16_t queue_number = 5156;
     static constexpr std::uint16_t datagram_queue_number = 5157;
 
-    NetfilterFlowDriver();
+    // `shaped_devices` are the network devices bandwidth control shapes the flows on.
+    explicit NetfilterFlowDriver(std::vector<std::string> shaped_devices = {});
     ~NetfilterFlowDriver() override;
     NetfilterFlowDriver(const NetfilterFlowDriver&) = delete;
     NetfilterFlowDriver& operator=(const NetfilterFlowDriver&) = delete;
 
     // Why the last init failed; empty after a successful one.
     [[nodiscard]] std::string init_error() const;
+    // Why the last init left the driver without bandwidth control, or which devices it could not
+    // shape; empty when it shapes on every device it was given.
+    [[nodiscard]] std::string flow_control_error() const;
 
     FlowStatus init(std::string_view driver_name, FlowEventHandler& handler) override;
     void free() override;
@@ -84,6 +95,8 @@ public:
     std::uint32_t extensions_version() const override;
     FlowServiceStatus service_status() const override;
     int start_service() override;
+    // Set up by init on the devices that can be shaped; null without one, or while detached.
+    FlowControl* flow_control() override;
 
 private:
     using Rules = std::shared_ptr<const std::vector<FlowRule>>;
@@ -128,6 +141,13 @@ private:
     void remember_owner(std::vector<std::uint32_t>& owners, std::uint32_t process_id);
     void connection_let_through(std::uint64_t cookie, EndpointId id, const FlowTcpConnection& connection);
 
+    // Bandwidth control (netfilter_flow_control.cpp).
+    void open_bandwidth();
+    void close_bandwidth() noexcept;
+    // Tell the bandwidth control of a flow, and forget it; nothing without one.
+    void tell_flow(EndpointId id, const FlowTuple& tuple);
+    void forget_flow(EndpointId id);
+
     // Datagrams and closes (netfilter_flow_datagrams.cpp).
     std::string open_datagrams();
     void close_datagrams() noexcept;
@@ -147,6 +167,11 @@ private:
     Rules rule_table;
     std::string failure;
     std::atomic<EndpointId> next_id{1};
+
+    const std::vector<std::string> shaped_devices;
+    std::string bandwidth_failure;
+    // Made before the workers start and gone after they end: they use it without `mutex`.
+    std::unique_ptr<TcFlowControlGroup> bandwidth;
 
     NetfilterQueue connects;
     std::thread connect_worker;

@@ -12,6 +12,7 @@
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/flow_control.h"
+#include "platform/netfilter_flow_driver.h"
 
 #include <QtEndian>
 #include <boost/asio/dispatch.hpp>
@@ -70,7 +71,9 @@ bool WinpkFilterThread::start_nfsdk() {
     // A backend without bandwidth control still captures; the shaper's limits have no effect
     // until it has one.
     if (platform::FlowControl* control = flow_driver->flow_control(); control == nullptr) {
-        log_warning("Nfsdk driver offers no flow control: traffic shaping has no effect");
+        const auto* netfilter = dynamic_cast<const platform::NetfilterFlowDriver*>(flow_driver.get());
+        log_warning("Nfsdk driver offers no flow control: traffic shaping has no effect" +
+                    (netfilter != nullptr ? " (" + netfilter->flow_control_error() + ")" : std::string()));
     } else if (!environment.traffic_shaper->initFlowControl(control)) {
         emit generic_error_occurred(QStringLiteral("Cannot set up traffic shaper"));
         flow_driver->free();

@@ -15,6 +15,7 @@
 #include "client/proxy/tun_pair_backend.h"
 #include "client/rules/ip_groups.h"
 #include "client/services/remote_config.h"
+#include "client/shaper/socket_shaping.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
 #include "platform/connection_tables.h"
@@ -53,12 +54,17 @@ std::shared_ptr<platform::PacketDriver> open_default_packet_driver() {
     return open_tun_pair_backend(tun_pair_configuration_path());
 }
 
-std::shared_ptr<platform::FlowDriver> open_default_flow_driver() {
+std::shared_ptr<platform::FlowDriver>
+open_shaping_flow_driver(const std::vector<std::string>& shaped_interfaces) {
     if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
         log_error_fmt(log_format("The flow filter cannot start: %1%") % refusal);
         return nullptr;
     }
-    return std::make_shared<platform::NetfilterFlowDriver>();
+    return std::make_shared<platform::NetfilterFlowDriver>(shaped_interfaces);
+}
+
+std::shared_ptr<platform::FlowDriver> open_default_flow_driver() {
+    return open_shaping_flow_driver({});
 }
 
 bool is_winpkfilter_driver_loaded(bool check_reboot, const PacketDriverFactory& open) {
@@ -85,6 +91,14 @@ WinpkFilterThread::Environment WinpkFilterThread::application_environment() {
     const QuorvelApp* application = QuorvelApp::instance();
     if (application == nullptr) {
         return environment;
+    }
+    if (const DiskStorage* storage = application->diskStorage()) {
+        // The interfaces the shaper's own traffic control uses outside this mode.
+        std::vector<std::string> interfaces;
+        for (const auto& name : tc_interface_names(storage->traffic_shaper.tc_interfaces.get())) {
+            interfaces.push_back(name.toStdString());
+        }
+        environment.flow_driver = [interfaces] { return open_shaping_flow_driver(interfaces); };
     }
     environment.client_base = application->clientBase();
     environment.traffic_shaper = application->trafficShaper();

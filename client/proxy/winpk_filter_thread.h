@@ -73,7 +73,11 @@ using FlowDriverFactory = std::function<std::shared_ptr<platform::FlowDriver>()>
 // The packet-filter backend this build opens: the TUN pair its configuration names, if any.
 [[nodiscard]] std::shared_ptr<platform::PacketDriver> open_default_packet_driver();
 // The flow-filter backend this build opens: netfilter where it can run (the reason is logged
-// where it cannot, and there is none).
+// where it cannot, and there is none). Its bandwidth control shapes on the network interfaces
+// named (the traffic_shaper.tc_interfaces setting); without any it has none.
+[[nodiscard]] std::shared_ptr<platform::FlowDriver>
+open_shaping_flow_driver(const std::vector<std::string>& shaped_interfaces);
+// The same without bandwidth control.
 [[nodiscard]] std::shared_ptr<platform::FlowDriver> open_default_flow_driver();
 
 // Whether the packet-filter driver can be used: false while a reboot is pending (when asked to

@@ -1,3 +1,4 @@
+#include "platform/netfilter_flow_driver.h"
 #include "platform/tc_flow_control.h"
 #include "platform/tc_flow_control_group.h"
 #include "platform/tc_output.h"
@@ -13,12 +14,16 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <optional>
+#include <set>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -577,6 +582,223 @@ TEST(TcFlowControlGroup, EveryDeviceGetsTheTreeAndTheDeviceThatCarriesAFlowHolds
         EXPECT_GT(transfer.rate(2s), 3.0 * global_Bps);
         return {};
     });
+}
+
+// Puts the connects of this program under the flow control the test names, as the capture
+// engine does while it decides, and passes the program's datagrams on unchanged.
+class ShapingHandler final : public FlowEventHandler {
+public:
+    explicit ShapingHandler(NetfilterFlowDriver& driver) : driver(driver) {}
+
+    void tcp_connect_request(EndpointId id, FlowTcpConnection&) override {
+        const std::lock_guard lock(mutex);
+        requested = id;
+        if (attach_to != 0) {
+            attached = driver.flow_control()->attach_tcp(id, attach_to);
+        }
+    }
+    void tcp_closed(EndpointId id, const FlowTcpConnection&) override { tell(closed, id); }
+    void udp_created(EndpointId id, const FlowUdpSocket&) override { tell(created, id); }
+    void udp_closed(EndpointId id, const FlowUdpSocket&) override { tell(closed, id); }
+    void udp_send(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                  const FlowUdpOptions& options) override {
+        (void)driver.udp_post_send(id, remote, data, options);
+    }
+    void udp_receive(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                     const FlowUdpOptions& options) override {
+        (void)driver.udp_post_receive(id, remote, data, options);
+    }
+
+    bool wait_for(const std::set<EndpointId>& told, EndpointId id) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, 60s, [&] { return told.contains(id); });
+    }
+    EndpointId last_request() {
+        const std::lock_guard lock(mutex);
+        return requested;
+    }
+
+    NetfilterFlowDriver& driver;
+    std::mutex mutex;
+    std::condition_variable changed;
+    FlowHandle attach_to = 0;
+    FlowStatus attached = FlowStatus::fail;
+    EndpointId requested = 0;
+    std::set<EndpointId> created;
+    std::set<EndpointId> closed;
+
+private:
+    void tell(std::set<EndpointId>& told, EndpointId id) {
+        const std::lock_guard lock(mutex);
+        told.insert(id);
+        changed.notify_all();
+    }
+};
+
+std::string nft_ruleset() {
+    const auto listing = run_program({"/usr/sbin/nft", "list", "ruleset"}, 10s);
+    return listing.ok() ? listing.output : "cannot list: " + listing.failure;
+}
+
+// The rule that hands this program's connects and datagrams to the handler.
+std::vector<FlowRule> own_flows_rules() {
+    const auto name = std::filesystem::read_symlink("/proc/self/exe").filename().u16string();
+    FlowRule connects;
+    connects.protocol = 6;
+    connects.direction = flow_direction_outbound;
+    connects.filtering_flag = flow_indicate_connect_requests;
+    set_process_name(connects, name);
+    FlowRule datagrams = connects;
+    datagrams.protocol = 17;
+    datagrams.direction = 0;
+    datagrams.filtering_flag = flow_filter;
+    return {connects, datagrams};
+}
+
+TEST(NetfilterFlowDriverBandwidth, WithoutAShapedDeviceItCapturesWithoutFlowControl) {
+    std::string skip;
+    const auto result = testing_support::run_in_private_network_or_skip(
+        [&]() -> std::string {
+            if (::access("/usr/sbin/nft", X_OK) != 0) {
+                return testing_support::private_network_skip("nft is not installed");
+            }
+            const struct {
+                std::vector<std::string> devices;
+                const char* reason;
+            } cases[] = {{{}, "no network device is chosen"},
+                         {{"lo"}, "lo: the loopback device is never shaped"},
+                         {{"qv-nowhere"}, "there is no network device \"qv-nowhere\""}};
+            for (const auto& c : cases) {
+                NetfilterFlowDriver driver(c.devices);
+                ShapingHandler handler(driver);
+                if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+                    return "init: " + driver.init_error();
+                }
+                EXPECT_EQ(driver.flow_control(), nullptr) << c.reason;
+                EXPECT_NE(driver.flow_control_error().find(c.reason), std::string::npos)
+                    << driver.flow_control_error();
+                driver.free();
+            }
+            return {};
+        },
+        skip);
+    if (!result) {
+        GTEST_SKIP() << skip;
+    }
+    EXPECT_EQ(*result, "");
+}
+
+TEST(NetfilterFlowDriverBandwidth, AConnectLetThroughIsHeldToItsClassUntilDetachedAndFreeLeavesNothing) {
+    std::string skip;
+    const auto result = testing_support::run_in_private_network_or_skip(
+        [&]() -> std::string {
+            if (::access("/usr/sbin/tc", X_OK) != 0 || ::access("/usr/sbin/nft", X_OK) != 0 ||
+                testing_support::ip_tool().empty()) {
+                return testing_support::private_network_skip("the tc, ip and nft tools are not installed");
+            }
+            Link link;
+            if (auto failure = link.build(); !failure.empty()) {
+                return failure;
+            }
+            const auto ruleset_before = nft_ruleset();
+            NetfilterFlowDriver driver({client_device});
+            ShapingHandler handler(driver);
+            if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+                return "init: " + driver.init_error();
+            }
+            FlowControl* const control = driver.flow_control();
+            if (control == nullptr) {
+                return "no flow control: " + driver.flow_control_error();
+            }
+            EXPECT_EQ(driver.flow_control_error(), "");
+            const auto rules = own_flows_rules();
+            EXPECT_EQ(driver.set_rules(rules), FlowStatus::success);
+            Tree tree;
+            if (auto failure = build_tree(*control, {0, global_Bps}, tree); !failure.empty()) {
+                return failure;
+            }
+            const auto rule = add_rule(*control, tree.secondary);
+
+            double unlimited = 0;
+            {
+                BulkTransfer transfer(link, true, 7100);
+                if (!transfer.failure.empty()) {
+                    return transfer.failure;
+                }
+                EXPECT_NE(handler.last_request(), 0U) << "the connect was not held";
+                unlimited = transfer.rate(2s);
+            }
+            EXPECT_GT(unlimited, 3.0 * global_Bps);
+
+            {
+                const std::lock_guard lock(handler.mutex);
+                handler.attach_to = rule;
+            }
+            EndpointId id = 0;
+            {
+                BulkTransfer transfer(link, true, 7101);
+                if (!transfer.failure.empty()) {
+                    return transfer.failure;
+                }
+                id = handler.last_request();
+                {
+                    const std::lock_guard lock(handler.mutex);
+                    EXPECT_EQ(handler.attached, FlowStatus::success) << "attached while the connect was held";
+                    handler.attach_to = 0;
+                }
+                (void)expect_held_to_the_global_limit(*control, rule, transfer);
+                EXPECT_EQ(control->attach_tcp(id, 0), FlowStatus::success);
+                const auto lifted = transfer.rate(2s);
+                EXPECT_GT(lifted, 3.0 * global_Bps) << "unlimited " << unlimited;
+                // Attached again, it is detached when it closes.
+                EXPECT_EQ(control->attach_tcp(id, rule), FlowStatus::success);
+            }
+            // Closed, the connection is forgotten, and its filter goes with it.
+            EXPECT_TRUE(handler.wait_for(handler.closed, id));
+            EXPECT_EQ(control->attach_tcp(id, rule), FlowStatus::invalid_endpoint_id);
+            EXPECT_TRUE(
+                parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).empty());
+
+            // A UDP socket is known from its announcement until it closes.
+            const int udp = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            sockaddr_in peer{};
+            peer.sin_family = AF_INET;
+            peer.sin_port = htons(7200);
+            ::inet_pton(AF_INET, peer_address, &peer.sin_addr);
+            const char datagram[] = "shaped";
+            ::sendto(udp, datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&peer),
+                     sizeof peer);
+            EndpointId socket_id = 0;
+            {
+                std::unique_lock lock(handler.mutex);
+                EXPECT_TRUE(handler.changed.wait_for(lock, 60s, [&] { return !handler.created.empty(); }));
+                socket_id = handler.created.empty() ? 0 : *handler.created.begin();
+            }
+            EXPECT_EQ(control->attach_udp(socket_id, rule), FlowStatus::success);
+            EXPECT_EQ(
+                parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).size(),
+                1U);
+            ::close(udp);
+            EXPECT_TRUE(handler.wait_for(handler.closed, socket_id));
+            EXPECT_EQ(control->attach_udp(socket_id, rule), FlowStatus::invalid_endpoint_id);
+            EXPECT_TRUE(
+                parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).empty());
+
+            const auto download_device = "qvifb" + std::to_string(::if_nametoindex(client_device));
+            driver.free();
+            EXPECT_EQ(driver.flow_control(), nullptr);
+            const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
+            EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
+            EXPECT_EQ(qdiscs.find("ingress"), std::string::npos) << qdiscs;
+            EXPECT_EQ(::if_nametoindex(download_device.c_str()), 0U);
+            EXPECT_EQ(nft_ruleset(), ruleset_before);
+            return !::testing::Test::HasFailure() ? "" : "see the failures above";
+        },
+        skip);
+    if (!result) {
+        GTEST_SKIP() << skip;
+    }
+    EXPECT_EQ(*result, "");
 }
 
 } // namespace

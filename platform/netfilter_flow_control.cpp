@@ -1,0 +1,61 @@
+// The bandwidth control of NetfilterFlowDriver: traffic control on the devices it was given, told
+// of the flows the driver learns of.
+#include "platform/netfilter_flow_driver.h"
+
+namespace platform {
+
+NetfilterFlowDriver::NetfilterFlowDriver(std::vector<std::string> devices)
+    : shaped_devices(std::move(devices)) {
+}
+
+std::string NetfilterFlowDriver::flow_control_error() const {
+    const std::lock_guard lock(mutex);
+    return bandwidth_failure;
+}
+
+FlowControl* NetfilterFlowDriver::flow_control() {
+    const std::lock_guard lock(mutex);
+    return bandwidth.get();
+}
+
+void NetfilterFlowDriver::open_bandwidth() {
+    bandwidth_failure.clear();
+    if (shaped_devices.empty()) {
+        bandwidth_failure = "no network device is chosen for bandwidth control";
+        return;
+    }
+    std::vector<std::unique_ptr<TcFlowControl>> opened;
+    for (const auto& device : shaped_devices) {
+        auto control = std::make_unique<TcFlowControl>(device);
+        if (auto refusal = control->open(); !refusal.empty()) {
+            bandwidth_failure += (bandwidth_failure.empty() ? "" : "; ") + device + ": " + refusal;
+            continue;
+        }
+        opened.push_back(std::move(control));
+    }
+    if (!opened.empty()) {
+        bandwidth = std::make_unique<TcFlowControlGroup>(std::move(opened));
+    }
+}
+
+void NetfilterFlowDriver::close_bandwidth() noexcept {
+    if (bandwidth) {
+        // Every class, filter and ifb device of ours goes with it.
+        (void)bandwidth->remove(0);
+        bandwidth.reset();
+    }
+}
+
+void NetfilterFlowDriver::tell_flow(EndpointId id, const FlowTuple& tuple) {
+    if (bandwidth) {
+        bandwidth->set_flow(id, tuple);
+    }
+}
+
+void NetfilterFlowDriver::forget_flow(EndpointId id) {
+    if (bandwidth) {
+        bandwidth->forget_flow(id);
+    }
+}
+
+} // namespace platform
