@@ -13,6 +13,10 @@
 #include <functional>
 #include <memory>
 
+namespace platform {
+class FlowDriver;
+}
+
 namespace quorvel {
 
 struct ProtocolControlBlocks;
@@ -47,6 +51,9 @@ public:
     // Whether captured packets of other programs are announced through the two signals below.
     // An engine that cannot announce them ignores the switch.
     virtual void set_packet_notifications(bool on) { static_cast<void>(on); }
+    // The flow driver a running flow-filter engine captures with, for the local relay server's
+    // replies; none for the other methods. GUI thread, after a successful start.
+    [[nodiscard]] virtual std::shared_ptr<platform::FlowDriver> flow_driver_in_use() const { return nullptr; }
 
 signals:
     // Raised on the engine's own threads; conn_owner is the process found for the flow and

@@ -2,6 +2,7 @@
 
 #include "client/app/log.h"
 #include "client/app/log_format.h"
+#include "client/proxy/flow_reply_sink.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "platform/firewall.h"
@@ -63,6 +64,7 @@ bool Proxy::start(DivertDriver mode) {
     add_firewall_rules();
 
     const auto table = std::make_shared<ProtocolControlBlocks>();
+    std::shared_ptr<FlowReplySink> flow_replies;
     winpkf_thread = capture_engine_factory(mode, table);
 
     // The engine reports from its own threads; these connections bring the reports here.
@@ -78,6 +80,12 @@ bool Proxy::start(DivertDriver mode) {
 
     try {
         local_server = local_server_factory(mode, table);
+        // The flow filter's UDP replies go back into the game's socket through the engine's
+        // driver (a factory may have given the server a sink of its own).
+        if (mode == DivertDriver::flow_filter && !local_server->udp_reply_sink) {
+            flow_replies = std::make_shared<FlowReplySink>();
+            local_server->udp_reply_sink = flow_replies;
+        }
     } catch (const std::exception& error) {
         if (logging_enabled()) {
             log_error(std::string("Cannot create local server: ") + error.what());
@@ -94,6 +102,9 @@ bool Proxy::start(DivertDriver mode) {
         winpkf_thread->set_local_udp_port(ports.udp_port);
         emit winpkf_thread_is_about_to_start(winpkf_thread);
         if (winpkf_thread->start()) {
+            if (flow_replies) {
+                flow_replies->attach(winpkf_thread->flow_driver_in_use());
+            }
             return true;
         }
     } catch (const std::exception& error) {

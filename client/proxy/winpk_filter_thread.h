@@ -187,6 +187,9 @@ public:
     }
     void set_local_udp_port(std::uint16_t port) override { set_udp_server_port(port); }
     void set_packet_notifications(bool on) override;
+    [[nodiscard]] std::shared_ptr<platform::FlowDriver> flow_driver_in_use() const override {
+        return flow_driver;
+    }
     void on_app_status_changed(App* app);
 
     // The verdict. Any capture thread.

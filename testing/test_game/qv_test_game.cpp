@@ -15,8 +15,9 @@
 //                                  half-closes after its upload, the answer follows; while-sending:
 //                                  the game half-closes once the answer is under way; server-first:
 //                                  the service closes first, the game after it
-//   udp-burst ADDRESS PORT SIZE COUNT  COUNT datagrams of SIZE bytes at once on a connected
-//                                  socket, then every echo; "replies N from ADDRESS PORT"
+//   udp-burst ADDRESS PORT SIZE COUNT [after-echo]  COUNT datagrams of SIZE bytes at once on a
+//                                  connected socket, then every echo; "replies N"; after-echo:
+//                                  one datagram echoed first, so the burst finds its flow relayed
 //   udp-linger ADDRESS PORT SECONDS  one datagram echoed, then "stray N" for every datagram that
 //                                  still arrives within SECONDS
 //   tcp-hold ADDRESS PORT SECONDS  a connection echoing a line every 100 ms; when it is reset,
@@ -377,12 +378,15 @@ int run_udp(const Target& target, std::size_t size, unsigned count) {
 
 // A burst on a connected socket: the kernel hands it only replies from the target, and each one's
 // source is checked again. Every datagram carries its number, so each echo is counted once.
-int run_udp_burst(const Target& target, std::size_t size, unsigned count) {
+int run_udp_burst(const Target& target, std::size_t size, unsigned count, bool after_echo) {
     const int fd = udp_socket(target);
     if (size < 4 || ::connect(fd, reinterpret_cast<const sockaddr*>(&target.address), target.length) != 0) {
         return fail("connect");
     }
     print_local(fd);
+    if (after_echo && !echo_datagram(fd, target, pattern(size, count))) {
+        return fail("first echo");
+    }
     for (unsigned i = 0; i < count; ++i) {
         std::string datagram = pattern(size, i);
         std::memcpy(datagram.data(), &i, sizeof i);
@@ -687,8 +691,8 @@ int main(int argc, char** argv) {
     if (words.size() == 6 && words[0] == "tcp-answer") {
         return run_tcp_answer(target, words[3], number(4), number(5));
     }
-    if (words.size() == 5 && words[0] == "udp-burst") {
-        return run_udp_burst(target, number(3), static_cast<unsigned>(number(4)));
+    if ((words.size() == 5 || (words.size() == 6 && words[5] == "after-echo")) && words[0] == "udp-burst") {
+        return run_udp_burst(target, number(3), static_cast<unsigned>(number(4)), words.size() == 6);
     }
     if (words.size() == 5 && words[0] == "udp") {
         return run_udp(target, number(3), static_cast<unsigned>(number(4)));

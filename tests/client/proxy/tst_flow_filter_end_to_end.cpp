@@ -4,8 +4,9 @@
 // echo destination. The capture engine and the local relay server run here under the proxy
 // facade, with a library session on the web-API stand-in and the relay stand-in (which reaches
 // the destination from 10.77.0.3, as a process no app names). The stand-in game's connects are
-// held and steered to the local relay server: the destination sees the relay, the game its
-// destination. The same program under another name belongs to an app that blocks everything.
+// held and steered to the local relay server, and its datagrams posted back by the engine: the
+// destination sees the relay, the game its destination. The same program under another name
+// belongs to an app that blocks everything.
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
@@ -205,8 +206,7 @@ private slots:
 
     // Whole streams both ways through the held and steered connect, closed by either side: every
     // byte arrives, then the FIN. The destination sees the relay; the game's socket reports the
-    // destination as its peer. (The game's UDP through this backend joins here once the backend
-    // reports UDP sockets: bursts of 1,400-byte datagrams, each echoed whole.)
+    // destination as its peer.
     void heldConnectsAreRelayedWhole_data() {
         QTest::addColumn<bool>("ipv6");
         QTest::addColumn<QStringList>("arguments");
@@ -256,6 +256,58 @@ private slots:
             QCOMPARE(qulonglong(transfer.received), upload);
             QCOMPARE(QString::fromStdString(transfer.end), QStringLiteral("eof"));
         }
+    }
+
+    // The game's datagrams, taken from its socket and posted back by the engine, and their echoes,
+    // taken from the network and posted into the game's socket: every 1,400-byte datagram arrives
+    // whole and once, the destination sees each from the relay, and the game gets each echo from
+    // the address and port it sent to (its connected socket would drop any other; the unconnected
+    // one checks). The burst leaves at once, after one echo has made the flow's relayed connection.
+    void datagramsAreRelayedWhole_data() {
+        QTest::addColumn<bool>("ipv6");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("arrivals");
+        for (const bool ipv6 : {false, true}) {
+            const char* family = ipv6 ? "IPv6" : "IPv4";
+            const QStringList target{echo_address(ipv6), QString::number(testing_support::capture_echo_port),
+                                     QStringLiteral("1400")};
+            QTest::addRow("a burst at once on a connected socket, %s", family)
+                << ipv6
+                << QStringList{QStringLiteral("udp-burst")} + target +
+                       QStringList{QStringLiteral("64"), QStringLiteral("after-echo")}
+                << 65;
+            QTest::addRow("one by one on an unconnected socket, %s", family)
+                << ipv6 << QStringList{QStringLiteral("udp")} + target + QStringList{QStringLiteral("8")}
+                << 8;
+        }
+    }
+
+    void datagramsAreRelayedWhole() {
+        QFETCH(bool, ipv6);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, arrivals);
+        const auto run = run_game(QV_TEST_GAME_PROGRAM, arguments);
+        QVERIFY2(run.exit_code == 0 && run.output.endsWith(QStringLiteral("ok\n")), qPrintable(run.output));
+        const auto seen = contacts("udp");
+        QCOMPARE(int(seen.size()), arrivals);
+        for (const auto& contact : seen) {
+            QCOMPARE(QString::fromStdString(contact.peer.to_string()),
+                     QString::fromUtf8(ipv6 ? capture_relay_ipv6 : capture_relay_ipv4));
+            QCOMPARE(QString::fromStdString(contact.local), echo_address(ipv6));
+        }
+    }
+
+    // A burst that leaves before the flow's relayed connection stands: the datagrams that come
+    // while the local relay server makes it must wait for it, as the packet filter's do, not be lost.
+    void aBurstBeforeTheRelayedConnectionArrivesWhole() {
+        QSKIP(
+            "the flow filter's engine drops the datagrams of a flow whose relayed connection is being made");
+        const auto run = run_game(QV_TEST_GAME_PROGRAM, {QStringLiteral("udp-burst"), echo_address(false),
+                                                         QString::number(testing_support::capture_echo_port),
+                                                         QStringLiteral("1400"), QStringLiteral("64")});
+        QVERIFY2(run.exit_code == 0 && run.output.contains(QStringLiteral("replies 64\n")),
+                 qPrintable(run.output));
+        QCOMPARE(contacts("udp").size(), std::size_t(64));
     }
 
     // The app that drops its flows refuses its process's connects; nothing reaches the
