@@ -419,9 +419,12 @@ bool WinpkFilterThread::register_udp_flow(const ProxyConn& connection, const Pro
     if (entry.is_connection_being_created) {
         const std::unique_lock creation(*entry.is_connection_being_created, std::try_to_lock);
         if (!creation.owns_lock()) {
+            // The local server is making this flow's connection from the description it read: the
+            // entry stays as it is, and the datagram queues behind the one being served, which the
+            // server sends on that connection once it exists.
             log_warning("[Proxy] New connection creation will not be initiated, because already there is a "
                         "connection with the same endpoints under construction");
-            return false;
+            return true;
         }
     }
     entry.conn = connection;

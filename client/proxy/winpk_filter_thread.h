@@ -226,8 +226,9 @@ public:
                      std::span<const std::uint8_t> data, const platform::FlowUdpOptions& options) override;
     void udp_send(platform::EndpointId id, const platform::FlowSockaddr& remote,
                   std::span<const std::uint8_t> data, const platform::FlowUdpOptions& options) override;
-    // Writes the flow into the redirect table unless a live relay connection carries it; false
-    // while another relay connection of the same key is being built.
+    // Writes the flow into the redirect table unless a live relay connection carries it or one of
+    // the same key is being built; either way its datagrams may then be queued upstream. False
+    // only without a redirect table.
     bool register_udp_flow(const ProxyConn& connection, const ProxyConnOwner& owner, const UdpRuleInfo& info,
                            std::uint64_t endpoint_id, const platform::FlowUdpOptions& options);
     [[nodiscard]] std::shared_ptr<Connection> take_detached_udp_connection(const UdpRuleInfo& info,

@@ -300,8 +300,6 @@ private slots:
     // A burst that leaves before the flow's relayed connection stands: the datagrams that come
     // while the local relay server makes it must wait for it, as the packet filter's do, not be lost.
     void aBurstBeforeTheRelayedConnectionArrivesWhole() {
-        QSKIP(
-            "the flow filter's engine drops the datagrams of a flow whose relayed connection is being made");
         const auto run = run_game(QV_TEST_GAME_PROGRAM, {QStringLiteral("udp-burst"), echo_address(false),
                                                          QString::number(testing_support::capture_echo_port),
                                                          QStringLiteral("1400"), QStringLiteral("64")});

@@ -422,30 +422,46 @@ private slots:
         QVERIFY(shaper.shaped().empty());
     }
 
-    void secondFlowWhileTheFirstIsBuiltIsDiscarded() {
+    // While the local server builds the flow's connection the entry it reads stays untouched and
+    // the burst waits in the upstream queue, in order and within its bound, for that connection.
+    void datagramsWhileTheFlowsConnectionIsBuiltWait() {
         start_engine();
         const auto socket = driver->create_udp_socket(game_pid, endpoint("192.0.2.10", 5000));
         const auto remote = endpoint("45.10.1.1", 3074);
-        const auto being_built =
-            table->udp[{5000, boost::asio::ip::make_address("45.10.1.1")}].is_connection_being_created;
+        const quorvel::UdpPcbKey key{5000, boost::asio::ip::make_address("45.10.1.1")};
+        const auto being_built = table->udp[key].is_connection_being_created;
+        constexpr std::size_t bound = ProtocolControlBlocks::max_queued_datagrams;
         being_built->lock();
-        driver->send_datagram(socket, remote, bytes(8));
+        for (std::size_t i = 0; i < bound + 2; ++i) {
+            driver->send_datagram(socket, remote, bytes(8, static_cast<std::uint8_t>(i)));
+        }
         driver->wait_idle();
         being_built->unlock();
-        QCOMPARE(engine->discarded_udp_datagrams(), std::uint64_t(1));
-        QVERIFY(table->upstream_queue.empty());
+        // Only the two beyond the queue's bound are lost.
+        QCOMPARE(engine->dropped_upstream_datagrams(), std::uint64_t(2));
+        QCOMPARE(engine->discarded_udp_datagrams(), std::uint64_t(2));
+        QCOMPARE(table->upstream_queue.size(), bound);
+        for (std::size_t i = 0; i < bound; ++i) {
+            const auto& queued = *table->upstream_queue[i];
+            QCOMPARE(queued.length, 8);
+            QCOMPARE(static_cast<std::uint8_t>(queued.data[0]), static_cast<std::uint8_t>(i));
+        }
+        const auto& first = *table->upstream_queue.front();
+        QCOMPARE(first.ip_version, std::uint8_t(4));
+        QCOMPARE(first.app_port, std::uint16_t(5000));
+        QVERIFY(std::equal(first.remote.begin(), first.remote.begin() + 16, remote.begin()));
+        QVERIFY(std::all_of(first.remote.begin() + 16, first.remote.end(), [](auto b) { return b == 0; }));
+        QVERIFY(table->udp[key].app == nullptr);
         QCOMPARE(count_containing(log->texts(LogLevel::warning),
                                   "already there is a connection with the same endpoints"),
-                 std::size_t(1));
+                 bound + 2);
 
+        // Once built, the next datagram describes the flow for the server.
+        table->upstream_queue.clear();
         driver->send_datagram(socket, remote, bytes(8));
         driver->wait_idle();
         QCOMPARE(table->upstream_queue.size(), std::size_t(1));
-        const auto& queued = *table->upstream_queue.front();
-        QCOMPARE(queued.ip_version, std::uint8_t(4));
-        QCOMPARE(queued.app_port, std::uint16_t(5000));
-        QVERIFY(std::equal(queued.remote.begin(), queued.remote.begin() + 16, remote.begin()));
-        QVERIFY(std::all_of(queued.remote.begin() + 16, queued.remote.end(), [](auto b) { return b == 0; }));
+        QCOMPARE(table->udp[key].app, game.get());
     }
 
     void closedSocketUnbindsFromTheShaper() {
