@@ -262,6 +262,11 @@ void NetfilterFlowDriver::take_connect(std::uint32_t packet_id, std::span<const 
             flow.remote_port = flow_sockaddr_port(connection.remote_address);
         }
     }
+    // Known before the SYN goes: a game can connect, talk and close before the verdict returns,
+    // and a close the socket table does not know of is not told.
+    if (cookie != 0) {
+        connection_known(cookie, id, connection);
+    }
     // The verdict runs the packet through the rest of the hooks before it returns: once sent, the
     // connection's NAT is bound and the entry that chose it is no longer needed.
     connects.verdict(packet_id, NF_ACCEPT);
@@ -277,12 +282,14 @@ void NetfilterFlowDriver::take_connect(std::uint32_t packet_id, std::span<const 
     }
 }
 
+void NetfilterFlowDriver::connection_known(std::uint64_t cookie, EndpointId id,
+                                           const FlowTcpConnection& connection) {
+    const std::lock_guard lock(sockets_mutex);
+    tcp_connections[cookie] = {id, connection, false, false};
+}
+
 void NetfilterFlowDriver::connection_let_through(std::uint64_t cookie, EndpointId id,
                                                  const FlowTcpConnection& connection) {
-    {
-        const std::lock_guard lock(sockets_mutex);
-        tcp_connections[cookie] = {id, connection, false, false};
-    }
     // Its close may be told meanwhile, on the datagram worker: it is then reported here.
     handler->tcp_connected(id, connection);
     bool closed = false;

@@ -139,6 +139,8 @@ private:
     void run_connect_worker();
     void take_connect(std::uint32_t packet_id, std::span<const std::uint8_t> packet);
     void remember_owner(std::vector<std::uint32_t>& owners, std::uint32_t process_id);
+    // Files a connection about to be let through, so that its close is kept until it is reported.
+    void connection_known(std::uint64_t cookie, EndpointId id, const FlowTcpConnection& connection);
     void connection_let_through(std::uint64_t cookie, EndpointId id, const FlowTcpConnection& connection);
 
     // Bandwidth control (netfilter_flow_control.cpp).
