@@ -218,8 +218,9 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
             ended = found->second;
             tcp_connections.erase(found);
         }
-        handler->tcp_closed(ended->id, ended->connection);
+        // Gone from the bandwidth control before the handler hears of it, as a closed flow is.
         forget_flow(ended->id);
+        handler->tcp_closed(ended->id, ended->connection);
         return;
     }
     std::shared_ptr<UdpSocket> socket;
@@ -243,8 +244,8 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
         ruleset.take_port(table, socket->local.port);
     }
     if (announced) {
-        handler->udp_closed(socket->id, socket->info);
         forget_flow(socket->id);
+        handler->udp_closed(socket->id, socket->info);
     }
 }
 

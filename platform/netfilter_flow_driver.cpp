@@ -305,8 +305,8 @@ void NetfilterFlowDriver::connection_let_through(std::uint64_t cookie, EndpointI
         }
     }
     if (closed) {
-        handler->tcp_closed(id, connection);
         forget_flow(id);
+        handler->tcp_closed(id, connection);
     }
 }
 

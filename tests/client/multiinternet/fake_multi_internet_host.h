@@ -6,10 +6,11 @@
 
 #include <boost/asio/post.hpp>
 
-#include <exception>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -65,24 +66,23 @@ public:
     [[nodiscard]] quorvel::DiskStorage* storage() const override { return settings; }
     void setMultiInternetInterfaces(
         const std::vector<std::shared_ptr<libquorvel::NetworkInterface>>& list) override {
-        // As the session does: the job runs on the I/O thread, its exception comes back here.
-        std::promise<void> done;
+        // As the session does: the job runs on the I/O thread, its refusal comes back here. Only
+        // its text crosses the threads, and it is thrown again on this one: an exception object
+        // released by the I/O thread after this one read it is freed through reference counts in
+        // the uninstrumented C++ runtime, which the thread checker takes for a race.
+        std::promise<std::optional<std::string>> done;
         boost::asio::post(io.io_context(), [this, list, &done] {
-            std::exception_ptr failure;
+            std::optional<std::string> refusal;
             try {
                 map.set_multi_internet_interfaces(list);
-            } catch (...) {
-                failure = std::current_exception();
+            } catch (const std::logic_error& error) {
+                refusal = std::string(error.what());
             }
-            // Handed over outside the catch and moved, so that this thread keeps no hold on the
-            // exception: the thread that reads it also frees it, which the thread checker sees.
-            if (failure) {
-                done.set_exception(std::move(failure));
-            } else {
-                done.set_value();
-            }
+            done.set_value(std::move(refusal));
         });
-        done.get_future().get();
+        if (const auto refusal = done.get_future().get()) {
+            throw std::logic_error(*refusal);
+        }
     }
     [[nodiscard]] bool canPingRoutes() const override { return pinger; }
     bool scheduleRoutePing(quorvel::RoutesOptimizationReason reason) override {
