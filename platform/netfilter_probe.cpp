@@ -1,5 +1,7 @@
 #include "platform/netfilter_probe.h"
 
+#include "platform/netfilter_ruleset.h"
+
 #include <arpa/inet.h>
 #include <array>
 #include <cerrno>
@@ -92,25 +94,8 @@ std::string nat_refusal() {
     nft_ctx_buffer_output(context.get());
     nft_ctx_buffer_error(context.get());
     nft_ctx_set_dry_run(context.get(), true);
-    const char* probe = "table ip nfqvorl_probe {\n"
-                        "  map steer4 {\n"
-                        "    type ipv4_addr . inet_service : ipv4_addr . inet_service\n"
-                        "    flags timeout\n"
-                        "  }\n"
-                        "  chain hold {\n"
-                        "    type route hook output priority -150; policy accept;\n"
-                        "    tcp flags & (syn | ack) == syn ct state new ct status & confirmed == 0 accept\n"
-                        "  }\n"
-                        "  chain steer {\n"
-                        "    type nat hook output priority -100; policy accept;\n"
-                        "    dnat ip to ip saddr . tcp sport map @steer4\n"
-                        "  }\n"
-                        "  chain refuse {\n"
-                        "    type filter hook output priority 0; policy accept;\n"
-                        "    meta mark 1 reject with tcp reset\n"
-                        "  }\n"
-                        "}\n";
-    if (nft_run_cmd_from_buffer(context.get(), probe) == 0) {
+    const std::string probe = netfilter_table_text("nfqvorl_probe", AF_INET);
+    if (nft_run_cmd_from_buffer(context.get(), probe.c_str()) == 0) {
         return {};
     }
     // The first line says what was refused; the rest quotes the table.

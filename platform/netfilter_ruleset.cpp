@@ -163,8 +163,7 @@ std::string NetfilterRuleset::install(const std::string& table, std::uint16_t co
     return failure;
 }
 
-std::string NetfilterRuleset::install_family(const std::string& table, int family,
-                                             std::uint16_t connect_queue, std::uint16_t datagram_queue) {
+std::string netfilter_table_text(const std::string& table, int family) {
     const FamilyNames family_names = names(family);
     const std::string family_name = family_names.table;
     const std::string address = family_names.address_type;
@@ -195,6 +194,12 @@ std::string NetfilterRuleset::install_family(const std::string& table, int famil
     text += "    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" + map + "\n  }\n";
     text += "  chain refuse {\n    type filter hook output priority 0; policy accept;\n";
     text += "    meta mark " + std::string(mark) + " reject with tcp reset\n  }\n}\n";
+    return text;
+}
+
+std::string NetfilterRuleset::install_family(const std::string& table, int family,
+                                             std::uint16_t connect_queue, std::uint16_t datagram_queue) {
+    const std::string text = netfilter_table_text(table, family);
     std::string failure = run(text);
     if (failure.empty()) {
         failure = add_queue_rule(table, family, connect_chain, connect_queue);

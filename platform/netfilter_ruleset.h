@@ -23,6 +23,10 @@ inline constexpr std::uint32_t refused_connect_mark = 0x51560001;
 // The packet mark of the datagrams the driver writes back: they pass untaken.
 inline constexpr std::uint32_t written_datagram_mark = 0x51560002;
 
+// The nft script of the table of one family (AF_INET or AF_INET6), its queue rules aside: what
+// `install` sends, and what the program's probe has the kernel check without committing it.
+[[nodiscard]] std::string netfilter_table_text(const std::string& table, int family);
+
 class NetfilterRuleset {
 public:
     NetfilterRuleset();

@@ -28,8 +28,8 @@ namespace quorvel {
 
 namespace {
 
-constexpr int protocol_udp = 0;
-constexpr int protocol_tcp = 1;
+constexpr int protocol_udp = TrafficShaper::protocol_udp;
+constexpr int protocol_tcp = TrafficShaper::protocol_tcp;
 
 std::string app_name(const App* app) {
     return app != nullptr ? app->name().toStdString() : std::string("<no-app>");

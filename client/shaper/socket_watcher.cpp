@@ -12,9 +12,8 @@ namespace quorvel {
 
 namespace {
 
-// The shaper's protocol numbers.
 int protocol_of(bool tcp) {
-    return tcp ? 1 : 0;
+    return tcp ? TrafficShaper::protocol_tcp : TrafficShaper::protocol_udp;
 }
 
 class IntervalPacer final : public PollPacer {

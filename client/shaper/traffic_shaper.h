@@ -66,6 +66,10 @@ class TrafficShaper : public QObject {
     Q_PROPERTY(QString backendNote READ backendNote NOTIFY backendNoteChanged)
 
 public:
+    // How the callers name a flow's protocol.
+    static constexpr int protocol_udp = 0;
+    static constexpr int protocol_tcp = 1;
+
     // Inbound and outbound bytes.
     using ClassStats = std::pair<std::uint64_t, std::uint64_t>;
 

@@ -10,7 +10,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int protocol_tcp = 1;
 constexpr std::chrono::seconds pid_label_life{10};
 constexpr std::chrono::seconds pid_purge_interval{60};
 

@@ -28,8 +28,7 @@ bool TrafficShaper::blocksFlow(std::uint64_t endpoint_id, int protocol,
         return false;
     }
     const std::lock_guard lock(classesMutex);
-    // Protocol 1 is TCP.
-    return !isExcepted(FlowKey{endpoint_id, protocol == 1}, shaping_class);
+    return !isExcepted(FlowKey{endpoint_id, protocol == protocol_tcp}, shaping_class);
 }
 
 QStringList TrafficShaper::exceptions() const {
