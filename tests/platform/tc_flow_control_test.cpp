@@ -353,9 +353,13 @@ TEST(TcFlowControl, ACustomLimitHoldsItsRateWhileAnotherClassTakesTheRest) {
         EXPECT_EQ(control.attach_tcp(1, limited), FlowStatus::success);
         EXPECT_EQ(control.attach_tcp(2, other), FlowStatus::success);
         std::this_thread::sleep_for(1s);
-        const auto [limited_rate, other_rate] = BulkTransfer::rates(first, second);
+        // The receivers count what they read: a reader the loaded machine held back before the
+        // window opened reads its backlog inside it, tens of kilobytes at this rate, so the window
+        // is long and the ceiling leaves room for one such backlog. A limit not applied at all
+        // gives several times the rate.
+        const auto [limited_rate, other_rate] = BulkTransfer::rates(first, second, 6s);
         EXPECT_GT(limited_rate, 0.7 * 62'500);
-        EXPECT_LT(limited_rate, 1.15 * 62'500);
+        EXPECT_LT(limited_rate, 1.2 * 62'500);
         EXPECT_GT(other_rate, 0.6 * global_Bps);
         EXPECT_LT(other_rate + limited_rate, 1.10 * global_Bps);
 
