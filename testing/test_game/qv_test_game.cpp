@@ -18,6 +18,10 @@
 //   udp-burst ADDRESS PORT SIZE COUNT [after-echo]  COUNT datagrams of SIZE bytes at once on a
 //                                  connected socket, then every echo; "replies N"; after-echo:
 //                                  one datagram echoed first, so the burst finds its flow relayed
+//   udp-window ADDRESS PORT SIZE COUNT WINDOW  one datagram echoed untimed, then COUNT numbered
+//                                  datagrams of SIZE bytes echoed with up to WINDOW in flight;
+//                                  "echoed N lost N us N" (once no echo has come for 200 ms, those
+//                                  still in flight are lost; the time runs to the last echo)
 //   udp-linger ADDRESS PORT SECONDS  one datagram echoed, then "stray N" for every datagram that
 //                                  still arrives within SECONDS
 //   tcp-hold ADDRESS PORT SECONDS  a connection echoing a line every 100 ms; when it is reset,
@@ -421,6 +425,78 @@ int run_udp_burst(const Target& target, std::size_t size, unsigned count, bool a
     return 0;
 }
 
+int run_udp_window(const Target& target, std::size_t size, unsigned count, unsigned window) {
+    const int fd = udp_socket(target);
+    if (size < 4 || window == 0 || !echo_datagram(fd, target, pattern(size, count))) {
+        return fail("first echo");
+    }
+    const timeval patience{0, 200000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    enum : std::uint8_t { unanswered, echoed, lost };
+    std::vector<std::uint8_t> state(count, unanswered);
+    std::vector<char> received(65536);
+    unsigned sent = 0;
+    unsigned answers = 0;
+    unsigned losses = 0;
+    unsigned in_flight = 0;
+    unsigned silences = 0;
+    const auto start = std::chrono::steady_clock::now();
+    auto last = start;
+    while (answers + losses < count) {
+        for (; in_flight < window && sent < count; ++sent, ++in_flight) {
+            std::string datagram = pattern(size, sent);
+            std::memcpy(datagram.data(), &sent, sizeof sent);
+            if (::sendto(fd, datagram.data(), datagram.size(), 0,
+                         reinterpret_cast<const sockaddr*>(&target.address),
+                         target.length) != static_cast<ssize_t>(datagram.size())) {
+                return fail("send " + std::to_string(sent));
+            }
+        }
+        bool from_target = false;
+        const auto n = receive_from_target(fd, target, received, from_target);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A path that stopped answering ends the run rather than wait out every window.
+            if (++silences == 10) {
+                return fail("no echoes after " + std::to_string(answers));
+            }
+            for (unsigned i = 0; i < sent; ++i) {
+                if (state[i] == unanswered) {
+                    state[i] = lost;
+                    ++losses;
+                }
+            }
+            in_flight = 0;
+            continue;
+        }
+        if (n < 0) {
+            return fail("receive");
+        }
+        unsigned number = 0;
+        std::memcpy(&number, received.data(), sizeof number);
+        if (number < count && state[number] == lost) {
+            continue; // late: already counted lost
+        }
+        std::string expected = number < sent ? pattern(size, number) : std::string();
+        if (!expected.empty()) {
+            std::memcpy(expected.data(), &number, sizeof number);
+        }
+        if (!from_target || expected.empty() || state[number] != unanswered ||
+            n != static_cast<ssize_t>(size) ||
+            !std::equal(expected.begin(), expected.end(), received.begin())) {
+            std::printf("failed: reply %u is not an echo of the target\n", answers);
+            return 1;
+        }
+        state[number] = echoed;
+        ++answers;
+        --in_flight;
+        silences = 0;
+        last = std::chrono::steady_clock::now();
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(last - start).count();
+    std::printf("echoed %u lost %u us %lld\nok\n", answers, losses, static_cast<long long>(took));
+    return 0;
+}
+
 int run_udp_linger(const Target& target, unsigned seconds) {
     const int fd = udp_socket(target);
     if (!echo_datagram(fd, target, pattern(100, 1))) {
@@ -700,6 +776,10 @@ int main(int argc, char** argv) {
     if (words.size() == 6 && words[0] == "udp-send") {
         return run_udp_send(target, number(3), number(4), number(5));
     }
+    if (words.size() == 6 && words[0] == "udp-window") {
+        return run_udp_window(target, number(3), static_cast<unsigned>(number(4)),
+                              static_cast<unsigned>(number(5)));
+    }
     if (words.size() == 4 && words[0] == "udp-linger") {
         return run_udp_linger(target, static_cast<unsigned>(number(3)));
     }
@@ -721,6 +801,7 @@ int main(int argc, char** argv) {
         return run_dns(target, words[2]);
     }
     std::printf("failed: usage: qv_test_game "
-                "tcp|tcp-stream|tcp-answer|tcp-connects|udp|udp-burst|udp-linger|tcp-hold|dns|probe ...\n");
+                "tcp|tcp-stream|tcp-answer|tcp-connects|udp|udp-burst|udp-window|udp-linger|tcp-hold|dns|"
+                "probe ...\n");
     return 2;
 }

@@ -1,0 +1,74 @@
+// How many of a game's UDP datagrams a capture backend carries: the stand-in game sends 1,400-byte
+// datagrams to the echo destination and reads each echo back, keeping a window of them in flight,
+// on the three paths of backend_paths.h (direct, then through the running capture as a process no
+// app names and as the game, whose datagrams the backend takes from its socket and the engine
+// relays through the local relay server), on the netfilter backend and on the TUN pair side by
+// side in one run. Each echoed datagram crossed the backend twice: out and back in.
+//
+// Counters: `<path>_echoes_per_s` for the paths `direct`, `other` and `game`, echoed round trips
+// a second (lost ones not counted), `<path>_lost` the datagrams whose echo did not come, and
+// `game_of_direct_pct` / `other_of_direct_pct`, each path's rate against the direct one.
+// Needs root and network namespaces; skipped with the reason otherwise.
+#include "bench/client/proxy/backend_paths.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr unsigned long datagram_size = 1400;
+constexpr unsigned long echoes_per_path = 20'000;
+// A game's frame of datagrams: enough to keep every leg busy, few enough for no queue to fill.
+constexpr unsigned long in_flight = 16;
+
+// "udp_echoes ECHOED LOST MICROSECONDS" for the game's run, or what went wrong.
+std::string echo_datagrams(const char* program) {
+    const std::string line = client_bench::program_line(
+        std::string(program) + " udp-window " + testing_support::capture_echo_ipv4 + " " +
+            std::to_string(testing_support::capture_echo_port) + " " + std::to_string(datagram_size) + " " +
+            std::to_string(echoes_per_path) + " " + std::to_string(in_flight),
+        "echoed");
+    unsigned long echoed = 0;
+    unsigned long lost = 0;
+    unsigned long long took_us = 0;
+    if (std::sscanf(line.c_str(), "echoed %lu lost %lu us %llu", &echoed, &lost, &took_us) != 3) {
+        return line.rfind("error: ", 0) == 0 ? line : "error: " + line;
+    }
+    return "udp_echoes " + std::to_string(echoed) + " " + std::to_string(lost) + " " +
+           std::to_string(took_us);
+}
+
+void BackendDatagrams(benchmark::State& state, client_bench::Backend backend) {
+    for (auto _ : state) {
+        auto paths = client_bench::measure_paths(state, backend, "udp_echoes", echo_datagrams);
+        if (!paths) {
+            return;
+        }
+        for (const char* path : {"direct", "other", "game"}) {
+            const auto& figures = (*paths)[path];
+            if (figures.size() != 3 || figures[2] <= 0) {
+                state.SkipWithError((std::string(path) + ": no echo rate").c_str());
+                return;
+            }
+            state.counters[std::string(path) + "_echoes_per_s"] = figures[0] * 1e6 / figures[2];
+            state.counters[std::string(path) + "_lost"] = figures[1];
+        }
+        const double direct = state.counters["direct_echoes_per_s"];
+        state.counters["other_of_direct_pct"] = 100 * state.counters["other_echoes_per_s"] / direct;
+        state.counters["game_of_direct_pct"] = 100 * state.counters["game_echoes_per_s"] / direct;
+    }
+}
+
+void BackendDatagramsNetfilter(benchmark::State& state) {
+    BackendDatagrams(state, client_bench::Backend::netfilter);
+}
+void BackendDatagramsTunPair(benchmark::State& state) {
+    BackendDatagrams(state, client_bench::Backend::tun_pair);
+}
+
+BENCHMARK(BackendDatagramsNetfilter)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BackendDatagramsTunPair)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "bench/client/bench_application.h"
+#include "bench/client/proxy/relayed_game.h"
+#include "client/proxy/winpk_filter_thread.h"
+#include "platform/netfilter_probe.h"
+#include "platform/tun_pair_packet_driver.h"
+#include "testing/capture_network.h"
+#include "testing/requested_relay.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The two capture backends side by side: the flow filter's netfilter backend on a veth pair
+// (nothing captures before the proxy starts) and the packet filter's TUN pair (where the pair's
+// plain forward is the uncaptured line). On each, a stand-in game program is measured against the
+// echo destination on three paths: `direct` before the capture starts, then through the running
+// capture as `other`, a process no app names (looked at and let go), and as `game`, held and
+// steered to the local relay server, relayed through the relay stand-in.
+namespace client_bench {
+
+enum class Backend : std::uint8_t { netfilter, tun_pair };
+
+// What a measurement answers when it cannot be had here: the reason follows.
+inline constexpr const char* skip_prefix = "skip: ";
+
+// The line of `command`'s output that starts with `tag`, or "error: " and what it printed.
+inline std::string program_line(const std::string& command, const std::string& tag) {
+    FILE* output = ::popen(command.c_str(), "r");
+    if (output == nullptr) {
+        return "error: the game did not start";
+    }
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, output)) > 0;) {
+        text.append(buffer, got);
+    }
+    ::pclose(output);
+    const auto start = text.find(tag);
+    if (start == std::string::npos) {
+        return "error: " + text;
+    }
+    return text.substr(start, text.find('\n', start) - start);
+}
+
+// One path's figure: the program's line for `program` ("error: ..." when it failed).
+using PathMeasure = std::function<std::string(const char* program)>;
+
+namespace detail {
+
+inline const platform::TunPairConfig tun_devices{"qvs0", "qvw0"};
+inline constexpr const char* veth_stack_device = "qfs0";
+inline constexpr const char* veth_wire_device = "qfw0";
+
+// Runs the measure while the main thread serves the capture's events; "PATH LINE\n".
+inline std::string measured(const char* path, const char* program, const PathMeasure& measure) {
+    const std::string line = while_serving_events([&] { return measure(program); });
+    return line.rfind("error: ", 0) == 0 ? line + "\n" : std::string(path) + " " + line + "\n";
+}
+
+// `start` starts the capture: empty once it runs, otherwise why not.
+inline std::string three_paths(const std::function<std::string()>& start, const PathMeasure& measure) {
+    std::string lines = measured("direct", QV_OTHER_PROGRAM, measure);
+    if (auto failure = start(); !failure.empty()) {
+        return "error: " + failure;
+    }
+    lines += measured("other", QV_OTHER_PROGRAM, measure);
+    lines += measured("game", QV_TEST_GAME_PROGRAM, measure);
+    return lines;
+}
+
+inline std::string on_netfilter(const PathMeasure& measure) {
+    if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
+        return skip_prefix + refusal;
+    }
+    auto built = testing_support::CaptureNetwork::build_on_veth(veth_stack_device, veth_wire_device);
+    if (auto* error = std::get_if<std::string>(&built)) {
+        return "error: " + *error;
+    }
+    auto started_relay = testing_support::start_requested_relay(
+        testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, veth_stack_device, false));
+    if (auto* failure = std::get_if<std::string>(&started_relay)) {
+        return "error: " + *failure;
+    }
+    RelayedGame game;
+    return three_paths([&game] { return game.start_flow_filter(quorvel::open_default_flow_driver); },
+                       measure);
+}
+
+inline std::string on_tun_pair(const PathMeasure& measure) {
+    auto driver = std::make_shared<platform::TunPairPacketDriver>(tun_devices);
+    if (!driver->is_driver_loaded()) {
+        return "error: " + driver->open_error();
+    }
+    auto built = testing_support::CaptureNetwork::build(tun_devices.stack_device, tun_devices.wire_device);
+    if (auto* error = std::get_if<std::string>(&built)) {
+        return "error: " + *error;
+    }
+    auto started_relay = testing_support::start_requested_relay(
+        testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, tun_devices.stack_device, false));
+    if (auto* failure = std::get_if<std::string>(&started_relay)) {
+        return "error: " + *failure;
+    }
+    // Before the capture: the pair forwards everything as it comes.
+    const platform::PacketFilter pass_all{.direction = platform::packet_sent_by_stack |
+                                                       platform::packet_received_from_adapter,
+                                          .action = platform::filter_action_pass};
+    driver->set_filter_table({&pass_all, 1});
+    driver->set_adapter_mode(platform::TunPairPacketDriver::adapter_handle,
+                             platform::adapter_mode_divert_both);
+    RelayedGame game;
+    return three_paths([&game, &driver] { return game.start(driver); }, measure);
+}
+
+} // namespace detail
+
+// The numbers after `tag` on each path's line ("direct", "other", "game"), each measured by
+// `measure` on the backend in a capture namespace of its own. Nothing when the benchmark was
+// marked skipped (with the reason) or failed (with what the run printed).
+inline std::optional<std::map<std::string, std::vector<double>>>
+measure_paths(benchmark::State& state, Backend backend, const std::string& tag, const PathMeasure& measure) {
+    // The engine's thread runs an event loop, as in the program, which needs the application.
+    ensure_application();
+    std::string skip;
+    const auto outcome = testing_support::run_in_capture_namespace(
+        [&] {
+            return backend == Backend::netfilter ? detail::on_netfilter(measure)
+                                                 : detail::on_tun_pair(measure);
+        },
+        skip);
+    if (!outcome || outcome->rfind(skip_prefix, 0) == 0) {
+        state.SkipWithError(
+            ("skipped: " + (outcome ? outcome->substr(std::string(skip_prefix).size()) : skip)).c_str());
+        return std::nullopt;
+    }
+    std::map<std::string, std::vector<double>> paths;
+    std::istringstream lines(*outcome);
+    for (std::string path, word; lines >> path >> word && word == tag;) {
+        std::string rest;
+        std::getline(lines, rest);
+        std::istringstream values(rest);
+        for (double value = 0; values >> value;) {
+            paths[path].push_back(value);
+        }
+    }
+    for (const char* path : {"direct", "other", "game"}) {
+        if (paths[path].empty()) {
+            state.SkipWithError(outcome->c_str());
+            return std::nullopt;
+        }
+    }
+    return paths;
+}
+
+} // namespace client_bench
