@@ -118,6 +118,12 @@ std::optional<std::size_t> filters_on(const std::string& device) {
     return platform::parse_tc_filters(listing).size();
 }
 
+// The socket holder's name of a destination.
+std::string holder_peer(const std::string& address, std::uint16_t port) {
+    return (address.find(':') == std::string::npos ? address : "[" + address + "]") + ":" +
+           std::to_string(port);
+}
+
 // The device that carries the chosen interface's download direction.
 std::string download_device() {
     return "qvifb" + std::to_string(::if_nametoindex(stack_device));
@@ -239,29 +245,30 @@ private slots:
         network.reset();
     }
 
-    // A child's connection, bound at its held connect to its program's class: held to the class's
-    // rule, free once the rule goes, held again when it returns, free while the shaper is off, and
-    // unbound, its filters gone, once the child ends.
-    void aConnectionFollowsItsClassesRule_data() { addFamilies(); }
-    void aConnectionFollowsItsClassesRule() {
+    // Two connections of a child, each bound at its held connect to its program's class: held
+    // together to the class's rule, free once the rule goes, held again when it returns, free
+    // while the shaper is off, and unbound, their filters gone, once the child ends.
+    void theConnectionsOfAProgramShareItsClassesRule_data() { addFamilies(); }
+    void theConnectionsOfAProgramShareItsClassesRule() {
         QFETCH(QString, destination);
         const auto classid = classid_of(QUORVEL_SOCKET_HOLDER_PROGRAM);
         QVERIFY(shaper->setRule(classid, class_rule, QStringLiteral("holder")));
         const auto address = destination.toStdString();
-        Sink sink(address.c_str(), in_peer());
-        QCOMPARE(QString::fromStdString(sink.failure), QString());
-        const auto received = [&] { return sink.received.load(); };
+        Sink first(address.c_str(), in_peer());
+        Sink second(address.c_str(), in_peer());
+        QCOMPARE(QString::fromStdString(first.failure + second.failure), QString());
+        const auto received = [&] { return first.received.load() + second.received.load(); };
         {
-            const auto peer = address.find(':') == std::string::npos ? address : "[" + address + "]";
             testing_support::SocketHolder child(QUORVEL_SOCKET_HOLDER_PROGRAM,
-                                                {"--send", "--tcp", peer + ":" + std::to_string(sink.port)});
+                                                {"--send", "--tcp", holder_peer(address, first.port), "--tcp",
+                                                 holder_peer(address, second.port)});
             QVERIFY(child.wait_until_ready());
             std::int32_t owner = 0;
             QCOMPARE(shaper->classidForPid(child.id(), owner), classid);
             const auto shaping_class = boundClass(classid);
-            QVERIFY2(shaping_class != nullptr, "the child's connection was not bound to its class");
-            QVERIFY(filtered(1));
-            QVERIFY(eventually([&] { return received() > 0; }));
+            QVERIFY2(shaping_class != nullptr, "the child's connections were not bound to its class");
+            QVERIFY(filtered(2));
+            QVERIFY(eventually([&] { return first.received.load() > 0 && second.received.load() > 0; }));
             expectHeldToTheClassesLimit(shaping_class, received);
             if (QTest::currentTestFailed()) {
                 return;
@@ -279,10 +286,10 @@ private slots:
             QVERIFY(filtered(0));
             expectFree(received, "the shaper was switched off");
             QVERIFY(shaper->setEnabled(true));
-            QVERIFY(filtered(1));
+            QVERIFY(filtered(2));
         }
         QVERIFY2(eventually([&] { return shaper->findClass(classid) == nullptr; }),
-                 "the ended connection is still bound");
+                 "the ended connections are still bound");
         QVERIFY(eventually([] { return filtered(0); }));
         QVERIFY(shaper->setRule(classid, ShapingRule{}, QStringLiteral("holder")));
     }
@@ -324,13 +331,29 @@ private slots:
         QVERIFY(eventually([] { return filtered(0); }));
     }
 
-    // Last: the capture's stop frees the backend, which leaves the namespace's traffic control and
-    // packet filtering as it found them.
+    // Last: the capture's stop, while a child's connection is held to its class, frees the
+    // backend: the namespace's traffic control and packet filtering are as it found them, and the
+    // connection runs free.
     void stoppingLeavesTheNamespaceAsItWas() {
+        const auto classid = classid_of(QUORVEL_SOCKET_HOLDER_PROGRAM);
+        QVERIFY(shaper->setRule(classid, class_rule, QStringLiteral("holder")));
+        Sink sink(testing_support::capture_echo_ipv4, in_peer());
+        QCOMPARE(QString::fromStdString(sink.failure), QString());
+        const auto received = [&] { return sink.received.load(); };
+        testing_support::SocketHolder child(
+            QUORVEL_SOCKET_HOLDER_PROGRAM,
+            {"--send", "--tcp", holder_peer(testing_support::capture_echo_ipv4, sink.port)});
+        QVERIFY(child.wait_until_ready());
+        QVERIFY(boundClass(classid) != nullptr);
+        QVERIFY(eventually([&] { return received() > 0; }));
+        QVERIFY(eventually([&] { return growth_rate(received, 1s) < shaped_ceiling * class_Bps; }));
+
         engine->stop(true);
         engine.reset();
         QCOMPARE(shaper->currentFlowControl(), nullptr);
+        QCOMPARE(shaper->findClass(classid), nullptr);
         QCOMPARE(namespace_state(), state_before);
+        expectFree(received, "the capture stopped");
     }
 };
 
