@@ -12,6 +12,7 @@
 #include "testing/socket_holder.h"
 #include "testing/veth_link.h"
 #include "tests/client/app/test_support.h"
+#include "tests/client/shaper/rate_sink.h"
 #include "tests/client/shaper/shaper_rig.h"
 
 #include <QtTest>
@@ -111,108 +112,6 @@ public:
 private:
     std::shared_ptr<PacerGate> gate;
 };
-
-// Waits until `done` holds, at most far longer than any run needs.
-bool eventually(const std::function<bool()>& done, std::chrono::seconds patience = std::chrono::seconds(30)) {
-    const auto give_up = std::chrono::steady_clock::now() + patience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > give_up) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
-sockaddr_in ipv4_endpoint(const char* address, std::uint16_t port) {
-    sockaddr_in endpoint{};
-    endpoint.sin_family = AF_INET;
-    endpoint.sin_port = htons(port);
-    ::inet_pton(AF_INET, address, &endpoint.sin_addr);
-    return endpoint;
-}
-
-// A TCP listener that takes one connection and counts what it reads.
-class Sink {
-public:
-    // Listens on `address`, made where `in_namespace` runs its body.
-    Sink(const char* address,
-         const std::function<std::string(const std::function<std::string()>&)>& in_namespace) {
-        failure = in_namespace([&] {
-            listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            const auto endpoint = ipv4_endpoint(address, 0);
-            if (::bind(listener, reinterpret_cast<const sockaddr*>(&endpoint), sizeof endpoint) != 0 ||
-                ::listen(listener, 1) != 0) {
-                return std::string("listening: ") + std::strerror(errno);
-            }
-            sockaddr_in bound{};
-            socklen_t length = sizeof bound;
-            ::getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &length);
-            port = ntohs(bound.sin_port);
-            return std::string();
-        });
-        if (!failure.empty()) {
-            return;
-        }
-        reader = std::thread([this] {
-            receiver = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            accepted = true;
-            std::vector<char> buffer(1 << 16);
-            while (receiver >= 0) {
-                const auto n = ::recv(receiver, buffer.data(), buffer.size(), 0);
-                if (n <= 0) {
-                    break;
-                }
-                received += static_cast<std::uint64_t>(n);
-            }
-        });
-    }
-    ~Sink() {
-        if (listener >= 0) {
-            ::shutdown(listener, SHUT_RDWR);
-        }
-        if (eventually([this] { return accepted.load(); }, std::chrono::seconds(5)) && receiver >= 0) {
-            ::shutdown(receiver, SHUT_RDWR);
-        }
-        if (reader.joinable()) {
-            reader.join();
-        }
-        for (const int fd : {receiver, listener}) {
-            if (fd >= 0) {
-                ::close(fd);
-            }
-        }
-    }
-    Sink(const Sink&) = delete;
-    Sink& operator=(const Sink&) = delete;
-
-    // The receiving rate over `window`, by what was read and the time that really passed.
-    [[nodiscard]] double rate(std::chrono::milliseconds window) const {
-        const auto before_bytes = received.load();
-        const auto before = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(window);
-        const auto bytes = received.load() - before_bytes;
-        const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - before;
-        return static_cast<double>(bytes) / passed.count();
-    }
-
-    std::string failure;
-    std::uint16_t port = 0;
-    std::atomic<std::uint64_t> received{0};
-
-private:
-    int listener = -1;
-    int receiver = -1;
-    std::atomic<bool> accepted{false};
-    std::thread reader;
-};
-
-std::string tc_show(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command{"/usr/sbin/tc"};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    const auto outcome = platform::run_program(command, std::chrono::seconds(5));
-    return outcome.ok() ? outcome.output : "failed: " + outcome.failure;
-}
 
 std::string text(const char* format, double value) {
     return QString::asprintf(format, value).toStdString();
