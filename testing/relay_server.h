@@ -104,6 +104,9 @@ public:
         std::string asn;
         std::uint8_t flags = 0;
         std::vector<LinkInfo> links;
+        // The client's address on every relay socket the session accepted, in order: also those
+        // closed since, which `links` no longer holds.
+        std::vector<boost::asio::ip::address> joined_from;
         // Upstream payload bytes passed to the destination, in order, and the packets behind them.
         std::uint64_t upstream_bytes = 0;
         std::uint64_t upstream_packets = 0;

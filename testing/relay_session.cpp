@@ -149,6 +149,7 @@ void Session::hold(const std::shared_ptr<Link>& link, BufferView packet) {
 void Session::accept_link(const std::shared_ptr<Link>& link) {
     link->joined = true;
     links.push_back(link);
+    counters.joined_from.push_back(link->peer_address);
     send(link, setup_response(setup.session, status::accepted));
     // A socket that joins late (another route, a replacement) gets what is still unconfirmed,
     // and the FIN behind it.

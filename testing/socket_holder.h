@@ -6,14 +6,10 @@
 
 #include <chrono>
 #include <cstdint>
-#include <fcntl.h>
-#include <memory>
 #include <optional>
-#include <poll.h>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace testing_support {
@@ -29,24 +25,8 @@ public:
         std::uint16_t local_port = 0;
     };
 
-    SocketHolder(const std::string& program, const std::vector<std::string>& arguments) {
-        int ends[2];
-        if (::pipe2(ends, O_CLOEXEC) != 0) {
-            return;
-        }
-        output = ends[0];
-        std::vector<std::string> command{program};
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        child = std::make_unique<ChildProcess>(
-            command, ChildProcessOptions{.stop_signal = SIGKILL, .output = ends[1]});
-        ::close(ends[1]);
-    }
-    ~SocketHolder() {
-        child.reset();
-        if (output >= 0) {
-            ::close(output);
-        }
-    }
+    SocketHolder(const std::string& program, const std::vector<std::string>& arguments)
+        : child(command_of(program, arguments), SIGKILL) {}
     SocketHolder(const SocketHolder&) = delete;
     SocketHolder& operator=(const SocketHolder&) = delete;
 
@@ -72,32 +52,22 @@ public:
     // The next line the program writes; nothing when it ends first or is silent for `patience`
     // (a bound for a program that hangs, far above what any run needs).
     std::optional<std::string> next_line(std::chrono::milliseconds patience = std::chrono::seconds(30)) {
-        for (;;) {
-            if (const auto end = buffered.find('\n'); end != std::string::npos) {
-                std::string line = buffered.substr(0, end);
-                buffered.erase(0, end + 1);
-                return line;
-            }
-            pollfd readable{output, POLLIN, 0};
-            if (output < 0 || ::poll(&readable, 1, static_cast<int>(patience.count())) <= 0) {
-                return std::nullopt;
-            }
-            char data[512];
-            const auto length = ::read(output, data, sizeof data);
-            if (length <= 0) {
-                return std::nullopt;
-            }
-            buffered.append(data, static_cast<std::size_t>(length));
-        }
+        return child.next_line(patience);
     }
 
     [[nodiscard]] const std::vector<Socket>& sockets() const noexcept { return opened; }
-    [[nodiscard]] std::uint32_t id() const { return child ? child->id() : 0; }
+    [[nodiscard]] std::uint32_t id() const {
+        return child.started() ? static_cast<std::uint32_t>(child.pid()) : 0;
+    }
 
 private:
-    int output = -1;
-    std::unique_ptr<ChildProcess> child;
-    std::string buffered;
+    static std::vector<std::string> command_of(const std::string& program,
+                                               std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), program);
+        return arguments;
+    }
+
+    PipedChildProcess child;
     std::vector<Socket> opened;
 };
 

@@ -30,22 +30,7 @@ public:
         const std::vector<std::shared_ptr<libquorvel::NetworkInterface>>& list) override {
         const QuorvelApp* app = QuorvelApp::instance();
         // Our own reference: a logout may replace the application's session meanwhile.
-        const std::shared_ptr<ClientBase> session = app != nullptr ? app->clientBase() : nullptr;
-        if (!session) {
-            log_error("Multi-internet: cannot copy interfaces, client base undefined");
-            return;
-        }
-        // The API's map is set on the I/O thread, so it is read there too.
-        session->dispatch_and_wait([api = session->api(), list] {
-            const std::shared_ptr<libquorvel::NetworkMap> map =
-                api ? api->get_nullable_network_map() : nullptr;
-            if (!map) {
-                log_error("Pointer to network map is undefined");
-                return;
-            }
-            log_debug_fmt(log_format("Use %1% interfaces for multi-internet") % list.size());
-            map->set_multi_internet_interfaces(list);
-        });
+        hand_over_multi_internet_interfaces(app != nullptr ? app->clientBase() : nullptr, list);
     }
     [[nodiscard]] bool canPingRoutes() const override { return NetworkMapController::instance() != nullptr; }
     bool scheduleRoutePing(RoutesOptimizationReason reason) override {
@@ -59,6 +44,25 @@ public:
 };
 
 } // namespace
+
+void hand_over_multi_internet_interfaces(
+    const std::shared_ptr<ClientBase>& session,
+    const std::vector<std::shared_ptr<libquorvel::NetworkInterface>>& list) {
+    if (!session) {
+        log_error("Multi-internet: cannot copy interfaces, client base undefined");
+        return;
+    }
+    // The API's map is set on the I/O thread, so it is read there too.
+    session->dispatch_and_wait([api = session->api(), list] {
+        const std::shared_ptr<libquorvel::NetworkMap> map = api ? api->get_nullable_network_map() : nullptr;
+        if (!map) {
+            log_error("Pointer to network map is undefined");
+            return;
+        }
+        log_debug_fmt(log_format("Use %1% interfaces for multi-internet") % list.size());
+        map->set_multi_internet_interfaces(list);
+    });
+}
 
 std::shared_ptr<MultiInternetHost> make_application_multi_internet_host() {
     return std::make_shared<ApplicationMultiInternetHost>();

@@ -13,6 +13,7 @@ struct NetworkInterface;
 
 namespace quorvel {
 
+class ClientBase;
 class DiskStorage;
 
 // What the interface list needs of the application: the capture driver, the multi-internet
@@ -36,6 +37,12 @@ public:
     // Asks the network-map controller for a route ping of all continents; false when there is none.
     virtual bool scheduleRoutePing(RoutesOptimizationReason reason) = 0;
 };
+
+// Gives the session's network map these interfaces on its I/O thread, as the application's side
+// does; logs and returns when there is no session or map. The map's refusal propagates.
+void hand_over_multi_internet_interfaces(
+    const std::shared_ptr<ClientBase>& session,
+    const std::vector<std::shared_ptr<libquorvel::NetworkInterface>>& list);
 
 // The application object's side.
 [[nodiscard]] std::shared_ptr<MultiInternetHost> make_application_multi_internet_host();

@@ -98,10 +98,15 @@ inline std::shared_ptr<quorvel::ClientBase> running_client_base(const std::vecto
 class LibrarySession {
 public:
     explicit LibrarySession(const ServiceStandIn& service)
-        : host(running_client_base({"--ws", "127.0.0.1:" + std::to_string(service.port)})) {
-        host->api()->get_web_service()->set_trusted_ca_file__threadsafe(service.ca_file());
-        options.email = service.email;
-        options.credentials = libquorvel::PlainPassword{service.password};
+        : LibrarySession("127.0.0.1:" + std::to_string(service.port), service.ca_file(), service.email,
+                         service.password) {}
+    // On another web API: "ADDRESS:PORT", the CA its certificate is signed by and an account of it.
+    LibrarySession(const std::string& web_api, const std::string& ca_file, const std::string& email,
+                   const std::string& password)
+        : host(running_client_base({"--ws", web_api})) {
+        host->api()->get_web_service()->set_trusted_ca_file__threadsafe(ca_file);
+        options.email = email;
+        options.credentials = libquorvel::PlainPassword{password};
         options.language = "en";
         options.client_version = "2.0.0";
         options.os_version = "Linux";

@@ -10,13 +10,9 @@
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
 #include "../apps/app_support.h"
-#include "../apps/service_session.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
 #include "client/proxy/dns_override.h"
-#include "client/proxy/local_server.h"
-#include "client/proxy/protocol_control_blocks.h"
-#include "client/proxy/proxy.h"
 #include "client/proxy/udp_reply_sink.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/rules/app_rules.h"
@@ -26,10 +22,7 @@
 #include "platform/sim_flow_driver.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
-#include "testing/requested_relay.h"
-#include "tests/client/app/failed_case_log.h"
-#include "tests/client/app/test_support.h"
-#include "tests/client/proxy/capture_run.h"
+#include "tests/client/proxy/capture_fixture.h"
 #include "tests/client/proxy/relayed_test_game.h"
 
 #include <QProcess>
@@ -81,15 +74,10 @@ private:
 
 } // namespace
 
-class CaptureEndToEndTest : public QObject {
+class CaptureEndToEndTest : public QObject, client_test::CaptureStandIns {
     Q_OBJECT
 
-    std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
     std::shared_ptr<platform::TunPairPacketDriver> driver;
-    std::unique_ptr<CaptureNetwork> network;
-    std::unique_ptr<testing_support::ChildProcess> relay;
-    std::unique_ptr<apps_test::ServiceStandIn> service;
-    std::unique_ptr<apps_test::LibrarySession> session;
     std::shared_ptr<const quorvel::NetworkMap> map = apps_test::network_map({{1, 4}, {2, 4}});
     std::unique_ptr<quorvel::App> game;
     quorvel::TrafficShaper shaper;
@@ -97,11 +85,6 @@ class CaptureEndToEndTest : public QObject {
     std::shared_ptr<quorvel::WinpkFilterThread> engine;
     std::unique_ptr<quorvel::DnsOverride> dns_override;
     std::unique_ptr<quorvel::Proxy> proxy;
-
-    // The echo server's contacts of one kind since the last clear.
-    std::vector<testing_support::PeerContact> contacts(const char* service_name) const {
-        return client_test::contacts_of(*network, service_name);
-    }
 
     quorvel::WinpkFilterThread::Environment engine_environment() {
         return client_test::capture_engine_environment(session->host, shaper, {game.get()});
@@ -114,21 +97,12 @@ private slots:
         }
         driver = std::make_shared<platform::TunPairPacketDriver>(devices);
         QVERIFY2(driver->is_driver_loaded(), driver->open_error().c_str());
-        auto built = CaptureNetwork::build(devices.stack_device, devices.wire_device);
-        if (auto* error = std::get_if<std::string>(&built)) {
-            QFAIL(error->c_str());
+        if (const auto failure =
+                start_stand_ins(CaptureNetwork::build(devices.stack_device, devices.wire_device),
+                                QUORVEL_RELAY_PROGRAM, devices.stack_device);
+            !failure.empty()) {
+            QFAIL(failure.c_str());
         }
-        network = std::move(std::get<std::unique_ptr<CaptureNetwork>>(built));
-        auto started_relay = testing_support::start_requested_relay(
-            testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, devices.stack_device, true));
-        if (auto* failure = std::get_if<std::string>(&started_relay)) {
-            QFAIL(failure->c_str());
-        }
-        relay = std::move(std::get<std::unique_ptr<testing_support::ChildProcess>>(started_relay));
-        service = std::make_unique<apps_test::ServiceStandIn>();
-        session = std::make_unique<apps_test::LibrarySession>(*service);
-        session->set_client_ping(1, 5, 5);
-        session->set_client_ping(2, 3, 3);
 
         game = proxy_test::relayed_test_game(map);
         QVERIFY(game != nullptr);
@@ -138,9 +112,9 @@ private slots:
             [] { return std::optional<QString>(QString::fromUtf8(testing_support::capture_dns_second)); },
             nullptr});
         QVERIFY(dns_override->enabled());
-        proxy = std::make_unique<quorvel::Proxy>(
-            nullptr,
-            [this](DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
+        proxy = client_test::capture_proxy(
+            this,
+            [this](std::shared_ptr<quorvel::ProtocolControlBlocks> table)
                 -> std::shared_ptr<quorvel::CaptureEngine> {
                 redirect_table = table;
                 auto environment = engine_environment();
@@ -152,11 +126,7 @@ private slots:
                     quorvel::WinpkFilterThread::mode_packet_filter, table, std::move(environment));
                 return engine;
             },
-            [this](DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
-                return std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
-            });
-        connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this,
-                &client_test::install_quiet_handlers);
+            session->host);
         QVERIFY(proxy->start(DivertDriver::packet_filter));
         QTRY_VERIFY_WITH_TIMEOUT(engine->is_running(), 20000);
         // The local server's own segments must never reach the network as they are.
@@ -180,13 +150,7 @@ private slots:
             20000);
     }
 
-    void cleanup() {
-        client_test::show_log_if_failed(*log, 80);
-        log->clear();
-        if (network) {
-            network->clear_contacts();
-        }
-    }
+    void cleanup() { finish_case(); }
 
     void cleanupTestCase() {
         if (proxy) {
@@ -195,10 +159,7 @@ private slots:
         proxy.reset();
         dns_override.reset();
         engine.reset();
-        session.reset();
-        service.reset();
-        relay.reset();
-        network.reset();
+        stop_stand_ins();
         driver.reset();
     }
 

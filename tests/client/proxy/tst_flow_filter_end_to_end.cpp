@@ -12,32 +12,22 @@
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
 #include "../apps/app_support.h"
-#include "../apps/service_session.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
-#include "client/proxy/local_server.h"
-#include "client/proxy/protocol_control_blocks.h"
-#include "client/proxy/proxy.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/rules/app_rules.h"
 #include "client/rules/proxy_rule.h"
 #include "client/shaper/traffic_shaper.h"
-#include "platform/command_runner.h"
 #include "platform/flow_driver.h"
 #include "platform/netfilter_probe.h"
 #include "testing/capture_network.h"
-#include "testing/requested_relay.h"
-#include "tests/client/app/failed_case_log.h"
-#include "tests/client/app/test_support.h"
-#include "tests/client/proxy/capture_run.h"
+#include "tests/client/proxy/capture_fixture.h"
 
-#include <chrono>
 #include <memory>
-#include <sched.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+using client_test::nft_ruleset;
 using client_test::peer_seen;
 using client_test::run_game;
 using quorvel::DivertDriver;
@@ -55,23 +45,6 @@ std::string namespace_refusal;
 constexpr const char* stack_device = "qfs0";
 constexpr const char* wire_device = "qfw0";
 
-std::string enter_namespace() {
-    if (::unshare(CLONE_NEWNET) != 0) {
-        return "network namespaces are not allowed here (needs root or CAP_NET_ADMIN)";
-    }
-    if (testing_support::ip_tool().empty()) {
-        return "the ip tool is not installed";
-    }
-    return testing_support::run_command({testing_support::ip_tool(), "link", "set", "lo", "up"});
-}
-
-QString nft_ruleset() {
-    const auto listing =
-        platform::run_program({"/usr/sbin/nft", "list", "ruleset"}, std::chrono::seconds(10));
-    return listing.ok() ? QString::fromStdString(listing.output)
-                        : QStringLiteral("cannot list: ") + QString::fromStdString(listing.failure);
-}
-
 QString echo_address(bool ipv6) {
     return QString::fromUtf8(ipv6 ? testing_support::capture_echo_ipv6 : testing_support::capture_echo_ipv4);
 }
@@ -84,14 +57,9 @@ std::shared_ptr<quorvel::ProxyRules> rules_of(quorvel::ProxyRule::Type type) {
 
 } // namespace
 
-class FlowFilterEndToEndTest : public QObject {
+class FlowFilterEndToEndTest : public QObject, client_test::CaptureStandIns {
     Q_OBJECT
 
-    std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
-    std::unique_ptr<CaptureNetwork> network;
-    std::unique_ptr<testing_support::ChildProcess> relay;
-    std::unique_ptr<apps_test::ServiceStandIn> service;
-    std::unique_ptr<apps_test::LibrarySession> session;
     std::shared_ptr<const quorvel::NetworkMap> map = apps_test::network_map({{1, 4}, {2, 4}});
     std::unique_ptr<quorvel::App> game;
     // Names the game's copy under another name and drops all it does.
@@ -101,10 +69,6 @@ class FlowFilterEndToEndTest : public QObject {
     std::unique_ptr<quorvel::Proxy> proxy;
     // The namespace's nf_tables ruleset before the capture started.
     QString ruleset_before;
-
-    std::vector<testing_support::PeerContact> contacts(const char* service_name) const {
-        return client_test::contacts_of(*network, service_name);
-    }
 
     quorvel::WinpkFilterThread::Environment engine_environment() {
         auto environment =
@@ -139,21 +103,11 @@ private slots:
         if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
             QSKIP(refusal.c_str());
         }
-        auto built = CaptureNetwork::build_on_veth(stack_device, wire_device);
-        if (auto* error = std::get_if<std::string>(&built)) {
-            QFAIL(error->c_str());
+        if (const auto failure = start_stand_ins(CaptureNetwork::build_on_veth(stack_device, wire_device),
+                                                 QUORVEL_RELAY_PROGRAM, stack_device);
+            !failure.empty()) {
+            QFAIL(failure.c_str());
         }
-        network = std::move(std::get<std::unique_ptr<CaptureNetwork>>(built));
-        auto started_relay = testing_support::start_requested_relay(
-            testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, stack_device, true));
-        if (auto* failure = std::get_if<std::string>(&started_relay)) {
-            QFAIL(failure->c_str());
-        }
-        relay = std::move(std::get<std::unique_ptr<testing_support::ChildProcess>>(started_relay));
-        service = std::make_unique<apps_test::ServiceStandIn>();
-        session = std::make_unique<apps_test::LibrarySession>(*service);
-        session->set_client_ping(1, 5, 5);
-        session->set_client_ping(2, 3, 3);
 
         game = make_app(1, u"qv_test_game", quorvel::ProxyRule::Type::proxify);
         QVERIFY(game->set_static_fs(libquorvel::FinalServerID(2)));
@@ -166,31 +120,21 @@ private slots:
         QVERIFY(blocker->is_enabled());
 
         ruleset_before = nft_ruleset();
-        proxy = std::make_unique<quorvel::Proxy>(
-            nullptr,
-            [this](DivertDriver, std::shared_ptr<quorvel::ProtocolControlBlocks> table)
+        proxy = client_test::capture_proxy(
+            this,
+            [this](std::shared_ptr<quorvel::ProtocolControlBlocks> table)
                 -> std::shared_ptr<quorvel::CaptureEngine> {
                 engine = std::make_shared<quorvel::WinpkFilterThread>(
                     quorvel::WinpkFilterThread::mode_flow_filter, table, engine_environment());
                 return engine;
             },
-            [this](DivertDriver mode, std::shared_ptr<quorvel::ProtocolControlBlocks> table) {
-                return std::make_shared<quorvel::LocalServer>(mode, table, session->host, nullptr);
-            });
-        connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this,
-                &client_test::install_quiet_handlers);
+            session->host);
         QVERIFY(proxy->start(DivertDriver::flow_filter));
         QTRY_VERIFY_WITH_TIMEOUT(engine->is_running(), 20000);
         QVERIFY(nft_ruleset().contains(QString::fromUtf8(platform::flow_driver_name)));
     }
 
-    void cleanup() {
-        client_test::show_log_if_failed(*log, 80);
-        log->clear();
-        if (network) {
-            network->clear_contacts();
-        }
-    }
+    void cleanup() { finish_case(); }
 
     void cleanupTestCase() {
         if (proxy) {
@@ -198,10 +142,7 @@ private slots:
         }
         proxy.reset();
         engine.reset();
-        session.reset();
-        service.reset();
-        relay.reset();
-        network.reset();
+        stop_stand_ins();
     }
 
     // Whole streams both ways through the held and steered connect, closed by either side: every
@@ -363,7 +304,7 @@ private slots:
 
 int main(int argc, char** argv) {
     // Before any thread exists, so the whole program and every child it starts live there.
-    namespace_refusal = enter_namespace();
+    namespace_refusal = client_test::enter_own_network_namespace();
     QCoreApplication application(argc, argv);
     FlowFilterEndToEndTest test;
     return QTest::qExec(&test, argc, argv);
