@@ -578,6 +578,16 @@ std::string enter_capture_namespace() {
     return run_command({ip_tool(), "link", "set", "lo", "up"});
 }
 
+std::string enter_own_network_namespace() {
+    if (::unshare(CLONE_NEWNET) != 0) {
+        return "network namespaces are not allowed here (needs root or CAP_NET_ADMIN)";
+    }
+    if (ip_tool().empty()) {
+        return "the ip tool is not installed";
+    }
+    return run_command({ip_tool(), "link", "set", "lo", "up"});
+}
+
 std::string write_sysctl(const std::string& name, const std::string& value) {
     const auto path = "/proc/sys/" + name;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);

@@ -109,6 +109,10 @@ private:
 // when done, otherwise why the capture network cannot be built here.
 [[nodiscard]] std::string enter_capture_namespace();
 
+// As enter_capture_namespace, for tests that build their network on a veth pair and need no TUN
+// device: empty when done, otherwise why not.
+[[nodiscard]] std::string enter_own_network_namespace();
+
 // Runs a command by absolute path with a time limit: empty when it exits 0, otherwise the
 // command with its status and error output.
 [[nodiscard]] std::string run_command(const std::vector<std::string>& arguments, int time_limit_ms = 10000);

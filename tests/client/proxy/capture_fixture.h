@@ -22,7 +22,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <sched.h>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,18 +30,6 @@
 // own, its nf_tables ruleset, the stand-ins they relay through, and the proxy facade the program
 // starts the engine and the local relay server under.
 namespace client_test {
-
-// Moves the whole process into a network namespace of its own with loopback up; call it before any
-// thread exists, so that every child it starts lives there too. Empty when done, otherwise why not.
-inline std::string enter_own_network_namespace() {
-    if (::unshare(CLONE_NEWNET) != 0) {
-        return "network namespaces are not allowed here (needs root or CAP_NET_ADMIN)";
-    }
-    if (testing_support::ip_tool().empty()) {
-        return "the ip tool is not installed";
-    }
-    return testing_support::run_command({testing_support::ip_tool(), "link", "set", "lo", "up"});
-}
 
 // The namespace's whole nf_tables ruleset as nft lists it, or why it could not be listed.
 inline QString nft_ruleset() {

@@ -304,7 +304,7 @@ private slots:
 
 int main(int argc, char** argv) {
     // Before any thread exists, so the whole program and every child it starts live there.
-    namespace_refusal = client_test::enter_own_network_namespace();
+    namespace_refusal = testing_support::enter_own_network_namespace();
     QCoreApplication application(argc, argv);
     FlowFilterEndToEndTest test;
     return QTest::qExec(&test, argc, argv);

@@ -30,7 +30,6 @@
 #include <filesystem>
 #include <memory>
 #include <net/if.h>
-#include <sched.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -65,18 +64,6 @@ constexpr double shaped_ceiling = 1.10;
 constexpr double free_factor = 3.0;
 
 constexpr std::size_t datagram_size = 1000;
-
-// Moves this process into a network namespace of its own with loopback up: empty when done,
-// otherwise why not.
-std::string enter_namespace() {
-    if (::unshare(CLONE_NEWNET) != 0) {
-        return "network namespaces are not allowed here (needs root or CAP_NET_ADMIN)";
-    }
-    if (testing_support::ip_tool().empty()) {
-        return "the ip tool is not installed";
-    }
-    return testing_support::run_command({testing_support::ip_tool(), "link", "set", "lo", "up"});
-}
 
 QString text(const char* format, double value) {
     return QString::asprintf(format, value);
@@ -359,7 +346,7 @@ private slots:
 
 int main(int argc, char** argv) {
     // Before any thread exists, so the whole program and every child it starts live there.
-    namespace_refusal = enter_namespace();
+    namespace_refusal = testing_support::enter_own_network_namespace();
     QCoreApplication application(argc, argv);
     FlowFilterShapingTest test;
     return QTest::qExec(&test, argc, argv);
