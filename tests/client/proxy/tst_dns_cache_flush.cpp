@@ -58,8 +58,12 @@ private slots:
     }
 
     void cleanupTestCase() {
+        // Deleted on its own thread before that thread ends: a deferred delete queued just before
+        // the thread's end could be left undone, and the object with it.
         if (resolved != nullptr) {
-            QMetaObject::invokeMethod(resolved, &QObject::deleteLater);
+            QMetaObject::invokeMethod(resolved, [object = resolved] { delete object; },
+                                      Qt::BlockingQueuedConnection);
+            resolved = nullptr;
         }
         service_thread.quit();
         service_thread.wait();

@@ -275,9 +275,13 @@ private slots:
             QVERIFY(shaper->setEnabled(true));
             QVERIFY(filtered(2));
         }
-        QVERIFY2(eventually([&] { return shaper->findClass(classid) == nullptr; }),
+        // The ended child's sockets live on as orphans until the kernel has sent what they held,
+        // at the class's limit: up to two full send buffers (4 MB each), about half a minute, and
+        // longer on a loaded machine. Only then are they closed and unbound.
+        constexpr auto drained = std::chrono::seconds(150);
+        QVERIFY2(eventually([&] { return shaper->findClass(classid) == nullptr; }, drained),
                  "the ended connections are still bound");
-        QVERIFY(eventually([] { return filtered(0); }));
+        QVERIFY(eventually([] { return filtered(0); }, drained));
         QVERIFY(shaper->setRule(classid, ShapingRule{}, QStringLiteral("holder")));
     }
 
