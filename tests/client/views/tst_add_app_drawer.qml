@@ -259,7 +259,8 @@ TestCase {
         waitForRendering(stage.contentItem)
         const longPath = part(part(drawer.contentItem, "fileRow_0"), "filePathText")
         const shortPath = part(part(drawer.contentItem, "fileRow_1"), "filePathText")
-        verify(longPath.truncated)
+        // The rows take their width from the list's layout, which may settle after a frame.
+        tryVerify(() => longPath.truncated)
         mouseMove(shortPath)
         wait(0)
         verify(!part(shortPath, "filePathToolTip").visible)
