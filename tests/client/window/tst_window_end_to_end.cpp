@@ -211,20 +211,37 @@ private:
         QString percentage;
     };
     std::unique_ptr<Watcher> watchProgressPanel(ProgressSeen& seen, const QString& step) {
-        return std::make_unique<Watcher>([this, &seen, step] {
-            QQuickItem* panel = driver->shown(QStringLiteral("loadingRect"));
-            if (panel == nullptr || seen.panel) {
-                return;
+        // Reads the panel when it is shown; true the first time.
+        const auto read = [this, &seen] {
+            if (seen.panel || driver->shown(QStringLiteral("loadingRect")) == nullptr) {
+                return false;
             }
             seen.panel = true;
-            const auto labels = driver->all(QStringLiteral("percentageLabel"));
-            for (QQuickItem* label : labels) {
+            for (QQuickItem* label : driver->all(QStringLiteral("percentageLabel"))) {
                 if (label->isVisible()) {
                     seen.percentage = label->property("text").toString();
                 }
             }
-            save(step);
+            return true;
+        };
+        auto watcher = std::make_unique<Watcher>([this, read, step] {
+            if (read()) {
+                save(step);
+            }
         });
+        // Read also the moment the panel turns visible: a refused login on a loaded machine may
+        // show it and take it away between two of the timer's samples. The picture is taken after
+        // the change has been handled, not inside it.
+        for (QQuickItem* panel : driver->all(QStringLiteral("loadingRect"))) {
+            connect(panel, &QQuickItem::visibleChanged, watcher.get(),
+                    [this, read, step, context = watcher.get()] {
+                        if (read()) {
+                            QMetaObject::invokeMethod(
+                                context, [this, step] { save(step); }, Qt::QueuedConnection);
+                        }
+                    });
+        }
+        return watcher;
     }
 
     // The sidebar's entry opens the network analyzer on the real controllers; a first visit
