@@ -440,12 +440,17 @@ int run_udp_window(const Target& target, std::size_t size, unsigned count, unsig
     unsigned losses = 0;
     unsigned in_flight = 0;
     unsigned silences = 0;
+    // Each datagram opens with its number, over the pattern its number gives.
+    const auto numbered = [size](unsigned n) {
+        std::string datagram = pattern(size, n);
+        std::memcpy(datagram.data(), &n, sizeof n);
+        return datagram;
+    };
     const auto start = std::chrono::steady_clock::now();
     auto last = start;
     while (answers + losses < count) {
         for (; in_flight < window && sent < count; ++sent, ++in_flight) {
-            std::string datagram = pattern(size, sent);
-            std::memcpy(datagram.data(), &sent, sizeof sent);
+            const std::string datagram = numbered(sent);
             if (::sendto(fd, datagram.data(), datagram.size(), 0,
                          reinterpret_cast<const sockaddr*>(&target.address),
                          target.length) != static_cast<ssize_t>(datagram.size())) {
@@ -476,10 +481,7 @@ int run_udp_window(const Target& target, std::size_t size, unsigned count, unsig
         if (number < count && state[number] == lost) {
             continue; // late: already counted lost
         }
-        std::string expected = number < sent ? pattern(size, number) : std::string();
-        if (!expected.empty()) {
-            std::memcpy(expected.data(), &number, sizeof number);
-        }
+        const std::string expected = number < sent ? numbered(number) : std::string();
         if (!from_target || expected.empty() || state[number] != unanswered ||
             n != static_cast<ssize_t>(size) ||
             !std::equal(expected.begin(), expected.end(), received.begin())) {
