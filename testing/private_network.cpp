@@ -13,6 +13,7 @@
 #include <linux/veth.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sched.h>
 #include <string>
 #include <string_view>
@@ -268,6 +269,38 @@ std::string add_private_network_address(const std::string& ipv4) {
     std::string failure;
     if (::ioctl(fd, SIOCSIFADDR, &request) != 0) {
         failure = system_error(("SIOCSIFADDR " + alias).c_str());
+    }
+    ::close(fd);
+    return failure;
+}
+
+std::string wait_for_local_ipv6_address(const std::string& ipv6, std::chrono::milliseconds limit) {
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    if (::inet_pton(AF_INET6, ipv6.c_str(), &address.sin6_addr) != 1) {
+        return "not an IPv6 address: " + ipv6;
+    }
+    const int fd = ::socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        return system_error("socket");
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string failure;
+    socklen_t length = sizeof address;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        failure = system_error(("binding " + ipv6).c_str());
+    }
+    bool answered = false;
+    while (failure.empty() && !answered) {
+        const char probe = 'p';
+        ::sendto(fd, &probe, 1, 0, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        pollfd wait{fd, POLLIN, 0};
+        char got = 0;
+        answered = ::poll(&wait, 1, 10) == 1 && ::recv(fd, &got, 1, 0) == 1;
+        if (!answered && std::chrono::steady_clock::now() > deadline) {
+            failure = ipv6 + " takes no datagrams after " + std::to_string(limit.count()) + " ms";
+        }
     }
     ::close(fd);
     return failure;

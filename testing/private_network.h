@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,15 @@ run_in_private_network_or_skip(const std::function<std::string()>& body, std::st
 // Gives the loopback interface one more IPv4 address (a home router's "192.168.1.1"), so that a
 // test can answer on it. Refuses, with the reason as the result, outside a private network.
 [[nodiscard]] std::string add_private_network_address(const std::string& ipv4);
+
+// Waits until a local IPv6 address takes datagrams sent to itself. An address added without
+// duplicate address detection can be bound at once, while the kernel's route that delivers to it
+// comes later from a worker that shares one lock with every namespace's network changes: on a busy
+// machine the first datagrams to such an address are dropped for a while. Empty once it answers,
+// else why not.
+[[nodiscard]] std::string
+wait_for_local_ipv6_address(const std::string& ipv6,
+                            std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 // Makes a pair of connected virtual Ethernet interfaces, both down. Refuses, with the reason as the
 // result, outside a private network.

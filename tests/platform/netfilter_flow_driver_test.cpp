@@ -279,6 +279,9 @@ std::optional<std::string> in_namespace(std::string& skip, const std::function<s
                 !failure.empty()) {
                 return failure;
             }
+            if (auto failure = testing_support::wait_for_local_ipv6_address(peer_ipv6); !failure.empty()) {
+                return failure;
+            }
             if (prelude) {
                 if (auto failure = prelude(); !failure.empty()) {
                     return failure;

@@ -1,0 +1,51 @@
+#include "testing/capture_network.h"
+#include "testing/private_network.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(PrivateNetwork, AnIpv6AddressIsWaitedForUntilItTakesDatagrams) {
+    std::string skip;
+    const auto outcome = testing_support::run_in_private_network_or_skip(
+        []() -> std::string {
+            if (testing_support::ip_tool().empty()) {
+                return testing_support::private_network_skip("the ip tool is not installed");
+            }
+            if (auto failure = testing_support::run_command({testing_support::ip_tool(), "-6", "address",
+                                                             "add", "fd97::1/128", "dev", "lo", "nodad"});
+                !failure.empty()) {
+                return failure;
+            }
+            struct Case {
+                const char* address;
+                const char* answer_starts;
+            };
+            const Case cases[] = {
+                {"fd97::1", ""},
+                {"::1", ""},
+                {"fd97::2", "binding fd97::2"},
+                {"10.0.0.1", "not an IPv6 address"},
+            };
+            std::string wrong;
+            for (const auto& [address, answer_starts] : cases) {
+                const auto answer = testing_support::wait_for_local_ipv6_address(address, 200ms);
+                if (!answer.starts_with(answer_starts) || (answer_starts[0] == '\0') != answer.empty()) {
+                    wrong += std::string(address) + ": \"" + answer + "\"; ";
+                }
+            }
+            return wrong;
+        },
+        skip);
+    if (!outcome) {
+        GTEST_SKIP() << skip;
+    }
+    EXPECT_EQ(*outcome, "");
+}
+
+} // namespace
