@@ -26,8 +26,9 @@ void SpeedtestStreamWorker::join() {
 void SpeedtestStreamWorker::serve(QNetworkReply* reply) {
     connect(reply, &QNetworkReply::finished, reply, [this, reply] { emit reports.replyFinished(reply); });
     // The owner ends the stream by deleting the reply; quit() may be called from any thread.
-    connect(
-        reply, &QObject::destroyed, reply, [this] { quit(); }, Qt::DirectConnection);
+    // Connected by name, so that no slot object of ours outlives the reply: Qt may release the
+    // connection on its network thread, through reference counts ThreadSanitizer cannot see.
+    connect(reply, SIGNAL(destroyed()), this, SLOT(quit()), Qt::DirectConnection);
     emit reports.replyCreated(reply);
     exec();
 }
