@@ -639,6 +639,12 @@ private:
     }
 };
 
+// The namespace's TCP sockets with their timers and queues, for a close that was not told.
+std::string socket_states() {
+    const auto listing = run_program({"/usr/bin/ss", "-tanoim"}, 10s);
+    return listing.ok() ? listing.output : "cannot list sockets: " + listing.failure;
+}
+
 std::string nft_ruleset() {
     const auto listing = run_program({"/usr/sbin/nft", "list", "ruleset"}, 10s);
     return listing.ok() ? listing.output : "cannot list: " + listing.failure;
@@ -758,7 +764,7 @@ TEST(NetfilterFlowDriverBandwidth, AConnectLetThroughIsHeldToItsClassUntilDetach
                 EXPECT_EQ(control->attach_tcp(id, rule), FlowStatus::success);
             }
             // Closed, the connection is forgotten, and its filter goes with it.
-            EXPECT_TRUE(handler.wait_for(handler.closed, id));
+            EXPECT_TRUE(handler.wait_for(handler.closed, id)) << socket_states();
             EXPECT_EQ(control->attach_tcp(id, rule), FlowStatus::invalid_endpoint_id);
             EXPECT_TRUE(
                 parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).empty());
