@@ -15,6 +15,7 @@
 #include "client/app/client_base.h"
 #include "client/app/quorvel_app.h"
 #include "client/apps/app.h"
+#include "client/apps/connection.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/storage/apps_registry.h"
 #include "libquorvel/api/api.h"
@@ -31,8 +32,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 using quorvel::AppStatus;
 using quorvel::QuorvelApp;
@@ -105,6 +108,24 @@ private:
         return bodies;
     }
 
+    QList<QJsonObject> reports_of(const QString& connection, bool end) {
+        QList<QJsonObject> bodies = connection_reports(end);
+        bodies.removeIf([&](const QJsonObject& body) {
+            return body.value(QStringLiteral("connection_id")).toString() != connection;
+        });
+        return bodies;
+    }
+
+    // The id of a connection the program holds that is not among `earlier`, or empty.
+    QString new_connection(const std::vector<std::shared_ptr<quorvel::Connection>>& earlier) {
+        for (const auto& connection : app().connections()) {
+            if (std::find(earlier.begin(), earlier.end(), connection) == earlier.end()) {
+                return connection->uuid;
+            }
+        }
+        return {};
+    }
+
     bool logged(const std::string& part) const {
         const auto lines = log->lines();
         return std::any_of(lines.begin(), lines.end(),
@@ -168,23 +189,26 @@ private slots:
 
         // A game connection that outlives the report delay ("debug-report": 10 s) is reported once
         // it has lasted that long, and again when the proxy's stop ends it.
+        // The earlier games' connections are reported too, and end when their reuse time is over,
+        // which a slow run reaches: only the held game's own connection is looked at.
+        const auto earlier = app().connections();
         QProcess held_game;
         held_game.start(QStringLiteral(QV_TEST_GAME_PROGRAM),
                         {QStringLiteral("udp-send"), testing_support::capture_echo_ipv4,
                          QString::number(testing_support::capture_echo_port), QStringLiteral("64"),
                          QStringLiteral("150"), QStringLiteral("10")});
         QVERIFY(held_game.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!connection_reports(false).isEmpty(), wait_ms);
-        const QJsonObject start_report = connection_reports(false).front();
-        QCOMPARE(start_report.value(QStringLiteral("fs_id")).toInt(), 2);
+        QString held;
+        QTRY_VERIFY_WITH_TIMEOUT(!(held = new_connection(earlier)).isEmpty(), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!reports_of(held, false).isEmpty(), wait_ms);
+        QCOMPARE(reports_of(held, false).front().value(QStringLiteral("fs_id")).toInt(), 2);
         QVERIFY(held_game.waitForFinished(wait_ms));
-        QVERIFY(connection_reports(true).isEmpty());
+        QVERIFY(reports_of(held, true).isEmpty());
 
         app().stopProxy(false);
         QTRY_COMPARE_WITH_TIMEOUT(proxy_stopped.count(), 1, wait_ms);
-        QTRY_VERIFY_WITH_TIMEOUT(!connection_reports(true).isEmpty(), wait_ms);
-        QVERIFY(connection_reports(true).front().value(QStringLiteral("conn_lifetime_seconds")).toInt() >=
-                10);
+        QTRY_VERIFY_WITH_TIMEOUT(!reports_of(held, true).isEmpty(), wait_ms);
+        QVERIFY(reports_of(held, true).front().value(QStringLiteral("conn_lifetime_seconds")).toInt() >= 10);
         QVERIFY(!app().hasProxy());
         for (const char* protocol : {"tcp", "udp"}) {
             QCOMPARE(game_seen_from(*network, protocol),
