@@ -638,7 +638,10 @@ private slots:
         page.makeReal = [&service](QObject* parent) {
             auto* test = new Speedtest(true, true, false, parent);
             test->setEndpoints(service.endpoints());
-            test->setPhaseScale(0.1);
+            // Phases long enough for a loaded machine to move bytes in most of their samples: the
+            // speeds are trimmed means that drop the fastest samples, and a phase of a few bursts
+            // among empty samples measures nothing.
+            test->setPhaseScale(0.25);
             return test;
         };
         page.rig.load();
