@@ -6,6 +6,8 @@
 // network namespace of its own around a TUN pair (see tst_proxy_end_to_end); its window is on the
 // wrapper's X server, reached through the server's socket file. Each step saves a picture under
 // test-artifacts/views for the developer to look at.
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -31,6 +33,7 @@
 #include "tests/client/multiinternet/quiet_environment.h"
 #include "tests/client/window/program_window.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -72,6 +75,26 @@ QStringList probe_arguments(const char* protocol, int count, int rate) {
             QString::number(count),
             QString::number(rate)};
 }
+
+// Calls `changed` each time a property of `object` changes, the moment it does: a page that a
+// fast machine shows and replaces within one turn of the event loop escapes a timer's samples.
+class PropertyWatch : public QObject {
+    Q_OBJECT
+
+public:
+    PropertyWatch(QObject* object, const char* property, std::function<void()> changed)
+        : changed(std::move(changed)) {
+        const QMetaObject* type = object->metaObject();
+        const QMetaMethod signal = type->property(type->indexOfProperty(property)).notifySignal();
+        connect(object, signal, this, metaObject()->method(metaObject()->indexOfSlot("notify()")));
+    }
+
+public slots:
+    void notify() { changed(); }
+
+private:
+    std::function<void()> changed;
+};
 
 } // namespace
 
@@ -261,6 +284,7 @@ private slots:
         // On loopback the measurement may end before the loading screen has slid in: its picture
         // is the first moment it is current, replaced by one once it is in place and shown.
         bool loading_seen = false;
+        bool loading_told = false;
         bool loading_in_place = false;
         {
             const window_test::Watcher loading([&] {
@@ -275,10 +299,14 @@ private slots:
                 }
                 loading_seen = true;
             });
+            // Told also the moment it turns current; a picture is only taken by the samples.
+            const PropertyWatch page_changes(window().pageArea(), "currentPage", [&] {
+                loading_told = loading_told || window().currentPage() == QStringLiteral("LoadingScreen");
+            });
             window().key(Qt::Key_Return);
             waitForPage(QStringLiteral("HomePage"));
         }
-        QVERIFY(loading_seen);
+        QVERIFY(loading_seen || loading_told);
         QVERIFY(main()->property("isLogged").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(window().isShown(QStringLiteral("sidebar")), wait_ms);
         QTRY_VERIFY_WITH_TIMEOUT(window().isShown(QStringLiteral("optimisationSwitch")), wait_ms);
