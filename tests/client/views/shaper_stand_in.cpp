@@ -33,8 +33,10 @@ Speedtest* ShaperStandIn::makeSpeedtest(QObject* parent) {
     }
     auto* test = new Speedtest(true, true, false, parent);
     test->setEndpoints(speedService->endpoints());
-    // The phases shortened: the stand-in's line is loopback.
-    test->setPhaseScale(0.1);
+    // The phases shortened, the stand-in's line being loopback, but long enough for a loaded
+    // machine to move bytes in most of their samples: the speeds are trimmed means that drop the
+    // fastest samples, and a phase of a few bursts among empty samples measures nothing.
+    test->setPhaseScale(0.25);
     return test;
 }
 
