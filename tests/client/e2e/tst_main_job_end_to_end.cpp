@@ -299,9 +299,14 @@ private slots:
                 }
                 loading_seen = true;
             });
-            // Told also the moment it turns current; a picture is only taken by the samples.
-            const PropertyWatch page_changes(window().pageArea(), "currentPage", [&] {
-                loading_told = loading_told || window().currentPage() == QStringLiteral("LoadingScreen");
+            // Told also the moment it turns current; a picture is only taken by the samples. The
+            // loader's own property is read, without a walk of the item tree, which may be in the
+            // midst of destroying the page it replaces.
+            QObject* pages = window().pageArea();
+            QVERIFY(pages != nullptr);
+            const PropertyWatch page_changes(pages, "currentPage", [&loading_told, pages] {
+                loading_told = loading_told ||
+                               pages->property("currentPage").toString() == QStringLiteral("LoadingScreen");
             });
             window().key(Qt::Key_Return);
             waitForPage(QStringLiteral("HomePage"));

@@ -231,11 +231,13 @@ private:
         });
         // Read also the moment the panel turns visible: a refused login on a loaded machine may
         // show it and take it away between two of the timer's samples. The picture is taken after
-        // the change has been handled, not inside it.
+        // the change has been handled, not inside it. Only a panel shown in the window is read:
+        // its visibility also changes while the page that holds it is destroyed (out of the
+        // window by then), and the item tree must not be walked in the midst of that.
         for (QQuickItem* panel : driver->all(QStringLiteral("loadingRect"))) {
             connect(panel, &QQuickItem::visibleChanged, watcher.get(),
-                    [this, read, step, context = watcher.get()] {
-                        if (read()) {
+                    [this, read, step, panel, context = watcher.get()] {
+                        if (panel->isVisible() && panel->window() == driver->window() && read()) {
                             QMetaObject::invokeMethod(
                                 context, [this, step] { save(step); }, Qt::QueuedConnection);
                         }
