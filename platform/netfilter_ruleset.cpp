@@ -14,6 +14,7 @@
 #include <linux/netfilter/xt_NFQUEUE.h>
 #include <memory>
 #include <nftables/libnftables.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <vector>
 
@@ -134,18 +135,39 @@ std::string NetfilterRuleset::run(const std::string& commands) {
     return error != nullptr && *error != '\0' ? error : "nftables refused: " + commands;
 }
 
+std::vector<std::string> NetfilterRuleset::families_of(const std::string& table) {
+    // Only the tables' names are listed: listing a table prints its rules, and the queue rules'
+    // compatibility target can be printed only with iptables' extensions installed (without them
+    // the library complains on the standard error and leaks what it parsed).
+    const std::lock_guard lock(mutex);
+    std::vector<std::string> families;
+    if (context == nullptr || nft_run_cmd_from_buffer(context, "list tables") != 0) {
+        return families;
+    }
+    std::istringstream listing(nft_ctx_get_output_buffer(context));
+    std::string word;
+    std::string family;
+    std::string name;
+    while (listing >> word >> family >> name) {
+        if (word == "table" && name == table) {
+            families.push_back(family);
+        }
+    }
+    return families;
+}
+
 bool NetfilterRuleset::exists(const std::string& table) {
-    return run("list table ip " + table).empty() || run("list table ip6 " + table).empty();
+    return !families_of(table).empty();
 }
 
 std::string NetfilterRuleset::remove(const std::string& table) {
     std::string failure;
-    for (const char* family : {"ip", "ip6"}) {
-        const std::string name = std::string(family) + " " + table;
-        if (run("list table " + name).empty()) {
-            if (auto error = run("delete table " + name); failure.empty()) {
-                failure = std::move(error);
-            }
+    for (const std::string& family : families_of(table)) {
+        if (family != "ip" && family != "ip6") {
+            continue;
+        }
+        if (auto error = run("delete table " + family + " " + table); failure.empty()) {
+            failure = std::move(error);
         }
     }
     return failure;

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <vector>
 
 struct mnl_socket;
 struct nft_ctx;
@@ -59,6 +60,8 @@ public:
 
 private:
     std::string run(const std::string& commands);
+    // The families ("ip", "ip6", ...) that hold a table of this name.
+    std::vector<std::string> families_of(const std::string& table);
     // One element of a set (or map, with `data`) added or deleted as a netlink message of its
     // own: a text command would have the library list the ruleset first. Measured, a redirect and
     // its forget take some 16 us (p50; 44 us p99) against 470 us (4.8 ms p99) as commands.
