@@ -1,6 +1,7 @@
 #include "client/services/request_tracker.h"
 #include "testing/io_thread.h"
 #include "testing/webapi_server.h"
+#include "tests/client/app/network_requests.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/services/http_file_server.h"
 #include "tests/client/services/https_double.h"
@@ -67,11 +68,23 @@ class RequestTrackerTest : public QObject {
     QNetworkAccessManager network;
 
     // The reply to `url`, tracked from its start, with every state it passed.
+    // The reply goes with the record, so that a test that stops early leaves nothing to call back
+    // into it.
     struct Tracked {
         QNetworkReply* reply = nullptr;
         RequestTracker* tracker = nullptr;
         QStringList states;
         std::vector<std::pair<qint64, qint64>> progress;
+        // The observers' context: they end with the record.
+        QObject observers;
+
+        ~Tracked() {
+            if (reply != nullptr) {
+                reply->disconnect();
+                reply->abort();
+                reply->deleteLater();
+            }
+        }
     };
 
     std::unique_ptr<Tracked> track(const QUrl& url, std::chrono::milliseconds transfer_timeout = 10s) {
@@ -83,11 +96,12 @@ class RequestTrackerTest : public QObject {
         tracked->reply = network.get(request);
         tracked->tracker = new RequestTracker(tracked->reply, QStringLiteral("Tag"));
         Tracked* raw = tracked.get();
-        QObject::connect(tracked->tracker, &RequestTracker::stateChanged, [raw](RequestTracker::State state) {
-            raw->states.append(QString::fromLatin1(RequestTracker::stateName(state)));
-        });
+        QObject::connect(tracked->tracker, &RequestTracker::stateChanged, &tracked->observers,
+                         [raw](RequestTracker::State state) {
+                             raw->states.append(QString::fromLatin1(RequestTracker::stateName(state)));
+                         });
         QObject::connect(
-            tracked->reply, &QNetworkReply::downloadProgress,
+            tracked->reply, &QNetworkReply::downloadProgress, &tracked->observers,
             [raw](qint64 received, qint64 total) { raw->progress.emplace_back(received, total); });
         return tracked;
     }
@@ -115,7 +129,13 @@ private slots:
         plain->route("/plain", {200, QByteArray::fromStdString(body_3000)});
     }
 
-    void cleanupTestCase() { server.reset(); }
+    // The replies and the connections they kept go before the stand-ins and the manager, so that
+    // nothing of theirs is still being torn down on Qt's network thread when the program ends.
+    void cleanupTestCase() {
+        client_test::finish_network_requests(network);
+        network.clearConnectionCache();
+        server.reset();
+    }
 
     void init() { log->clear(); }
 
@@ -192,9 +212,15 @@ private slots:
         } else {
             url = https(target);
         }
-        const auto tracked = track(url, target == QLatin1String("/hang") ? 300ms : 10s);
+        const auto tracked = track(url);
         QSignalSpy finished(tracked->reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(10000));
+        if (target == QLatin1String("/hang")) {
+            // The server never answers: the request is given up once it has been sent, as a
+            // transfer timeout would, however long the connection took to come up.
+            QTRY_VERIFY_WITH_TIMEOUT(tracked->tracker->state() == RequestTracker::request_sent, 10000);
+            tracked->reply->abort();
+        }
+        QVERIFY(finished.count() > 0 || finished.wait(10000));
 
         AnalyticsProperties properties{{QStringLiteral("image"), QStringLiteral("kept")}};
         tracked->tracker->addProperties(properties);
@@ -232,7 +258,6 @@ private slots:
         const auto debug = log->texts(LogLevel::debug);
         QVERIFY(contains(debug, "[Tag] state: " + state.toStdString() + " (" + received.toStdString() +
                                     " / " + total.toStdString() + " B)"));
-        tracked->reply->deleteLater();
     }
 
     // A body in pieces: response_started at the first, response_received at the last, the pieces
@@ -259,7 +284,6 @@ private slots:
                                             " / 3000 B)"));
             }
         }
-        tracked->reply->deleteLater();
     }
 
     void stateNames() {
