@@ -3,6 +3,8 @@
 #include "tests/client/diagnostics/speedtest_support.h"
 #include "tests/client/services/https_double.h"
 
+#include <QJsonDocument>
+
 namespace quorvel::testing {
 
 ShaperStandIn::ShaperStandIn(QObject* parent) : QObject(parent) {
@@ -28,15 +30,26 @@ ShaperStandIn::~ShaperStandIn() {
 Speedtest* ShaperStandIn::makeSpeedtest(QObject* parent) {
     if (!speedService) {
         client_test::HttpsDouble::trustTestCa();
-        speedService = std::make_unique<speedtest_test::Service>(
-            std::vector<::testing_support::SpeedtestService::TestServer>{{}});
+        // Downloads on a line of 40 Mbit/s: their bytes come evenly, as on a real line, and the
+        // test leaves the cores to the other tests (unpaced, loopback moved some 70 MB a phase in
+        // bursts). Uploads stay unpaced: the network layer takes an upload's bytes into its own
+        // buffers far ahead of a paced reader, so on a paced line they count in rare bursts.
+        ::testing_support::SpeedtestService::Options line;
+        line.download_mbps = 40;
+        speedService = std::make_unique<speedtest_test::Service>(std::move(line));
     }
     auto* test = new Speedtest(true, true, false, parent);
     test->setEndpoints(speedService->endpoints());
-    // The phases shortened, the stand-in's line being loopback, but long enough for a loaded
-    // machine to move bytes in most of their samples: the speeds are trimmed means that drop the
-    // fastest samples, and a phase of a few bursts among empty samples measures nothing.
-    test->setPhaseScale(0.25);
+    // The phases shortened, but long enough for a loaded machine to move bytes in most of their
+    // samples: a phase's clock starts before its streams have connected, and its speed is a
+    // trimmed mean that drops the fastest samples, so a phase that spent most of its time
+    // connecting measures nothing. A quarter of their length did so on two loaded cores.
+    test->setPhaseScale(0.5);
+    connect(test, &DiagnosticTest::finished, this, [this](DiagnosticTest::Result* result) {
+        measured = result != nullptr
+                       ? QString::fromUtf8(QJsonDocument(result->toJson()).toJson(QJsonDocument::Compact))
+                       : QStringLiteral("the speed test finished without a result");
+    });
     return test;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/sim_flow_driver.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -27,12 +28,15 @@ public:
 
     [[nodiscard]] QObject* controller() const noexcept { return front.get(); }
     Q_INVOKABLE [[nodiscard]] bool engineEnabled() const { return engine->isEnabled(); }
+    // The last speed test's result with its samples, for a failure to show what was measured.
+    Q_INVOKABLE [[nodiscard]] QString lastMeasurement() const { return measured; }
 
 private:
     Speedtest* makeSpeedtest(QObject* parent);
 
     platform::SimFlowDriver driver;
     std::unique_ptr<speedtest_test::Service> speedService;
+    QString measured = QStringLiteral("no speed test has finished");
     std::shared_ptr<TrafficShaper> engine;
     std::unique_ptr<TrafficShaperController> front;
 };

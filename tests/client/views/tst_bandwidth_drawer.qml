@@ -511,7 +511,7 @@ TestCase {
         tryVerify(() => drawer.isTestFinished, 120000)
         verify(!drawer.testFailed)
         const data = drawer.bandwidthData.get(0)
-        verify(data.downloadSpeedCurrent > 0 && data.uploadSpeedCurrent > 0)
+        verify(data.downloadSpeedCurrent > 0 && data.uploadSpeedCurrent > 0, shaper.lastMeasurement())
         compare(data.isp, "Stand-in Network")
         compare(data.ip, "127.0.0.1")
         mouseClick(button(drawer))
