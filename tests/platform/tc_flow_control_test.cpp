@@ -211,20 +211,27 @@ FlowHandle add_rule(FlowControl& control, FlowHandle queue, FlowLimits limits = 
 std::pair<FlowCounters, FlowCounters> expect_held_to_the_global_limit(FlowControl& control, FlowHandle rule,
                                                                       const BulkTransfer& transfer) {
     std::this_thread::sleep_for(1s); // the queue fills to the limit first
+    // The receiver's count is read just before and just after each reading of the class's
+    // counters: the kernel took its figures somewhere in between, which on a loaded machine can
+    // be hundreds of milliseconds after the reading began.
+    const auto sunk_before_start = transfer.received.load();
     FlowCounters before;
     EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
-    const auto sunk_before = transfer.received.load();
+    const auto sunk_before_end = transfer.received.load();
     const auto shaped = transfer.rate();
+    const auto sunk_after_start = transfer.received.load();
     FlowCounters after;
     EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
-    const auto sunk = static_cast<double>(transfer.received.load() - sunk_before);
+    const auto sunk_after_end = transfer.received.load();
+    const auto least_sunk = static_cast<double>(sunk_after_start - sunk_before_end);
+    const auto most_sunk = static_cast<double>(sunk_after_end - sunk_before_start);
     // The limit counts frames, the receiver payload: up to 5 % of the frames are headers.
     EXPECT_GT(shaped, shaped_floor * global_Bps);
     EXPECT_LT(shaped, 1.10 * global_Bps);
     // The counter grows by what the receiver got plus the headers of its frames.
     const auto counted = static_cast<double>(after.out_bytes - before.out_bytes);
-    EXPECT_GT(counted, 0.97 * sunk);
-    EXPECT_LT(counted, 1.10 * sunk);
+    EXPECT_GT(counted, 0.97 * least_sunk);
+    EXPECT_LT(counted, 1.10 * most_sunk) << "received " << least_sunk << " to " << most_sunk;
     return {before, after};
 }
 
