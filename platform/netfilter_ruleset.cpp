@@ -149,7 +149,7 @@ std::vector<std::string> NetfilterRuleset::families_of(const std::string& table)
     std::string family;
     std::string name;
     while (listing >> word >> family >> name) {
-        if (word == "table" && name == table) {
+        if (word == "table" && name == table && (family == "ip" || family == "ip6")) {
             families.push_back(family);
         }
     }
@@ -163,9 +163,6 @@ bool NetfilterRuleset::exists(const std::string& table) {
 std::string NetfilterRuleset::remove(const std::string& table) {
     std::string failure;
     for (const std::string& family : families_of(table)) {
-        if (family != "ip" && family != "ip6") {
-            continue;
-        }
         if (auto error = run("delete table " + family + " " + table); failure.empty()) {
             failure = std::move(error);
         }

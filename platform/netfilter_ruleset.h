@@ -60,7 +60,7 @@ public:
 
 private:
     std::string run(const std::string& commands);
-    // The families ("ip", "ip6", ...) that hold a table of this name.
+    // The families of the driver's own ("ip", "ip6") that hold a table of this name.
     std::vector<std::string> families_of(const std::string& table);
     // One element of a set (or map, with `data`) added or deleted as a netlink message of its
     // own: a text command would have the library list the ruleset first. Measured, a redirect and

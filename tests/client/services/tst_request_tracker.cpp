@@ -87,10 +87,10 @@ class RequestTrackerTest : public QObject {
         }
     };
 
-    std::unique_ptr<Tracked> track(const QUrl& url, std::chrono::milliseconds transfer_timeout = 10s) {
+    std::unique_ptr<Tracked> track(const QUrl& url) {
         auto tracked = std::make_unique<Tracked>();
         QNetworkRequest request(url);
-        request.setTransferTimeout(static_cast<int>(transfer_timeout.count()));
+        request.setTransferTimeout(10000);
         // HTTP/1.1 like the stand-ins; the tracker does not care.
         request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
         tracked->reply = network.get(request);

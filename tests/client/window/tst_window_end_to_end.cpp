@@ -776,12 +776,10 @@ class WindowEndToEndTest : public QObject {
     std::unique_ptr<apps_test::ServiceStandIn> service;
     QTemporaryDir returning_user;
 
-    // Runs the scenario as a new program on the folders below `home`; true when it passed.
-    // One run of the program in `home`; true when it passed. A run that Qt Quick Layouts' engine
-    // crashed (a layout reading the size policy of an item destroyed under it, inside Qt with no
-    // frame of ours above its layout pass, seen as the home page is first laid out on loaded
-    // machines) runs once more from the folder as it was before it; the first crash stays in the
-    // log.
+    // One run of the scenario as a new program in `home`; true when it passed. A run that Qt Quick Layouts'
+    // engine crashed (a layout reading the size policy of an item destroyed under it, inside Qt with no frame
+    // of ours above its layout pass, seen as the home page is first laid out on loaded machines) runs once
+    // more from the folder as it was before it; the first crash stays in the log.
     bool runProgram(const QString& scenario, const QTemporaryDir& home) {
         const QTemporaryDir before;
         if (!before.isValid() || !copyFiles(home.path(), before.path())) {
@@ -852,12 +850,13 @@ class WindowEndToEndTest : public QObject {
         // What it says is shown as it comes and kept, for the crash check above.
         program.setProcessChannelMode(QProcess::MergedChannels);
         said.clear();
-        QObject::connect(&program, &QProcess::readyRead, &program, [&program, &said] {
+        const auto pass_on = [&program, &said] {
             const QByteArray chunk = program.readAll();
             said += chunk;
             std::fwrite(chunk.constData(), 1, static_cast<std::size_t>(chunk.size()), stdout);
             std::fflush(stdout);
-        });
+        };
+        QObject::connect(&program, &QProcess::readyRead, &program, pass_on);
         program.start(QCoreApplication::applicationFilePath(), {scenario});
         // No bound of its own: each step waits for a condition, and CTest's time-out ends a run that
         // hangs. A loaded machine makes a run take minutes.
@@ -865,10 +864,7 @@ class WindowEndToEndTest : public QObject {
             qWarning("The run %s did not start", qPrintable(scenario));
             return false;
         }
-        const QByteArray rest = program.readAll();
-        said += rest;
-        std::fwrite(rest.constData(), 1, static_cast<std::size_t>(rest.size()), stdout);
-        std::fflush(stdout);
+        pass_on();
         return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
     }
 
