@@ -27,7 +27,8 @@
 //   tcp-hold ADDRESS PORT SECONDS  a connection echoing a line every 100 ms; when it is reset,
 //                                  "reset", one reconnection and "reconnected" after its echo
 //   udp-send ADDRESS PORT SIZE COUNT RATE  COUNT datagrams of SIZE bytes at RATE a second, no
-//                                  answers awaited; "sent N"
+//                                  answers awaited; "local ADDRESS PORT" after the first,
+//                                  then "sent N"
 //   tcp-connects ADDRESS PORT COUNT  COUNT connections one after another, each closed once it
 //                                  stands; "connect_us N N ..." the time each connect took
 //   dns SERVER NAME                one A query (IPv4); "answer ADDRESS from SERVER"
@@ -533,7 +534,10 @@ int run_udp_send(const Target& target, std::size_t size, unsigned long count, un
         if (::sendto(fd, datagram.data(), datagram.size(), 0,
                      reinterpret_cast<const sockaddr*>(&target.address),
                      target.length) == static_cast<ssize_t>(datagram.size())) {
-            ++sent;
+            // The first datagram bound the socket: its port names this game's flow.
+            if (++sent == 1) {
+                print_local(fd);
+            }
         }
     }
     std::printf("sent %lu\n", sent);

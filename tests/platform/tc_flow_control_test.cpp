@@ -11,6 +11,7 @@
 #include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
@@ -143,6 +144,17 @@ public:
     // The receiving rate over a window of `window`, by what was read and the time that really passed.
     [[nodiscard]] double rate(std::chrono::milliseconds window = 4s) const {
         return rates(*this, *this, window).first;
+    }
+
+    // The rate, watched second by second for up to 15 s until it passes `floor`: a flow set free
+    // grows back at its own pace, and one whose queued frames were dropped waits out its
+    // retransmission timer first, which backs off on a loaded machine. The highest rate seen.
+    [[nodiscard]] double rate_rising_past(double floor) const {
+        double highest = 0;
+        for (int second_watched = 0; second_watched < 15 && highest <= floor; ++second_watched) {
+            highest = std::max(highest, rate(1s));
+        }
+        return highest;
     }
 
     // The rates of two transfers over the same window.
@@ -329,8 +341,7 @@ TEST(TcFlowControl, UploadFollowsTheGlobalLimitCountsItAndRecoversWhenDetached) 
         EXPECT_TRUE(
             parse_tc_filters(tc_show({"filter", "show", "dev", control.download_device(), "parent", "51:"}))
                 .empty());
-        const auto free_rate = transfer.rate(2s);
-        EXPECT_GT(free_rate, 3.0 * global_Bps);
+        EXPECT_GT(transfer.rate_rising_past(3.0 * global_Bps), 3.0 * global_Bps);
 
         EXPECT_EQ(control.remove(0), FlowStatus::success);
         const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
@@ -370,15 +381,10 @@ TEST(TcFlowControl, ACustomLimitHoldsItsRateWhileAnotherClassTakesTheRest) {
         EXPECT_GT(other_rate, 0.6 * global_Bps);
         EXPECT_LT(other_rate + limited_rate, 1.10 * global_Bps);
 
-        // Raising the limit takes effect on the live class: the throttled flow's window grows
-        // back at its own pace, so it is watched second by second until it passes twice the old
-        // limit.
+        // Raising the limit takes effect on the live class: the throttled flow passes twice the
+        // old limit.
         EXPECT_EQ(control.modify(limited, {250'000, 250'000}), FlowStatus::success);
-        bool raised = false;
-        for (int second_watched = 0; second_watched < 15 && !raised; ++second_watched) {
-            raised = first.rate(1s) > 2.0 * 62'500;
-        }
-        EXPECT_TRUE(raised);
+        EXPECT_GT(first.rate_rising_past(2.0 * 62'500), 2.0 * 62'500);
         EXPECT_EQ(control.remove(limited), FlowStatus::success);
         EXPECT_EQ(parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).size(),
                   1U);
@@ -410,7 +416,7 @@ TEST(TcFlowControl, DownloadIsLimitedOnTheIfbPath) {
         EXPECT_GT(after.in_bytes - before.in_bytes,
                   static_cast<std::uint64_t>(0.97 * 4 * shaped_floor * global_Bps));
         EXPECT_EQ(control.attach_tcp(7, 0), FlowStatus::success);
-        EXPECT_GT(transfer.rate(2s), 3.0 * global_Bps);
+        EXPECT_GT(transfer.rate_rising_past(3.0 * global_Bps), 3.0 * global_Bps);
         return {};
     });
 }
@@ -590,7 +596,7 @@ TEST(TcFlowControlGroup, EveryDeviceGetsTheTreeAndTheDeviceThatCarriesAFlowHolds
             const auto qdiscs = tc_show({"qdisc", "show", "dev", device});
             EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << device << ": " << qdiscs;
         }
-        EXPECT_GT(transfer.rate(2s), 3.0 * global_Bps);
+        EXPECT_GT(transfer.rate_rising_past(3.0 * global_Bps), 3.0 * global_Bps);
         return {};
     });
 }
@@ -743,7 +749,7 @@ TEST(NetfilterFlowDriverBandwidth, AConnectLetThroughIsHeldToItsClassUntilDetach
                     return transfer.failure;
                 }
                 EXPECT_NE(handler.last_request(), 0U) << "the connect was not held";
-                unlimited = transfer.rate(2s);
+                unlimited = transfer.rate_rising_past(3.0 * global_Bps);
             }
             EXPECT_GT(unlimited, 3.0 * global_Bps);
 
@@ -765,7 +771,7 @@ TEST(NetfilterFlowDriverBandwidth, AConnectLetThroughIsHeldToItsClassUntilDetach
                 }
                 (void)expect_held_to_the_global_limit(*control, rule, transfer);
                 EXPECT_EQ(control->attach_tcp(id, 0), FlowStatus::success);
-                const auto lifted = transfer.rate(2s);
+                const auto lifted = transfer.rate_rising_past(3.0 * global_Bps);
                 EXPECT_GT(lifted, 3.0 * global_Bps) << "unlimited " << unlimited;
                 // Attached again, it is detached when it closes.
                 EXPECT_EQ(control->attach_tcp(id, rule), FlowStatus::success);

@@ -116,14 +116,25 @@ private:
         return bodies;
     }
 
-    // The id of a connection the program holds that is not among `earlier`, or empty.
-    QString new_connection(const std::vector<std::shared_ptr<quorvel::Connection>>& earlier) {
+    // The id of the connection the program holds for a game's port, or empty.
+    QString connection_of(std::uint16_t game_port) {
         for (const auto& connection : app().connections()) {
-            if (std::find(earlier.begin(), earlier.end(), connection) == earlier.end()) {
+            if (connection->conn.app_port == game_port) {
                 return connection->uuid;
             }
         }
         return {};
+    }
+
+    // The port a game's socket is bound to, once the game has said it; 0 until then.
+    static std::uint16_t local_port_of(QProcess& game, QString& output) {
+        output += QString::fromUtf8(game.readAllStandardOutput());
+        for (const auto& line : output.split(u'\n')) {
+            if (const auto words = line.split(u' '); words.size() == 3 && words[0] == u"local") {
+                return static_cast<std::uint16_t>(words[2].toUInt());
+            }
+        }
+        return 0;
     }
 
     bool logged(const std::string& part) const {
@@ -190,16 +201,20 @@ private slots:
         // A game connection that outlives the report delay ("debug-report": 10 s) is reported once
         // it has lasted that long, and again when the proxy's stop ends it.
         // The earlier games' connections are reported too, and end when their reuse time is over,
-        // which a slow run reaches: only the held game's own connection is looked at.
-        const auto earlier = app().connections();
+        // which a slow run reaches; one of them may even be made after the held game starts:
+        // only the held game's own connection, found by its port, is looked at.
         QProcess held_game;
         held_game.start(QStringLiteral(QV_TEST_GAME_PROGRAM),
                         {QStringLiteral("udp-send"), testing_support::capture_echo_ipv4,
                          QString::number(testing_support::capture_echo_port), QStringLiteral("64"),
                          QStringLiteral("150"), QStringLiteral("10")});
         QVERIFY(held_game.waitForStarted());
+        QString held_output;
+        std::uint16_t held_port = 0;
+        QTRY_VERIFY2_WITH_TIMEOUT((held_port = local_port_of(held_game, held_output)) != 0,
+                                  qPrintable(held_output), wait_ms);
         QString held;
-        QTRY_VERIFY_WITH_TIMEOUT(!(held = new_connection(earlier)).isEmpty(), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!(held = connection_of(held_port)).isEmpty(), wait_ms);
         QTRY_VERIFY_WITH_TIMEOUT(!reports_of(held, false).isEmpty(), wait_ms);
         QCOMPARE(reports_of(held, false).front().value(QStringLiteral("fs_id")).toInt(), 2);
         QVERIFY(held_game.waitForFinished(wait_ms));

@@ -146,17 +146,25 @@ class FlowFilterShapingTest : public QObject {
         // A flow that ran freer before drains its queue at the limit first.
         QVERIFY2(eventually([&] { return growth_rate(received, 1s) < shaped_ceiling * class_Bps; }),
                  "the flow never came down to its class's limit");
+        // The destination's count is read just before and just after each reading of the class's
+        // counters: the kernel took its figures somewhere in between, which on a loaded machine
+        // can be hundreds of milliseconds after the reading began.
+        const auto sunk_before_start = received();
         const auto stats_before = shaper->classStats(shaping_class);
-        const auto sunk_before = received();
+        const auto sunk_before_end = received();
         const auto shaped = growth_rate(received, 5s);
+        const auto sunk_after_start = received();
         const auto stats_after = shaper->classStats(shaping_class);
-        const auto sunk = static_cast<double>(received() - sunk_before);
+        const auto sunk_after_end = received();
         QVERIFY2(shaped > shaped_floor * class_Bps && shaped < shaped_ceiling * class_Bps,
                  qPrintable(text("the shaped rate is %.0f B/s", shaped)));
         // The class counts what the destination got plus the headers of its frames.
         const auto counted = static_cast<double>(stats_after.second - stats_before.second);
-        QVERIFY2(counted > 0.97 * sunk && counted < 1.10 * sunk,
-                 qPrintable(text("the class counted %.0f bytes", counted) + text(" of %.0f sunk", sunk)));
+        const auto least_sunk = static_cast<double>(sunk_after_start - sunk_before_end);
+        const auto most_sunk = static_cast<double>(sunk_after_end - sunk_before_start);
+        QVERIFY2(counted > 0.97 * least_sunk && counted < 1.10 * most_sunk,
+                 qPrintable(text("the class counted %.0f bytes", counted) + text(" of %.0f", least_sunk) +
+                            text(" to %.0f sunk", most_sunk)));
     }
 
     // Runs well above the class's limit again.
