@@ -123,11 +123,14 @@ TestCase {
             compare(entry.x, 13, entry.text)
         }
 
-        // A change of the count builds the entries anew.
-        const first = entries(sidebar)[0]
+        // A change of the count, or of a new-feature flag, only shows or hides and marks entries:
+        // the entries themselves stay, so the column never lays out entries destroyed under it.
+        const before = entries(sidebar)
         AppController.numCommunityServers = data.servers === 0 ? 1 : 0
-        verify(entries(sidebar)[0] !== first)
+        FpsBoostController.newFeatureAvailable = true
+        compare(entries(sidebar), before)
         compare(shown(sidebar).length, data.servers === 0 ? 10 : 9)
+        verify(part(entries(sidebar)[5], "newFeatureMarker").visible)
     }
 
     function test_current_entry_data() {
@@ -352,10 +355,15 @@ TestCase {
         for (const entry of list)
             compare(entry.state, "middle", entry.text)
 
-        // A rebuild brings the bindings back.
+        // A change of the count keeps the entries, and opening again steps them out once more.
         AppController.numCommunityServers = 0
+        compare(entries(sidebar), list)
         sidebar.state = "open"
-        for (const entry of entries(sidebar))
+        compare(list[8].state, "left")
+        compare(list[9].state, "left")
+        tryCompare(list[7], "state", "left")
+        tryCompare(part(sidebar, "timerSidebar"), "running", false)
+        for (const entry of list)
             compare(entry.state, "left", entry.text)
     }
 

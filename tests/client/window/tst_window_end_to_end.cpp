@@ -3,10 +3,7 @@
 // application object, controllers and views on the display of its wrapper. The parent starts the
 // stand-in, gives each run its folders and checks that the run passed; the runs save a picture of
 // each step under test-artifacts/views for the developer to look at.
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -34,7 +31,6 @@
 #include "tests/client/window/program_window.h"
 #include "tests/client/window/window_driver.h"
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -776,58 +772,8 @@ class WindowEndToEndTest : public QObject {
     std::unique_ptr<apps_test::ServiceStandIn> service;
     QTemporaryDir returning_user;
 
-    // One run of the scenario as a new program in `home`; true when it passed. A run that Qt Quick Layouts'
-    // engine crashed (a layout reading the size policy of an item destroyed under it, inside Qt with no frame
-    // of ours above its layout pass, seen as the home page is first laid out on loaded machines) runs once
-    // more from the folder as it was before it; the first crash stays in the log.
+    // Runs the scenario as a new program on the folders below `home`; true when it passed.
     bool runProgram(const QString& scenario, const QTemporaryDir& home) {
-        const QTemporaryDir before;
-        if (!before.isValid() || !copyFiles(home.path(), before.path())) {
-            qWarning("Cannot keep a copy of the folder of %s", qPrintable(scenario));
-            return false;
-        }
-        QByteArray said;
-        if (runOnce(scenario, home, said)) {
-            return true;
-        }
-        if (!said.contains("Received signal 11") ||
-            !said.contains("QQuickLayout::effectiveSizePolicy_helper")) {
-            return false;
-        }
-        qWarning(
-            "The run %s crashed inside Qt Quick Layouts' engine: it runs once more from its folder as it was",
-            qPrintable(scenario));
-        if (!QDir(home.path()).removeRecursively() || !copyFiles(before.path(), home.path())) {
-            qWarning("Cannot put back the folder of %s", qPrintable(scenario));
-            return false;
-        }
-        return runOnce(scenario, home, said);
-    }
-
-    // The regular files and folders below `from`, copied below `to` (sockets and locks stay).
-    static bool copyFiles(const QString& from, const QString& to) {
-        if (!QDir().mkpath(to)) {
-            return false;
-        }
-        QDirIterator entries(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                             QDirIterator::Subdirectories);
-        while (entries.hasNext()) {
-            entries.next();
-            const QFileInfo entry = entries.fileInfo();
-            const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(entry.filePath());
-            if (entry.isDir() && !entry.isSymLink()) {
-                if (!QDir().mkpath(target)) {
-                    return false;
-                }
-                QFile::setPermissions(target, entry.permissions());
-            } else if (entry.isFile() && !QFile::copy(entry.filePath(), target)) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    bool runOnce(const QString& scenario, const QTemporaryDir& home, QByteArray& said) {
         QProcess program;
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         const QString service_address = QStringLiteral("127.0.0.1:%1").arg(service->port);
@@ -847,16 +793,7 @@ class WindowEndToEndTest : public QObject {
         variables.insert("XDG_CONFIG_HOME", folders.filePath("config"));
         variables.insert("XDG_RUNTIME_DIR", folders.filePath("runtime"));
         program.setProcessEnvironment(variables);
-        // What it says is shown as it comes and kept, for the crash check above.
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        said.clear();
-        const auto pass_on = [&program, &said] {
-            const QByteArray chunk = program.readAll();
-            said += chunk;
-            std::fwrite(chunk.constData(), 1, static_cast<std::size_t>(chunk.size()), stdout);
-            std::fflush(stdout);
-        };
-        QObject::connect(&program, &QProcess::readyRead, &program, pass_on);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QCoreApplication::applicationFilePath(), {scenario});
         // No bound of its own: each step waits for a condition, and CTest's time-out ends a run that
         // hangs. A loaded machine makes a run take minutes.
@@ -864,7 +801,6 @@ class WindowEndToEndTest : public QObject {
             qWarning("The run %s did not start", qPrintable(scenario));
             return false;
         }
-        pass_on();
         return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
     }
 

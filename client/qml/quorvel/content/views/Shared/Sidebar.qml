@@ -118,115 +118,103 @@ Rectangle {
             id: columnItems
             objectName: "columnItems"
 
+            // The entries never change: what varies (the text's language, a new-feature marker, the
+            // community servers entry) is bound in each delegate. A model that read any of it would
+            // make the column's entries all over again whenever it changed, and Qt Quick Layouts
+            // could then lay out entries already destroyed.
             model: [
                 {
                     "image": "home",
                     "nameInEvent": "home",
-                    "text": qsTr("Home"),
+                    "text": QT_TR_NOOP("Home"),
                     "subPages": ["HomePage"],
                     "stackPage": "HomePage",
                     "qmlDocument": "views/HomePage/HomePage.qml",
-                    "isNewFeature": false,
-                    "visible": true,
                     "mixpanelEvent": "sidebar_home_client"
                 },
                 {
                     "image": "signalStream",
                     "nameInEvent": "connections",
-                    "text": qsTr("Connections"),
+                    "text": QT_TR_NOOP("Connections"),
                     "subPages": ["ConnectionPage", "GamePage", "RegionSelection", "ConnectionDetails"],
                     "stackPage": "ConnectionPage",
                     "qmlDocument": "views/ConnectionPage/ConnectionPage.qml",
-                    "isNewFeature": false,
-                    "visible": true,
                     "mixpanelEvent": "sidebar_connections_client"
                 },
                 {
                     "image": "grid",
                     "nameInEvent": "library",
-                    "text": qsTr("Library"),
+                    "text": QT_TR_NOOP("Library"),
                     "subPages": ["GamesLibrary"],
                     "stackPage": "GamesLibrary",
                     "qmlDocument": "views/GamesLibrary/GamesLibrary.qml",
-                    "isNewFeature": false,
-                    "visible": true,
                     "mixpanelEvent": "sidebar_library_client"
                 },
                 {
                     "image": "communityServers",
                     "nameInEvent": "community_servers",
-                    "text": qsTr("Community servers"),
+                    "text": QT_TR_NOOP("Community servers"),
                     "subPages": ["CommunityServers"],
                     "stackPage": "CommunityServers",
                     "qmlDocument": "views/CommunityServers/CommunityServers.qml",
-                    "isNewFeature": false,
-                    "visible": AppController.numCommunityServers > 0,
+                    "onlyWithCommunityServers": true,
                     "mixpanelEvent": "sidebar_cs_click"
                 },
                 {
                     "image": "router",
                     "nameInEvent": "diagnostics",
-                    "text": qsTr("Network Analyzer"),
+                    "text": QT_TR_NOOP("Network Analyzer"),
                     "subPages": ["Diagnostics"],
                     "stackPage": "Diagnostics",
                     "qmlDocument": "views/ConnectionDiagnostics/Diagnostics.qml",
-                    "isNewFeature": false,
-                    "visible": true,
                     "mixpanelEvent": "sidebar_network_analyzer_client"
                 },
                 {
                     "image": "circleBolt",
                     "nameInEvent": "performance_boost",
-                    "text": qsTr("PC Boost"),
+                    "text": QT_TR_NOOP("PC Boost"),
                     "subPages": ["PerformanceBoost"],
                     "stackPage": "PerformanceBoost",
                     "qmlDocument": "views/PerformanceBoost/PerformanceBoost.qml",
-                    "isNewFeature": sideBarItem.hasNewFeature(sideBarItem.fpsBoostController),
-                    "visible": true,
+                    "newFeatureOf": "fpsBoostController",
                     "mixpanelEvent": "sidebar_fps_boost_client"
                 },
                 {
                     "image": "globeWifi",
                     "nameInEvent": "multi_internet",
-                    "text": qsTr("Multi internet"),
+                    "text": QT_TR_NOOP("Multi internet"),
                     "subPages": ["MultiInternet"],
                     "stackPage": "MultiInternet",
                     "qmlDocument": "views/MultiInternet/MultiInternet.qml",
-                    "isNewFeature": false,
-                    "visible": true,
                     "mixpanelEvent": "sidebar_multi_internet_client"
                 },
                 {
                     "image": "arrowDownArrowUp",
                     "nameInEvent": "traffic_shaper",
-                    "text": qsTr("Traffic Shaper"),
+                    "text": QT_TR_NOOP("Traffic Shaper"),
                     "subPages": ["TrafficShaper"],
                     "stackPage": "TrafficShaper",
                     "qmlDocument": "views/TrafficShaper/TrafficShaper.qml",
-                    "isNewFeature": sideBarItem.hasNewFeature(sideBarItem.trafficShaperController),
-                    "visible": true,
+                    "newFeatureOf": "trafficShaperController",
                     "mixpanelEvent": "sidebar_traffic_prioritizer"
                 },
                 {
                     "image": "cog",
                     "nameInEvent": "settings",
-                    "text": qsTr("General Settings"),
+                    "text": QT_TR_NOOP("General Settings"),
                     "subPages": ["GeneralSettings"],
                     "stackPage": "GeneralSettings",
                     "qmlDocument": "views/GeneralSettings/GeneralSettings.qml",
-                    "isNewFeature": sideBarItem.hasNewFeature(sideBarItem.generalSettingsController),
-                    "visible": true,
+                    "newFeatureOf": "generalSettingsController",
                     "mixpanelEvent": "sidebar_config_client"
                 },
                 {
                     "image": "question",
                     "nameInEvent": "help",
-                    "text": qsTr("Help Center"),
+                    "text": QT_TR_NOOP("Help Center"),
                     "subPages": ["Help"],
                     "stackPage": "Help",
                     "qmlDocument": "views/Help/Help.qml",
-                    "isNewFeature": false,
-                    "visible": true,
                     "mixpanelEvent": "sidebar_help_center_client"
                 }
             ]
@@ -237,10 +225,11 @@ Rectangle {
 
                 objectName: "sidebarEntry_" + modelData.nameInEvent
                 image: modelData.image
-                text: modelData.text
+                text: qsTr(modelData.text)
                 subPages: modelData.subPages
-                isNewFeature: modelData.isNewFeature
-                visible: modelData.visible
+                isNewFeature: modelData.newFeatureOf !== undefined
+                              && sideBarItem.hasNewFeature(sideBarItem[modelData.newFeatureOf])
+                visible: !modelData.onlyWithCommunityServers || AppController.numCommunityServers > 0
                 leftMargin: 10
                 state: sideBarItem.state === "open" ? "left" : "middle"
                 Layout.preferredWidth: 50 * sideBarItem.ratio
