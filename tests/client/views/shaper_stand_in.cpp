@@ -3,7 +3,8 @@
 #include "tests/client/diagnostics/speedtest_support.h"
 #include "tests/client/services/https_double.h"
 
-#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace quorvel::testing {
 
@@ -27,6 +28,24 @@ ShaperStandIn::~ShaperStandIn() {
     engine->resetFlowControl();
 }
 
+// Each direction's speed and samples in whole Mbit/s: a failure message is cut after 1,000
+// characters, and the upload's samples come last in the result.
+QString ShaperStandIn::summary(const QJsonObject& result) {
+    QString text;
+    for (const char* direction : {"upload", "download"}) {
+        const QString name = QString::fromLatin1(direction);
+        text += QStringLiteral("%1 %2 Mbit/s, %3 MB, samples")
+                    .arg(name)
+                    .arg(result.value(name + QStringLiteral("Speed")).toDouble(), 0, 'f', 1)
+                    .arg(result.value(name + QStringLiteral("Volume")).toDouble(), 0, 'f', 1);
+        for (const auto sample : result.value(name + QStringLiteral("Samples")).toArray()) {
+            text += QLatin1Char(' ') + QString::number(qRound(sample.toDouble()));
+        }
+        text += QStringLiteral("; ");
+    }
+    return text;
+}
+
 Speedtest* ShaperStandIn::makeSpeedtest(QObject* parent) {
     if (!speedService) {
         client_test::HttpsDouble::trustTestCa();
@@ -45,10 +64,10 @@ Speedtest* ShaperStandIn::makeSpeedtest(QObject* parent) {
     // trimmed mean that drops the fastest samples, so a phase that spent most of its time
     // connecting measures nothing. A quarter of their length did so on two loaded cores.
     test->setPhaseScale(0.5);
-    connect(test, &DiagnosticTest::finished, this, [this](DiagnosticTest::Result* result) {
-        measured = result != nullptr
-                       ? QString::fromUtf8(QJsonDocument(result->toJson()).toJson(QJsonDocument::Compact))
-                       : QStringLiteral("the speed test finished without a result");
+    connect(test, &DiagnosticTest::finished, this, [this](DiagnosticTest::Result* finished) {
+        result = finished != nullptr ? finished->toJson().toVariantMap() : QVariantMap();
+        measured = finished != nullptr ? summary(finished->toJson())
+                                       : QStringLiteral("the speed test finished without a result");
     });
     return test;
 }

@@ -4,8 +4,10 @@
 #include "client/shaper/traffic_shaper_controller.h"
 #include "platform/sim_flow_driver.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -30,13 +32,17 @@ public:
     Q_INVOKABLE [[nodiscard]] bool engineEnabled() const { return engine->isEnabled(); }
     // The last speed test's result with its samples, for a failure to show what was measured.
     Q_INVOKABLE [[nodiscard]] QString lastMeasurement() const { return measured; }
+    // The same result as the speed test reports it; empty before one has finished.
+    Q_INVOKABLE [[nodiscard]] QVariantMap lastResult() const { return result; }
 
 private:
     Speedtest* makeSpeedtest(QObject* parent);
+    static QString summary(const QJsonObject& result);
 
     platform::SimFlowDriver driver;
     std::unique_ptr<speedtest_test::Service> speedService;
     QString measured = QStringLiteral("no speed test has finished");
+    QVariantMap result;
     std::shared_ptr<TrafficShaper> engine;
     std::unique_ptr<TrafficShaperController> front;
 };
