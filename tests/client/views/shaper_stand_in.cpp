@@ -19,7 +19,7 @@ ShaperStandIn::ShaperStandIn(QObject* parent) : QObject(parent) {
     TrafficShaperHost host;
     host.engine = [shaper = engine] { return shaper; };
     host.divertDriver = [] { return std::optional<DivertDriver>(DivertDriver::flow_filter); };
-    host.makeSpeedtest = [this](QObject* parent) { return makeSpeedtest(parent); };
+    host.makeSpeedtest = [this](QObject* owner) { return makeSpeedtest(owner); };
     front = std::make_unique<TrafficShaperController>(std::move(host));
 }
 
