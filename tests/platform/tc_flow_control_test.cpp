@@ -124,6 +124,13 @@ public:
 
     ~BulkTransfer() {
         stopping = true;
+        // The sender's socket goes at once at its close, with what it still holds (a reset): a
+        // graceful close waits on a receiver that has stopped reading, whose window stays shut,
+        // and a loaded kernel probed it for over a minute before the socket went.
+        if (sender >= 0) {
+            const linger abortive{1, 0};
+            ::setsockopt(sender, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+        }
         for (const int fd : {sender, receiver}) {
             if (fd >= 0) {
                 ::shutdown(fd, SHUT_RDWR);

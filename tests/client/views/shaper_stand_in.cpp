@@ -64,6 +64,8 @@ Speedtest* ShaperStandIn::makeSpeedtest(QObject* parent) {
     // trimmed mean that drops the fastest samples, so a phase that spent most of its time
     // connecting measures nothing. A quarter of their length did so on two loaded cores.
     test->setPhaseScale(0.5);
+    connect(test, &DiagnosticTest::errorOccurred, this,
+            [this](const QString& error) { measured = QStringLiteral("the speed test failed: ") + error; });
     connect(test, &DiagnosticTest::finished, this, [this](DiagnosticTest::Result* finished) {
         result = finished != nullptr ? finished->toJson().toVariantMap() : QVariantMap();
         measured = finished != nullptr ? summary(finished->toJson())

@@ -509,7 +509,7 @@ TestCase {
         const drawer = drawerLoader.item
         mouseClick(button(drawer))
         tryVerify(() => drawer.isTestFinished, 120000)
-        verify(!drawer.testFailed)
+        verify(!drawer.testFailed, shaper.lastMeasurement())
         // The drawer shows what was measured. Downloads come paced, each sample carrying bytes; an
         // upload moves bytes too, but on loaded cores the network layer's threads count them in
         // bursts, and the trimmed mean of samples that are mostly empty may come to nothing.
