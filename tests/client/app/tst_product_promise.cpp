@@ -16,6 +16,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/controllers/game_page_controller.h"
 #include "client/proxy/winpk_filter_thread.h"
+#include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/networkmap/network_map.h"
@@ -201,7 +202,13 @@ private slots:
         // 2. The game switched on as its page does, once the library has pinged both bridges.
         quorvel::GamePageController page;
         page.setAppId(1);
-        QCOMPARE(page.appId(), 1);
+        // Seen once on a loaded machine: the page took no app 1. Which apps the registry held
+        // then says more than the log's last lines, which the capture's frames fill.
+        QVERIFY2(page.appId() == 1,
+                 qPrintable(QStringLiteral("the page took no app 1; the registry holds %1 apps")
+                                .arg(app().appsRegistry() != nullptr
+                                         ? static_cast<int>(app().appsRegistry()->apps().size())
+                                         : -1)));
         page.setAutomaticFs(false);
         page.setSelectedStaticFs(2);
         QCOMPARE(page.fsName(), QStringLiteral("Amsterdam 1"));
