@@ -67,9 +67,14 @@ Speedtest* ShaperStandIn::makeSpeedtest(QObject* parent) {
     connect(test, &DiagnosticTest::errorOccurred, this,
             [this](const QString& error) { measured = QStringLiteral("the speed test failed: ") + error; });
     connect(test, &DiagnosticTest::finished, this, [this](DiagnosticTest::Result* finished) {
-        result = finished != nullptr ? finished->toJson().toVariantMap() : QVariantMap();
-        measured = finished != nullptr ? summary(finished->toJson())
-                                       : QStringLiteral("the speed test finished without a result");
+        if (finished == nullptr) {
+            result.clear();
+            measured = QStringLiteral("the speed test finished without a result");
+            return;
+        }
+        const QJsonObject json = finished->toJson();
+        result = json.toVariantMap();
+        measured = summary(json);
     });
     return test;
 }
