@@ -42,8 +42,9 @@ constexpr const char* client_address = testing_support::VethLink::client_address
 constexpr const char* peer_address = testing_support::VethLink::peer_address;
 // 8000 kbit/s, the global limit of the tests.
 constexpr std::uint64_t global_Bps = 1'000'000;
-// A loaded machine may starve a sender for a while, so a shaped rate's floor only catches a limit
-// far too strict (bits taken for bytes gives an eighth); its ceiling is the real check.
+// A loaded machine may starve a sender or a reader for seconds, so a shaped rate's floor only
+// catches a limit far too strict (bits taken for bytes gives an eighth) and is checked on the best
+// second of a window; its ceiling, on the window's mean, is the real check.
 constexpr double shaped_floor = 0.5;
 
 constexpr FlowQueueParams queue_under(FlowHandle parent) {
@@ -153,6 +154,23 @@ public:
         return rates(*this, *this, window).first;
     }
 
+    struct Window {
+        double mean = 0;
+        double best_second = 0;
+    };
+    // The receiving rate over `seconds` whole seconds, and that of the best of them.
+    [[nodiscard]] Window measure(int seconds = 4) const {
+        const auto start_bytes = received.load();
+        const auto start = std::chrono::steady_clock::now();
+        Window measured;
+        for (int second = 0; second < seconds; ++second) {
+            measured.best_second = std::max(measured.best_second, rate(1s));
+        }
+        const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - start;
+        measured.mean = static_cast<double>(received.load() - start_bytes) / passed.count();
+        return measured;
+    }
+
     // The rate, watched second by second for up to 15 s until it passes `floor`: a flow set free
     // grows back at its own pace, and one whose queued frames were dropped waits out its
     // retransmission timer first, which backs off on a loaded machine. The highest rate seen.
@@ -237,7 +255,7 @@ std::pair<FlowCounters, FlowCounters> expect_held_to_the_global_limit(FlowContro
     FlowCounters before;
     EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
     const auto sunk_before_end = transfer.received.load();
-    const auto shaped = transfer.rate();
+    const auto shaped = transfer.measure();
     const auto sunk_after_start = transfer.received.load();
     FlowCounters after;
     EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
@@ -245,8 +263,8 @@ std::pair<FlowCounters, FlowCounters> expect_held_to_the_global_limit(FlowContro
     const auto least_sunk = static_cast<double>(sunk_after_start - sunk_before_end);
     const auto most_sunk = static_cast<double>(sunk_after_end - sunk_before_start);
     // The limit counts frames, the receiver payload: up to 5 % of the frames are headers.
-    EXPECT_GT(shaped, shaped_floor * global_Bps);
-    EXPECT_LT(shaped, 1.10 * global_Bps);
+    EXPECT_GT(shaped.best_second, shaped_floor * global_Bps);
+    EXPECT_LT(shaped.mean, 1.10 * global_Bps);
     // The counter grows by what the receiver got plus the headers of its frames.
     const auto counted = static_cast<double>(after.out_bytes - before.out_bytes);
     EXPECT_GT(counted, 0.97 * least_sunk);
@@ -415,11 +433,11 @@ TEST(TcFlowControl, DownloadIsLimitedOnTheIfbPath) {
         std::this_thread::sleep_for(1s);
         FlowCounters before;
         EXPECT_EQ(control.stats(rule, before), FlowStatus::success);
-        const auto shaped = transfer.rate();
+        const auto shaped = transfer.measure();
         FlowCounters after;
         EXPECT_EQ(control.stats(rule, after), FlowStatus::success);
-        EXPECT_GT(shaped, shaped_floor * global_Bps);
-        EXPECT_LT(shaped, 1.10 * global_Bps);
+        EXPECT_GT(shaped.best_second, shaped_floor * global_Bps);
+        EXPECT_LT(shaped.mean, 1.10 * global_Bps);
         EXPECT_GT(after.in_bytes - before.in_bytes,
                   static_cast<std::uint64_t>(0.97 * 4 * shaped_floor * global_Bps));
         EXPECT_EQ(control.attach_tcp(7, 0), FlowStatus::success);
