@@ -203,12 +203,14 @@ private slots:
         quorvel::GamePageController page;
         page.setAppId(1);
         // Seen once on a loaded machine: the page took no app 1. Which apps the registry held
-        // then says more than the log's last lines, which the capture's frames fill.
+        // and the program's state then say more than the log's last lines, which the capture's
+        // frames fill.
         QVERIFY2(page.appId() == 1,
-                 qPrintable(QStringLiteral("the page took no app 1; the registry holds %1 apps")
+                 qPrintable(QStringLiteral("the page took no app 1; the registry holds %1 apps, status %2")
                                 .arg(app().appsRegistry() != nullptr
                                          ? static_cast<int>(app().appsRegistry()->apps().size())
-                                         : -1)));
+                                         : -1)
+                                .arg(static_cast<int>(app().status()))));
         page.setAutomaticFs(false);
         page.setSelectedStaticFs(2);
         QCOMPARE(page.fsName(), QStringLiteral("Amsterdam 1"));

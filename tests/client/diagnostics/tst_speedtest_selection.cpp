@@ -4,6 +4,7 @@
 #include "testing/speedtest_service.h"
 #include "testing/webapi_server.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/network_requests.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/app/virtual_clock.h"
 #include "tests/client/diagnostics/speedtest_support.h"
@@ -50,7 +51,7 @@ QStringList names(const std::vector<quorvel::SpeedtestServer>& servers) {
 
 // Runs the test to its end with the retry pauses on `clock`: lets the network answer while a
 // request is in flight, else moves the clock to the next pause's end.
-bool run_to_end(Speedtest& test, client_test::VirtualClock& clock) {
+bool run_until_done(Speedtest& test, client_test::VirtualClock& clock) {
     int in_flight = 0;
     auto* network = test.findChild<QNetworkAccessManager*>();
     const auto watch = [&in_flight, network] {
@@ -74,6 +75,22 @@ bool run_to_end(Speedtest& test, client_test::VirtualClock& clock) {
         }
     }
     return true;
+}
+
+// The probes a pass cut off and the connections the run kept end while the run still exists:
+// its network manager destroyed at once, with connections just cut, once left OpenSSL's objects
+// of a handshake unfreed at exit on a loaded machine.
+void settle_network(Speedtest& test) {
+    auto* network = test.findChild<QNetworkAccessManager*>();
+    client_test::finish_network_requests(*network);
+    network->clearConnectionCache();
+}
+
+// Runs the test to its end and lets the network settle.
+bool run_to_end(Speedtest& test, client_test::VirtualClock& clock) {
+    const bool ended = run_until_done(test, clock);
+    settle_network(test);
+    return ended;
 }
 
 } // namespace
