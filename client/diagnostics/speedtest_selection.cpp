@@ -215,8 +215,12 @@ void Speedtest::onProbeAnswer(std::size_t index, QNetworkReply* reply, Clock::ti
         log_warning("Requesting server \"" + server.host.toStdString() + "\" latency failed" +
                     failure_text(reply));
     } else {
-        const auto rtt =
-            static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now() - started).count());
+        // A latency of 0 stands for a server that never answered, so an answer within the
+        // millisecond (a near server, or a loaded machine that ran the whole request before this
+        // thread took the start time) counts as 1 ms.
+        const auto rtt = std::max(
+            1,
+            static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now() - started).count()));
         if (server.previousRtt != 0) {
             server.jitterSamples.push_back(std::abs(rtt - server.previousRtt));
         }

@@ -167,6 +167,25 @@ private slots:
         }
     }
 
+    // An answer within the millisecond is an answer: 0 stands for a server that never answered.
+    void aServerAnsweringWithinTheMillisecondIsChosen() {
+        Service service({server("near", 0ms, 1), server("silent", 0ms, 2, 503)});
+        client_test::VirtualClock clock;
+        Speedtest test(false, false, false);
+        test.setEndpoints(service.endpoints());
+        test.setTimerFactory(clock.factory());
+        const auto frozen = Speedtest::Clock::now();
+        test.setClock([frozen] { return frozen; });
+        QSignalSpy errors(&test, &Speedtest::errorOccurred);
+        QSignalSpy chosen(&test, &Speedtest::bestServerFound);
+        QVERIFY(run_to_end(test, clock));
+        QCOMPARE(errors.size(), 0);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(test.speedtestResult()->server.name, QStringLiteral("near"));
+        QCOMPARE(test.speedtestResult()->server.latency, 1);
+        QCOMPARE(test.speedtestResult()->serverJitter, 0.0F);
+    }
+
     // A pass ends after 30 answers: the farther servers are never asked, and every pass starts
     // again at the nearest.
     void aPassEndsAfterThirtyAnswers() {
