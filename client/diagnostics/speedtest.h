@@ -136,7 +136,7 @@ public:
     // Where phase times are read; a test moves it itself.
     void setClock(std::function<Clock::time_point()> now_) { now = std::move(now_); }
     // Multiplies the lengths of the transfer phases and of the idle latency phase, so that a
-    // whole run fits a short test; 1 is the real run.
+    // whole run fits a short test; 1 is the real run. A shortened phase still lasts up to 2 s.
     void setPhaseScale(double scale) { phaseScale = scale; }
 
     // Worker threads of transfer streams that have not ended yet. Main thread.

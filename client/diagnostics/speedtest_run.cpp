@@ -25,6 +25,8 @@ constexpr auto sample_interval = 100ms;
 constexpr auto upload_stagger = 200ms;
 constexpr int download_pretest_streams = 4;
 constexpr int download_pretest_seconds = 2;
+constexpr auto shortest_scaled_phase =
+    std::chrono::milliseconds(std::chrono::seconds(download_pretest_seconds));
 constexpr int download_pretest_size = 750;
 constexpr int upload_pretest_seconds = 3;
 constexpr unsigned upload_skipped_samples = 10;
@@ -120,8 +122,13 @@ QString Speedtest::bufferbloatGrade(int base, int down, int up) {
 }
 
 std::chrono::milliseconds Speedtest::scaled(std::chrono::milliseconds length) const {
-    return std::chrono::milliseconds(
+    const auto scaled_length = std::chrono::milliseconds(
         static_cast<std::int64_t>(std::llround(static_cast<double>(length.count()) * phaseScale)));
+    // A shortened phase keeps up to the real download pre-test's length: on a loaded machine
+    // opening a phase's connections alone can outlast a quarter of a pre-test, and a phase that
+    // ends before its first byte fails the run.
+    return phaseScale < 1.0 ? std::max(scaled_length, std::min(length, shortest_scaled_phase))
+                            : scaled_length;
 }
 
 void Speedtest::stopRunTimers() {
