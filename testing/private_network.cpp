@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -164,7 +166,8 @@ std::string send_routing_request(std::vector<char>& request, const char* what) {
 
 } // namespace
 
-std::optional<std::string> run_in_private_network(const std::function<std::string()>& body) {
+std::optional<std::string> run_in_private_network(const std::function<std::string()>& body,
+                                                  std::chrono::seconds limit) {
     int pipe_ends[2];
     if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
         return system_error("pipe2");
@@ -182,7 +185,23 @@ std::optional<std::string> run_in_private_network(const std::function<std::strin
     ::close(pipe_ends[1]);
     std::string report;
     char chunk[512];
+    bool stuck = false;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd readable{pipe_ends[0], POLLIN, 0};
+        const int ready = left.count() > 0 ? ::poll(&readable, 1, static_cast<int>(left.count())) : 0;
+        if (ready == 0) {
+            stuck = true;
+            break;
+        }
+        if (ready < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
         const auto n = ::read(pipe_ends[0], chunk, sizeof chunk);
         if (n > 0) {
             report.append(chunk, static_cast<std::size_t>(n));
@@ -191,8 +210,19 @@ std::optional<std::string> run_in_private_network(const std::function<std::strin
         }
     }
     ::close(pipe_ends[0]);
+    if (stuck) {
+        // A child forked from a threaded process can wait for ever on a lock that a thread of the
+        // parent held at the fork (the sanitizer's allocator does so); it also holds the test's
+        // output open, so that the test runner would wait on it after the test ended.
+        ::kill(child, SIGKILL);
+    }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (stuck) {
+        return "the child in the private network did not end within " + std::to_string(limit.count()) + " s" +
+               (report.empty() ? std::string() : " (it had reported: " + report.substr(1) + ")") +
+               "; it was killed";
     }
     if (report.empty()) {
         if (WIFSIGNALED(status)) {

@@ -7,11 +7,20 @@
 
 namespace testing_support {
 
+// How long a child of run_in_private_network may take: below the test framework's limit on a test
+// function (300 s), so that a stuck child is reported as such, not as a timed-out test that leaves
+// the child behind holding the test's output open.
+constexpr std::chrono::seconds private_network_child_limit{240};
+
 // Runs `body` in a forked child that has moved into a network namespace of its own, where only
 // the loopback interface exists (up, with 127.0.0.1 and ::1). Nothing it does there touches the
 // host's network. Returns nullopt when the system does not let this process make a namespace
-// (the caller skips); otherwise what `body` returned: empty for success, else what went wrong.
-[[nodiscard]] std::optional<std::string> run_in_private_network(const std::function<std::string()>& body);
+// (the caller skips); otherwise what `body` returned: empty for success, else what went wrong. A
+// child still running after `limit` is killed and that is what went wrong (a child forked from a
+// threaded process can wait for ever on a lock a thread of the parent held at the fork).
+[[nodiscard]] std::optional<std::string>
+run_in_private_network(const std::function<std::string()>& body,
+                       std::chrono::seconds limit = private_network_child_limit);
 
 // What a body of run_in_private_network_or_skip answers when the test cannot run there, with why.
 [[nodiscard]] std::string private_network_skip(const std::string& reason);

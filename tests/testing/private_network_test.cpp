@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -46,6 +47,26 @@ TEST(PrivateNetwork, AnIpv6AddressIsWaitedForUntilItTakesDatagrams) {
         GTEST_SKIP() << skip;
     }
     EXPECT_EQ(*outcome, "");
+}
+
+} // namespace
+
+namespace {
+
+// A child that never ends is killed at its limit and said to be stuck; the test then goes on.
+TEST(PrivateNetwork, AChildThatNeverEndsIsKilledAtItsLimit) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto outcome = testing_support::run_in_private_network(
+        []() -> std::string {
+            std::this_thread::sleep_for(60s);
+            return {};
+        },
+        1s);
+    if (!outcome) {
+        GTEST_SKIP() << "no network namespace for this process";
+    }
+    EXPECT_EQ(*outcome, "the child in the private network did not end within 1 s; it was killed");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
 }
 
 } // namespace
