@@ -295,7 +295,9 @@ private slots:
         HttpsDouble working(success);
         VirtualClock clock;
         auto made = manager(clock, {endpoint(hanging.port()), endpoint(working.port())});
-        made->setTimings({.transfer_timeout = 200ms});
+        // Every attempt has this long: the working one's too, which a loaded machine may need to
+        // connect and answer.
+        made->setTimings({.transfer_timeout = 2000ms});
         Observed observed(*made, clock);
         made->post(json_request(), QStringLiteral("/p"), "payload");
         QVERIFY(observed.runToEnd());

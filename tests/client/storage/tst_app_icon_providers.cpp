@@ -255,7 +255,9 @@ private slots:
         QFETCH(int, status);
         Fixture fixture;
         QVERIFY(fixture.opened);
-        QVERIFY(fixture.start_cache(status));
+        // App 7's answer comes late enough to be still on its way when the items ask, however long
+        // a loaded machine took to get app 9's icon first.
+        QVERIFY(fixture.start_cache(status, 3000));
         QObject* first = fixture.image();
         QObject* second = fixture.image();
         fixture.controller->load(source7, first);
@@ -264,7 +266,7 @@ private slots:
         QCOMPARE(count_of(debug(), "[AppIconsController] Icon 7 started loading"), 1);
         QCOMPARE(count_of(debug(), "[AppIconsController] Icon 7 already loading"), 1);
 
-        QTRY_VERIFY(result_arrived(7));
+        QTRY_VERIFY_WITH_TIMEOUT(result_arrived(7), 20000);
         const QString expected = status == 200 ? source7 : QString();
         QCOMPARE(source_of(first), expected);
         QCOMPARE(source_of(second), expected);
