@@ -35,7 +35,10 @@ TEST(PrivateNetwork, AnIpv6AddressIsWaitedForUntilItTakesDatagrams) {
             };
             std::string wrong;
             for (const auto& [address, answer_starts] : cases) {
-                const auto answer = testing_support::wait_for_local_ipv6_address(address, 200ms);
+                // The kernel's address worker is shared by every namespace, and a machine making
+                // many of them at once has kept an added address from datagrams for over 200 ms;
+                // the refused cases answer at once.
+                const auto answer = testing_support::wait_for_local_ipv6_address(address, 10s);
                 if (!answer.starts_with(answer_starts) || (answer_starts[0] == '\0') != answer.empty()) {
                     wrong += std::string(address) + ": \"" + answer + "\"; ";
                 }
