@@ -20,7 +20,7 @@ cut -d: -f2- "$testing/LastTestsFailed.log" | awk -v per_test=12 '
         next
     }
     !inside { next }
-    $0 == "\"" name "\" end time" || index($0, "\"" name "\" end time:") == 1 { inside = 0; next }
+    index($0, "\"" name "\" end time:") == 1 { inside = 0; next }
     /^Test time =|^Test Failed|^Test Passed/ { next }
     {
         wanted = /^FAIL! |: Failure$|ERROR: [A-Za-z]+Sanitizer|WARNING: ThreadSanitizer|^SUMMARY: |runtime error: |^QFATAL|^Received signal|terminate called|\*\*\*Timeout/

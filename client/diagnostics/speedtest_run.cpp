@@ -25,8 +25,7 @@ constexpr auto sample_interval = 100ms;
 constexpr auto upload_stagger = 200ms;
 constexpr int download_pretest_streams = 4;
 constexpr int download_pretest_seconds = 2;
-constexpr auto shortest_scaled_phase =
-    std::chrono::milliseconds(std::chrono::seconds(download_pretest_seconds));
+constexpr std::chrono::milliseconds shortest_scaled_phase = std::chrono::seconds(download_pretest_seconds);
 constexpr int download_pretest_size = 750;
 constexpr int upload_pretest_seconds = 3;
 constexpr unsigned upload_skipped_samples = 10;

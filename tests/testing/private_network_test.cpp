@@ -52,10 +52,6 @@ TEST(PrivateNetwork, AnIpv6AddressIsWaitedForUntilItTakesDatagrams) {
     EXPECT_EQ(*outcome, "");
 }
 
-} // namespace
-
-namespace {
-
 // A child that never ends is killed at its limit and said to be stuck; the test then goes on.
 TEST(PrivateNetwork, AChildThatNeverEndsIsKilledAtItsLimit) {
     const auto started = std::chrono::steady_clock::now();
