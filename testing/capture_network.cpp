@@ -549,9 +549,10 @@ std::string capture_namespace_refusal() {
 
 } // namespace
 
-std::optional<std::string> run_in_capture_namespace(const std::function<std::string()>& body,
+std::optional<std::string> run_in_capture_namespace(const TestCommand& test,
+                                                    const std::function<std::string()>& body,
                                                     std::string& skip_reason) {
-    auto result = run_in_private_network([&]() -> std::string {
+    auto result = run_in_private_network(test, [&]() -> std::string {
         if (auto refusal = capture_namespace_refusal(); !refusal.empty()) {
             return std::string(skip_marker) + refusal;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testing/private_network.h"
+
 #include <boost/asio/ip/udp.hpp>
 
 #include <cstdint>
@@ -98,10 +100,11 @@ private:
     std::shared_ptr<Services> services;
 };
 
-// Runs `body` in a forked child inside a network namespace of its own (see private_network.h),
-// where the TUN device opens. nullopt when namespaces or TUN devices are refused here, with the
-// reason in `skip_reason`; otherwise empty for success or what went wrong.
-[[nodiscard]] std::optional<std::string> run_in_capture_namespace(const std::function<std::string()>& body,
+// Runs `body` in a new process of the test `test` inside a network namespace of its own (see
+// run_in_private_network), where the TUN device opens. nullopt when namespaces or TUN devices are
+// refused here, with the reason in `skip_reason`; otherwise empty for success or what went wrong.
+[[nodiscard]] std::optional<std::string> run_in_capture_namespace(const TestCommand& test,
+                                                                  const std::function<std::string()>& body,
                                                                   std::string& skip_reason);
 
 // Moves the whole process into a network namespace of its own with loopback up, for tests whose

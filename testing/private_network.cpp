@@ -33,65 +33,6 @@ std::string system_error(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 
-std::string bring_loopback_up() {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        return system_error("socket");
-    }
-    ifreq request{};
-    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
-    std::string failure;
-    if (::ioctl(fd, SIOCGIFFLAGS, &request) != 0) {
-        failure = system_error("SIOCGIFFLAGS lo");
-    } else {
-        request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
-        if (::ioctl(fd, SIOCSIFFLAGS, &request) != 0) {
-            failure = system_error("SIOCSIFFLAGS lo");
-        }
-    }
-    ::close(fd);
-    return failure;
-}
-
-void write_all(int fd, const std::string& text) noexcept {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const auto n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0 && errno != EINTR) {
-            return;
-        }
-        done += n > 0 ? static_cast<std::size_t>(n) : 0;
-    }
-}
-
-[[noreturn]] void run_child(int out, const std::function<std::string()>& body) {
-    if (::unshare(CLONE_NEWNET) != 0) {
-        write_all(out, "S" + system_error("unshare(CLONE_NEWNET)"));
-        ::_exit(0);
-    }
-    std::string result = bring_loopback_up();
-    if (result.empty()) {
-        try {
-            result = body();
-        } catch (const std::exception& e) {
-            result = std::string("exception: ") + e.what();
-        } catch (...) {
-            result = "unknown exception";
-        }
-    }
-    write_all(out, "R" + result);
-    ::_exit(0);
-}
-
-// True in the child of run_in_private_network: its network is no longer its parent's.
-bool inside_private_network() {
-    struct stat own {};
-    struct stat parent {};
-    const auto parent_path = "/proc/" + std::to_string(::getppid()) + "/ns/net";
-    return ::stat("/proc/self/ns/net", &own) == 0 && ::stat(parent_path.c_str(), &parent) == 0 &&
-           own.st_ino != parent.st_ino;
-}
-
 // A routing request built attribute by attribute; nested attributes get their length when closed.
 class NetlinkRequest {
 public:
@@ -166,74 +107,12 @@ std::string send_routing_request(std::vector<char>& request, const char* what) {
 
 } // namespace
 
-std::optional<std::string> run_in_private_network(const std::function<std::string()>& body,
-                                                  std::chrono::seconds limit) {
-    int pipe_ends[2];
-    if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
-        return system_error("pipe2");
-    }
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(pipe_ends[0]);
-        ::close(pipe_ends[1]);
-        return system_error("fork");
-    }
-    if (child == 0) {
-        ::close(pipe_ends[0]);
-        run_child(pipe_ends[1], body);
-    }
-    ::close(pipe_ends[1]);
-    std::string report;
-    char chunk[512];
-    bool stuck = false;
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd readable{pipe_ends[0], POLLIN, 0};
-        const int ready = left.count() > 0 ? ::poll(&readable, 1, static_cast<int>(left.count())) : 0;
-        if (ready == 0) {
-            stuck = true;
-            break;
-        }
-        if (ready < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            break;
-        }
-        const auto n = ::read(pipe_ends[0], chunk, sizeof chunk);
-        if (n > 0) {
-            report.append(chunk, static_cast<std::size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
-            break;
-        }
-    }
-    ::close(pipe_ends[0]);
-    if (stuck) {
-        // A child forked from a threaded process can wait for ever on a lock that a thread of the
-        // parent held at the fork (the sanitizer's allocator does so); it also holds the test's
-        // output open, so that the test runner would wait on it after the test ended.
-        ::kill(child, SIGKILL);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (stuck) {
-        return "the child in the private network did not end within " + std::to_string(limit.count()) + " s" +
-               (report.empty() ? std::string() : " (it had reported: " + report.substr(1) + ")") +
-               "; it was killed";
-    }
-    if (report.empty()) {
-        if (WIFSIGNALED(status)) {
-            return "the child died of signal " + std::to_string(WTERMSIG(status));
-        }
-        return "the child exited without a report";
-    }
-    if (report[0] == 'S') {
-        return std::nullopt;
-    }
-    return report.substr(1);
+bool inside_private_network() {
+    struct stat own {};
+    struct stat parent {};
+    const auto parent_path = "/proc/" + std::to_string(::getppid()) + "/ns/net";
+    return ::stat("/proc/self/ns/net", &own) == 0 && ::stat(parent_path.c_str(), &parent) == 0 &&
+           own.st_ino != parent.st_ino;
 }
 
 std::string set_private_network_sysctl(const std::string& name, const std::string& value) {
@@ -249,28 +128,6 @@ std::string set_private_network_sysctl(const std::string& name, const std::strin
     std::string failure = n == static_cast<ssize_t>(value.size()) ? "" : system_error(path.c_str());
     ::close(fd);
     return failure;
-}
-
-namespace {
-constexpr std::string_view skip_marker = "\x01skip: ";
-} // namespace
-
-std::string private_network_skip(const std::string& reason) {
-    return std::string(skip_marker) + reason;
-}
-
-std::optional<std::string> run_in_private_network_or_skip(const std::function<std::string()>& body,
-                                                          std::string& skip) {
-    auto result = run_in_private_network(body);
-    if (!result) {
-        skip = "network namespaces are not allowed here (needs root or CAP_NET_ADMIN)";
-        return std::nullopt;
-    }
-    if (result->starts_with(skip_marker)) {
-        skip = result->substr(skip_marker.size());
-        return std::nullopt;
-    }
-    return result;
 }
 
 std::string add_private_network_address(const std::string& ipv4) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -12,14 +13,24 @@ namespace testing_support {
 // the child behind holding the test's output open.
 constexpr std::chrono::seconds private_network_child_limit{240};
 
-// Runs `body` in a forked child that has moved into a network namespace of its own, where only
-// the loopback interface exists (up, with 127.0.0.1 and ::1). Nothing it does there touches the
-// host's network. Returns nullopt when the system does not let this process make a namespace
-// (the caller skips); otherwise what `body` returned: empty for success, else what went wrong. A
-// child still running after `limit` is killed and that is what went wrong (a child forked from a
-// threaded process can wait for ever on a lock a thread of the parent held at the fork).
+// The arguments that make this test program run only the test now running (the program itself
+// is the one running): current_gtest() of testing/gtest_current_test.h for GoogleTest,
+// client_test::current_test() for the client's Qt tests.
+using TestCommand = std::vector<std::string>;
+
+// Runs `body` in a new process of this test program, started in a network namespace of its own
+// where only the loopback interface exists (up, with 127.0.0.1 and ::1). Nothing it does there
+// touches the host's network. The process runs the test `test` again from its start until it
+// makes this same call, runs `body` there and ends: what `body` uses must come from what the test
+// does again (its fixture, the code before the call), never from what this process changed. A new
+// program rather than a fork of this one: a fork of a threaded process can wait for ever on a
+// lock that another thread held at the fork (the sanitizers' allocator is one).
+//
+// Returns nullopt when the system does not let this process make a namespace (the caller skips);
+// otherwise what `body` returned: empty for success, else what went wrong. A child still running
+// after `limit` is killed and that is what went wrong.
 [[nodiscard]] std::optional<std::string>
-run_in_private_network(const std::function<std::string()>& body,
+run_in_private_network(const TestCommand& test, const std::function<std::string()>& body,
                        std::chrono::seconds limit = private_network_child_limit);
 
 // What a body of run_in_private_network_or_skip answers when the test cannot run there, with why.
@@ -29,7 +40,11 @@ run_in_private_network(const std::function<std::string()>& body,
 // system refuses the namespace or the body answered private_network_skip; otherwise what the body
 // answered.
 [[nodiscard]] std::optional<std::string>
-run_in_private_network_or_skip(const std::function<std::string()>& body, std::string& skip);
+run_in_private_network_or_skip(const TestCommand& test, const std::function<std::string()>& body,
+                               std::string& skip);
+
+// True in the process of run_in_private_network: its network is no longer its parent's.
+[[nodiscard]] bool inside_private_network();
 
 // Writes a namespaced setting below /proc/sys ("net/ipv4/ping_group_range"). Refuses, with the
 // reason as the result, unless the caller is inside a private network (see above).

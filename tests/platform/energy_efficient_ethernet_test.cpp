@@ -1,4 +1,5 @@
 #include "platform/energy_efficient_ethernet.h"
+#include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
 
 #include <gtest/gtest.h>
@@ -41,39 +42,41 @@ TEST(EthtoolEeeSwitch, UnknownInterfacesAreNoDevice) {
 // A veth has no Energy-Efficient Ethernet: the driver says so, and a process without
 // CAP_NET_ADMIN learns why it may not switch it before the driver is asked.
 TEST(EthtoolEeeSwitch, AVethAnswersNotSupportedAndWritesNeedTheCapability) {
-    const auto result = testing_support::run_in_private_network([]() -> std::string {
-        if (auto failure = testing_support::add_private_network_veth_pair("eee0", "eee1"); !failure.empty()) {
-            return failure;
-        }
-        const auto eee = make_ethtool_eee_switch();
-        EeeState state{true, true};
-        for (const auto& failure :
-             {expect_error("read", eee->read("eee0", state), std::errc::operation_not_supported),
-              expect_error("write", eee->write("eee0", false), std::errc::operation_not_supported)}) {
-            if (!failure.empty()) {
+    const auto result =
+        testing_support::run_in_private_network(testing_support::current_gtest(), []() -> std::string {
+            if (auto failure = testing_support::add_private_network_veth_pair("eee0", "eee1");
+                !failure.empty()) {
                 return failure;
             }
-        }
-        if (!state.supported || !state.enabled) {
-            return "a failed read changed the state";
-        }
-        if (!eee->write_refusal().empty()) {
-            return "refused with the capability held: " + eee->write_refusal();
-        }
-        if (!drop_net_admin()) {
-            return "cannot drop CAP_NET_ADMIN";
-        }
-        if (eee->write_refusal().find("CAP_NET_ADMIN") == std::string::npos) {
-            return "no reason without the capability: \"" + eee->write_refusal() + "\"";
-        }
-        if (auto failure = expect_error("write without the capability", eee->write("eee0", false),
-                                        std::errc::operation_not_permitted);
-            !failure.empty()) {
-            return failure;
-        }
-        return expect_error("read without the capability", eee->read("eee0", state),
-                            std::errc::operation_not_supported);
-    });
+            const auto eee = make_ethtool_eee_switch();
+            EeeState state{true, true};
+            for (const auto& failure :
+                 {expect_error("read", eee->read("eee0", state), std::errc::operation_not_supported),
+                  expect_error("write", eee->write("eee0", false), std::errc::operation_not_supported)}) {
+                if (!failure.empty()) {
+                    return failure;
+                }
+            }
+            if (!state.supported || !state.enabled) {
+                return "a failed read changed the state";
+            }
+            if (!eee->write_refusal().empty()) {
+                return "refused with the capability held: " + eee->write_refusal();
+            }
+            if (!drop_net_admin()) {
+                return "cannot drop CAP_NET_ADMIN";
+            }
+            if (eee->write_refusal().find("CAP_NET_ADMIN") == std::string::npos) {
+                return "no reason without the capability: \"" + eee->write_refusal() + "\"";
+            }
+            if (auto failure = expect_error("write without the capability", eee->write("eee0", false),
+                                            std::errc::operation_not_permitted);
+                !failure.empty()) {
+                return failure;
+            }
+            return expect_error("read without the capability", eee->read("eee0", state),
+                                std::errc::operation_not_supported);
+        });
     if (!result) {
         GTEST_SKIP() << "no right to make a network namespace";
     }

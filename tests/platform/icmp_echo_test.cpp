@@ -1,5 +1,6 @@
 #include "platform/icmp_echo.h"
 #include "platform/icmp_packet.h"
+#include "testing/gtest_current_test.h"
 #include "testing/icmp_responder.h"
 #include "testing/loopback.h"
 #include "testing/private_network.h"
@@ -252,8 +253,8 @@ std::string run_namespace_scenarios(NamespaceCase c) {
 class IcmpEchoInPrivateNetwork : public ::testing::TestWithParam<NamespaceCase> {};
 
 TEST_P(IcmpEchoInPrivateNetwork, RepliesErrorsAndSilence) {
-    const auto failure =
-        testing_support::run_in_private_network([c = GetParam()] { return run_namespace_scenarios(c); });
+    const auto failure = testing_support::run_in_private_network(
+        testing_support::current_gtest(), [c = GetParam()] { return run_namespace_scenarios(c); });
     if (!failure) {
         GTEST_SKIP() << "this system does not let the test make a network namespace";
     }

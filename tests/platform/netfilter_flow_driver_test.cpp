@@ -1,6 +1,7 @@
 #include "platform/command_runner.h"
 #include "platform/netfilter_flow_driver.h"
 #include "testing/capture_network.h"
+#include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
 
 #include <boost/asio/ip/address.hpp>
@@ -263,6 +264,7 @@ std::u16string own_name_upper() {
 std::optional<std::string> in_namespace(std::string& skip, const std::function<std::string()>& body,
                                         const std::function<std::string()>& prelude = {}) {
     return testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
         [&]() -> std::string {
             if (::access(nft_program, X_OK) != 0) {
                 return testing_support::private_network_skip("nft is not installed");

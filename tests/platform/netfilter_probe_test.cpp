@@ -1,5 +1,6 @@
 #include "platform/command_runner.h"
 #include "platform/netfilter_probe.h"
+#include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ bool drop_net_admin() {
 TEST(NetfilterProbe, AnswersWithoutChangingTheNamespaceAndNamesMissingRights) {
     std::string skip;
     const auto outcome = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
         []() -> std::string {
             if (::access("/usr/sbin/nft", X_OK) != 0) {
                 return testing_support::private_network_skip("nft is not installed");

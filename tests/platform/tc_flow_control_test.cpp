@@ -4,6 +4,7 @@
 #include "platform/tc_output.h"
 #include "testing/capabilities.h"
 #include "testing/capture_network.h"
+#include "testing/gtest_current_test.h"
 #include "testing/peer_namespace.h"
 #include "testing/private_network.h"
 #include "testing/veth_link.h"
@@ -277,6 +278,7 @@ std::pair<FlowCounters, FlowCounters> expect_held_to_the_global_limit(FlowContro
 std::optional<std::string> on_shaped_link(const std::function<std::string(Link&, TcFlowControl&)>& body,
                                           std::string& skip) {
     return testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
         [&]() -> std::string {
             if (::access("/usr/sbin/tc", X_OK) != 0 || testing_support::ip_tool().empty()) {
                 return testing_support::private_network_skip("the tc and ip tools are not installed");
@@ -706,6 +708,7 @@ std::vector<FlowRule> own_flows_rules() {
 TEST(NetfilterFlowDriverBandwidth, WithoutAShapedDeviceItCapturesWithoutFlowControl) {
     std::string skip;
     const auto result = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
         [&]() -> std::string {
             if (::access("/usr/sbin/nft", X_OK) != 0) {
                 return testing_support::private_network_skip("nft is not installed");
@@ -739,6 +742,7 @@ TEST(NetfilterFlowDriverBandwidth, WithoutAShapedDeviceItCapturesWithoutFlowCont
 TEST(NetfilterFlowDriverBandwidth, AConnectLetThroughIsHeldToItsClassUntilDetachedAndFreeLeavesNothing) {
     std::string skip;
     const auto result = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
         [&]() -> std::string {
             if (::access("/usr/sbin/tc", X_OK) != 0 || ::access("/usr/sbin/nft", X_OK) != 0 ||
                 testing_support::ip_tool().empty()) {

@@ -1,6 +1,7 @@
 #include "platform/manual_reset_event.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
+#include "testing/gtest_current_test.h"
 #include "testing/temp_dir.h"
 
 #include <boost/asio/ip/address.hpp>
@@ -176,6 +177,7 @@ std::string tcp_round_trip(const std::string& address, std::size_t size) {
     do {                                                                                                     \
         std::string skip_reason;                                                                             \
         const auto outcome = testing_support::run_in_capture_namespace(                                      \
+            testing_support::current_gtest(),                                                                \
             [&]() -> std::string {                                                                           \
                 auto open_driver = std::make_unique<TunPairPacketDriver>(devices);                           \
                 if (!open_driver->is_driver_loaded()) {                                                      \

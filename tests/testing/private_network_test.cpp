@@ -1,4 +1,5 @@
 #include "testing/capture_network.h"
+#include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -14,6 +16,7 @@ using namespace std::chrono_literals;
 TEST(PrivateNetwork, AnIpv6AddressIsWaitedForUntilItTakesDatagrams) {
     std::string skip;
     const auto outcome = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
         []() -> std::string {
             if (testing_support::ip_tool().empty()) {
                 return testing_support::private_network_skip("the ip tool is not installed");
@@ -52,10 +55,28 @@ TEST(PrivateNetwork, AnIpv6AddressIsWaitedForUntilItTakesDatagrams) {
     EXPECT_EQ(*outcome, "");
 }
 
+// The new process runs the test again up to the call its parent made: each call gets its own
+// body, whatever the calls before it answered.
+TEST(PrivateNetwork, EachCallOfATestRunsItsOwnBody) {
+    std::vector<std::string> answers;
+    for (const char* answer : {"first", "second", "third"}) {
+        const auto outcome =
+            testing_support::run_in_private_network(testing_support::current_gtest(), [answer] {
+                return testing_support::inside_private_network() ? std::string(answer) : "outside";
+            });
+        if (!outcome) {
+            GTEST_SKIP() << "no network namespace for this process";
+        }
+        answers.push_back(*outcome);
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"first", "second", "third"}));
+}
+
 // A child that never ends is killed at its limit and said to be stuck; the test then goes on.
 TEST(PrivateNetwork, AChildThatNeverEndsIsKilledAtItsLimit) {
     const auto started = std::chrono::steady_clock::now();
     const auto outcome = testing_support::run_in_private_network(
+        testing_support::current_gtest(),
         []() -> std::string {
             std::this_thread::sleep_for(60s);
             return {};

@@ -23,6 +23,7 @@
 #include "client/storage/disk_storage.h"
 #include "libquorvel/networkmap/ping_protocols.h"
 #include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/apps/app_support.h"
@@ -131,7 +132,7 @@ struct RegionSpec {
 quorvel::DiskStorage* run_storage = nullptr;
 
 struct Fixture {
-    // A case without settings leaves the store alone, as a case in a forked child must.
+    // A case without settings leaves the store alone.
     explicit Fixture(bool with_settings = true) {
         if (with_settings) {
             storage = run_storage;
@@ -804,7 +805,8 @@ private slots:
     }
 
     void ipv6TestInPrivateNetwork() {
-        const auto failure = testing_support::run_in_private_network(ipv6_in_private_network);
+        const auto failure =
+            testing_support::run_in_private_network(client_test::current_test(), ipv6_in_private_network);
         if (!failure) {
             QSKIP("this system does not let the test make a network namespace");
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
 
 #include <QtTest>
 
@@ -11,19 +12,17 @@ namespace client_test {
 
 // Runs a case's `body` in a private network where every user may send ICMP echo requests and
 // fails the case with what `body` returns unless that is empty; skips where the system makes no
-// namespace or, under ThreadSanitizer, cannot run threads in the forked child. Call it last.
+// namespace. Call it last.
 inline void run_with_icmp_in_private_network(const std::function<std::string()>& body) {
-#if defined(__SANITIZE_THREAD__)
-    QSKIP("a forked child cannot start threads under ThreadSanitizer");
-#endif
-    const auto failure = testing_support::run_in_private_network([&]() -> std::string {
-        if (auto refused =
-                testing_support::set_private_network_sysctl("net/ipv4/ping_group_range", "0 2147483647");
-            !refused.empty()) {
-            return refused;
-        }
-        return body();
-    });
+    const auto failure =
+        testing_support::run_in_private_network(client_test::current_test(), [&]() -> std::string {
+            if (auto refused =
+                    testing_support::set_private_network_sysctl("net/ipv4/ping_group_range", "0 2147483647");
+                !refused.empty()) {
+                return refused;
+            }
+            return body();
+        });
     if (!failure) {
         QSKIP("this system does not let the test make a network namespace");
     }

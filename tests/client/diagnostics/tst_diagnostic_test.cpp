@@ -1,6 +1,7 @@
 #include "client/app/log.h"
 #include "client/diagnostics/diagnostic_test.h"
 #include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
 
 #include <QtTest>
 
@@ -282,7 +283,8 @@ const std::vector<Case> lookup_cases{
 };
 
 std::string lookup_cases_in_private_network() {
-    const auto failure = testing_support::run_in_private_network([] { return run_cases(lookup_cases); });
+    const auto failure = testing_support::run_in_private_network(client_test::current_test(),
+                                                                 [] { return run_cases(lookup_cases); });
     return failure ? *failure : "skip";
 }
 

@@ -80,8 +80,6 @@ class DiagnosticsControllerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Real ICMP first, before this process has used the resolver's threads, which a forked child
-    // would not have.
     void monitorsLoopbackWithIcmp() {
         client_test::run_with_icmp_in_private_network([]() -> std::string {
             Settings settings;

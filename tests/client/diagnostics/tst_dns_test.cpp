@@ -2,6 +2,7 @@
 #include "client/ping/dns_pinger.h"
 #include "testing/dns_responder.h"
 #include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -103,7 +104,7 @@ std::string ranking_fault(const Run& run) {
 using Check = std::function<std::string()>;
 
 std::string in_private_network(const std::function<std::string()>& body) {
-    const auto failure = testing_support::run_in_private_network(body);
+    const auto failure = testing_support::run_in_private_network(client_test::current_test(), body);
     return failure ? *failure : "skip";
 }
 
@@ -278,11 +279,6 @@ class DnsTestTest : public QObject {
     Q_OBJECT
 
     static void inPrivateNetwork(const std::function<std::string()>& body) {
-#if defined(__SANITIZE_THREAD__)
-        // The namespace's child is forked from a process that has run threads, and starts the
-        // responder's thread: ThreadSanitizer's runtime does not support threads after such a fork.
-        QSKIP("a forked child cannot start threads under ThreadSanitizer");
-#endif
         const auto failure = in_private_network(body);
         if (failure == "skip") {
             QSKIP("this system does not let the test make a network namespace");
@@ -291,13 +287,9 @@ class DnsTestTest : public QObject {
     }
 
 private slots:
-    void rankingByDelay() {
-        inPrivateNetwork(ranking_by_delay);
-    }
+    void rankingByDelay() { inPrivateNetwork(ranking_by_delay); }
 
-    void kindsOfAnswers() {
-        inPrivateNetwork(kinds_of_answers);
-    }
+    void kindsOfAnswers() { inPrivateNetwork(kinds_of_answers); }
 
     void withoutSystemServer() {
         const struct {

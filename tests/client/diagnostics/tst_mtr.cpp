@@ -4,6 +4,7 @@
 #include "testing/io_thread.h"
 #include "testing/private_network.h"
 #include "testing/route_chain.h"
+#include "tests/client/app/current_test.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/app/virtual_clock.h"
 
@@ -187,15 +188,8 @@ private slots:
     void initTestCase() { captured_log = client_test::CapturedLog::install(); }
     void init() { captured_log->clear(); }
 
-    // Real ICMP first, before this process has used the resolver's threads, which a forked child
-    // would not have.
     void realRouteThroughNamespaces() {
-#if defined(__SANITIZE_THREAD__)
-        // The namespace's child is forked from a process that has run threads, and starts the ping
-        // layer's thread: ThreadSanitizer's runtime does not support threads after such a fork.
-        QSKIP("a forked child cannot start threads under ThreadSanitizer");
-#endif
-        const auto failure = testing_support::run_in_private_network([] {
+        const auto failure = testing_support::run_in_private_network(client_test::current_test(), [] {
             auto built = testing_support::RouteChain::build();
             if (auto* text = std::get_if<std::string>(&built)) {
                 return "skip: " + *text;

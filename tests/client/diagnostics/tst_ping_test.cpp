@@ -2,6 +2,7 @@
 #include "client/ping/pinger.h"
 #include "testing/dns_responder.h"
 #include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/app/virtual_clock.h"
 
@@ -101,12 +102,7 @@ class PingTestTest : public QObject {
     Q_OBJECT
 
     static void inPrivateNetwork(const std::function<std::string()>& body) {
-#if defined(__SANITIZE_THREAD__)
-        // The namespace's child is forked from a process that has run threads, and starts threads
-        // of its own: ThreadSanitizer's runtime does not support threads after such a fork.
-        QSKIP("a forked child cannot start threads under ThreadSanitizer");
-#endif
-        const auto failure = testing_support::run_in_private_network(body);
+        const auto failure = testing_support::run_in_private_network(client_test::current_test(), body);
         if (!failure) {
             QSKIP("this system does not let the test make a network namespace");
         }
@@ -114,16 +110,11 @@ class PingTestTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        captured_log = client_test::CapturedLog::install();
-    }
-    void init() {
-        captured_log->clear();
-    }
+    void initTestCase() { captured_log = client_test::CapturedLog::install(); }
+    void init() { captured_log->clear(); }
 
-    // Real probes first, before this process has used the resolver's threads, which a forked
-    // child would not have: kernel echo, a listener on 443 and a DNS server on 53, then the same
-    // without the listener, whose refusals leave the other two series going.
+    // Real probes: kernel echo, a listener on 443 and a DNS server on 53, then the same without
+    // the listener, whose refusals leave the other two series going.
     void realProbesInAPrivateNetwork() {
         inPrivateNetwork([]() -> std::string {
             testing_support::DnsResponder dns(testing_support::DnsResponder::loopback_addresses(1, 1));

@@ -171,8 +171,6 @@ class ScannerControllerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Real tests first, before this process has used the resolver's threads, which a forked
-    // child would not have.
     void realScanInAPrivateNetwork() {
         client_test::run_with_icmp_in_private_network([]() -> std::string {
             testing_support::DnsResponder dns(testing_support::DnsResponder::loopback_addresses(1, 2));

@@ -4,6 +4,7 @@
 #include "client/storage/disk_storage.h"
 #include "testing/dns_responder.h"
 #include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
 #include "tests/client/app/test_support.h"
 
 #include <QJsonDocument>
@@ -587,7 +588,8 @@ private slots:
     }
 
     void measuredInPrivateNetwork() {
-        const auto failure = testing_support::run_in_private_network(measured_run);
+        const auto failure =
+            testing_support::run_in_private_network(client_test::current_test(), measured_run);
         if (!failure) {
             QSKIP("this system does not let the test make a network namespace");
         }

@@ -3,6 +3,7 @@
 #include "platform/fake_hot_keys.h"
 #include "testing/private_network.h"
 #include "testing/socket_holder.h"
+#include "tests/client/app/current_test.h"
 #include "tests/client/app/test_support.h"
 
 #include <QSignalSpy>
@@ -213,8 +214,8 @@ private slots:
     }
 
     void theKickResetsARealConnection() {
-        const auto failure =
-            testing_support::run_in_private_network([this] { return kick_in_private_network(*log); });
+        const auto failure = testing_support::run_in_private_network(
+            client_test::current_test(), [this] { return kick_in_private_network(*log); });
         if (!failure) {
             QSKIP("this system does not let the test make a network namespace");
         }

@@ -3,6 +3,7 @@
 #include "client/ping/gateway_finder.h"
 #include "client/ping/pinger.h"
 #include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
 
@@ -498,30 +499,31 @@ private slots:
     }
 
     void monitorsLoopbackWithIcmp() {
-        const auto failure = testing_support::run_in_private_network([]() -> std::string {
-            if (auto refused =
-                    testing_support::set_private_network_sysctl("net/ipv4/ping_group_range", "0 2147483647");
-                !refused.empty()) {
-                return refused;
-            }
-            DiagnosticServer monitor("127.0.0.1", "ICMP", false);
-            QSignalSpy measured(&monitor, &DiagnosticServer::rttMeasured);
-            monitor.start();
-            if (!QTest::qWaitFor([&] { return measured.count() >= 2; }, 6000)) {
-                return "measured " + std::to_string(measured.count()) + " times, lost " +
-                       std::to_string(monitor.lostPackets());
-            }
-            std::string result;
-            if (monitor.resolvedIp() != "127.0.0.1") {
-                result += "resolved " + monitor.resolvedIp().toStdString() + "\n";
-            }
-            if (monitor.samples().snapshot().size() < 2 || monitor.lostPackets() != 0 ||
-                monitor.packetLossPerc() != 0.0F) {
-                result += "series or loss figures wrong\n";
-            }
-            monitor.stop();
-            return result;
-        });
+        const auto failure =
+            testing_support::run_in_private_network(client_test::current_test(), []() -> std::string {
+                if (auto refused = testing_support::set_private_network_sysctl("net/ipv4/ping_group_range",
+                                                                               "0 2147483647");
+                    !refused.empty()) {
+                    return refused;
+                }
+                DiagnosticServer monitor("127.0.0.1", "ICMP", false);
+                QSignalSpy measured(&monitor, &DiagnosticServer::rttMeasured);
+                monitor.start();
+                if (!QTest::qWaitFor([&] { return measured.count() >= 2; }, 6000)) {
+                    return "measured " + std::to_string(measured.count()) + " times, lost " +
+                           std::to_string(monitor.lostPackets());
+                }
+                std::string result;
+                if (monitor.resolvedIp() != "127.0.0.1") {
+                    result += "resolved " + monitor.resolvedIp().toStdString() + "\n";
+                }
+                if (monitor.samples().snapshot().size() < 2 || monitor.lostPackets() != 0 ||
+                    monitor.packetLossPerc() != 0.0F) {
+                    result += "series or loss figures wrong\n";
+                }
+                monitor.stop();
+                return result;
+            });
         if (!failure) {
             QSKIP("this system does not let the test make a network namespace");
         }

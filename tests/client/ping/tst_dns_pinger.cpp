@@ -1,5 +1,6 @@
 #include "client/ping/dns_pinger.h"
 #include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>
@@ -102,7 +103,7 @@ const QByteArray to_question = QByteArray::fromHex("c00c");
 const QByteArray cname_data = QByteArray::fromHex("0477777777c00e");
 
 std::string in_private_network(const std::function<std::string()>& body) {
-    const auto failure = testing_support::run_in_private_network(body);
+    const auto failure = testing_support::run_in_private_network(client_test::current_test(), body);
     return failure ? *failure : "skip";
 }
 

@@ -17,6 +17,7 @@
 #include "client/ping/pinger.h"
 #include "client/storage/disk_storage.h"
 #include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/service_session.h"
@@ -484,48 +485,46 @@ private slots:
 
     // The real ICMP pinger and timer against 127.0.0.1 in a network of the test's own.
     void endToEndInPrivateNetwork() {
-#if defined(__SANITIZE_THREAD__)
-        QSKIP("a forked child cannot start threads under ThreadSanitizer");
-#endif
         Fixture fixture(delivered);
         fixture.add_app(42, {datacenter(1, 1, 1, qToBigEndian(0x7F000001U))});
-        const auto failure = testing_support::run_in_private_network([&]() -> std::string {
-            if (auto refused =
-                    testing_support::set_private_network_sysctl("net/ipv4/ping_group_range", "0 2147483647");
-                !refused.empty()) {
-                return refused;
-            }
-            quorvel::ControllerContext context;
-            context.find_app = [&](std::int32_t id) { return fixture.apps.at(id).get(); };
-            context.find_city = [&](std::int32_t id) { return std::optional(fixture.cities.at(id)); };
-            int replies = 0;
-            context.make_pinger = [&](const quorvel::Datacenter& record, QObject* parent) {
-                auto* pinger = quorvel::make_datacenter_pinger(record, parent);
-                QObject::connect(pinger, &quorvel::Pinger::success, [&replies](int) { ++replies; });
-                return pinger;
-            };
-            GamesPingController controller(std::move(context));
-            QSignalSpy finished(&controller, &GamesPingController::finished);
-            if (!controller.pingContinents(42, {"EU"})) {
-                return "the test did not start";
-            }
-            if (!finished.wait(10'000)) {
-                return "no result";
-            }
-            const QJsonObject result = finished[0][0].toJsonObject();
-            std::string problems;
-            if (replies != 5) {
-                problems += std::to_string(replies) + " replies; ";
-            }
-            if (result.value("duration").toInteger() < 1400) {
-                problems +=
-                    "finished after " + std::to_string(result.value("duration").toInteger()) + " ms; ";
-            }
-            if (result.value("servers").toArray().size() != 1) {
-                problems += "servers: " + QJsonDocument(result).toJson().toStdString();
-            }
-            return problems;
-        });
+        const auto failure =
+            testing_support::run_in_private_network(client_test::current_test(), [&]() -> std::string {
+                if (auto refused = testing_support::set_private_network_sysctl("net/ipv4/ping_group_range",
+                                                                               "0 2147483647");
+                    !refused.empty()) {
+                    return refused;
+                }
+                quorvel::ControllerContext context;
+                context.find_app = [&](std::int32_t id) { return fixture.apps.at(id).get(); };
+                context.find_city = [&](std::int32_t id) { return std::optional(fixture.cities.at(id)); };
+                int replies = 0;
+                context.make_pinger = [&](const quorvel::Datacenter& record, QObject* parent) {
+                    auto* pinger = quorvel::make_datacenter_pinger(record, parent);
+                    QObject::connect(pinger, &quorvel::Pinger::success, [&replies](int) { ++replies; });
+                    return pinger;
+                };
+                GamesPingController controller(std::move(context));
+                QSignalSpy finished(&controller, &GamesPingController::finished);
+                if (!controller.pingContinents(42, {"EU"})) {
+                    return "the test did not start";
+                }
+                if (!finished.wait(10'000)) {
+                    return "no result";
+                }
+                const QJsonObject result = finished[0][0].toJsonObject();
+                std::string problems;
+                if (replies != 5) {
+                    problems += std::to_string(replies) + " replies; ";
+                }
+                if (result.value("duration").toInteger() < 1400) {
+                    problems +=
+                        "finished after " + std::to_string(result.value("duration").toInteger()) + " ms; ";
+                }
+                if (result.value("servers").toArray().size() != 1) {
+                    problems += "servers: " + QJsonDocument(result).toJson().toStdString();
+                }
+                return problems;
+            });
         if (!failure) {
             QSKIP("this system does not let the test make a network namespace");
         }

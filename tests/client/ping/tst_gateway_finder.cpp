@@ -3,6 +3,7 @@
 #include "platform/fake_route_table.h"
 #include "platform/route_table.h"
 #include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
 #include "tests/client/app/test_support.h"
 
 #include <QTcpServer>
@@ -313,7 +314,8 @@ private slots:
     }
 
     void inPrivateNetwork() {
-        const auto failure = testing_support::run_in_private_network(in_private_network);
+        const auto failure =
+            testing_support::run_in_private_network(client_test::current_test(), in_private_network);
         if (!failure) {
             QSKIP("this system does not let the test make a network namespace");
         }

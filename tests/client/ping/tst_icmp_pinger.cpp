@@ -6,6 +6,7 @@
 #include "testing/icmp_responder.h"
 #include "testing/io_thread.h"
 #include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
 #include "tests/client/app/test_support.h"
 
 #include <QElapsedTimer>
@@ -348,7 +349,6 @@ class IcmpPingerTest : public QObject {
 private slots:
     // Without a namespace: the backend's answer reaches the signals as it is.
     void scriptedBackend() {
-        // Not the ping layer's thread: the namespace test forks, and threads do not follow.
         testing_support::IoThread io;
         auto fake = std::make_shared<platform::FakeIcmpEcho>(io.io_context().get_executor());
         platform::FakeIcmpEcho::Outcome exceeded;
@@ -371,13 +371,8 @@ private slots:
     }
 
     void inPrivateNetwork() {
-#if defined(__SANITIZE_THREAD__)
-        // The namespace's child is forked from a process that has run threads, and starts the
-        // ping layer's thread: ThreadSanitizer's runtime does not support threads after such a
-        // fork. The hand-over between threads is checked by the scripted test above.
-        QSKIP("a forked child cannot start threads under ThreadSanitizer");
-#endif
-        const auto failure = testing_support::run_in_private_network(run_in_namespace);
+        const auto failure =
+            testing_support::run_in_private_network(client_test::current_test(), run_in_namespace);
         if (!failure) {
             QSKIP("this system does not let the test make a network namespace");
         }

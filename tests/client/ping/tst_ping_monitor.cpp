@@ -6,6 +6,7 @@
 #include "client/ping/pinger.h"
 #include "testing/private_network.h"
 #include "tests/client/app/application_test_main.h"
+#include "tests/client/app/current_test.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/apps/connection_support.h"
@@ -226,26 +227,27 @@ private slots:
 
     void withTheSwitchTheFirstLoginMakesTheMonitor() {
         // The real gateway search starts at once: a private network keeps it off the host's.
-        const auto failure = testing_support::run_in_private_network([]() -> std::string {
-            const auto switched = client_test::command_line({"--enable-ping-monitoring"});
-            app().setWebServiceEndpoints({{QStringLiteral("localhost"), 1}});
-            app().onLoggedIn(QStringLiteral("session-1"));
-            PingMonitor* monitor = app().pingMonitor();
-            if (monitor == nullptr || monitor->parent() != &app()) {
-                return "no monitor made at login";
-            }
-            std::string result;
-            if (monitor->lookupUrl() != QUrl("https://localhost:1/v1/client/ping-monitor/ipfix") ||
-                monitor->reportUrl() != QUrl("https://localhost:1/v1/client/ping-monitor/report")) {
-                result += "addresses " + monitor->lookupUrl().toString().toStdString() + " " +
-                          monitor->reportUrl().toString().toStdString() + "\n";
-            }
-            app().onLoggedIn(QStringLiteral("session-2"));
-            if (app().pingMonitor() != monitor || app().findChildren<PingMonitor*>().size() != 1) {
-                result += "a later login made another monitor\n";
-            }
-            return result;
-        });
+        const auto failure =
+            testing_support::run_in_private_network(client_test::current_test(), []() -> std::string {
+                const auto switched = client_test::command_line({"--enable-ping-monitoring"});
+                app().setWebServiceEndpoints({{QStringLiteral("localhost"), 1}});
+                app().onLoggedIn(QStringLiteral("session-1"));
+                PingMonitor* monitor = app().pingMonitor();
+                if (monitor == nullptr || monitor->parent() != &app()) {
+                    return "no monitor made at login";
+                }
+                std::string result;
+                if (monitor->lookupUrl() != QUrl("https://localhost:1/v1/client/ping-monitor/ipfix") ||
+                    monitor->reportUrl() != QUrl("https://localhost:1/v1/client/ping-monitor/report")) {
+                    result += "addresses " + monitor->lookupUrl().toString().toStdString() + " " +
+                              monitor->reportUrl().toString().toStdString() + "\n";
+                }
+                app().onLoggedIn(QStringLiteral("session-2"));
+                if (app().pingMonitor() != monitor || app().findChildren<PingMonitor*>().size() != 1) {
+                    result += "a later login made another monitor\n";
+                }
+                return result;
+            });
         if (!failure) {
             QSKIP("this system does not let the test make a network namespace");
         }

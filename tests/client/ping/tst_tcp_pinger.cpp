@@ -1,6 +1,7 @@
 #include "client/app/log.h"
 #include "client/ping/tcp_pinger.h"
 #include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
 #include "tests/client/app/test_support.h"
 
 #include <QTcpServer>
@@ -276,7 +277,8 @@ class TcpPingerTest : public QObject {
 
 private slots:
     void inPrivateNetwork() {
-        const auto failure = testing_support::run_in_private_network(run_in_namespace);
+        const auto failure =
+            testing_support::run_in_private_network(client_test::current_test(), run_in_namespace);
         if (!failure) {
             QSKIP("this system does not let the test make a network namespace");
         }

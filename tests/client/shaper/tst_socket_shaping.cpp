@@ -11,6 +11,7 @@
 #include "testing/sleeping_child.h"
 #include "testing/socket_holder.h"
 #include "testing/veth_link.h"
+#include "tests/client/app/current_test.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/shaper/rate_sink.h"
 #include "tests/client/shaper/shaper_rig.h"
@@ -342,13 +343,7 @@ private:
     std::shared_ptr<client_test::CapturedLog> log;
 
     static void runInPrivateNetwork(const std::function<std::string()>& body) {
-#if defined(__SANITIZE_THREAD__)
-        // The namespace's child is forked from a process that has run threads, and starts the
-        // watcher's: ThreadSanitizer's runtime does not support threads after such a fork. The
-        // watcher's thread is checked on in-memory tables above.
-        QSKIP("a forked child cannot start threads under ThreadSanitizer");
-#endif
-        const auto failure = testing_support::run_in_private_network(body);
+        const auto failure = testing_support::run_in_private_network(client_test::current_test(), body);
         if (!failure) {
             QSKIP("this system does not let the test make a network namespace");
         }
@@ -359,12 +354,8 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        log = client_test::CapturedLog::install();
-    }
-    void init() {
-        log->clear();
-    }
+    void initTestCase() { log = client_test::CapturedLog::install(); }
+    void init() { log->clear(); }
 
     void interfaceNamesAreReadFromTheSetting_data() {
         QTest::addColumn<QVariant>("stored");
@@ -483,13 +474,9 @@ private slots:
         QCOMPARE(rig.control.attached(tcp_flow->first, true), platform::FlowHandle{0});
     }
 
-    void theWatcherBindsAChildsSocketsAndNeverItsOwn() {
-        runInPrivateNetwork(watch_a_child);
-    }
+    void theWatcherBindsAChildsSocketsAndNeverItsOwn() { runInPrivateNetwork(watch_a_child); }
 
-    void aChildsConnectionIsShapedEndToEnd() {
-        runInPrivateNetwork(shape_a_child_end_to_end);
-    }
+    void aChildsConnectionIsShapedEndToEnd() { runInPrivateNetwork(shape_a_child_end_to_end); }
 };
 
 QTEST_GUILESS_MAIN(SocketShapingTest)
