@@ -25,7 +25,6 @@ namespace quorvel {
 namespace {
 
 constexpr int enabled_direction_seconds = 12;
-constexpr int default_transfer_timeout_ms = 2500;
 // Two numbers drawn at each start, so the test does not always name itself the same.
 constexpr const char* user_agent_template = "Mozilla/5.0 (X11; Linux x86_64) QuorvelSpeedtest/%1.%2";
 
@@ -180,7 +179,7 @@ QNetworkRequest Speedtest::buildRequest(const QString& address, int timeoutMs) c
     const qint64 buster = QDateTime::currentMSecsSinceEpoch() * 1000 * 2;
     url.setQuery(QStringLiteral("%1x=%2").arg(query).arg(buster));
     QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs > 0 ? timeoutMs : default_transfer_timeout_ms);
+    request.setTransferTimeout(timeoutMs > 0 ? timeoutMs : static_cast<int>(streamTimeout.count()));
     request.setRawHeader("User-Agent", userAgent.toUtf8());
     return request;
 }

@@ -138,6 +138,9 @@ public:
     // Multiplies the lengths of the transfer phases and of the idle latency phase, so that a
     // whole run fits a short test; 1 is the real run. A shortened phase still lasts up to 2 s.
     void setPhaseScale(double scale) { phaseScale = scale; }
+    // How long a transfer stream or latency probe may go without a byte before it fails (2.5 s);
+    // a test on a loaded machine gives its stand-in longer.
+    void setStreamTimeout(std::chrono::milliseconds timeout) { streamTimeout = timeout; }
 
     // Worker threads of transfer streams that have not ended yet. Main thread.
     [[nodiscard]] int runningStreams() const;
@@ -292,6 +295,7 @@ private:
     int emptyDownloads = 0;
     QList<QPointer<SpeedtestStreamWorker>> workers;
     double phaseScale = 1.0;
+    std::chrono::milliseconds streamTimeout{2500};
 
     std::optional<SpeedtestEndpoints> endpoints;
     StepTimerFactory timerFactory = make_qt_step_timer;

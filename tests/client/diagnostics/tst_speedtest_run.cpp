@@ -87,6 +87,9 @@ struct Run {
         test.setEndpoints(service.endpoints());
         test.setTimerFactory(clock.factory());
         test.setClock([this] { return now(); });
+        // The stand-in's failures are the ones each case makes: a loaded machine has kept one
+        // from reading an upload for the real 2.5 s.
+        test.setStreamTimeout(std::chrono::seconds(30));
         QObject::connect(&test, &Speedtest::stateChanged, [this](State state) {
             states.append(state);
             entered.push_back(clock.now());
