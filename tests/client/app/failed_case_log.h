@@ -24,4 +24,20 @@ inline void show_log_if_failed(const CapturedLog& log,
     }
 }
 
+// After a failed case, writes the recorded warnings and errors (at most `count`, the first ones),
+// then the last `tail` lines: a run whose last lines are all traffic still shows what went wrong
+// on its way there.
+inline void show_log_problems_if_failed(const CapturedLog& log, std::size_t count, std::size_t tail) {
+    if (!QTest::currentTestFailed()) {
+        return;
+    }
+    std::size_t shown = 0;
+    for (const auto& [level, text] : log.lines()) {
+        if (level <= quorvel::LogLevel::warning && shown++ < count) {
+            qInfo("log problem: %s", text.c_str());
+        }
+    }
+    show_log_if_failed(log, tail);
+}
+
 } // namespace client_test

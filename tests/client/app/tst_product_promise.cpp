@@ -153,7 +153,7 @@ private slots:
         quorvel::install_library_log_handlers();
     }
 
-    void cleanup() { client_test::show_log_if_failed(*log, 200); }
+    void cleanup() { client_test::show_log_problems_if_failed(*log, 60, 200); }
 
     void theGameIsFasterThroughTheProgram() {
         // The bridges are pinged all along, so the choice follows the lines.
