@@ -17,6 +17,7 @@
 #include <linux/sock_diag.h>
 #include <mutex>
 #include <netinet/in.h>
+#include <optional>
 #include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -61,10 +62,46 @@ std::optional<Number> parse_number(std::string_view text) {
     return number;
 }
 
-// Every socket held by a process, by inode, with the lowest id of the processes holding it (a
-// socket inherited over a fork is listed under its first holder).
+// When the process started, in clock ticks since boot: the 22nd field of "/proc/PID/stat", the
+// 20th after the command's closing parenthesis (the command may hold blanks and parentheses).
+// nullopt once it has ended.
+std::optional<std::uint64_t> process_start(int proc, std::uint32_t pid) {
+    char path[32];
+    std::snprintf(path, sizeof path, "%u/stat", pid);
+    const int fd = ::openat(proc, path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    char buffer[1024];
+    const auto length = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    if (length <= 0) {
+        return std::nullopt;
+    }
+    std::string_view fields(buffer, static_cast<std::size_t>(length));
+    const auto close = fields.rfind(')');
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    fields.remove_prefix(close + 1);
+    for (int skipped = 0; skipped < 19; ++skipped) {
+        const auto blank = fields.find(' ', 1);
+        if (blank == std::string_view::npos) {
+            return std::nullopt;
+        }
+        fields.remove_prefix(blank);
+    }
+    fields.remove_prefix(1);
+    return parse_number<std::uint64_t>(fields.substr(0, fields.find(' ')));
+}
+
+// Every socket held by a process, by inode, with the first started of the processes holding it: a
+// socket inherited over a fork is listed under the process that made it. Not the lowest id, which
+// is a child's once the ids have wrapped around on a busy machine.
 std::unordered_map<std::uint64_t, std::uint32_t> socket_owners(const std::filesystem::path& proc_root) {
     std::unordered_map<std::uint64_t, std::uint32_t> owners;
+    // Read only for the processes that share a socket.
+    std::unordered_map<std::uint32_t, std::optional<std::uint64_t>> starts;
     const Directory proc(::open(proc_root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (proc.get() == nullptr) {
         return owners;
@@ -101,8 +138,22 @@ std::unordered_map<std::uint64_t, std::uint32_t> socket_owners(const std::filesy
                 continue;
             }
             const auto [entry, added] = owners.try_emplace(*inode, *pid);
-            if (!added && *pid < entry->second) {
-                entry->second = *pid;
+            if (!added && entry->second != *pid) {
+                const auto start_of = [&](std::uint32_t holder) {
+                    const auto [known, unread] = starts.try_emplace(holder);
+                    if (unread) {
+                        known->second = process_start(::dirfd(proc.get()), holder);
+                    }
+                    return known->second;
+                };
+                const auto holder_start = start_of(entry->second);
+                const auto this_start = start_of(*pid);
+                // An unreadable start (an ended process) loses; the same tick goes to the lower id.
+                const bool earlier = this_start && (!holder_start || *this_start < *holder_start ||
+                                                    (*this_start == *holder_start && *pid < entry->second));
+                if (earlier) {
+                    entry->second = *pid;
+                }
             }
         }
     }

@@ -8,9 +8,12 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -235,6 +238,43 @@ TEST(SystemConnectionTables, ReadsTheProcessesAgainOnlyForARowSeenAfterTheLastRe
     orphan.inode = 0;
     EXPECT_EQ(tables.owning_process(orphan), 0U);
     EXPECT_EQ(tables.process_scans(), 2U);
+}
+
+// A socket inherited over a fork is held by both processes; it is the one's that started first,
+// whichever has the lower id (ids wrap around on a busy machine).
+TEST(SystemConnectionTables, ASharedSocketIsTheFirstStartedHolders) {
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("connection-tables-proc-" + std::to_string(current_process_id()));
+    std::filesystem::remove_all(root);
+    const auto holder = [&](std::uint32_t pid, const char* start, std::vector<std::uint64_t> inodes) {
+        const auto folder = root / std::to_string(pid);
+        std::filesystem::create_directories(folder / "fd");
+        if (start != nullptr) {
+            std::ofstream(folder / "stat")
+                << pid << " (a (game) x) S 1 " << pid << " " << pid
+                << " 0 -1 4194560 9 0 0 0 3 1 0 0 20 0 4 0 " << start << " 123456 789 18446744073709551615\n";
+        }
+        int fd = 3;
+        for (const auto inode : inodes) {
+            std::filesystem::create_symlink("socket:[" + std::to_string(inode) + "]",
+                                            folder / "fd" / std::to_string(fd++));
+        }
+    };
+    holder(100, "5000", {777, 778, 779});
+    holder(30000, "40", {777});  // the parent, from before the ids wrapped
+    holder(200, nullptr, {778}); // ended while the folder was read
+    holder(300, "5000", {779});  // forked within the same tick
+    SystemConnectionTables tables(root);
+    const auto owner = [&](std::uint64_t inode) {
+        SocketRow row;
+        row.inode = inode;
+        row.seen = 1U << 20;
+        return tables.owning_process(row);
+    };
+    EXPECT_EQ(owner(777), 30000U);
+    EXPECT_EQ(owner(778), 100U);
+    EXPECT_EQ(owner(779), 100U);
+    std::filesystem::remove_all(root);
 }
 
 TEST(SystemConnectionTables, NamesProcessesByTheirExecutable) {
