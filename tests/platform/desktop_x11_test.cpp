@@ -76,9 +76,22 @@ TEST_F(DesktopWindows, FindsTheShownUnownedWindowOfAProcessAndItsTitle) {
     EXPECT_EQ(find_main_window(pid + 100000), 0U);
     EXPECT_EQ(window_title(0), "");
 
-    XSetInputFocus(display.get(), main, RevertToPointerRoot, CurrentTime);
-    XSync(display.get(), False);
-    EXPECT_EQ(foreground_process_id(), pid);
+    // Other tests on the display may move the focus meanwhile: a reading counts when the focus is
+    // still where the test put it.
+    std::optional<std::uint32_t> foreground;
+    for (int attempt = 0; attempt < 100 && !foreground; ++attempt) {
+        XSetInputFocus(display.get(), main, RevertToPointerRoot, CurrentTime);
+        XSync(display.get(), False);
+        const auto reading = foreground_process_id();
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(display.get(), &focus, &revert);
+        if (focus == main) {
+            foreground = reading;
+        }
+    }
+    ASSERT_TRUE(foreground) << "the focus never stayed on the window";
+    EXPECT_EQ(*foreground, pid);
 }
 
 // Without a window manager the focus names the window in front. Other tests on the display may
