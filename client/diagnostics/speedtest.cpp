@@ -82,6 +82,15 @@ float trimmedMean(const std::vector<int>& values, float fraction, unsigned dropT
     return trimmed_mean(values, fraction, dropTop, skipFirst);
 }
 
+float transferPhaseSpeed(const QList<float>& samples, float totalBytes, qint64 elapsedMs,
+                         unsigned skipFirst) {
+    const float trimmed = trimmed_mean(samples, 0.1F, 5, skipFirst);
+    if (trimmed > 0.0F || totalBytes <= 0.0F || elapsedMs <= 0) {
+        return trimmed;
+    }
+    return totalBytes * 0.008F / static_cast<float>(elapsedMs);
+}
+
 QJsonObject Speedtest::Result::toJson() const {
     constexpr float mebibyte = 1.0F / 1048576.0F;
     QJsonObject json{
@@ -228,7 +237,7 @@ float Speedtest::phaseSpeed(qint64 elapsedMs, unsigned skipFirst) const {
             std::to_chars(text.data(), text.data() + text.size(), raw, std::chars_format::general);
         log_debug("Raw test speed: " + std::string(text.data(), written.ptr));
     }
-    return trimmedMean(tracker->samples, 0.1F, 5, skipFirst);
+    return transferPhaseSpeed(tracker->samples, tracker->totalBytes, elapsedMs, skipFirst);
 }
 
 } // namespace quorvel

@@ -42,6 +42,13 @@ class TcpPinger;
 [[nodiscard]] float trimmedMean(const std::vector<int>& values, float fraction, unsigned dropTop,
                                 unsigned skipFirst);
 
+// A transfer phase's speed in Mbit/s from its samples (Mbit/s each), leaving out the first
+// `skipFirst`: their mean without the 5 largest and the lowest tenth. Where that comes to nothing
+// although the phase moved bytes, its mean rate over `elapsedMs`: bytes counted in bursts (a busy
+// machine's network threads) leave most samples empty, and the trim then drops every full one.
+[[nodiscard]] float transferPhaseSpeed(const QList<float>& samples, float totalBytes, qint64 elapsedMs,
+                                       unsigned skipFirst);
+
 // Measures the download and upload throughput of the Internet connection against a speed-test
 // server chosen by latency, and, with all three switches on, how much the latency to it grows
 // under load. Runs once, on the thread that owns it; every request is https with verification.

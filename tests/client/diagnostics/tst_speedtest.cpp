@@ -82,6 +82,21 @@ private slots:
         QCOMPARE(quorvel::trimmedMean(whole, fraction, dropTop, skipFirst), mean);
     }
 
+    // Steady samples give their trimmed mean; samples left mostly empty by bytes counted in
+    // bursts give the phase's mean rate instead of nothing; no bytes give 0.
+    void aPhaseSpeedIsItsTrimmedSamplesOrItsMeanRate() {
+        const QList<float> steady{40, 41, 39, 40, 42, 38, 40, 41, 39, 40};
+        QCOMPARE(quorvel::transferPhaseSpeed(steady, 5'000'000, 1000, 0),
+                 quorvel::trimmedMean(steady, 0.1F, 5, 0));
+        QList<float> bursts(36, 0.0F);
+        bursts << 101 << 111 << 113 << 204 << 262;
+        QCOMPARE(quorvel::trimmedMean(bursts, 0.1F, 5, 0), 0.0F);
+        // 37.1 MB in 4.1 s.
+        QCOMPARE(quorvel::transferPhaseSpeed(bursts, 37'100'000, 4100, 0), 37'100'000 * 0.008F / 4100);
+        QCOMPARE(quorvel::transferPhaseSpeed(QList<float>(12, 0.0F), 0, 4100, 0), 0.0F);
+        QCOMPARE(quorvel::transferPhaseSpeed({}, 1000, 0, 0), 0.0F);
+    }
+
     void distanceIsHaversineOnTheServiceRadius() {
         QCOMPARE(quorvel::speedtest_distance_km(0, 0, 0, 1), 111.3195);
         QCOMPARE(quorvel::speedtest_distance_km(47.5, 8.25, 47.5, 8.25), 0.0);

@@ -510,11 +510,10 @@ TestCase {
         mouseClick(button(drawer))
         tryVerify(() => drawer.isTestFinished, 120000)
         verify(!drawer.testFailed, shaper.lastMeasurement())
-        // The drawer shows what was measured. Downloads come paced, each sample carrying bytes; an
-        // upload moves bytes too, but on loaded cores the network layer's threads count them in
-        // bursts, and the trimmed mean of samples that are mostly empty may come to nothing.
+        // The drawer shows what was measured. On loaded cores the network layer's threads may
+        // count an upload's bytes in bursts; its speed is then its mean rate, never nothing.
         const measured = shaper.lastResult()
-        verify(measured.downloadSpeed > 0 && measured.uploadVolume > 0, shaper.lastMeasurement())
+        verify(measured.downloadSpeed > 0 && measured.uploadSpeed > 0, shaper.lastMeasurement())
         const data = drawer.bandwidthData.get(0)
         compare(data.downloadSpeedCurrent, Math.round(measured.downloadSpeed))
         compare(data.uploadSpeedCurrent, Math.round(measured.uploadSpeed))
