@@ -12,11 +12,13 @@
 #include <limits.h>
 #include <mutex>
 #include <net/if.h>
+#include <optional>
 #include <poll.h>
 #include <sched.h>
 #include <string>
 #include <string_view>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,9 +123,25 @@ void write_all(int fd, std::string_view text) noexcept {
     } catch (...) {
         result = "unknown exception";
     }
-    write_all(report, std::string(1, body_result) + result);
+    write_all(report, std::string(1, body_result) + std::to_string(result.size()) + ":" + result);
     std::fflush(nullptr);
     ::_exit(0);
+}
+
+// The body's answer once `report` ("R<size>:<answer>") holds all of it. The parent stops reading
+// there rather than at the end of the pipe, which programs the new process started before the
+// call hold open too.
+std::optional<std::string> complete_answer(const std::string& report) {
+    const auto colon = report.find(':');
+    if (report.empty() || report[0] != body_result || colon == std::string::npos) {
+        return std::nullopt;
+    }
+    std::size_t size = 0;
+    if (std::from_chars(report.data() + 1, report.data() + colon, size).ec != std::errc() ||
+        report.size() - colon - 1 < size) {
+        return std::nullopt;
+    }
+    return report.substr(colon + 1, size);
 }
 
 std::string own_program() {
@@ -136,6 +154,9 @@ std::string own_program() {
 // any lock at the fork.
 [[noreturn]] void start_in_new_namespace(int report, const char* program, char* const* argv,
                                          char* const* envp, ifreq& loopback) noexcept {
+    // Its own process group, so that what it leaves running goes with it; and it goes with the test.
+    (void)::setpgid(0, 0);
+    (void)::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::unshare(CLONE_NEWNET) != 0) {
         (void)::write(report, &refused_namespace, 1);
         ::_exit(0);
@@ -239,22 +260,28 @@ std::optional<std::string> run_in_private_network(const TestCommand& test,
         const auto n = ::read(pipe_ends[0], chunk, sizeof chunk);
         if (n > 0) {
             report.append(chunk, static_cast<std::size_t>(n));
+            if (complete_answer(report)) {
+                break;
+            }
         } else if (n == 0 || errno != EINTR) {
             break;
         }
     }
     ::close(pipe_ends[0]);
-    if (stuck) {
-        // It also holds the test's output open, so that the test runner would wait on it after
-        // the test ended.
-        ::kill(child, SIGKILL);
+    if (!stuck) {
+        // Ended, not yet reaped, so that its group cannot be another's yet.
+        siginfo_t ended{};
+        while (::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+        }
     }
+    // What it left running (programs a test started before its call) ends with it; a stuck one
+    // also holds the test's output open, so that the test runner would wait on it after the test.
+    (void)::kill(-child, SIGKILL);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (stuck) {
         return "the child in the private network did not end within " + std::to_string(limit.count()) + " s" +
-               (report.size() > 1 ? " (it had reported: " + report.substr(1) + ")" : std::string()) +
                "; it was killed";
     }
     if (report.empty()) {
@@ -272,7 +299,10 @@ std::optional<std::string> run_in_private_network(const TestCommand& test,
     case exec_failed:
         return "cannot start " + program + " again";
     default:
-        return report.substr(1);
+        if (auto answer = complete_answer(report)) {
+            return answer;
+        }
+        return "the child's report was cut short: " + report;
     }
 }
 

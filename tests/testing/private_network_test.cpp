@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
 #include <string>
 #include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -70,6 +76,41 @@ TEST(PrivateNetwork, EachCallOfATestRunsItsOwnBody) {
         answers.push_back(*outcome);
     }
     EXPECT_EQ(answers, (std::vector<std::string>{"first", "second", "third"}));
+}
+
+// Whether the process is gone or only waits to be reaped.
+bool ended(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    return text.empty() || (close != std::string::npos && text.compare(close, 3, ") Z") == 0);
+}
+
+// A program the test started again starts before its call holds the report's pipe open; the
+// answer still comes at once, and the program ends with that process.
+TEST(PrivateNetwork, WhatTheNewProcessLeftRunningEndsWithIt) {
+    pid_t sleeper = 0;
+    if (testing_support::inside_private_network()) {
+        const char* arguments[] = {"sleep", "60", nullptr};
+        if (::posix_spawnp(&sleeper, "sleep", nullptr, nullptr, const_cast<char* const*>(arguments),
+                           environ) != 0) {
+            sleeper = -1;
+        }
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const auto outcome = testing_support::run_in_private_network(testing_support::current_gtest(),
+                                                                 [&] { return std::to_string(sleeper); });
+    if (!outcome) {
+        GTEST_SKIP() << "no network namespace for this process";
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+    const pid_t left = std::atoi(outcome->c_str());
+    ASSERT_GT(left, 0) << *outcome;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!ended(left) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(ended(left));
 }
 
 // A child that never ends is killed at its limit and said to be stuck; the test then goes on.
