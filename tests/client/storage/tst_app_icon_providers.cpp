@@ -276,13 +276,15 @@ private slots:
     void theSameSourceTwiceChangesNothing() {
         Fixture fixture;
         QVERIFY(fixture.opened);
-        QVERIFY(fixture.start_cache());
+        // App 7's icon comes late enough to be still on its way when the item asks twice: on a
+        // loaded machine the wait for app 9's icon took longer than a short delay.
+        QVERIFY(fixture.start_cache(200, 3000));
         QObject* item = fixture.image();
         fixture.controller->load(source7, item);
         fixture.controller->load(source7, item);
         QVERIFY(contains(debug(), "[AppIconsController] Source not changed"));
         QCOMPARE(count_of(debug(), "[AppIconsController] Icon 7 started loading"), 1);
-        QTRY_COMPARE(source_of(item), source7);
+        QTRY_COMPARE_WITH_TIMEOUT(source_of(item), source7, 20000);
     }
 
     void aReadyIconReplacesAWaitingOneAndItsLateResultIsIgnored() {
