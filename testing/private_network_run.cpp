@@ -84,14 +84,13 @@ std::optional<ChildRole> child_role() {
 // Which call of run_in_private_network this is in the test now running, counted from 0. A test
 // is told apart from the one before by its command; the new process counts the same way, so that
 // it runs the body of the call its parent made.
-std::size_t next_call_of(const TestCommand& test) {
+std::size_t next_call_of(const std::string& test) {
     static std::mutex mutex;
     static std::string last_test;
     static std::size_t calls = 0;
     const std::lock_guard lock(mutex);
-    auto key = joined(test);
-    if (key != last_test) {
-        last_test = std::move(key);
+    if (test != last_test) {
+        last_test = test;
         calls = 0;
     }
     return calls++;
@@ -113,8 +112,6 @@ void write_all(int fd, std::string_view text) noexcept {
 // Runs in the new process at its parent's call: the report, then the end of the process, before
 // the test's own checks of the body's result, which are its parent's to make.
 [[noreturn]] void run_body(int report, const std::function<std::string()>& body) {
-    // Programs the body starts must not hold the report open after this process has ended.
-    (void)::fcntl(report, F_SETFD, FD_CLOEXEC);
     std::string result;
     try {
         result = body();
@@ -184,10 +181,11 @@ std::string own_program() {
 std::optional<std::string> run_in_private_network(const TestCommand& test,
                                                   const std::function<std::string()>& body,
                                                   std::chrono::seconds limit) {
-    const std::size_t call = next_call_of(test);
+    const std::string test_key = joined(test);
+    const std::size_t call = next_call_of(test_key);
     if (const auto role = child_role()) {
         // Another test here would start a process of its own, and that one another: never ending.
-        if (role->test != joined(test)) {
+        if (role->test != test_key) {
             return "the new process runs another test than the one it was started for";
         }
         if (call == role->call) {
@@ -214,7 +212,7 @@ std::optional<std::string> run_in_private_network(const TestCommand& test,
         }
     }
     environment.push_back(std::string(child_variable) + "=" + std::to_string(pipe_ends[1]) + "/" +
-                          std::to_string(call) + "/" + joined(test));
+                          std::to_string(call) + "/" + test_key);
     const auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> list;
         for (auto& text : texts) {
@@ -281,8 +279,8 @@ std::optional<std::string> run_in_private_network(const TestCommand& test,
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (stuck) {
-        return "the child in the private network did not end within " + std::to_string(limit.count()) + " s" +
-               "; it was killed";
+        return "the child in the private network did not end within " + std::to_string(limit.count()) +
+               " s; it was killed";
     }
     if (report.empty()) {
         if (WIFSIGNALED(status)) {
