@@ -188,6 +188,10 @@ int set_process_nice(std::uint32_t pid, int nice) noexcept {
     });
 }
 
+int for_each_process_thread(std::uint32_t pid, const std::function<int(std::uint32_t tid)>& each) noexcept {
+    return for_each_thread(pid, each);
+}
+
 int open_process_descriptor(std::uint32_t pid) noexcept {
     if (pid == 0 || pid > static_cast<std::uint32_t>(INT_MAX)) {
         errno = ESRCH;

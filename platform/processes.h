@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -55,6 +56,10 @@ private:
 // the error number.
 int process_nice(std::uint32_t pid, int& nice) noexcept;
 int set_process_nice(std::uint32_t pid, int nice) noexcept;
+
+// Calls `each` with the id of every thread of the process, up to the first that answers an error
+// number other than ESRCH (a thread that ended meanwhile): 0 or that error number.
+int for_each_process_thread(std::uint32_t pid, const std::function<int(std::uint32_t tid)>& each) noexcept;
 
 // A descriptor that refers to one process for as long as it is open, or -1 with errno set.
 int open_process_descriptor(std::uint32_t pid) noexcept;

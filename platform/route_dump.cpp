@@ -33,9 +33,10 @@ std::optional<boost::asio::ip::address> gateway_of(std::uint8_t family, std::spa
     return std::nullopt;
 }
 
-// A route message's payload: the default route of the main table through a gateway, or nothing
+// A route message's payload: a default route of the main table of the kind asked for, or nothing
 // for any other route. False when an attribute does not fit.
-bool read_route(std::span<const std::uint8_t> payload, std::optional<DefaultRoute>& route) {
+bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
+                std::optional<DefaultRoute>& route) {
     if (payload.size() < sizeof(rtmsg)) {
         return false;
     }
@@ -65,8 +66,9 @@ bool read_route(std::span<const std::uint8_t> payload, std::optional<DefaultRout
         attributes = attributes.subspan(std::min(step, attributes.size()));
     }
     if (header.rtm_dst_len == 0 && header.rtm_type == RTN_UNICAST && table == RT_TABLE_MAIN &&
-        interface_index && gateway) {
-        route = DefaultRoute{*interface_index, *gateway, metric, header.rtm_protocol};
+        interface_index && (gateway || kind == DefaultRouteKind::any)) {
+        route = DefaultRoute{*interface_index, gateway.value_or(boost::asio::ip::address{}), metric,
+                             header.rtm_protocol};
     }
     return true;
 }
@@ -132,7 +134,7 @@ RouteDumpReader::Progress RouteDumpReader::feed(std::span<const std::uint8_t> da
         }
         case RTM_NEWROUTE: {
             std::optional<DefaultRoute> route;
-            if (!read_route(payload, route)) {
+            if (!read_route(payload, kind, route)) {
                 return fail("a truncated route message", EPROTO);
             }
             if (route) {

@@ -78,7 +78,7 @@ std::uint32_t next_sequence() {
 
 } // namespace
 
-int dump_default_routes(AddressFamily family, std::vector<DefaultRoute>& routes) {
+int dump_default_routes(AddressFamily family, std::vector<DefaultRoute>& routes, DefaultRouteKind kind) {
     const Descriptor socket(::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE));
     if (socket.get() < 0) {
         return errno;
@@ -104,7 +104,7 @@ int dump_default_routes(AddressFamily family, std::vector<DefaultRoute>& routes)
         return errno;
     }
 
-    RouteDumpReader reader(sequence);
+    RouteDumpReader reader(sequence, kind);
     std::vector<std::uint8_t> buffer(receive_buffer_size);
     for (;;) {
         sockaddr_nl from{};

@@ -52,8 +52,14 @@ struct DefaultRoute {
     bool operator==(const DefaultRoute&) const = default;
 };
 
+// Which default routes a dump keeps: those through a gateway (what a gateway search needs), or
+// also those straight onto a link (a VPN's or a point-to-point link's), whose gateway is then
+// unspecified.
+enum class DefaultRouteKind { through_gateway, any };
+
 // The default routes of the main table, by an rtnetlink dump; 0 or the error number.
-int dump_default_routes(AddressFamily family, std::vector<DefaultRoute>& routes);
+int dump_default_routes(AddressFamily family, std::vector<DefaultRoute>& routes,
+                        DefaultRouteKind kind = DefaultRouteKind::through_gateway);
 
 // Reads the answer to one route dump request, datagram by datagram. Every length is checked
 // against what was received; messages of another request (sequence number) fail the dump.
@@ -61,7 +67,10 @@ class RouteDumpReader {
 public:
     enum class Progress { more, done, failed };
 
-    explicit RouteDumpReader(std::uint32_t sequence) : sequence(sequence) {}
+    explicit RouteDumpReader(std::uint32_t sequence,
+                             DefaultRouteKind kind = DefaultRouteKind::through_gateway)
+        : sequence(sequence)
+        , kind(kind) {}
 
     // One received datagram; after done or failed, further datagrams are refused.
     Progress feed(std::span<const std::uint8_t> datagram);
@@ -76,6 +85,7 @@ private:
     Progress fail(std::string why, int error);
 
     std::uint32_t sequence;
+    DefaultRouteKind kind;
     Progress state = Progress::more;
     std::vector<DefaultRoute> found;
     std::string reason;

@@ -1,5 +1,9 @@
 #include "platform/windows_tweaks.h"
 
+#include "platform/cpu_latency_hold.h"
+#include "platform/keyboard_repeat.h"
+#include "platform/timer_slack.h"
+
 namespace platform {
 
 namespace {
@@ -14,8 +18,17 @@ public:
 
 } // namespace
 
-std::shared_ptr<TweakSwitch> system_tweak_switch(WindowsTweak) {
-    return std::make_shared<UnavailableSwitch>();
+std::shared_ptr<TweakSwitch> system_tweak_switch(WindowsTweak tweak) {
+    switch (tweak) {
+    case WindowsTweak::filter_keys:
+        return std::make_shared<KeyboardRepeatSwitch>();
+    case WindowsTweak::timer_resolution:
+        return std::make_shared<ProcessTimerSlack>();
+    case WindowsTweak::core_parking:
+        return std::make_shared<CpuLatencyHold>();
+    default:
+        return std::make_shared<UnavailableSwitch>();
+    }
 }
 
 } // namespace platform

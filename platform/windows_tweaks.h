@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,8 +36,20 @@ public:
     virtual bool apply(bool on) = 0;
 };
 
-// This machine's switch of the family. None of them exists on Linux: each is unavailable, reads
-// as not applied and changes nothing.
+// A switch whose tweak acts on the games being optimised: told when a game's first optimised
+// connection opens and when its last one closes.
+class GameFollower {
+public:
+    virtual ~GameFollower() = default;
+    virtual void game_started(std::uint32_t pid) = 0;
+    virtual void game_ended(std::uint32_t pid) = 0;
+};
+
+// A new switch of the family for this machine; one that changes the system holds what it changed
+// and gives it back when switched off and when it goes. On Linux the filter keys are the X11
+// keyboard's repeat, the timer resolution is the timer slack of the games' processes (also a
+// GameFollower) and core parking is a CPU latency request held while a game is optimised (also a
+// GameFollower); every other family is unavailable, reads as not applied and changes nothing.
 [[nodiscard]] std::shared_ptr<TweakSwitch> system_tweak_switch(WindowsTweak tweak);
 
 } // namespace platform

@@ -293,6 +293,12 @@ public:
     void onProxyError(ProxyErrorCode code);
     // The detection that tells which drivers exist; null: this process's own.
     void setDriverDetection(std::shared_ptr<DriverDetection> detection);
+    // What the shaper's own traffic control is made with; empty: this machine's. Tests keep it off
+    // the host's interfaces.
+    using SocketShapingFactory = std::function<std::unique_ptr<SocketShaping>(TrafficShaper& shaper)>;
+    void setSocketShapingFactory(SocketShapingFactory factory) {
+        socket_shaping_factory = std::move(factory);
+    }
     // What init makes the multi-internet interface list with; empty: the system's own. Tests keep
     // its connectivity checks off the Internet.
     using NetworkInterfacesFactory = std::function<NetworkInterfacesModel*(QObject* parent)>;
@@ -492,6 +498,7 @@ private:
     mutable std::mutex fast_keys_lock;
     std::shared_ptr<FastKeys> fast_keys;
     std::shared_ptr<TrafficShaper> traffic_shaper;
+    SocketShapingFactory socket_shaping_factory;
     // Goes before the shaper it feeds.
     std::unique_ptr<SocketShaping> socket_shaping;
     // A flow-filter capture has the shaper's flow control.

@@ -16,7 +16,8 @@ void QuorvelApp::syncSocketShaping() {
         return;
     }
     if (!socket_shaping) {
-        socket_shaping = std::make_unique<SocketShaping>(*traffic_shaper);
+        socket_shaping = socket_shaping_factory ? socket_shaping_factory(*traffic_shaper)
+                                                : std::make_unique<SocketShaping>(*traffic_shaper);
     }
     const QVariant chosen = storage != nullptr ? storage->traffic_shaper.tc_interfaces.get() : QVariant();
     socket_shaping->start(tc_interface_names(chosen));

@@ -6,6 +6,7 @@
 #include "client/app/notifications.h"
 #include "client/app/pool_task.h"
 #include "client/app/quorvel_app.h"
+#include "client/apps/connection.h"
 #include "client/controllers/general_settings_host.h"
 #include "client/pcboost/energy_efficient_ethernet.h"
 #include "client/pcboost/power_config.h"
@@ -135,10 +136,23 @@ FpsBoostController::FpsBoostController(Services controller_services, QObject* pa
     , services(with_system_defaults(std::move(controller_services))) {
     input_lag_reducer = std::make_unique<InputLagReducer>(services.timer_resolution);
 
+    for (const auto& tweak_switch : {services.core_parking, services.timer_resolution}) {
+        if (auto follower = std::dynamic_pointer_cast<platform::GameFollower>(tweak_switch)) {
+            game_followers.push_back(std::move(follower));
+        }
+    }
+
     log_debug("Starting ProcessTweaker");
     process_tweaker = new ProcessTweaker(services.process_tweaker, this);
     if (QuorvelApp* app = QuorvelApp::instance()) {
         process_tweaker->follow(app);
+        connect(app, &QuorvelApp::first_app_connection_created, this,
+                [this](const std::shared_ptr<Connection>& connection) {
+                    if (ProcessTweaker::isGameConnection(connection)) {
+                        gameOptimised(connection->owner->process_id);
+                    }
+                });
+        connect(app, &QuorvelApp::last_app_connection_closed, this, &FpsBoostController::gameDone);
     }
     process_tweaker->start();
 
@@ -378,6 +392,10 @@ bool FpsBoostController::minSystemPriority() const {
 
 void FpsBoostController::setMinSystemPriority(bool val) {
     store(services.storage->fps_boost.deprioritize_system, val);
+    // The switch acts at once rather than at the tweaker's next pass; the tweaker is the GUI
+    // thread's, and this may run on the writer thread.
+    QMetaObject::invokeMethod(process_tweaker,
+                              [tweaker = process_tweaker] { tweaker->lowerSystemProcesses(); });
     emit minSystemPriorityChanged(val);
 }
 
@@ -527,6 +545,51 @@ bool FpsBoostController::isTweakAvailable(const QString& key) const {
     }
     // The priorities are the process tweaker's, which works wherever processes have priorities.
     return name == "maxGamesPriority" || name == "minSystemPriority";
+}
+
+QString FpsBoostController::tweakUnavailableReason(const QString& key) const {
+    if (isTweakAvailable(key)) {
+        return {};
+    }
+    const std::string name = key.toStdString();
+    std::string reason;
+    if (name == "disableEnergyEffEthernet") {
+        reason = services.eee_unavailable_reason();
+        if (reason.empty()) {
+            reason = "no network adapter of this machine supports Energy-Efficient Ethernet";
+        }
+    } else if (name == "disableCoreParking") {
+        reason = services.core_parking->unavailable_reason();
+    } else if (name == "disableNtfsLastAccess") {
+        reason = services.ntfs_last_access->unavailable_reason();
+    } else if (name == "disableWinPerfCounters") {
+        reason = services.perf_counters->unavailable_reason();
+    } else if (name == "disableWindowsSearch") {
+        reason = services.windows_search->unavailable_reason();
+    } else if (name == "disableGameBar") {
+        reason = services.game_bar->unavailable_reason();
+    } else if (name == "disableSuperFetch") {
+        reason = services.sysmain->unavailable_reason();
+    } else if (name == "enableUltimatePerfPlan") {
+        reason = "the power profile needs power-profiles-daemon, which does not answer";
+    } else if (name == "enableInputLagReducer") {
+        reason = services.timer_resolution->unavailable_reason();
+    } else if (name == "quickKeys") {
+        reason = services.filter_keys->unavailable_reason();
+    }
+    return QString::fromStdString(reason);
+}
+
+void FpsBoostController::gameOptimised(std::uint32_t pid) {
+    for (const auto& follower : game_followers) {
+        follower->game_started(pid);
+    }
+}
+
+void FpsBoostController::gameDone(std::uint32_t pid) {
+    for (const auto& follower : game_followers) {
+        follower->game_ended(pid);
+    }
 }
 
 void FpsBoostController::restartComputer() {

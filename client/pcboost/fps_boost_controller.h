@@ -13,10 +13,12 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace platform {
+class GameFollower;
 class TweakSwitch;
-}
+} // namespace platform
 
 namespace quorvel {
 
@@ -81,7 +83,8 @@ public:
     struct Services {
         // Required: the settings database.
         DiskStorage* storage = nullptr;
-        // The Windows-only families.
+        // The system switches of each family. Those that act on the games being optimised (core
+        // parking and the timer resolution on Linux) are told of each game.
         std::shared_ptr<platform::TweakSwitch> core_parking;
         std::shared_ptr<platform::TweakSwitch> game_bar;
         std::shared_ptr<platform::TweakSwitch> ntfs_last_access;
@@ -129,10 +132,18 @@ public:
     // Whether the switch behind the named property works on this machine; false for a name that
     // is no switch of the controller.
     Q_INVOKABLE bool isTweakAvailable(const QString& key) const;
+    // Why the switch behind the named property does not work on this machine, for its tool tip;
+    // empty where it works or for a name that is no switch of the controller.
+    Q_INVOKABLE QString tweakUnavailableReason(const QString& key) const;
     Q_INVOKABLE void restartComputer();
     // Once per controller: whether an adapter supports Energy-Efficient Ethernet and, the first
     // time ever that it is found on, the question whether to switch it off. GUI thread.
     Q_INVOKABLE void checkEnergyEfficientEthernet();
+
+    // A game's first optimised connection opened, and its last one closed: the switches that act
+    // on the games' processes follow them.
+    void gameOptimised(std::uint32_t pid);
+    void gameDone(std::uint32_t pid);
 
 signals:
     void maxGamesPriorityChanged(bool value);
@@ -238,6 +249,7 @@ private:
     std::array<TweakState, tweak_count> tweaks;
     bool eee_supported = true;
     ProcessTweaker* process_tweaker = nullptr;
+    std::vector<std::shared_ptr<platform::GameFollower>> game_followers;
 };
 
 } // namespace quorvel

@@ -5,6 +5,7 @@
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
 #include "client/storage/disk_storage.h"
+#include "platform/process_scheduling.h"
 #include "platform/processes.h"
 
 #include <QJsonArray>
@@ -51,6 +52,18 @@ ProcessTweaker::Services with_system_defaults(ProcessTweaker::Services services)
             return platform::ProcessTable().executable_path(pid);
         };
     }
+    if (!services.kernel_name) {
+        services.kernel_name = platform::process_kernel_name;
+    }
+    if (!services.owned_by_user) {
+        services.owned_by_user = platform::owned_by_this_user;
+    }
+    if (!services.get_scheduling) {
+        services.get_scheduling = platform::process_scheduling;
+    }
+    if (!services.set_scheduling) {
+        services.set_scheduling = platform::set_process_scheduling;
+    }
     if (!services.get_nice) {
         services.get_nice = platform::process_nice;
     }
@@ -83,7 +96,24 @@ ProcessTweaker::ProcessTweaker(Services tweaker_services, QObject* parent)
     , services(with_system_defaults(std::move(tweaker_services))) {
 }
 
-ProcessTweaker::~ProcessTweaker() = default;
+ProcessTweaker::~ProcessTweaker() {
+    restoreLowered();
+}
+
+const std::unordered_set<std::string>& ProcessTweaker::builtInPrograms() {
+    // As the executable's file name or, for a script, the kernel's name of it (15 bytes at most).
+    static const std::unordered_set<std::string> programs{
+        // File indexers.
+        "tracker-miner-fs-3", "tracker-miner-fs", "tracker-extract-3", "tracker-extract", "localsearch-3",
+        "baloo_file", "baloo_file_extractor",
+        // Package managers and their updaters.
+        "packagekitd", "unattended-upgr", "unattended-upgrade", "apt", "apt-get", "aptitude", "dpkg",
+        "update-notifier", "update-manager", "gnome-software", "plasma-discover", "snapd",
+        // Backup and sync clients.
+        "deja-dup", "deja-dup-monitor", "duplicity", "dropbox", "nextcloud", "owncloud", "onedrive",
+        "syncthing", "megasync", "insync"};
+    return programs;
+}
 
 void ProcessTweaker::start() {
     if (started) {
@@ -100,10 +130,14 @@ void ProcessTweaker::follow(QuorvelApp* app) {
     connect(app, &QuorvelApp::last_app_connection_closed, this, &ProcessTweaker::revertPriority);
 }
 
-// The stored list is the user's own: an unreadable one lowers nothing.
+// The stored list is the user's own: an unreadable one adds nothing.
 std::unordered_set<std::string> ProcessTweaker::lowered_names() const {
-    std::unordered_set<std::string> names;
-    const QJsonDocument document = QJsonDocument::fromJson(services.lowered_programs().toUtf8());
+    std::unordered_set<std::string> names = builtInPrograms();
+    const QString stored = services.lowered_programs();
+    if (stored.trimmed().isEmpty()) {
+        return names;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(stored.toUtf8());
     if (!document.isArray()) {
         log_warning("[ProcessTweaker] The list of programs to deprioritize is not a JSON array");
         return names;
@@ -118,33 +152,39 @@ std::unordered_set<std::string> ProcessTweaker::lowered_names() const {
 
 void ProcessTweaker::lowerSystemProcesses() {
     if (!services.deprioritize_system()) {
+        restoreLowered();
         return;
     }
     try {
         const std::unordered_set<std::string> names = lowered_names();
-        if (names.empty()) {
-            return;
-        }
         const auto pids = services.process_ids();
         if (!pids) {
             throw std::runtime_error("Cannot read the process list");
         }
         for (const std::uint32_t pid : *pids) {
-            if (denied.contains(pid)) {
+            if (denied.contains(pid) || former_scheduling.contains(pid)) {
                 continue;
             }
             const std::string path = services.executable_path(pid);
-            const std::string name = lower_case(std::filesystem::path(path).filename().string());
+            std::string name = lower_case(std::filesystem::path(path).filename().string());
             if (path.empty() || !names.contains(name)) {
+                name = lower_case(services.kernel_name(pid));
+                if (name.empty() || !names.contains(name)) {
+                    continue;
+                }
+            }
+            if (!services.owned_by_user(pid)) {
+                denied.insert(pid);
                 continue;
             }
-            int nice = 0;
-            int error = services.get_nice(pid, nice);
-            if (error == 0 && nice == idle_nice) {
+            const platform::ProcessScheduling idle = platform::idle_scheduling();
+            platform::ProcessScheduling former;
+            int error = services.get_scheduling(pid, former);
+            if (error == 0 && former == idle) {
                 continue;
             }
             if (error == 0) {
-                error = services.set_nice(pid, idle_nice);
+                error = services.set_scheduling(pid, idle);
             }
             if (error == EPERM || error == EACCES) {
                 denied.insert(pid);
@@ -153,6 +193,7 @@ void ProcessTweaker::lowerSystemProcesses() {
                 log_error("Failed to change priority of process " + pid_text(pid) + " (" + name +
                           "): " + std::strerror(error));
             } else {
+                former_scheduling[pid] = former;
                 log_info("Priority of process " + pid_text(pid) + " (" + name +
                          ") has been decreased to IDLE");
             }
@@ -162,13 +203,33 @@ void ProcessTweaker::lowerSystemProcesses() {
     }
 }
 
+void ProcessTweaker::restoreLowered() {
+    const platform::ProcessScheduling idle = platform::idle_scheduling();
+    for (const auto& [pid, former] : former_scheduling) {
+        // One that someone else has changed since keeps what it was given.
+        platform::ProcessScheduling now;
+        if (services.get_scheduling(pid, now) != 0 || now != idle) {
+            continue;
+        }
+        if (const int error = services.set_scheduling(pid, former); error != 0) {
+            log_error("Cannot revert priority of process " + pid_text(pid) + ": " + std::strerror(error));
+        } else {
+            log_info("Priority of process " + pid_text(pid) + " was reverted to original value");
+        }
+    }
+    former_scheduling.clear();
+}
+
+bool ProcessTweaker::isGameConnection(const std::shared_ptr<Connection>& connection) {
+    return connection && connection->owner && connection->app != nullptr &&
+           (connection->app->flags() & App::flag_routes_configurable) != 0;
+}
+
 void ProcessTweaker::onFirstAppConnection(const std::shared_ptr<Connection>& connection) {
     if (!connection || !connection->owner) {
         return;
     }
-    const bool is_game =
-        connection->app != nullptr && (connection->app->flags() & App::flag_routes_configurable) != 0;
-    raisePriority(connection->owner->process_id, is_game);
+    raisePriority(connection->owner->process_id, isGameConnection(connection));
 }
 
 void ProcessTweaker::raisePriority(std::uint32_t pid, bool is_game) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/process_scheduling.h"
+
 #include <QObject>
 #include <QString>
 
@@ -17,21 +19,31 @@ namespace quorvel {
 class Connection;
 class QuorvelApp;
 
-// Lowers the priority of the user's listed background programs while "deprioritize_system" is on,
-// one pass every 15 s, and raises a game's process while it has optimised connections when
-// "prioritize_games" is on. GUI thread only.
+// Lowers the desktop's background services that compete with a game (file indexers, package
+// managers and updaters, backup and sync clients; and the programs the user lists) to the idle
+// class while "deprioritize_system" is on, one pass every 15 s, and gives them their former
+// scheduling back once it is off and when the tweaker goes. Raises a game's process while it has
+// optimised connections when "prioritize_games" is on. Only the user's own processes are changed.
+// GUI thread only.
 class ProcessTweaker : public QObject {
 public:
     // The settings and the processes the tweaker works on; each missing one is this machine's.
     struct Services {
         std::function<bool()> deprioritize_system;
         std::function<bool()> prioritize_games;
-        // A JSON array of the executable names to lower.
+        // A JSON array of executable names to lower besides the built-in ones.
         std::function<QString()> lowered_programs;
         // Every process id; nothing when the list cannot be read.
         std::function<std::optional<std::vector<std::uint32_t>>()> process_ids;
         // The executable's full path; empty when it cannot be read.
         std::function<std::string(std::uint32_t pid)> executable_path;
+        // The kernel's name of the process (a script's own); empty when it cannot be read.
+        std::function<std::string(std::uint32_t pid)> kernel_name;
+        // Whether the process is the user's own.
+        std::function<bool(std::uint32_t pid)> owned_by_user;
+        // 0 or the error number.
+        std::function<int(std::uint32_t pid, platform::ProcessScheduling& scheduling)> get_scheduling;
+        std::function<int(std::uint32_t pid, const platform::ProcessScheduling& scheduling)> set_scheduling;
         // 0 or the error number.
         std::function<int(std::uint32_t pid, int& nice)> get_nice;
         std::function<int(std::uint32_t pid, int nice)> set_nice;
@@ -50,8 +62,15 @@ public:
     // Follows the application's first and last optimised connection of each process.
     void follow(QuorvelApp* app);
 
+    // Lowers the listed processes while the switch is on; gives the lowered ones back otherwise.
     void lowerSystemProcesses();
+    // Gives every process it lowered its former scheduling back.
+    void restoreLowered();
+    // The executable names lowered without being listed by the user, lower case.
+    [[nodiscard]] static const std::unordered_set<std::string>& builtInPrograms();
     void onFirstAppConnection(const std::shared_ptr<Connection>& connection);
+    // Whether the connection belongs to a game's process.
+    [[nodiscard]] static bool isGameConnection(const std::shared_ptr<Connection>& connection);
     void raisePriority(std::uint32_t pid, bool is_game);
     void revertPriority(std::uint32_t pid);
 
@@ -62,6 +81,7 @@ private:
     bool started = false;
     std::unordered_set<std::uint32_t> denied;
     std::unordered_map<std::uint32_t, int> former_nice;
+    std::unordered_map<std::uint32_t, platform::ProcessScheduling> former_scheduling;
 };
 
 } // namespace quorvel

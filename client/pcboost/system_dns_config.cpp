@@ -116,7 +116,7 @@ std::optional<InterfaceDnsConfig> ResolvedDnsLinkSettings::get_interface_dns_con
 
 bool ResolvedDnsLinkSettings::set_interface_dns_config(int identifier, const InterfaceDnsConfig& config) {
     if (!config.doh.isEmpty() && !is_doh_supported()) {
-        log_error("[DNS] DoH is not supported in this Windows version");
+        log_error("[DNS] DNS over HTTPS is not supported on Linux");
         return false;
     }
     std::string error;

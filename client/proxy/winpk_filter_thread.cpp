@@ -93,12 +93,16 @@ WinpkFilterThread::Environment WinpkFilterThread::application_environment() {
         return environment;
     }
     if (const DiskStorage* storage = application->diskStorage()) {
-        // The interfaces the shaper's own traffic control uses outside this mode.
-        std::vector<std::string> interfaces;
-        for (const auto& name : tc_interface_names(storage->traffic_shaper.tc_interfaces.get())) {
-            interfaces.push_back(name.toStdString());
-        }
-        environment.flow_driver = [interfaces] { return open_shaping_flow_driver(interfaces); };
+        // The interfaces the shaper's own traffic control uses outside this mode, those of the
+        // default routes when the capture starts unless the setting names them.
+        const QVariant chosen = storage->traffic_shaper.tc_interfaces.get();
+        environment.flow_driver = [chosen] {
+            std::vector<std::string> interfaces;
+            for (const auto& name : shaped_interface_names(chosen)) {
+                interfaces.push_back(name.toStdString());
+            }
+            return open_shaping_flow_driver(interfaces);
+        };
     }
     environment.client_base = application->clientBase();
     environment.traffic_shaper = application->trafficShaper();

@@ -74,7 +74,8 @@ using FlowDriverFactory = std::function<std::shared_ptr<platform::FlowDriver>()>
 [[nodiscard]] std::shared_ptr<platform::PacketDriver> open_default_packet_driver();
 // The flow-filter backend this build opens: netfilter where it can run (the reason is logged
 // where it cannot, and there is none). Its bandwidth control shapes on the network interfaces
-// named (the traffic_shaper.tc_interfaces setting); without any it has none.
+// named (the traffic_shaper.tc_interfaces setting, else those of the default routes when the
+// capture starts); without any it has none.
 [[nodiscard]] std::shared_ptr<platform::FlowDriver>
 open_shaping_flow_driver(const std::vector<std::string>& shaped_interfaces);
 // The same without bandwidth control.

@@ -2,6 +2,7 @@
 
 #include "client/app/log.h"
 #include "client/shaper/traffic_shaper.h"
+#include "platform/default_route_devices.h"
 
 #include <QRegularExpression>
 
@@ -14,6 +15,23 @@ QStringList tc_interface_names(const QVariant& stored) {
     QStringList names = stored.toString().split(separators, Qt::SkipEmptyParts);
     names.removeDuplicates();
     return names;
+}
+
+namespace {
+
+QStringList device_list(const std::vector<std::string>& devices) {
+    QStringList names;
+    for (const auto& device : devices) {
+        names << QString::fromStdString(device);
+    }
+    return names;
+}
+
+} // namespace
+
+QStringList shaped_interface_names(const QVariant& stored) {
+    const QStringList chosen = tc_interface_names(stored);
+    return chosen.isEmpty() ? device_list(platform::default_route_devices().names) : chosen;
 }
 
 SocketShaping::SocketShaping(TrafficShaper& shaper) : SocketShaping(shaper, SocketShapingEnvironment{}) {
@@ -36,6 +54,9 @@ SocketShaping::SocketShaping(TrafficShaper& shaper, SocketShapingEnvironment env
     if (environment.own_process_id == 0) {
         environment.own_process_id = static_cast<std::uint32_t>(::getpid());
     }
+    if (!environment.default_route_devices) {
+        environment.default_route_devices = [] { return platform::default_route_devices().names; };
+    }
 }
 
 SocketShaping::~SocketShaping() {
@@ -43,14 +64,38 @@ SocketShaping::~SocketShaping() {
 }
 
 bool SocketShaping::start(const QStringList& interfaces) {
-    if (isRunning()) {
-        return true;
+    if (isRunning() || route_look) {
+        return isRunning();
     }
-    if (interfaces.isEmpty()) {
+    if (!interfaces.isEmpty()) {
+        return open(interfaces);
+    }
+    route_look = std::make_unique<QTimer>();
+    QObject::connect(route_look.get(), &QTimer::timeout, [this] { followDefaultRoutes(); });
+    route_look->start(environment.route_look_interval);
+    followDefaultRoutes();
+    return isRunning();
+}
+
+void SocketShaping::followDefaultRoutes() {
+    const QStringList devices = device_list(environment.default_route_devices());
+    if (routed == devices) {
+        return;
+    }
+    if (routed) {
+        log_info("[TrafficShaper] The default routes moved to: " + devices.join(u", ").toStdString());
+    }
+    routed = devices;
+    close();
+    if (devices.isEmpty()) {
         shaper.setBackendNote(TrafficShaper::tr("Traffic shaping has no effect on this platform: no network "
-                                                "interface is chosen for it"));
-        return false;
+                                                "interface carries a default route"));
+        return;
     }
+    (void)open(devices);
+}
+
+bool SocketShaping::open(const QStringList& interfaces) {
     std::vector<std::unique_ptr<platform::TcFlowControl>> opened;
     QStringList refusals;
     for (const auto& name : interfaces) {
@@ -89,6 +134,13 @@ bool SocketShaping::start(const QStringList& interfaces) {
 }
 
 void SocketShaping::stop() {
+    route_look.reset();
+    routed.reset();
+    close();
+    shaper.setBackendNote({});
+}
+
+void SocketShaping::close() {
     if (watcher) {
         watcher->stop();
         watcher.reset();
@@ -102,7 +154,10 @@ void SocketShaping::stop() {
         group.reset();
         log_info("[TrafficShaper] Stopped shaping the flows of this machine's sockets");
     }
-    shaper.setBackendNote({});
+}
+
+QStringList SocketShaping::interfaces() const {
+    return group ? device_list(group->device_names()) : QStringList();
 }
 
 } // namespace quorvel

@@ -4,6 +4,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/app/webservice_notifications.h"
 #include "client/services/alerts_receiver.h"
+#include "client/shaper/socket_shaping.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
 #include "command_line_support.h"
@@ -151,6 +152,12 @@ private slots:
         fixture.storage->traffic_shaper.tc_interfaces.set(QStringLiteral("lo"));
         // The flow-filter driver, which lets the shaper switch.
         fixture.app->setDriverDetection(client_test::driver_detection(false, true));
+        // A machine without a default route: the host's own interfaces are never shaped here.
+        fixture.app->setSocketShapingFactory([](quorvel::TrafficShaper& engine) {
+            quorvel::SocketShapingEnvironment environment;
+            environment.default_route_devices = [] { return std::vector<std::string>{}; };
+            return std::make_unique<quorvel::SocketShaping>(engine, std::move(environment));
+        });
         QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
         fixture.app->init(fixture.storage);
         QVERIFY(started.wait(5000));
@@ -165,7 +172,7 @@ private slots:
         QCOMPARE(shaper.backendNote(), QString());
         fixture.storage->traffic_shaper.tc_interfaces.set(QString());
         QVERIFY(shaper.setEnabled(true));
-        QVERIFY2(shaper.backendNote().endsWith(u"no network interface is chosen for it"),
+        QVERIFY2(shaper.backendNote().endsWith(u"no network interface carries a default route"),
                  qPrintable(shaper.backendNote()));
     }
 

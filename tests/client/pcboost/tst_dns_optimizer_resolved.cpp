@@ -258,7 +258,7 @@ private slots:
         QVERIFY(!links->set_interface_dns_config(9, {true, {}, {}}));
         QCOMPARE(
             log->texts(quorvel::LogLevel::error),
-            (std::vector<std::string>{"[DNS] DoH is not supported in this Windows version",
+            (std::vector<std::string>{"[DNS] DNS over HTTPS is not supported on Linux",
                                       "[DNS] Cannot set DNS config: org.freedesktop.resolve1.NoSuchLink"}));
 
         log->clear();

@@ -3,6 +3,7 @@
 #include "client/pcboost/power_config.h"
 #include "client/pcboost/windows_tweaks.h"
 #include "client/storage/disk_storage.h"
+#include "platform/cpu_latency_hold.h"
 #include "platform/fake_power_profiles.h"
 #include "platform/fake_windows_tweaks.h"
 #include "tests/client/storage/storage_test_support.h"
@@ -10,12 +11,14 @@
 #include <QCoreApplication>
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
 #include <QtTest>
 
 #include <atomic>
 #include <condition_variable>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -649,6 +652,60 @@ private slots:
         QVERIFY(fixture.controller().canDisableSuperFetch());
         QVERIFY(!fixture.controller().isInputLagReducerAvailable());
         QVERIFY(fixture.controller().isPowerConfigAvailable());
+    }
+
+    void unavailableTweaksSayWhy_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("core parking") << "disableCoreParking"
+                                      << "needs write access (root)";
+        QTest::newRow("quick keys") << "quickKeys"
+                                    << "quick keys need an X11 display";
+        QTest::newRow("input lag") << "enableInputLagReducer"
+                                   << "needs CAP_SYS_NICE";
+        QTest::newRow("Game Bar") << "disableGameBar"
+                                  << "not available on Linux";
+        QTest::newRow("EEE") << "disableEnergyEffEthernet"
+                             << "needs CAP_NET_ADMIN";
+        QTest::newRow("available") << "disableNtfsLastAccess"
+                                   << "";
+        QTest::newRow("priorities") << "minSystemPriority"
+                                    << "";
+        QTest::newRow("not a switch") << "newFeatureAvailable"
+                                      << "";
+    }
+    void unavailableTweaksSayWhy() {
+        QFETCH(QString, key);
+        QFETCH(QString, reason);
+        Fixture fixture;
+        fixture.core_parking->reason = "needs write access (root)";
+        fixture.filter_keys->reason = "quick keys need an X11 display";
+        fixture.timer_resolution->reason = "needs CAP_SYS_NICE";
+        fixture.eee->reason = "needs CAP_NET_ADMIN";
+        fixture.game_bar->reason = "not available on Linux";
+        QCOMPARE(fixture.controller().tweakUnavailableReason(key), reason);
+    }
+
+    // Core parking acts while a game is optimised: the controller tells the switch of each game.
+    void theGamesSwitchesFollowTheGames() {
+        QTemporaryDir directory;
+        const std::string device = directory.filePath(QStringLiteral("cpu_dma_latency")).toStdString();
+        std::ofstream{device};
+        Fixture fixture;
+        auto services = fixture.services();
+        const auto hold = std::make_shared<platform::CpuLatencyHold>(device);
+        services.core_parking = hold;
+        FpsBoostController controller(services);
+        controller.setProperty("disableCoreParking", true);
+        QVERIFY(!hold->holding());
+        controller.gameOptimised(4242);
+        QVERIFY(hold->holding());
+        controller.gameDone(4242);
+        QVERIFY(!hold->holding());
+        controller.gameOptimised(4343);
+        controller.setProperty("disableCoreParking", false);
+        QVERIFY(!hold->holding());
+        QVERIFY(fixture.errors.empty());
     }
 
     void restartRefusedIsReported() {

@@ -1,6 +1,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/apps/connection.h"
 #include "client/pcboost/process_tweaker.h"
+#include "platform/process_scheduling.h"
 #include "platform/processes.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/test_support.h"
@@ -8,7 +9,9 @@
 #include "tests/client/apps/connection_support.h"
 #include "tests/client/apps/service_session.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,11 +24,12 @@ using Texts = std::vector<std::string>;
 
 namespace {
 
-// A `sleep` child of the test, found by its executable's name.
+// A `sleep` child of the test, found by its executable's name: /bin/sleep, or a copy of it under
+// another name.
 struct Sleeper {
     QProcess process;
-    Sleeper() {
-        process.start(QStringLiteral("/bin/sleep"), {QStringLiteral("600")});
+    explicit Sleeper(const QString& program = QStringLiteral("/bin/sleep")) {
+        process.start(program, {QStringLiteral("600")});
         process.waitForStarted();
     }
     ~Sleeper() {
@@ -92,9 +96,10 @@ private slots:
         QCOMPARE(snapshots, 0);
         lower = true;
         tweaker.lowerSystemProcesses();
-        int nice = 0;
-        QCOMPARE(platform::process_nice(sleeper.pid(), nice), 0);
-        QCOMPARE(nice, ProcessTweaker::idle_nice);
+        platform::ProcessScheduling lowered_to;
+        QCOMPARE(platform::process_scheduling(sleeper.pid(), lowered_to), 0);
+        QCOMPARE(lowered_to, platform::idle_scheduling());
+        QCOMPARE(lowered_to.nice, ProcessTweaker::idle_nice);
         const std::string lowered =
             "Priority of process " + std::to_string(sleeper.pid()) + " (sleep) has been decreased to IDLE";
         QCOMPARE(log->texts(LogLevel::info), Texts{lowered});
@@ -112,11 +117,12 @@ private slots:
         services.executable_path = [](std::uint32_t pid) {
             return pid == 700 ? std::string("/usr/bin/Svc") : std::string("/opt/other");
         };
-        services.get_nice = [](std::uint32_t, int& nice) {
-            nice = 0;
+        services.owned_by_user = [](std::uint32_t) { return true; };
+        services.get_scheduling = [](std::uint32_t, platform::ProcessScheduling& scheduling) {
+            scheduling = {};
             return 0;
         };
-        services.set_nice = [&](std::uint32_t pid, int) {
+        services.set_scheduling = [&](std::uint32_t pid, const platform::ProcessScheduling&) {
             ++attempts;
             return pid == 700 ? EPERM : ESRCH;
         };
@@ -128,6 +134,66 @@ private slots:
         QCOMPARE(std::count(errors.begin(), errors.end(), "Access to process 700 (svc) is denied"), 1);
         QCOMPARE(errors.size(), std::size_t{3});
         QVERIFY(errors.back().starts_with("Failed to change priority of process 701 (other): "));
+    }
+
+    // The built-in list, on children of the test named like a listed service (one by its
+    // executable, one by the kernel's name of it) and one that is not: the first two go to the
+    // idle class, the other keeps its own; switched off they are given back, and so are they when
+    // the tweaker goes. Another user's process is never touched.
+    void listedServicesAreLoweredAndGivenBack() {
+        QTemporaryDir directory;
+        const QString indexer = directory.filePath(QStringLiteral("tracker-miner-fs-3"));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), indexer));
+        QVERIFY(QFile::setPermissions(indexer, QFile::ReadOwner | QFile::ExeOwner));
+        Sleeper listed(indexer);
+        Sleeper by_kernel_name;
+        Sleeper other;
+        Sleeper foreign(indexer);
+        const std::vector<std::uint32_t> pids{listed.pid(), by_kernel_name.pid(), other.pid(), foreign.pid()};
+        platform::ProcessScheduling own;
+        QCOMPARE(platform::process_scheduling(other.pid(), own), 0);
+        QVERIFY(own != platform::idle_scheduling());
+
+        bool lower = true;
+        ProcessTweaker::Services services;
+        services.deprioritize_system = [&] { return lower; };
+        services.lowered_programs = [] { return QString(); };
+        services.process_ids = [&] { return std::optional(pids); };
+        // A script run by an interpreter: the kernel's name is the script's.
+        services.kernel_name = [&](std::uint32_t pid) {
+            return pid == by_kernel_name.pid() ? std::string("unattended-upgr")
+                                               : platform::process_kernel_name(pid);
+        };
+        services.owned_by_user = [&](std::uint32_t pid) {
+            return pid != foreign.pid() && platform::owned_by_this_user(pid);
+        };
+        const auto scheduling_of = [](const Sleeper& sleeper) {
+            platform::ProcessScheduling scheduling;
+            return platform::process_scheduling(sleeper.pid(), scheduling) == 0
+                       ? scheduling
+                       : platform::ProcessScheduling{-99, -1};
+        };
+        {
+            ProcessTweaker tweaker(services, nullptr);
+            tweaker.lowerSystemProcesses();
+            QCOMPARE(scheduling_of(listed), platform::idle_scheduling());
+            QCOMPARE(scheduling_of(by_kernel_name), platform::idle_scheduling());
+            QCOMPARE(scheduling_of(other), own);
+            QCOMPARE(scheduling_of(foreign), own);
+
+            lower = false;
+            tweaker.lowerSystemProcesses();
+            QCOMPARE(scheduling_of(listed), own);
+            QCOMPARE(scheduling_of(by_kernel_name), own);
+
+            lower = true;
+            tweaker.lowerSystemProcesses();
+            QCOMPARE(scheduling_of(listed), platform::idle_scheduling());
+        }
+        QCOMPARE(scheduling_of(listed), own);
+        QCOMPARE(scheduling_of(by_kernel_name), own);
+        QVERIFY(ProcessTweaker::builtInPrograms().contains("baloo_file"));
+        QVERIFY(ProcessTweaker::builtInPrograms().contains("syncthing"));
     }
 
     // Raised while the game has connections, given back when the last one closes, whatever the

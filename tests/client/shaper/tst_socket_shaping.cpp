@@ -7,6 +7,7 @@
 #include "platform/tc_output.h"
 #include "testing/capabilities.h"
 #include "testing/capture_network.h"
+#include "testing/multi_internet_network.h"
 #include "testing/private_network.h"
 #include "testing/sleeping_child.h"
 #include "testing/socket_holder.h"
@@ -334,6 +335,97 @@ std::string shape_a_child_end_to_end() {
     return {};
 }
 
+// With no interface named, the one that carries the default route is shaped: a child sending to
+// a host beyond the route's gateway is held to the global limit. When the route moves to another
+// interface, shaping moves with it, and stopping leaves neither interface configured.
+std::string shape_the_default_route() {
+    if (::access("/usr/sbin/tc", X_OK) != 0 || testing_support::ip_tool().empty()) {
+        return "skip: the tc and ip tools are not installed";
+    }
+    VethLink link;
+    if (auto failure = link.build(); !failure.empty()) {
+        return failure;
+    }
+    constexpr const char* beyond = "10.99.0.1";
+    const auto ip = testing_support::ip_tool();
+    if (auto failure = link.peer->run([&] {
+            return testing_support::run_command(
+                {ip, "address", "add", std::string(beyond) + "/32", "dev", "lo"});
+        });
+        !failure.empty()) {
+        return failure;
+    }
+    if (auto failure = testing_support::run_command(
+            {ip, "route", "add", "default", "via", VethLink::peer_address, "dev", VethLink::client_device});
+        !failure.empty()) {
+        return failure;
+    }
+    if (auto failure = testing_support::add_private_network_veth_pair("qvt2", "qvt3"); !failure.empty()) {
+        return failure;
+    }
+    Sink sink(beyond, [&](const std::function<std::string()>& body) { return link.peer->run(body); });
+    if (!sink.failure.empty()) {
+        return sink.failure;
+    }
+    Rig rig;
+    rig.store_enabled(0, 8000);
+    const auto shaper = rig.make();
+    quorvel::SocketShapingEnvironment environment;
+    environment.route_look_interval = std::chrono::milliseconds(100);
+    SocketShaping shaping(*shaper, std::move(environment));
+    if (!shaping.start({})) {
+        return "shaping did not start: " + shaper->backendNote().toStdString();
+    }
+    if (shaping.interfaces() != QStringList{QString::fromLatin1(VethLink::client_device)}) {
+        return "shaped " + shaping.interfaces().join(u", ").toStdString() + ", not the default route's";
+    }
+
+    SocketHolder child(QUORVEL_SOCKET_HOLDER_PROGRAM,
+                       {"--send", "--tcp", std::string(beyond) + ":" + std::to_string(sink.port)});
+    if (!child.wait_until_ready()) {
+        return "the socket holder did not connect";
+    }
+    if (!eventually([&] { return shaping.socketWatcher()->boundFlows() == 1; })) {
+        return "the watcher did not bind the child's connection";
+    }
+    // The queue fills to the limit first.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (const auto shaped = sink.rate(std::chrono::seconds(5));
+        shaped < 0.5 * global_Bps || shaped > 1.10 * global_Bps) {
+        return text("the shaped rate is %.0f B/s", shaped);
+    }
+
+    // The default route moves to an interface of its own.
+    if (auto failure = testing_support::run_ip_steps({{"link", "set", "dev", "qvt2", "up"},
+                                                      {"link", "set", "dev", "qvt3", "up"},
+                                                      {"route", "del", "default"},
+                                                      {"route", "add", "default", "dev", "qvt2"}});
+        !failure.empty()) {
+        return failure;
+    }
+    // The looks at the routes come on this thread's event loop.
+    if (!QTest::qWaitFor([&] { return shaping.interfaces() == QStringList{QStringLiteral("qvt2")}; },
+                         30000)) {
+        return "shaping did not follow the default route: " + shaping.interfaces().join(u", ").toStdString();
+    }
+    if (const auto left = tc_show({"qdisc", "show", "dev", VethLink::client_device});
+        left.find("htb") != std::string::npos) {
+        return "the former default route's interface is still shaped: " + left;
+    }
+    if (const auto moved = tc_show({"qdisc", "show", "dev", "qvt2"});
+        moved.find("htb") == std::string::npos) {
+        return "the new default route's interface is not shaped: " + moved;
+    }
+    shaping.stop();
+    for (const char* device : {VethLink::client_device, "qvt2"}) {
+        if (const auto left = tc_show({"qdisc", "show", "dev", device});
+            left.find("htb") != std::string::npos || left.find("ingress") != std::string::npos) {
+            return "qdiscs left behind: " + left;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class SocketShapingTest : public QObject {
@@ -376,7 +468,8 @@ private slots:
     void refusedInterfacesConfigureNothingAndLeaveANote_data() {
         QTest::addColumn<QStringList>("interfaces");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("none chosen") << QStringList() << QStringLiteral("no network interface is chosen");
+        QTest::newRow("none chosen, no default route")
+            << QStringList() << QStringLiteral("no network interface carries a default route");
         QTest::newRow("loopback") << QStringList{"lo"}
                                   << QStringLiteral("lo: the loopback device is never shaped");
         QTest::newRow("absent") << QStringList{"qvabsent7"}
@@ -391,7 +484,9 @@ private slots:
         rig.store_enabled(0, 8000);
         const auto shaper = rig.make();
         QSignalSpy noted(shaper.get(), &quorvel::TrafficShaper::backendNoteChanged);
-        SocketShaping shaping(*shaper);
+        quorvel::SocketShapingEnvironment environment;
+        environment.default_route_devices = [] { return std::vector<std::string>{}; };
+        SocketShaping shaping(*shaper, std::move(environment));
 
         QVERIFY(!shaping.start(interfaces));
         QVERIFY(shaper->backendNote().startsWith(u"Traffic shaping has no effect on this platform: "));
@@ -477,6 +572,10 @@ private slots:
     void theWatcherBindsAChildsSocketsAndNeverItsOwn() { runInPrivateNetwork(watch_a_child); }
 
     void aChildsConnectionIsShapedEndToEnd() { runInPrivateNetwork(shape_a_child_end_to_end); }
+
+    void withNoInterfaceNamedTheDefaultRouteIsShapedAndFollowed() {
+        runInPrivateNetwork(shape_the_default_route);
+    }
 };
 
 QTEST_GUILESS_MAIN(SocketShapingTest)

@@ -135,13 +135,15 @@ TestCase {
 
     // Page state
 
+    // On Linux the shaper works under both capture methods: the packet filter on the TUN pair
+    // ("winpkf") blocks nothing.
     function test_page_state_data() {
         const rows = []
         for (const ndis of [false, true])
             for (const on of [false, true])
                 for (const stamp of [0, 1700000000])
-                    rows.push({ "tag": (ndis ? "ndis" : "wfp") + ", " + (on ? "on" : "off") + ", stamp " + stamp,
-                                "ndis": ndis, "on": on, "stamp": stamp, "content": !ndis && on && stamp > 0 })
+                    rows.push({ "tag": (ndis ? "packet filter" : "flow filter") + ", " + (on ? "on" : "off") + ", stamp " + stamp,
+                                "ndis": ndis, "on": on, "stamp": stamp, "content": on && stamp > 0 })
         return rows
     }
     function test_page_state(data) {
@@ -198,9 +200,9 @@ TestCase {
             { "tag": "Dr.Web and NDIS", "drweb": true, "ndis": true, "state": "drweb", "circle": dark,
                 "title": "Traffic Shaper is not compatible with the “Dr.Web” software.",
                 "description": "To use this feature, you need to uninstall Dr.Web from your computer.<br> After removing it, restart your PC to use the Traffic Shaper." },
-            { "tag": "NDIS", "drweb": false, "ndis": true, "state": "ndis", "circle": dark,
-                "title": "Traffic Shaper is not supported in NDIS mode",
-                "description": "Switch to WFP mode in <a href=\"settings\">Packets redirection method</a> in General Settings to use Traffic Shaper." },
+            { "tag": "packet filter", "drweb": false, "ndis": true, "state": "default",
+                "circle": { "border": "#3B3B3B", "top": "#2d2d2d", "icon": "#EBECED" },
+                "title": "Click to turn on Traffic Shaper", "description": "Reduce congestion and improve stability." },
             { "tag": "default", "drweb": false, "ndis": false, "state": "default",
                 "circle": { "border": "#3B3B3B", "top": "#2d2d2d", "icon": "#EBECED" },
                 "title": "Click to turn on Traffic Shaper", "description": "Reduce congestion and improve stability." },
@@ -222,7 +224,7 @@ TestCase {
         const area = part(card, "turnOnButtonMousearea")
         compare(area.enabled, data.state === "default")
         compare(area.cursorShape, data.state === "default" ? Qt.PointingHandCursor : Qt.ArrowCursor)
-        compare(part(card, "descriptionHover").cursorShape, data.ndis ? Qt.PointingHandCursor : Qt.ArrowCursor)
+        compare(part(card, "descriptionHover").cursorShape, Qt.ArrowCursor)
         if (data.state !== "default") {
             mouseClick(circle)
             compare(tracks(), [], "a disabled circle does nothing")
@@ -245,25 +247,16 @@ TestCase {
         verify(area.enabled)
     }
 
-    function test_settings_link() {
+    // With the packet filter the panel names no Windows method and sends nobody to the settings.
+    function test_packet_filter_names_no_windows_method() {
         AppController.divertDriver = "winpkf"
         const page = make()
-        const text = part(panel(page), "initialStateDescription")
-        let clicked = false
-        for (let y = 1; y < text.height && !clicked; y += 2) {
-            for (let x = 0; x < text.width && !clicked; x += 2) {
-                if (text.linkAt(x, y) === "settings") {
-                    mouseClick(text, x + 4, y)
-                    clicked = true
-                }
-            }
+        const card = panel(page)
+        for (const name of ["initialStateTitle", "initialStateDescription"]) {
+            const text = part(card, name).text
+            verify(text.indexOf("NDIS") < 0 && text.indexOf("WFP") < 0, text)
         }
-        verify(clicked, "the description has the link")
-        compare(navigations.length, 1)
-        compare(navigations[0][0], "views/GeneralSettings/GeneralSettings.qml")
-        compare(navigations[0][1], "GeneralSettings")
-        compare(navigations[0][2].scrollToPacketsRedirection, true)
-        compare(navigations[0][3], null)
+        verify(part(card, "turnOnButtonMousearea").enabled)
     }
 
     function test_turn_on_data() {
@@ -561,7 +554,7 @@ TestCase {
             const size = ratio === 1 ? "r1" : "r075"
             rows.push({ "tag": "default " + size, "ratio": ratio, "state": "default" })
             rows.push({ "tag": "drweb " + size, "ratio": ratio, "state": "drweb" })
-            rows.push({ "tag": "ndis " + size, "ratio": ratio, "state": "ndis" })
+            rows.push({ "tag": "packet filter " + size, "ratio": ratio, "state": "packet filter" })
             rows.push({ "tag": "content " + size, "ratio": ratio, "state": "content" })
             rows.push({ "tag": "reset " + size, "ratio": ratio, "state": "reset" })
             rows.push({ "tag": "drawer " + size, "ratio": ratio, "state": "drawer" })
@@ -572,7 +565,7 @@ TestCase {
         main.resizeAspectRatio = data.ratio
         stage.width = 1360 * data.ratio
         stage.height = 740 * data.ratio
-        AppController.divertDriver = data.state === "ndis" ? "winpkf" : "nfsdk"
+        AppController.divertDriver = data.state === "packet filter" ? "winpkf" : "nfsdk"
         TrafficShaperController.hasDrWebConflict = data.state === "drweb"
         TrafficShaperController.newFeatureAvailable = data.state === "default"
         const working = data.state === "content" || data.state === "reset"

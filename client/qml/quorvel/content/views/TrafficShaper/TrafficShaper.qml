@@ -12,8 +12,11 @@ Quorvel_Page {
     id: root
     objectName: "trafficShaper"
 
-    // Read once: the driver choice gives no notice of a change while the page lives.
-    readonly property bool isNDISActive: AppController.getDivertDriver() === "winpkf"
+    // Read once: the driver choice gives no notice of a change while the page lives. Only
+    // Windows' legacy packet filter leaves the shaper without traffic control: on Linux it shapes
+    // under either capture method (with the packet filter on the TUN pair, through traffic
+    // control of the machine's sockets).
+    readonly property bool isNDISActive: Qt.platform.os === "windows" && AppController.getDivertDriver() === "winpkf"
     readonly property bool trafficShaperEnabled: TrafficShaperController.enabled && !isNDISActive
     property bool hasSpeedtestHistory: false
     readonly property int blockedCount: TrafficShaperController.model.numBlockedRules

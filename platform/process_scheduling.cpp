@@ -1,0 +1,92 @@
+#include "platform/process_scheduling.h"
+
+#include "platform/file_io.h"
+#include "platform/processes.h"
+
+#include <cerrno>
+#include <climits>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+bool valid_pid(std::uint32_t pid) noexcept {
+    return pid != 0 && pid <= static_cast<std::uint32_t>(INT_MAX);
+}
+
+int set_policy(std::uint32_t tid, int policy) noexcept {
+    // Only the real-time policies have a priority of their own.
+    const sched_param parameters{};
+    return ::sched_setscheduler(static_cast<pid_t>(tid), policy, &parameters) == 0 ? 0 : errno;
+}
+
+int set_nice(std::uint32_t tid, int nice) noexcept {
+    return ::setpriority(PRIO_PROCESS, static_cast<id_t>(tid), nice) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+ProcessScheduling idle_scheduling() noexcept {
+    return {19, SCHED_IDLE};
+}
+
+int process_scheduling(std::uint32_t pid, ProcessScheduling& scheduling) noexcept {
+    if (!valid_pid(pid)) {
+        return ESRCH;
+    }
+    const int policy = ::sched_getscheduler(static_cast<pid_t>(pid));
+    if (policy < 0) {
+        return errno;
+    }
+    int nice = 0;
+    if (const int error = process_nice(pid, nice); error != 0) {
+        return error;
+    }
+    scheduling = {nice, policy & ~SCHED_RESET_ON_FORK};
+    return 0;
+}
+
+int set_process_scheduling(std::uint32_t pid, const ProcessScheduling& scheduling) noexcept {
+    if (!valid_pid(pid)) {
+        return ESRCH;
+    }
+    return for_each_process_thread(pid, [&scheduling](std::uint32_t tid) {
+        // Leaving the idle policy is allowed at a nice value the caller may hold, so the policy
+        // changes before a nice value goes down and after it goes up.
+        int current = 0;
+        errno = 0;
+        current = ::getpriority(PRIO_PROCESS, static_cast<id_t>(tid));
+        if (current == -1 && errno != 0) {
+            return errno;
+        }
+        if (scheduling.nice < current) {
+            const int error = set_policy(tid, scheduling.policy);
+            return error != 0 ? error : set_nice(tid, scheduling.nice);
+        }
+        const int error = set_nice(tid, scheduling.nice);
+        return error != 0 ? error : set_policy(tid, scheduling.policy);
+    });
+}
+
+std::string process_kernel_name(std::uint32_t pid) {
+    std::string name;
+    if (!valid_pid(pid) || read_whole_file("/proc/" + std::to_string(pid) + "/comm", name) != 0) {
+        return {};
+    }
+    if (!name.empty() && name.back() == '\n') {
+        name.pop_back();
+    }
+    return name;
+}
+
+bool owned_by_this_user(std::uint32_t pid) {
+    struct stat status {};
+    return valid_pid(pid) && ::stat(("/proc/" + std::to_string(pid)).c_str(), &status) == 0 &&
+           status.st_uid == ::getuid();
+}
+
+} // namespace platform

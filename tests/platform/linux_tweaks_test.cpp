@@ -1,0 +1,194 @@
+#include "platform/cpu_latency_hold.h"
+#include "platform/keyboard_repeat.h"
+#include "platform/timer_slack.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// A child of the test that sleeps until it is ended.
+struct Sleeper {
+    pid_t pid = ::fork();
+    Sleeper() {
+        if (pid == 0) {
+            ::pause();
+            ::_exit(0);
+        }
+    }
+    ~Sleeper() {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    [[nodiscard]] std::uint32_t id() const { return static_cast<std::uint32_t>(pid); }
+};
+
+TEST(ProcessTimerSlack, AGameHasTheLeastSlackWhileOnAndItsOwnAgainAfter) {
+    ProcessTimerSlack check;
+    if (const auto reason = check.unavailable_reason(); !reason.empty()) {
+        GTEST_SKIP() << reason;
+    }
+    const Sleeper game;
+    const Sleeper other;
+    ASSERT_GT(game.pid, 0);
+    const auto own = check.slack_of(game.id());
+    ASSERT_TRUE(own.has_value());
+    ASSERT_NE(*own, ProcessTimerSlack::least_slack_ns);
+    {
+        ProcessTimerSlack slack;
+        // Off: a game is followed, not changed.
+        slack.game_started(game.id());
+        EXPECT_EQ(slack.slack_of(game.id()), own);
+        EXPECT_TRUE(slack.apply(true));
+        EXPECT_TRUE(slack.applied());
+        EXPECT_EQ(slack.slack_of(game.id()), ProcessTimerSlack::least_slack_ns);
+        EXPECT_EQ(slack.slack_of(other.id()), own);
+        // The game's last connection closes, and it comes back.
+        slack.game_ended(game.id());
+        EXPECT_EQ(slack.slack_of(game.id()), own);
+        slack.game_started(game.id());
+        EXPECT_EQ(slack.slack_of(game.id()), ProcessTimerSlack::least_slack_ns);
+        // Switched off.
+        EXPECT_TRUE(slack.apply(false));
+        EXPECT_EQ(slack.slack_of(game.id()), own);
+        EXPECT_TRUE(slack.apply(true));
+        EXPECT_EQ(slack.slack_of(game.id()), ProcessTimerSlack::least_slack_ns);
+    }
+    // Gone with the program.
+    EXPECT_EQ(check.slack_of(game.id()), own);
+}
+
+TEST(ProcessTimerSlack, AGameThatEndedNeedsNothingBack) {
+    ProcessTimerSlack slack;
+    if (const auto reason = slack.unavailable_reason(); !reason.empty()) {
+        GTEST_SKIP() << reason;
+    }
+    EXPECT_TRUE(slack.apply(true));
+    std::uint32_t ended = 0;
+    {
+        const Sleeper game;
+        ended = game.id();
+        slack.game_started(ended);
+        EXPECT_EQ(slack.slack_of(ended), ProcessTimerSlack::least_slack_ns);
+    }
+    slack.game_ended(ended);
+    EXPECT_TRUE(slack.apply(false));
+}
+
+// The kernel's device is machine-wide: the test holds a file of its own in its place.
+class CpuLatencyHoldTest : public ::testing::Test {
+protected:
+    std::filesystem::path device =
+        std::filesystem::temp_directory_path() / ("qv-cpu-latency-" + std::to_string(::getpid()));
+    void SetUp() override { std::ofstream{device}; }
+    void TearDown() override { std::filesystem::remove(device); }
+
+    [[nodiscard]] bool held_open() const {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            if (std::filesystem::read_symlink(entry.path(), error) == device) {
+                return true;
+            }
+        }
+        return false;
+    }
+    [[nodiscard]] std::string written() const {
+        std::ifstream file(device, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+};
+
+TEST_F(CpuLatencyHoldTest, NoLatencyIsAskedWhileOnAndAGameIsOptimised) {
+    {
+        CpuLatencyHold hold(device);
+        EXPECT_EQ(hold.unavailable_reason(), "");
+        EXPECT_TRUE(hold.apply(true));
+        EXPECT_TRUE(hold.applied());
+        EXPECT_FALSE(hold.holding());
+        hold.game_started(100);
+        hold.game_started(200);
+        EXPECT_TRUE(hold.holding());
+        EXPECT_TRUE(held_open());
+        EXPECT_EQ(written(), std::string(4, '\0'));
+        hold.game_ended(100);
+        EXPECT_TRUE(hold.holding());
+        hold.game_ended(200);
+        EXPECT_FALSE(hold.holding());
+        EXPECT_FALSE(held_open());
+        hold.game_started(300);
+        EXPECT_TRUE(held_open());
+        EXPECT_TRUE(hold.apply(false));
+        EXPECT_FALSE(held_open());
+        EXPECT_FALSE(hold.applied());
+        EXPECT_TRUE(hold.apply(true));
+        EXPECT_TRUE(held_open());
+    }
+    EXPECT_FALSE(held_open());
+}
+
+TEST_F(CpuLatencyHoldTest, WithoutTheDeviceItIsUnavailable) {
+    CpuLatencyHold hold(device / "absent");
+    EXPECT_EQ(hold.unavailable_reason(),
+              "this kernel offers no CPU latency request (" + (device / "absent").string() + ")");
+    hold.game_started(100);
+    EXPECT_FALSE(hold.apply(true));
+    EXPECT_FALSE(hold.holding());
+}
+
+TEST(KeyboardRepeatSwitch, TheDisplaysRepeatIsQuickWhileAppliedAndTheUsersAgainAfter) {
+    // An X server started for the tests resets its keyboard whenever its last client goes: a
+    // desktop always has one, the test keeps one.
+    const std::unique_ptr<Display, int (*)(Display*)> client(XOpenDisplay(nullptr), XCloseDisplay);
+    KeyboardRepeatSwitch check;
+    if (const auto reason = check.unavailable_reason(); !reason.empty()) {
+        GTEST_SKIP() << reason;
+    }
+    const auto own = KeyboardRepeatSwitch::current();
+    ASSERT_TRUE(own.has_value());
+    ASSERT_NE(*own, KeyboardRepeatSwitch::quick);
+    {
+        KeyboardRepeatSwitch repeat;
+        EXPECT_FALSE(repeat.applied());
+        EXPECT_TRUE(repeat.apply(true));
+        EXPECT_TRUE(repeat.applied());
+        EXPECT_EQ(KeyboardRepeatSwitch::current(), KeyboardRepeatSwitch::quick);
+        // Applied twice, the user's own are still what comes back.
+        EXPECT_TRUE(repeat.apply(true));
+        EXPECT_TRUE(repeat.apply(false));
+        EXPECT_FALSE(repeat.applied());
+        EXPECT_EQ(KeyboardRepeatSwitch::current(), own);
+        EXPECT_TRUE(repeat.apply(true));
+    }
+    EXPECT_EQ(KeyboardRepeatSwitch::current(), own);
+}
+
+TEST(KeyboardRepeatSwitch, WithoutADisplayItSaysSo) {
+    const char* display = std::getenv("DISPLAY");
+    const std::optional<std::string> kept =
+        display != nullptr ? std::optional<std::string>(display) : std::nullopt;
+    ::unsetenv("DISPLAY");
+    KeyboardRepeatSwitch repeat;
+    const auto reason = repeat.unavailable_reason();
+    const bool applied = repeat.apply(true);
+    if (kept) {
+        ::setenv("DISPLAY", kept->c_str(), 1);
+    }
+    EXPECT_EQ(reason, "quick keys need an X11 display");
+    EXPECT_FALSE(applied);
+}
+
+} // namespace
+} // namespace platform
