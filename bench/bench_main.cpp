@@ -1,5 +1,6 @@
 // The benchmark programs' main: Google Benchmark's own, and in a smoke run (bench/smoke.h) a
-// report that fails the program when a benchmark erred, counted nothing or, under CI, skipped.
+// report that fails the program when a benchmark erred, ran no iteration or, under CI, skipped.
+// A benchmark that moved nothing (no datagram sent, no echo) reports an error of its own.
 #include "bench/smoke.h"
 
 #include <benchmark/benchmark.h>
@@ -54,22 +55,10 @@ private:
             }
             return;
         }
-        if (run.iterations == 0) {
+        // The fitted complexity of a family is computed, not run.
+        if (run.iterations == 0 && run.run_type != Run::RT_Aggregate) {
             failures.push_back(name + ": no iteration ran");
             return;
-        }
-        // A count of allocations has 0 for its goal: only the other counters tell whether the
-        // benchmark measured anything.
-        bool counts = false;
-        bool counted = false;
-        for (const auto& [counter, value] : run.counters) {
-            if (counter.find("alloc") == std::string::npos) {
-                counts = true;
-                counted = counted || value.value != 0;
-            }
-        }
-        if (counts && !counted) {
-            failures.push_back(name + ": every counter is 0");
         }
     }
 
