@@ -61,7 +61,7 @@ std::string measure() {
     test.start();
     loop.exec();
     if (!test.isDone() || json.contains("failed")) {
-        return "!the DNS test did not end with a result";
+        return "error: the DNS test did not end with a result";
     }
     std::ostringstream out;
     for (const auto& value : json.value(QStringLiteral("servers")).toArray()) {
@@ -80,7 +80,7 @@ std::string measure() {
 void DnsTestQueryRate(benchmark::State& state) {
     client_bench::ensure_application();
     for (auto _ : state) {
-        const auto report = client_bench::report_from_private_network(state, measure);
+        const auto report = client_bench::report_from_private_network(state, "DnsTestQueryRate", measure);
         if (!report) {
             return;
         }

@@ -62,7 +62,7 @@ QJsonObject run(quorvel::DiagnosticTest& test) {
 std::string measure() {
     auto built = testing_support::RouteChain::build();
     if (auto* failure = std::get_if<std::string>(&built)) {
-        return "!" + *failure;
+        return "error: " + *failure;
     }
     const QString server = QString::fromLatin1(testing_support::RouteChain::server);
     std::ostringstream out;
@@ -70,7 +70,7 @@ std::string measure() {
     quorvel::Mtr mtr(server, duration_ms);
     const QJsonArray hops = run(mtr).value(QStringLiteral("hops")).toArray();
     if (hops.isEmpty()) {
-        return "!the route test ended without a result";
+        return "error: the route test ended without a result";
     }
     std::vector<std::pair<std::string, double>> baseline;
     if (::access("/usr/bin/mtr", X_OK) == 0) {
@@ -132,7 +132,7 @@ std::string measure() {
 void MtrAgainstBaselines(benchmark::State& state) {
     client_bench::ensure_application();
     for (auto _ : state) {
-        const auto report = client_bench::report_from_private_network(state, measure);
+        const auto report = client_bench::report_from_private_network(state, "MtrAgainstBaselines", measure);
         if (!report) {
             return;
         }

@@ -287,7 +287,7 @@ std::string measure_speedtest(const SpeedtestLine& line, double paced_mbps, Pace
     const double stand_in_mbps = pacer == Pacer::StandIn ? paced_mbps : 0.0;
     StandIn stand_in(line, stand_in_mbps, stand_in_mbps);
     if (!stand_in.speedtest) {
-        return "!" + stand_in.failure;
+        return "error: " + stand_in.failure;
     }
     struct Mark {
         double wall = 0;
@@ -323,7 +323,7 @@ std::string measure_speedtest(const SpeedtestLine& line, double paced_mbps, Pace
     const auto* result = test.speedtestResult();
     // A failed run ends too, with an error before it.
     if (!error.empty() || test.state() != State::Done || result == nullptr) {
-        return "!the speed test did not finish" + (error.empty() ? std::string() : ": " + error);
+        return "error: the speed test did not finish" + (error.empty() ? std::string() : ": " + error);
     }
 
     std::ostringstream out;
@@ -408,7 +408,7 @@ std::string measure_iperf3(const SpeedtestLine& line, double paced_mbps, Pacer p
     const double down_to = seconds_of(CLOCK_REALTIME);
     const auto answers = ping.stop();
     if (up < 0 || down < 0) {
-        return "!iperf3 did not run on the line";
+        return "error: iperf3 did not run on the line";
     }
     out << "download_mbps " << down << "\nupload_mbps " << up << '\n';
     if (!answers.empty()) {
@@ -422,7 +422,7 @@ std::string measure_iperf3(const SpeedtestLine& line, double paced_mbps, Pacer p
 std::string measure(double paced_mbps, Pacer pacer, Tool tool) {
     auto built = SpeedtestLine::build();
     if (auto* failure = std::get_if<std::string>(&built)) {
-        return "!" + *failure;
+        return "error: " + *failure;
     }
     const auto& line = *std::get<std::unique_ptr<SpeedtestLine>>(built);
     if (pacer == Pacer::Tbf) {
@@ -448,11 +448,13 @@ void SpeedtestOnPacedLine(benchmark::State& state) {
     const auto tool = static_cast<Tool>(state.range(2));
     for (auto _ : state) {
         const auto report = client_bench::report_from_private_network(
-            state, [&] { return measure(paced_mbps, pacer, tool); });
+            state,
+            "SpeedtestOnPacedLine/mbps:" + std::to_string(state.range(0)) +
+                "/tbf:" + std::to_string(state.range(1)) + "/iperf3:" + std::to_string(state.range(2)),
+            [&] { return measure(paced_mbps, pacer, tool); });
         if (!report) {
             return;
         }
-        // What the private network says of a child that died instead of reporting.
         if (report->rfind("download_mbps ", 0) != 0) {
             state.SkipWithError(report->c_str());
             return;
@@ -477,7 +479,7 @@ void SpeedtestOnPacedLine(benchmark::State& state) {
 }
 BENCHMARK(SpeedtestOnPacedLine)
     ->ArgNames({"mbps", "tbf", "iperf3"})
-    ->ArgsProduct({{20, 100, 500}, {0, 1}, {0, 1}})
+    ->ArgsProduct({bench_smoke::sizes({20, 100, 500}), {0, 1}, {0, 1}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();

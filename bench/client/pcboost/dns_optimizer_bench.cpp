@@ -66,7 +66,7 @@ std::string measure() {
     optimizer.startTest();
     loop.exec();
     if (!completed) {
-        return "!the optimizer's test did not complete";
+        return "error: the optimizer's test did not complete";
     }
     std::ostringstream out;
     for (const quorvel::DnsServer* server : optimizer.candidates()) {
@@ -84,7 +84,7 @@ std::string measure() {
 void DnsOptimizerAverages(benchmark::State& state) {
     client_bench::ensure_application();
     for (auto _ : state) {
-        const auto report = client_bench::report_from_private_network(state, measure);
+        const auto report = client_bench::report_from_private_network(state, "DnsOptimizerAverages", measure);
         if (!report) {
             return;
         }

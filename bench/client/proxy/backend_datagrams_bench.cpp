@@ -19,7 +19,7 @@
 namespace {
 
 constexpr unsigned long datagram_size = 1400;
-constexpr unsigned long echoes_per_path = 20'000;
+const unsigned long echoes_per_path = bench_smoke::smoke_or(2'000UL, 20'000UL);
 // A game's frame of datagrams: enough to keep every leg busy, few enough for no queue to fill.
 constexpr unsigned long in_flight = 16;
 
@@ -40,9 +40,9 @@ std::string echo_datagrams(const char* program) {
            std::to_string(took_us);
 }
 
-void BackendDatagrams(benchmark::State& state, client_bench::Backend backend) {
+void BackendDatagrams(benchmark::State& state, const char* name, client_bench::Backend backend) {
     for (auto _ : state) {
-        auto paths = client_bench::measure_paths(state, backend, "udp_echoes", echo_datagrams);
+        auto paths = client_bench::measure_paths(state, name, backend, "udp_echoes", echo_datagrams);
         if (!paths) {
             return;
         }
@@ -62,10 +62,10 @@ void BackendDatagrams(benchmark::State& state, client_bench::Backend backend) {
 }
 
 void BackendDatagramsNetfilter(benchmark::State& state) {
-    BackendDatagrams(state, client_bench::Backend::netfilter);
+    BackendDatagrams(state, "BackendDatagramsNetfilter", client_bench::Backend::netfilter);
 }
 void BackendDatagramsTunPair(benchmark::State& state) {
-    BackendDatagrams(state, client_bench::Backend::tun_pair);
+    BackendDatagrams(state, "BackendDatagramsTunPair", client_bench::Backend::tun_pair);
 }
 
 BENCHMARK(BackendDatagramsNetfilter)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "bench/client/bench_application.h"
+#include "bench/client/private_network_report.h"
+#include "bench/client/proxy/program_line.h"
 #include "bench/client/proxy/relayed_game.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "platform/netfilter_probe.h"
@@ -32,25 +34,6 @@ enum class Backend : std::uint8_t { netfilter, tun_pair };
 
 // What a measurement answers when it cannot be had here: the reason follows.
 inline constexpr const char* skip_prefix = "skip: ";
-
-// The line of `command`'s output that starts with `tag`, or "error: " and what it printed.
-inline std::string program_line(const std::string& command, const std::string& tag) {
-    FILE* output = ::popen(command.c_str(), "r");
-    if (output == nullptr) {
-        return "error: the game did not start";
-    }
-    std::string text;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, output)) > 0;) {
-        text.append(buffer, got);
-    }
-    ::pclose(output);
-    const auto start = text.find(tag);
-    if (start == std::string::npos) {
-        return "error: " + text;
-    }
-    return text.substr(start, text.find('\n', start) - start);
-}
 
 // One path's figure: the program's line for `program` ("error: ..." when it failed).
 using PathMeasure = std::function<std::string(const char* program)>;
@@ -124,22 +107,24 @@ inline std::string on_tun_pair(const PathMeasure& measure) {
 } // namespace detail
 
 // The numbers after `tag` on each path's line ("direct", "other", "game"), each measured by
-// `measure` on the backend in a capture namespace of its own. Nothing when the benchmark was
-// marked skipped (with the reason) or failed (with what the run printed).
+// `measure` on the backend in a capture namespace of its own for the benchmark `name` (see
+// only_benchmark). Nothing when the benchmark was marked skipped (with the reason) or failed (with
+// what the run printed).
 inline std::optional<std::map<std::string, std::vector<double>>>
-measure_paths(benchmark::State& state, Backend backend, const std::string& tag, const PathMeasure& measure) {
+measure_paths(benchmark::State& state, const std::string& name, Backend backend, const std::string& tag,
+              const PathMeasure& measure) {
     // The engine's thread runs an event loop, as in the program, which needs the application.
     ensure_application();
     std::string skip;
     const auto outcome = testing_support::run_in_capture_namespace(
+        only_benchmark(name),
         [&] {
             return backend == Backend::netfilter ? detail::on_netfilter(measure)
                                                  : detail::on_tun_pair(measure);
         },
         skip);
     if (!outcome || outcome->rfind(skip_prefix, 0) == 0) {
-        state.SkipWithError(
-            ("skipped: " + (outcome ? outcome->substr(std::string(skip_prefix).size()) : skip)).c_str());
+        bench_smoke::skip(state, outcome ? outcome->substr(std::string(skip_prefix).size()) : skip);
         return std::nullopt;
     }
     std::map<std::string, std::vector<double>> paths;

@@ -10,6 +10,7 @@
 // rate up until the loss reaches 0.1 % and report the last rate below it.
 // Needs root and network namespaces; skipped with the reason otherwise.
 #include "bench/client/bench_application.h"
+#include "bench/client/private_network_report.h"
 #include "bench/client/proxy/capture_sender.h"
 #include "bench/client/proxy/relayed_game.h"
 #include "client/apps/app.h"
@@ -49,11 +50,12 @@ using namespace std::chrono_literals;
 
 const platform::TunPairConfig devices{"qvs0", "qvw0"};
 constexpr unsigned long datagram_size = 200;
-// Two seconds of traffic at each rate: long enough for a queue to fill, short enough to step.
-constexpr unsigned long seconds_per_rate = 2;
+// Two seconds of traffic at each rate: long enough for a queue to fill, short enough to step (a
+// smoke run takes one second at the lowest rate).
+const unsigned long seconds_per_rate = bench_smoke::smoke_or(1UL, 2UL);
 constexpr unsigned long lowest_rate = 10'000;
 constexpr unsigned long rate_step = 10'000;
-constexpr unsigned long highest_rate = 200'000;
+const unsigned long highest_rate = bench_smoke::smoke_or(lowest_rate, 200'000UL);
 constexpr double loss_goal_pct = 0.1;
 
 // A running child's user and system time, from its stat line; 0 when it cannot be read.
@@ -261,17 +263,19 @@ std::vector<Step> parse_steps(const std::string& text) {
     return steps;
 }
 
-// Runs the measurement in the capture namespace; the steps, or none after the benchmark was skipped.
-std::vector<Step> measured(benchmark::State& state, bool relayed, const std::vector<unsigned long>& rates,
-                           bool until_loss) {
+// Runs the measurement in the capture namespace for the benchmark `name` (see only_benchmark); the
+// steps, or none after the benchmark was skipped.
+std::vector<Step> measured(benchmark::State& state, const std::string& name, bool relayed,
+                           const std::vector<unsigned long>& rates, bool until_loss) {
     // The engine's thread runs an event loop, as in the program, which needs the application.
     client_bench::ensure_application();
     std::string skip;
     const auto outcome = testing_support::run_in_capture_namespace(
+        client_bench::only_benchmark(name),
         [&] { return relayed ? measure_relayed(rates, until_loss) : measure_forward(rates, until_loss); },
         skip);
     if (!outcome) {
-        state.SkipWithError(("skipped: " + skip).c_str());
+        bench_smoke::skip(state, skip);
         return {};
     }
     auto steps = parse_steps(*outcome);
@@ -282,10 +286,11 @@ std::vector<Step> measured(benchmark::State& state, bool relayed, const std::vec
     return steps;
 }
 
-void AtRate(benchmark::State& state, bool relayed) {
+void AtRate(benchmark::State& state, const char* name, bool relayed) {
     const auto rate = static_cast<unsigned long>(state.range(0));
     for (auto _ : state) {
-        const auto steps = measured(state, relayed, {rate}, false);
+        const auto steps =
+            measured(state, std::string(name) + "/" + std::to_string(rate), relayed, {rate}, false);
         if (steps.empty()) {
             return;
         }
@@ -296,13 +301,13 @@ void AtRate(benchmark::State& state, bool relayed) {
     }
 }
 
-void HighestRate(benchmark::State& state, bool relayed) {
+void HighestRate(benchmark::State& state, const char* name, bool relayed) {
     std::vector<unsigned long> rates;
     for (unsigned long rate = lowest_rate; rate <= highest_rate; rate += rate_step) {
         rates.push_back(rate);
     }
     for (auto _ : state) {
-        const auto steps = measured(state, relayed, rates, true);
+        const auto steps = measured(state, name, relayed, rates, true);
         if (steps.empty()) {
             return;
         }
@@ -322,27 +327,25 @@ void HighestRate(benchmark::State& state, bool relayed) {
 }
 
 void CapturePathForward(benchmark::State& state) {
-    AtRate(state, false);
+    AtRate(state, "CapturePathForward", false);
 }
 void CapturePathRelayed(benchmark::State& state) {
-    AtRate(state, true);
+    AtRate(state, "CapturePathRelayed", true);
 }
 void CapturePathForwardHighestRate(benchmark::State& state) {
-    HighestRate(state, false);
+    HighestRate(state, "CapturePathForwardHighestRate", false);
 }
 void CapturePathRelayedHighestRate(benchmark::State& state) {
-    HighestRate(state, true);
+    HighestRate(state, "CapturePathRelayedHighestRate", true);
 }
 
 BENCHMARK(CapturePathForward)
-    ->Arg(20'000)
-    ->Arg(50'000)
+    ->ArgsProduct({bench_smoke::sizes({20'000, 50'000})})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(CapturePathRelayed)
-    ->Arg(20'000)
-    ->Arg(50'000)
+    ->ArgsProduct({bench_smoke::sizes({20'000, 50'000})})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/client/proxy/program_line.h"
 #include "testing/capture_network.h"
 
 #include <cstdio>
@@ -23,15 +24,11 @@ inline unsigned long send_datagrams(unsigned long size, unsigned long count, uns
         std::string(QV_TEST_GAME_PROGRAM) + " udp-send " + testing_support::capture_echo_ipv4 + " " +
         std::to_string(testing_support::capture_discard_port) + " " + std::to_string(size) + " " +
         std::to_string(count) + " " + std::to_string(rate);
-    FILE* output = ::popen(command.c_str(), "r");
-    if (output == nullptr) {
-        return 0;
-    }
+    const std::string line = client_bench::program_line(command, "sent ");
     unsigned long sent = 0;
-    if (std::fscanf(output, "sent %lu", &sent) != 1) {
+    if (std::sscanf(line.c_str(), "sent %lu", &sent) != 1) {
         sent = 0;
     }
-    ::pclose(output);
     return sent;
 }
 

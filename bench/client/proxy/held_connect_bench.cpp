@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr unsigned long connects_per_path = 300;
+const unsigned long connects_per_path = bench_smoke::smoke_or(50UL, 300UL);
 
 // The game's "connect_us ..." line for its connects, or what went wrong.
 std::string time_connects(const char* program) {
@@ -34,9 +34,9 @@ double percentile(std::vector<double> samples, double share) {
     return samples[index];
 }
 
-void HeldConnect(benchmark::State& state, client_bench::Backend backend) {
+void HeldConnect(benchmark::State& state, const char* name, client_bench::Backend backend) {
     for (auto _ : state) {
-        auto paths = client_bench::measure_paths(state, backend, "connect_us", time_connects);
+        auto paths = client_bench::measure_paths(state, name, backend, "connect_us", time_connects);
         if (!paths) {
             return;
         }
@@ -61,10 +61,10 @@ void HeldConnect(benchmark::State& state, client_bench::Backend backend) {
 }
 
 void HeldConnectNetfilter(benchmark::State& state) {
-    HeldConnect(state, client_bench::Backend::netfilter);
+    HeldConnect(state, "HeldConnectNetfilter", client_bench::Backend::netfilter);
 }
 void HeldConnectTunPair(benchmark::State& state) {
-    HeldConnect(state, client_bench::Backend::tun_pair);
+    HeldConnect(state, "HeldConnectTunPair", client_bench::Backend::tun_pair);
 }
 
 BENCHMARK(HeldConnectNetfilter)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,6 +8,7 @@
 // `quorvel_loss_pct`. Goal: p50 through the program at least 40 % below the direct one, its loss at
 // most 0.1 %. Needs root and network namespaces; skipped with the reason otherwise.
 #include "bench/client/bench_application.h"
+#include "bench/client/private_network_report.h"
 #include "bench/client/proxy/relayed_game.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
@@ -131,10 +132,12 @@ void ProductPromise(benchmark::State& state, const char* protocol, int count, in
     client_bench::ensure_application();
     for (auto _ : state) {
         std::string skip;
-        const auto outcome =
-            testing_support::run_in_capture_namespace([&] { return measure(protocol, count, rate); }, skip);
+        // BENCHMARK_CAPTURE names each by its protocol.
+        const auto outcome = testing_support::run_in_capture_namespace(
+            client_bench::only_benchmark(std::string("ProductPromise/") + protocol),
+            [&] { return measure(protocol, bench_smoke::smoke_or(count / 20, count), rate); }, skip);
         if (!outcome) {
-            state.SkipWithError(("skipped: " + skip).c_str());
+            bench_smoke::skip(state, skip);
             return;
         }
         std::istringstream fields(*outcome);

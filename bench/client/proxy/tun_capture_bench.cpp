@@ -6,6 +6,7 @@
 // and the loss. Goal: the redirect leg at least 50 % of the baseline's packets per CPU-second, and
 // under 0.1 % loss. Needs root and network namespaces; skipped with the reason otherwise.
 #include "bench/client/bench_application.h"
+#include "bench/client/private_network_report.h"
 #include "bench/client/proxy/capture_sender.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/winpk_filter_thread.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr unsigned long datagram_count = 100'000;
+const unsigned long datagram_count = bench_smoke::smoke_or(10'000UL, 100'000UL);
 constexpr unsigned long datagram_rate = 50'000;
 constexpr unsigned long datagram_size = 200;
 const platform::TunPairConfig devices{"qvs0", "qvw0"};
@@ -166,9 +167,10 @@ void TunCaptureUdp(benchmark::State& state, bool redirect) {
     for (auto _ : state) {
         std::string skip;
         const auto outcome = testing_support::run_in_capture_namespace(
+            client_bench::only_benchmark(redirect ? "TunCaptureUdpRedirect" : "TunCaptureUdpBaseline"),
             [redirect] { return redirect ? measure_redirect() : measure_baseline(); }, skip);
         if (!outcome) {
-            state.SkipWithError(("skipped: " + skip).c_str());
+            bench_smoke::skip(state, skip);
             return;
         }
         set_counters(state, *outcome);

@@ -2,6 +2,7 @@
 // body of about 5 MB of gzip: how long each phase of the start takes, as the loading view would
 // see it (a sampler thread records when each phase first shows).
 
+#include "bench/smoke.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/webservice/web_service.h"
 #include "testing/initial_data_service.h"
@@ -166,6 +167,9 @@ void BM_StartWith5MBInitialData(benchmark::State& state) {
     state.counters["start_ms"] = std::chrono::duration<double, std::milli>(whole).count() / rounds;
     state.counters["gzip_MB"] = static_cast<double>(body_bytes) / 1e6;
 }
-BENCHMARK(BM_StartWith5MBInitialData)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_StartWith5MBInitialData)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(bench_smoke::smoke_or(0.01, 2.0));
 
 } // namespace

@@ -6,6 +6,7 @@
 // scheduling noise, far below the unpacking time). max_late_ms covers the whole refresh, the
 // TLS download on the I/O thread included.
 
+#include "bench/smoke.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/networkmap/network_map.h"
 #include "libquorvel/schema/initial_data.h"
@@ -31,7 +32,7 @@ namespace {
 namespace pb = Quorvel_WebService_Protocol_L2;
 using clock_type = std::chrono::steady_clock;
 
-constexpr std::size_t table_bytes = 50 * 1000 * 1000;
+const std::size_t table_bytes = bench_smoke::smoke_or<std::size_t>(5 * 1000 * 1000, 50 * 1000 * 1000);
 constexpr std::uint32_t targets_per_bridge = 4000;
 constexpr auto tick_period = std::chrono::milliseconds(10);
 // Far beyond the refresh age, so that the first tick starts the refresh.
@@ -137,7 +138,10 @@ void BM_TickLatenessWhileRemotePingsUnpack(benchmark::State& state) {
     state.counters["max_late_unpacking_ms"] = ms(worst.unpacking);
     state.counters["table_MB"] = static_cast<double>(table.ByteSizeLong()) / 1e6;
 }
-BENCHMARK(BM_TickLatenessWhileRemotePingsUnpack)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickLatenessWhileRemotePingsUnpack)
+    ->Iterations(bench_smoke::smoke_or(1, 3))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace libquorvel

@@ -1,3 +1,4 @@
+#include "bench/libquorvel/allocation_count.h"
 #include "libquorvel/schema/ip_group.h"
 #include "libquorvel/schema/quorvel_webservice_protocol_l2.pb.h"
 
@@ -12,15 +13,27 @@
 // Counts every heap allocation of the process. Another benchmark of this program already
 // replaces operator new; malloc lies beneath it and beneath everything else, so counting there
 // sees all of them. The framework does not allocate inside a timed loop, so the count across
-// the loop is the count of the code under test.
-extern "C" void* __libc_malloc(std::size_t size) noexcept;
+// the loop is the count of the code under test. Under AddressSanitizer, whose allocator a
+// replaced malloc would bypass, its allocation hook counts instead.
 namespace {
 std::atomic<std::size_t> malloc_calls{0};
 }
+#ifdef QUORVEL_BENCH_ASAN_ALLOCATOR
+#include <sanitizer/allocator_interface.h>
+namespace {
+void count_allocation(const volatile void*, std::size_t) {
+    malloc_calls.fetch_add(1, std::memory_order_relaxed);
+}
+const bool allocation_hook_installed =
+    __sanitizer_install_malloc_and_free_hooks(count_allocation, nullptr) != 0;
+} // namespace
+#else
+extern "C" void* __libc_malloc(std::size_t size) noexcept;
 extern "C" void* malloc(std::size_t size) noexcept {
     malloc_calls.fetch_add(1, std::memory_order_relaxed);
     return __libc_malloc(size);
 }
+#endif
 
 namespace libquorvel {
 namespace {

@@ -1,3 +1,4 @@
+#include "bench/smoke.h"
 #include "libquorvel/schema/quorvel_webservice_protocol_l2.pb.h"
 #include "libquorvel/schema/remote_pings.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 namespace pb = Quorvel_WebService_Protocol_L2;
 
-constexpr std::uint32_t bridges = 2000;
+const std::uint32_t bridges = bench_smoke::smoke_or(200U, 2000U);
 
 // A bridge-to-bridge message of 2,000 sources with 2,000 targets each, the targets in ascending
 // order (as the service sends them) or shuffled.

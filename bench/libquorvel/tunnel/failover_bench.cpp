@@ -7,6 +7,7 @@
 // without a packet from the socket) notices it. Each iteration is one failover.
 
 #include "bench/libquorvel/tunnel/relay_route.h"
+#include "bench/smoke.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,7 +88,7 @@ BENCHMARK(Failover)
     ->Args({0, broken})
     ->Args({1, silent})
     ->Args({0, silent})
-    ->Iterations(3)
+    ->Iterations(bench_smoke::smoke_or(1, 3))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

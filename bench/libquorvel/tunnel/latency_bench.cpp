@@ -22,7 +22,7 @@ constexpr auto echo_timeout = 500ms;
 constexpr std::uint64_t warm_up_samples = 100;
 
 std::uint64_t sample_count() {
-    return env_count("QUORVEL_BENCH_SAMPLES", 10'000);
+    return env_count("QUORVEL_BENCH_SAMPLES", bench_smoke::smoke_or(100, 10'000));
 }
 
 struct RoundTrips {

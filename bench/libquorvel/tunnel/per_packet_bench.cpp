@@ -20,13 +20,16 @@
 #include <valgrind/callgrind.h>
 
 // Asio takes the memory of its pending operations with aligned_alloc, which the program's
-// operator new never sees; counted here too, in the same sections.
+// operator new never sees; counted here too, in the same sections (under AddressSanitizer the
+// allocation hook of counting_operator_new.h sees it already).
+#ifndef QUORVEL_BENCH_ASAN_ALLOCATOR
 extern "C" void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
     if (bench_allocations::counting_allocations) {
         bench_allocations::allocation_count.fetch_add(1, std::memory_order_relaxed);
     }
     return memalign(alignment, size);
 }
+#endif
 
 namespace {
 

@@ -23,7 +23,7 @@ constexpr std::uint64_t echo_window = 4 * 1024 * 1024;
 constexpr auto transfer_bound = 300s;
 
 std::uint64_t transfer_bytes() {
-    return env_count("QUORVEL_BENCH_MIB", 256) * 1024 * 1024;
+    return env_count("QUORVEL_BENCH_MIB", bench_smoke::smoke_or(1, 256)) * 1024 * 1024;
 }
 
 void report(benchmark::State& state, std::uint64_t bytes, Clock::duration elapsed) {

@@ -5,6 +5,7 @@
 // threads of their own, the plain user-space forwarder and, when installed, a shadowsocks-libev
 // tunnel started as child processes.
 
+#include "bench/smoke.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/api/connection_callbacks.h"
 #include "libquorvel/bridgepool/bridge_pool.h"
@@ -373,8 +374,7 @@ struct ShadowsocksEcho {
 // not installed or does not start.
 inline std::unique_ptr<ShadowsocksEcho> start_shadowsocks(benchmark::State& state) {
     if (!ShadowsocksTunnel::installed()) {
-        state.SkipWithError(
-            "shadowsocks-libev is not installed (apt-get install shadowsocks-libev): skipped");
+        bench_smoke::skip(state, "shadowsocks-libev is not installed (apt-get install shadowsocks-libev)");
         return nullptr;
     }
     try {

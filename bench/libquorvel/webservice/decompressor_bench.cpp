@@ -3,6 +3,7 @@
 // BM_Decompressor_Bomb measures the memory a hostile body costs: the peak resident memory above
 // the start while a body of about a thousandth of its plain size is inflated.
 #include "bench/libquorvel/resident_memory.h"
+#include "bench/smoke.h"
 #include "libquorvel/webservice/decompressor.h"
 #include "testing/gzip.h"
 #include "testing/initial_data_sample.h"
@@ -94,7 +95,7 @@ void BM_Decompressor_Bomb(benchmark::State& state) {
     for (auto _ : state) {
         const auto before = bench_memory::resident();
         if (!bench_memory::reset_peak()) {
-            state.SkipWithError("the peak resident memory cannot be reset here");
+            bench_smoke::skip(state, "the peak resident memory cannot be reset here");
             break;
         }
         {
@@ -110,7 +111,10 @@ void BM_Decompressor_Bomb(benchmark::State& state) {
     state.counters["peak_MiB"] = peak_mib;
     state.counters["inflated_MiB"] = static_cast<double>(inflated) / (1 << 20);
 }
-BENCHMARK(BM_Decompressor_Bomb)->Arg(256)->Arg(1024)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decompressor_Bomb)
+    ->ArgsProduct({bench_smoke::sizes({256, 1024})})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace libquorvel

@@ -3,6 +3,7 @@
 // read straight into the caller's string, stop checks, progress callbacks) should cost next to
 // nothing beyond TLS itself.
 
+#include "bench/smoke.h"
 #include "libquorvel/webservice/https_connection.h"
 #include "testing/io_thread.h"
 #include "testing/run_coroutine.h"
@@ -111,6 +112,6 @@ void BM_Https20MiBBody(benchmark::State& state) {
     state.counters["ratio"] = connection_mbps / plain_mbps;
     state.SetBytesProcessed(static_cast<std::int64_t>(2 * body_size) * state.iterations());
 }
-BENCHMARK(BM_Https20MiBBody)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Https20MiBBody)->Unit(benchmark::kMillisecond)->MinTime(bench_smoke::smoke_or(0.01, 2.0));
 
 } // namespace

@@ -1,0 +1,97 @@
+// The benchmark programs' main: Google Benchmark's own, and in a smoke run (bench/smoke.h) a
+// report that fails the program when a benchmark erred, ran no iteration or, under CI, skipped.
+// A benchmark that moved nothing (no datagram sent, no echo) reports an error of its own.
+#include "bench/smoke.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// CI runs as root with every capability a benchmark needs: a skip there hides a broken setup.
+bool skips_fail() {
+    const char* value = std::getenv("CI");
+    return value != nullptr && std::string_view(value) == "true";
+}
+
+class SmokeReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            check(run);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // What failed, one line each; true when nothing did.
+    bool summarise() const {
+        for (const auto& line : skipped) {
+            std::cerr << "skipped: " << line << '\n';
+        }
+        for (const auto& line : failures) {
+            std::cerr << "FAILED: " << line << '\n';
+        }
+        return failures.empty();
+    }
+
+private:
+    void check(const Run& run) {
+        const std::string name = run.benchmark_name();
+        if (run.error_occurred) {
+            const std::string_view message = run.error_message;
+            if (!message.starts_with(bench_smoke::skipped_prefix)) {
+                failures.push_back(name + ": " + run.error_message);
+            } else if (skips_fail()) {
+                failures.push_back(name + " skipped under CI: " +
+                                   std::string(message.substr(bench_smoke::skipped_prefix.size())));
+            } else {
+                skipped.push_back(name + ": " +
+                                  std::string(message.substr(bench_smoke::skipped_prefix.size())));
+            }
+            return;
+        }
+        // The fitted complexity of a family is computed, not run.
+        if (run.iterations == 0 && run.run_type != Run::RT_Aggregate) {
+            failures.push_back(name + ": no iteration ran");
+            return;
+        }
+    }
+
+    std::vector<std::string> failures;
+    std::vector<std::string> skipped;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Once each: the least time a benchmark may take before the framework reports it.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string once = "--benchmark_min_time=0";
+    if (bench_smoke::smoke_run()) {
+        arguments.insert(arguments.begin() + 1, once.data());
+    }
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
+        return 1;
+    }
+    if (!bench_smoke::smoke_run()) {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
+    SmokeReporter reporter;
+    const auto ran = benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (ran == 0) {
+        std::cerr << "FAILED: no benchmark matched\n";
+        return 1;
+    }
+    return reporter.summarise() ? 0 : 1;
+}
