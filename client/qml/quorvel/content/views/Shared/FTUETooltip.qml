@@ -58,6 +58,8 @@ RowLayout {
 
         Layout.preferredWidth: closeRectangle()
         Layout.preferredHeight: 84
+        // Closed, only the strip with its chevron shows: the panel waits inside, not over the page.
+        clip: true
         radius: 8
         color: isHovered ? "#555C68" : "#212630"
 
