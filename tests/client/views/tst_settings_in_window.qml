@@ -50,6 +50,13 @@ TestCase {
     }
 
     function checkLines(page, label) {
+        // The section headings are alike.
+        const headings = ["applicationBehaviorTitle", "optimizationOptionsTitle", "notificationsTitle",
+                          "advancedOptionsTitle"].map(name => part(page, name))
+        for (const heading of headings) {
+            compare(heading.font.pixelSize, headings[0].font.pixelSize, heading.text)
+            compare(heading.font.weight, headings[0].font.weight, heading.text)
+        }
         for (const name of ["startAutomaticallyLine", "minimizeQuorvelLine", "realTimeOptimizationLine",
                             "smartOptimizationLine", "allowDualRoutesLine", "displayNotificationLine",
                             "serverUnavailableAlertsLine"]) {

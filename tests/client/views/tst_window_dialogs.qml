@@ -91,6 +91,10 @@ TestCase {
                 "open": pages => mouseClick(part(pages.item, "resetToDefautsButton")),
                 "dialog": pages => part(pages.item, "modalRestoreDefaultSettings").item,
                 "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+            { "name": "rating pop-over", "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+                "open": pages => main.openPopOverCSAT(7, "Demo Arena", "", true),
+                "dialog": pages => part(main, "popOverCSAT").item,
+                "buttons": ["closeButton", "sendButton"], "leave": "closeButton" },
             { "name": "restart shortcut", "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
                 "open": pages => part(pages.item, "modalApplyHotkey").active = true,
                 "dialog": pages => part(pages.item, "modalApplyHotkey").item,
@@ -118,13 +122,15 @@ TestCase {
     function test_dialogs_fit_and_let_go(data) {
         const pages = openWindow(data.preset, data.page, data.pageName)
         data.open(pages)
-        tryVerify(() => data.dialog(pages) && data.dialog(pages).opened, 5000, "it opens")
+        // A popup says it is open; the pop-over is an item of the window, open while shown.
+        const isOpen = dialog => dialog.opened !== undefined ? dialog.opened : dialog.visible
+        tryVerify(() => data.dialog(pages) && isOpen(data.dialog(pages)), 5000, "it opens")
         const dialog = data.dialog(pages)
         // Slid or faded in completely.
         wait(300)
         waitForRendering(main.contentItem)
         // A popup is drawn by its item, the parent of its content.
-        const frame = dialog.contentItem.parent
+        const frame = dialog.opened !== undefined ? dialog.contentItem.parent : dialog
         verify(inWindow(frame), "it lies inside the window: " + rect(frame) + " in " + [main.width, main.height])
         for (const name of data.buttons) {
             const button = part(dialog, name)
