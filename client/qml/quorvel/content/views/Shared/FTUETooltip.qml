@@ -122,7 +122,8 @@ RowLayout {
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.leftMargin: -16
-                    anchors.topMargin: -4
+                    // Inside the drawer, which clips: the closed strip shows it whole.
+                    anchors.topMargin: 6
                     width: 8
                     height: 8
                     radius: 50
@@ -136,7 +137,8 @@ RowLayout {
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.leftMargin: -16
-                    anchors.topMargin: -4
+                    // Inside the drawer, which clips: the closed strip shows it whole.
+                    anchors.topMargin: 6
                     width: 8
                     height: 8
                     radius: 50
