@@ -165,10 +165,13 @@ void QuorvelApp::finishStop() {
         network_map_task->wait();
     }
     if (closing) {
-        if (analytics_client != nullptr && analytics_client->hasPendingEvents() &&
-            !analytics_client->deadlineReached()) {
-            log_debug("Waiting for pending analytics send...");
-            return;
+        if (analytics_client != nullptr && !analytics_client->deadlineReached()) {
+            // Events tracked since the flush would otherwise wait for the batch timer.
+            analytics_client->sendEvents(analytics_flush_limit_s);
+            if (analytics_client->hasPendingEvents()) {
+                log_debug("Waiting for pending analytics send...");
+                return;
+            }
         }
         // Quitting drops the queued downloads; the running ones end first (each has a transfer
         // timeout), so that no download writes into the folder of a program that is gone.

@@ -178,6 +178,7 @@ void MixpanelClient::sendEvents(int deadline_seconds) {
     }
     deadline_reached = false;
     if (deadline_seconds > 0) {
+        flushing = true;
         deadline_timer = settings.timers(this, [this] { onDeadline(); });
         deadline_timer->start(milliseconds(std::int64_t{deadline_seconds} * 1000));
     }
@@ -272,9 +273,15 @@ void MixpanelClient::completeBatch() {
         return;
     }
     --sends_in_flight;
+    // Left for the batch timer, events tracked while a flush was answered would hold a closing
+    // program until the flush's deadline.
+    if (flushing && sends_in_flight == 0 && queue && !queue->isEmpty()) {
+        sendEvents();
+    }
     if (hasPendingEvents()) {
         return;
     }
+    flushing = false;
     if (deadline_timer) {
         deadline_timer->stop();
     }
@@ -288,6 +295,7 @@ void MixpanelClient::completeBatch() {
 
 void MixpanelClient::onDeadline() {
     deadline_reached = true;
+    flushing = false;
     emit events_send_completed();
     log_debug("[Analytics] send deadline reached");
 }

@@ -137,6 +137,8 @@ private:
     std::unique_ptr<StepTimer> deadline_timer;
     std::unique_ptr<StepTimer> profile_timer;
     bool deadline_reached = false;
+    // A send with a deadline is waiting for its batches: events tracked meanwhile join it.
+    bool flushing = false;
     QJsonObject pending_profile;
     bool profile_in_flight = false;
     // Each waits to post a failed batch once more, and goes when it has.

@@ -352,6 +352,29 @@ private slots:
         QVERIFY(!client.hasPendingEvents());
     }
 
+    // A closing program tracks its last events while its flush is on the way: they go as soon as
+    // the flush is answered, and the wait ends with their answer, not at the deadline.
+    void eventsTrackedDuringAFlushEndItsWaitWithTheirAnswer() {
+        client_test::VirtualClock clock;
+        Recorder recorder;
+        MixpanelClient client(recorder.settings(clock), nullptr);
+        QSignalSpy completed(&client, &MixpanelClient::events_send_completed);
+        client.track("logged_out", {});
+        client.sendEvents(5);
+        client.track("app_closed", {});
+        QTRY_COMPARE(completed.size(), 1);
+        QCOMPARE(clock.now(), std::chrono::milliseconds(0));
+        QVERIFY(!client.deadlineReached());
+        QVERIFY(!client.hasPendingEvents());
+        QCOMPARE(recorder.analytics.count(), std::size_t{2});
+        const QJsonArray later = recorder.batches().back().value("app_events").toArray();
+        QCOMPARE(later.size(), 1);
+        QCOMPARE(later.first().toObject().value("name").toString(), QStringLiteral("app_closed"));
+        // Nothing is left to wait for: neither the deadline nor the batch timer fires.
+        QVERIFY(!clock.advance());
+        QCOMPARE(completed.size(), 1);
+    }
+
     void profileUpdatesWithinTheQuietPeriodGoAsOne() {
         client_test::VirtualClock clock;
         Recorder recorder;

@@ -99,4 +99,54 @@ TestCase {
         waitForRendering(main.contentItem)
         verify(ViewHarness.saveScreenshot(main, data.tag + "_reminder") !== "")
     }
+
+    // Started from the home page's offer and ended there with Conclude or Skip: the offer and the
+    // step card both go, nothing dims the window afterwards and a click reaches the page again.
+    function test_ending_a_run_started_at_home_gives_the_window_back_data() {
+        return [
+            { "tag": "conclude r1", "preset": 0, "way": "conclude" },
+            { "tag": "skip r1", "preset": 0, "way": "skip" },
+            { "tag": "conclude r0.75", "preset": 1, "way": "conclude" },
+            { "tag": "skip r0.75", "preset": 1, "way": "skip" }
+        ]
+    }
+    function test_ending_a_run_started_at_home_gives_the_window_back(data) {
+        const pages = openWindow(data.preset)
+        pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        tryVerify(() => pages.status === Loader.Ready && pages.currentPage === "HomePage", 10000)
+        settle(pages)
+        pages.item.showInitialTutorialModal()
+        const offer = part(pages.item, "ftueStartModal")
+        tryVerify(() => offer.item && offer.item.opened, 5000, "the offer opens")
+        mouseClick(part(offer.item, "ftueStart"))
+        tryVerify(() => pages.ftueInstance !== null && main.isTutorialRunning, 5000)
+        const ftue = pages.ftueInstance
+        const dialog = part(ftue, "messageDialog")
+        tryVerify(() => dialog.opened, 5000)
+        if (data.way === "conclude") {
+            for (let step = 0; step < 7; ++step)
+                ftue.incrementIndex()
+            const conclude = part(dialog, "concludeContainer")
+            tryVerify(() => conclude.visible, 5000)
+            settle(pages)
+            mouseClick(conclude)
+        } else {
+            mouseClick(part(dialog, "labelSkip"))
+        }
+        tryVerify(() => pages.ftueInstance === null && !main.isTutorialRunning, 5000, "the run ends")
+        tryVerify(() => pages.currentPage === "ConnectionsPage", 10000)
+        settle(pages)
+        tryVerify(() => !main.overlay, 5000, "nothing dims the window")
+        tryVerify(() => !part(main, "overlayLoader").active, 5000)
+        // A click on the page lands on the page.
+        const probe = part(pages.item, "step1")
+        let reached = false
+        const area = Qt.createQmlObject("import QtQuick; MouseArea { anchors.fill: parent }", probe)
+        area.clicked.connect(() => reached = true)
+        mouseClick(area)
+        area.destroy()
+        verify(reached, "the click reaches the page")
+        waitForRendering(main.contentItem)
+        verify(ViewHarness.saveScreenshot(main, data.tag.replace(" ", "_") + "_ended") !== "")
+    }
 }

@@ -265,9 +265,9 @@ TestCase {
 
     function test_line_badges_and_title_width_data() {
         return [
-            { "tag": "none", "beta": false, "recommended": false, "reserve": 0 },
-            { "tag": "beta", "beta": true, "recommended": false, "reserve": 76 },
-            { "tag": "both", "beta": true, "recommended": true, "reserve": 212 },
+            { "tag": "none", "beta": false, "recommended": false },
+            { "tag": "beta", "beta": true, "recommended": false },
+            { "tag": "both", "beta": true, "recommended": true },
         ]
     }
     function test_line_badges_and_title_width(data) {
@@ -285,7 +285,9 @@ TestCase {
         const title = part(line, "lineTitleText")
         const icon = part(line, "infoAuxTextItem")
         verify(title.lineCount > 1, "the title wraps")
-        compare(title.width, line.width - line.toggleSwitch.width - icon.width - 8 - data.reserve - 32)
+        // It takes what the switch, the mark and the shown badges leave, each badge 16 px apart.
+        const badges = (data.beta ? beta.width + 16 : 0) + (data.recommended ? recommended.width + 16 : 0)
+        compare(title.width, line.width - line.toggleSwitch.width - icon.width - 8 - badges)
         // Packed to the left: the mark, then each badge 16 px after the item before it.
         const iconLeft = icon.mapToItem(line, 0, 0).x
         compare(iconLeft, line.toggleSwitch.width + title.width + 8)
@@ -392,10 +394,12 @@ TestCase {
         AppController.applicationWindowSize = 1
         AppController.windowSizeWrites = []
         AppController.languageWrites = []
+        // A new installation starts at login only once the user asks: the changed settings have it on.
         if (data.logged.length === 0) {
-            GeneralSettingsController.startAutomatically = true
             GeneralSettingsController.minimizeQuorvel = true
             SysMonController.enabled = false
+        } else {
+            GeneralSettingsController.startAutomatically = true
         }
         const page = make()
         const names = ["accuracyComboBox", "protocolComboBox", "ipVersionComboBox", "packetsComboBox"]
@@ -415,7 +419,7 @@ TestCase {
         // The lines whose value moved report it, as after a change by hand.
         const changed = data.logged.length > 0
         compare(journal, [
-                    "GeneralSettingsController.startAutomatically=true"]
+                    "GeneralSettingsController.startAutomatically=false"]
                 .concat(changed ? ["track", "sendMixpanelProfileProperties"] : [],
                         ["GeneralSettingsController.minimizeQuorvel=true"], changed ? ["track"] : [], [
                     "GeneralSettingsController.realTimeOptimization=false",
@@ -428,7 +432,7 @@ TestCase {
                             "SysMonController.enabled=false",
                             "GeneralSettingsController.hotkeyToStop=false"],
                         selected("packetsComboBox", "auto"), ["track", "showToast"])))
-        compare(tracks(), (changed ? [["settings_auto_startup", { "status": "on" }],
+        compare(tracks(), (changed ? [["settings_auto_startup", { "status": "off" }],
                                       ["settings_minimize_to_tray", { "status": "on" }]] : [])
                 .concat([["settings_reset_default"]]))
         compare(main.toasts, [["Settings reset!", "success", 5, true, "", "All settings have been reset to default."]])
@@ -445,9 +449,10 @@ TestCase {
         tryVerify(() => part(page, "modalRestoreDefaultSettings").item === null)
         compare(GeneralSettingsController.writes.length, 8)
         compare(SysMonController.writes, [["enabled", false]])
-        // The two lines whose value moved report it; the lists at their defaults stay silent.
-        compare(tracks(), [["settings_auto_startup", { "status": "on" }], ["settings_minimize_to_tray", { "status": "on" }],
-                           ["settings_reset_default"]])
+        // The line whose value moved reports it; start at login, already off, and the lists at their
+        // defaults stay silent.
+        compare(tracks(), [["settings_minimize_to_tray", { "status": "on" }], ["settings_reset_default"]])
+        compare(GeneralSettingsController.startAutomatically, false)
     }
 
     function test_dialog_leaves_without_writing_data() {
@@ -855,7 +860,7 @@ TestCase {
 
     function test_restore_turns_hardware_monitoring_off_silently() {
         SysMonController.enabled = false
-        GeneralSettingsController.startAutomatically = true
+        GeneralSettingsController.startAutomatically = false
         GeneralSettingsController.minimizeQuorvel = true
         const page = make()
         const toggle = part(page, "sysMonToggleSwitch")

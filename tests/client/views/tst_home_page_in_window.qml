@@ -24,6 +24,10 @@ TestCase {
         RecentAppsController.reset()
         SysMonController.reset()
         PageLog.reset()
+        FpsBoostController.newFeatureAvailable = false
+        TrafficShaperController.newFeatureAvailable = false
+        GeneralSettingsController.newFeatureAvailable = false
+        AppController.homepageNewsblogJson = ""
     }
 
     function part(root, name) {
@@ -82,5 +86,83 @@ TestCase {
         compare(AppController.calls.filter(call => call.name === "track").map(call => call.args[0]),
                 ["home_recentapp_optimize"])
         tryVerify(() => SysMonController.count("stop") === 1, 5000, "leaving the page lets the monitor go")
+    }
+
+    function overlaps(a, b) {
+        const pa = a.mapToItem(null, 0, 0)
+        const pb = b.mapToItem(null, 0, 0)
+        return pa.x < pb.x + b.width && pb.x < pa.x + a.width && pa.y < pb.y + b.height && pb.y < pa.y + a.height
+    }
+    function rect(item) {
+        const p = item.mapToItem(null, 0, 0)
+        return [Math.round(p.x), Math.round(p.y), Math.round(item.width), Math.round(item.height)]
+    }
+
+    // What stands at the page's edges keeps clear of what it borders: the tutorial reminder of the
+    // page's scroll bar, the new-feature badges of the sidebar's icons; and a post's title takes the
+    // two lines its card has room for.
+    function test_edges_and_posts_data() {
+        return [
+            { "tag": "full", "preset": 0 },
+            { "tag": "compact", "preset": 1 }
+        ]
+    }
+    function test_edges_and_posts(data) {
+        AppController.applicationWindowSize = data.preset
+        OnBoardingController.isOnboardingCompleted = false
+        FpsBoostController.newFeatureAvailable = true
+        TrafficShaperController.newFeatureAvailable = true
+        GeneralSettingsController.newFeatureAvailable = true
+        AppController.homepageNewsblogJson = JSON.stringify([
+            { "title": "Season 4 patch notes: every route", "excerpt": "New regions in Oceania.", "linkTo": "/blog/s4" },
+            { "title": "How the route finder picks", "excerpt": "", "linkTo": "/blog/finder" }
+        ])
+        main = createTemporaryObject(mainComponent, testCase)
+        verify(main !== null)
+        tryVerify(() => main.visible)
+        main.isLogged = true
+        main.isNetworkmapFinished = true
+        const pages = part(main, "pagesLoader")
+        pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        tryVerify(() => pages.status === Loader.Ready && pages.currentPage === "HomePage", 10000, "the home page loads")
+        const entry = Array.prototype.slice.call(pages.data).find(
+                    object => object instanceof NumberAnimation && object.property === "x")
+        tryVerify(() => !entry.running && pages.x === 0, 5000, "the page has arrived")
+        const page = pages.item
+        const reminder = part(pages, "tooltip")
+        tryVerify(() => reminder.status === Loader.Ready && reminder.item.width > 0, 5000)
+        const scroll = part(page, "flickableScroll")
+        verify(scroll.visible, "the home page scrolls")
+        waitForRendering(main.contentItem)
+        verify(ViewHarness.saveScreenshot(main, "edges_" + data.tag) !== "")
+        verify(!overlaps(reminder.item, scroll), "the reminder " + rect(reminder.item) + " leaves the scroll bar "
+               + rect(scroll) + " free")
+
+        const entries = part(main, "columnItems")
+        for (const name of ["sidebarEntry_performance_boost", "sidebarEntry_traffic_shaper", "sidebarEntry_settings"]) {
+            let button = null
+            for (let i = 0; i < entries.count; ++i) {
+                if (entries.itemAt(i).objectName === name)
+                    button = entries.itemAt(i)
+            }
+            verify(button !== null, name)
+            const marker = part(button, "newFeatureMarker")
+            verify(marker.visible, name)
+            verify(!overlaps(marker.item, part(button, "textIcon")), name + ": the badge " + rect(marker.item)
+                   + " leaves the icon " + rect(part(button, "textIcon")) + " free")
+            const column = part(main, "sidebar")
+            const inside = marker.item.mapToItem(column, 0, 0)
+            verify(inside.x >= 0 && inside.x + marker.item.width <= column.width, name + ": the badge stays in the sidebar")
+        }
+
+        const carousel = part(page, "carousel")
+        tryVerify(() => carousel.count === 2 && carousel.itemAtIndex(0) !== null, 5000, "the posts are shown")
+        const news = carousel.itemAtIndex(0)
+        const title = part(news, "postTitle")
+        const flick = page.flickable
+        flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, news.mapToItem(flick.contentItem, 0, 0).y - 40))
+        waitForRendering(main.contentItem)
+        verify(!title.truncated, "the title is shown whole: " + title.text + " in " + rect(title))
+        verify(ViewHarness.saveScreenshot(main, "posts_" + data.tag) !== "")
     }
 }

@@ -203,14 +203,17 @@ TestCase {
         compare(LoginController.count("onCloseRequested"), 0)
     }
 
-    // Hiding with no tray to come back through would leave the program unreachable.
-    function test_close_without_tray_minimises() {
+    // Without a tray there is nothing to hide or minimise to (a bare X server cannot even bring a
+    // minimised window back): the close quits, as it does with the setting off.
+    function test_close_without_tray_quits() {
         GeneralSettingsController.minimizeQuorvel = true
         openMain()
         main.hasTray = false
         main.close()
-        tryCompare(main, "visibility", Window.Minimized)
-        compare(LoginController.count("onCloseRequested"), 0)
+        wait(50)
+        verify(main.visible)
+        verify(main.visibility !== Window.Minimized, "not minimised")
+        compare(LoginController.count("onCloseRequested"), 1)
     }
 
     function test_close_without_minimise_setting_asks_login_controller() {

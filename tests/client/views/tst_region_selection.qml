@@ -193,8 +193,9 @@ TestCase {
             { "tag": "manual", "automaticFs": false, "selected": "manual", "order": ["automatic", "manual", "community"] },
             { "tag": "community server chosen", "communityServerId": 8, "automaticFs": false, "selected": "community",
                 "order": ["automatic", "manual", "community"] },
-            { "tag": "tutorial", "tutorial": true, "worldwide": false, "continents": false, "selected": "community",
-                "enabled": [true, true, true], "order": ["automatic", "manual", "community"] },
+            { "tag": "tutorial", "tutorial": true, "worldwide": false, "continents": false, "noServers": true,
+                "selected": "automatic", "enabled": [true, true, false], "order": ["automatic", "manual"],
+                "communityHidden": true },
             { "tag": "automatic disabled", "worldwide": false, "continents": false, "selected": "community",
                 "order": ["manual", "community", "automatic"] },
             { "tag": "automatic and manual disabled", "worldwide": false, "continents": false, "noServers": true,
@@ -223,6 +224,46 @@ TestCase {
         if (data.communityHidden)
             compare(part(page, "communityDropdown").visible, false)
         compare(page.title, "Select a route for Demo Arena")
+    }
+
+    // The tutorial opens the page without data: it names its simulated game, offers both modes
+    // its step explains, and lists its sample regions by name, without pings it has none of.
+    function test_tutorial_page_data() {
+        return [
+            { "tag": "r1", "ratio": 1 },
+            { "tag": "r0.75", "ratio": 0.75 }
+        ]
+    }
+    function test_tutorial_page(data) {
+        main.resizeAspectRatio = data.ratio
+        main.isTutorialRunning = true
+        GamePageController.worldwideSelectionAvailable = false
+        GamePageController.continentSelectionAvailable = false
+        GamePageController.fsSelectionController.continents = []
+        GamePageController.communityServerId = 8
+        const page = createTemporaryObject(pageComponent, pageArea)
+        verify(page !== null)
+        waitForRendering(stage.contentItem)
+        compare(page.title, "Select a route for Tutorial Game")
+        compare(cardOrder(page), ["automatic", "manual"])
+        compare(selectedType(page), ["automatic"])
+        for (const type of ["automatic", "manual"]) {
+            verify(card(page, type).enabled, type + " is available")
+            verify(!part(card(page, type), "badge").visible
+                   || part(card(page, type), "recTextAuto").text !== "Not Available", type)
+        }
+        compare(shownDropdown(page), ["serversDropdownAuto"])
+        const dropdown = part(page, "serversDropdownAuto")
+        for (const name of ["North America", "Europe", "Asia", "South America", "Africa", "Oceania"])
+            verify(rowNamed(dropdown, "labelContinent", name) !== null, name)
+        const list = part(dropdown, "continentsListView")
+        compare(list.count, 6)
+        for (let i = 0; i < list.count; ++i) {
+            const row = list.itemAtIndex(i)
+            const ping = ViewHarness.find(row, "continentPing")
+            verify(ping === null || !ping.visible || ping.text.indexOf("undefined") < 0, "row " + i)
+        }
+        screenshot("tutorial_" + data.tag)
     }
 
     function test_card_click_switches_the_list() {

@@ -123,14 +123,23 @@ TestCase {
             compare(entry.x, 13, entry.text)
         }
 
-        // A change of the count, or of a new-feature flag, only shows or hides and marks entries:
-        // the entries themselves stay, so the column never lays out entries destroyed under it.
+        // A change of the count, or of a new-feature flag, makes all ten entries anew, placed as
+        // before; the column goes on working.
         const before = entries(sidebar)
         AppController.numCommunityServers = data.servers === 0 ? 1 : 0
+        compare(entries(sidebar).length, 10)
+        verify(entries(sidebar).every((entry, index) => entry !== before[index]), "fresh entries")
+        const counted = entries(sidebar)
         FpsBoostController.newFeatureAvailable = true
-        compare(entries(sidebar), before)
+        verify(entries(sidebar).every((entry, index) => entry !== counted[index]), "fresh entries again")
         compare(shown(sidebar).length, data.servers === 0 ? 10 : 9)
         verify(part(entries(sidebar)[5], "newFeatureMarker").visible)
+        waitForRendering(stage.contentItem)
+        const again = shown(sidebar)
+        for (let i = 1; i < again.length; ++i)
+            compare(again[i].y, again[i - 1].y + again[i - 1].height + 3, again[i].text)
+        for (const entry of again)
+            compare(entry.x, 13, entry.text)
     }
 
     function test_current_entry_data() {
@@ -355,15 +364,18 @@ TestCase {
         for (const entry of list)
             compare(entry.state, "middle", entry.text)
 
-        // A change of the count keeps the entries, and opening again steps them out once more.
+        // A change of the count makes fresh entries, which follow the sidebar by binding again,
+        // and opening again steps them out once more.
         AppController.numCommunityServers = 0
-        compare(entries(sidebar), list)
+        const fresh = entries(sidebar)
+        verify(fresh.every((entry, index) => entry !== list[index]), "fresh entries")
+        for (const entry of fresh)
+            compare(entry.state, "middle", entry.text)
         sidebar.state = "open"
-        compare(list[8].state, "left")
-        compare(list[9].state, "left")
-        tryCompare(list[7], "state", "left")
+        for (const entry of fresh)
+            compare(entry.state, "left", entry.text)
         tryCompare(part(sidebar, "timerSidebar"), "running", false)
-        for (const entry of list)
+        for (const entry of fresh)
             compare(entry.state, "left", entry.text)
     }
 

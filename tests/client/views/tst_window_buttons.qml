@@ -75,9 +75,9 @@ TestCase {
               "event": "topbar_minimize_client", "closeRequests": 0, "minimised": true },
             { "tag": "minimise, quit on close", "button": "minimizeIcon", "minimizeOnClose": false,
               "event": "topbar_minimize_client", "closeRequests": 0, "minimised": true },
-            // The test screen has no tray, so the window minimises where it would hide.
+            // The test screen has no tray: with nothing to minimise to, the close quits.
             { "tag": "close, minimise on close", "button": "closeIcon", "minimizeOnClose": true,
-              "event": "topbar_close_client", "closeRequests": 0, "minimised": true },
+              "event": "topbar_close_client", "closeRequests": 1, "minimised": false },
             { "tag": "close, quit on close", "button": "closeIcon", "minimizeOnClose": false,
               "event": "topbar_close_client", "closeRequests": 1, "minimised": false }
         ]

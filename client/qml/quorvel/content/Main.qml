@@ -633,7 +633,9 @@ Window {
 
     onClosing: close => {
                    close.accepted = false
-                   if (GeneralSettingsController.minimizeQuorvel)
+                   // Without a tray there is nothing to minimise to, and a minimised window under
+                   // a bare X server cannot be brought back: the close then quits.
+                   if (GeneralSettingsController.minimizeQuorvel && main.hasTray)
                        main.hideToTray()
                    else
                        LoginController.onCloseRequested()
@@ -641,7 +643,7 @@ Window {
 
     Component.onCompleted: {
         if (!main.hasTray)
-            console.info("[Main] No system tray on this desktop: the window minimises instead of hiding")
+            console.info("[Main] No system tray on this desktop: closing the window quits")
         if (LoginController.shouldStartMinimized())
             main.hideToTray()
         if (AppController.applicationWindowSize === -1)

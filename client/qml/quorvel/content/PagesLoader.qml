@@ -56,6 +56,9 @@ Loader {
         z: LayersManager.popupZ
         anchors.top: parent.top
         anchors.right: parent.right
+        // Left of the page's scroll bar, which it would otherwise cover.
+        anchors.rightMargin: pagesLoader.item && pagesLoader.item.scrollBarWidth !== undefined
+                             ? pagesLoader.item.scrollBarWidth : 0
         anchors.topMargin: 40
         active: pagesLoader.currentPage !== "Login" && pagesLoader.currentPage !== "LoadingScreen"
                 && (!OnBoardingController.isOnboardingCompleted || OnBoardingController.isOnboardingInProgress)

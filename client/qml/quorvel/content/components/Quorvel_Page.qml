@@ -20,6 +20,8 @@ Rectangle {
 
     property alias content: contentArea.data
     property alias flickable: flickable
+    // The room the page's scroll bar takes at its right edge, for what the window lays beside it.
+    readonly property real scrollBarWidth: scrollEnabled ? flickableScroll.width : 0
     readonly property alias reservedHeaderHeight: columnLayout.reservedHeaderHeight
 
     signal backButtonClicked

@@ -18,7 +18,8 @@ Quorvel_Page {
     }
 
     property int appId: -1
-    property string gameName: ""
+    // The tutorial opens the page without data, for its simulated game.
+    property string gameName: main.isTutorialRunning ? "Tutorial Game" : ""
     property string category: ""
 
     property var availableFsRegions: GamePageController.availableFsRegions
@@ -115,12 +116,15 @@ Quorvel_Page {
         const tutorial = main.isTutorialRunning
         const controller = GamePageController
         const fsSelection = controller.fsSelectionController
+        // The tutorial's step teaches the automatic and the manual mode on its simulated game,
+        // whatever the app last shown offers: both are available, automatic (the one it
+        // recommends) is chosen and its sample regions are listed, and no community server shows.
         const autoEnabled = tutorial || controller.continentSelectionAvailable || controller.worldwideSelectionAvailable
-        const autoSelected = !tutorial && controller.automaticFs && controller.communityServerId === 0 && autoEnabled
-        const manualEnabled = !!fsSelection && !!fsSelection.continents && fsSelection.continents.length > 0
-        const manualSelected = manualEnabled && !controller.automaticFs && controller.communityServerId === 0
-        const communityEnabled = !!controller.communityServers && controller.communityServers.length > 0
-        const communitySelected = controller.communityServerId > 0 || (!autoSelected && !manualSelected)
+        const autoSelected = tutorial || (controller.automaticFs && controller.communityServerId === 0 && autoEnabled)
+        const manualEnabled = tutorial || (!!fsSelection && !!fsSelection.continents && fsSelection.continents.length > 0)
+        const manualSelected = !tutorial && manualEnabled && !controller.automaticFs && controller.communityServerId === 0
+        const communityEnabled = !tutorial && !!controller.communityServers && controller.communityServers.length > 0
+        const communitySelected = !tutorial && (controller.communityServerId > 0 || (!autoSelected && !manualSelected))
         return [
             { "type": "automatic", "index": 0, "title": qsTr("Automatic server selection"),
                 "auxText": qsTr("Choose the region you're going to play, and we will find our closest server."),
@@ -535,7 +539,7 @@ Quorvel_Page {
                     DropDownFAQ {
                         id: communityDropdown
                         objectName: "communityDropdown"
-                        visible: !!regionSelection.communityServers && regionSelection.communityServers.length > 0
+                        visible: regionSelection.isTabVisible("community")
                         title: qsTr("Community")
                         primaryText: regionSelection.faqTexts.community.primaryText
                         secondaryText: regionSelection.faqTexts.community.secondaryText

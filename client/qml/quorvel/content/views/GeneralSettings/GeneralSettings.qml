@@ -38,9 +38,10 @@ Quorvel_Page {
 
     // Synchronous writes in a fixed order, checking nothing: the controller reports a write it
     // cannot carry out itself. A drop-down's selection runs its own change handling, as a pick
-    // does. The language, the window size and the shortcut's keys stay as they are.
+    // does. The language, the window size and the shortcut's keys stay as they are. Every setting
+    // returns to what a new installation has: no start at login, so its autostart entry goes.
     function restoreDefaults() {
-        GeneralSettingsController.startAutomatically = true
+        GeneralSettingsController.startAutomatically = false
         GeneralSettingsController.minimizeQuorvel = true
         GeneralSettingsController.realTimeOptimization = false
         GeneralSettingsController.smartOptimization = true
@@ -577,8 +578,6 @@ Quorvel_Page {
                     id: optimizationOptionsCard
                     columnName: "optimizationOptions"
                     title: qsTr("Optimization options")
-                    titlePixelSize: 14
-                    titleWeight: Font.Bold
 
                     Quorvel_ConfigLine {
                         objectName: "realTimeOptimizationLine"

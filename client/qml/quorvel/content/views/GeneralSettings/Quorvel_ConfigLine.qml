@@ -45,6 +45,7 @@ RowLayout {
     ToggleSwitch {
         id: toggleSwitch
         objectName: "toggleSwitch"
+        Layout.minimumWidth: implicitWidth
 
         // Off until the first event-loop turn after creation: the value the switch takes while the
         // page is built is not a change of the user's.
@@ -74,23 +75,24 @@ RowLayout {
         }
     }
 
-    // Filling, so the line's least width does not follow the title's: the title's width follows
-    // the line's, and a least width that did would widen the line again on every pass.
+    // The row gives the title what the switch, the help mark and the badges leave, never more than
+    // its text needs, and it wraps only when that is too little. Its width follows the row's
+    // layout alone, never a binding to the line's own width, which the layout itself sets; and its
+    // lines are centred by anchors, not by the layout, which keeps the height a title had while
+    // the page was still narrow (a page built before the window took its size, after a login).
     Item {
         objectName: "titleHolder"
-        implicitWidth: titleText.width
-        implicitHeight: titleText.implicitHeight
+        implicitWidth: Math.ceil(titleText.implicitWidth)
         Layout.fillWidth: true
-        Layout.maximumWidth: titleText.width
-        Layout.alignment: Qt.AlignVCenter
+        Layout.fillHeight: true
+        Layout.minimumWidth: 0
+        Layout.maximumWidth: implicitWidth
 
         Text {
             id: titleText
             objectName: "lineTitleText"
-            // Fixed reserves for the badges, so a title wraps the same whichever badge it has.
-            width: Math.max(0, Math.min(implicitWidth, configLine.width - (toggleSwitch.visible ? toggleSwitch.width : 0)
-                                                       - infoAuxTextItem.width - 8 - (configLine.betaFeature ? 76 : 0)
-                                                       - (configLine.recommended ? 136 : 0) - 32))
+            width: parent.width
+            anchors.verticalCenter: parent.verticalCenter
             text: configLine.title
             color: "#EBECED"
             font.family: main.textFont
@@ -104,6 +106,7 @@ RowLayout {
         id: infoAuxTextItem
         objectName: "infoAuxTextItem"
         helpText: configLine.auxText
+        Layout.minimumWidth: implicitWidth
         Layout.leftMargin: 8
         Layout.alignment: Qt.AlignVCenter
     }
@@ -112,6 +115,7 @@ RowLayout {
         objectName: "betaBadge"
         active: configLine.betaFeature
         visible: active
+        Layout.minimumWidth: implicitWidth
         Layout.leftMargin: 16
         Layout.alignment: Qt.AlignVCenter
 
@@ -126,6 +130,7 @@ RowLayout {
         objectName: "recommendedBadge"
         active: configLine.recommended
         visible: active
+        Layout.minimumWidth: implicitWidth
         Layout.leftMargin: 16
         Layout.alignment: Qt.AlignVCenter
 

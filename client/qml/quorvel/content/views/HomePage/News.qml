@@ -281,7 +281,9 @@ ColumnLayout {
                         // As wide as the excerpt at either scale: narrowed with the window too,
                         // a title would keep only its first word or two.
                         Layout.preferredWidth: content.width * 0.9
-                        Layout.preferredHeight: 50 * news.ratio
+                        // Its two lines, however small the window: a fixed height below them
+                        // would elide the title after its first line.
+                        Layout.preferredHeight: Math.max(50 * news.ratio, implicitHeight)
                         Layout.topMargin: 20 * news.ratio
                         Layout.alignment: Qt.AlignVCenter
                         verticalAlignment: Text.AlignVCenter

@@ -192,7 +192,6 @@ Item {
         if (!AppController.proxyRunning)
             AppController.startProxy()
         showConnectionsPage()
-        topItem.destroy()
     }
 
     function finishLater() {
@@ -248,6 +247,7 @@ Item {
         objectName: "messageDialog"
         controller: topItem
         frame: markRectangle
-        onClosed: topItem.destroy()
+        // Once its close has ended: destroyed while closing, a popup can leave its parts behind.
+        onClosed: Qt.callLater(topItem.destroy)
     }
 }

@@ -31,12 +31,19 @@ Dialog {
     }
 
     onOpenedChanged: main.overlay = opened
+    // Gone with its page while open (the page replaced under it): the dim goes with it.
+    Component.onDestruction: {
+        if (opened)
+            main.overlay = false
+    }
     onClosed: ftueStartModal.active = false
     Component.onCompleted: open()
 
+    // Closed before the tutorial starts: the tutorial's first step replaces the home page, and a
+    // modal destroyed with it while still open would leave the window dimmed and deaf.
     function start() {
-        main.startTutorial()
         close()
+        main.startTutorial()
     }
     function skip() {
         close()

@@ -58,6 +58,8 @@ RowLayout {
 
         Layout.preferredWidth: closeRectangle()
         Layout.preferredHeight: 84
+        // Closed, only the strip with its chevron shows: the panel waits inside, not over the page.
+        clip: true
         radius: 8
         color: isHovered ? "#555C68" : "#212630"
 
@@ -120,7 +122,8 @@ RowLayout {
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.leftMargin: -16
-                    anchors.topMargin: -4
+                    // Inside the drawer, which clips: the closed strip shows it whole.
+                    anchors.topMargin: 6
                     width: 8
                     height: 8
                     radius: 50
@@ -134,7 +137,8 @@ RowLayout {
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.leftMargin: -16
-                    anchors.topMargin: -4
+                    // Inside the drawer, which clips: the closed strip shows it whole.
+                    anchors.topMargin: 6
                     width: 8
                     height: 8
                     radius: 50

@@ -26,6 +26,115 @@ Rectangle {
         return !!controller && controller.newFeatureAvailable === true
     }
 
+    // The page entries in their order; the labels are translated by `entryRecords`.
+    readonly property var pageEntries: [
+        {
+            "image": "home",
+            "nameInEvent": "home",
+            "text": QT_TR_NOOP("Home"),
+            "subPages": ["HomePage"],
+            "stackPage": "HomePage",
+            "qmlDocument": "views/HomePage/HomePage.qml",
+            "mixpanelEvent": "sidebar_home_client"
+        },
+        {
+            "image": "signalStream",
+            "nameInEvent": "connections",
+            "text": QT_TR_NOOP("Connections"),
+            "subPages": ["ConnectionPage", "GamePage", "RegionSelection", "ConnectionDetails"],
+            "stackPage": "ConnectionPage",
+            "qmlDocument": "views/ConnectionPage/ConnectionPage.qml",
+            "mixpanelEvent": "sidebar_connections_client"
+        },
+        {
+            "image": "grid",
+            "nameInEvent": "library",
+            "text": QT_TR_NOOP("Library"),
+            "subPages": ["GamesLibrary"],
+            "stackPage": "GamesLibrary",
+            "qmlDocument": "views/GamesLibrary/GamesLibrary.qml",
+            "mixpanelEvent": "sidebar_library_client"
+        },
+        {
+            "image": "communityServers",
+            "nameInEvent": "community_servers",
+            "text": QT_TR_NOOP("Community servers"),
+            "subPages": ["CommunityServers"],
+            "stackPage": "CommunityServers",
+            "qmlDocument": "views/CommunityServers/CommunityServers.qml",
+            "onlyWithCommunityServers": true,
+            "mixpanelEvent": "sidebar_cs_click"
+        },
+        {
+            "image": "router",
+            "nameInEvent": "diagnostics",
+            "text": QT_TR_NOOP("Network Analyzer"),
+            "subPages": ["Diagnostics"],
+            "stackPage": "Diagnostics",
+            "qmlDocument": "views/ConnectionDiagnostics/Diagnostics.qml",
+            "mixpanelEvent": "sidebar_network_analyzer_client"
+        },
+        {
+            "image": "circleBolt",
+            "nameInEvent": "performance_boost",
+            "text": QT_TR_NOOP("PC Boost"),
+            "subPages": ["PerformanceBoost"],
+            "stackPage": "PerformanceBoost",
+            "qmlDocument": "views/PerformanceBoost/PerformanceBoost.qml",
+            "newFeatureOf": "fpsBoostController",
+            "mixpanelEvent": "sidebar_fps_boost_client"
+        },
+        {
+            "image": "globeWifi",
+            "nameInEvent": "multi_internet",
+            "text": QT_TR_NOOP("Multi internet"),
+            "subPages": ["MultiInternet"],
+            "stackPage": "MultiInternet",
+            "qmlDocument": "views/MultiInternet/MultiInternet.qml",
+            "mixpanelEvent": "sidebar_multi_internet_client"
+        },
+        {
+            "image": "arrowDownArrowUp",
+            "nameInEvent": "traffic_shaper",
+            "text": QT_TR_NOOP("Traffic Shaper"),
+            "subPages": ["TrafficShaper"],
+            "stackPage": "TrafficShaper",
+            "qmlDocument": "views/TrafficShaper/TrafficShaper.qml",
+            "newFeatureOf": "trafficShaperController",
+            "mixpanelEvent": "sidebar_traffic_prioritizer"
+        },
+        {
+            "image": "cog",
+            "nameInEvent": "settings",
+            "text": QT_TR_NOOP("General Settings"),
+            "subPages": ["GeneralSettings"],
+            "stackPage": "GeneralSettings",
+            "qmlDocument": "views/GeneralSettings/GeneralSettings.qml",
+            "newFeatureOf": "generalSettingsController",
+            "mixpanelEvent": "sidebar_config_client"
+        },
+        {
+            "image": "question",
+            "nameInEvent": "help",
+            "text": QT_TR_NOOP("Help Center"),
+            "subPages": ["Help"],
+            "stackPage": "Help",
+            "qmlDocument": "views/Help/Help.qml",
+            "mixpanelEvent": "sidebar_help_center_client"
+        }
+    ]
+
+    // The list's records: the labels in the language shown, the markers and the community servers
+    // entry as they stand. Any change of one makes all ten records, and so all ten entries, anew:
+    // fresh entries also take the sidebar's state by binding again.
+    readonly property var entryRecords: pageEntries.map(entry => Object.assign({}, entry, {
+                                                                                   "text": qsTr(entry.text),
+                                                                                   "isNewFeature": entry.newFeatureOf !== undefined
+                                                                                                   && hasNewFeature(sideBarItem[entry.newFeatureOf]),
+                                                                                   "visible": !entry.onlyWithCommunityServers
+                                                                                              || AppController.numCommunityServers > 0
+                                                                               }))
+
     color: "#111317"
     radius: main.radiusWindow
     state: "close"
@@ -114,134 +223,43 @@ Rectangle {
             Layout.preferredHeight: 10 * sideBarItem.ratio
         }
 
-        Repeater {
-            id: columnItems
-            objectName: "columnItems"
+        // Not straight in the column's layout: the list makes its entries anew on every change,
+        // and Qt Quick Layouts could lay out entries already destroyed under it.
+        Column {
+            id: entryColumn
+            objectName: "entryColumn"
+            spacing: 3
+            bottomPadding: 3
+            Layout.fillWidth: true
 
-            // The entries never change: what varies (the text's language, a new-feature marker, the
-            // community servers entry) is bound in each delegate. A model that read any of it would
-            // make the column's entries all over again whenever it changed, and Qt Quick Layouts
-            // could then lay out entries already destroyed.
-            model: [
-                {
-                    "image": "home",
-                    "nameInEvent": "home",
-                    "text": QT_TR_NOOP("Home"),
-                    "subPages": ["HomePage"],
-                    "stackPage": "HomePage",
-                    "qmlDocument": "views/HomePage/HomePage.qml",
-                    "mixpanelEvent": "sidebar_home_client"
-                },
-                {
-                    "image": "signalStream",
-                    "nameInEvent": "connections",
-                    "text": QT_TR_NOOP("Connections"),
-                    "subPages": ["ConnectionPage", "GamePage", "RegionSelection", "ConnectionDetails"],
-                    "stackPage": "ConnectionPage",
-                    "qmlDocument": "views/ConnectionPage/ConnectionPage.qml",
-                    "mixpanelEvent": "sidebar_connections_client"
-                },
-                {
-                    "image": "grid",
-                    "nameInEvent": "library",
-                    "text": QT_TR_NOOP("Library"),
-                    "subPages": ["GamesLibrary"],
-                    "stackPage": "GamesLibrary",
-                    "qmlDocument": "views/GamesLibrary/GamesLibrary.qml",
-                    "mixpanelEvent": "sidebar_library_client"
-                },
-                {
-                    "image": "communityServers",
-                    "nameInEvent": "community_servers",
-                    "text": QT_TR_NOOP("Community servers"),
-                    "subPages": ["CommunityServers"],
-                    "stackPage": "CommunityServers",
-                    "qmlDocument": "views/CommunityServers/CommunityServers.qml",
-                    "onlyWithCommunityServers": true,
-                    "mixpanelEvent": "sidebar_cs_click"
-                },
-                {
-                    "image": "router",
-                    "nameInEvent": "diagnostics",
-                    "text": QT_TR_NOOP("Network Analyzer"),
-                    "subPages": ["Diagnostics"],
-                    "stackPage": "Diagnostics",
-                    "qmlDocument": "views/ConnectionDiagnostics/Diagnostics.qml",
-                    "mixpanelEvent": "sidebar_network_analyzer_client"
-                },
-                {
-                    "image": "circleBolt",
-                    "nameInEvent": "performance_boost",
-                    "text": QT_TR_NOOP("PC Boost"),
-                    "subPages": ["PerformanceBoost"],
-                    "stackPage": "PerformanceBoost",
-                    "qmlDocument": "views/PerformanceBoost/PerformanceBoost.qml",
-                    "newFeatureOf": "fpsBoostController",
-                    "mixpanelEvent": "sidebar_fps_boost_client"
-                },
-                {
-                    "image": "globeWifi",
-                    "nameInEvent": "multi_internet",
-                    "text": QT_TR_NOOP("Multi internet"),
-                    "subPages": ["MultiInternet"],
-                    "stackPage": "MultiInternet",
-                    "qmlDocument": "views/MultiInternet/MultiInternet.qml",
-                    "mixpanelEvent": "sidebar_multi_internet_client"
-                },
-                {
-                    "image": "arrowDownArrowUp",
-                    "nameInEvent": "traffic_shaper",
-                    "text": QT_TR_NOOP("Traffic Shaper"),
-                    "subPages": ["TrafficShaper"],
-                    "stackPage": "TrafficShaper",
-                    "qmlDocument": "views/TrafficShaper/TrafficShaper.qml",
-                    "newFeatureOf": "trafficShaperController",
-                    "mixpanelEvent": "sidebar_traffic_prioritizer"
-                },
-                {
-                    "image": "cog",
-                    "nameInEvent": "settings",
-                    "text": QT_TR_NOOP("General Settings"),
-                    "subPages": ["GeneralSettings"],
-                    "stackPage": "GeneralSettings",
-                    "qmlDocument": "views/GeneralSettings/GeneralSettings.qml",
-                    "newFeatureOf": "generalSettingsController",
-                    "mixpanelEvent": "sidebar_config_client"
-                },
-                {
-                    "image": "question",
-                    "nameInEvent": "help",
-                    "text": QT_TR_NOOP("Help Center"),
-                    "subPages": ["Help"],
-                    "stackPage": "Help",
-                    "qmlDocument": "views/Help/Help.qml",
-                    "mixpanelEvent": "sidebar_help_center_client"
-                }
-            ]
+            Repeater {
+                id: columnItems
+                objectName: "columnItems"
+                model: sideBarItem.entryRecords
 
-            delegate: SidebarModelDelegate {
-                required property int index
-                required property var modelData
+                delegate: SidebarModelDelegate {
+                    required property int index
+                    required property var modelData
 
-                objectName: "sidebarEntry_" + modelData.nameInEvent
-                image: modelData.image
-                text: qsTr(modelData.text)
-                subPages: modelData.subPages
-                isNewFeature: modelData.newFeatureOf !== undefined
-                              && sideBarItem.hasNewFeature(sideBarItem[modelData.newFeatureOf])
-                visible: !modelData.onlyWithCommunityServers || AppController.numCommunityServers > 0
-                leftMargin: 10
-                state: sideBarItem.state === "open" ? "left" : "middle"
-                Layout.preferredWidth: 50 * sideBarItem.ratio
-                Layout.preferredHeight: 50 * sideBarItem.ratio
-                Layout.bottomMargin: 3
-                Layout.rightMargin: index === 0 ? 100 : 0
-                Layout.alignment: Qt.AlignLeft
+                    objectName: "sidebarEntry_" + modelData.nameInEvent
+                    image: modelData.image
+                    text: modelData.text
+                    subPages: modelData.subPages
+                    isNewFeature: modelData.isNewFeature
+                    visible: modelData.visible
+                    leftMargin: 10
+                    state: sideBarItem.state === "open" ? "left" : "middle"
+                    // The entry's states place it by its Layout margins and width, as the logo
+                    // and the profile entry in the layout.
+                    x: Layout.leftMargin
+                    width: Layout.preferredWidth
+                    height: 50 * sideBarItem.ratio
 
-                onClicked: {
-                    if (modelData.mixpanelEvent !== "")
-                        AppController.track(modelData.mixpanelEvent)
-                    sideBarItem.iconClicked(modelData.qmlDocument, modelData.nameInEvent, modelData.stackPage)
+                    onClicked: {
+                        if (modelData.mixpanelEvent !== "")
+                            AppController.track(modelData.mixpanelEvent)
+                        sideBarItem.iconClicked(modelData.qmlDocument, modelData.nameInEvent, modelData.stackPage)
+                    }
                 }
             }
         }

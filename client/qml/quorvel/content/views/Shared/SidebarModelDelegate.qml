@@ -40,17 +40,16 @@ Rectangle {
     // Transparent in the hover colour itself, so the fade does not pass through black.
     color: buttonMouseArea.containsMouse && !isLogo ? "#1C2026" : "#001C2026"
 
+    // In the entry's top right corner, clear of its icon and inside the narrow sidebar.
     Loader {
         objectName: "newFeatureMarker"
         active: button.isNewFeature
         visible: active
         anchors.right: parent.right
-        anchors.rightMargin: -5
         anchors.top: parent.top
-        anchors.topMargin: -5
         sourceComponent: Image {
-            width: 20
-            height: 20
+            width: 16
+            height: 16
             source: "qrc:/qt/qml/quorvel/content/assets/images/newfeatureicon.png"
             fillMode: Image.PreserveAspectFit
         }

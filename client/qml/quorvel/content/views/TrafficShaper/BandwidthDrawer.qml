@@ -98,10 +98,13 @@ Popup {
         gauge.requestPaint()
     }
 
+    // On the window's overlay, not on the page: the page moves down under a banner, and a drawer
+    // placed from it would push its footer, the only way out, below the window's bottom edge.
+    parent: T.Overlay.overlay
     width: 640
-    height: main.height
+    height: parent ? parent.height : main.height
     x: parent ? parent.width - width : 0
-    y: (parent ? parent.y : 0) - (typeof navbarLoader !== "undefined" && navbarLoader ? navbarLoader.height : 0)
+    y: 0
     padding: 0
     modal: true
     focus: true

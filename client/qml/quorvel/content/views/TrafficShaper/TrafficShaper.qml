@@ -167,7 +167,6 @@ Quorvel_Page {
 
         sourceComponent: BandwidthDrawer {
             id: drawer
-            parent: root
             modal: true
 
             Component.onCompleted: open()
