@@ -101,7 +101,14 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
     if (driver_name != flow_driver_name || handler != nullptr) {
         return FlowStatus::fail;
     }
-    // What a run that ended without free left is recognised by its name.
+    // The tables of a live instance in this namespace are its own; only with the owner lock is
+    // a table of our name what a run that ended without free left.
+    std::string held;
+    owner = OwnerLock::take(table, &held);
+    if (!owner) {
+        failure = "another instance holds the capture (the nftables tables \"" + table + "\"): " + held;
+        return FlowStatus::fail;
+    }
     failure = ruleset.remove(table);
     if (failure.empty()) {
         // A full queue lets connects pass rather than dropping them.
@@ -118,6 +125,7 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
         connects.close();
         const std::unique_lock alone(posting);
         close_datagrams();
+        owner.reset();
         return FlowStatus::fail;
     }
     handler = &event_handler;
@@ -155,6 +163,8 @@ void NetfilterFlowDriver::free() {
     udp_by_cookie.clear();
     udp_by_end.clear();
     tcp_connections.clear();
+    // The tables are gone: another instance may take the capture from now on.
+    owner.reset();
 }
 
 NetfilterFlowDriver::Rules NetfilterFlowDriver::current_rules() const {

@@ -800,6 +800,37 @@ TEST(NetfilterFlowDriver, WithoutRawSocketsInitFailsSayingWhyAndLeavesNothing) {
     });
 }
 
+TEST(NetfilterFlowDriver, ASecondInstanceLeavesTheRunningCaptureAloneAndSaysWhy) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        NetfilterFlowDriver driver;
+        Steering steering;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {connect_rule(own_name_upper())};
+        driver.set_rules(rules);
+        const std::string installed = ruleset();
+        const std::string queues = bound_queues();
+        {
+            NetfilterFlowDriver second;
+            Steering other;
+            EXPECT_EQ(second.init(flow_driver_name, other), FlowStatus::fail);
+            EXPECT_NE(second.init_error().find("another instance holds the capture"), std::string::npos)
+                << second.init_error();
+        }
+        EXPECT_EQ(ruleset(), installed);
+        EXPECT_EQ(bound_queues(), queues);
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        driver.free();
+        // Once the first has gone, the capture is free to take.
+        NetfilterFlowDriver next;
+        Steering steering_next;
+        EXPECT_EQ(next.init(flow_driver_name, steering_next), FlowStatus::success) << next.init_error();
+        next.free();
+        return {};
+    });
+}
+
 TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart) {
     std::string before;
     const auto crash = [&before]() -> std::string {
