@@ -1,5 +1,6 @@
 #include "platform/netfilter_flow_driver.h"
 
+#include "platform/acting_user.h"
 #include "platform/ip_protocols.h"
 #include "platform/socket_owner.h"
 
@@ -110,6 +111,7 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
         return FlowStatus::fail;
     }
     failure = ruleset.remove(table);
+    user = acting_user_id();
     if (failure.empty()) {
         // A full queue lets connects pass rather than dropping them.
         failure = connects.open({queue_number, syn_copied_bytes, true, 0, 0});
@@ -119,7 +121,7 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
         failure = open_datagrams();
     }
     if (failure.empty()) {
-        failure = ruleset.install(table, queue_number, datagram_queue_number);
+        failure = ruleset.install(table, queue_number, datagram_queue_number, user);
     }
     if (!failure.empty()) {
         connects.close();

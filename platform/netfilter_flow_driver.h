@@ -114,6 +114,8 @@ private:
         UdpEnd local;
         bool announced = false;
         bool filtering = true;
+        // Another user's: its datagrams pass at once, unseen by the handler.
+        bool foreign = false;
     };
 
     // A connection the handler let through, until its socket ends.
@@ -168,6 +170,8 @@ private:
     const std::string table = flow_driver_name;
     // Held while the tables exist.
     std::optional<OwnerLock> owner;
+    // The user whose sockets are captured; set by init.
+    std::uint32_t user = 0;
 
     mutable std::mutex mutex;
     FlowEventHandler* handler = nullptr;

@@ -7,12 +7,15 @@
 namespace platform {
 
 // A file the program writes (its log, for example) that a planted symbolic link cannot redirect:
-// the last path component is never followed, and the descriptor does not leak into children.
+// the last path component is never followed, only a regular file of this user is written (never a
+// FIFO or device, which would block or end the program), and the descriptor does not leak into
+// children.
 // Writes go straight to the system, unbuffered, one call per piece.
 class OutputFile {
 public:
     // Creates the file (owner read/write only) or opens it, truncated or for appending. Gives
-    // nothing, with the reason in `error`, when it cannot be opened.
+    // nothing, with the reason in `error`, when it cannot be opened, is a link, is no regular file
+    // or belongs to another user (left as it was then).
     [[nodiscard]] static std::optional<OutputFile> open(const std::string& path, bool append,
                                                         std::string* error = nullptr) noexcept;
 

@@ -1,5 +1,7 @@
 #include "platform/owner_lock.h"
 
+#include "platform/error_text.h"
+
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -12,12 +14,7 @@ namespace platform {
 
 std::optional<OwnerLock> OwnerLock::take(const std::string& name, std::string* error) noexcept {
     const auto fail = [error](const char* why) {
-        if (error != nullptr) {
-            try {
-                *error = why;
-            } catch (...) {
-            }
-        }
+        tell_error(error, why);
         return std::nullopt;
     };
     sockaddr_un address{};

@@ -5,6 +5,7 @@
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
 #include "client/storage/disk_storage.h"
+#include "platform/acting_user.h"
 #include "platform/processes.h"
 
 #include <QJsonArray>
@@ -116,6 +117,12 @@ std::unordered_set<std::string> ProcessTweaker::lowered_names() const {
     return names;
 }
 
+bool ProcessTweaker::is_own_process(std::uint32_t pid) const {
+    const auto owner =
+        services.process_owner ? services.process_owner(pid) : platform::ProcessTable().owner(pid);
+    return owner == platform::acting_user_id();
+}
+
 void ProcessTweaker::lowerSystemProcesses() {
     if (!services.deprioritize_system()) {
         return;
@@ -135,7 +142,7 @@ void ProcessTweaker::lowerSystemProcesses() {
             }
             const std::string path = services.executable_path(pid);
             const std::string name = lower_case(std::filesystem::path(path).filename().string());
-            if (path.empty() || !names.contains(name)) {
+            if (path.empty() || !names.contains(name) || !is_own_process(pid)) {
                 continue;
             }
             int nice = 0;
@@ -177,6 +184,10 @@ void ProcessTweaker::raisePriority(std::uint32_t pid, bool is_game) {
         return;
     }
     if (!services.prioritize_games()) {
+        return;
+    }
+    if (!is_own_process(pid)) {
+        log_debug("Process " + pid_text(pid) + " belongs to another user, so priority won't be changed");
         return;
     }
     int nice = 0;

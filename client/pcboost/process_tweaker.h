@@ -35,6 +35,9 @@ public:
         // 0 or the error number.
         std::function<int(std::uint32_t pid, int& nice)> get_nice;
         std::function<int(std::uint32_t pid, int nice)> set_nice;
+        // The process's real user, nothing when unknown; by default from the process table. Only
+        // the processes of the user the program acts for are changed.
+        std::function<std::optional<std::uint32_t>(std::uint32_t pid)> process_owner;
     };
 
     static constexpr int idle_nice = 19;
@@ -57,6 +60,7 @@ public:
 
 private:
     [[nodiscard]] std::unordered_set<std::string> lowered_names() const;
+    [[nodiscard]] bool is_own_process(std::uint32_t pid) const;
 
     Services services;
     bool started = false;

@@ -1,3 +1,4 @@
+#include "platform/acting_user.h"
 #include "platform/command_runner.h"
 #include "platform/netfilter_flow_driver.h"
 #include "testing/capture_network.h"
@@ -21,6 +22,7 @@
 #include <linux/capability.h>
 #include <mutex>
 #include <netinet/in.h>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -162,7 +164,8 @@ struct GameOutcome {
     std::string answer;
 };
 
-GameOutcome run_game(const std::string& peer_address = peer_ip) {
+// `user`: the user the game runs as; this test's own when nothing.
+GameOutcome run_game(const std::string& peer_address = peer_ip, std::optional<uid_t> user = std::nullopt) {
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0) {
         return {0, "no pipe"};
@@ -173,6 +176,9 @@ GameOutcome run_game(const std::string& peer_address = peer_ip) {
         // Forked from a threaded program, the child makes system calls only: an allocation could
         // wait for a lock another thread held at the fork.
         char report[128];
+        if (user && ::setuid(*user) != 0) {
+            ::_exit(1);
+        }
         const int fd = ::socket(peer.storage.ss_family, SOCK_STREAM, 0);
         const timeval limit{20, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
@@ -501,6 +507,13 @@ public:
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, std::chrono::seconds(60), [&] { return closed.contains(id); });
     }
+    // Whether a socket of the process was announced, without waiting for one.
+    [[nodiscard]] bool announced_of(pid_t process) {
+        const std::lock_guard lock(mutex);
+        return std::any_of(created.begin(), created.end(), [process](const auto& socket) {
+            return socket.second.process_id == std::uint32_t(process);
+        });
+    }
     bool wait_steered(int count) {
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, std::chrono::seconds(60), [&] { return steered >= count; });
@@ -533,7 +546,8 @@ constexpr std::size_t datagram_size = 1400;
 // or what went wrong.
 class UdpGame {
 public:
-    explicit UdpGame(const std::string& peer_address) {
+    // `user`: the user the game runs as; this test's own when nothing.
+    explicit UdpGame(const std::string& peer_address, std::optional<uid_t> user = std::nullopt) {
         int go_pipe[2];
         int report_pipe[2];
         if (::pipe2(go_pipe, O_CLOEXEC) != 0 || ::pipe2(report_pipe, O_CLOEXEC) != 0) {
@@ -548,6 +562,9 @@ public:
                 if (fd != go_pipe[0] && fd != report_pipe[1]) {
                     ::close(fd);
                 }
+            }
+            if (user && ::setuid(*user) != 0) {
+                ::_exit(1);
             }
             play(peer, go_pipe[0], report_pipe[1]);
             ::_exit(0);
@@ -827,6 +844,65 @@ TEST(NetfilterFlowDriver, ASecondInstanceLeavesTheRunningCaptureAloneAndSaysWhy)
         Steering steering_next;
         EXPECT_EQ(next.init(flow_driver_name, steering_next), FlowStatus::success) << next.init_error();
         next.free();
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, AnotherUsersConnectsAndDatagramsPassUntakenAndUnseen) {
+    if (::getuid() != 0) {
+        GTEST_SKIP() << "only the superuser can start a game as another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const DatagramEcho direct(peer_ip, peer_port, 'P');
+        const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
+        if (!direct.bound || !relay.bound) {
+            return "the echoes did not bind";
+        }
+        NetfilterFlowDriver driver;
+        const auto peer_address = boost::asio::ip::make_address(peer_ip);
+        DatagramSteering steering(driver, flow_sockaddr(peer_address, peer_port),
+                                  flow_sockaddr(peer_address, datagram_relay_port));
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        // The same program, so that the rules name it; only its user differs.
+        FlowRule datagrams;
+        datagrams.protocol = 17;
+        datagrams.filtering_flag = flow_filter;
+        set_process_name(datagrams, own_name_upper());
+        const FlowRule rules[] = {datagrams};
+        driver.set_rules(rules);
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        const std::string direct_seen = "P " + endpoint_text(endpoint(peer_ip, peer_port).storage);
+        {
+            UdpGame game(peer_ip, other);
+            EXPECT_EQ(game.round(), direct_seen) << "another user's datagrams were taken";
+            EXPECT_FALSE(steering.announced_of(game.process)) << "another user's socket was announced";
+        }
+        {
+            UdpGame game(peer_ip);
+            EXPECT_EQ(game.round(), "H " + endpoint_text(endpoint(peer_ip, peer_port).storage));
+        }
+        driver.free();
+        return {};
+    });
+    RUN_IN_NAMESPACE([]() -> std::string {
+        NetfilterFlowDriver driver;
+        Steering steering;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {connect_rule(own_name_upper())};
+        driver.set_rules(rules);
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        EXPECT_EQ(run_game(peer_ip, other).answer, "P 10.99.0.1:7000");
+        EXPECT_EQ(run_game(peer_ipv6, other).answer, "P fd99::1:7000");
+        {
+            const std::lock_guard lock(steering.mutex);
+            EXPECT_TRUE(steering.requests.empty()) << "another user's connect was held";
+        }
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        driver.free();
         return {};
     });
 }
