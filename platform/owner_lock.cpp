@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <utility>
 
 namespace platform {
 
@@ -37,25 +37,6 @@ std::optional<OwnerLock> OwnerLock::take(const std::string& name, std::string* e
         return fail(cause == EADDRINUSE ? "another instance holds it" : std::strerror(cause));
     }
     return OwnerLock(fd);
-}
-
-OwnerLock::OwnerLock(OwnerLock&& other) noexcept : fd(std::exchange(other.fd, -1)) {
-}
-
-OwnerLock& OwnerLock::operator=(OwnerLock&& other) noexcept {
-    if (this != &other) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        fd = std::exchange(other.fd, -1);
-    }
-    return *this;
-}
-
-OwnerLock::~OwnerLock() {
-    if (fd >= 0) {
-        ::close(fd);
-    }
 }
 
 } // namespace platform

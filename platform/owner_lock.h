@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/posix_io.h"
+
 #include <optional>
 #include <string>
 
@@ -16,15 +18,9 @@ public:
     // then says so, or why the lock could not be taken.
     [[nodiscard]] static std::optional<OwnerLock> take(const std::string& name, std::string* error) noexcept;
 
-    OwnerLock(OwnerLock&& other) noexcept;
-    OwnerLock& operator=(OwnerLock&& other) noexcept;
-    OwnerLock(const OwnerLock&) = delete;
-    OwnerLock& operator=(const OwnerLock&) = delete;
-    ~OwnerLock();
-
 private:
-    explicit OwnerLock(int descriptor) noexcept : fd(descriptor) {}
-    int fd;
+    explicit OwnerLock(int descriptor) noexcept : socket(descriptor) {}
+    platform::Descriptor socket; // qualified: some files keep a Descriptor of their own
 };
 
 } // namespace platform

@@ -26,6 +26,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -244,6 +245,15 @@ public:
     std::vector<std::pair<EndpointId, FlowTcpConnection>> connected;
     std::vector<EndpointId> closed;
 };
+
+// Filters the datagrams of the process.
+FlowRule datagram_rule(std::u16string_view process) {
+    FlowRule rule;
+    rule.protocol = 17;
+    rule.filtering_flag = flow_filter;
+    set_process_name(rule, process);
+    return rule;
+}
 
 FlowRule connect_rule(std::u16string_view process) {
     FlowRule rule;
@@ -563,7 +573,7 @@ public:
                     ::close(fd);
                 }
             }
-            if (user && ::setuid(*user) != 0) {
+            if (user && !become(*user)) {
                 ::_exit(1);
             }
             play(peer, go_pipe[0], report_pipe[1]);
@@ -606,6 +616,19 @@ public:
     pid_t process = 0;
 
 private:
+    // Runs as the user, keeping the capabilities it has (the large receive buffer needs one).
+    static bool become(uid_t user) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (::prctl(PR_SET_KEEPCAPS, 1) != 0 || ::setuid(user) != 0 ||
+            ::syscall(SYS_capget, &header, data) != 0) {
+            return false;
+        }
+        data[0].effective = data[0].permitted;
+        data[1].effective = data[1].permitted;
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+
     // Forked from a threaded program, the game makes system calls only: an allocation could wait
     // for a lock another thread held at the fork.
     static void play(const Endpoint& peer, int go, int report) {
@@ -698,13 +721,6 @@ TEST(NetfilterFlowDriver, DatagramsGoAndComeAsTheHandlerPostsThemUntilFilteringI
             if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
                 return "init: " + driver.init_error();
             }
-            const auto datagram_rule = [](std::u16string_view process) {
-                FlowRule rule;
-                rule.protocol = 17;
-                rule.filtering_flag = flow_filter;
-                set_process_name(rule, process);
-                return rule;
-            };
             const FlowRule other_rules[] = {datagram_rule(u"other_game")};
             const FlowRule own_rules[] = {datagram_rule(own_name_upper())};
 
@@ -866,11 +882,7 @@ TEST(NetfilterFlowDriver, AnotherUsersConnectsAndDatagramsPassUntakenAndUnseen) 
             return "init: " + driver.init_error();
         }
         // The same program, so that the rules name it; only its user differs.
-        FlowRule datagrams;
-        datagrams.protocol = 17;
-        datagrams.filtering_flag = flow_filter;
-        set_process_name(datagrams, own_name_upper());
-        const FlowRule rules[] = {datagrams};
+        const FlowRule rules[] = {datagram_rule(own_name_upper())};
         driver.set_rules(rules);
         const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
         const std::string direct_seen = "P " + endpoint_text(endpoint(peer_ip, peer_port).storage);

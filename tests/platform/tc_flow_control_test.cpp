@@ -25,6 +25,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -318,6 +319,17 @@ std::optional<std::string> on_shaped_link(const std::function<std::string(Link&,
         EXPECT_EQ(*result, "");                                                                              \
     } while (false)
 
+// The same for a body taking the link alone, whose device nobody has opened yet.
+#define RUN_ON_LINK(...)                                                                                     \
+    do {                                                                                                     \
+        std::string skip;                                                                                    \
+        const auto result = on_link(__VA_ARGS__, skip);                                                      \
+        if (!result) {                                                                                       \
+            GTEST_SKIP() << skip;                                                                            \
+        }                                                                                                    \
+        EXPECT_EQ(*result, "");                                                                              \
+    } while (false)
+
 TEST(TcFlowControl, WithoutASuccessfulOpenNothingIsConfigured) {
     TcFlowControl control("qv-nowhere");
     FlowHandle handle = 0;
@@ -559,7 +571,12 @@ TEST(TcFlowControl, ASecondInstanceLeavesALiveOwnersTreeAlone) {
             return failure;
         }
         EXPECT_EQ(control.open(), "");
-        const auto owned = tc_show({"qdisc", "show", "dev", client_device});
+        // The qdiscs without their packet counts, which the link's own traffic moves.
+        const auto qdiscs = [] {
+            static const std::regex counts(" direct_packets_stat [0-9]+");
+            return std::regex_replace(tc_show({"qdisc", "show", "dev", client_device}), counts, "");
+        };
+        const auto owned = qdiscs();
         EXPECT_NE(owned.find("htb"), std::string::npos);
         // A second instance finds the first one's tree in use: it says so and touches nothing.
         {
@@ -572,54 +589,44 @@ TEST(TcFlowControl, ASecondInstanceLeavesALiveOwnersTreeAlone) {
             FlowHandle refused = 0;
             EXPECT_EQ(second.add({0, global_Bps}, refused), FlowStatus::not_initialized);
         }
-        EXPECT_EQ(tc_show({"qdisc", "show", "dev", client_device}), owned);
+        EXPECT_EQ(qdiscs(), owned);
         EXPECT_NE(::if_nametoindex(control.download_device().c_str()), 0U);
         return {};
     });
 }
 
 TEST(TcFlowControl, OpeningRemovesWhatAnEarlierRunLeft) {
-    std::string skip;
-    const auto result = on_link(
-        [](Link&) -> std::string {
-            const std::string ifb = "qvifb" + std::to_string(::if_nametoindex(client_device));
-            // What a run that ended without cleaning up leaves, as it built it: the next owner clears
-            // it before use.
-            for (const std::vector<std::string>& step :
-                 {std::vector<std::string>{testing_support::ip_tool(), "link", "add", "name", ifb, "type",
-                                           "ifb"},
-                  {"/usr/sbin/tc", "qdisc", "add", "dev", client_device, "root", "handle", "51:", "htb"},
-                  {"/usr/sbin/tc", "qdisc", "add", "dev", client_device, "handle", "ffff:", "ingress"},
-                  {"/usr/sbin/tc", "filter",   "add", "dev",  client_device, "parent",
-                   "ffff:",        "protocol", "all", "pref", "1",           "u32",
-                   "match",        "u32",      "0",   "0",    "action",      "mirred",
-                   "egress",       "redirect", "dev", ifb}}) {
-                if (auto failure = run_command(step); !failure.empty()) {
-                    return failure;
-                }
+    RUN_ON_LINK([](Link&) -> std::string {
+        const std::string ifb = "qvifb" + std::to_string(::if_nametoindex(client_device));
+        // What a run that ended without cleaning up leaves, as it built it: the next owner clears
+        // it before use.
+        for (const std::vector<std::string>& step :
+             {std::vector<std::string>{testing_support::ip_tool(), "link", "add", "name", ifb, "type", "ifb"},
+              {"/usr/sbin/tc", "qdisc", "add", "dev", client_device, "root", "handle", "51:", "htb"},
+              {"/usr/sbin/tc", "qdisc", "add", "dev", client_device, "handle", "ffff:", "ingress"},
+              {"/usr/sbin/tc", "filter", "add",    "dev",      client_device, "parent", "ffff:", "protocol",
+               "all",          "pref",   "1",      "u32",      "match",       "u32",    "0",     "0",
+               "action",       "mirred", "egress", "redirect", "dev",         ifb}}) {
+            if (auto failure = run_command(step); !failure.empty()) {
+                return failure;
             }
-            TcFlowControl next(client_device);
-            EXPECT_EQ(next.open(), "");
-            const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
-            EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
-            EXPECT_EQ(qdiscs.find("ingress"), std::string::npos) << qdiscs;
-            EXPECT_EQ(::if_nametoindex(next.download_device().c_str()), 0U);
-            Tree again;
-            EXPECT_EQ(build_tree(next, {0, global_Bps}, again), "");
-            return {};
-        },
-        skip);
-    if (!result) {
-        GTEST_SKIP() << skip;
-    }
-    EXPECT_EQ(*result, "");
+        }
+        TcFlowControl next(client_device);
+        EXPECT_EQ(next.open(), "");
+        const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
+        EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
+        EXPECT_EQ(qdiscs.find("ingress"), std::string::npos) << qdiscs;
+        EXPECT_EQ(::if_nametoindex(next.download_device().c_str()), 0U);
+        Tree again;
+        EXPECT_EQ(build_tree(next, {0, global_Bps}, again), "");
+        return {};
+    });
 }
 
 // The group's handles are its own: a device whose handles run ahead of the others' still gets
 // the same tree, and the flow the same class, on every device.
 TEST(TcFlowControlGroup, EveryDeviceGetsTheTreeAndTheDeviceThatCarriesAFlowHoldsIt) {
-    // The link's own flow control stays unused: the group takes the device over.
-    RUN_ON_SHAPED_LINK([&](Link& link, TcFlowControl&) -> std::string {
+    RUN_ON_LINK([&](Link& link) -> std::string {
         constexpr const char* second_device = "qvt2";
         if (auto failure = testing_support::add_private_network_veth_pair(second_device, "qvt3");
             !failure.empty()) {
