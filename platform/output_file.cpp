@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace platform {
 
@@ -29,7 +28,7 @@ std::optional<OutputFile> OutputFile::open(const std::string& path, bool append,
                     : errno == ENXIO ? "it is not a regular file"
                                      : std::strerror(errno));
     }
-    OutputFile file(fd);
+    OutputFile opened(fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         return fail(std::strerror(errno));
@@ -43,40 +42,11 @@ std::optional<OutputFile> OutputFile::open(const std::string& path, bool append,
     if (!append && ::ftruncate(fd, 0) != 0) {
         return fail(std::strerror(errno));
     }
-    return file;
-}
-
-OutputFile::OutputFile(OutputFile&& other) noexcept : fd(std::exchange(other.fd, -1)) {
-}
-
-OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
-    if (this != &other) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        fd = std::exchange(other.fd, -1);
-    }
-    return *this;
-}
-
-OutputFile::~OutputFile() {
-    if (fd >= 0) {
-        ::close(fd);
-    }
+    return opened;
 }
 
 bool OutputFile::write(std::string_view bytes) noexcept {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    return write_all(file.get(), bytes) == 0;
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/posix_io.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,18 +21,12 @@ public:
     [[nodiscard]] static std::optional<OutputFile> open(const std::string& path, bool append,
                                                         std::string* error = nullptr) noexcept;
 
-    OutputFile(OutputFile&& other) noexcept;
-    OutputFile& operator=(OutputFile&& other) noexcept;
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-    ~OutputFile();
-
     // Writes every byte, retrying short and interrupted writes. False when the system refused.
     bool write(std::string_view bytes) noexcept;
 
 private:
-    explicit OutputFile(int descriptor) noexcept : fd(descriptor) {}
-    int fd;
+    explicit OutputFile(int descriptor) noexcept : file(descriptor) {}
+    platform::Descriptor file; // qualified: some files keep a Descriptor of their own
 };
 
 } // namespace platform
