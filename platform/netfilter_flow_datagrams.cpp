@@ -120,7 +120,7 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
     const UdpEnd& local = outbound ? parsed->source : parsed->destination;
     const UdpEnd& remote = outbound ? parsed->destination : parsed->source;
     const auto socket = udp_socket_of(local, remote);
-    if (!socket) {
+    if (!socket || socket->foreign) {
         datagrams.verdict(packet_id, NF_ACCEPT);
         return;
     }
@@ -190,7 +190,11 @@ std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::udp_socket_
     socket->local = local;
     socket->info.ip_family = local.family == AF_INET ? flow_family_ipv4 : flow_family_ipv6;
     socket->info.local_address = sockaddr_of(local);
-    if (const auto owner = socket_inode_owner(identity->inode, recent_udp_owners)) {
+    // The table takes only this user's sent datagrams; a received one shows its socket's user only
+    // here. Another user's socket is remembered so that its datagrams pass without a look.
+    socket->foreign = identity->uid != user;
+    if (const auto owner =
+            socket->foreign ? std::nullopt : socket_inode_owner(identity->inode, recent_udp_owners)) {
         socket->info.process_id = *owner;
         socket->path = process_name_from_kernel(*owner);
         remember_owner(recent_udp_owners, *owner);

@@ -1,5 +1,6 @@
 #include "platform/netfilter_flow_driver.h"
 
+#include "platform/acting_user.h"
 #include "platform/ip_protocols.h"
 #include "platform/socket_owner.h"
 
@@ -101,8 +102,16 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
     if (driver_name != flow_driver_name || handler != nullptr) {
         return FlowStatus::fail;
     }
-    // What a run that ended without free left is recognised by its name.
+    // The tables of a live instance in this namespace are its own; only with the owner lock is
+    // a table of our name what a run that ended without free left.
+    std::string held;
+    owner = OwnerLock::take(table, &held);
+    if (!owner) {
+        failure = "another instance holds the capture (the nftables tables \"" + table + "\"): " + held;
+        return FlowStatus::fail;
+    }
     failure = ruleset.remove(table);
+    user = acting_user_id();
     if (failure.empty()) {
         // A full queue lets connects pass rather than dropping them.
         failure = connects.open({queue_number, syn_copied_bytes, true, 0, 0});
@@ -112,12 +121,13 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
         failure = open_datagrams();
     }
     if (failure.empty()) {
-        failure = ruleset.install(table, queue_number, datagram_queue_number);
+        failure = ruleset.install(table, queue_number, datagram_queue_number, user);
     }
     if (!failure.empty()) {
         connects.close();
         const std::unique_lock alone(posting);
         close_datagrams();
+        owner.reset();
         return FlowStatus::fail;
     }
     handler = &event_handler;
@@ -155,6 +165,8 @@ void NetfilterFlowDriver::free() {
     udp_by_cookie.clear();
     udp_by_end.clear();
     tcp_connections.clear();
+    // The tables are gone: another instance may take the capture from now on.
+    owner.reset();
 }
 
 NetfilterFlowDriver::Rules NetfilterFlowDriver::current_rules() const {

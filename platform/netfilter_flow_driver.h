@@ -3,6 +3,7 @@
 #include "platform/flow_driver.h"
 #include "platform/netfilter_queue.h"
 #include "platform/netfilter_ruleset.h"
+#include "platform/owner_lock.h"
 #include "platform/socket_close_events.h"
 #include "platform/tc_flow_control_group.h"
 #include "platform/udp_packet.h"
@@ -45,8 +46,10 @@
 // It needs CAP_NET_ADMIN for the table, the queues and the close events, and CAP_NET_RAW for the
 // raw sockets: without either, init fails and says which.
 //
-// Everything it installs lives in one nf_tables table named after the driver: init removes a
-// table an earlier run left, free removes its own. The queue rules let packets pass while nobody
+// Everything it installs lives in one nf_tables table named after the driver, owned through an
+// owner lock of the same name (see OwnerLock) from init until free has removed it: init removes
+// a table an earlier run left, and fails, leaving them alone, while another live instance in the
+// namespace owns the tables; free removes its own. The queue rules let packets pass while nobody
 // listens, so a crashed driver holds no connect and no datagram.
 //
 // Bandwidth control is Linux traffic control on the network devices the driver is given (see
@@ -111,6 +114,8 @@ private:
         UdpEnd local;
         bool announced = false;
         bool filtering = true;
+        // Another user's: its datagrams pass at once, unseen by the handler.
+        bool foreign = false;
     };
 
     // A connection the handler let through, until its socket ends.
@@ -163,6 +168,10 @@ private:
 
     NetfilterRuleset ruleset;
     const std::string table = flow_driver_name;
+    // Held while the tables exist.
+    std::optional<OwnerLock> owner;
+    // The user whose sockets are captured; set by init.
+    std::uint32_t user = 0;
 
     mutable std::mutex mutex;
     FlowEventHandler* handler = nullptr;

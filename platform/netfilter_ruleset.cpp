@@ -171,10 +171,10 @@ std::string NetfilterRuleset::remove(const std::string& table) {
 }
 
 std::string NetfilterRuleset::install(const std::string& table, std::uint16_t connect_queue,
-                                      std::uint16_t datagram_queue) {
-    std::string failure = install_family(table, AF_INET, connect_queue, datagram_queue);
+                                      std::uint16_t datagram_queue, std::uint32_t user) {
+    std::string failure = install_family(table, AF_INET, connect_queue, datagram_queue, user);
     if (failure.empty()) {
-        failure = install_family(table, AF_INET6, connect_queue, datagram_queue);
+        failure = install_family(table, AF_INET6, connect_queue, datagram_queue, user);
     }
     if (!failure.empty()) {
         remove(table);
@@ -182,7 +182,7 @@ std::string NetfilterRuleset::install(const std::string& table, std::uint16_t co
     return failure;
 }
 
-std::string netfilter_table_text(const std::string& table, int family) {
+std::string netfilter_table_text(const std::string& table, int family, std::uint32_t user) {
     const FamilyNames family_names = names(family);
     const std::string family_name = family_names.table;
     const std::string address = family_names.address_type;
@@ -191,6 +191,7 @@ std::string netfilter_table_text(const std::string& table, int family) {
     char written[16];
     std::snprintf(written, sizeof written, "0x%08x", written_datagram_mark);
     const std::string map = family_names.map;
+    const std::string own = "meta skuid " + std::to_string(user) + " ";
     std::string text = "table " + family_name + " " + table + " {\n";
     text += "  map " + map + " {\n    type " + address + " . inet_service : " + address + " . inet_service\n";
     text += "    flags timeout\n  }\n";
@@ -199,10 +200,10 @@ std::string netfilter_table_text(const std::string& table, int family) {
     text += "  chain " + std::string(datagram_chain) + " {\n  }\n";
     // Only a connection's very first SYN is held: a retransmission finds its entry confirmed.
     text += "  chain hold {\n    type route hook output priority -150; policy accept;\n";
-    text += "    tcp flags & (syn | ack) == syn ct state new ct status & confirmed == 0 " + family_name +
-            " daddr != " + family_names.loopback + " jump " + connect_chain + "\n  }\n";
+    text += "    " + own + "tcp flags & (syn | ack) == syn ct state new ct status & confirmed == 0 " +
+            family_name + " daddr != " + family_names.loopback + " jump " + connect_chain + "\n  }\n";
     text += "  chain take_sent {\n    type filter hook output priority -150; policy accept;\n";
-    text += "    meta l4proto udp meta mark != " + std::string(written) + " " + family_name +
+    text += "    meta l4proto udp " + own + "meta mark != " + std::string(written) + " " + family_name +
             " daddr != " + family_names.loopback + " udp sport != @" + passed_set + " jump " +
             datagram_chain + "\n  }\n";
     text += "  chain take_received {\n    type filter hook input priority -150; policy accept;\n";
@@ -217,8 +218,9 @@ std::string netfilter_table_text(const std::string& table, int family) {
 }
 
 std::string NetfilterRuleset::install_family(const std::string& table, int family,
-                                             std::uint16_t connect_queue, std::uint16_t datagram_queue) {
-    const std::string text = netfilter_table_text(table, family);
+                                             std::uint16_t connect_queue, std::uint16_t datagram_queue,
+                                             std::uint32_t user) {
+    const std::string text = netfilter_table_text(table, family, user);
     std::string failure = run(text);
     if (failure.empty()) {
         failure = add_queue_rule(table, family, connect_chain, connect_queue);

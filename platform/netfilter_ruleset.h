@@ -26,7 +26,9 @@ inline constexpr std::uint32_t written_datagram_mark = 0x51560002;
 
 // The nft script of the table of one family (AF_INET or AF_INET6), its queue rules aside: what
 // `install` sends, and what the program's probe has the kernel check without committing it.
-[[nodiscard]] std::string netfilter_table_text(const std::string& table, int family);
+// Connects and sent datagrams are taken only from sockets of user `user`: other users' traffic
+// never passes the queues.
+[[nodiscard]] std::string netfilter_table_text(const std::string& table, int family, std::uint32_t user);
 
 class NetfilterRuleset {
 public:
@@ -40,10 +42,11 @@ public:
     // Removes the tables of this name when they are there; empty when they are gone, otherwise
     // why not.
     std::string remove(const std::string& table);
-    // Builds the tables (one for IPv4, one for IPv6), SYNs going to queue `connect_queue` and
-    // datagrams to `datagram_queue` (both passed on when nobody listens). Empty when done,
-    // otherwise why not (nothing is left behind then).
-    std::string install(const std::string& table, std::uint16_t connect_queue, std::uint16_t datagram_queue);
+    // Builds the tables (one for IPv4, one for IPv6), the SYNs of user `user`'s sockets going to
+    // queue `connect_queue` and datagrams to `datagram_queue` (both passed on when nobody
+    // listens). Empty when done, otherwise why not (nothing is left behind then).
+    std::string install(const std::string& table, std::uint16_t connect_queue, std::uint16_t datagram_queue,
+                        std::uint32_t user);
 
     // The connection from local_ip:local_port (AF_INET: the first 4 bytes of each address, or
     // AF_INET6) goes to to_ip:to_port instead. `forget` once the connection's first packet has
@@ -69,7 +72,7 @@ private:
                         std::span<const std::uint8_t> key, std::span<const std::uint8_t> data = {},
                         std::uint64_t timeout_ms = 0);
     std::string install_family(const std::string& table, int family, std::uint16_t connect_queue,
-                               std::uint16_t datagram_queue);
+                               std::uint16_t datagram_queue, std::uint32_t user);
 
     std::mutex mutex;
     nft_ctx* context;

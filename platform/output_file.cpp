@@ -1,63 +1,52 @@
 #include "platform/output_file.h"
 
+#include "platform/error_text.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace platform {
 
 std::optional<OutputFile> OutputFile::open(const std::string& path, bool append,
                                            std::string* error) noexcept {
-    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+    const auto fail = [error](const char* why) {
+        tell_error(error, why);
+        return std::nullopt;
+    };
+    // Not truncated before it is known to be ours; never blocking on a FIFO or device.
+    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : 0);
     int fd = -1;
     do {
         fd = ::open(path.c_str(), flags, 0600);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        if (error != nullptr) {
-            try {
-                *error = std::strerror(errno);
-            } catch (...) {
-            }
-        }
-        return std::nullopt;
+        // A FIFO nobody reads, or a device without its hardware, refuses a non-blocking open.
+        return fail(errno == ELOOP   ? "it is a symbolic link"
+                    : errno == ENXIO ? "it is not a regular file"
+                                     : std::strerror(errno));
     }
-    return OutputFile(fd);
-}
-
-OutputFile::OutputFile(OutputFile&& other) noexcept : fd(std::exchange(other.fd, -1)) {
-}
-
-OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
-    if (this != &other) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        fd = std::exchange(other.fd, -1);
+    OutputFile opened(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return fail(std::strerror(errno));
     }
-    return *this;
-}
-
-OutputFile::~OutputFile() {
-    if (fd >= 0) {
-        ::close(fd);
+    if (!S_ISREG(status.st_mode)) {
+        return fail("it is not a regular file");
     }
+    if (status.st_uid != ::geteuid()) {
+        return fail("it belongs to another user");
+    }
+    if (!append && ::ftruncate(fd, 0) != 0) {
+        return fail(std::strerror(errno));
+    }
+    return opened;
 }
 
 bool OutputFile::write(std::string_view bytes) noexcept {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    return write_all(file.get(), bytes) == 0;
 }
 
 } // namespace platform

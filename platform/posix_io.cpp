@@ -11,6 +11,16 @@ Descriptor::~Descriptor() {
     }
 }
 
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        fd = std::exchange(other.fd, -1);
+    }
+    return *this;
+}
+
 int Descriptor::close() noexcept {
     const int result = ::close(fd);
     fd = -1;

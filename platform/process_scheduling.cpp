@@ -83,10 +83,4 @@ std::string process_kernel_name(std::uint32_t pid) {
     return name;
 }
 
-bool owned_by_this_user(std::uint32_t pid) {
-    struct stat status {};
-    return valid_pid(pid) && ::stat(("/proc/" + std::to_string(pid)).c_str(), &status) == 0 &&
-           status.st_uid == ::getuid();
-}
-
 } // namespace platform

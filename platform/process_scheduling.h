@@ -28,8 +28,4 @@ int set_process_scheduling(std::uint32_t pid, const ProcessScheduling& schedulin
 // interpreter, for a script. Empty when it cannot be read.
 [[nodiscard]] std::string process_kernel_name(std::uint32_t pid);
 
-// Whether the process runs as the user this program runs for (its real user id): the only ones
-// the program changes.
-[[nodiscard]] bool owned_by_this_user(std::uint32_t pid);
-
 } // namespace platform

@@ -126,6 +126,28 @@ std::optional<ProcessInfo> ProcessTable::find(std::uint32_t pid) const {
     return info;
 }
 
+std::optional<std::uint32_t> ProcessTable::owner(std::uint32_t pid) const {
+    std::string status;
+    if (read_whole_file(root / std::to_string(pid) / "status", status) != 0) {
+        return std::nullopt;
+    }
+    // "Uid:" then the real, effective, saved and file-system user ids.
+    const auto line = status.find("\nUid:");
+    if (line == std::string::npos) {
+        return std::nullopt;
+    }
+    std::size_t at = status.find_first_not_of(" \t", line + 5);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    std::uint32_t id = 0;
+    const auto [stop, error] = std::from_chars(status.data() + at, status.data() + status.size(), id);
+    if (error != std::errc{} || stop == status.data() + at) {
+        return std::nullopt;
+    }
+    return id;
+}
+
 std::string ProcessTable::executable_path(std::uint32_t pid, std::error_code* error) const {
     std::error_code ec;
     std::string path = std::filesystem::read_symlink(root / std::to_string(pid) / "exe", ec).native();

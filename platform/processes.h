@@ -32,6 +32,8 @@ public:
     [[nodiscard]] std::optional<std::vector<std::uint32_t>> ids(int* error = nullptr) const;
     // One process; nothing when it does not exist (any more).
     [[nodiscard]] std::optional<ProcessInfo> find(std::uint32_t pid) const;
+    // The process's real user; nothing when it does not exist (any more) or cannot be read.
+    [[nodiscard]] std::optional<std::uint32_t> owner(std::uint32_t pid) const;
     // The full path of the process's executable; empty when it cannot be read (kernel threads,
     // processes of other users without the right to look, ended processes), with the error in
     // `error` when asked.

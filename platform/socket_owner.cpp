@@ -108,8 +108,10 @@ std::optional<SocketIdentity> find_socket(std::uint8_t protocol, const SocketTup
     }
     inet_diag_msg found{};
     std::memcpy(&found, answer + NLMSG_HDRLEN, sizeof found);
-    return SocketIdentity{found.idiag_inode, std::uint64_t(found.id.idiag_cookie[0]) |
-                                                 std::uint64_t(found.id.idiag_cookie[1]) << 32};
+    return SocketIdentity{found.idiag_inode,
+                          std::uint64_t(found.id.idiag_cookie[0]) | std::uint64_t(found.id.idiag_cookie[1])
+                                                                        << 32,
+                          found.idiag_uid};
 }
 
 } // namespace

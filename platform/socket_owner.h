@@ -26,6 +26,8 @@ struct SocketTuple {
 struct SocketIdentity {
     std::uint64_t inode = 0;
     std::uint64_t cookie = 0;
+    // The user the socket belongs to (its creator's).
+    std::uint32_t uid = 0;
 };
 
 // The TCP socket with these addresses, in any state; nothing when there is none.

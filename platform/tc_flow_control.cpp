@@ -1,5 +1,6 @@
 #include "platform/tc_flow_control.h"
 
+#include "platform/owner_lock.h"
 #include "platform/privileges.h"
 
 #include <algorithm>
@@ -128,6 +129,13 @@ std::string TcFlowControl::open() {
     }
     if (tc_path.empty() || ip_path.empty()) {
         return "the tc and ip tools of iproute2 are not installed";
+    }
+    // A live instance's tree on the device is its own: only its owner may take it for what a
+    // run that ended without cleaning up left.
+    std::string held;
+    owner = OwnerLock::take("tc/" + upload_device, &held);
+    if (!owner) {
+        return "another instance holds the traffic control of \"" + upload_device + "\": " + held;
     }
     ifb_device = "qvifb" + std::to_string(index);
     opened = true;

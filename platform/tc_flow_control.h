@@ -2,6 +2,7 @@
 
 #include "platform/command_runner.h"
 #include "platform/flow_control.h"
+#include "platform/owner_lock.h"
 #include "platform/tc_output.h"
 
 #include <boost/asio/ip/address.hpp>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,9 +71,10 @@ public:
     TcFlowControl& operator=(const TcFlowControl&) = delete;
 
     // Checks that the device may and can be shaped here (a valid name, not loopback, present in
-    // this network namespace, the CAP_NET_ADMIN capability, the tools installed) and removes what
-    // an earlier run of ours left on it. Empty when it can, otherwise why not; until it has
-    // succeeded every call answers not_initialized and nothing is configured.
+    // this network namespace, the CAP_NET_ADMIN capability, the tools installed, no other live
+    // instance owning its traffic control) and removes what an earlier run of ours left on it;
+    // the device stays owned until this object is destroyed. Empty when it can, otherwise why not; until it
+    // has succeeded every call answers not_initialized and nothing is configured.
     [[nodiscard]] std::string open();
     [[nodiscard]] const std::string& device() const noexcept { return upload_device; }
     // The ifb device that carries the download direction.
@@ -137,6 +140,8 @@ private:
     std::string ip_path;
 
     mutable std::mutex mutex;
+    // Taken by open, before anything on the device is touched; dropped after the tear-down.
+    std::optional<OwnerLock> owner;
     bool opened = false;
     bool devices_ready = false;
     FlowHandle next_handle = 1;

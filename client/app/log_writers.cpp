@@ -16,9 +16,10 @@ namespace {
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
 platform::OutputFile open_log_file(const std::string& path, bool append) {
-    auto file = platform::OutputFile::open(path, append);
+    std::string why;
+    auto file = platform::OutputFile::open(path, append, &why);
     if (!file) {
-        throw std::runtime_error("Cannot open " + path + " in write mode");
+        throw std::runtime_error("Cannot open " + path + " in write mode: " + why);
     }
     return std::move(*file);
 }

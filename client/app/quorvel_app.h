@@ -575,6 +575,9 @@ public:
     // A close of the window (not forced: asks first while connections live) or of the update
     // installer (forced).
     void requestClose(bool force);
+    // SIGTERM, SIGINT or SIGHUP (named in `signal`): the stop of a forced close, and a quit
+    // where no session runs.
+    void stopOnSignal(const std::string& signal);
     // Ends the session and brings up a new routing-library session; the credentials are
     // forgotten first when asked.
     void logout(bool forget);

@@ -98,6 +98,16 @@ void QuorvelApp::requestClose(bool force) {
     question->show();
 }
 
+void QuorvelApp::stopOnSignal(const std::string& signal) {
+    log_info("Received " + signal + ": stopping");
+    // Nobody is there to answer a question: the stop of a confirmed close.
+    requestClose(true);
+    if (!stopping) {
+        // No session to stop (before the first one started, or between two): quitting is all.
+        QCoreApplication::quit();
+    }
+}
+
 void QuorvelApp::logout(bool forget) {
     if (forget && storage != nullptr) {
         stop_forget_credentials(storage->user);

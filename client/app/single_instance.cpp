@@ -45,10 +45,14 @@ QString activation_server_address(const QString& name) {
     if (const auto directory = platform::runtime_directory()) {
         return QString::fromStdString(*directory) + QLatin1Char('/') + name;
     }
-    return name;
+    // A bare name would be a socket in the shared temporary folder, open to every user's taking.
+    return {};
 }
 
 bool activate_running_instance(const QString& server_name) {
+    if (server_name.isEmpty()) {
+        return false;
+    }
     QLocalSocket socket;
     socket.connectToServer(server_name, QIODevice::ReadWrite);
     if (!socket.waitForConnected(static_cast<int>(activation_wait.count()))) {
@@ -61,6 +65,9 @@ bool activate_running_instance(const QString& server_name) {
 }
 
 bool start_activation_server(QLocalServer& server, const QString& name, QObject* app) {
+    if (name.isEmpty()) {
+        return false;
+    }
     QLocalServer::removeServer(name);
     server.setSocketOptions(QLocalServer::UserAccessOption);
     if (!server.listen(name)) {

@@ -17,7 +17,8 @@ inline constexpr const char* activation_server_name = "QuorvelInstanceServer";
 inline constexpr std::chrono::milliseconds activation_wait{500};
 
 // Where the activation server of that name listens: a socket in the user's private runtime
-// directory, so only the user's own processes can reach it (the bare name when there is none).
+// directory, so only the user's own processes can reach it; empty when there is none, and then no
+// server is started or asked.
 [[nodiscard]] QString activation_server_address(const QString& name);
 
 // Run by a start that found the guard taken: asks the running client to show its window.

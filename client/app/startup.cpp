@@ -12,6 +12,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/app/screenshot.h"
 #include "client/app/single_instance.h"
+#include "client/app/startup_options.h"
 #include "client/app/view_engine.h"
 #include "client/app/wmi_repair_actions.h"
 #include "client/diagnostics/diagnostics.h"
@@ -19,6 +20,8 @@
 #include "client/storage/disk_storage.h"
 #include "client/storage/high_dpi_switch.h"
 #include "platform/instance_guard.h"
+#include "platform/runtime_directory.h"
+#include "platform/termination_signals.h"
 #include "platform/thread_priority.h"
 
 #include <QDateTime>
@@ -29,12 +32,14 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QSysInfo>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -156,9 +161,12 @@ int run_client(int argc, char** argv, const StartupServices& services) {
     // Qt takes its own options out of the vector; the log shows the line as it was given.
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     const CommandLineInterface options(argc, argv);
+    check_option_values(options);
 
     const QDir data_directory = make_data_directory();
 
+    std::vector<std::string> runtime_refusals;
+    (void)platform::runtime_directory(nullptr, &runtime_refusals);
     const platform::InstanceGuard guard(instance_guard_name);
     const QString server_name = activation_server_address(QString::fromLatin1(activation_server_name));
     if (!guard.created_new()) {
@@ -183,8 +191,24 @@ int run_client(int argc, char** argv, const StartupServices& services) {
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     }
 
+    // A logout, `kill` or Ctrl+C stops as closing the window does; the event loop hears of it.
+    // Caught until the application object is gone, whose end is part of the stop.
+    std::string signals_error;
+    std::optional<platform::TerminationSignals> termination =
+        platform::TerminationSignals::install(&signals_error);
+
     QuorvelApp app(argc, argv, options);
     const RunningApp running(app);
+
+    std::optional<QSocketNotifier> termination_notifier;
+    if (termination) {
+        termination_notifier.emplace(termination->descriptor(), QSocketNotifier::Read);
+        QObject::connect(&*termination_notifier, &QSocketNotifier::activated, &app, [&termination, &app] {
+            if (const int number = termination->take(); number != 0) {
+                app.stopOnSignal(platform::termination_signal_name(number));
+            }
+        });
+    }
 
     const QString os_text = operating_system_text();
 
@@ -207,6 +231,18 @@ int run_client(int argc, char** argv, const StartupServices& services) {
         }
         for (const QString& finding : store_findings) {
             log_warning(finding.toStdString());
+        }
+        if (!termination) {
+            log_warning("Signals end the program without its orderly stop: " + signals_error);
+        }
+    }
+    // Without a log the guard's folder is still worth a word: a refused one may mean that
+    // another user tried to take this user's guard or activation socket.
+    for (const std::string& refusal : runtime_refusals) {
+        if (log) {
+            log_warning(refusal);
+        } else {
+            std::fprintf(stderr, "Quorvel: %s\n", refusal.c_str());
         }
     }
 

@@ -139,6 +139,12 @@ WebServiceOverride parse_webservice_override(const std::string& text) {
     return endpoint;
 }
 
+void check_option_values(const CommandLineInterface& options) {
+    if (!options.ws.empty()) {
+        (void)parse_webservice_override(options.ws);
+    }
+}
+
 void apply_webservice_override(const CommandLineInterface& options,
                                const std::shared_ptr<libquorvel::API>& api) {
     if (!options.ws_ca_file.empty()) {

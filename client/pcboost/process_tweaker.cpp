@@ -5,6 +5,7 @@
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
 #include "client/storage/disk_storage.h"
+#include "platform/acting_user.h"
 #include "platform/process_scheduling.h"
 #include "platform/processes.h"
 
@@ -54,9 +55,6 @@ ProcessTweaker::Services with_system_defaults(ProcessTweaker::Services services)
     }
     if (!services.kernel_name) {
         services.kernel_name = platform::process_kernel_name;
-    }
-    if (!services.owned_by_user) {
-        services.owned_by_user = platform::owned_by_this_user;
     }
     if (!services.get_scheduling) {
         services.get_scheduling = platform::process_scheduling;
@@ -150,6 +148,12 @@ std::unordered_set<std::string> ProcessTweaker::lowered_names() const {
     return names;
 }
 
+bool ProcessTweaker::is_own_process(std::uint32_t pid) const {
+    const auto owner =
+        services.process_owner ? services.process_owner(pid) : platform::ProcessTable().owner(pid);
+    return owner == platform::acting_user_id();
+}
+
 void ProcessTweaker::lowerSystemProcesses() {
     if (!services.deprioritize_system()) {
         restoreLowered();
@@ -173,7 +177,7 @@ void ProcessTweaker::lowerSystemProcesses() {
                     continue;
                 }
             }
-            if (!services.owned_by_user(pid)) {
+            if (!is_own_process(pid)) {
                 denied.insert(pid);
                 continue;
             }
@@ -238,6 +242,10 @@ void ProcessTweaker::raisePriority(std::uint32_t pid, bool is_game) {
         return;
     }
     if (!services.prioritize_games()) {
+        return;
+    }
+    if (!is_own_process(pid)) {
+        log_debug("Process " + pid_text(pid) + " belongs to another user, so priority won't be changed");
         return;
     }
     int nice = 0;

@@ -39,14 +39,15 @@ public:
         std::function<std::string(std::uint32_t pid)> executable_path;
         // The kernel's name of the process (a script's own); empty when it cannot be read.
         std::function<std::string(std::uint32_t pid)> kernel_name;
-        // Whether the process is the user's own.
-        std::function<bool(std::uint32_t pid)> owned_by_user;
         // 0 or the error number.
         std::function<int(std::uint32_t pid, platform::ProcessScheduling& scheduling)> get_scheduling;
         std::function<int(std::uint32_t pid, const platform::ProcessScheduling& scheduling)> set_scheduling;
         // 0 or the error number.
         std::function<int(std::uint32_t pid, int& nice)> get_nice;
         std::function<int(std::uint32_t pid, int nice)> set_nice;
+        // The process's real user, nothing when unknown; by default from the process table. Only
+        // the processes of the user the program acts for are changed.
+        std::function<std::optional<std::uint32_t>(std::uint32_t pid)> process_owner;
     };
 
     static constexpr int idle_nice = 19;
@@ -76,6 +77,7 @@ public:
 
 private:
     [[nodiscard]] std::unordered_set<std::string> lowered_names() const;
+    [[nodiscard]] bool is_own_process(std::uint32_t pid) const;
 
     Services services;
     bool started = false;

@@ -1,6 +1,7 @@
 #include "client/pcboost/ram_cleanup.h"
 
 #include "client/app/log.h"
+#include "platform/acting_user.h"
 #include "platform/memory_cleanup.h"
 #include "platform/privileges.h"
 #include "platform/processes.h"
@@ -101,6 +102,7 @@ bool RamCleanup::trimProcessWorkingSets(const std::unordered_set<std::string>& e
         return false;
     }
     const std::uint32_t own = platform::current_process_id();
+    const std::uint32_t user = platform::acting_user_id();
     int optimized = 0;
     int whitelisted = 0;
     int exceptions = 0;
@@ -124,6 +126,10 @@ bool RamCleanup::trimProcessWorkingSets(const std::unordered_set<std::string>& e
         }
         if (exception_paths.contains(path)) {
             ++exceptions;
+            continue;
+        }
+        // Other users' programs are theirs: the superuser could page them out, but is not asked to.
+        if (table.owner(pid) != user) {
             continue;
         }
         if (const int refused = memory->page_out(pid); refused != 0) {

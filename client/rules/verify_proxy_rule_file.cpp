@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -13,14 +14,34 @@ namespace quorvel {
 
 namespace {
 
-std::optional<std::string> read_file(const std::string& path) {
+// Far above any rule file the service hands out; what is larger (or endless, as a device) is
+// refused after this much rather than read into memory.
+constexpr std::size_t largest_rule_file = 16U << 20;
+
+struct FileContent {
+    std::string bytes;
+    bool too_large = false;
+};
+
+std::optional<FileContent> read_file(const std::string& path) {
     try {
         std::ifstream file;
-        file.exceptions(std::ios::failbit | std::ios::badbit);
+        file.exceptions(std::ios::badbit);
         file.open(path, std::ios::binary);
+        if (!file.is_open()) {
+            return std::nullopt;
+        }
         // A read error (a directory, an I/O fault) throws from the stream buffer.
-        std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        file.close();
+        FileContent content;
+        std::array<char, 64 * 1024> chunk{};
+        while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) {
+            content.bytes.append(chunk.data(), std::size_t(file.gcount()));
+            if (content.bytes.size() > largest_rule_file) {
+                content.too_large = true;
+                content.bytes.clear();
+                break;
+            }
+        }
         return content;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -56,16 +77,21 @@ std::string report_of(const ProxyRules& rules) {
 } // namespace
 
 std::string verify_proxy_rule_file(const std::string& path) {
-    const std::optional<std::string> content = read_file(path);
-    if (!content) {
+    const std::optional<FileContent> read = read_file(path);
+    if (!read) {
         return "Exception opening/reading file";
     }
+    if (read->too_large) {
+        return "Error:\r\nThe file is larger than " + std::to_string(largest_rule_file >> 20) +
+               " MiB: not a rule file\r\n";
+    }
+    const std::string& content = read->bytes;
     std::string report;
     // A text that fails to parse is a finding too: the author sees why in the message box, and
     // the program is not ended by the exception.
     try {
         const auto rules =
-            parse_proxy_rules(QString::fromUtf8(content->data(), qsizetype(content->size())),
+            parse_proxy_rules(QString::fromUtf8(content.data(), qsizetype(content.size())),
                               std::make_shared<const Datacenters>(), std::make_shared<const IpGroups>());
         report = report_of(*rules);
     } catch (const std::exception& error) {

@@ -7,11 +7,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -124,6 +126,45 @@ TEST(RuntimeDirectory, UsesOnlyADirectoryNobodyElseCanWrite) {
     ASSERT_EQ(::lstat(fallback.c_str(), &status), 0);
     EXPECT_TRUE(S_ISDIR(status.st_mode));
     EXPECT_EQ(status.st_mode & 077, 0u);
+}
+
+TEST(RuntimeDirectory, AFallbackFolderAnotherUserMadeIsRefusedByNameAndAFolderOfOurOwnTaken) {
+    const testing_support::TempDir dir;
+    const auto shared = dir.path() / "tmp";
+    std::filesystem::create_directory(shared);
+    const auto squatted = shared / ("quorvel-" + std::to_string(::geteuid()));
+    // Another user's folder where only the superuser can make one; a plain file otherwise.
+    const bool other_user = ::geteuid() == 0;
+    if (other_user) {
+        std::filesystem::create_directory(squatted);
+        ASSERT_EQ(::chown(squatted.c_str(), 65534, 65534), 0);
+    } else {
+        std::ofstream(squatted.string()) << "";
+    }
+    platform::RuntimePlaces places;
+    places.temporary = shared.string();
+    places.cache_home = (dir.path() / "home" / ".cache").string();
+    std::vector<std::string> refused;
+    std::string error;
+    const auto chosen = platform::runtime_directory(places, &refused, &error);
+    ASSERT_TRUE(chosen) << error;
+    EXPECT_EQ(*chosen, places.cache_home + "/quorvel-runtime");
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_EQ(refused.front(), "Refused the runtime folder: " + squatted.string() +
+                                   (other_user ? " belongs to another user" : " is not a directory"));
+    struct stat status {};
+    ASSERT_EQ(::lstat(chosen->c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 077, 0u);
+
+    // With no folder of its own to be had there is none: never a shared one.
+    places.cache_home.clear();
+    places.xdg_runtime_dir = shared.string();
+    std::filesystem::permissions(shared, std::filesystem::perms::all);
+    refused.clear();
+    EXPECT_FALSE(platform::runtime_directory(places, &refused, &error));
+    EXPECT_EQ(refused.size(), 2U);
+    EXPECT_EQ(refused.front(),
+              "Refused the runtime folder: " + shared.string() + " can be changed by other users");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/acting_user.h"
 #include "platform/command_runner.h"
 #include "platform/netfilter_flow_driver.h"
 #include "testing/capture_network.h"
@@ -21,9 +22,11 @@
 #include <linux/capability.h>
 #include <mutex>
 #include <netinet/in.h>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -162,7 +165,8 @@ struct GameOutcome {
     std::string answer;
 };
 
-GameOutcome run_game(const std::string& peer_address = peer_ip) {
+// `user`: the user the game runs as; this test's own when nothing.
+GameOutcome run_game(const std::string& peer_address = peer_ip, std::optional<uid_t> user = std::nullopt) {
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0) {
         return {0, "no pipe"};
@@ -173,6 +177,9 @@ GameOutcome run_game(const std::string& peer_address = peer_ip) {
         // Forked from a threaded program, the child makes system calls only: an allocation could
         // wait for a lock another thread held at the fork.
         char report[128];
+        if (user && ::setuid(*user) != 0) {
+            ::_exit(1);
+        }
         const int fd = ::socket(peer.storage.ss_family, SOCK_STREAM, 0);
         const timeval limit{20, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
@@ -238,6 +245,15 @@ public:
     std::vector<std::pair<EndpointId, FlowTcpConnection>> connected;
     std::vector<EndpointId> closed;
 };
+
+// Filters the datagrams of the process.
+FlowRule datagram_rule(std::u16string_view process) {
+    FlowRule rule;
+    rule.protocol = 17;
+    rule.filtering_flag = flow_filter;
+    set_process_name(rule, process);
+    return rule;
+}
 
 FlowRule connect_rule(std::u16string_view process) {
     FlowRule rule;
@@ -501,6 +517,13 @@ public:
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, std::chrono::seconds(60), [&] { return closed.contains(id); });
     }
+    // Whether a socket of the process was announced, without waiting for one.
+    [[nodiscard]] bool announced_of(pid_t process) {
+        const std::lock_guard lock(mutex);
+        return std::any_of(created.begin(), created.end(), [process](const auto& socket) {
+            return socket.second.process_id == std::uint32_t(process);
+        });
+    }
     bool wait_steered(int count) {
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, std::chrono::seconds(60), [&] { return steered >= count; });
@@ -533,7 +556,8 @@ constexpr std::size_t datagram_size = 1400;
 // or what went wrong.
 class UdpGame {
 public:
-    explicit UdpGame(const std::string& peer_address) {
+    // `user`: the user the game runs as; this test's own when nothing.
+    explicit UdpGame(const std::string& peer_address, std::optional<uid_t> user = std::nullopt) {
         int go_pipe[2];
         int report_pipe[2];
         if (::pipe2(go_pipe, O_CLOEXEC) != 0 || ::pipe2(report_pipe, O_CLOEXEC) != 0) {
@@ -548,6 +572,9 @@ public:
                 if (fd != go_pipe[0] && fd != report_pipe[1]) {
                     ::close(fd);
                 }
+            }
+            if (user && !become(*user)) {
+                ::_exit(1);
             }
             play(peer, go_pipe[0], report_pipe[1]);
             ::_exit(0);
@@ -589,6 +616,19 @@ public:
     pid_t process = 0;
 
 private:
+    // Runs as the user, keeping the capabilities it has (the large receive buffer needs one).
+    static bool become(uid_t user) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (::prctl(PR_SET_KEEPCAPS, 1) != 0 || ::setuid(user) != 0 ||
+            ::syscall(SYS_capget, &header, data) != 0) {
+            return false;
+        }
+        data[0].effective = data[0].permitted;
+        data[1].effective = data[1].permitted;
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+
     // Forked from a threaded program, the game makes system calls only: an allocation could wait
     // for a lock another thread held at the fork.
     static void play(const Endpoint& peer, int go, int report) {
@@ -681,13 +721,6 @@ TEST(NetfilterFlowDriver, DatagramsGoAndComeAsTheHandlerPostsThemUntilFilteringI
             if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
                 return "init: " + driver.init_error();
             }
-            const auto datagram_rule = [](std::u16string_view process) {
-                FlowRule rule;
-                rule.protocol = 17;
-                rule.filtering_flag = flow_filter;
-                set_process_name(rule, process);
-                return rule;
-            };
             const FlowRule other_rules[] = {datagram_rule(u"other_game")};
             const FlowRule own_rules[] = {datagram_rule(own_name_upper())};
 
@@ -796,6 +829,92 @@ TEST(NetfilterFlowDriver, WithoutRawSocketsInitFailsSayingWhyAndLeavesNothing) {
         ::syscall(SYS_capset, &header, kept);
         EXPECT_NE(report.find("CAP_NET_RAW"), std::string::npos) << report;
         EXPECT_EQ(ruleset(), before);
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, ASecondInstanceLeavesTheRunningCaptureAloneAndSaysWhy) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        NetfilterFlowDriver driver;
+        Steering steering;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {connect_rule(own_name_upper())};
+        driver.set_rules(rules);
+        const std::string installed = ruleset();
+        const std::string queues = bound_queues();
+        {
+            NetfilterFlowDriver second;
+            Steering other;
+            EXPECT_EQ(second.init(flow_driver_name, other), FlowStatus::fail);
+            EXPECT_NE(second.init_error().find("another instance holds the capture"), std::string::npos)
+                << second.init_error();
+        }
+        EXPECT_EQ(ruleset(), installed);
+        EXPECT_EQ(bound_queues(), queues);
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        driver.free();
+        // Once the first has gone, the capture is free to take.
+        NetfilterFlowDriver next;
+        Steering steering_next;
+        EXPECT_EQ(next.init(flow_driver_name, steering_next), FlowStatus::success) << next.init_error();
+        next.free();
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, AnotherUsersConnectsAndDatagramsPassUntakenAndUnseen) {
+    if (::getuid() != 0) {
+        GTEST_SKIP() << "only the superuser can start a game as another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const DatagramEcho direct(peer_ip, peer_port, 'P');
+        const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
+        if (!direct.bound || !relay.bound) {
+            return "the echoes did not bind";
+        }
+        NetfilterFlowDriver driver;
+        const auto peer_address = boost::asio::ip::make_address(peer_ip);
+        DatagramSteering steering(driver, flow_sockaddr(peer_address, peer_port),
+                                  flow_sockaddr(peer_address, datagram_relay_port));
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        // The same program, so that the rules name it; only its user differs.
+        const FlowRule rules[] = {datagram_rule(own_name_upper())};
+        driver.set_rules(rules);
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        const std::string direct_seen = "P " + endpoint_text(endpoint(peer_ip, peer_port).storage);
+        {
+            UdpGame game(peer_ip, other);
+            EXPECT_EQ(game.round(), direct_seen) << "another user's datagrams were taken";
+            EXPECT_FALSE(steering.announced_of(game.process)) << "another user's socket was announced";
+        }
+        {
+            UdpGame game(peer_ip);
+            EXPECT_EQ(game.round(), "H " + endpoint_text(endpoint(peer_ip, peer_port).storage));
+        }
+        driver.free();
+        return {};
+    });
+    RUN_IN_NAMESPACE([]() -> std::string {
+        NetfilterFlowDriver driver;
+        Steering steering;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {connect_rule(own_name_upper())};
+        driver.set_rules(rules);
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        EXPECT_EQ(run_game(peer_ip, other).answer, "P 10.99.0.1:7000");
+        EXPECT_EQ(run_game(peer_ipv6, other).answer, "P fd99::1:7000");
+        {
+            const std::lock_guard lock(steering.mutex);
+            EXPECT_TRUE(steering.requests.empty()) << "another user's connect was held";
+        }
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        driver.free();
         return {};
     });
 }

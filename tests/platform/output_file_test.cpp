@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +52,37 @@ TEST(OutputFile, RefusesALinkAndSaysWhy) {
     EXPECT_FALSE(platform::OutputFile::open(link.string(), true, &error).has_value());
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+TEST(OutputFile, RefusesWhatIsNoRegularFileOfThisUserWithoutBlockingOrTouchingIt) {
+    const testing_support::TempDir dir;
+    const auto fifo = dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const auto folder = dir.path() / "folder";
+    std::filesystem::create_directory(folder);
+    const auto foreign = dir.path() / "foreign";
+    std::ofstream(foreign) << "someone else's\n";
+    // Another user's file open to all: only the superuser can make one here.
+    const bool other_user = ::geteuid() == 0 && ::chown(foreign.c_str(), 65534, 65534) == 0 &&
+                            ::chmod(foreign.c_str(), 0666) == 0;
+    const struct {
+        std::filesystem::path path;
+        const char* why;
+    } cases[] = {{fifo, "not a regular file"}, {folder, "Is a directory"}, {foreign, "another user"}};
+    for (const auto& c : cases) {
+        if (c.path == foreign && !other_user) {
+            continue;
+        }
+        for (const bool append : {false, true}) {
+            std::string error;
+            // A FIFO nobody reads would hold this open call for ever.
+            EXPECT_FALSE(platform::OutputFile::open(c.path.string(), append, &error).has_value()) << c.path;
+            EXPECT_NE(error.find(c.why), std::string::npos) << c.path << ": " << error;
+        }
+    }
+    if (other_user) {
+        EXPECT_EQ(read_all(foreign), "someone else's\n");
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/acting_user.h"
 #include "platform/privileges.h"
 #include "platform/processes.h"
 #include "platform/spawn.h"
@@ -7,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <linux/capability.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -75,6 +79,32 @@ TEST(ProcessTable, ReadsOddNamesAndSkipsWhatItCannotRead) {
     error = 0;
     EXPECT_FALSE(ProcessTable(proc.path() / "missing").ids(&error).has_value());
     EXPECT_EQ(error, ENOENT);
+}
+
+TEST(ProcessTable, TellsAProcesssRealUserAndTheUserTheProgramActsFor) {
+    const platform::ProcessTable table;
+    EXPECT_EQ(table.owner(static_cast<std::uint32_t>(::getpid())), static_cast<std::uint32_t>(::getuid()));
+    EXPECT_EQ(table.owner(0), std::nullopt);
+
+    const auto kept = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto kept_sudo = kept("SUDO_UID");
+    const auto kept_pkexec = kept("PKEXEC_UID");
+    const auto with = [](const char* sudo, const char* pkexec) {
+        sudo != nullptr ? ::setenv("SUDO_UID", sudo, 1) : ::unsetenv("SUDO_UID");
+        pkexec != nullptr ? ::setenv("PKEXEC_UID", pkexec, 1) : ::unsetenv("PKEXEC_UID");
+        return platform::acting_user_id();
+    };
+    const auto real = static_cast<std::uint32_t>(::getuid());
+    EXPECT_EQ(with(nullptr, nullptr), real);
+    EXPECT_EQ(with("1000x", nullptr), real);
+    // Started through sudo or pkexec, the superuser acts for the user who asked; nobody else's
+    // word counts.
+    EXPECT_EQ(with("1000", nullptr), real == 0 ? 1000U : real);
+    EXPECT_EQ(with("1000", "1001"), real == 0 ? 1001U : real);
+    with(kept_sudo ? kept_sudo->c_str() : nullptr, kept_pkexec ? kept_pkexec->c_str() : nullptr);
 }
 
 TEST(ProcessPriority, ChangesAndRevertsOnAChild) {

@@ -25,6 +25,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -273,10 +274,9 @@ std::pair<FlowCounters, FlowCounters> expect_held_to_the_global_limit(FlowContro
     return {before, after};
 }
 
-// Runs `body` on a shaped link in a namespace of this test's own. nullopt where that is refused
-// (`skip` says why); otherwise empty for success or what went wrong.
-std::optional<std::string> on_shaped_link(const std::function<std::string(Link&, TcFlowControl&)>& body,
-                                          std::string& skip) {
+// Runs `body` on a link in a namespace of this test's own. nullopt where that is refused (`skip`
+// says why); otherwise empty for success or what went wrong.
+std::optional<std::string> on_link(const std::function<std::string(Link&)>& body, std::string& skip) {
     return testing_support::run_in_private_network_or_skip(
         testing_support::current_gtest(),
         [&]() -> std::string {
@@ -287,12 +287,22 @@ std::optional<std::string> on_shaped_link(const std::function<std::string(Link&,
             if (auto failure = link.build(); !failure.empty()) {
                 return failure;
             }
+            auto failure = body(link);
+            return !failure.empty() || !::testing::Test::HasFailure() ? failure : "see the failures above";
+        },
+        skip);
+}
+
+// The same with the link's device opened for shaping.
+std::optional<std::string> on_shaped_link(const std::function<std::string(Link&, TcFlowControl&)>& body,
+                                          std::string& skip) {
+    return on_link(
+        [&](Link& link) -> std::string {
             TcFlowControl control(client_device);
             if (auto refusal = control.open(); !refusal.empty()) {
                 return refusal;
             }
-            auto failure = body(link, control);
-            return !failure.empty() || !::testing::Test::HasFailure() ? failure : "see the failures above";
+            return body(link, control);
         },
         skip);
 }
@@ -303,6 +313,17 @@ std::optional<std::string> on_shaped_link(const std::function<std::string(Link&,
     do {                                                                                                     \
         std::string skip;                                                                                    \
         const auto result = on_shaped_link(__VA_ARGS__, skip);                                               \
+        if (!result) {                                                                                       \
+            GTEST_SKIP() << skip;                                                                            \
+        }                                                                                                    \
+        EXPECT_EQ(*result, "");                                                                              \
+    } while (false)
+
+// The same for a body taking the link alone, whose device nobody has opened yet.
+#define RUN_ON_LINK(...)                                                                                     \
+    do {                                                                                                     \
+        std::string skip;                                                                                    \
+        const auto result = on_link(__VA_ARGS__, skip);                                                      \
         if (!result) {                                                                                       \
             GTEST_SKIP() << skip;                                                                            \
         }                                                                                                    \
@@ -543,19 +564,58 @@ TEST(TcFlowControl, WithoutTheNetworkCapabilityItRefusesAndConfiguresNothing) {
     });
 }
 
-TEST(TcFlowControl, OpeningRemovesWhatAnEarlierRunLeft) {
+TEST(TcFlowControl, ASecondInstanceLeavesALiveOwnersTreeAlone) {
     RUN_ON_SHAPED_LINK([&](Link&, TcFlowControl& control) -> std::string {
         Tree tree;
         if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
             return failure;
         }
         EXPECT_EQ(control.open(), "");
-        EXPECT_NE(tc_show({"qdisc", "show", "dev", client_device}).find("htb"), std::string::npos);
-        // A second owner of the same device, as after a crash: it clears the tree before use.
+        // The qdiscs without their packet counts, which the link's own traffic moves.
+        const auto qdiscs = [] {
+            static const std::regex counts(" direct_packets_stat [0-9]+");
+            return std::regex_replace(tc_show({"qdisc", "show", "dev", client_device}), counts, "");
+        };
+        const auto owned = qdiscs();
+        EXPECT_NE(owned.find("htb"), std::string::npos);
+        // A second instance finds the first one's tree in use: it says so and touches nothing.
+        {
+            TcFlowControl second(client_device);
+            const auto refusal = second.open();
+            EXPECT_NE(refusal.find("another instance holds the traffic control of \"" +
+                                   std::string(client_device) + "\""),
+                      std::string::npos)
+                << refusal;
+            FlowHandle refused = 0;
+            EXPECT_EQ(second.add({0, global_Bps}, refused), FlowStatus::not_initialized);
+        }
+        EXPECT_EQ(qdiscs(), owned);
+        EXPECT_NE(::if_nametoindex(control.download_device().c_str()), 0U);
+        return {};
+    });
+}
+
+TEST(TcFlowControl, OpeningRemovesWhatAnEarlierRunLeft) {
+    RUN_ON_LINK([](Link&) -> std::string {
+        const std::string ifb = "qvifb" + std::to_string(::if_nametoindex(client_device));
+        // What a run that ended without cleaning up leaves, as it built it: the next owner clears
+        // it before use.
+        for (const std::vector<std::string>& step :
+             {std::vector<std::string>{testing_support::ip_tool(), "link", "add", "name", ifb, "type", "ifb"},
+              {"/usr/sbin/tc", "qdisc", "add", "dev", client_device, "root", "handle", "51:", "htb"},
+              {"/usr/sbin/tc", "qdisc", "add", "dev", client_device, "handle", "ffff:", "ingress"},
+              {"/usr/sbin/tc", "filter", "add",    "dev",      client_device, "parent", "ffff:", "protocol",
+               "all",          "pref",   "1",      "u32",      "match",       "u32",    "0",     "0",
+               "action",       "mirred", "egress", "redirect", "dev",         ifb}}) {
+            if (auto failure = run_command(step); !failure.empty()) {
+                return failure;
+            }
+        }
         TcFlowControl next(client_device);
         EXPECT_EQ(next.open(), "");
         const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
         EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
+        EXPECT_EQ(qdiscs.find("ingress"), std::string::npos) << qdiscs;
         EXPECT_EQ(::if_nametoindex(next.download_device().c_str()), 0U);
         Tree again;
         EXPECT_EQ(build_tree(next, {0, global_Bps}, again), "");
@@ -566,8 +626,7 @@ TEST(TcFlowControl, OpeningRemovesWhatAnEarlierRunLeft) {
 // The group's handles are its own: a device whose handles run ahead of the others' still gets
 // the same tree, and the flow the same class, on every device.
 TEST(TcFlowControlGroup, EveryDeviceGetsTheTreeAndTheDeviceThatCarriesAFlowHoldsIt) {
-    // The link's own flow control stays unused: the group takes the device over.
-    RUN_ON_SHAPED_LINK([&](Link& link, TcFlowControl&) -> std::string {
+    RUN_ON_LINK([&](Link& link) -> std::string {
         constexpr const char* second_device = "qvt2";
         if (auto failure = testing_support::add_private_network_veth_pair(second_device, "qvt3");
             !failure.empty()) {

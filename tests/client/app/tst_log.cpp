@@ -352,8 +352,11 @@ private slots:
                 FileLog file(path.string(), false);
                 QFAIL(qPrintable(QString::fromStdString(path.string())));
             } catch (const std::runtime_error& error) {
-                QCOMPARE(QString(error.what()),
-                         QString::fromStdString("Cannot open " + path.string() + " in write mode"));
+                // The reason follows: a link, a missing folder, a folder.
+                const QString text(error.what());
+                QVERIFY2(text.startsWith(
+                             QString::fromStdString("Cannot open " + path.string() + " in write mode: ")),
+                         qPrintable(text));
             }
         }
         // A planted link is never followed.

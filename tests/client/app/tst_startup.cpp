@@ -21,8 +21,11 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
@@ -432,6 +435,71 @@ private slots:
             written << line.mid(line.indexOf("] ") + 2);
         }
         QCOMPARE(sent, written);
+    }
+
+    void aTerminationSignalStopsAsClosingTheWindowDoes_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("SIGTERM") << SIGTERM << "SIGTERM";
+        QTest::newRow("SIGINT") << SIGINT << "SIGINT";
+        QTest::newRow("SIGHUP") << SIGHUP << "SIGHUP";
+    }
+
+    void aTerminationSignalStopsAsClosingTheWindowDoes() {
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        QProcess& client = start({"--logging"}, "work", {{"TST_STARTUP_STAY", "1"}});
+        QVERIFY(waitForLine(client, "ready"));
+        QCOMPARE(::kill(pid_t(client.processId()), number), 0);
+        QCOMPARE(finish(client), 0);
+        QStringList said;
+        for (const QString& line : logLines()) {
+            said << line.mid(line.indexOf("] ") + 2);
+        }
+        const auto received = said.indexOf("Received " + name + ": stopping");
+        QVERIFY2(received >= 0, qPrintable(said.join('\n')));
+        QVERIFY(said.indexOf("Close requested", received) > received);
+        QVERIFY(said.indexOf("QApplication::exec returned", received) > received);
+    }
+
+    void badOptionValuesEndThroughTheErrorPath() {
+        QProcess& client = start({"--ws=localhost:99999"});
+        QCOMPARE(finish(client), 1);
+        const QByteArray error = client.readAllStandardError();
+        QVERIFY2(
+            error.contains("Quorvel: Bad option ws \"localhost:99999\": the port must be a number from 1 "
+                           "to 65535"),
+            error.constData());
+        QVERIFY2(!error.contains("event handler"), error.constData());
+    }
+
+    void aLogFileThatIsNotTheUsersOwnIsRefusedAndLeftAlone() {
+        QDir(dir->path()).mkpath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo/client.log")).constData(), 0666), 0);
+        // Nobody reads the FIFO: opening it for writing would wait for ever.
+        QProcess& fifo = start({"--logging"}, "fifo");
+        QCOMPARE(finish(fifo), 1);
+        QVERIFY(fifo.readAllStandardError().contains(
+            "Quorvel: Cannot open client.log in write mode: it is not a regular file"));
+        if (::geteuid() != 0) {
+            return; // only the superuser can make another user's file here
+        }
+        QDir(dir->path()).mkpath("foreign");
+        const QString foreign = path("foreign/client.log");
+        {
+            QFile file(foreign);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("another user's\n");
+        }
+        QCOMPARE(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(foreign).constData(), 0666), 0);
+        QProcess& other = start({"--logging"}, "foreign");
+        QCOMPARE(finish(other), 1);
+        QVERIFY(other.readAllStandardError().contains(
+            "Quorvel: Cannot open client.log in write mode: it belongs to another user"));
+        QFile file(foreign);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("another user's\n"));
     }
 
     void aBadCommandLineFailsBeforeAnythingElse() {

@@ -390,6 +390,22 @@ private slots:
         QCOMPARE(logged_out.count(), 0);
     }
 
+    // Nobody answers a question for a signal: live connections or not, the stop runs at once.
+    void aSignalStopsAsAConfirmedClose() {
+        Harness harness(false);
+        QVERIFY(harness.ready);
+        QVERIFY(harness.app.startProxy());
+        harness.fixture.settle();
+        const auto live = apps_test::connection();
+
+        harness.app.stopOnSignal("SIGTERM");
+        QVERIFY(logged("Received SIGTERM: stopping"));
+        QVERIFY(harness.dialogs.isEmpty());
+        QVERIFY(harness.app.isClosing());
+        QVERIFY(harness.app.isStopping());
+        QCOMPARE(harness.engines.back()->stops, 1);
+    }
+
     void aCloseWithLiveConnectionsAsksFirst() {
         Harness harness;
         QVERIFY(harness.ready);

@@ -1,6 +1,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/apps/connection.h"
 #include "client/pcboost/process_tweaker.h"
+#include "platform/acting_user.h"
 #include "platform/process_scheduling.h"
 #include "platform/processes.h"
 #include "tests/client/app/application_test_main.h"
@@ -113,11 +114,14 @@ private slots:
         ProcessTweaker::Services services;
         services.deprioritize_system = [] { return true; };
         services.lowered_programs = [] { return QStringLiteral("[\"svc\", \"other\"]"); };
-        services.process_ids = [] { return std::optional(std::vector<std::uint32_t>{700, 701}); };
+        // 702 is another user's: listed, but not this user's to change.
+        services.process_ids = [] { return std::optional(std::vector<std::uint32_t>{700, 701, 702}); };
         services.executable_path = [](std::uint32_t pid) {
             return pid == 700 ? std::string("/usr/bin/Svc") : std::string("/opt/other");
         };
-        services.owned_by_user = [](std::uint32_t) { return true; };
+        services.process_owner = [](std::uint32_t pid) {
+            return std::optional(platform::acting_user_id() + (pid == 702 ? 1 : 0));
+        };
         services.get_scheduling = [](std::uint32_t, platform::ProcessScheduling& scheduling) {
             scheduling = {};
             return 0;
@@ -164,8 +168,11 @@ private slots:
             return pid == by_kernel_name.pid() ? std::string("unattended-upgr")
                                                : platform::process_kernel_name(pid);
         };
-        services.owned_by_user = [&](std::uint32_t pid) {
-            return pid != foreign.pid() && platform::owned_by_this_user(pid);
+        services.process_owner = [&](std::uint32_t pid) -> std::optional<std::uint32_t> {
+            if (pid == foreign.pid()) {
+                return platform::acting_user_id() + 1;
+            }
+            return platform::ProcessTable().owner(pid);
         };
         const auto scheduling_of = [](const Sleeper& sleeper) {
             platform::ProcessScheduling scheduling;
@@ -200,10 +207,13 @@ private slots:
     // switch says by then; a process already high is left alone and nothing is recorded; an app
     // that is no game only says so.
     void gamesAreRaisedAndReverted() {
-        std::map<std::uint32_t, int> nice{{4242, -2}, {4343, -10}, {4444, 0}};
+        std::map<std::uint32_t, int> nice{{4242, -2}, {4343, -10}, {4444, 0}, {4545, 0}};
         bool prioritize = true;
         ProcessTweaker::Services services;
         services.prioritize_games = [&] { return prioritize; };
+        services.process_owner = [](std::uint32_t pid) {
+            return std::optional(platform::acting_user_id() + (pid == 4545 ? 1 : 0));
+        };
         services.get_nice = [&](std::uint32_t pid, int& value) {
             value = nice.at(pid);
             return 0;
@@ -221,6 +231,13 @@ private slots:
         const auto raised = connection_of(*game, 4242);
         const auto high = connection_of(*game, 4343);
         const auto no_game = connection_of(*tool, 4444);
+        const auto other_user = connection_of(*game, 4545);
+        log->clear();
+
+        emit app->first_app_connection_created(other_user);
+        QCOMPARE(nice.at(4545), 0);
+        QCOMPARE(log->texts(LogLevel::debug),
+                 Texts{"Process 4545 belongs to another user, so priority won't be changed"});
         log->clear();
 
         emit app->first_app_connection_created(raised);

@@ -1,5 +1,6 @@
 #include "client/pcboost/ram_cleanup.h"
 #include "client/pcboost/ram_optimizer.h"
+#include "platform/acting_user.h"
 #include "platform/fake_memory_cleanup.h"
 #include "platform/processes.h"
 #include "tests/client/app/test_support.h"
@@ -42,11 +43,15 @@ struct ProcRoot {
         process(202, "/opt/game/game2");
         memory(total_kib / 2);
     }
-    void process(std::uint32_t pid, const std::string& executable, std::uint64_t resident_pages = 0) {
+    void process(std::uint32_t pid, const std::string& executable, std::uint64_t resident_pages = 0,
+                 std::uint32_t owner = platform::acting_user_id()) {
         std::filesystem::create_directories(root / std::to_string(pid));
         std::error_code ignored;
         std::filesystem::create_symlink(executable, root / std::to_string(pid) / "exe", ignored);
         std::ofstream(root / std::to_string(pid) / "statm") << "100 " << resident_pages << " 0 0 0 0 0\n";
+        std::ofstream(root / std::to_string(pid) / "status")
+            << "Name:\tx\nUmask:\t0022\nUid:\t" << owner << "\t" << owner << "\t" << owner << "\t" << owner
+            << "\n";
     }
     void memory(std::uint64_t available_kib) const {
         std::ofstream(root / "meminfo")
@@ -125,6 +130,8 @@ private slots:
     // programs and kernel threads are left alone and counted as whitelisted.
     void processPassSkipsWhatItMust() {
         Fixture fixture;
+        // Another user's program on the same machine is that user's.
+        fixture.proc.process(203, "/opt/other/tool", 0, platform::acting_user_id() + 1);
         const auto cleanup = fixture.cleanup();
         QVERIFY(cleanup->available());
         QVERIFY(cleanup->trimProcessWorkingSets({"/opt/game/game"}, nullptr));

@@ -271,6 +271,12 @@ private slots:
         QCOMPARE(services.verify_proxy_rule_file(directory.filePath("missing.txt").toStdString()),
                  "Exception opening/reading file");
     }
+
+    void verifyEndlessFileIsCut() {
+        // A device that never ends is read only up to the bound, and so is a file too large.
+        QCOMPARE(quorvel::verify_proxy_rule_file("/dev/zero"),
+                 "Error:\r\nThe file is larger than 16 MiB: not a rule file\r\n");
+    }
 };
 
 QTEST_GUILESS_MAIN(AppRulesTest)
