@@ -146,6 +146,9 @@ struct CaptureNetwork::Services {
     std::vector<std::unique_ptr<udp::socket>> dns_sockets;
     std::unique_ptr<udp::socket> discard_socket;
     std::atomic<std::uint64_t> discarded{0};
+    // Set on the I/O thread as the sockets go: a receive that completed just before is still
+    // queued with its success, and must not start another on a socket that is gone.
+    bool closing = false;
     std::vector<std::unique_ptr<tcp::acceptor>> transfer_acceptors;
     std::vector<TransferRecord> transfers;
     std::unique_ptr<asio::posix::stream_descriptor> watcher;
@@ -261,7 +264,7 @@ struct CaptureNetwork::Services {
 
     void accept_transfers(tcp::acceptor& acceptor) {
         acceptor.async_accept([this, &acceptor](boost::system::error_code error, tcp::socket socket) {
-            if (error) {
+            if (closing || error) {
                 return;
             }
             boost::system::error_code ignored;
@@ -275,7 +278,7 @@ struct CaptureNetwork::Services {
     void watch() {
         watcher->async_wait(
             asio::posix::stream_descriptor::wait_read, [this](boost::system::error_code error) {
-                if (error) {
+                if (closing || error) {
                     return;
                 }
                 std::array<std::uint8_t, 128> packet{};
@@ -303,7 +306,7 @@ struct CaptureNetwork::Services {
         socket.async_receive_from(
             asio::buffer(*buffer), *from,
             [this, &socket, buffer, from](boost::system::error_code error, std::size_t n) {
-                if (error == asio::error::operation_aborted) {
+                if (closing || error == asio::error::operation_aborted) {
                     return;
                 }
                 if (!error) {
@@ -323,7 +326,7 @@ struct CaptureNetwork::Services {
         auto buffer = std::make_shared<std::array<std::uint8_t, 65536>>();
         socket.async_receive(asio::buffer(*buffer),
                              [this, &socket, buffer](boost::system::error_code error, std::size_t) {
-                                 if (error == asio::error::operation_aborted) {
+                                 if (closing || error == asio::error::operation_aborted) {
                                      return;
                                  }
                                  if (!error) {
@@ -385,6 +388,7 @@ struct CaptureNetwork::Services {
     ~Services() {
         std::promise<void> closed;
         asio::post(io.io_context(), [this, &closed] {
+            closing = true;
             echo.close();
             transfer_acceptors.clear();
             watcher.reset();
