@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSaveFile>
 
 namespace quorvel {
 
@@ -29,7 +30,11 @@ void arm_screenshot(const QQmlApplicationEngine& engine) {
         window, &QQuickWindow::frameSwapped, window,
         [window, path, connection] {
             QObject::disconnect(*connection);
-            const bool saved = window->grabWindow().save(path, "PNG");
+            // Written whole under a temporary name, then renamed: a program stopped meanwhile
+            // leaves no cut-off picture.
+            QSaveFile file(path);
+            const bool saved =
+                file.open(QIODevice::WriteOnly) && window->grabWindow().save(&file, "PNG") && file.commit();
             if (!saved) {
                 log_error("Could not save the screenshot to " + path.toStdString());
             }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace quorvel {
@@ -27,6 +28,7 @@ constexpr int download_pretest_streams = 4;
 constexpr int download_pretest_seconds = 2;
 constexpr std::chrono::milliseconds shortest_scaled_phase = std::chrono::seconds(download_pretest_seconds);
 constexpr int download_pretest_size = 750;
+constexpr std::chrono::milliseconds shortened_first_byte_wait = std::chrono::seconds(30);
 constexpr int upload_pretest_seconds = 3;
 constexpr unsigned upload_skipped_samples = 10;
 constexpr qint64 upload_skip_after_ms = 5000;
@@ -291,11 +293,21 @@ void Speedtest::startUploadStreams(bool stagger) {
 }
 
 void Speedtest::startPhaseTimer(void (Speedtest::*onTimeout)()) {
-    phaseTimer = timerFactory(this, [this, onTimeout] {
+    const auto length = scaled(std::chrono::seconds(tracker->durationSeconds));
+    auto waited = std::make_shared<std::chrono::milliseconds>(0);
+    phaseTimer = timerFactory(this, [this, onTimeout, length, waited] {
+        // A shortened run waits longer for its first byte than its phase lasts: on a loaded
+        // machine the streams' threads and TLS handshakes alone can outlast a shortened phase,
+        // which would then fail with no data. The phase counts from its first byte anyway.
+        *waited += length;
+        if (phaseScale < 1.0 && tracker && !tracker->firstByteTime && *waited < shortened_first_byte_wait) {
+            phaseTimer->start(length);
+            return;
+        }
         endPhaseStreams();
         (this->*onTimeout)();
     });
-    phaseTimer->start(scaled(std::chrono::seconds(tracker->durationSeconds)));
+    phaseTimer->start(length);
 }
 
 void Speedtest::startSampling() {

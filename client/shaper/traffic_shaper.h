@@ -135,8 +135,11 @@ public:
     [[nodiscard]] std::shared_ptr<ShapingClass> findClass(const QString& classid) const;
     [[nodiscard]] std::optional<RuleEntry> findRule(const QString& classid) const;
     [[nodiscard]] QHash<QString, RuleEntry> rulesSnapshot() const;
-    // Bytes that passed the class's handles; {0, 0} for null.
-    [[nodiscard]] ClassStats classStats(const std::shared_ptr<ShapingClass>& shaping_class) const;
+    // Bytes that passed the class's handles; {0, 0} for null. Empty when the driver could not
+    // read one of the handles: the counters never go backwards, a failed reading is a missing
+    // sample rather than a smaller one.
+    [[nodiscard]] std::optional<ClassStats>
+    classStats(const std::shared_ptr<ShapingClass>& shaping_class) const;
     // Re-applies the global limits and every class's rule after a change of what shaping
     // depends on.
     void updateLimits();

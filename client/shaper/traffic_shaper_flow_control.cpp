@@ -234,7 +234,7 @@ void TrafficShaper::deleteClassHandles(ShapingClass& shaping_class, bool retire)
     }
 }
 
-TrafficShaper::ClassStats
+std::optional<TrafficShaper::ClassStats>
 TrafficShaper::classStats(const std::shared_ptr<ShapingClass>& shaping_class) const {
     ClassStats sums{0, 0};
     if (!shaping_class) {
@@ -244,11 +244,15 @@ TrafficShaper::classStats(const std::shared_ptr<ShapingClass>& shaping_class) co
     for (const auto& [handle, operation] :
          {std::pair{shaping_class->ruleHandle.load(), "query flow control stats"},
           std::pair{shaping_class->monitorHandle.load(), "query monitor flow control stats"}}) {
-        platform::FlowCounters counters;
-        if (handle != 0 && checkNfStatus(control.stats(handle, counters), operation, 0)) {
-            sums.first += counters.in_bytes;
-            sums.second += counters.out_bytes;
+        if (handle == 0) {
+            continue;
         }
+        platform::FlowCounters counters;
+        if (!checkNfStatus(control.stats(handle, counters), operation, 0)) {
+            return std::nullopt;
+        }
+        sums.first += counters.in_bytes;
+        sums.second += counters.out_bytes;
     }
     return sums;
 }

@@ -320,6 +320,7 @@ void TrafficShaperModel::onClassesStatsReset() {
         row->lastInBytes = 0;
         row->lastOutBytes = 0;
         row->hasSample = false;
+        row->missedSamples = 0;
     }
 }
 

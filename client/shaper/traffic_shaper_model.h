@@ -34,6 +34,8 @@ struct ShaperRow {
     bool hasSample = false;
     std::uint64_t lastInBytes = 0;
     std::uint64_t lastOutBytes = 0;
+    // Readings the driver failed to take since the last good one.
+    std::uint64_t missedSamples = 0;
     std::uint64_t downloadSpeed = 0;
     std::uint64_t uploadSpeed = 0;
 };

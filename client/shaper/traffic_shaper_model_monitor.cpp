@@ -151,11 +151,23 @@ void TrafficShaperModel::updateRowStats(TrafficShaper& engine, ShaperRow& row, i
         emitRowChanged(index, {Optimized});
         changeOptimized(optimized ? +1 : -1);
     }
-    const auto [in_bytes, out_bytes] = engine.classStats(shaping_class);
+    const auto stats = engine.classStats(shaping_class);
+    if (!stats) {
+        // A reading the driver could not take: the row keeps its rates and its baseline, and the
+        // next good reading is spread over the whole time since the last one.
+        if (row.hasSample) {
+            ++row.missedSamples;
+            download += row.downloadSpeed;
+            upload += row.uploadSpeed;
+        }
+        return;
+    }
+    const auto [in_bytes, out_bytes] = *stats;
     // Counters that went backwards belong to a new class, or were restarted: a new baseline.
     if (row.hasSample && in_bytes >= row.lastInBytes && out_bytes >= row.lastOutBytes) {
-        const std::uint64_t down = (in_bytes - row.lastInBytes) * 8 / 1000;
-        const std::uint64_t up = (out_bytes - row.lastOutBytes) * 8 / 1000;
+        const auto intervals = row.missedSamples + 1;
+        const std::uint64_t down = (in_bytes - row.lastInBytes) * 8 / 1000 / intervals;
+        const std::uint64_t up = (out_bytes - row.lastOutBytes) * 8 / 1000 / intervals;
         download += down;
         upload += up;
         QList<int> changed;
@@ -173,6 +185,7 @@ void TrafficShaperModel::updateRowStats(TrafficShaper& engine, ShaperRow& row, i
     }
     row.lastInBytes = in_bytes;
     row.lastOutBytes = out_bytes;
+    row.missedSamples = 0;
     row.hasSample = true;
 }
 

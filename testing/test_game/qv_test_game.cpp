@@ -137,8 +137,10 @@ int fail(const std::string& what) {
     return 1;
 }
 
-// Long transfers under load may stall for a while; a dead path still ends the run.
-constexpr int stream_wait_ms = 20000;
+// Long transfers under load may stall for a while (a relay and a capture under the sanitizers on
+// a machine loaded several times over have kept a stream still for over 20 s); a dead path still
+// ends the run.
+constexpr int stream_wait_ms = 90000;
 
 // Compares what arrived with the next bytes of `expected`; false for bytes beyond or unlike them.
 bool matches(const std::string& expected, std::size_t& matched, const char* data, std::size_t length) {
@@ -160,6 +162,14 @@ std::string read_to_fin(int fd, const std::string& expected, std::size_t matched
         const auto n = ::recv(fd, chunk, sizeof chunk, 0);
         if (n == 0) {
             return matched == expected.size() ? "" : "FIN after " + progress(matched, expected.size());
+        }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // The socket's receive time-out: nothing came for the whole wait.
+            return "no byte for " + std::to_string(stream_wait_ms / 1000) + " s after " +
+                   progress(matched, expected.size());
         }
         if (n < 0) {
             return std::string(errno == ECONNRESET ? "reset" : "read failed") + " after " +

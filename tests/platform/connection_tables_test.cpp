@@ -1,5 +1,6 @@
 #include "platform/connection_tables.h"
 #include "platform/processes.h"
+#include "testing/gtest_capability.h"
 #include "testing/sleeping_child.h"
 #include "testing/socket_holder.h"
 
@@ -322,8 +323,8 @@ TEST(SystemConnectionTables, ResetsOneConnectionOfAnotherProcess) {
 
     if (const auto refused = tables.close_tcp(rows[0])) {
         if (refused == std::errc::operation_not_permitted || refused == std::errc::operation_not_supported) {
-            GTEST_SKIP() << "the kernel refuses to destroy sockets through sock_diag here: "
-                         << refused.message();
+            QUORVEL_SKIP_WITHOUT_CAPABILITY()
+                << "the kernel refuses to destroy sockets through sock_diag here: " << refused.message();
         }
         FAIL() << refused.message();
     }

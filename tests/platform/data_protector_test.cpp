@@ -1,4 +1,5 @@
 #include "platform/data_protector.h"
+#include "testing/gtest_capability.h"
 #include "testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST_F(DataProtectorTest, KeyOpenToOthersIsRefused) {
 
 TEST_F(DataProtectorTest, FolderOfAnotherUserIsRefused) {
     if (::geteuid() != 0) {
-        GTEST_SKIP() << "handing a folder to another user needs root";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "handing a folder to another user needs root";
     }
     std::filesystem::create_directories(keys);
     ASSERT_EQ(::chmod(keys.c_str(), 0700), 0);

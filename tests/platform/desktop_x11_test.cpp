@@ -1,5 +1,6 @@
 #include "platform/desktop_windows.h"
 #include "platform/hot_keys.h"
+#include "testing/gtest_capability.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         display.reset(XOpenDisplay(nullptr));
         if (!display) {
-            GTEST_SKIP() << "no X display";
+            QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no X display";
         }
     }
 

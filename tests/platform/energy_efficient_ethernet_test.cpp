@@ -1,4 +1,5 @@
 #include "platform/energy_efficient_ethernet.h"
+#include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
 
@@ -78,7 +79,7 @@ TEST(EthtoolEeeSwitch, AVethAnswersNotSupportedAndWritesNeedTheCapability) {
                                 std::errc::operation_not_supported);
         });
     if (!result) {
-        GTEST_SKIP() << "no right to make a network namespace";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no right to make a network namespace";
     }
     EXPECT_EQ(*result, "");
 }

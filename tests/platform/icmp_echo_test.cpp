@@ -1,5 +1,6 @@
 #include "platform/icmp_echo.h"
 #include "platform/icmp_packet.h"
+#include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/icmp_responder.h"
 #include "testing/loopback.h"
@@ -59,12 +60,13 @@ protected:
 TEST_F(SystemIcmpEchoTest, LoopbackAnswersWithinTheTimeOut) {
     for (const bool ipv6 : {false, true}) {
         if (ipv6 && !testing_support::loopback_has_ipv6()) {
-            std::cout << "[ SKIPPED  ] ::1 is not configured on this machine's loopback interface\n";
+            testing_support::leave_out_without_capability(
+                "::1 is not configured on this machine's loopback interface");
             continue;
         }
         auto channel = open(ipv6);
         if (!channel) {
-            GTEST_SKIP() << skip_reason;
+            QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip_reason;
         }
         std::optional<IcmpEchoResult> result;
         ASSERT_FALSE(
@@ -84,7 +86,7 @@ TEST_F(SystemIcmpEchoTest, ConcurrentEchoesEachGetTheirOwnReply) {
     for (std::size_t i = 0; i < results.size(); ++i) {
         channels.push_back(open(false));
         if (!channels.back()) {
-            GTEST_SKIP() << skip_reason;
+            QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip_reason;
         }
         ASSERT_FALSE(channels.back()->send(request_to("127.0.0.1"), [&, i](const auto& r) {
             EXPECT_FALSE(results[i]) << "called twice";
@@ -101,7 +103,7 @@ TEST_F(SystemIcmpEchoTest, ConcurrentEchoesEachGetTheirOwnReply) {
 TEST_F(SystemIcmpEchoTest, ChannelCarriesOneEchoOfItsOwnFamily) {
     auto channel = open(false);
     if (!channel) {
-        GTEST_SKIP() << skip_reason;
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip_reason;
     }
     EXPECT_EQ(channel->send(request_to("::1"), [](const auto&) { FAIL(); }),
               std::errc::address_family_not_supported);
@@ -116,7 +118,7 @@ TEST_F(SystemIcmpEchoTest, ChannelCarriesOneEchoOfItsOwnFamily) {
 TEST_F(SystemIcmpEchoTest, SourceThatIsNotLocalFailsTheSend) {
     auto channel = open(false);
     if (!channel) {
-        GTEST_SKIP() << skip_reason;
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip_reason;
     }
     auto request = request_to("127.0.0.1");
     request.source = asio::ip::make_address("192.0.2.55");
@@ -126,7 +128,7 @@ TEST_F(SystemIcmpEchoTest, SourceThatIsNotLocalFailsTheSend) {
 TEST_F(SystemIcmpEchoTest, DestroyedChannelNeverCallsItsHandler) {
     auto channel = open(false);
     if (!channel) {
-        GTEST_SKIP() << skip_reason;
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip_reason;
     }
     ASSERT_FALSE(
         channel->send(request_to("127.0.0.1"), [](const auto&) { FAIL() << "abandoned echo answered"; }));
@@ -256,7 +258,7 @@ TEST_P(IcmpEchoInPrivateNetwork, RepliesErrorsAndSilence) {
     const auto failure = testing_support::run_in_private_network(
         testing_support::current_gtest(), [c = GetParam()] { return run_namespace_scenarios(c); });
     if (!failure) {
-        GTEST_SKIP() << "this system does not let the test make a network namespace";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "this system does not let the test make a network namespace";
     }
     EXPECT_EQ(*failure, "");
 }

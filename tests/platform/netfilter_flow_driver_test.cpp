@@ -2,6 +2,7 @@
 #include "platform/command_runner.h"
 #include "platform/netfilter_flow_driver.h"
 #include "testing/capture_network.h"
+#include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
 
@@ -323,7 +324,7 @@ std::optional<std::string> in_namespace(std::string& skip, const std::function<s
         std::string skip;                                                                                    \
         const auto outcome = in_namespace(skip, __VA_ARGS__);                                                \
         if (!outcome) {                                                                                      \
-            GTEST_SKIP() << skip;                                                                            \
+            QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;                                                       \
         }                                                                                                    \
         EXPECT_EQ(*outcome, "");                                                                             \
     } while (false)

@@ -1,5 +1,6 @@
 #include "platform/command_runner.h"
 #include "platform/netfilter_probe.h"
+#include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
 
@@ -63,7 +64,7 @@ TEST(NetfilterProbe, AnswersWithoutChangingTheNamespaceAndNamesMissingRights) {
         },
         skip);
     if (!outcome) {
-        GTEST_SKIP() << skip;
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
     }
     EXPECT_EQ(*outcome, "");
 }

@@ -2,6 +2,7 @@
 #include "platform/privileges.h"
 #include "platform/processes.h"
 #include "platform/spawn.h"
+#include "testing/gtest_capability.h"
 #include "testing/sleeping_child.h"
 #include "testing/temp_dir.h"
 
@@ -123,7 +124,7 @@ TEST(ProcessPriority, ChangesAndRevertsOnAChild) {
     if (::geteuid() != 0) {
         // Raising a priority again takes a privilege an ordinary user lacks.
         EXPECT_TRUE(reverted == 0 || reverted == EACCES || reverted == EPERM) << reverted;
-        GTEST_SKIP() << "reverting needs the nice privilege";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "reverting needs the nice privilege";
     }
     ASSERT_EQ(reverted, 0);
     ASSERT_EQ(process_nice(pid, nice), 0);

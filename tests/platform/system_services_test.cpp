@@ -2,6 +2,7 @@
 #include "platform/loaded_symbols.h"
 #include "platform/machine_info.h"
 #include "platform/network_adapters.h"
+#include "testing/gtest_capability.h"
 #include "testing/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +141,7 @@ TEST(SetInterfaceUp, SwitchesAnInterfaceInANamespaceOfItsOwn) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77) {
-        GTEST_SKIP() << "no right to make a network namespace";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no right to make a network namespace";
     }
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }

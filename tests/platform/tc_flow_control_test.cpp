@@ -4,6 +4,7 @@
 #include "platform/tc_output.h"
 #include "testing/capabilities.h"
 #include "testing/capture_network.h"
+#include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/peer_namespace.h"
 #include "testing/private_network.h"
@@ -314,7 +315,7 @@ std::optional<std::string> on_shaped_link(const std::function<std::string(Link&,
         std::string skip;                                                                                    \
         const auto result = on_shaped_link(__VA_ARGS__, skip);                                               \
         if (!result) {                                                                                       \
-            GTEST_SKIP() << skip;                                                                            \
+            QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;                                                       \
         }                                                                                                    \
         EXPECT_EQ(*result, "");                                                                              \
     } while (false)
@@ -793,7 +794,7 @@ TEST(NetfilterFlowDriverBandwidth, WithoutAShapedDeviceItCapturesWithoutFlowCont
         },
         skip);
     if (!result) {
-        GTEST_SKIP() << skip;
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
     }
     EXPECT_EQ(*result, "");
 }
@@ -907,7 +908,7 @@ TEST(NetfilterFlowDriverBandwidth, AConnectLetThroughIsHeldToItsClassUntilDetach
         },
         skip);
     if (!result) {
-        GTEST_SKIP() << skip;
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
     }
     EXPECT_EQ(*result, "");
 }

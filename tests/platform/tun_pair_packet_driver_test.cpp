@@ -1,6 +1,7 @@
 #include "platform/manual_reset_event.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
+#include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/temp_dir.h"
 
@@ -194,7 +195,7 @@ std::string tcp_round_trip(const std::string& address, std::size_t size) {
             },                                                                                               \
             skip_reason);                                                                                    \
         if (!outcome) {                                                                                      \
-            GTEST_SKIP() << skip_reason;                                                                     \
+            QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip_reason;                                                \
         }                                                                                                    \
         EXPECT_EQ(*outcome, "");                                                                             \
     } while (false)

@@ -1,4 +1,5 @@
 #include "testing/capture_network.h"
+#include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
 
@@ -56,7 +57,7 @@ TEST(PrivateNetwork, AnIpv6AddressIsWaitedForUntilItTakesDatagrams) {
         },
         skip);
     if (!outcome) {
-        GTEST_SKIP() << skip;
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
     }
     EXPECT_EQ(*outcome, "");
 }
@@ -71,7 +72,7 @@ TEST(PrivateNetwork, EachCallOfATestRunsItsOwnBody) {
                 return testing_support::inside_private_network() ? std::string(answer) : "outside";
             });
         if (!outcome) {
-            GTEST_SKIP() << "no network namespace for this process";
+            QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no network namespace for this process";
         }
         answers.push_back(*outcome);
     }
@@ -101,7 +102,7 @@ TEST(PrivateNetwork, WhatTheNewProcessLeftRunningEndsWithIt) {
     const auto outcome = testing_support::run_in_private_network(testing_support::current_gtest(),
                                                                  [&] { return std::to_string(sleeper); });
     if (!outcome) {
-        GTEST_SKIP() << "no network namespace for this process";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no network namespace for this process";
     }
     EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
     const pid_t left = std::atoi(outcome->c_str());
@@ -124,7 +125,7 @@ TEST(PrivateNetwork, AChildThatNeverEndsIsKilledAtItsLimit) {
         },
         1s);
     if (!outcome) {
-        GTEST_SKIP() << "no network namespace for this process";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no network namespace for this process";
     }
     EXPECT_EQ(*outcome, "the child in the private network did not end within 1 s; it was killed");
     EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);

@@ -2,6 +2,8 @@
 
 // Finding and clicking the items of a window's scene by object name, and saving what the window
 // shows, for the runs that drive a page through its items.
+#include "tests/client/app/picture_file.h"
+
 #include <QDir>
 #include <QImage>
 #include <QQmlComponent>
@@ -45,7 +47,7 @@ inline void save(QQuickWindow* window, const QString& folder, const QString& nam
     QDir().mkpath(folder);
     const QImage picture = window->grabWindow();
     QVERIFY(!picture.isNull());
-    QVERIFY(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    QVERIFY(client_test::save_picture(picture, QDir(folder).filePath(name + QStringLiteral(".png"))));
 }
 
 // The stage document made on the engine, with the module's import path: null, and the reason in

@@ -3,6 +3,7 @@
 #include "client/app/win_api_error.h"
 #include "test_support.h"
 #include "testing/sleeping_child.h"
+#include "tests/client/app/missing_capability.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -56,7 +57,7 @@ private slots:
                  ::geteuid() == 0 ? quorvel::priority_class::below_normal : quorvel::priority_class::idle);
         QVERIFY(!process.set_priority_class(0x1234));
         if (::geteuid() != 0) {
-            QSKIP("raising a priority needs the nice privilege");
+            QSKIP_WITHOUT_CAPABILITY("raising a priority needs the nice privilege");
         }
         for (const auto priority : {quorvel::priority_class::realtime, quorvel::priority_class::high,
                                     quorvel::priority_class::above_normal, quorvel::priority_class::normal}) {

@@ -24,6 +24,7 @@
 #include "testing/requested_relay.h"
 #include "tests/client/app/captured_program.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/program_login.h"
 #include "tests/client/apps/service_session.h"
 
@@ -146,7 +147,7 @@ private:
 private slots:
     void initTestCase() {
         if (!namespace_refusal.empty()) {
-            QSKIP(namespace_refusal.c_str());
+            QSKIP_WITHOUT_CAPABILITY(namespace_refusal.c_str());
         }
     }
 

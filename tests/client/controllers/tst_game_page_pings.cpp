@@ -25,6 +25,7 @@
 #include "testing/private_network.h"
 #include "tests/client/app/current_test.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/apps/app_support.h"
 
@@ -756,7 +757,7 @@ private slots:
         Fixture fixture;
         QTcpServer server;
         if (!server.listen(QHostAddress::LocalHostIPv6)) {
-            QSKIP("this system has no IPv6 loopback");
+            QSKIP_WITHOUT_CAPABILITY("this system has no IPv6 loopback");
         }
         fixture.ipv6_target.port = server.serverPort();
         Protocols::m_user_protocols = static_cast<Protocols::Code>(user);
@@ -775,7 +776,7 @@ private slots:
         Fixture fixture;
         QTcpServer server;
         if (!server.listen(QHostAddress::LocalHostIPv6)) {
-            QSKIP("this system has no IPv6 loopback");
+            QSKIP_WITHOUT_CAPABILITY("this system has no IPv6 loopback");
         }
         fixture.ipv6_target.port = server.serverPort();
         fixture.add_app(7, {1});
@@ -808,7 +809,7 @@ private slots:
         const auto failure =
             testing_support::run_in_private_network(client_test::current_test(), ipv6_in_private_network);
         if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         QCOMPARE(QString::fromStdString(*failure), QString());
     }

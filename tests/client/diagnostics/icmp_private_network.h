@@ -2,6 +2,7 @@
 
 #include "testing/private_network.h"
 #include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 
 #include <QtTest>
 
@@ -24,7 +25,7 @@ inline void run_with_icmp_in_private_network(const std::function<std::string()>&
             return body();
         });
     if (!failure) {
-        QSKIP("this system does not let the test make a network namespace");
+        QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
     }
     QCOMPARE(QString::fromStdString(*failure), QString());
 }

@@ -2,6 +2,7 @@
 #include "client/diagnostics/diagnostic_test.h"
 #include "testing/private_network.h"
 #include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 
 #include <QtTest>
 
@@ -301,7 +302,7 @@ private slots:
     void lookups() {
         const auto failure = lookup_cases_in_private_network();
         if (failure == "skip") {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         QCOMPARE(QString::fromStdString(failure), QString());
     }

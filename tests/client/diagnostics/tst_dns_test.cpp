@@ -3,6 +3,7 @@
 #include "testing/dns_responder.h"
 #include "testing/private_network.h"
 #include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -281,7 +282,7 @@ class DnsTestTest : public QObject {
     static void inPrivateNetwork(const std::function<std::string()>& body) {
         const auto failure = in_private_network(body);
         if (failure == "skip") {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         QCOMPARE(QString::fromStdString(failure), QString());
     }

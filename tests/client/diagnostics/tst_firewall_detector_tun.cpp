@@ -9,6 +9,7 @@
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/diagnostics/detector_engine.h"
 
@@ -78,11 +79,11 @@ class FirewallDetectorTunTest : public QObject {
 private slots:
     void initTestCase() {
         if (!namespace_refusal.empty()) {
-            QSKIP(namespace_refusal.c_str());
+            QSKIP_WITHOUT_CAPABILITY(namespace_refusal.c_str());
         }
         nft = nft_tool();
         if (nft.empty()) {
-            QSKIP("nft is not installed: no firewall to test against");
+            QSKIP_WITHOUT_CAPABILITY("nft is not installed: no firewall to test against");
         }
         driver = std::make_shared<platform::TunPairPacketDriver>(devices);
         QVERIFY2(driver->is_driver_loaded(), driver->open_error().c_str());
@@ -125,7 +126,7 @@ private slots:
                      {nft, "add", "rule", "inet", nft_table, "input", "tcp", "dport", port, "drop"}}) {
                 const auto failure = testing_support::run_command(command);
                 if (!failure.empty()) {
-                    QSKIP(("nftables refused the rule: " + failure).c_str());
+                    QSKIP_WITHOUT_CAPABILITY(("nftables refused the rule: " + failure).c_str());
                 }
             }
         }

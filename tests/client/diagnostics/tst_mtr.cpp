@@ -5,6 +5,7 @@
 #include "testing/private_network.h"
 #include "testing/route_chain.h"
 #include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/app/virtual_clock.h"
 
@@ -253,10 +254,10 @@ private slots:
             return failures;
         });
         if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         if (failure->rfind("skip: ", 0) == 0) {
-            QSKIP(failure->c_str());
+            QSKIP_WITHOUT_CAPABILITY(failure->c_str());
         }
         QVERIFY2(failure->empty(), failure->c_str());
     }

@@ -3,6 +3,7 @@
 #include "testing/dns_responder.h"
 #include "testing/private_network.h"
 #include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/app/virtual_clock.h"
 
@@ -104,7 +105,7 @@ class PingTestTest : public QObject {
     static void inPrivateNetwork(const std::function<std::string()>& body) {
         const auto failure = testing_support::run_in_private_network(client_test::current_test(), body);
         if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         QVERIFY2(failure->empty(), failure->c_str());
     }

@@ -334,6 +334,42 @@ private slots:
         QVERIFY(run.test.speedtestResult()->uploadSpeed > 0);
     }
 
+    // The upload pre-test ends before any stream has moved a byte: the run fails, and the test
+    // goes at once with its streams still starting, as the bandwidth drawer lets it go.
+    void anUploadThatMovesNothingFailsTheRun() {
+        Service service({SpeedtestService::TestServer{}});
+        auto run = std::make_unique<Run>(service, false, true, false);
+        QSignalSpy errors(&run->test, &Speedtest::errorOccurred);
+        run->test.start();
+        QVERIFY(run->until([&] { return run->test.state() == State::UploadPreTest; }));
+        // Nothing in between lets a stream report: the phase's end comes first.
+        run->startPhaseStreams(0ms);
+        QVERIFY(run->clock.advance());
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("No data transferred during the upload test"));
+        QCOMPARE(run->test.state(), State::Done);
+        run.reset();
+        // What the streams had begun ends with them (the leak checker sees what does not).
+        QTest::qWait(0);
+    }
+
+    // A shortened run's phase that has seen no byte when its time is up waits for the first one
+    // rather than failing: a loaded machine can take longer to open the streams.
+    void aShortenedPhaseWaitsForItsFirstByte() {
+        Service service({SpeedtestService::TestServer{}});
+        Run run(service, false, true, false);
+        run.test.setPhaseScale(0.25);
+        QSignalSpy errors(&run.test, &Speedtest::errorOccurred);
+        run.test.start();
+        QVERIFY(run.until([&] { return run.test.state() == State::UploadPreTest; }));
+        run.startPhaseStreams(0ms);
+        QVERIFY(run.clock.advance());
+        QCOMPARE(run.test.state(), State::UploadPreTest);
+        QVERIFY(run.until([&] { return run.test.isDone(); }));
+        QCOMPARE(errors.size(), 0);
+        QVERIFY(run.test.speedtestResult()->uploadSpeed > 0);
+    }
+
     void stopEndsEveryPhase_data() {
         QTest::addColumn<State>("phase");
         QTest::newRow("idle latency") << State::BufferbloatPreTest;

@@ -1,5 +1,6 @@
 #include "platform/resolved_dns_servers.h"
 #include "platform/system_dns.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/private_bus.h"
 #include "tests/client/resolved_wire.h"
 
@@ -150,7 +151,7 @@ private slots:
 
     void resolvedOnPrivateBus() {
         if (bus.address().isEmpty()) {
-            QSKIP("dbus-daemon is not installed");
+            QSKIP_WITHOUT_CAPABILITY("dbus-daemon is not installed");
         }
         serviceThread.start();
         const QList<WireServer> servers{wire(0, "192.0.2.100"), wire(2, "192.0.2.20"),

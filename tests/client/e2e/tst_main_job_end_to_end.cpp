@@ -28,6 +28,7 @@
 #include "tests/client/app/capture_program_home.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/network_requests.h"
 #include "tests/client/apps/service_session.h"
 #include "tests/client/multiinternet/quiet_environment.h"
@@ -139,7 +140,7 @@ private:
     // Steps run in order, each on what the one before left: after a failure the rest say so.
     void needEarlierSteps() {
         if (failed_step) {
-            QSKIP("an earlier step failed");
+            QFAIL("an earlier step failed");
         }
     }
 
@@ -222,7 +223,7 @@ private:
 private slots:
     void initTestCase() {
         if (!namespace_refusal.empty()) {
-            QSKIP(namespace_refusal.c_str());
+            QSKIP_WITHOUT_CAPABILITY(namespace_refusal.c_str());
         }
         auto* storage = new quorvel::DiskStorage(&app());
         QString error;

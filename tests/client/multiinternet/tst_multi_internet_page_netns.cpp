@@ -19,6 +19,7 @@
 #include "testing/capture_network.h"
 #include "testing/multi_internet_network.h"
 #include "testing/test_pki.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/multiinternet/model_fixture.h"
 #include "tests/client/services/http_file_server.h"
 
@@ -97,7 +98,7 @@ class MultiInternetPageNetnsTest : public QObject {
 private slots:
     void initTestCase() {
         if (!namespace_refusal.empty()) {
-            QSKIP(("no network namespace of our own: " + namespace_refusal).c_str());
+            QSKIP_WITHOUT_CAPABILITY(("no network namespace of our own: " + namespace_refusal).c_str());
         }
         client_test::HttpFileServer::trust_test_ca();
     }
@@ -107,7 +108,7 @@ private slots:
     void pageListsTheLinksWithTheirProviders() {
         auto built = MultiInternetNetwork::build();
         if (auto* failure = std::get_if<std::string>(&built)) {
-            QSKIP(("the test network cannot be built here: " + *failure).c_str());
+            QSKIP_WITHOUT_CAPABILITY(("the test network cannot be built here: " + *failure).c_str());
         }
         const auto network = std::move(std::get<std::unique_ptr<MultiInternetNetwork>>(built));
         // Public-address lookups answered so far; the discovery's list is published only at its end.

@@ -4,6 +4,7 @@
 #include "client/storage/disk_storage.h"
 #include "platform/fake_route_table.h"
 #include "tests/client/app/application_test_main.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/private_bus.h"
 #include "tests/client/resolved_wire.h"
@@ -147,7 +148,7 @@ public:
 private slots:
     void initTestCase() {
         if (bus.address().isEmpty()) {
-            QSKIP("dbus-daemon is not installed");
+            QSKIP_WITHOUT_CAPABILITY("dbus-daemon is not installed");
         }
         log = client_test::CapturedLog::install();
         qDBusRegisterMetaType<WireServer>();

@@ -1,6 +1,7 @@
 #include "client/pcboost/power_config.h"
 #include "platform/fake_power_profiles.h"
 #include "platform/power_profiles_daemon.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/private_bus.h"
 
@@ -173,7 +174,7 @@ private slots:
     void daemonOnAPrivateBus() {
         client_test::PrivateBus bus;
         if (bus.address().isEmpty()) {
-            QSKIP("dbus-daemon is not installed");
+            QSKIP_WITHOUT_CAPABILITY("dbus-daemon is not installed");
         }
         QThread serviceThread;
         serviceThread.start();

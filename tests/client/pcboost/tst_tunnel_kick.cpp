@@ -4,6 +4,7 @@
 #include "testing/private_network.h"
 #include "testing/socket_holder.h"
 #include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 
 #include <QSignalSpy>
@@ -217,10 +218,11 @@ private slots:
         const auto failure = testing_support::run_in_private_network(
             client_test::current_test(), [this] { return kick_in_private_network(*log); });
         if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         if (failure->starts_with("skip: ")) {
-            QSKIP(("the kernel refuses to destroy sockets here: " + failure->substr(6)).c_str());
+            QSKIP_WITHOUT_CAPABILITY(
+                ("the kernel refuses to destroy sockets here: " + failure->substr(6)).c_str());
         }
         QCOMPARE(QString::fromStdString(*failure), QString());
     }

@@ -5,6 +5,7 @@
 #include "testing/private_network.h"
 #include "tests/client/app/current_test.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 
 #include <QPointer>
@@ -525,7 +526,7 @@ private slots:
                 return result;
             });
         if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         QCOMPARE(QString::fromStdString(*failure), QString());
     }

@@ -1,6 +1,7 @@
 #include "client/ping/dns_pinger.h"
 #include "testing/private_network.h"
 #include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>
@@ -287,7 +288,7 @@ private slots:
     void answers() {
         const auto failure = in_private_network(answers_table);
         if (failure == "skip") {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         QCOMPARE(QString::fromStdString(failure), QString());
     }
@@ -295,7 +296,7 @@ private slots:
     void overlappingCallsToTwoServers() {
         const auto failure = in_private_network(overlapping_calls_to_two_servers);
         if (failure == "skip") {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         QCOMPARE(QString::fromStdString(failure), QString());
     }
@@ -303,7 +304,7 @@ private slots:
     void identifiersRepeatAfter65536Calls() {
         const auto failure = in_private_network(identifiers_repeat_after_65536_calls);
         if (failure == "skip") {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         QCOMPARE(QString::fromStdString(failure), QString());
     }

@@ -18,6 +18,7 @@
 #include "client/storage/disk_storage.h"
 #include "testing/private_network.h"
 #include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/service_session.h"
@@ -526,7 +527,7 @@ private slots:
                 return problems;
             });
         if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         QCOMPARE(QString::fromStdString(*failure), QString());
     }

@@ -4,6 +4,7 @@
 #include "platform/route_table.h"
 #include "testing/private_network.h"
 #include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 
 #include <QTcpServer>
@@ -303,7 +304,7 @@ private slots:
     void ipv6Walk() {
         QTcpServer server;
         if (!server.listen(QHostAddress("::1"), 0)) {
-            QSKIP("no IPv6 loopback here");
+            QSKIP_WITHOUT_CAPABILITY("no IPv6 loopback here");
         }
         auto table = std::make_shared<platform::FakeRouteTable>();
         table->ipv6 = {{1, "eth0", {ip("::1")}, {ip("fe80::1")}}};
@@ -317,7 +318,7 @@ private slots:
         const auto failure =
             testing_support::run_in_private_network(client_test::current_test(), in_private_network);
         if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         QCOMPARE(QString::fromStdString(*failure), QString());
     }

@@ -8,6 +8,7 @@
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/current_test.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/apps/connection_support.h"
 #include "tests/client/ping/ping_monitor_service.h"
@@ -249,7 +250,7 @@ private slots:
                 return result;
             });
         if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         QCOMPARE(QString::fromStdString(*failure), QString());
     }

@@ -2,6 +2,7 @@
 #include "client/ping/tcp_pinger.h"
 #include "testing/private_network.h"
 #include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 
 #include <QTcpServer>
@@ -280,7 +281,7 @@ private slots:
         const auto failure =
             testing_support::run_in_private_network(client_test::current_test(), run_in_namespace);
         if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         QCOMPARE(QString::fromStdString(*failure), QString());
     }

@@ -22,6 +22,7 @@
 #include "platform/sim_flow_driver.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/proxy/capture_fixture.h"
 #include "tests/client/proxy/relayed_test_game.h"
 
@@ -93,7 +94,7 @@ class CaptureEndToEndTest : public QObject, client_test::CaptureStandIns {
 private slots:
     void initTestCase() {
         if (!namespace_refusal.empty()) {
-            QSKIP(namespace_refusal.c_str());
+            QSKIP_WITHOUT_CAPABILITY(namespace_refusal.c_str());
         }
         driver = std::make_shared<platform::TunPairPacketDriver>(devices);
         QVERIFY2(driver->is_driver_loaded(), driver->open_error().c_str());

@@ -13,6 +13,7 @@
 #include "platform/processes.h"
 #include "platform/sim_flow_driver.h"
 #include "testing/socket_holder.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
 #include "tests/client/proxy/inert_relay_pool.h"
@@ -395,7 +396,8 @@ private slots:
         for (const auto& warning : log->texts(LogLevel::warning)) {
             if (warning.find("Operation not permitted") != std::string::npos ||
                 warning.find("Operation not supported") != std::string::npos) {
-                QSKIP(("the kernel refuses to destroy sockets through sock_diag here: " + warning).c_str());
+                QSKIP_WITHOUT_CAPABILITY(
+                    ("the kernel refuses to destroy sockets through sock_diag here: " + warning).c_str());
             }
         }
         const auto ended = game_process.next_line();

@@ -1,4 +1,5 @@
 #include "client/proxy/dns_cache_flush.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/private_bus.h"
 
@@ -61,8 +62,8 @@ private slots:
         // Deleted on its own thread before that thread ends: a deferred delete queued just before
         // the thread's end could be left undone, and the object with it.
         if (resolved != nullptr) {
-            QMetaObject::invokeMethod(resolved, [object = resolved] { delete object; },
-                                      Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                resolved, [object = resolved] { delete object; }, Qt::BlockingQueuedConnection);
             resolved = nullptr;
         }
         service_thread.quit();
@@ -74,7 +75,7 @@ private slots:
 
     void resolvedAbsent() {
         if (address.isEmpty()) {
-            QSKIP("dbus-daemon is not installed");
+            QSKIP_WITHOUT_CAPABILITY("dbus-daemon is not installed");
         }
         QVERIFY(QDBusConnection::systemBus().isConnected());
         QCOMPARE(flush_resolved_caches().status, DnsCacheFlushResult::Status::no_entry_point);
@@ -85,7 +86,7 @@ private slots:
 
     void resolvedFlushes() {
         if (address.isEmpty()) {
-            QSKIP("dbus-daemon is not installed");
+            QSKIP_WITHOUT_CAPABILITY("dbus-daemon is not installed");
         }
         // The service answers on a thread of its own while the flush blocks this one.
         auto bus = QDBusConnection::connectToBus(address, QStringLiteral("fake-resolved"));
@@ -105,7 +106,7 @@ private slots:
 
     void resolvedRefuses() {
         if (resolved == nullptr) {
-            QSKIP("no stand-in for resolved");
+            QSKIP_WITHOUT_CAPABILITY("no stand-in for resolved");
         }
         resolved->refusal = "org.freedesktop.DBus.Error.AccessDenied";
         const DnsCacheFlushResult result = flush_resolved_caches();

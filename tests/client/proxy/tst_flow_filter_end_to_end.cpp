@@ -21,6 +21,7 @@
 #include "platform/flow_driver.h"
 #include "platform/netfilter_probe.h"
 #include "testing/capture_network.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/proxy/capture_fixture.h"
 
 #include <memory>
@@ -98,10 +99,10 @@ class FlowFilterEndToEndTest : public QObject, client_test::CaptureStandIns {
 private slots:
     void initTestCase() {
         if (!namespace_refusal.empty()) {
-            QSKIP(namespace_refusal.c_str());
+            QSKIP_WITHOUT_CAPABILITY(namespace_refusal.c_str());
         }
         if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
-            QSKIP(refusal.c_str());
+            QSKIP_WITHOUT_CAPABILITY(refusal.c_str());
         }
         if (const auto failure = start_stand_ins(CaptureNetwork::build_on_veth(stack_device, wire_device),
                                                  QUORVEL_RELAY_PROGRAM, stack_device);

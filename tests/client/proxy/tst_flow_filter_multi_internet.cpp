@@ -21,6 +21,7 @@
 #include "testing/child_process.h"
 #include "testing/multi_internet_network.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/service_session.h"
@@ -233,11 +234,11 @@ class FlowFilterMultiInternetTest : public QObject {
 private slots:
     void initTestCase() {
         if (stand_in.unavailable) {
-            QSKIP(stand_in_failure.c_str());
+            QSKIP_WITHOUT_CAPABILITY(stand_in_failure.c_str());
         }
         QVERIFY2(stand_in_failure.empty(), stand_in_failure.c_str());
         if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
-            QSKIP(refusal.c_str());
+            QSKIP_WITHOUT_CAPABILITY(refusal.c_str());
         }
         // The login takes the default route, mi0.
         session = std::make_unique<apps_test::LibrarySession>(stand_in.web_api, stand_in.ca_file,

@@ -49,6 +49,10 @@ constexpr std::size_t transfer_size = 10'000'000;
 constexpr std::uint32_t datagram_count = 10'000;
 // Datagrams in flight at once: a burst larger than the sockets' buffers would lose some.
 constexpr std::uint32_t datagram_window = 32;
+// Under the sanitizers on a machine loaded several times over, the relay stand-in's echo and a
+// connection's closing have each taken seconds: the waits stop a run that is stuck, not slow.
+constexpr std::chrono::milliseconds reply_wait = 30s;
+constexpr int closing_wait_ms = 60'000;
 
 // Where the flow-filter replies land: the game's socket, as far as the test is concerned.
 class QueueSink final : public quorvel::UdpReplySink {
@@ -234,10 +238,7 @@ private slots:
         QCOMPARE(end, asio::error::eof);
 
         server->stop();
-        for (int wait = 0; wait < 500 && counts->closed == 0; ++wait) {
-            std::this_thread::sleep_for(10ms);
-        }
-        QCOMPARE(counts->closed.load(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(counts->closed.load(), 1, closing_wait_ms);
     }
 
     void tenThousandDatagramsEchoed_data() {
@@ -283,11 +284,11 @@ private slots:
         game.non_blocking(true);
         auto receive = [&]() -> std::string {
             if (mode == DivertDriver::flow_filter) {
-                return sink->take(3s);
+                return sink->take(reply_wait);
             }
             std::array<char, 2048> buffer{};
             pollfd descriptor{game.native_handle(), POLLIN, 0};
-            if (::poll(&descriptor, 1, 3000) <= 0) {
+            if (::poll(&descriptor, 1, static_cast<int>(reply_wait.count())) <= 0) {
                 return {};
             }
             boost::system::error_code error;
@@ -329,10 +330,7 @@ private slots:
         QCOMPARE(received, datagram_count);
 
         server->stop();
-        for (int wait = 0; wait < 500 && counts->closed == 0; ++wait) {
-            std::this_thread::sleep_for(10ms);
-        }
-        QCOMPARE(counts->closed.load(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(counts->closed.load(), 1, closing_wait_ms);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "client/pcboost/tcp_connections.h"
 #include "client/proxy/proxy_conn_owner_cache.h"
 #include "testing/socket_holder.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 
 #include <QtTest>
@@ -140,7 +141,8 @@ private slots:
         for (const auto& warning : log->texts(quorvel::LogLevel::warning)) {
             if (warning.find("Operation not permitted") != std::string::npos ||
                 warning.find("Operation not supported") != std::string::npos) {
-                QSKIP(("the kernel refuses to destroy sockets through sock_diag here: " + warning).c_str());
+                QSKIP_WITHOUT_CAPABILITY(
+                    ("the kernel refuses to destroy sockets through sock_diag here: " + warning).c_str());
             }
         }
         QVERIFY(log->texts(quorvel::LogLevel::warning).empty());

@@ -9,6 +9,7 @@
 #include "testing/test_pki.h"
 #include "testing/webapi_server.h"
 #include "tests/client/app/application_test_main.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/app/virtual_clock.h"
 #include "tests/client/services/https_double.h"
@@ -350,7 +351,7 @@ private slots:
         options.server = std::pair{host, server->port()};
         Observed observed(IpInfo::create(nullptr, QHostAddress(bound), std::move(options)));
         if (!observed.lookup && bound == QStringLiteral("::1")) {
-            QSKIP("This machine has no IPv6 loopback address");
+            QSKIP_WITHOUT_CAPABILITY("This machine has no IPv6 loopback address");
         }
         QVERIFY(observed.lookup);
         QVERIFY(observed.waitForEnd());

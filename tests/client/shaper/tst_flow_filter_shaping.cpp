@@ -21,6 +21,7 @@
 #include "testing/capture_network.h"
 #include "testing/socket_holder.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
 #include "tests/client/shaper/rate_sink.h"
@@ -149,17 +150,30 @@ class FlowFilterShapingTest : public QObject {
         // The destination's count is read just before and just after each reading of the class's
         // counters: the kernel took its figures somewhere in between, which on a loaded machine
         // can be hundreds of milliseconds after the reading began.
-        const auto sunk_before_start = received();
-        const auto stats_before = shaper->classStats(shaping_class);
-        const auto sunk_before_end = received();
+        // A reading tc fails to give is missing, and taken again.
+        std::uint64_t sunk_start = 0;
+        std::uint64_t sunk_end = 0;
+        const auto reading = [&](std::optional<quorvel::TrafficShaper::ClassStats>& stats) {
+            return eventually([&] {
+                sunk_start = received();
+                stats = shaper->classStats(shaping_class);
+                sunk_end = received();
+                return stats.has_value();
+            });
+        };
+        std::optional<quorvel::TrafficShaper::ClassStats> stats_before;
+        QVERIFY2(reading(stats_before), "tc never gave the class's counters");
+        const auto sunk_before_start = sunk_start;
+        const auto sunk_before_end = sunk_end;
         const auto shaped = growth_rate(received, 5s);
-        const auto sunk_after_start = received();
-        const auto stats_after = shaper->classStats(shaping_class);
-        const auto sunk_after_end = received();
+        std::optional<quorvel::TrafficShaper::ClassStats> stats_after;
+        QVERIFY2(reading(stats_after), "tc never gave the class's counters");
+        const auto sunk_after_start = sunk_start;
+        const auto sunk_after_end = sunk_end;
         QVERIFY2(shaped > shaped_floor * class_Bps && shaped < shaped_ceiling * class_Bps,
                  qPrintable(text("the shaped rate is %.0f B/s", shaped)));
         // The class counts what the destination got plus the headers of its frames.
-        const auto counted = static_cast<double>(stats_after.second - stats_before.second);
+        const auto counted = static_cast<double>(stats_after->second - stats_before->second);
         const auto least_sunk = static_cast<double>(sunk_after_start - sunk_before_end);
         const auto most_sunk = static_cast<double>(sunk_after_end - sunk_before_start);
         QVERIFY2(counted > 0.97 * least_sunk && counted < 1.10 * most_sunk,
@@ -191,13 +205,13 @@ class FlowFilterShapingTest : public QObject {
 private slots:
     void initTestCase() {
         if (!namespace_refusal.empty()) {
-            QSKIP(namespace_refusal.c_str());
+            QSKIP_WITHOUT_CAPABILITY(namespace_refusal.c_str());
         }
         if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
-            QSKIP(refusal.c_str());
+            QSKIP_WITHOUT_CAPABILITY(refusal.c_str());
         }
         if (::access("/usr/sbin/tc", X_OK) != 0) {
-            QSKIP("the tc tool is not installed");
+            QSKIP_WITHOUT_CAPABILITY("the tc tool is not installed");
         }
         auto built = testing_support::CaptureNetwork::build_on_veth(stack_device, wire_device);
         if (auto* error = std::get_if<std::string>(&built)) {

@@ -13,6 +13,7 @@
 #include "testing/socket_holder.h"
 #include "testing/veth_link.h"
 #include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/shaper/rate_sink.h"
 #include "tests/client/shaper/shaper_rig.h"
@@ -290,10 +291,17 @@ std::string shape_a_child_end_to_end() {
 
     // The queue fills to the limit first.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const auto stats_before = shaper->classStats(shaping_class);
+    // A reading tc fails to give is missing, and taken again.
+    std::optional<quorvel::TrafficShaper::ClassStats> stats_before;
+    std::optional<quorvel::TrafficShaper::ClassStats> stats_after;
+    if (!eventually([&] { return (stats_before = shaper->classStats(shaping_class)).has_value(); })) {
+        return "tc never gave the class's counters";
+    }
     const auto sunk_before = sink.received.load();
     const auto shaped = sink.rate(std::chrono::seconds(5));
-    const auto stats_after = shaper->classStats(shaping_class);
+    if (!eventually([&] { return (stats_after = shaper->classStats(shaping_class)).has_value(); })) {
+        return "tc never gave the class's counters";
+    }
     const auto sunk = static_cast<double>(sink.received.load() - sunk_before);
     // The limit counts frames, the sink payload: up to 5 % of the frames are headers. A loaded
     // machine may starve the child for a while, so the floor only catches a limit far too strict.
@@ -301,7 +309,7 @@ std::string shape_a_child_end_to_end() {
         return text("the shaped rate is %.0f B/s", shaped);
     }
     // The class counts what the sink got plus the headers of its frames.
-    const auto counted = static_cast<double>(stats_after.second - stats_before.second);
+    const auto counted = static_cast<double>(stats_after->second - stats_before->second);
     if (counted < 0.97 * sunk || counted > 1.10 * sunk) {
         return text("the class counted %.0f bytes", counted) + text(" of %.0f sunk", sunk);
     }
@@ -437,10 +445,10 @@ private:
     static void runInPrivateNetwork(const std::function<std::string()>& body) {
         const auto failure = testing_support::run_in_private_network(client_test::current_test(), body);
         if (!failure) {
-            QSKIP("this system does not let the test make a network namespace");
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
         if (failure->starts_with("skip: ")) {
-            QSKIP(failure->substr(6).c_str());
+            QSKIP_WITHOUT_CAPABILITY(failure->substr(6).c_str());
         }
         QCOMPARE(QString::fromStdString(*failure), QString());
     }

@@ -294,8 +294,12 @@ private slots:
         rig.control.tick(10ms, offers);
         QCOMPARE(shaper->classStats(shaping_class), (TrafficShaper::ClassStats{1300, 13}));
         QCOMPARE(shaper->classStats(nullptr), (TrafficShaper::ClassStats{0, 0}));
+        // Either handle's failed query makes the reading missing, never a smaller sum.
         rig.control.inject(Operation::stats, FlowStatus::fail);
-        QCOMPARE(shaper->classStats(shaping_class), (TrafficShaper::ClassStats{300, 3}));
+        QVERIFY(!shaper->classStats(shaping_class));
+        rig.control.inject(Operation::stats, FlowStatus::fail, 1);
+        QVERIFY(!shaper->classStats(shaping_class));
+        QCOMPARE(shaper->classStats(shaping_class), (TrafficShaper::ClassStats{1300, 13}));
         QCOMPARE(count_of(log->texts(LogLevel::error), "Nfsdk query flow control stats (#0) failed: FAIL"),
                  1U);
     }

@@ -207,6 +207,35 @@ private slots:
         QCOMPARE(totals.last().at(0).toULongLong(), 0ULL);
     }
 
+    // A reading the driver fails to take neither resets the baseline nor shows a spike after it.
+    void aFailedReadingIsAMissingSample() {
+        ModelRig rig;
+        rig.rig.store_enabled(0);
+        rig.load();
+        rig.tree.add(20, 1, "/opt/game/game");
+        Model model(rig.host());
+        const QString game = QStringLiteral("/opt/game/game");
+        rig.openFlow(1, 20);
+        // The row, then its baseline, then its first rate.
+        model.refresh();
+        model.refresh();
+        rig.traffic(1, 125'000, 25'000);
+        model.refresh();
+        QCOMPARE(value(model, game, Model::DownloadSpeed).toULongLong(), 1000ULL);
+        QCOMPARE(model.totDownloadSpeed(), 1000ULL);
+
+        rig.rig.control.inject(platform::SimFlowControl::Operation::stats, platform::FlowStatus::fail);
+        rig.traffic(1, 125'000, 25'000);
+        model.refresh();
+        QCOMPARE(value(model, game, Model::DownloadSpeed).toULongLong(), 1000ULL);
+        QCOMPARE(model.totDownloadSpeed(), 1000ULL);
+        rig.traffic(1, 125'000, 25'000);
+        model.refresh();
+        QCOMPARE(value(model, game, Model::DownloadSpeed).toULongLong(), 1000ULL);
+        QCOMPARE(value(model, game, Model::UploadSpeed).toULongLong(), 200ULL);
+        QCOMPARE(model.totDownloadSpeed(), 1000ULL);
+    }
+
     void anOptimizedClassIsCountedAndClearedWhenItGoes() {
         ModelRig rig;
         rig.rig.store_enabled(0);

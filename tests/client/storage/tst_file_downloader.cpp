@@ -1,4 +1,5 @@
 #include "client/storage/file_downloader.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/services/http_file_server.h"
 
 #include <QFile>
@@ -85,7 +86,7 @@ private slots:
 
     void aShortWriteStopsTheDownloadAndNamesTheFile() {
         if (!QFile::exists(QStringLiteral("/dev/full"))) {
-            QSKIP("No /dev/full to play a full file system");
+            QSKIP_WITHOUT_CAPABILITY("No /dev/full to play a full file system");
         }
         HttpFileServer server(false);
         server.route("/big", {200, QByteArray(200000, 'y')});

@@ -293,7 +293,7 @@ TestCase {
         verify(base !== "", "the screenshot was saved")
         const path = base.replace(/\.png$/, "_" + tag + ".png")
         let saved = false
-        main.contentItem.grabToImage(result => saved = result.saveToFile(path))
+        main.contentItem.grabToImage(result => saved = ViewHarness.savePicture(result.image, path))
         tryVerify(() => saved, 3000, "saved " + path)
     }
 

@@ -584,6 +584,8 @@ TestCase {
     function test_real_controller_reads_this_machine() {
         const real = createTemporaryObject(realOptimizerComponent, testCase)
         verify(real !== null)
+        // Not a capability every CI machine has: besides root it needs the kernel's process_madvise,
+        // which sandboxes filter even for root. It stays a skip where capabilities are required.
         if (!real.isAvailable())
             skip("the RAM cleaner reports itself unavailable on this machine")
         RamOptimizer.backend = real

@@ -382,7 +382,7 @@ TestCase {
         // Normalised in place as it paints.
         tryVerify(() => chart.available && JSON.stringify(chart.dataPoints) === JSON.stringify(data.normalised))
         const picture = ViewHarness.freshArtifactPath("chart")
-        chart.grabToImage(result => result.saveToFile(picture))
+        chart.grabToImage(result => ViewHarness.savePicture(result.image, picture))
         tryVerify(() => ViewHarness.imageSize(picture).width === 200)
         const alpha = point => ViewHarness.pixelAt(picture, point[0], point[1]).a
         // The line is 1.5 pixels wide: one of the rows around it is mostly covered.
@@ -405,7 +405,7 @@ TestCase {
         tryVerify(() => chart.available && Math.max(...chart.dataPoints) === 1)
         compare(Math.min(...chart.dataPoints), 0)
         const picture = ViewHarness.freshArtifactPath("long_chart")
-        chart.grabToImage(result => result.saveToFile(picture))
+        chart.grabToImage(result => ViewHarness.savePicture(result.image, picture))
         tryVerify(() => ViewHarness.imageSize(picture).width === 200)
         // The line is level at every value: at the highest on the top row, at the lowest on the
         // bottom one.

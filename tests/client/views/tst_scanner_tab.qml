@@ -378,7 +378,7 @@ TestCase {
         waitForRendering(stage.contentItem)
         // The same area as the export sees it, without the mark.
         const plain = ViewHarness.freshArtifactPath("plain")
-        part(tab, "resultsPageRect").grabToImage(result => result.saveToFile(plain))
+        part(tab, "resultsPageRect").grabToImage(result => ViewHarness.savePicture(result.image, plain))
         tryVerify(() => ViewHarness.imageSize(plain).width > 0)
 
         const file = ViewHarness.freshArtifactPath("export")
@@ -407,7 +407,7 @@ TestCase {
         tryCompare(dialog, "visible", true)
         waitForRendering(stage.contentItem)
         const plainAgain = ViewHarness.freshArtifactPath("plain_again")
-        part(tab, "resultsPageRect").grabToImage(result => result.saveToFile(plainAgain))
+        part(tab, "resultsPageRect").grabToImage(result => ViewHarness.savePicture(result.image, plainAgain))
         tryVerify(() => ViewHarness.imageSize(plainAgain).width > 0)
         const sizeAgain = ViewHarness.imageSize(plainAgain)
         verify(sizeAgain.height < size.height)

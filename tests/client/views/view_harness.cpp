@@ -15,6 +15,7 @@
 #include "scripted_samples_generator.h"
 #include "shaper_rows_stand_in.h"
 #include "shaper_stand_in.h"
+#include "tests/client/app/picture_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,8 +99,7 @@ QString ViewHarness::saveScreenshot(QQuickWindow* window, const QString& suffix)
     }
     const QString name = suffix.isEmpty() ? testName : testName + QLatin1Char('_') + suffix;
     const QString path = QDir(artifactsDir).filePath(name + QStringLiteral(".png"));
-    const QImage picture = window->grabWindow();
-    if (picture.isNull() || !picture.save(path, "PNG")) {
+    if (!client_test::save_picture(window->grabWindow(), path)) {
         return {};
     }
     return path;
@@ -113,6 +113,10 @@ QString ViewHarness::freshArtifactPath(const QString& suffix) const {
         QDir(artifactsDir).filePath(testName + QLatin1Char('_') + suffix + QStringLiteral(".png"));
     QFile::remove(path);
     return path;
+}
+
+bool ViewHarness::savePicture(const QImage& picture, const QString& path) const {
+    return client_test::save_picture(picture, path);
 }
 
 QSize ViewHarness::imageSize(const QString& path) const {

@@ -4,6 +4,7 @@
 #include "scripted_network.h"
 
 #include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -51,6 +52,9 @@ public:
     // A file for a picture the views write, <artifacts>/<test name>_<suffix>.png, removed first
     // so that a test sees only what it wrote; "" when the folder cannot be made.
     Q_INVOKABLE QString freshArtifactPath(const QString& suffix) const;
+    // Saves a picture (an ItemGrabResult's `image`) as a PNG at `path`, written whole under a
+    // temporary name first; false on failure.
+    Q_INVOKABLE bool savePicture(const QImage& picture, const QString& path) const;
     // The size of a picture file; empty when it is missing or unreadable.
     Q_INVOKABLE QSize imageSize(const QString& path) const;
     // One pixel of a picture file; invalid outside it or when it cannot be read.

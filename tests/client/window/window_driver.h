@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/client/app/picture_file.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
@@ -188,7 +190,7 @@ public:
             settle();
             picture = window_->grabWindow();
         }
-        if (picture.isNull() || !picture.save(path, "PNG")) {
+        if (!client_test::save_picture(picture, path)) {
             return {};
         }
         return path;

@@ -86,11 +86,13 @@ inline testing_support::RelayServer::Options two_relay_bridges() {
 
 // The bound of a test's wait on a live relay. A busy machine makes such a run slow, not stuck, so
 // the wait gives up only once nothing has moved for a whole window: neither the counters of the
-// relay's sessions nor what the test reports as arrived at the game.
+// relay's sessions nor what the test reports as arrived at the game. The window covers a machine
+// several times slower than a quiet one, where a lossy route's retransmission rounds and the
+// sanitizers' threads left whole runs still for over 30 s.
 class ProgressWatch {
 public:
     explicit ProgressWatch(const testing_support::RelayServer& relay,
-                           std::chrono::steady_clock::duration window = std::chrono::seconds(30))
+                           std::chrono::steady_clock::duration window = std::chrono::seconds(120))
         : relay_(relay)
         , window_(window) {}
 

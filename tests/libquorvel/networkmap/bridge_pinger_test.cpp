@@ -5,6 +5,7 @@
 #include "libquorvel/networkmap/ping_protocols.h"
 #include "libquorvel/schema/bridge_server.h"
 #include "platform/fake_icmp_echo.h"
+#include "testing/gtest_capability.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
 #include "testing/probe_responder.h"
@@ -209,7 +210,7 @@ TEST_F(BridgePingerTest, TcpAnswerOfAnotherMessageIsNoPong) {
 
 TEST_F(BridgePingerTest, TcpAndUdpOverBothVersionsRunFourSubProbes) {
     if (!testing_support::loopback_has_ipv6()) {
-        GTEST_SKIP() << "no IPv6 loopback";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no IPv6 loopback";
     }
     const auto index = responder.add_bridge(true, true);
     set_protocols(LowerPingProtocols::automatic, UpperPingProtocols::tcp_and_udp);
@@ -325,7 +326,7 @@ TEST_F(BridgePingerTest, UdpProbesReuseTheCachedLocalEndpoint) {
 
 TEST_F(BridgePingerTest, AnEntryWithoutTheVersionGetsItAdded) {
     if (!testing_support::loopback_has_ipv6()) {
-        GTEST_SKIP() << "no IPv6 loopback";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no IPv6 loopback";
     }
     const auto index = responder.add_bridge(true, true);
     set_protocols(LowerPingProtocols::ipv4_and_ipv6, UpperPingProtocols::udp);
@@ -383,7 +384,7 @@ TEST_F(BridgePingerTest, StopFlagEndsTheConnectionBeforeItsRequest) {
 
 TEST_F(BridgePingerTest, IcmpTimeOutReportsNoReplyAndUnreachableIpv6IsNotLogged) {
     if (!testing_support::loopback_has_ipv6()) {
-        GTEST_SKIP() << "no IPv6 loopback";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no IPv6 loopback";
     }
     const auto bridge = responder.record(responder.add_bridge(true, true), BridgeServerID(18));
     auto fake = std::make_shared<platform::FakeIcmpEcho>(io->get_executor());
@@ -429,7 +430,7 @@ TEST_F(BridgePingerTest, LowerSettingIpv4OnlyLeavesTheIpv6AddressAlone) {
 
 TEST_F(BridgePingerTest, IcmpEchoOfLoopbackBridges) {
     if (const auto reason = testing_support::icmp_unavailable_reason(); !reason.empty()) {
-        GTEST_SKIP() << reason;
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << reason;
     }
     const bool ipv6 = testing_support::loopback_has_ipv6();
     const auto pinger = pinger_for(responder.record(responder.add_bridge(true, ipv6), BridgeServerID(19)));

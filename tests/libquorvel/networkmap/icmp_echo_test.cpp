@@ -2,6 +2,7 @@
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/networkmap/icmp_echo.h"
 #include "platform/fake_icmp_echo.h"
+#include "testing/gtest_capability.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"
 
@@ -174,11 +175,12 @@ TEST_F(IcmpPingerTest, ThrowingCompletionIsContained) {
 // The system's ICMP on this machine's loopback interface.
 TEST(IcmpPingerOnLoopback, AnswersWithinTheTimeOut) {
     if (const auto reason = testing_support::icmp_unavailable_reason(); !reason.empty()) {
-        GTEST_SKIP() << reason;
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << reason;
     }
     for (const char* target : {"127.0.0.1", "::1"}) {
         if (std::string(target) == "::1" && !testing_support::loopback_has_ipv6()) {
-            std::cout << "[ SKIPPED  ] ::1 is not configured on this machine's loopback interface\n";
+            testing_support::leave_out_without_capability(
+                "::1 is not configured on this machine's loopback interface");
             continue;
         }
         asio::io_context io;

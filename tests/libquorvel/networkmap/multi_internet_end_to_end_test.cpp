@@ -12,6 +12,7 @@
 #include "libquorvel/networkmap/ping_protocols.h"
 #include "libquorvel/webservice/web_service.h"
 #include "testing/capture_network.h"
+#include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/log_capture.h"
 #include "testing/multi_internet_core.h"
@@ -303,7 +304,7 @@ TEST(MultiInternetEndToEnd, EachEnabledLinkCarriesProbesAndConnectionsFromItsOwn
     const auto outcome = testing_support::run_in_capture_namespace(testing_support::current_gtest(),
                                                                    every_link_carries_its_share, skip);
     if (!outcome) {
-        GTEST_SKIP() << "no network namespace of our own: " << skip;
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no network namespace of our own: " << skip;
     }
     EXPECT_EQ(*outcome, "");
 }

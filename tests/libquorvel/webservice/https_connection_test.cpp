@@ -1,4 +1,5 @@
 #include "libquorvel/webservice/https_connection.h"
+#include "testing/gtest_capability.h"
 #include "testing/log_capture.h"
 #include "testing/run_coroutine.h"
 #include "testing/webapi_server.h"
@@ -279,7 +280,7 @@ TEST_F(HttpsConnectionTest, Ipv6LoopbackOfTheCertificateVerifies) {
         options.address = "::1";
         ipv6 = std::make_unique<WebApiServer>(*context, pki().localhost(), options);
     } catch (const boost::system::system_error& e) {
-        GTEST_SKIP() << "no IPv6 loopback here: " << e.what();
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no IPv6 loopback here: " << e.what();
     }
     const auto connection = make_connection();
     const auto error = connect(*connection, "::1", ipv6->port());
