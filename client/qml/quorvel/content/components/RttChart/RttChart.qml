@@ -14,6 +14,8 @@ ColumnLayout {
     property bool autoscroll: true
     // The filter last chosen through showHideSeries; "all" passes every series of the chosen name.
     property string lastMetric: "all"
+    // The time axis, for what reads its labels' format and span.
+    readonly property var timeAxis: xAxis
 
     spacing: 0
 
@@ -81,6 +83,12 @@ ColumnLayout {
             return isNaN(span) ? 0 : span
         }
         readonly property real msecPerPixel: width > 0 ? numMsecVisible / width : 0
+        // Without a sample the controller places its window at the clock's origin, whose times
+        // mean nothing here.
+        readonly property bool windowPlaced: {
+            const newest = controller.xAxisMax
+            return newest instanceof Date && newest.getTime() > 0
+        }
 
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -92,7 +100,13 @@ ColumnLayout {
 
         DateTimeAxis {
             id: xAxis
-            format: "hh:mm"
+            objectName: "xAxis"
+            // Fifteen ticks a minute or more apart never share a minute; closer ones name their
+            // seconds, so that no two neighbours read the same.
+            format: chartView.numMsecVisible > 0 && chartView.numMsecVisible < (tickCount - 1) * 60000 ? "hh:mm:ss"
+                                                                                                   : "hh:mm"
+            // Until the first sample places the window there is no time to name.
+            labelsVisible: chartView.windowPlaced
             tickCount: 15
             gridVisible: false
             color: "#242933"
