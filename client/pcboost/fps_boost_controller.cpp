@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include <exception>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -527,6 +528,34 @@ bool FpsBoostController::isTweakAvailable(const QString& key) const {
     }
     // The priorities are the process tweaker's, which works wherever processes have priorities.
     return name == "maxGamesPriority" || name == "minSystemPriority";
+}
+
+QString FpsBoostController::tweakUnavailableReason(const QString& key) const {
+    if (isTweakAvailable(key)) {
+        return {};
+    }
+    const std::string name = key.toStdString();
+    const std::map<std::string, const platform::TweakSwitch*> switches{
+        {"disableGameBar", services.game_bar.get()},
+        {"disableCoreParking", services.core_parking.get()},
+        {"disableNtfsLastAccess", services.ntfs_last_access.get()},
+        {"disableWinPerfCounters", services.perf_counters.get()},
+        {"disableSuperFetch", services.sysmain.get()},
+        {"disableWindowsSearch", services.windows_search.get()},
+        {"quickKeys", services.filter_keys.get()},
+        {"enableInputLagReducer", services.timer_resolution.get()},
+    };
+    std::string reason;
+    if (name == "disableEnergyEffEthernet") {
+        reason = eee_supported
+                     ? services.eee_unavailable_reason()
+                     : std::string("no network adapter here lets Energy-Efficient Ethernet be switched");
+    } else if (name == "enableUltimatePerfPlan") {
+        reason = "power plans are a Windows setting, which this system does not have";
+    } else if (const auto found = switches.find(name); found != switches.end() && found->second != nullptr) {
+        reason = found->second->unavailable_reason();
+    }
+    return QString::fromStdString(reason.empty() ? std::string("not available on this system") : reason);
 }
 
 void FpsBoostController::restartComputer() {

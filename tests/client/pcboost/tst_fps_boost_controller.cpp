@@ -625,6 +625,35 @@ private slots:
         QCOMPARE(fixture.controller().isTweakAvailable(key), available);
     }
 
+    // Key → why the view says it is unavailable: the family's own words, the EEE right, or the
+    // controller's for what has no switch; nothing for what works.
+    void tweakUnavailableReason_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a Windows-only switch") << "disableCoreParking"
+                                               << "not available on Linux";
+        QTest::newRow("a missing permission") << "quickKeys"
+                                              << "needs write access to /dev/uinput";
+        QTest::newRow("the input-lag reducer's timer") << "enableInputLagReducer"
+                                                       << "no timer here";
+        QTest::newRow("the EEE right") << "disableEnergyEffEthernet"
+                                       << "needs CAP_NET_ADMIN";
+        QTest::newRow("available") << "maxGamesPriority"
+                                   << "";
+        QTest::newRow("unknown") << "disableEverything"
+                                 << "not available on this system";
+    }
+    void tweakUnavailableReason() {
+        QFETCH(QString, key);
+        QFETCH(QString, reason);
+        Fixture fixture;
+        fixture.core_parking->reason = "not available on Linux";
+        fixture.filter_keys->reason = "needs write access to /dev/uinput";
+        fixture.timer_resolution->reason = "no timer here";
+        fixture.eee->reason = "needs CAP_NET_ADMIN";
+        QCOMPARE(fixture.controller().tweakUnavailableReason(key), reason);
+    }
+
     void eeeUnavailableWithoutTheRight() {
         Fixture fixture;
         fixture.eee->reason = "needs CAP_NET_ADMIN";
