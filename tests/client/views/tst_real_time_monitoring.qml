@@ -75,6 +75,8 @@ TestCase {
         stage.height = 900
         stage.requestActivate()
         tryVerify(() => stage.active)
+        // The display may resize the window after a compact case a while later.
+        tryVerify(() => stage.contentItem.width === stage.width && stage.contentItem.height === stage.height)
         mouseMove(stage.contentItem, stage.width - 1, stage.height - 1)
     }
 
@@ -290,8 +292,8 @@ TestCase {
         part(page, "timeframeComboBox").currentIndex = data.index
         DiagnosticsController.serverOf("one.one.one.one").answer(20, Date.UTC(2026, 11, 19, 12, 10, 0))
         const controller = part(chart, "controller")
-        tryVerify(() => !isNaN(controller.xAxisMax - controller.xAxisMin))
-        verify(axis.labelsVisible)
+        // The sample reaches the chart's controller on a later turn of the event loop.
+        tryVerify(() => axis.labelsVisible)
         const first = controller.xAxisMin.getTime()
         const span = controller.xAxisMax.getTime() - first
         compare(span, data.minutes * 60000)

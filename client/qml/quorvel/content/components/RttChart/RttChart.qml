@@ -86,8 +86,8 @@ ColumnLayout {
         // Without a sample the controller places its window at the clock's origin, whose times
         // mean nothing here.
         readonly property bool windowPlaced: {
-            const newest = controller.xAxisMax
-            return newest instanceof Date && newest.getTime() > 0
+            const newest = new Date(controller.xAxisMax).getTime()
+            return !isNaN(newest) && newest > 0
         }
 
         Layout.fillWidth: true
