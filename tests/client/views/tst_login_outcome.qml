@@ -232,15 +232,13 @@ TestCase {
         const button = part(page, "buttonLogin")
         verify(part(page, "errorLoginRectangle").visible)
         // Where the button rests once the window has laid out and drawn what it shows.
+        // Layouts are polished as a frame is made: two frames drawn, and the button is where the
+        // window shows it, however slow the machine.
         const settledY = () => {
-            let last = NaN
-            tryVerify(() => {
-                          const y = button.mapToItem(stage.contentItem, 0, 0).y
-                          const same = y === last
-                          last = y
-                          return same
-                      }, 5000, "the form settles")
-            return last
+            waitForRendering(stage.contentItem)
+            waitForItemPolished(page)
+            waitForRendering(stage.contentItem)
+            return button.mapToItem(stage.contentItem, 0, 0).y
         }
         // The window takes the new scale's size when the display says so, which may be late.
         tryVerify(() => stage.contentItem.width === stage.width && stage.contentItem.height === stage.height)

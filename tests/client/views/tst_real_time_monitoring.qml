@@ -60,6 +60,12 @@ TestCase {
         }
     }
 
+    TextMetrics {
+        id: tickText
+        font.family: main.textFont
+        font.pixelSize: 12
+    }
+
     function init() {
         AppController.reset()
         OnBoardingController.reset()
@@ -281,14 +287,22 @@ TestCase {
     // ticks of which no two neighbours read the same.
     function test_the_time_axis_data() {
         return [{ "tag": "1 min", "index": 0, "minutes": 1 }, { "tag": "5 min", "index": 1, "minutes": 5 },
-                { "tag": "15 min", "index": 2, "minutes": 15 }, { "tag": "30 min", "index": 3, "minutes": 30 }]
+                { "tag": "15 min", "index": 2, "minutes": 15 }, { "tag": "30 min", "index": 3, "minutes": 30 },
+                { "tag": "1 min, compact", "index": 0, "minutes": 1, "ratio": 0.75 },
+                { "tag": "15 min, compact", "index": 2, "minutes": 15, "ratio": 0.75 }]
     }
     function test_the_time_axis(data) {
+        useRatio(data.ratio ?? 1)
+        tryVerify(() => stage.contentItem.width === stage.width)
         const page = make()
         switchOn(page)
         const chart = chartOf(page)
         const axis = chart.timeAxis
         verify(!axis.labelsVisible)
+        if (data.minutes === 1) {
+            reveal(page)
+            screenshot("no_data_yet")
+        }
         part(page, "timeframeComboBox").currentIndex = data.index
         DiagnosticsController.serverOf("one.one.one.one").answer(20, Date.UTC(2026, 11, 19, 12, 10, 0))
         const controller = part(chart, "controller")
@@ -302,6 +316,10 @@ TestCase {
             labels.push(Qt.formatDateTime(new Date(first + span * tick / (axis.tickCount - 1)), axis.format))
         for (let tick = 1; tick < labels.length; ++tick)
             verify(labels[tick] !== labels[tick - 1], labels.join(" "))
+        // Each label has room between its neighbours, so none is cut.
+        tickText.text = labels.reduce((widest, label) => label.length > widest.length ? label : widest, "")
+        const spacing = part(chart, "chartView").plotArea.width / (axis.tickCount - 1)
+        verify(spacing >= tickText.advanceWidth + 12, spacing + " for " + tickText.text)
     }
 
     function test_series_buttons_select_an_entry() {

@@ -102,12 +102,12 @@ ColumnLayout {
             id: xAxis
             objectName: "xAxis"
             // Fifteen ticks a minute or more apart never share a minute; closer ones name their
-            // seconds, so that no two neighbours read the same.
-            format: chartView.numMsecVisible > 0 && chartView.numMsecVisible < (tickCount - 1) * 60000 ? "hh:mm:ss"
-                                                                                                   : "hh:mm"
+            // seconds, so that no two neighbours read the same, and take the room those need.
+            readonly property bool namesSeconds: chartView.numMsecVisible > 0 && chartView.numMsecVisible < 14 * 60000
+            format: namesSeconds ? "hh:mm:ss" : "hh:mm"
             // Until the first sample places the window there is no time to name.
             labelsVisible: chartView.windowPlaced
-            tickCount: 15
+            tickCount: namesSeconds ? Math.max(2, Math.min(15, Math.floor(chartView.plotArea.width / 72) + 1)) : 15
             gridVisible: false
             color: "#242933"
             labelsColor: "#878D97"
