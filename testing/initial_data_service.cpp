@@ -95,7 +95,8 @@ protocol::InitialData2 loopback_initial_data(const LoopbackNetwork& ports) {
 
     auto& app = *data.add_sorted_apps();
     app.set_id(1);
-    app.set_category("Shooter");
+    // A category key the library knows: the demo app is a game, and the "Games" filter finds it.
+    app.set_category("game");
     app.set_name("Demo Arena");
     app.set_tag("demo-arena");
     app.set_protocol(protocol::APP_PROTOCOL_BOTH);

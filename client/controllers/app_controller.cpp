@@ -535,15 +535,16 @@ void AppController::showNotification(const QString& title, const QString& msg) c
     tray->deleteLater();
 }
 
-void AppController::openUrl(const QString& url) {
+bool AppController::openUrl(const QString& url) {
     const QUrl parsed(url, QUrl::StrictMode);
     if (!is_openable_url(parsed)) {
         log_warning("Refused to open a URL that is not a web address: " + url.toStdString());
     } else if (host->openExternalUrl(parsed)) {
-        return;
+        return true;
     }
     show_error(QStringLiteral("Failed"),
                QStringLiteral("Could not open URL ") + url + QStringLiteral(" in your browser."));
+    return false;
 }
 
 void AppController::track(const QString& event, const QVariant& properties) {

@@ -101,7 +101,8 @@ public:
     Q_INVOKABLE void resizeWindow(int xOff, int yOff, bool xMove, bool yMove);
     Q_INVOKABLE void setOverrideCursor(Qt::CursorShape cursor);
     Q_INVOKABLE void restoreOverrideCursor();
-    Q_INVOKABLE void openUrl(const QString& url);
+    // True when the browser took the address; otherwise the error dialog has said why.
+    Q_INVOKABLE bool openUrl(const QString& url);
     Q_INVOKABLE int getStartCount();
     Q_INVOKABLE void track(const QString& event, const QVariant& properties = {});
     Q_INVOKABLE void trackApp(const QString& event, int app_id, const QVariant& properties = {});

@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <exception>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -552,32 +553,27 @@ QString FpsBoostController::tweakUnavailableReason(const QString& key) const {
         return {};
     }
     const std::string name = key.toStdString();
+    const std::map<std::string, const platform::TweakSwitch*> switches{
+        {"disableGameBar", services.game_bar.get()},
+        {"disableCoreParking", services.core_parking.get()},
+        {"disableNtfsLastAccess", services.ntfs_last_access.get()},
+        {"disableWinPerfCounters", services.perf_counters.get()},
+        {"disableSuperFetch", services.sysmain.get()},
+        {"disableWindowsSearch", services.windows_search.get()},
+        {"quickKeys", services.filter_keys.get()},
+        {"enableInputLagReducer", services.timer_resolution.get()},
+    };
     std::string reason;
     if (name == "disableEnergyEffEthernet") {
-        reason = services.eee_unavailable_reason();
-        if (reason.empty()) {
-            reason = "no network adapter of this machine supports Energy-Efficient Ethernet";
-        }
-    } else if (name == "disableCoreParking") {
-        reason = services.core_parking->unavailable_reason();
-    } else if (name == "disableNtfsLastAccess") {
-        reason = services.ntfs_last_access->unavailable_reason();
-    } else if (name == "disableWinPerfCounters") {
-        reason = services.perf_counters->unavailable_reason();
-    } else if (name == "disableWindowsSearch") {
-        reason = services.windows_search->unavailable_reason();
-    } else if (name == "disableGameBar") {
-        reason = services.game_bar->unavailable_reason();
-    } else if (name == "disableSuperFetch") {
-        reason = services.sysmain->unavailable_reason();
+        reason = eee_supported
+                     ? services.eee_unavailable_reason()
+                     : std::string("no network adapter here lets Energy-Efficient Ethernet be switched");
     } else if (name == "enableUltimatePerfPlan") {
         reason = "the power profile needs power-profiles-daemon, which does not answer";
-    } else if (name == "enableInputLagReducer") {
-        reason = services.timer_resolution->unavailable_reason();
-    } else if (name == "quickKeys") {
-        reason = services.filter_keys->unavailable_reason();
+    } else if (const auto found = switches.find(name); found != switches.end() && found->second != nullptr) {
+        reason = found->second->unavailable_reason();
     }
-    return QString::fromStdString(reason);
+    return QString::fromStdString(reason.empty() ? std::string("not available on this system") : reason);
 }
 
 void FpsBoostController::gameOptimised(std::uint32_t pid) {

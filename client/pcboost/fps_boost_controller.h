@@ -132,8 +132,8 @@ public:
     // Whether the switch behind the named property works on this machine; false for a name that
     // is no switch of the controller.
     Q_INVOKABLE bool isTweakAvailable(const QString& key) const;
-    // Why the switch behind the named property does not work on this machine, for its tool tip;
-    // empty where it works or for a name that is no switch of the controller.
+    // Why the tweak of that key cannot be used here (the system has no such setting, or this
+    // process lacks the right to change it), for the view to say; empty when it can.
     Q_INVOKABLE QString tweakUnavailableReason(const QString& key) const;
     Q_INVOKABLE void restartComputer();
     // Once per controller: whether an adapter supports Energy-Efficient Ethernet and, the first

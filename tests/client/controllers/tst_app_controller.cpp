@@ -465,7 +465,7 @@ private slots:
         QFETCH(bool, opened);
         Fixture fixture;
         QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
-        fixture.controller->openUrl(url);
+        QCOMPARE(fixture.controller->openUrl(url), opened);
         QCOMPARE(fixture.host->opened.size(), opened ? 1 : 0);
         QCOMPARE(dialogs.count(), opened ? 0 : 1);
         if (!opened) {
@@ -574,7 +574,7 @@ private slots:
         Fixture fixture;
         fixture.host->open_succeeds = false;
         QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
-        fixture.controller->openUrl(QStringLiteral("https://example.com"));
+        QVERIFY(!fixture.controller->openUrl(QStringLiteral("https://example.com")));
         QCOMPARE(fixture.host->opened.size(), 1);
         QCOMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.at(0).at(0).toString(), QStringLiteral("Failed"));

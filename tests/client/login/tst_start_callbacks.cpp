@@ -370,7 +370,8 @@ private slots:
         QCOMPARE(definition.id.value, 1u);
         QCOMPARE(definition.name, QStringLiteral("Demo Arena"));
         QCOMPARE(definition.tags, QStringLiteral("demo-arena"));
-        QCOMPARE(definition.category, QStringLiteral("Shooter"));
+        // The library's key for games, which its "Games" filter selects.
+        QCOMPARE(definition.category, QStringLiteral("game"));
         QCOMPARE(definition.rules_text,
                  QString::fromLatin1(testing_support::demo_app_rules.data(),
                                      qsizetype(testing_support::demo_app_rules.size())));

@@ -608,30 +608,41 @@ private slots:
         QVERIFY(!fixture.controller().enableUltimatePerfPlan());
     }
 
+    // Key → whether the tweak can be used, and else why the view says it cannot: the family's own
+    // words, or the controller's for what has no switch.
     void tweakAvailability_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("available");
-        QTest::newRow("Windows-only") << "disableCoreParking" << false;
-        QTest::newRow("Game Bar") << "disableGameBar" << false;
-        QTest::newRow("EEE") << "disableEnergyEffEthernet" << true;
-        QTest::newRow("power plan") << "enableUltimatePerfPlan" << true;
-        QTest::newRow("priorities") << "maxGamesPriority" << true;
-        QTest::newRow("unknown") << "disableEverything" << false;
-        QTest::newRow("not a switch") << "newFeatureAvailable" << false;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Windows-only") << "disableCoreParking" << false << "not available on Linux";
+        QTest::newRow("Game Bar") << "disableGameBar" << false << "Windows only";
+        QTest::newRow("a missing permission") << "quickKeys" << false << "needs write access to /dev/uinput";
+        QTest::newRow("the input-lag reducer's timer") << "enableInputLagReducer" << false << "no timer here";
+        QTest::newRow("EEE") << "disableEnergyEffEthernet" << true << "";
+        QTest::newRow("power plan") << "enableUltimatePerfPlan" << true << "";
+        QTest::newRow("priorities") << "maxGamesPriority" << true << "";
+        QTest::newRow("unknown") << "disableEverything" << false << "not available on this system";
+        QTest::newRow("not a switch") << "newFeatureAvailable" << false << "not available on this system";
     }
     void tweakAvailability() {
         QFETCH(QString, key);
         QFETCH(bool, available);
+        QFETCH(QString, reason);
         Fixture fixture;
-        fixture.core_parking->reason = "Windows only";
+        fixture.core_parking->reason = "not available on Linux";
         fixture.game_bar->reason = "Windows only";
+        fixture.filter_keys->reason = "needs write access to /dev/uinput";
+        fixture.timer_resolution->reason = "no timer here";
         QCOMPARE(fixture.controller().isTweakAvailable(key), available);
+        QCOMPARE(fixture.controller().tweakUnavailableReason(key), reason);
     }
 
     void eeeUnavailableWithoutTheRight() {
         Fixture fixture;
         fixture.eee->reason = "needs CAP_NET_ADMIN";
         QVERIFY(!fixture.controller().isTweakAvailable(QStringLiteral("disableEnergyEffEthernet")));
+        QCOMPARE(fixture.controller().tweakUnavailableReason(QStringLiteral("disableEnergyEffEthernet")),
+                 QStringLiteral("needs CAP_NET_ADMIN"));
     }
 
     void eeeUnavailableWithoutSupport() {
@@ -671,8 +682,6 @@ private slots:
                                    << "";
         QTest::newRow("priorities") << "minSystemPriority"
                                     << "";
-        QTest::newRow("not a switch") << "newFeatureAvailable"
-                                      << "";
     }
     void unavailableTweaksSayWhy() {
         QFETCH(QString, key);

@@ -131,8 +131,10 @@ TestCase {
         const list = part(drawer.contentItem, "processListView")
         compare(list.count, 2)
         compare(part(rowOf(drawer, 0), "processNameText").text, "Steam")
-        compare(part(rowOf(drawer, 1), "processText").text, "(obs)")
-        compare(part(rowOf(drawer, 1), "processNameText").text, "")
+        // Without a product name the process name is the name, once.
+        compare(part(rowOf(drawer, 1), "processNameText").text, "obs")
+        verify(!part(rowOf(drawer, 1), "processText").visible)
+        verify(part(rowOf(drawer, 0), "processText").visible)
         verify(!addButton(drawer).enabled)
         compare(addButton(drawer).background.color, Qt.color("#242933"))
 
@@ -147,11 +149,30 @@ TestCase {
         tryCompare(ProcessPicker, "monitoring", false)
     }
 
+    // A name longer than the row is cut inside it, with the process beside it still in the row.
+    function test_a_long_name_stays_in_its_row() {
+        ProcessPicker.launch("Extremely Long Product Name Of A Program That Never Seems To End, Version Two Thousand",
+                             "longprogram", "/usr/bin/longprogram")
+        const drawer = openDrawer()
+        const row = rowOf(drawer, 0)
+        const name = part(row, "processNameText")
+        const process = part(row, "processText")
+        verify(name.truncated)
+        verify(process.visible)
+        verify(process.mapToItem(row, process.width, 0).x <= row.width + 0.5)
+        verify(name.mapToItem(row, name.width, 0).x <= process.mapToItem(row, 0, 0).x + 0.5)
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, "long_name") !== "")
+    }
+
     function test_ticked_programs_are_added_in_list_order() {
         launchThree()
         const drawer = openDrawer()
-        // The box, the name and the process text all toggle their row.
-        mouseClick(part(rowOf(drawer, 2), "processText"))
+        // The box, the name and the process text all toggle their row (the third program has no
+        // product name: its process name is its name).
+        mouseClick(part(rowOf(drawer, 1), "processText"))
+        mouseClick(part(rowOf(drawer, 1), "processText"))
+        mouseClick(part(rowOf(drawer, 2), "processNameText"))
         mouseClick(part(rowOf(drawer, 0), "checkbox"))
         tryCompare(ProcessPicker, "numSelected", 2)
         verify(part(rowOf(drawer, 0), "checkbox").checked)

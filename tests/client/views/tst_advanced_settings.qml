@@ -273,14 +273,28 @@ TestCase {
         compare(list.currentIndex, 0)
     }
 
-    function test_elided_title_tool_tip() {
+    // The descriptions say whole what each switch does, on as many lines as they need, and the
+    // next option starts below them.
+    function test_descriptions_are_whole_data() {
+        return [{ "tag": "r 1", "ratio": 1 }, { "tag": "r 0.75", "ratio": 0.75 }]
+    }
+    function test_descriptions_are_whole(data) {
+        main.resizeAspectRatio = data.ratio
+        GamePageController.ipv6RoutesAvailable = true
         const popup = openPopup()
-        const description = part(popup, "auxOpt_preferLocalRoutes")
-        verify(description.truncated, "the description is longer than the row")
-        mouseMove(description, description.width / 2, description.height / 2)
-        const tip = part(description, "optionToolTip")
-        tryVerify(() => tip.visible)
-        compare(tip.title, "Quorvel will give preference to routes from your location")
+        const first = part(popup, "sectionRow_preferLocalRoutes")
+        const second = part(popup, "sectionRow_preferIPv6Routes")
+        for (const key of ["preferLocalRoutes", "preferIPv6Routes"]) {
+            const description = part(popup, "auxOpt_" + key)
+            verify(!description.truncated, key)
+            compare(description.contentWidth <= description.width, true, key)
+            const row = part(popup, "sectionRow_" + key)
+            verify(description.mapToItem(row, 0, description.height).y <= row.height + 0.5, key)
+        }
+        verify(first.mapToItem(popup.contentItem, 0, first.height).y <= second.mapToItem(popup.contentItem, 0, 0).y + 0.5)
+        compare(part(popup, "auxOpt_preferLocalRoutes").text, "Quorvel will give preference to routes from your location")
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, "descriptions_r" + data.ratio) !== "")
     }
 
     function test_banner_sizes_data() {

@@ -426,6 +426,32 @@ TestCase {
         popup.close()
     }
 
+    // The strip cuts a chip clear of its arrow, fading it out, at both sizes; a card's name cut by
+    // its room shows whole on hover, however short.
+    function test_nothing_is_cut_under_the_arrow_data() {
+        return [{ "tag": "large", "ratio": 1, "width": 1364 }, { "tag": "small", "ratio": 0.75, "width": 1022 }]
+    }
+    function test_nothing_is_cut_under_the_arrow(data) {
+        main.resizeAspectRatio = data.ratio
+        stage.width = data.width
+        const page = make()
+        const carousel = part(page, "carousel")
+        const arrow = part(page, "arrowTextright")
+        verify(arrow.visible)
+        waitForRendering(stage.contentItem)
+        const stripEnd = carousel.mapToItem(stage.contentItem, carousel.width, 0).x
+        verify(arrow.mapToItem(stage.contentItem, 0, 0).x >= stripEnd + 8, "a gap before the arrow")
+        verify(part(page, "fadeRight").visible)
+        verify(!part(page, "fadeLeft").visible)
+        const title = part(card(page, 1), "titleText")
+        title.text = "Delta Den Deluxe Edition"
+        tryVerify(() => title.truncated)
+        verify(title.text.length <= 25)
+        mouseMove(title, 5, title.height / 2)
+        tryVerify(() => ViewHarness.find(title, "titleToolTip").visible)
+        shot("strip_" + data.tag)
+    }
+
     function test_sort_menu_small_window() {
         main.resizeAspectRatio = 0.75
         stage.width = 1022
@@ -589,7 +615,9 @@ TestCase {
 
     function test_title_tool_tip_data() {
         return [
-            { "tag": "25 characters", "name": "A".repeat(25), "long": false },
+            { "tag": "a name that fits", "name": "Kilo", "long": false },
+            // Cut by the card's width, not by a count of characters.
+            { "tag": "25 characters, cut", "name": "A".repeat(25), "long": true },
             { "tag": "26 characters", "name": "A".repeat(26), "long": true }
         ]
     }

@@ -186,7 +186,7 @@ TestCase {
     function test_location_floor_at_085() {
         const diagram = make([oneBridge], 0.85)
         compare(part(diagram, "userLocationLabel").font.pixelSize, 12)
-        fuzzyCompare(part(diagram, "userLocationLabel").width, 70 * 0.85, 0.001)
+        fuzzyCompare(part(diagram, "userLocationLabel").width, 130 * 0.85, 0.001)
     }
 
     function test_screenshot_data() {

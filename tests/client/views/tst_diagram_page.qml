@@ -115,6 +115,29 @@ TestCase {
         compare(main.toasts[1], [data.text, data.severity, 5, true])
     }
 
+    // A long place name keeps to two lines inside the page's card, at both scales.
+    function test_a_long_location_stays_in_the_card_data() {
+        return [{ "tag": "r 1", "ratio": 1, "width": 1290 }, { "tag": "r 0.75", "ratio": 0.75, "width": 1022 }]
+    }
+    function test_a_long_location_stays_in_the_card(data) {
+        main.resizeAspectRatio = data.ratio
+        main.resizeAspectRatioDiagram = data.ratio
+        stage.width = data.width
+        GamePageController.routes = manualRoutes
+        GamePageController.userLocation = "Frankfurt am Main - DE"
+        const page = make()
+        const label = part(page, "userLocationLabel")
+        verify(label.lineCount <= 2, label.lineCount)
+        const bottom = label.mapToItem(page, 0, label.height).y
+        verify(bottom <= page.height, bottom + " > " + page.height)
+        // Left of the diagram, not over it, and not past the page's left edge.
+        verify(label.mapToItem(page, 0, 0).x >= 0)
+        const diagram = part(page, "diagramRect")
+        verify(label.mapToItem(diagram, label.width, 0).x <= 0)
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, "long_location_r" + data.ratio) !== "")
+    }
+
     function test_refresh_button_hover() {
         const page = make()
         const button = part(page, "updateDiagramButton")

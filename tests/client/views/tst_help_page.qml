@@ -17,10 +17,13 @@ TestCase {
         property string fallbackUrl: ""
         property var xmlHttpRequest: null
         property var toasts: []
+        property bool isSnackBarComponentVisible: false
         property alias timeoutTimer: timeoutTimer
 
         function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage) {
             toasts.push([contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage])
+            if (isSnackBar)
+                isSnackBarComponentVisible = true
         }
         function makeXMLHttpRequest() {
             xmlHttpRequest = new XMLHttpRequest()
@@ -73,6 +76,7 @@ TestCase {
         main.fallbackUrl = ""
         main.xmlHttpRequest = null
         main.toasts = []
+        main.isSnackBarComponentVisible = false
         main.timeoutTimer.stop()
         stage.width = 1362
         stage.height = 740
@@ -143,6 +147,22 @@ TestCase {
         tryVerify(() => openedUrls().length === 1, 5000, "the refused sign-in opens the fallback")
         compare(openedUrls(), [data.fallback])
         AppController.journal = null
+    }
+
+    // The browser cannot take the page: its error dialog stands alone, without the notice that the
+    // access is being authenticated.
+    function test_a_browser_that_fails_takes_the_notice_away_data() {
+        return [{ "tag": "signed in", "answer": { "status": 200, "body": "{\"url\": \"https://quorvel-service.test/one\"}" } },
+                { "tag": "sign-in refused", "answer": { "status": 401, "body": "{}" } }]
+    }
+    function test_a_browser_that_fails_takes_the_notice_away(data) {
+        AppController.browserOpens = false
+        ScriptedNetwork.script([data.answer])
+        mouseClick(part(openPage(1), "faqCard"))
+        compare(main.toasts[0][0], "Authenticating your access")
+        verify(main.isSnackBarComponentVisible)
+        tryVerify(() => openedUrls().length === 1, 5000, "the address goes to the browser")
+        compare(main.isSnackBarComponentVisible, false)
     }
 
     function test_portal_card_shows_the_notice_again_after_the_community_card() {

@@ -218,6 +218,42 @@ TestCase {
         compare(part(page, "loginFormRect").lastErrCode, reasons.TokenNotFound)
     }
 
+    // A field check takes the banner away, but not the button from under the pointer: it keeps its
+    // place until the next attempt, which hides the form anyway.
+    function test_the_button_stays_when_the_banner_goes_data() {
+        return [{ "tag": "r 1", "scale": 1 }, { "tag": "r 0.75", "scale": 0.75 }]
+    }
+    function test_the_button_stays_when_the_banner_goes(data) {
+        const page = open(data.scale)
+        page.isLoading = false
+        part(page, "textFieldEmail").text = "user@example.com"
+        part(page, "textFieldPassword").text = "wrong"
+        LoginController.loginFailed(reasons.Other, "Servers busy")
+        const button = part(page, "buttonLogin")
+        verify(part(page, "errorLoginRectangle").visible)
+        // Where the button rests once the window has laid out and drawn what it shows.
+        // Layouts are polished as a frame is made: two frames drawn, and the button is where the
+        // window shows it, however slow the machine.
+        const settledY = () => {
+            waitForRendering(stage.contentItem)
+            waitForItemPolished(page)
+            waitForRendering(stage.contentItem)
+            return button.mapToItem(stage.contentItem, 0, 0).y
+        }
+        // The window takes the new scale's size when the display says so, which may be late.
+        tryVerify(() => stage.contentItem.width === stage.width && stage.contentItem.height === stage.height)
+        const before = settledY()
+        part(page, "textFieldPassword").text = "right"
+        verify(!part(page, "errorLoginRectangle").visible)
+        compare(settledY(), before)
+        verify(ViewHarness.saveScreenshot(stage, "banner_gone_r" + data.scale) !== "")
+        // The next attempt starts from the plain form.
+        LoginController.loginStarted()
+        page.isLoading = false
+        waitForRendering(stage.contentItem)
+        verify(!part(page, "errorLoginRoom").visible)
+    }
+
     function test_language_change_data() {
         return [
             { "tag": "banner shown", "failure": [reasons.Other, " Servers busy "], "rebuilt": true },

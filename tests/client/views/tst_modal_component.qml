@@ -366,6 +366,24 @@ TestCase {
         verify(tipTitle.paintedWidth > part(dialog, "dialogHeaderText").width, "the whole title, tags included")
     }
 
+    // A word longer than the line, such as an address, breaks inside the dialog.
+    function test_a_long_address_wraps_inside_data() {
+        return [{ "tag": "r 1", "ratio": 1 }, { "tag": "r 0.75", "ratio": 0.75 }]
+    }
+    function test_a_long_address_wraps_inside(data) {
+        main.resizeAspectRatio = data.ratio
+        const url = "https://quorvel-service.test/auth/sso?path=knowledgebase%3Futm_source%3DQuorvel_Client"
+                  + "%26utm_medium%3DGeneral%26utm_campaign%3Dstay_in_blog_post%26utm_content%3Dalwayson"
+        const dialog = open({ "textFormat": Text.PlainText, "headerText": "Failed",
+                              "bodyText": "Could not open URL " + url + " in your browser.", "buttonRightText": "OK" })
+        const label = part(dialog, "dialogBodyText")
+        verify(label.lineCount > 1)
+        const right = label.mapToItem(dialog.contentItem, label.contentWidth, 0).x
+        verify(right <= dialog.contentItem.width, right + " > " + dialog.contentItem.width)
+        verify(label.mapToItem(dialog.contentItem, 0, 0).x + label.contentWidth <= dialog.width)
+        screenshot("long_address_r" + data.ratio)
+    }
+
     function test_two_buttons_screenshot_data() {
         return [
             { "tag": "r 1", "ratio": 1 },

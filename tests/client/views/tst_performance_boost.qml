@@ -143,7 +143,7 @@ TestCase {
         const records = tab(page).cardsModel
         compare(records.map(record => record.key), allKeys)
         const fields = ["icon", "mainText", "auxText", "notRecommendedText", "mixpanelEvent", "key", "restartComputer",
-                        "checkPermission", "visible", "isNewFeature"]
+                        "checkPermission", "visible", "isNewFeature", "unavailableReason"]
         for (const record of records) {
             compare(Object.keys(record), fields, record.key)
             verify(record.mixpanelEvent !== "", record.key)
@@ -164,6 +164,9 @@ TestCase {
             { "tag": "no SuperFetch", "set": { "superFetchAvailable": false }, "key": "disableSuperFetch" },
             { "tag": "no power plans", "set": { "powerConfigAvailable": false }, "key": "enableUltimatePerfPlan" },
             { "tag": "no EEE support", "set": { "energyEffEthernetSupported": false }, "key": "disableEnergyEffEthernet" },
+            { "tag": "a missing permission", "set": { "unavailable": ["quickKeys"],
+                "unavailableReasons": { "quickKeys": "needs write access to /dev/uinput, which this user lacks" } },
+              "key": "quickKeys", "reason": "Needs write access to /dev/uinput, which this user lacks." },
         ]
     }
     function test_availability(data) {
@@ -179,6 +182,11 @@ TestCase {
         const marker = part(card(page, data.key), "settingInfo")
         verify(marker.visible)
         compare(marker.color, Qt.color("#EB8322"))
+        // It says why, not only that.
+        const tip = part(card(page, data.key), "settingInfoToolTip")
+        compare(tip.title, "Feature unavailable")
+        compare(tip.description, data.reason ?? "Not available on Linux.")
+        compare(FpsBoostController.lastArgs("tweakUnavailableReason") !== undefined, true)
         // The others keep working.
         verify(toggleOf(page, "minSystemPriority").enabled)
     }

@@ -557,10 +557,19 @@ TestCase {
         const page = make()
         const dialog = openModal(page)
         const lines = ItemSearch.all(dialog.background, "listLine").map(line => line.text)
-        compare(lines, ["\u2022 Missing administrator privilegies", "\u2022 Recent Windows update",
-                        "\u2022 Antivirus, firewall, or other security software blocking access",
-                        "\u2022 Run Quorvel as administrator", "\u2022 Restart your PC",
-                        "\u2022 Check your antivirus and firewall settings"])
+        // The causes this system has, with what to do about each; nothing of another system's.
+        compare(lines, ["\u2022 Quorvel lacks the CAP_SYS_ADMIN capability, which paging out other programs' memory needs",
+                        "\u2022 The kernel refuses process_madvise: it is older than 5.10, or a security policy (SELinux, AppArmor, seccomp) blocks the call",
+                        "\u2022 Give Quorvel the capability (sudo setcap cap_sys_admin+ep on its program file) and start it again",
+                        "\u2022 Use a kernel of version 5.10 or later",
+                        "\u2022 Look in the system log for a denied process_madvise and allow it in your security policy"])
+        for (const line of lines)
+            verify(!/Windows|administrator|antivirus|PC/.test(line), line)
+        // Long lines wrap inside the dialog.
+        for (const line of ItemSearch.all(dialog.background, "listLine"))
+            verify(line.mapToItem(dialog.background, line.width, 0).x <= dialog.width - 24 + 0.5, line.text)
+        waitForRendering(dialog.background)
+        verify(ViewHarness.saveScreenshot(dialog.background.Window.window, "error_modal") !== "")
         dialog.close()
     }
 

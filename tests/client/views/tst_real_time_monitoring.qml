@@ -60,6 +60,12 @@ TestCase {
         }
     }
 
+    TextMetrics {
+        id: tickText
+        font.family: main.textFont
+        font.pixelSize: 12
+    }
+
     function init() {
         AppController.reset()
         OnBoardingController.reset()
@@ -75,6 +81,8 @@ TestCase {
         stage.height = 900
         stage.requestActivate()
         tryVerify(() => stage.active)
+        // The display may resize the window after a compact case a while later.
+        tryVerify(() => stage.contentItem.width === stage.width && stage.contentItem.height === stage.height)
         mouseMove(stage.contentItem, stage.width - 1, stage.height - 1)
     }
 
@@ -275,6 +283,45 @@ TestCase {
         compare(controller.visibleDatapoints, data.minutes)
     }
 
+    // The time axis: nothing to name before the first sample; then, for every window, fifteen
+    // ticks of which no two neighbours read the same.
+    function test_the_time_axis_data() {
+        return [{ "tag": "1 min", "index": 0, "minutes": 1 }, { "tag": "5 min", "index": 1, "minutes": 5 },
+                { "tag": "15 min", "index": 2, "minutes": 15 }, { "tag": "30 min", "index": 3, "minutes": 30 },
+                { "tag": "1 min, compact", "index": 0, "minutes": 1, "ratio": 0.75 },
+                { "tag": "15 min, compact", "index": 2, "minutes": 15, "ratio": 0.75 }]
+    }
+    function test_the_time_axis(data) {
+        useRatio(data.ratio ?? 1)
+        tryVerify(() => stage.contentItem.width === stage.width)
+        const page = make()
+        switchOn(page)
+        const chart = chartOf(page)
+        const axis = chart.timeAxis
+        verify(!axis.labelsVisible)
+        if (data.minutes === 1) {
+            reveal(page)
+            screenshot("no_data_yet")
+        }
+        part(page, "timeframeComboBox").currentIndex = data.index
+        DiagnosticsController.serverOf("one.one.one.one").answer(20, Date.UTC(2026, 11, 19, 12, 10, 0))
+        const controller = part(chart, "controller")
+        // The sample reaches the chart's controller on a later turn of the event loop.
+        tryVerify(() => axis.labelsVisible)
+        const first = controller.xAxisMin.getTime()
+        const span = controller.xAxisMax.getTime() - first
+        compare(span, data.minutes * 60000)
+        const labels = []
+        for (let tick = 0; tick < axis.tickCount; ++tick)
+            labels.push(Qt.formatDateTime(new Date(first + span * tick / (axis.tickCount - 1)), axis.format))
+        for (let tick = 1; tick < labels.length; ++tick)
+            verify(labels[tick] !== labels[tick - 1], labels.join(" "))
+        // Each label has room between its neighbours, so none is cut.
+        tickText.text = labels.reduce((widest, label) => label.length > widest.length ? label : widest, "")
+        const spacing = part(chart, "chartView").plotArea.width / (axis.tickCount - 1)
+        verify(spacing >= tickText.advanceWidth + 12, spacing + " for " + tickText.text)
+    }
+
     function test_series_buttons_select_an_entry() {
         const page = make()
         switchOn(page)
@@ -312,10 +359,21 @@ TestCase {
         const page = make()
         switchOn(page)
         const card = part(page, "serverCard0")
+        // No probe has come back yet: the card waits rather than reading "0 ms".
+        verify(!part(card, "serverCardContainer").visible)
+        verify(part(card, "loadingLogoContainer").visible)
+        const server = DiagnosticsController.serverOf("one.one.one.one")
+        // Only losses so far: the loss is real, a latency there is none.
+        server.lose()
         verify(part(card, "serverCardContainer").visible)
         verify(!part(card, "loadingLogoContainer").visible)
-        compare(part(card, "packetLossRate").valueText, "0.00 %")
-        const server = DiagnosticsController.serverOf("one.one.one.one")
+        compare(part(card, "packetLossRate").valueText, "100.00 %")
+        compare(part(card, "stat_avgPing").valueText, "–")
+        compare(part(card, "stat_avgJitter").valueText, "–")
+        // Monitoring switched off and on starts the host afresh, so the card waits again.
+        mouseClick(part(page, "serverMonitoringSwitch"))
+        switchOn(page)
+        verify(part(card, "loadingLogoContainer").visible)
         server.answer(20)
         server.lose()
         server.answer(30)

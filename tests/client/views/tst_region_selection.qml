@@ -287,37 +287,30 @@ TestCase {
     function test_commit_data() {
         return [
             { "tag": "automatic, continent", "tab": "automatic", "row": "Europe",
-                "journal": ["automaticFs=true", "autoFsContinent=EU", "resetRouteSettings=true", "setSelectedStaticFs",
-                    "continentSet=true", "goBack"], "staticFs": -1 },
+                "journal": ["automaticFs=true", "autoFsContinent=EU", "setSelectedStaticFs", "continentSet=true", "resetRouteSettings=true", "goBack"], "staticFs": -1 },
             { "tag": "automatic, world", "tab": "automatic", "row": "All Regions", "continent": "NA",
-                "journal": ["automaticFs=true", "autoFsContinent=", "resetRouteSettings=true", "setSelectedStaticFs",
-                    "continentSet=true", "goBack"], "staticFs": -1 },
+                "journal": ["automaticFs=true", "autoFsContinent=", "setSelectedStaticFs", "continentSet=true", "resetRouteSettings=true", "goBack"], "staticFs": -1 },
             { "tag": "automatic, region", "tab": "automatic", "regions": true, "row": "Virginia",
-                "journal": ["automaticFs=true", "resetRouteSettings=true", "setSelectedStaticFs", "continentSet=true",
-                    "autoFsRegion=21", "goBack"], "staticFs": -1 },
+                "journal": ["automaticFs=true", "setSelectedStaticFs", "continentSet=true", "autoFsRegion=21", "resetRouteSettings=true", "goBack"], "staticFs": -1 },
             { "tag": "automatic, region without ping stays", "tab": "automatic", "regions": true, "row": "Tokyo",
-                "journal": ["automaticFs=true", "resetRouteSettings=true", "setSelectedStaticFs", "continentSet=true",
-                    "autoFsRegion=31"], "staticFs": -1 },
+                "journal": ["automaticFs=true", "setSelectedStaticFs", "continentSet=true", "autoFsRegion=31", "resetRouteSettings=true"], "staticFs": -1 },
             { "tag": "regions offered but none listed", "tab": "automatic", "regionsOffered": true, "row": "Asia",
-                "journal": ["automaticFs=true", "autoFsContinent=AS", "resetRouteSettings=true", "setSelectedStaticFs",
-                    "continentSet=true", "goBack"], "staticFs": -1 },
+                "journal": ["automaticFs=true", "autoFsContinent=AS", "setSelectedStaticFs", "continentSet=true", "resetRouteSettings=true", "goBack"], "staticFs": -1 },
             { "tag": "manual", "tab": "manual", "continentRow": "Europe", "row": "Frankfurt 1", "automaticFs": true,
-                "continent": "EU", "journal": ["finalServerId=101", "automaticFs=false", "resetRouteSettings=true",
-                    "setSelectedStaticFs", "autoFsContinent=", "goBack"], "staticFs": 101 },
+                "continent": "EU", "journal": ["finalServerId=101", "automaticFs=false", "setSelectedStaticFs", "autoFsContinent=", "resetRouteSettings=true", "goBack"], "staticFs": 101 },
             { "tag": "manual, changes pending already", "tab": "manual", "continentRow": "Europe", "row": "Frankfurt 1",
-                "pending": true, "journal": ["finalServerId=101", "automaticFs=false", "setSelectedStaticFs",
-                    "autoFsContinent=", "goBack"],
+                "pending": true, "journal": ["finalServerId=101", "automaticFs=false", "setSelectedStaticFs", "autoFsContinent=", "goBack"],
                 "staticFs": 101 },
             { "tag": "manual, without ping stays", "tab": "manual", "continentRow": "Europe", "row": "Amsterdam 1",
-                "journal": ["finalServerId=102", "automaticFs=false", "resetRouteSettings=true", "setSelectedStaticFs",
-                    "autoFsContinent="],
+                "journal": ["finalServerId=102", "automaticFs=false", "setSelectedStaticFs", "autoFsContinent=", "resetRouteSettings=true"],
                 "staticFs": 102 },
             { "tag": "community", "tab": "community", "row": "Kilo", "automaticFs": false,
-                "journal": ["communityServerId=8", "finalServerId=8", "autoFsContinent=8", "automaticFs=true",
-                    "resetRouteSettings=true", "goBack"] },
+                "journal": ["communityServerId=8", "finalServerId=8", "autoFsContinent=8", "automaticFs=true", "resetRouteSettings=true", "goBack"] },
+            { "tag": "the choice in effect picked again", "tab": "automatic", "row": "Europe", "automaticFs": true,
+                "continent": "EU", "marks": false,
+                "journal": ["setSelectedStaticFs", "continentSet=true", "goBack"], "staticFs": -1 },
             { "tag": "manual, opened from elsewhere", "tab": "manual", "continentRow": "Europe", "row": "Frankfurt 1",
-                "fromElsewhere": true, "journal": ["finalServerId=101", "automaticFs=false", "resetRouteSettings=true",
-                    "setSelectedStaticFs", "autoFsContinent=", "navigate"], "staticFs": 101 }
+                "fromElsewhere": true, "journal": ["finalServerId=101", "automaticFs=false", "setSelectedStaticFs", "autoFsContinent=", "resetRouteSettings=true", "navigate"], "staticFs": 101 }
         ]
     }
     function test_commit(data) {
@@ -336,6 +329,8 @@ TestCase {
         GamePageController.automaticFs = data.automaticFs ?? (data.tab !== "manual" ? false : true)
         GamePageController.autoFsContinent = data.continent ?? "XX"
         GamePageController.continentSet = false
+        // That is the choice in effect, as if the page had opened on it.
+        page.selectionOnOpen = page.selectionState()
         const dropdown = part(page, { "automatic": "serversDropdownAuto", "manual": "serversDropdown",
                                       "community": "serversDropdownCommunity" }[data.tab])
         const label = { "automatic": data.regions ? "labelCustomRegion" : "labelContinent", "manual": "labelServers",
@@ -350,7 +345,7 @@ TestCase {
             compare(GamePageController.lastArgs("setSelectedStaticFs"), [data.staticFs])
         else
             compare(GamePageController.count("setSelectedStaticFs"), 0)
-        compare(main.resetRouteSettings, true)
+        compare(main.resetRouteSettings, data.marks ?? true)
         compare(page.isServerSelectionChanged, true)
         if (data.fromElsewhere)
             compare(pagesLoader.navigations, [["../content/views/GamePage/GamePage.qml", "GamePage",

@@ -155,12 +155,12 @@ TestCase {
                     "flags": [false, true, true, false],
                     "dnsResult": undefined
                 }, {
-                    "tag": "none complete: the one at the index, its empty result counted",
+                    "tag": "none complete: the one at the index, its failed test no result",
                     "history": [Reports.report(older, ["ping"], ["ping"]), Reports.report(newest, ["dns"], ["dns"])],
                     "properties": {
                         "resultIndex": 1
                     },
-                    "flags": [false, true, false, false],
+                    "flags": [false, false, false, false],
                     "dnsResult": undefined
                 }, {
                     "tag": "a report without tests is complete",
@@ -241,9 +241,10 @@ TestCase {
                     "index": 1,
                     "flags": [true, true, true, true]
                 }, {
-                    "tag": "an empty result counts as there",
+                    "tag": "the failed test's empty result is no result",
                     "index": 2,
-                    "flags": [false, true, false, false]
+                    "flags": [false, false, false, false],
+                    "failed": "ping"
                 }, {
                     "tag": "no tests",
                     "index": 3,
@@ -270,6 +271,8 @@ TestCase {
         page.loadHistoryByIndex(data.index)
         compare(flags(page), data.flags)
         compare(loaded(page), data.flags)
+        compare(page.failedTest, data.failed ?? "")
+        compare(part(page, "scanFailureCard").visible, data.failed !== undefined)
         compare(page.mtrJsonData === undefined, !data.flags[3])
         for (const name of ["dnsServerStatusRow", "protocolLatencyContainer", "activityPerformance",
                             "networkBufferbloatContainer", "download", "upload", "mtrStatisticsRow"])
@@ -359,7 +362,7 @@ TestCase {
         compare(loaded(page), [false, false, false, false])
     }
 
-    function test_a_failed_scan_clears_the_page_and_the_tab() {
+    function test_a_failed_scan_keeps_what_ran_and_names_what_failed() {
         store([Reports.report(older, ["ping"])])
         const page = make({
                               "scannerRunning": true,
@@ -370,15 +373,18 @@ TestCase {
         ScannerController.completeTest("dns", Reports.dns)
         ScannerController.failTest("ping", "No route to the test server")
         compare(page.scannerRunning, false)
-        compare(flags(page), [false, false, false, false])
-        compare(loaded(page), [false, false, false, false])
-        compare(page.dnsJsonData, undefined)
-        compare(diagnosticsPage.scannerTabState, "initialPage")
+        compare(flags(page), [true, false, false, false])
+        compare(loaded(page), [true, false, false, false])
+        compare(page.dnsJsonData, Reports.dns)
+        compare(page.failedTest, "ping")
+        compare(page.scanError, "No route to the test server")
+        compare(diagnosticsPage.scannerTabState, "resultsPage")
         // The failed scan's report heads the refreshed history.
         compare(page.historyData.length, 2)
         compare(page.historyData[0].tests.length, 2)
         compare(page.historyData[0].tests[1].result, {})
-        verify(!lastResultShown(page))
+        compare(page.historyData[0].error, "No route to the test server")
+        tryVerify(() => lastResultShown(page))
     }
 
     function test_the_export_look_masks_the_personal_values() {
@@ -436,7 +442,10 @@ TestCase {
         compare(part(page, "networkBufferbloatContainer").y === part(page, "activityPerformance").y, data.ratio === 1)
         for (const name of ["lastResult", "protocolLatencyContainer", "mtrStatisticsRow", "dnsServerStatusRow"])
             compare(part(page, name).width, page.width, name)
-        compare(part(page, "udp").width, page.width / 3 - 16)
+        // The protocol row ends where the rows above it end.
+        const icmp = part(page, "icmp")
+        compare(part(page, "udp").width, (page.width - 36) / 3)
+        compare(icmp.mapToItem(page, icmp.width, 0).x, page.width)
         compare(part(page, "networkLatency").width, half / 2 - 9)
         // A loaded report's cards are flat: no band moves.
         for (const name of ["lastResult", "activityPerformance", "download", "udp", "mtrStatisticsRow"])

@@ -312,12 +312,81 @@ TestCase {
         compare(inDialog(dialog, "viewResultsButtonText").text, "Close")
         waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, "running_failed_r" + data.ratio) !== "")
-        // "Close" still leads to the results, and the first scan left brings the finish popup.
+        // "Close" leads to the results; a failed scan has nothing to show off, so no finish popup,
+        // and the invitation is kept for the first scan that succeeds.
         mouseClick(button)
         tryCompare(part(holder.page, "scannerRunningModal"), "active", false)
         compare(tracked(), ["na_scanner_viewresults_click"])
-        compare(holder.page.showScannerFinishModal, true)
-        compare(AppController.scannerModalShownFlag, true)
+        wait(0)
+        compare(holder.page.showScannerFinishModal, false)
+        compare(part(holder.page, "scannerFinishModal").active, false)
+        compare(AppController.scannerModalShownFlag, false)
+    }
+
+    // The step that fails → what the results page says failed and what ran before it.
+    function test_a_failed_scan_keeps_what_ran_data() {
+        return [{
+                    "tag": "first step, r 1",
+                    "ratio": 1,
+                    "tests": ["dns", "ping", "mtr"],
+                    "failing": "dns",
+                    "title": "Scanner failed: DNS Resolution",
+                    "completed": "No test completed before it.",
+                    "sections": []
+                }, {
+                    "tag": "second step, r 0.75",
+                    "ratio": 0.75,
+                    "tests": ["dns", "ping", "mtr"],
+                    "failing": "ping",
+                    "title": "Scanner failed: Protocol Latency",
+                    "completed": "Completed before it: DNS Resolution",
+                    "sections": ["dnsServerStatusRow"]
+                }]
+    }
+    function test_a_failed_scan_keeps_what_ran(data) {
+        setRatio(data.ratio)
+        const holder = startScan(data.tests)
+        const dialog = dialogOf(holder)
+        for (const name of data.tests) {
+            if (name === data.failing)
+                break
+            complete(name)
+        }
+        const reason = "DNS resolution is not working, check your DNS configuration"
+        ScannerController.failTest(data.failing, reason)
+        mouseClick(inDialog(dialog, "viewResultsButton"))
+        tryCompare(part(holder.page, "scannerRunningModal"), "active", false)
+        const tab = holder.page.scannerTab
+        compare(holder.page.scannerTabState, "resultsPage")
+        verify(!part(tab, "emptyState").visible)
+        const card = part(tab, "scanFailureCard")
+        verify(card.visible)
+        compare(part(card, "scanFailureTitle").text, data.title)
+        compare(part(card, "scanFailureReason").text, reason)
+        compare(part(card, "scanFailureCompleted").text, data.completed)
+        // What ran shows its cards; what failed or never ran leaves no waiting card behind.
+        for (const section of ["dnsServerStatusRow", "protocolLatencyContainer", "mtrStatisticsRow"])
+            compare(part(tab, section).visible, data.sections.includes(section), section)
+        compare(part(tab, "lastResult").visible, data.sections.length > 0)
+        // No way to share it.
+        verify(!part(tab, "exportButton").enabled)
+        compare(holder.page.showScannerFinishModal, false)
+        // The texts stay inside the card.
+        for (const name of ["scanFailureTitle", "scanFailureReason", "scanFailureCompleted"]) {
+            const text = part(card, name)
+            verify(text.mapToItem(card, text.width, text.height).y <= card.height, name)
+            verify(text.mapToItem(card, 0, 0).x + text.contentWidth <= card.width, name)
+        }
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, "failed_results_r" + data.ratio) !== "")
+        // The analyzer opened again shows that stored report the same way while it is the only one.
+        holder.destroy()
+        const again = make()
+        tryVerify(() => again.page.scannerTab !== null)
+        const stored = part(again.page.scannerTab, "scanFailureCard")
+        tryVerify(() => stored.visible)
+        compare(part(stored, "scanFailureTitle").text, data.title)
+        compare(part(stored, "scanFailureReason").text, reason)
     }
 
     function test_the_finish_popup_comes_once() {

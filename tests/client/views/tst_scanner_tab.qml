@@ -132,12 +132,13 @@ TestCase {
                     "flags": [true, false, false, true],
                     "historyButton": true
                 }, {
-                    "tag": "the newest failed: still the newest",
+                    "tag": "the newest failed: still the newest, its failed test no card, nothing to export",
                     "history": [Reports.report(older, ["ping"]), Reports.report(newest, ["dns", "mtr"], ["mtr"])],
                     "running": false,
                     "state": "resultsPage",
                     "empty": false,
-                    "flags": [true, false, false, true],
+                    "failed": true,
+                    "flags": [true, false, false, false],
                     "historyButton": true
                 }, {
                     "tag": "a scan running: no stored report loaded",
@@ -161,7 +162,7 @@ TestCase {
         compare(pageFlags(), data.flags)
         const page = part(tab, "resultsPage")
         compare(page.dnsResultsLoaded, data.flags[0] && !data.running)
-        compare(part(tab, "exportButton").enabled, data.state === "resultsPage")
+        compare(part(tab, "exportButton").enabled, data.state === "resultsPage" && !data.failed)
         compare(part(tab, "viewHistoryButton").enabled, data.historyButton)
         verify(part(tab, "runScannerButton").enabled)
         compare(ScannerController.count("getHistory"), 2)
@@ -317,7 +318,7 @@ TestCase {
         verify(ViewHarness.saveScreenshot(stage, "after_scan") !== "")
     }
 
-    function test_a_failed_scan_returns_the_tab_to_its_start() {
+    function test_a_failed_scan_keeps_its_results_in_the_tab() {
         diagnosticsPage.isScannerRunning = true
         diagnosticsPage.dnsTest = true
         diagnosticsPage.pingTest = true
@@ -325,11 +326,14 @@ TestCase {
         ScannerController.start(true, true, false, false)
         ScannerController.completeTest("dns", Reports.dns)
         ScannerController.failTest("ping", "No route to the test server")
-        compare(diagnosticsPage.scannerTabState, "initialPage")
-        verify(!part(tab, "resultsPageRect").visible)
-        verify(part(tab, "emptyState").visible)
+        diagnosticsPage.isScannerRunning = false
+        compare(diagnosticsPage.scannerTabState, "resultsPage")
+        verify(part(tab, "resultsPageRect").visible)
+        verify(!part(tab, "emptyState").visible)
+        verify(part(tab, "scanFailureCard").visible)
+        // A failure is nothing to export.
         verify(!part(tab, "exportButton").enabled)
-        compare(part(tab, "resultsPage").dnsResultsLoaded, false)
+        compare(part(tab, "resultsPage").dnsResultsLoaded, true)
     }
 
     // Where the mark lies in a picture of the given size: one point on its solid chevron and

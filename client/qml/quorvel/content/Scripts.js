@@ -165,6 +165,13 @@ function isSignInRequest(base, path) {
             && decoded.indexOf("..") < 0
 }
 
+// The address the sign-in led to, opened; when the browser cannot take it, the error dialog says
+// so, and the notice that the access is being authenticated goes rather than stand beside it.
+function openAfterSignIn(url) {
+    if (!AppController.openUrl(url))
+        main.isSnackBarComponentVisible = false
+}
+
 // Opens a portal page with the user signed in: the portal trades the account's token for a
 // one-time address. Any other answer opens the fallback; no answer in time opens nothing.
 function openAuthenticatedUrl(authPath, fallBack) {
@@ -201,12 +208,12 @@ function openAuthenticatedUrl(authPath, fallBack) {
             } catch (error) {
                 console.error("[Portal] Unreadable sign-in answer: " + error.message)
             }
-            AppController.openUrl(url)
+            openAfterSignIn(url)
             return
         }
         if (status !== 0) {
             main.timeoutTimer.triggered.disconnect(onTimeout)
-            AppController.openUrl(fallback)
+            openAfterSignIn(fallback)
             return
         }
         // No status: a failed connection, the user's "proceed without auto-login", or the time-out,
@@ -214,7 +221,7 @@ function openAuthenticatedUrl(authPath, fallBack) {
         Qt.callLater(() => {
                          main.timeoutTimer.triggered.disconnect(onTimeout)
                          if (!timedOut)
-                             AppController.openUrl(fallback)
+                             openAfterSignIn(fallback)
                      })
     }
     request.open("POST", base + path)

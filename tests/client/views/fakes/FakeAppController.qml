@@ -78,6 +78,7 @@ FakeObject {
 
     function reset() {
         calls = []
+        browserOpens = true
         applicationWindowSize = -1
         windowSizeWrites = []
         unavailableLanguages = []
@@ -183,8 +184,11 @@ FakeObject {
     function getCommunityInviteUrl() {
         return communityInviteUrl
     }
+    // Whether the browser takes the addresses; the real controller shows its error dialog when not.
+    property bool browserOpens: true
     function openUrl(url) {
         record("openUrl", arguments)
+        return browserOpens
     }
     function knowledgeBaseUrl() {
         return "https://quorvel.test/knowledgebase"

@@ -41,6 +41,7 @@ FakeObject {
         calls = []
         pending = []
         unavailable = []
+        unavailableReasons = {}
         newFeatureAvailable = false
         energyEffEthernetSupported = true
         inputLagReducerAvailable = true
@@ -77,6 +78,12 @@ FakeObject {
     function isPowerConfigAvailable() {
         record("isPowerConfigAvailable", arguments)
         return powerConfigAvailable
+    }
+    // Why a key of `unavailable` cannot be used, as the real controller gives it.
+    property var unavailableReasons: ({})
+    function tweakUnavailableReason(key) {
+        record("tweakUnavailableReason", arguments)
+        return unavailableReasons[key] ?? "not available on Linux"
     }
     function isTweakAvailable(key) {
         record("isTweakAvailable", arguments)

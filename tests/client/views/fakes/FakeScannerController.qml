@@ -77,7 +77,7 @@ FakeObject {
     }
 
     // The running scan ends: its report goes into the history, then out with `finished`.
-    function finish(timestamp, isp) {
+    function finish(timestamp, isp, error) {
         const report = {
             "timestamp": timestamp ?? 1700000000,
             "duration": entries.length * 5000,
@@ -85,7 +85,7 @@ FakeObject {
             "ip": "127.0.0.1",
             "city": "",
             "country": "",
-            "error": "",
+            "error": error ?? "",
             "tests": entries
         }
         const reports = history.slice()
@@ -103,7 +103,7 @@ FakeObject {
     // The test fails: its empty entry, the report of what ran, then the error.
     function failTest(name, error) {
         completeTest(name, {})
-        finish()
+        finish(undefined, undefined, error)
         errorOccurred(testValues[name], error)
     }
 }

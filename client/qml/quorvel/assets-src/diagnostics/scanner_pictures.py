@@ -29,7 +29,8 @@ TEXTS = {
 }
 
 FONTS = "Inter, DejaVu Sans, WenQuanYi Micro Hei, sans-serif"
-STARS = [(32, 40, 1.6), (220, 28, 1.2), (180, 96, 1.0), (60, 150, 1.1), (240, 190, 1.5),
+# None near the headline's last line: a star beside its question mark reads as a full stop.
+STARS = [(32, 40, 1.6), (220, 28, 1.2), (238, 132, 1.0), (60, 150, 1.1), (240, 190, 1.5),
          (24, 250, 0.9), (140, 60, 0.8), (250, 300, 1.0)]
 
 

@@ -9,7 +9,8 @@ Label {
     visible: text !== ""
     // The program's text face: the application names no default of its own.
     font.family: main.textFont
-    wrapMode: Text.WordWrap
+    // At word ends, and inside a word longer than the line (an address, a path).
+    wrapMode: Text.Wrap
     linkColor: hoveredLink !== "" ? "#EC4046" : "#EBECED"
     Layout.leftMargin: 12
     Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter

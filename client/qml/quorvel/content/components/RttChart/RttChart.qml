@@ -14,6 +14,8 @@ ColumnLayout {
     property bool autoscroll: true
     // The filter last chosen through showHideSeries; "all" passes every series of the chosen name.
     property string lastMetric: "all"
+    // The time axis, for what reads its labels' format and span.
+    readonly property var timeAxis: xAxis
 
     spacing: 0
 
@@ -81,6 +83,12 @@ ColumnLayout {
             return isNaN(span) ? 0 : span
         }
         readonly property real msecPerPixel: width > 0 ? numMsecVisible / width : 0
+        // Without a sample the controller places its window at the clock's origin, whose times
+        // mean nothing here.
+        readonly property bool windowPlaced: {
+            const newest = new Date(controller.xAxisMax).getTime()
+            return !isNaN(newest) && newest > 0
+        }
 
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -92,8 +100,14 @@ ColumnLayout {
 
         DateTimeAxis {
             id: xAxis
-            format: "hh:mm"
-            tickCount: 15
+            objectName: "xAxis"
+            // Fifteen ticks a minute or more apart never share a minute; closer ones name their
+            // seconds, so that no two neighbours read the same, and take the room those need.
+            readonly property bool namesSeconds: chartView.numMsecVisible > 0 && chartView.numMsecVisible < 14 * 60000
+            format: namesSeconds ? "hh:mm:ss" : "hh:mm"
+            // Until the first sample places the window there is no time to name.
+            labelsVisible: chartView.windowPlaced
+            tickCount: namesSeconds ? Math.max(2, Math.min(15, Math.floor(chartView.plotArea.width / 72) + 1)) : 15
             gridVisible: false
             color: "#242933"
             labelsColor: "#878D97"

@@ -187,7 +187,9 @@ Item {
                         horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
 
-                        readonly property bool isLong: text.length > 25
+                        // Cut by the room beside the status tag, whatever its length: the whole
+                        // name shows on hover.
+                        readonly property bool isLong: truncated
 
                         MouseArea {
                             id: titleTextMouseArea

@@ -7,6 +7,9 @@ import quorvel
 RowLayout {
     id: genreRow
 
+    // Room between the strip and its arrows, so that a chip the strip cuts ends clear of them.
+    spacing: 12
+
     required property var servers
     // Records of a key the list filters on and the chip's text.
     property var genres: []
@@ -50,6 +53,33 @@ RowLayout {
             property: "contentX"
             duration: 300
             easing.type: Easing.InOutQuad
+        }
+
+        // The chips fade out where the strip cuts one, so that a cut reads as "more this way".
+        Repeater {
+            model: [{ "right": false }, { "right": true }]
+
+            Rectangle {
+                required property var modelData
+                objectName: modelData.right ? "fadeRight" : "fadeLeft"
+                z: 1
+                parent: carousel
+                x: modelData.right ? carousel.width - width : 0
+                width: 32
+                height: carousel.height
+                visible: modelData.right ? arrowTextright.visible : arrowText.visible
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop {
+                        position: 0
+                        color: modelData.right ? "transparent" : "#0B0C0F"
+                    }
+                    GradientStop {
+                        position: 1
+                        color: modelData.right ? "#0B0C0F" : "transparent"
+                    }
+                }
+            }
         }
 
         RowLayout {

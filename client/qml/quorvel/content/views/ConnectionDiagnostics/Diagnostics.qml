@@ -203,6 +203,7 @@ Quorvel_Page {
         objectName: "saveScannerResultToFile"
         active: diagnosticsPage.scannerTabState === "resultsPage" && stack.currentIndex === 0
                 && diagnosticsPage.flickable.contentY > 218
+                && !(diagnosticsPage.scannerTab && diagnosticsPage.scannerTab.resultsFailed)
         visible: active
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -266,9 +267,12 @@ Quorvel_Page {
                                     diagnosticsPage.isScannerRunning = false
                                     main.overlay = false
                                 })
+            // A failed scan leaves through the same button: there is nothing to share then, and
+            // the invitation waits for the first scan that succeeds.
             item.viewResultsClicked.connect(() => {
+                                                const failed = item.scannerFailed
                                                 diagnosticsPage.isScannerRunning = false
-                                                if (!AppController.scannerModalShownFlag) {
+                                                if (!failed && !AppController.scannerModalShownFlag) {
                                                     diagnosticsPage.showScannerFinishModal = true
                                                     AppController.scannerModalShownFlag = true
                                                 }

@@ -285,7 +285,8 @@ Popup {
 
         objectName: "sectionRow_" + key
         Layout.fillWidth: true
-        Layout.preferredHeight: 45 * main.resizeAspectRatio
+        // A description longer than the line grows the row.
+        Layout.preferredHeight: Math.max(45 * main.resizeAspectRatio, sectionText.implicitHeight)
         spacing: 5 * main.resizeAspectRatio
         visible: visibleKey === "" || GamePageController[visibleKey] === true
 
@@ -311,11 +312,14 @@ Popup {
                 color: "#FFFFFF"
                 font.weight: 600 * main.resizeAspectRatio
             }
+            // Whole, on as many lines as it needs: it says what the switch does.
             OptionText {
                 objectName: "auxOpt_" + sectionRow.key
                 width: sectionText.width
                 text: sectionRow.description
                 color: "#555C68"
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
             }
         }
     }

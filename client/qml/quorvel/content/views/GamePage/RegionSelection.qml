@@ -197,8 +197,18 @@ Quorvel_Page {
             entry.rectTextDropdown.visible = kind === dropdownType ? !entry.rectTextDropdown.visible : false
     }
 
+    // The route choice as the controller holds it: what a pick is compared with.
+    property string selectionOnOpen: ""
+
+    function selectionState() {
+        const controller = GamePageController
+        return JSON.stringify([controller.automaticFs, controller.autoFsContinent, controller.autoFsRegion,
+                               controller.communityServerId, controller.automaticFs ? 0 : main.finalServerId])
+    }
+    // A pick that leaves the choice in effect as it was when the page opened leaves nothing to
+    // apply, so leaving the game page then asks nothing.
     function markRouteSettingsChanged() {
-        if (!main.resetRouteSettings)
+        if (!main.resetRouteSettings && selectionState() !== selectionOnOpen)
             main.resetRouteSettings = true
     }
 
@@ -209,12 +219,12 @@ Quorvel_Page {
         if (!byRegion)
             GamePageController.autoFsContinent = serverId === 0 || serverId === "WD" || serverId === undefined
                     ? "" : String(serverId)
-        markRouteSettingsChanged()
         GamePageController.setSelectedStaticFs(-1)
         GamePageController.continentSet = true
         isServerSelectionChanged = true
         if (byRegion)
             GamePageController.autoFsRegion = serverId
+        markRouteSettingsChanged()
         if (stayOnCurrentView !== true)
             tabSelectionView.goToGamePage()
     }
@@ -222,9 +232,9 @@ Quorvel_Page {
         main.finalServerId = serverId
         isServerSelectionChanged = true
         GamePageController.automaticFs = !isTabSelected("manual")
-        markRouteSettingsChanged()
         GamePageController.setSelectedStaticFs(serverId)
         GamePageController.autoFsContinent = ""
+        markRouteSettingsChanged()
         if (stayOnCurrentView !== true)
             tabSelectionView.goToGamePage()
     }
@@ -244,6 +254,7 @@ Quorvel_Page {
     }
 
     Component.onCompleted: {
+        selectionOnOpen = selectionState()
         formatAvailableRegions()
         sortTabItems()
     }

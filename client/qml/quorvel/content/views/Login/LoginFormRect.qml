@@ -34,11 +34,16 @@ Rectangle {
     color: "#0B0C0F"
     radius: 6
     implicitHeight: form.implicitHeight + 2 * form.anchors.margins
+    // The height of the banner a field check took away, kept free below the fields.
+    property real bannerRoom: 0
 
     Layout.preferredWidth: main.resizeAspectRatio === 1 ? 380 : 330
     Layout.alignment: Qt.AlignRight
     Layout.rightMargin: 100
 
+    // A field check takes the failure's banner away while the user corrects the form; its room
+    // stays (see the banner's handler) until the next attempt, so that the button under it does
+    // not move under the pointer. Only written here: these run inside the button's binding.
     function validateEmail(email) {
         errorLoginRectangle.visible = false
         return email.length > 0 && emailPattern.test(email)
@@ -56,12 +61,14 @@ Rectangle {
     function clearError() {
         errorCombinedText.text = ""
         errorLoginRectangle.visible = false
+        bannerRoom = 0
     }
 
     // The notice for a single sign-on account that must first be linked on the portal takes the
     // banner's place. It names one of the two providers the page knows, never a text from outside.
     function showSsoWarning(provider) {
         errorLoginRectangle.visible = false
+        bannerRoom = 0
         ssoWarningRectangle.visible = true
         textFieldEmailRectangle.border.color = normalBorder
         textFieldPasswordRectangle.border.color = normalBorder
@@ -172,6 +179,7 @@ Rectangle {
     }
 
     function startLogin() {
+        bannerRoom = 0
         LoginController.startLogin(textFieldEmail.text, textFieldPassword.text, rememberCredentials.checked)
     }
 
@@ -435,6 +443,7 @@ Rectangle {
                 id: errorLoginRectangle
                 objectName: "errorLoginRectangle"
                 visible: false
+                onVisibleChanged: formRectangle.bannerRoom = visible ? 0 : height
                 color: formRectangle.warningBg
                 radius: 4
                 border.color: "transparent"
@@ -487,6 +496,14 @@ Rectangle {
                         }
                     }
                 }
+            }
+
+            Item {
+                objectName: "errorLoginRoom"
+                visible: formRectangle.bannerRoom > 0 && !errorLoginRectangle.visible && !ssoWarningRectangle.visible
+                Layout.fillWidth: true
+                Layout.topMargin: 16 * main.resizeAspectRatio
+                Layout.preferredHeight: formRectangle.bannerRoom
             }
 
             Rectangle {

@@ -347,13 +347,32 @@ Popup {
                                     onClicked: row.toggle()
                                 }
                             }
+                            // A program without a product name goes by its process name alone; a long
+                            // name leaves the process half of the row at least a little room.
                             Text {
+                                id: processNameText
                                 objectName: "processNameText"
-                                text: row.model.name === undefined ? "" : row.model.name
+                                readonly property string productName: row.model.name === undefined || row.model.name === null
+                                                                      ? "" : String(row.model.name)
+                                readonly property string processName: row.model.process === undefined ? "" : String(row.model.process)
+                                text: productName !== "" ? productName : processName
                                 color: "#EBECED"
                                 font.family: main.textFont
                                 font.pixelSize: 14
                                 font.weight: 500
+                                elide: Text.ElideRight
+                                Layout.fillWidth: !processText.visible
+                                Layout.maximumWidth: processText.visible ? Math.max(0, row.width * 0.6) : -1
+                                Layout.rightMargin: processText.visible ? 0 : 16
+
+                                HoverHandler {
+                                    id: processNameHover
+                                }
+                                QuorvelToolTip {
+                                    objectName: "processNameToolTip"
+                                    title: processNameText.text
+                                    visible: processNameHover.hovered && processNameText.truncated
+                                }
 
                                 MouseArea {
                                     anchors.fill: parent
@@ -362,7 +381,9 @@ Popup {
                                 }
                             }
                             Text {
+                                id: processText
                                 objectName: "processText"
+                                visible: processNameText.productName !== ""
                                 text: "(" + (row.model.process === undefined ? "" : row.model.process) + ")"
                                 color: "#878D97"
                                 font.family: main.textFont

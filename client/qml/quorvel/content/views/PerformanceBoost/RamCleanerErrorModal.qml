@@ -107,8 +107,8 @@ Dialog {
                             text: qsTr("Possible causes:")
                         }
                         BulletList {
-                            lines: [qsTr("Missing administrator privilegies"), qsTr("Recent Windows update"),
-                                qsTr("Antivirus, firewall, or other security software blocking access")]
+                            lines: [qsTr("Quorvel lacks the CAP_SYS_ADMIN capability, which paging out other programs' memory needs"),
+                                qsTr("The kernel refuses process_madvise: it is older than 5.10, or a security policy (SELinux, AppArmor, seccomp) blocks the call")]
                         }
                     }
 
@@ -120,8 +120,9 @@ Dialog {
                             text: qsTr("What you can try:")
                         }
                         BulletList {
-                            lines: [qsTr("Run Quorvel as administrator"), qsTr("Restart your PC"),
-                                qsTr("Check your antivirus and firewall settings")]
+                            lines: [qsTr("Give Quorvel the capability (sudo setcap cap_sys_admin+ep on its program file) and start it again"),
+                                qsTr("Use a kernel of version 5.10 or later"),
+                                qsTr("Look in the system log for a denied process_madvise and allow it in your security policy")]
                         }
                     }
                 }

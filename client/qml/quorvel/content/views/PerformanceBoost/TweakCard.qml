@@ -235,6 +235,10 @@ Rectangle {
         font.pixelSize: 14
         // An unavailable tweak says so first: it cannot ask for a restart it will never cause.
         readonly property bool unavailable: !card.record.checkPermission
+        readonly property string reasonText: {
+            const reason = String(card.record.unavailableReason ?? "")
+            return reason === "" ? "" : reason.charAt(0).toUpperCase() + reason.slice(1) + "."
+        }
 
         color: unavailable ? "#EB8322" : "#4083FF"
         visible: card.record.restartComputer || unavailable
@@ -252,7 +256,8 @@ Rectangle {
             objectName: "settingInfoToolTip"
             title: settingInfo.unavailable ? qsTr("Feature unavailable")
                                            : qsTr("You will need to restart your computer")
-            description: ""
+            // The system's own words for why, as the controller gives them.
+            description: settingInfo.unavailable ? settingInfo.reasonText : ""
             visible: settingInfoHoverHandler.hovered
         }
     }

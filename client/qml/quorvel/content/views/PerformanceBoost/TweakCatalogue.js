@@ -5,7 +5,12 @@
 // The language is passed only so that a binding on the list is worked out again when it changes.
 function records(controller, language) {
     const available = key => controller.isTweakAvailable(key)
-    return [{
+    // Each unavailable record carries why, for its marker to say.
+    const withReasons = list => list.map(entry => Object.assign(entry, {
+                                                                  "unavailableReason": entry.checkPermission ? ""
+                                                                      : String(controller.tweakUnavailableReason(entry.key) ?? "")
+                                                              }))
+    return withReasons([{
             "icon": "crosshairs",
             "mainText": qsTr("Reduce input lag"),
             "auxText": qsTr("Reduces the steps that delay the image from appearing on screen, improving the overall sense of smoothness and control."),
@@ -137,7 +142,7 @@ function records(controller, language) {
             "checkPermission": controller.isPowerConfigAvailable() && available("enableUltimatePerfPlan"),
             "visible": true,
             "isNewFeature": false
-        }]
+        }])
 }
 
 // Whether a record takes part in the presets and in the preset shown: the keyboard tweak is

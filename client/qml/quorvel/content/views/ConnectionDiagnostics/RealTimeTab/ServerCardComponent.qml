@@ -19,6 +19,11 @@ Rectangle {
     property var serverColor: entry ? entry.color : "#CEF953"
     property string pingMethod: entry ? entry.pingMethod : ""
     property var measuredData: zeroRecord()
+    // Whether the host has answered a probe, and whether any probe has come back or been lost,
+    // since its monitoring started: before the first outcome there is nothing to show, and
+    // before the first answer no latency, which a 0 would misstate.
+    property bool answered: false
+    property bool probed: false
     property var series: []
     // The monitor of the entry's host; owned by the controller, which outlives the card.
     property var diagnosticServer: null
@@ -105,16 +110,26 @@ Rectangle {
         server.packetLossPercChanged.connect(root.onServerLossChanged)
         if (itemIndex === customServerIndex)
             server.unreacheable.connect(root.onServerUnreachable)
+        answered = server.maxPing > 0 || server.lastPing > 0
+        probed = answered || server.packetLossPerc > 0
         statisticsHandler(false)
     }
 
     function onServerAnswered() {
+        answered = true
+        probed = true
         if (statisticsHandler)
             statisticsHandler(true)
     }
     function onServerLossChanged() {
+        if (diagnosticServer && diagnosticServer.packetLossPerc > 0)
+            probed = true
         if (statisticsHandler)
             statisticsHandler(false)
+    }
+    // A latency figure, or a dash while the host has not answered yet.
+    function latencyText(value) {
+        return answered ? qsTr("%1 ms").arg(value) : qsTr("–")
     }
     function onServerUnreachable() {
         if (unreachableHandler)
@@ -133,8 +148,8 @@ Rectangle {
             "spikes": server.spikes > 0 ? server.spikes : 0
         }
         if (itemIndex !== customServerIndex) {
-            serverCardContainer.visible = true
-            loadingLogoContainer.visible = false
+            serverCardContainer.visible = probed
+            loadingLogoContainer.visible = !probed
             return
         }
         const entry = serverData[itemIndex]
@@ -180,7 +195,16 @@ Rectangle {
         for (const made of series)
             rttChart.removeSeries(made)
     }
-    onVisibleChanged: measuredData = zeroRecord()
+    // The row shows while monitoring runs, and the monitors start afresh with it.
+    onVisibleChanged: {
+        measuredData = zeroRecord()
+        answered = false
+        probed = false
+        if (itemIndex !== customServerIndex) {
+            serverCardContainer.visible = false
+            loadingLogoContainer.visible = true
+        }
+    }
 
     ColumnLayout {
         id: loadingLogoContainer
@@ -406,7 +430,7 @@ Rectangle {
                 required property var modelData
                 objectName: "stat_" + modelData.dataLabel
                 label: modelData.display
-                value: qsTr("%1 ms").arg(root.measuredData[modelData.dataLabel])
+                value: root.latencyText(root.measuredData[modelData.dataLabel])
             }
         }
         Spacer {}

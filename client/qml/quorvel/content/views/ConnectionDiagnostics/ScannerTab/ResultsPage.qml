@@ -33,6 +33,13 @@ Flow {
     readonly property var selectedHistory: historyData[resultIndex]
     property bool scannerRunning: false
     readonly property bool resultsLoaded: lastHistoryData !== null
+    // The test that ended the shown scan without a result and the reason it gave; empty for a
+    // scan that ran to its end.
+    property string failedTest: ""
+    property string scanError: ""
+    readonly property bool scanFailed: failedTest !== "" || scanError !== ""
+    readonly property bool anyResultLoaded: dnsResultsLoaded || pingResultsLoaded || speedTestResultsLoaded
+                                            || mtrResultsLoaded
 
     readonly property bool isSaving: typeof scannerTab !== "undefined" && scannerTab !== null && scannerTab.isSaving
     // Half a row in the large window, a whole one in the compact window.
@@ -43,22 +50,26 @@ Flow {
             "name": "dns",
             "data": "dnsJsonData",
             "loaded": "dnsResultsLoaded",
-            "flag": "dnsTest"
+            "flag": "dnsTest",
+            "title": qsTr("DNS Resolution")
         }, {
             "name": "ping",
             "data": "pingJsonData",
             "loaded": "pingResultsLoaded",
-            "flag": "pingTest"
+            "flag": "pingTest",
+            "title": qsTr("Protocol Latency")
         }, {
             "name": "speedtest",
             "data": "speedTestJsonData",
             "loaded": "speedTestResultsLoaded",
-            "flag": "speedTest"
+            "flag": "speedTest",
+            "title": qsTr("Connection Performance")
         }, {
             "name": "mtr",
             "data": "mtrJsonData",
             "loaded": "mtrResultsLoaded",
-            "flag": "mtrTest"
+            "flag": "mtrTest",
+            "title": qsTr("Data Routing")
         }]
 
     function readHistory() {
@@ -83,6 +94,30 @@ Flow {
         pingResultsLoaded = false
         speedTestResultsLoaded = false
         mtrResultsLoaded = false
+        failedTest = ""
+        scanError = ""
+    }
+
+    function testTitle(name) {
+        const key = testKeys.find(candidate => candidate.name === name)
+        return key === undefined ? name : key.title
+    }
+    // The titles of the tests whose results the page holds, in run order.
+    function completedTitles() {
+        return testKeys.filter(key => rootItem[key.loaded]).map(key => key.title)
+    }
+
+    // A scan that ended on a failed test: what failed is kept beside what ran, and the sections
+    // of the tests without a result go, as they will never fill.
+    function showFailure(report) {
+        const tests = report && Array.isArray(report.tests) ? report.tests : []
+        const failed = tests.find(entry => entry && !hasKeys(entry.result))
+        failedTest = failed && typeof failed.test === "string" ? failed.test : ""
+        scanError = report && typeof report.error === "string" ? report.error : ""
+        for (const key of testKeys) {
+            if (!rootItem[key.loaded])
+                rootItem[key.flag] = false
+        }
     }
 
     function extractTest(tests, name) {
@@ -92,17 +127,22 @@ Flow {
         return entry === undefined ? undefined : entry.result
     }
 
-    // A position that names no report, or a report without tests, leaves the page cleared.
+    // A position that names no report, or a report without tests, leaves the page cleared. The
+    // empty result of a failed test is no result: its cards would wait for ever.
     function loadHistoryByIndex(index) {
         clearResults()
         const report = historyData[index]
         const tests = report ? report.tests : undefined
         for (const key of testKeys) {
             const result = extractTest(tests, key.name)
-            rootItem[key.data] = result
-            rootItem[key.loaded] = result !== undefined
-            rootItem[key.flag] = result !== undefined
+            const usable = hasKeys(result)
+            rootItem[key.data] = usable ? result : undefined
+            rootItem[key.loaded] = usable
+            rootItem[key.flag] = usable
         }
+        if (report && ((Array.isArray(tests) && tests.some(entry => entry && !hasKeys(entry.result)))
+                       || (typeof report.error === "string" && report.error !== "")))
+            showFailure(report)
     }
 
     // The newest report all of whose tests gave a result; -1 when there is none.
@@ -157,18 +197,30 @@ Flow {
             rootItem[key.data] = result.result
             rootItem[key.loaded] = true
         }
+        // The report, with its failed entry and the reason, came just before; this is the
+        // reason again, or the first word of a failure that reached no report.
         function onErrorOccurred(test, error) {
-            rootItem.clearResults()
             rootItem.scannerRunning = false
-            diagnosticsPage.scannerTabState = "initialPage"
+            if (!rootItem.scanFailed)
+                rootItem.showFailure({
+                                         "tests": [{
+                                                 "test": ["", "dns", "ping", "speedtest", "mtr"][test] ?? "",
+                                                 "result": {}
+                                             }],
+                                         "error": error
+                                     })
+            diagnosticsPage.scannerTabState = "resultsPage"
         }
         function onFinished(result) {
+            const followed = rootItem.scannerRunning
             rootItem.scannerRunning = false
             if (result) {
                 diagnosticsPage.timestamp = result.timestamp ?? 0
                 diagnosticsPage.isp = result.isp ?? ""
             }
             rootItem.updateHistory()
+            if (followed && result && typeof result.error === "string" && result.error !== "")
+                rootItem.showFailure(result)
         }
     }
 
@@ -222,6 +274,69 @@ Flow {
     }
 
     Rectangle {
+        id: scanFailureCard
+        objectName: "scanFailureCard"
+        visible: rootItem.scanFailed
+        width: parent.width
+        height: visible ? failureColumn.implicitHeight + 48 : 0
+        radius: 8
+        color: "#111317"
+        border.color: "#5C1F22"
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: 24
+            spacing: 16
+
+            IconGlyph {
+                name: "faceFrown"
+                pixelSize: 27
+                color: "#F52929"
+                Layout.alignment: Qt.AlignTop
+            }
+            ColumnLayout {
+                id: failureColumn
+                spacing: 8
+                Layout.fillWidth: true
+
+                Text {
+                    objectName: "scanFailureTitle"
+                    text: rootItem.failedTest !== ""
+                          ? qsTr("Scanner failed: %1").arg(rootItem.testTitle(rootItem.failedTest))
+                          : qsTr("Scanner failed!")
+                    color: "#EBECED"
+                    font.family: main.textFont
+                    font.weight: Font.Bold
+                    font.pixelSize: 16
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                Text {
+                    objectName: "scanFailureReason"
+                    visible: rootItem.scanError !== ""
+                    text: rootItem.scanError
+                    color: "#C6C8CB"
+                    font.family: main.textFont
+                    font.pixelSize: 14
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                Text {
+                    objectName: "scanFailureCompleted"
+                    readonly property var titles: rootItem.scanFailed ? rootItem.completedTitles() : []
+                    text: titles.length > 0 ? qsTr("Completed before it: %1").arg(titles.join(", "))
+                                            : qsTr("No test completed before it.")
+                    color: "#878D97"
+                    font.family: main.textFont
+                    font.pixelSize: 14
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+
+    Rectangle {
         id: lastResult
         objectName: "lastResult"
 
@@ -230,6 +345,8 @@ Flow {
                                       || (rootItem.speedTest && rootItem.speedTestResultsLoaded)
                                       || (rootItem.mtrTest && rootItem.mtrResultsLoaded)) && !rootItem.scannerRunning
 
+        // A scan that failed on its first test has nothing to summarise.
+        visible: !rootItem.scanFailed || rootItem.anyResultLoaded
         width: parent.width
         height: 136
         radius: 8
@@ -652,6 +769,7 @@ Flow {
         visible: rootItem.pingTest
 
         Row {
+            id: protocolRow
             width: parent.width
             height: parent.height
             spacing: 18
@@ -684,8 +802,9 @@ Flow {
                     objectName: modelData.name
                     resultsLoaded: rootItem.pingResultsLoaded
                     waiting: !rootItem.pingResultsLoaded || (modelData.waitsForTheRun && rootItem.scannerRunning)
-                    // A third of the row less two thirds of the page's spacing.
-                    width: protocolLatencyContainer.width / 3 - 16
+                    // A third of what the row's two gaps leave, so the row ends where the rows
+                    // above it end.
+                    width: (protocolLatencyContainer.width - 2 * protocolRow.spacing) / 3
                     height: parent.height
                     content: ProtocolContent {
                         protocol: protocolCard.modelData

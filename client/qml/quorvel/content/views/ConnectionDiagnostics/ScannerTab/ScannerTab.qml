@@ -27,16 +27,20 @@ ColumnLayout {
     // From the opening of the save dialog until the first picture is written or the dialog is
     // cancelled; the results page switches to its export look meanwhile.
     property bool isSaving: false
+    // The report on display ended on a failed test: it is no result to show off.
+    readonly property bool resultsFailed: resultsPage.scanFailed
 
     readonly property string selectionPage: "../content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection"
 
     signal viewHistoryClicked
 
-    // The stored report's tests become the page's test flags; a report without tests leaves them.
+    // The stored report's tests that gave a result become the page's test flags; a report
+    // without tests leaves them.
     function applyTestFlags(report) {
         if (!report || !Array.isArray(report.tests))
             return
-        const names = new Set(report.tests.map(entry => entry.test))
+        const names = new Set(report.tests.filter(entry => entry && entry.result && typeof entry.result === "object"
+                                                  && Object.keys(entry.result).length > 0).map(entry => entry.test))
         diagnosticsPage.dnsTest = names.has("dns")
         diagnosticsPage.speedTest = names.has("speedtest")
         diagnosticsPage.pingTest = names.has("ping")
@@ -144,7 +148,7 @@ ColumnLayout {
             Button {
                 id: exportButton
                 objectName: "exportButton"
-                enabled: diagnosticsPage.scannerTabState === "resultsPage"
+                enabled: diagnosticsPage.scannerTabState === "resultsPage" && !scannerTab.resultsFailed
                 padding: 0
                 Layout.rightMargin: 16
                 Layout.preferredHeight: 44

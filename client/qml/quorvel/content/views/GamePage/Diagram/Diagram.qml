@@ -124,6 +124,7 @@ Rectangle {
         Rectangle {
             Layout.preferredWidth: 70 * diagram.ratio
             Layout.preferredHeight: 70 * diagram.ratio
+            Layout.alignment: Qt.AlignHCenter
             radius: 40 * diagram.ratio
             gradient: Gradient {
                 GradientStop {
@@ -143,8 +144,10 @@ Rectangle {
             }
         }
 
-        // As wide as the avatar above it, the column's only other width.
+        // Centred under the avatar in the room left of the diagram, in two lines at most, so that
+        // a long place name stays above the card's bottom edge; the whole name shows on hover.
         Label {
+            id: userLocationLabel
             objectName: "userLocationLabel"
             text: GamePageController.userLocation
             textFormat: Text.PlainText
@@ -153,7 +156,22 @@ Rectangle {
             font.capitalization: Font.Capitalize
             font.pixelSize: Math.max(14 * diagram.ratio, 12)
             wrapMode: Text.WordWrap
-            Layout.preferredWidth: 70 * diagram.ratio
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            Layout.preferredWidth: 130 * diagram.ratio
+            Layout.alignment: Qt.AlignHCenter
+
+            HoverHandler {
+                id: userLocationHover
+                enabled: userLocationLabel.truncated
+            }
+            QuorvelToolTip {
+                objectName: "userLocationToolTip"
+                title: userLocationLabel.text
+                textFormat: Text.PlainText
+                visible: userLocationHover.hovered && userLocationLabel.truncated
+            }
         }
     }
 
