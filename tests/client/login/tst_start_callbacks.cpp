@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(definition.id.value, 1u);
         QCOMPARE(definition.name, QStringLiteral("Demo Arena"));
         QCOMPARE(definition.tags, QStringLiteral("demo-arena"));
-        QCOMPARE(definition.category, QStringLiteral("Shooter"));
+        QCOMPARE(definition.category, QStringLiteral("Game"));
         QCOMPARE(definition.rules_text,
                  QString::fromLatin1(testing_support::demo_app_rules.data(),
                                      qsizetype(testing_support::demo_app_rules.size())));
