@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::chrono::milliseconds connectivity_interval{2000};
 constexpr std::chrono::milliseconds probe_time_limit{1500};
-// The setting's own default, for a model without a settings store.
-constexpr const char* default_connectivity_targets = "1.1.1.1:443,8.8.8.8:443";
 
 } // namespace
 
@@ -71,9 +69,11 @@ NetworkInterfacesModel::NetworkInterfacesModel(Environment environment_, QObject
         probe_targets = *environment.probeTargets;
     } else {
         const DiskStorage* storage = environment.host->storage();
-        probe_targets =
-            parseProbeTargets(storage != nullptr ? storage->replication.connectivity_targets.get().toString()
-                                                 : QString::fromLatin1(default_connectivity_targets));
+        // Without a settings store, the setting's own default.
+        const ReplicationSettings defaults;
+        const Setting& setting =
+            storage != nullptr ? storage->replication.connectivity_targets : defaults.connectivity_targets;
+        probe_targets = parseProbeTargets(setting.get().toString());
     }
     if (environment.reachability) {
         connect(environment.reachability.get(), &ReachabilitySource::reachabilityChanged, this,
