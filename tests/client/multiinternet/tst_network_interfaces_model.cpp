@@ -398,7 +398,7 @@ private slots:
         environment.host = fixture.host;
         environment.interfaceList = fixture.list;
         environment.reachability = reachability;
-        environment.probeTargets.clear();
+        environment.probeTargets.emplace();
         environment.timers = fixture.clock.factory();
         const NetworkInterfacesModel model(std::move(environment), nullptr);
         QVERIFY(!model.hasInternetConnection());
