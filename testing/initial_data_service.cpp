@@ -86,8 +86,11 @@ protocol::InitialData2 loopback_initial_data(const LoopbackNetwork& ports) {
     protocol::InitialData2 data;
     add_city(data, 1, "Frankfurt am Main", "DE");
     add_city(data, 2, "Amsterdam", "NL");
-    add_datacenter(data, 1, 1, "198.51.100.0", "fra-games");
-    add_datacenter(data, 2, 2, "203.0.113.0", "ams-games");
+    // Ordinary public ranges: the capture leaves the special-purpose ones (documentation,
+    // private, loopback) to the system, so a game server there would never be relayed. Only a
+    // private network of a test or a development run gives them hosts.
+    add_datacenter(data, 1, 1, "45.10.21.0", "fra-games");
+    add_datacenter(data, 2, 2, "45.10.22.0", "ams-games");
     add_final(data, 1, "fra", "Frankfurt 1", "DE");
     add_final(data, 2, "ams", "Amsterdam 1", "NL");
     add_bridge(data, 1, "Loopback A", "127.0.0.2", "DE", ports);
@@ -95,7 +98,8 @@ protocol::InitialData2 loopback_initial_data(const LoopbackNetwork& ports) {
 
     auto& app = *data.add_sorted_apps();
     app.set_id(1);
-    // A category key the library knows: the demo app is a game, and the "Games" filter finds it.
+    // A category key the library knows: the demo app is a game, so its routes may run through two
+    // bridges and the "Games" filter finds it.
     app.set_category("game");
     app.set_name("Demo Arena");
     app.set_tag("demo-arena");
@@ -114,6 +118,9 @@ protocol::InitialData2 loopback_initial_data(const LoopbackNetwork& ports) {
     region.set_continent(protocol::CONTINENT_EUROPE);
     region.add_allowed_fs_ids(1);
     region.add_allowed_fs_ids(2);
+    // A region's ping is its best route's plus its datacenters' pings to that final server.
+    region.add_datacenter_ids(1);
+    region.add_datacenter_ids(2);
 
     auto& group = *data.add_sorted_ip_groups();
     group.set_id(1);

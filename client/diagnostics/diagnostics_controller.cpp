@@ -94,6 +94,10 @@ void DiagnosticsController::loadRegionEndpoints() {
     m_regionEndpoints = endpoints;
 }
 
+QString DiagnosticsController::internetHost() const {
+    return storage->internet_diagnostic.monitoring_internet_host.get().toString();
+}
+
 void DiagnosticsController::saveServers() {
     QJsonArray list;
     for (const DiagnosticServer* server : servers) {

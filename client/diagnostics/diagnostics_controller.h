@@ -32,6 +32,8 @@ class DiagnosticsController : public QObject {
     // The cloud regions' addresses in the views' row order when the settings replace the
     // built-in ones; empty otherwise.
     Q_PROPERTY(QStringList regionEndpoints READ regionEndpoints CONSTANT)
+    // The public host the monitoring pings for "Internet", from the settings.
+    Q_PROPERTY(QString internetHost READ internetHost CONSTANT)
 
 public:
     // Makes a monitor of a host with a ping method, parented to the controller.
@@ -50,6 +52,7 @@ public:
     [[nodiscard]] QString awsEndpoint() const { return m_awsEndpoint; }
     [[nodiscard]] QList<DiagnosticsLogLine*> log() const { return m_log; }
     [[nodiscard]] QStringList regionEndpoints() const { return m_regionEndpoints; }
+    [[nodiscard]] QString internetHost() const;
 
     Q_INVOKABLE [[nodiscard]] QList<quorvel::DiagnosticServer*> getServers() const { return servers; }
     // The monitor of the host (compared exactly): the one already listed, unchanged, or a new one,

@@ -21,6 +21,30 @@ constexpr std::chrono::milliseconds probe_time_limit{1500};
 
 } // namespace
 
+std::vector<NetworkInterfacesModel::ProbeTarget>
+NetworkInterfacesModel::parseProbeTargets(const QString& text) {
+    std::vector<ProbeTarget> targets;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString entry = part.trimmed();
+        const auto colon = entry.lastIndexOf(QLatin1Char(':'));
+        QString host = colon > 0 ? entry.left(colon) : QString();
+        if (host.size() > 2 && host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']'))) {
+            host = host.mid(1, host.size() - 2);
+        }
+        bool numeric = false;
+        const uint port = colon > 0 ? entry.mid(colon + 1).toUInt(&numeric) : 0;
+        const QHostAddress address(host);
+        if (address.isNull() || !numeric || port == 0 || port > 65535) {
+            log_warning_fmt(log_format("[NetworkInterfacesModel] Connectivity target \"%1%\" is not "
+                                       "ADDRESS:PORT, left out") %
+                            entry.toStdString());
+            continue;
+        }
+        targets.emplace_back(address, static_cast<quint16>(port));
+    }
+    return targets;
+}
+
 NetworkInterfacesModel::NetworkInterfacesModel(QObject* parent)
     : NetworkInterfacesModel(Environment{}, parent) {
 }
@@ -40,6 +64,16 @@ NetworkInterfacesModel::NetworkInterfacesModel(Environment environment_, QObject
     }
     if (!environment.reachability) {
         environment.reachability = make_system_reachability();
+    }
+    if (environment.probeTargets) {
+        probe_targets = *environment.probeTargets;
+    } else {
+        const DiskStorage* storage = environment.host->storage();
+        // Without a settings store, the setting's own default.
+        const ReplicationSettings defaults;
+        const Setting& setting =
+            storage != nullptr ? storage->replication.connectivity_targets : defaults.connectivity_targets;
+        probe_targets = parseProbeTargets(setting.get().toString());
     }
     if (environment.reachability) {
         connect(environment.reachability.get(), &ReachabilitySource::reachabilityChanged, this,
@@ -99,15 +133,15 @@ void NetworkInterfacesModel::onReachabilityChanged(QNetworkInformation::Reachabi
 }
 
 void NetworkInterfacesModel::probeConnectivity() {
-    if (environment.probeTargets.empty()) {
+    if (probe_targets.empty()) {
         return;
     }
     log_debug("[NetworkInterfacesModel] Starting Reachability probe");
     if (probe_socket->state() != QAbstractSocket::UnconnectedState) {
         probe_socket->abort();
     }
-    const ProbeTarget& target = environment.probeTargets[static_cast<std::size_t>(probe_target_index)];
-    probe_target_index = (probe_target_index + 1) % static_cast<int>(environment.probeTargets.size());
+    const ProbeTarget& target = probe_targets[static_cast<std::size_t>(probe_target_index)];
+    probe_target_index = (probe_target_index + 1) % static_cast<int>(probe_targets.size());
     probe_timeout_timer->start(probe_time_limit);
     probe_socket->connectToHost(target.first, target.second, QIODevice::ReadWrite);
 }
@@ -128,13 +162,12 @@ void NetworkInterfacesModel::onProbeFailed() {
 
 void NetworkInterfacesModel::probeAllInterfaces() {
     log_debug("[NetworkInterfacesModel] Starting reachability probe on all network interfaces");
-    if (environment.probeTargets.empty()) {
+    if (probe_targets.empty()) {
         return;
     }
-    const ProbeTarget target =
-        environment.probeTargets[static_cast<std::size_t>(interface_probe_target_index)];
+    const ProbeTarget target = probe_targets[static_cast<std::size_t>(interface_probe_target_index)];
     interface_probe_target_index =
-        (interface_probe_target_index + 1) % static_cast<int>(environment.probeTargets.size());
+        (interface_probe_target_index + 1) % static_cast<int>(probe_targets.size());
     // A copy: a probe's outcome may come while the list is replaced.
     const InterfaceList selected = list;
     for (const auto& record : selected) {

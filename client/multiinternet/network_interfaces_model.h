@@ -60,9 +60,9 @@ public:
         // Where each interface's adapter name is read.
         std::filesystem::path adapterClassDirectory = "/sys/class/net";
         std::filesystem::path adapterDatabase = "/run/udev/data";
-        // Of both connectivity checks, in turn.
-        std::vector<ProbeTarget> probeTargets = {{QHostAddress(QStringLiteral("1.1.1.1")), 443},
-                                                 {QHostAddress(QStringLiteral("8.8.8.8")), 443}};
+        // Of both connectivity checks, in turn; unset: the setting "connectivity_targets", read
+        // once at the model's making. An empty list checks nothing.
+        std::optional<std::vector<ProbeTarget>> probeTargets;
         // Empty: the setting; the discovery probe's host and port.
         QString probeHost;
         quint16 probePort = 443;
@@ -70,6 +70,10 @@ public:
         std::function<IpInfo*(QObject* parent, const QHostAddress& local)> lookup;
         StepTimerFactory timers = make_qt_step_timer;
     };
+
+    // The connectivity check's targets from the setting's text, "ADDRESS:PORT" entries separated by
+    // commas ("[ADDRESS]:PORT" for IPv6); an entry that is no such pair is logged and left out.
+    [[nodiscard]] static std::vector<ProbeTarget> parseProbeTargets(const QString& text);
 
     explicit NetworkInterfacesModel(QObject* parent = nullptr);
     NetworkInterfacesModel(Environment environment, QObject* parent);
@@ -169,6 +173,7 @@ private:
     std::unique_ptr<StepTimer> connectivity_timer;
     std::unique_ptr<StepTimer> probe_timeout_timer;
     int probe_failures = 0;
+    std::vector<ProbeTarget> probe_targets;
     int probe_target_index = 0;
     int watcher_ticks = 0;
     int interface_probe_target_index = 0;

@@ -143,6 +143,9 @@ struct ReplicationSettings {
     Setting mac_addrs;
     // The web site whose port 443 discovery connects to through each local address.
     Setting probe_host{QStringLiteral("www.example.com")};
+    // What the check of whether the computer reaches the Internet connects to, in turn:
+    // "ADDRESS:PORT" entries separated by commas.
+    Setting connectivity_targets{QStringLiteral("1.1.1.1:443,8.8.8.8:443")};
 };
 
 struct SysMonitorSettings {
@@ -155,6 +158,12 @@ struct InternetDiagnosticSettings {
     Setting aws_endpoints;
     Setting games_ping;
     Setting scanner_result;
+    // The name the scanner's DNS test asks each server for.
+    Setting dns_test_domain{QStringLiteral("www.wikipedia.org")};
+    // The public host the scanner's ping and route tests measure (a public DNS service's host).
+    Setting scanner_test_host{QStringLiteral("one.one.one.one")};
+    // The public host the real-time monitoring pings for "Internet"; it answers ICMP echo.
+    Setting monitoring_internet_host{QStringLiteral("one.one.one.one")};
 };
 
 struct CommunityServersSettings {
@@ -186,7 +195,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 81;
+inline constexpr std::size_t catalogue_size = 85;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

@@ -230,12 +230,10 @@ private slots:
         QVERIFY2(storage->open(quorvel::create_data_directory(quorvel::data_directory_path()), error),
                  qPrintable(error));
         storage->state.general_onboarding_state.set(2);
-        // The run is the packet filter's: where the flow filter's netfilter backend can run too,
-        // the program would prefer that.
-        storage->packet_redirection.method2.set(QStringLiteral("winpkf"));
-        // Every continent is measured at the login, so the region selection shows pings.
-        storage->routes.smart_optimization2.set(false);
-        // The redirection stays off until the game page turns it on.
+        // Every other setting keeps a new user's default: the capture method the program prefers
+        // here, smart optimisation (nothing is measured at the login; the region selection
+        // measures what the user asks for). The redirection stays off until the game page turns
+        // it on, as the dialog that asks for it is part of the path.
         storage->general.activate_when_start.set(false);
         QSignalSpy started(&app(), &QuorvelApp::started);
         app().init(storage);
@@ -367,8 +365,13 @@ private slots:
                                 QStringLiteral("rect"));
         };
         QTRY_VERIFY_WITH_TIMEOUT(amsterdam() != nullptr && amsterdam()->height() > 0, wait_ms);
-        // Its ping was measured at the login: a click picks the server rather than measuring.
-        QTRY_VERIFY_WITH_TIMEOUT(!amsterdam()->property("isUpdatePingButton").toBool(), wait_ms);
+        // With smart optimisation nothing was measured at the login: the first click measures
+        // the server's continent, and once its ping shows, a click picks it.
+        if (amsterdam()->property("isUpdatePingButton").toBool()) {
+            window().click(amsterdam());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            amsterdam() != nullptr && !amsterdam()->property("isUpdatePingButton").toBool(), wait_ms);
         window().click(amsterdam());
         waitForPage(QStringLiteral("GamePage"));
         QVERIFY(main()->property("resetRouteSettings").toBool());
@@ -392,8 +395,11 @@ private slots:
         window().click(field("applyRoutesText"));
         waitForPage(QStringLiteral("ConnectionPage"));
         QTRY_COMPARE_WITH_TIMEOUT(proxy_started.count(), 1, wait_ms);
-        QCOMPARE(proxy_started.front().front().value<quorvel::DivertDriver>(),
-                 quorvel::DivertDriver::packet_filter);
+        // The method the program prefers here: the flow filter where netfilter can run, else the
+        // packet filter on the test's TUN pair.
+        const auto driver = proxy_started.front().front().value<quorvel::DivertDriver>();
+        qInfo("capture method: %s",
+              driver == quorvel::DivertDriver::flow_filter ? "flow filter" : "packet filter");
         QTRY_COMPARE_WITH_TIMEOUT(anyProperty("optimisationSwitch", "message").toString(),
                                   QStringLiteral("Quorvel ON"), wait_ms);
         waitForToast(QStringLiteral("Routes applied successfully!"));

@@ -13,7 +13,7 @@ namespace multiinternet_test {
 // reporting Online: for tests of its neighbours.
 inline quorvel::NetworkInterfacesModel::Environment quiet_environment() {
     quorvel::NetworkInterfacesModel::Environment environment;
-    environment.probeTargets.clear();
+    environment.probeTargets.emplace();
     environment.reachability = std::make_shared<FakeReachability>();
     environment.interfaceList = std::make_shared<platform::FakeNetworkInterfaceList>();
     return environment;

@@ -332,6 +332,41 @@ private slots:
         }
     }
 
+    // The setting's text: what is no ADDRESS:PORT is left out, the rest kept in order.
+    void probeTargetsFromTheSettingsText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("targets");
+        QTest::newRow("default") << "1.1.1.1:443,8.8.8.8:443" << QStringList{"1.1.1.1 443", "8.8.8.8 443"};
+        QTest::newRow("IPv6 and spaces")
+            << " [2001:db8::1]:80 , 127.0.0.1:7" << QStringList{"2001:db8::1 80", "127.0.0.1 7"};
+        QTest::newRow("bad entries left out")
+            << "one.one.one.one:443,1.1.1.1,1.1.1.1:0,1.1.1.1:65536,1.1.1.1:x,:443,,9.9.9.9:53"
+            << QStringList{"9.9.9.9 53"};
+        QTest::newRow("empty checks nothing") << "" << QStringList{};
+    }
+    void probeTargetsFromTheSettingsText() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, targets);
+        QStringList parsed;
+        for (const auto& [address, port] : NetworkInterfacesModel::parseProbeTargets(text)) {
+            parsed.append(address.toString() + QLatin1Char(' ') + QString::number(port));
+        }
+        QCOMPARE(parsed, targets);
+    }
+
+    // Without targets of its own the model checks the ones the setting names.
+    void globalCheckUsesTheSetting() {
+        QTcpServer open;
+        QVERIFY(open.listen(QHostAddress::LocalHost));
+        const QString setting = QStringLiteral("127.0.0.1:%1").arg(open.serverPort());
+        ModelFixture fixture({}, nullptr, [&](NetworkInterfacesModel::Environment& environment) {
+            environment.probeTargets.reset();
+            environment.host->storage()->replication.connectivity_targets.set(setting);
+        });
+        fixture.clock.advanceTo(std::chrono::milliseconds(2000));
+        QTRY_COMPARE(fixture.logged("[NetworkInterfacesModel] Probe success"), std::size_t(1));
+    }
+
     void probeThatTimesOutFails() {
         QTcpServer open;
         QVERIFY(open.listen(QHostAddress::LocalHost));
@@ -363,7 +398,7 @@ private slots:
         environment.host = fixture.host;
         environment.interfaceList = fixture.list;
         environment.reachability = reachability;
-        environment.probeTargets.clear();
+        environment.probeTargets.emplace();
         environment.timers = fixture.clock.factory();
         const NetworkInterfacesModel model(std::move(environment), nullptr);
         QVERIFY(!model.hasInternetConnection());

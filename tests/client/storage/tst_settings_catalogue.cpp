@@ -96,12 +96,16 @@ const std::vector<ExpectedSetting> expected_settings{
     {"replication__integer", "is_enabled", Integer, false},
     {"replication__text", "mac_addrs", Text, none},
     {"replication__text", "probe_host", Text, QStringLiteral("www.example.com")},
+    {"replication__text", "connectivity_targets", Text, QStringLiteral("1.1.1.1:443,8.8.8.8:443")},
     {"sys_monitor__integer", "is_enabled", Integer, false},
     {"internet_diagnostic__text", "custom_servers", Text, none},
     {"internet_diagnostic__text", "aws_endpoint", Text, none},
     {"internet_diagnostic__text", "aws_endpoints", Text, none},
     {"internet_diagnostic__text", "games_ping", Text, none},
     {"internet_diagnostic__text", "scanner_result", Text, none},
+    {"internet_diagnostic__text", "dns_test_domain", Text, QStringLiteral("www.wikipedia.org")},
+    {"internet_diagnostic__text", "scanner_test_host", Text, QStringLiteral("one.one.one.one")},
+    {"internet_diagnostic__text", "monitoring_internet_host", Text, QStringLiteral("one.one.one.one")},
     {"community_servers__text", "favorite", Text, none},
     {"general__text", "web_site_host", Text, QStringLiteral("quorvel.net")},
     {"general__text", "site_url", Text, QStringLiteral("https://quorvel.net")},
@@ -196,7 +200,7 @@ private slots:
         quorvel::DiskStorage& s = *store->storage;
 
         const auto entries = quorvel::catalogue_entries(s);
-        static_assert(std::tuple_size_v<decltype(entries)> == 81);
+        static_assert(std::tuple_size_v<decltype(entries)> == 85);
         const quorvel::CatalogueEntry& entry = entries[std::size_t(position)];
         QCOMPARE(QString(entry.table), table);
         QCOMPARE(QString(entry.name), name);

@@ -260,7 +260,7 @@ TEST_F(StartTest, AFullStartBuildsTheSessionAndStartsItsBackgroundWork) {
     EXPECT_EQ(api->get_authentication_token(), service.last_token());
     EXPECT_EQ(api->get_start_progress().get().text, "Completed");
     EXPECT_EQ(api->get_start_progress().get().percent, 100);
-    const auto location = api->get_ip_geolocation(boost::asio::ip::make_address_v4("198.51.100.7"));
+    const auto location = api->get_ip_geolocation(boost::asio::ip::make_address_v4("45.10.21.7"));
     ASSERT_TRUE(std::holds_alternative<Geolocation>(location));
     EXPECT_EQ(std::get<Geolocation>(location).city, "Frankfurt am Main");
 

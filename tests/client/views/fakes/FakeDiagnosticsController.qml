@@ -10,6 +10,8 @@ FakeObject {
 
     property bool enabled: false
     property string awsEndpoint: ""
+    // The settings' own default.
+    readonly property string internetHost: "one.one.one.one"
     readonly property var regionEndpoints: ["127.0.0.10", "127.0.0.11", "127.0.0.12", "127.0.0.13", "127.0.0.14",
         "127.0.0.15", "127.0.0.16", "127.0.0.17", "127.0.0.18", "127.0.0.19"]
     property var servers: []

@@ -44,8 +44,9 @@ Quorvel_Page {
         }]
     readonly property int awsServerIndex: 2
     readonly property int customServerIndex: 3
-    // A public host that answers ICMP echo, standing for "the internet" in the monitoring charts.
-    readonly property string internetHost: "one.one.one.one"
+    // A public host that answers ICMP echo, standing for "the internet" in the monitoring charts:
+    // a setting.
+    readonly property string internetHost: DiagnosticsController.internetHost
     // The monitoring tab's list of cloud regions, made once for the page and its popups.
     readonly property AmazonServersListModel amazonServersListModel: AmazonServersListModel {}
 
