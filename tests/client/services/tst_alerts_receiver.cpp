@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -182,22 +183,24 @@ private slots:
     // evaluation error, the window's event loop runs meanwhile, and the next script runs as usual.
     void runawayAndOversizedScriptsAreStopped_data() {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("error"); // a pattern of the whole line
         QTest::newRow("endless loop") << "while (true) {}"
-                                      << "Cannot evaluate alert: Line";
+                                      << "Cannot evaluate alert: Line \\d+: Error: Interrupted\\)";
         QTest::newRow("endless function") << "(function () { for (;;) {} })"
-                                          << "Cannot evaluate alert: Bad call result";
+                                          << "Cannot evaluate alert: Bad call result: Error: Interrupted";
         QTest::newRow("over 64 KiB") << "alert.content = '" + QString(64 * 1024, QLatin1Char('x')) + "'"
                                      << "Cannot evaluate alert: Script of 65554 bytes refused";
+        // The engine's allocations fail in one of these ways once the memory is used up.
+        const QString out_of_memory = QStringLiteral(
+            "Cannot evaluate alert: (Line 1: RangeError: .*out of memory\\)|Script needs more than 64 MiB of "
+            "memory|Script ended without a result: scripts may use at most 64 MiB of memory)");
         QTest::newRow("16 MiB buffers in a loop")
-            << "var kept = []; for (;;) kept.push(new ArrayBuffer(16 * 1024 * 1024));"
-            << "Cannot evaluate alert: ";
+            << "var kept = []; for (;;) kept.push(new ArrayBuffer(16 * 1024 * 1024));" << out_of_memory;
         QTest::newRow("growing strings")
             << "var kept = []; for (var i = 0;; ++i) kept.push('x'.repeat(1024 * 1024) + i);"
-            << "Cannot evaluate alert: ";
+            << out_of_memory;
         QTest::newRow("many small objects")
-            << "var kept = []; for (var i = 0;; ++i) kept.push({n: i, s: 'item ' + i});"
-            << "Cannot evaluate alert: ";
+            << "var kept = []; for (var i = 0;; ++i) kept.push({n: i, s: 'item ' + i});" << out_of_memory;
     }
     void runawayAndOversizedScriptsAreStopped() {
         QFETCH(QString, script);
@@ -214,7 +217,10 @@ private slots:
         QVERIFY(evaluated(*alerts));
         const auto errors = log->texts(LogLevel::error);
         QCOMPARE(errors.size(), std::size_t(1));
-        QVERIFY2(QString::fromStdString(errors.front()).startsWith(error), errors.front().c_str());
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(error))
+                     .match(QString::fromStdString(errors.front()))
+                     .hasMatch(),
+                 errors.front().c_str());
         QCOMPARE(toasts(toast), (QList<QStringList>{{"", "next", "info"}}));
         if (QByteArray(QTest::currentDataTag()) != "over 64 KiB") {
             // The window's event loop went on while the script ran.
