@@ -62,8 +62,6 @@ public:
     // While a script runs or waits for its turn.
     [[nodiscard]] bool isEvaluating() const noexcept { return evaluator != nullptr || !scripts.empty(); }
 
-    // The alert-script program; by default the one beside the running program.
-    void setEvaluatorProgram(QString path) { evaluatorProgram = std::move(path); }
     // Tests shorten the time a script may run.
     void setRunLimit(std::chrono::milliseconds limit) noexcept { runLimit = limit; }
 
@@ -77,6 +75,7 @@ private:
     bool ready = false;
     std::deque<QString> scripts;
     AlertEvaluator* evaluator = nullptr;
+    // The alert-script program beside the running program.
     QString evaluatorProgram;
     std::chrono::milliseconds runLimit = longest_run;
 };

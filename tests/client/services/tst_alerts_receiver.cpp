@@ -41,7 +41,6 @@ class AlertsReceiverTest : public QObject {
     std::unique_ptr<AlertsReceiver> receiver(bool ready = true) {
         auto made = std::make_unique<AlertsReceiver>(nullptr, nullptr,
                                                      [this](std::int64_t at) { marked.push_back(at); });
-        made->setEvaluatorProgram(QStringLiteral(QUORVEL_ALERT_SCRIPT_PROGRAM));
         if (ready) {
             made->onMainScreenShown();
             marked.clear();
