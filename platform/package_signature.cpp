@@ -1,5 +1,6 @@
 #include "platform/package_signature.h"
 
+#include "platform/openssl_ptr.h"
 #include "platform/posix_io.h"
 
 #include <openssl/bio.h>
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,16 +19,9 @@ namespace platform {
 
 namespace {
 
-template <auto Free>
-struct OpenSslFree {
-    template <typename T>
-    void operator()(T* object) const noexcept {
-        Free(object);
-    }
-};
-using Bio = std::unique_ptr<BIO, OpenSslFree<BIO_free>>;
-using Key = std::unique_ptr<EVP_PKEY, OpenSslFree<EVP_PKEY_free>>;
-using DigestContext = std::unique_ptr<EVP_MD_CTX, OpenSslFree<EVP_MD_CTX_free>>;
+using Bio = OpenSslPtr<BIO, BIO_free>;
+using Key = OpenSslPtr<EVP_PKEY, EVP_PKEY_free>;
+using DigestContext = OpenSslPtr<EVP_MD_CTX, EVP_MD_CTX_free>;
 
 // A whole file mapped for reading; Ed25519 signs the message in one piece, and a package may be
 // far larger than it is wise to copy into memory.

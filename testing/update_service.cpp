@@ -45,7 +45,7 @@ std::string TestSigningKey::public_key_pem() const {
 }
 
 std::string TestSigningKey::sign(std::string_view bytes) const {
-    const std::unique_ptr<EVP_MD_CTX, OpenSslFree<EVP_MD_CTX_free>> context(EVP_MD_CTX_new());
+    const platform::OpenSslPtr<EVP_MD_CTX, EVP_MD_CTX_free> context(EVP_MD_CTX_new());
     std::string signature(64, '\0');
     std::size_t size = signature.size();
     if (!context || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||

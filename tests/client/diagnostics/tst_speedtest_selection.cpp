@@ -93,6 +93,22 @@ bool run_to_end(Speedtest& test, client_test::VirtualClock& clock) {
     return ended;
 }
 
+// A run against the stand-in's documents on a virtual clock, and the errors it reports.
+struct DocumentsRun {
+    explicit DocumentsRun(const Service& service) {
+        test.setEndpoints(service.endpoints());
+        test.setTimerFactory(clock.factory());
+    }
+    bool run() { return run_to_end(test, clock); }
+    [[nodiscard]] QString firstError() const {
+        return errors.isEmpty() ? QString() : errors.at(0).at(0).toString();
+    }
+
+    client_test::VirtualClock clock;
+    Speedtest test{false, false, false};
+    QSignalSpy errors{&test, &Speedtest::errorOccurred};
+};
+
 } // namespace
 
 class SpeedtestSelectionTest : public QObject {
@@ -307,15 +323,11 @@ private slots:
         }
         fail(SpeedtestService::server_list_paths[0], list0Failures);
         fail(SpeedtestService::server_list_paths[1], list1Failures);
-        client_test::VirtualClock clock;
-        Speedtest test(false, false, false);
-        test.setEndpoints(service.endpoints());
-        test.setTimerFactory(clock.factory());
-        QSignalSpy errors(&test, &Speedtest::errorOccurred);
-        QVERIFY(run_to_end(test, clock));
-        QCOMPARE(errors.isEmpty() ? QString() : errors.at(0).at(0).toString(), error);
-        QCOMPARE(test.state(), Speedtest::State::Done);
-        QCOMPARE(static_cast<int>(test.speedtestResult()->servers.size()), servers);
+        DocumentsRun run(service);
+        QVERIFY(run.run());
+        QCOMPARE(run.firstError(), error);
+        QCOMPARE(run.test.state(), Speedtest::State::Done);
+        QCOMPARE(static_cast<int>(run.test.speedtestResult()->servers.size()), servers);
         QCOMPARE(logged(quorvel::LogLevel::error, "Servers request #"), list0Failures + list1Failures);
     }
 
@@ -349,14 +361,10 @@ private slots:
         const std::string_view path =
             document == "config" ? SpeedtestService::config_path : SpeedtestService::server_list_paths[0];
         service.documents.queue_reply(std::string(path), huge);
-        client_test::VirtualClock clock;
-        Speedtest test(false, false, false);
-        test.setEndpoints(service.endpoints());
-        test.setTimerFactory(clock.factory());
-        QSignalSpy errors(&test, &Speedtest::errorOccurred);
-        QVERIFY(run_to_end(test, clock));
-        QCOMPARE(errors.isEmpty() ? QString() : errors.at(0).at(0).toString(), error);
-        QCOMPARE(static_cast<int>(test.speedtestResult()->servers.size()), servers);
+        DocumentsRun run(service);
+        QVERIFY(run.run());
+        QCOMPARE(run.firstError(), error);
+        QCOMPARE(static_cast<int>(run.test.speedtestResult()->servers.size()), servers);
         if (document == "config") {
             QCOMPARE(
                 logged(quorvel::LogLevel::error, "The speedtest configuration is larger than 1048576 bytes"),

@@ -231,49 +231,31 @@ private slots:
         QTest::addColumn<QString>("signature");
         QTest::addColumn<QString>("savedAs");
         QTest::addColumn<QString>("failure"); // how the reason shown begins; empty: success
-        const auto failed = [](const char* name, const char* reason) {
+        // A package of that name under /updates/, kept or refused as the last column says.
+        const auto offer = [](const char* tag, const char* signature, const char* name,
+                              const QString& failure) {
+            QTest::newRow(tag) << QStringLiteral("/updates/") + QLatin1String(name) << signature << name
+                               << failure;
+        };
+        const auto not_started = [](const char* name, const char* reason) {
             return QStringLiteral("Failed to launch %1\n%2")
                 .arg(quorvel::data_directory_path() + QStringLiteral("/updates/") + QLatin1String(name),
                      QLatin1String(reason));
         };
-        QTest::newRow("signed") << "/updates/quorvel-6.0.1.deb"
-                                << "signed"
-                                << "quorvel-6.0.1.deb" << QString();
-        QTest::newRow("raw signature") << "/updates/quorvel-6.0.2.deb"
-                                       << "raw"
-                                       << "quorvel-6.0.2.deb" << QString();
-        QTest::newRow("wrong signature")
-            << "/updates/quorvel-6.0.3.deb"
-            << "wrong signature"
-            << "quorvel-6.0.3.deb"
-            << failed("quorvel-6.0.3.deb", "the signature does not match the publisher's key");
-        QTest::newRow("key mismatch")
-            << "/updates/quorvel-6.0.4.deb"
-            << "other key"
-            << "quorvel-6.0.4.deb"
-            << failed("quorvel-6.0.4.deb", "the signature does not match the publisher's key");
-        QTest::newRow("signature missing")
-            << "/updates/quorvel-6.0.5.deb"
-            << "missing"
-            << "quorvel-6.0.5.deb"
-            << failed("quorvel-6.0.5.deb", "The package's signature could not be fetched: ");
-        QTest::newRow("signature garbled")
-            << "/updates/quorvel-6.0.6.deb"
-            << "garbled"
-            << "quorvel-6.0.6.deb"
-            << failed("quorvel-6.0.6.deb", "the package's signature file holds no Ed25519 signature");
-        QTest::newRow("package missing") << "/updates/quorvel-6.0.7.deb"
-                                         << "no package"
-                                         << "quorvel-6.0.7.deb"
-                                         << "Network error ";
-        QTest::newRow("endless body") << "/updates/quorvel-6.0.8.deb"
-                                      << "endless"
-                                      << "quorvel-6.0.8.deb"
-                                      << "The download is larger than 1048576 bytes";
-        QTest::newRow("announced too large") << "/updates/quorvel-6.0.9.deb"
-                                             << "announced too large"
-                                             << "quorvel-6.0.9.deb"
-                                             << "The download is larger than 1048576 bytes";
+        const char* const mismatch = "the signature does not match the publisher's key";
+        const QString too_large = QStringLiteral("The download is larger than 1048576 bytes");
+        offer("signed", "signed", "quorvel-6.0.1.deb", {});
+        offer("raw signature", "raw", "quorvel-6.0.2.deb", {});
+        offer("wrong signature", "wrong signature", "quorvel-6.0.3.deb",
+              not_started("quorvel-6.0.3.deb", mismatch));
+        offer("key mismatch", "other key", "quorvel-6.0.4.deb", not_started("quorvel-6.0.4.deb", mismatch));
+        offer("signature missing", "missing", "quorvel-6.0.5.deb",
+              not_started("quorvel-6.0.5.deb", "The package's signature could not be fetched: "));
+        offer("signature garbled", "garbled", "quorvel-6.0.6.deb",
+              not_started("quorvel-6.0.6.deb", "the package's signature file holds no Ed25519 signature"));
+        offer("package missing", "no package", "quorvel-6.0.7.deb", QStringLiteral("Network error "));
+        offer("endless body", "endless", "quorvel-6.0.8.deb", too_large);
+        offer("announced too large", "announced too large", "quorvel-6.0.9.deb", too_large);
         QTest::newRow("address ends in a slash") << "/updates/6.0.6/"
                                                  << "signed"
                                                  << "quorvel-update" << QString();
