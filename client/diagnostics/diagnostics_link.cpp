@@ -199,11 +199,11 @@ DiagnosticsAttempt DiagnosticsLink::attempt(const std::string& host, const std::
     if (error) {
         return fail(describe(error, "connection", limits.connect));
     }
-    boost::system::error_code ignored;
-    const tcp::endpoint peer = stream->remote_endpoint(ignored);
+    boost::system::error_code unknown;
+    const tcp::endpoint peer = stream->remote_endpoint(unknown);
     // A connection to one of this machine's own addresses arrives from that same address.
     const bool this_machine =
-        peer.address().is_loopback() || stream->local_endpoint(ignored).address() == peer.address();
+        peer.address().is_loopback() || stream->local_endpoint(unknown).address() == peer.address();
     if (this_machine) {
         const std::string refusal =
             listener_refusal(listener_check(peer.address(), peer.port()), peer.port());
