@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/openssl_ptr.h"
+
 #include <openssl/bio.h>
 #include <openssl/bn.h>
 #include <openssl/evp.h>
@@ -11,13 +13,7 @@
 namespace testing_support {
 
 // OpenSSL objects owned together with the function that frees them.
-template <auto Free>
-struct OpenSslFree {
-    template <typename T>
-    void operator()(T* object) const noexcept {
-        Free(object);
-    }
-};
+using platform::OpenSslFree;
 
 using Bio = std::unique_ptr<BIO, OpenSslFree<BIO_free>>;
 using BigNumber = std::unique_ptr<BIGNUM, OpenSslFree<BN_free>>;

@@ -1,9 +1,10 @@
 #include "testing/update_service.h"
 
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 
 namespace testing_support {
@@ -27,26 +28,49 @@ void append_text_field(std::string& out, std::uint8_t field, std::string_view te
 
 } // namespace
 
+TestSigningKey::TestSigningKey() : key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) {
+    if (!key) {
+        throw std::runtime_error("Cannot make an Ed25519 key");
+    }
+}
+
+std::string TestSigningKey::public_key_pem() const {
+    const Bio out(BIO_new(BIO_s_mem()));
+    if (!out || PEM_write_bio_PUBKEY(out.get(), key.get()) != 1) {
+        throw std::runtime_error("Cannot write the public key");
+    }
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(out.get(), &data);
+    return {data, static_cast<std::size_t>(size)};
+}
+
+std::string TestSigningKey::sign(std::string_view bytes) const {
+    const platform::OpenSslPtr<EVP_MD_CTX, EVP_MD_CTX_free> context(EVP_MD_CTX_new());
+    std::string signature(64, '\0');
+    std::size_t size = signature.size();
+    if (!context || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
+        EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &size,
+                       reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) != 1) {
+        throw std::runtime_error("Cannot sign");
+    }
+    signature.resize(size);
+    return signature;
+}
+
+std::string TestSigningKey::signature_file(std::string_view bytes) const {
+    const std::string signature = sign(bytes);
+    std::string text(4 * ((signature.size() + 2) / 3), '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                    reinterpret_cast<const unsigned char*>(signature.data()),
+                    static_cast<int>(signature.size()));
+    return text + "\n";
+}
+
 std::string UpdateService::answer(std::string_view version, std::string_view url) {
     std::string out;
     append_text_field(out, 1, version);
     append_text_field(out, 2, url);
     return out;
-}
-
-std::string UpdateService::sha256_hex(std::string_view bytes) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("Cannot compute a SHA-256 digest");
-    }
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < size; ++i) {
-        text.push_back(hex[digest[i] >> 4]);
-        text.push_back(hex[digest[i] & 0xf]);
-    }
-    return text;
 }
 
 void UpdateService::install(WebApiServer& server) {
@@ -67,8 +91,7 @@ std::string UpdateService::offer(WebApiServer& server, const std::string& base, 
     const std::string name = "quorvel-" + version + ".deb";
     const std::string target = std::string(package_folder) + name;
     server.set_reply(target, Reply::text(package));
-    // As sha256sum writes it.
-    server.set_reply(target + ".sha256", Reply::text(sha256_hex(package) + "  " + name + "\n"));
+    server.set_reply(target + std::string(signature_suffix), Reply::text(key.signature_file(package)));
     const std::string url = base + target;
     set_answer(answer(version, url));
     return url;

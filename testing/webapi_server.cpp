@@ -232,7 +232,7 @@ asio::awaitable<bool> answer(Connection& connection, const Reply& reply, bool re
         head.chunked(true);
     }
     // A body without length or chunks ends with the connection.
-    const bool body_to_eof = reply.framing == Reply::Framing::none && !reply.body.empty();
+    const bool body_to_eof = reply.framing == Reply::Framing::none && (!reply.body.empty() || reply.endless);
     const bool keep_alive = request_keeps_alive && !reply.close && !body_to_eof;
     head.keep_alive(keep_alive);
     for (const auto& [name, value] : reply.fields) {
@@ -244,6 +244,23 @@ asio::awaitable<bool> answer(Connection& connection, const Reply& reply, bool re
         co_return false;
     }
 
+    if (reply.endless) {
+        const std::string piece = reply.body.empty() ? std::string(64 * 1024, 'x') : reply.body;
+        const bool chunked = reply.framing == Reply::Framing::chunked;
+        while (!ec) {
+            // A client that stops reading without closing would hold the loop for ever.
+            beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(30));
+            if (chunked) {
+                co_await asio::async_write(stream, http::make_chunk(asio::buffer(piece)),
+                                           asio::redirect_error(asio::use_awaitable, ec));
+            } else {
+                co_await asio::async_write(stream, asio::buffer(piece),
+                                           asio::redirect_error(asio::use_awaitable, ec));
+            }
+        }
+        connection.abort();
+        co_return false;
+    }
     const std::size_t to_send = std::min(reply.body.size(), reply.stall_after.value_or(reply.body.size()));
     const std::size_t step = std::max<std::size_t>(reply.chunk_size, 1);
     if (reply.framing == Reply::Framing::chunked) {

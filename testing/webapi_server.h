@@ -46,6 +46,9 @@ struct Reply {
     std::chrono::milliseconds delay{0};
     // Sends only this many body bytes, then holds the connection open without a word.
     std::optional<std::size_t> stall_after;
+    // Sends the body (64 KiB of filler when empty) over and over until the client goes: a server
+    // streaming without end. Chunked or to the end of the connection, as `framing` says.
+    bool endless = false;
     // For Action::raw: the response's bytes, each piece in a write of its own with `trickle`
     // before every piece but the first. Afterwards the connection closes when `close` is set and
     // is held open without a word otherwise.

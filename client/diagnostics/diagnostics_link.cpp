@@ -27,11 +27,32 @@ std::string seconds_text(std::chrono::milliseconds limit) {
     return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "") + " s";
 }
 
+platform::ListenerOwner system_listener_owner(const boost::asio::ip::address& address, std::uint16_t port) {
+    return platform::tcp_listener_owner(address, port);
+}
+
+// Empty when the server may be sent to.
+std::string listener_refusal(platform::ListenerOwner owner, std::uint16_t port) {
+    switch (owner) {
+    case platform::ListenerOwner::own:
+        return {};
+    case platform::ListenerOwner::other:
+        return "The diagnostics server on port " + std::to_string(port) +
+               " of this machine belongs to another user: nothing is sent to it";
+    case platform::ListenerOwner::none:
+    case platform::ListenerOwner::unknown:
+        break;
+    }
+    return "Cannot tell which user the diagnostics server on port " + std::to_string(port) +
+           " of this machine belongs to: nothing is sent to it";
+}
+
 } // namespace
 
 DiagnosticsLink::DiagnosticsLink(Clock clock, FailureHandler on_write_failure)
     : clock(clock ? std::move(clock) : Clock(&system_milliseconds))
-    , on_write_failure(std::move(on_write_failure)) {
+    , on_write_failure(std::move(on_write_failure))
+    , listener_check(&system_listener_owner) {
 }
 
 DiagnosticsLink::~DiagnosticsLink() {
@@ -178,6 +199,18 @@ DiagnosticsAttempt DiagnosticsLink::attempt(const std::string& host, const std::
     if (error) {
         return fail(describe(error, "connection", limits.connect));
     }
+    boost::system::error_code unknown;
+    const tcp::endpoint peer = stream->remote_endpoint(unknown);
+    // A connection to one of this machine's own addresses arrives from that same address.
+    const bool this_machine =
+        peer.address().is_loopback() || stream->local_endpoint(unknown).address() == peer.address();
+    if (this_machine) {
+        const std::string refusal =
+            listener_refusal(listener_check(peer.address(), peer.port()), peer.port());
+        if (!refusal.empty()) {
+            return fail(refusal);
+        }
+    }
     qDebug("Diagnostics connected, starting handshake");
 
     std::string received;
@@ -217,8 +250,6 @@ DiagnosticsAttempt DiagnosticsLink::attempt(const std::string& host, const std::
     }
     qDebug("Diagnostics handshake successful");
 
-    boost::system::error_code ignored;
-    const tcp::endpoint peer = stream->remote_endpoint(ignored);
     outcome.loopback = peer.address().is_loopback();
     outcome.connected = true;
     {

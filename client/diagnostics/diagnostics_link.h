@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/tcp_listener_owner.h"
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -40,6 +42,9 @@ class DiagnosticsLink {
 public:
     using Clock = std::function<std::int64_t()>;
     using FailureHandler = std::function<void(const std::string& description)>;
+    // Whose listener a connection on this machine reached; tests stand in for the kernel's tables.
+    using ListenerCheck =
+        std::function<platform::ListenerOwner(const boost::asio::ip::address& address, std::uint16_t port)>;
 
     static constexpr std::size_t queue_limit = 512;
 
@@ -53,12 +58,17 @@ public:
     DiagnosticsLink& operator=(const DiagnosticsLink&) = delete;
 
     // Connects to the IPv4 addresses of host and port in turn and makes the handshake, blocking
-    // the calling thread (one attempt at a time). On success the link streams from then on.
+    // the calling thread (one attempt at a time). On success the link streams from then on. A
+    // server on this machine is only answered when its listening socket is this user's: any
+    // other user could listen on the port and read the log.
     DiagnosticsAttempt attempt(const std::string& host, const std::string& port,
                                const DiagnosticsLimits& limits);
 
     // Stops streaming and closes the connection; frames still waiting are dropped.
     void close();
+
+    // Call before an attempt.
+    void set_listener_check(ListenerCheck check) { listener_check = std::move(check); }
 
     // Any thread: ends an attempt under way as failed, and makes attempts fail until `rearm`.
     void cancel();
@@ -81,6 +91,7 @@ private:
 
     Clock clock;
     FailureHandler on_write_failure;
+    ListenerCheck listener_check;
 
     // Only the attempting thread runs the context; blocking writes after it need no running.
     boost::asio::io_context context;

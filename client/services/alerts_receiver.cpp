@@ -7,16 +7,14 @@
 #include "client/app/log_format.h"
 #include "client/app/quorvel_app.h"
 #include "client/login/account.h"
+#include "client/services/alert_evaluator.h"
 #include "client/storage/disk_storage.h"
 #include "libquorvel/webservice/server_events.h"
 
-#include <QJSEngine>
-#include <QJSValue>
+#include <QCoreApplication>
+#include <QJsonArray>
 
-#include <condition_variable>
 #include <limits>
-#include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -35,54 +33,20 @@ std::vector<PendingAlert>& pending_alerts() {
     return alerts;
 }
 
-// Interrupts the engine's script once the limit has passed, unless it is dismissed first.
-class ScriptWatchdog {
-public:
-    ScriptWatchdog(QJSEngine& engine, std::chrono::milliseconds limit)
-        : thread([this, &engine, limit] {
-            std::unique_lock lock(mutex);
-            if (!wake.wait_for(lock, limit, [this] { return done; })) {
-                engine.setInterrupted(true);
-            }
-        }) {}
-    ~ScriptWatchdog() {
-        {
-            const std::lock_guard lock(mutex);
-            done = true;
-        }
-        wake.notify_one();
-        thread.join();
-    }
-    ScriptWatchdog(const ScriptWatchdog&) = delete;
-    ScriptWatchdog& operator=(const ScriptWatchdog&) = delete;
-
-private:
-    std::mutex mutex;
-    std::condition_variable wake;
-    bool done = false;
-    std::thread thread;
-};
-
-QJSValue user_object(QJSEngine& engine, const Account& account) {
-    QJSValue user = engine.newObject();
-    user.setProperty(QStringLiteral("email"), account.email);
-    user.setProperty(QStringLiteral("id"), account.id);
-    user.setProperty(QStringLiteral("region"), account.region);
-    user.setProperty(QStringLiteral("country_code"), account.country_code);
-    user.setProperty(QStringLiteral("city"), account.city);
-    user.setProperty(QStringLiteral("asn"), account.asn);
-    user.setProperty(QStringLiteral("isp"), account.isp);
+// The user object's properties in the order the script sees them.
+QJsonArray user_properties(const Account& account) {
     const QuorvelApp* app = QuorvelApp::instance();
     const DiskStorage* storage = app != nullptr ? app->diskStorage() : nullptr;
-    user.setProperty(QStringLiteral("client_language"),
-                     storage != nullptr ? storage->currentLanguage().code : default_language().code);
-    // The account carries no ISP contract of its own.
-    user.setProperty(QStringLiteral("has_isp_contract"), false);
-    return user;
-}
-
-QString text_of(const QJSValue& value) {
-    return value.isUndefined() ? QString() : value.toString();
+    const auto pair = [](const char* name, const QJsonValue& value) {
+        return QJsonArray{QString::fromLatin1(name), value};
+    };
+    return {pair("email", account.email), pair("id", account.id), pair("region", account.region),
+            pair("country_code", account.country_code), pair("city", account.city), pair("asn", account.asn),
+            pair("isp", account.isp),
+            pair("client_language",
+                 storage != nullptr ? storage->currentLanguage().code : default_language().code),
+            // The account carries no ISP contract of its own.
+            pair("has_isp_contract", false)};
 }
 
 } // namespace
@@ -91,7 +55,9 @@ AlertsReceiver::AlertsReceiver(std::shared_ptr<libquorvel::API> api_, QObject* p
                                MarkAsRead mark_as_read)
     : QObject(parent)
     , api(std::move(api_))
-    , markAsRead(std::move(mark_as_read)) {
+    , markAsRead(std::move(mark_as_read))
+    , evaluatorProgram(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                       QLatin1String(alert_script_program)) {
     if (QuorvelApp* app = QuorvelApp::instance()) {
         connect(app, &QuorvelApp::mainScreenShown, this, &AlertsReceiver::onMainScreenShown);
     }
@@ -150,49 +116,43 @@ void AlertsReceiver::handleAlert(const QString& text, std::int64_t created_at) {
     }
     lastAlertTime = time;
     log_debug_fmt(log_format("Received new alert (%1%)") % time.toString().toStdString());
-    const Evaluation result = evaluateAlert(text);
-    if (!result.error.isEmpty()) {
-        log_error(QStringLiteral("Cannot evaluate alert: %1").arg(result.error).toStdString());
-    } else if (!result.content.isEmpty()) {
-        emit ErrorInterface::instance()->displayToast(result.title, result.content, QStringLiteral("info"));
+    scripts.push_back(text);
+    evaluateNext();
+}
+
+void AlertsReceiver::evaluateNext() {
+    while (evaluator == nullptr && !scripts.empty()) {
+        QString text = std::move(scripts.front());
+        scripts.pop_front();
+        const QuorvelApp* app = QuorvelApp::instance();
+        const std::shared_ptr<Account> account = app != nullptr ? app->account() : nullptr;
+        if (!account) {
+            continue;
+        }
+        if (text.toUtf8().size() > longest_script) {
+            showResult({QStringLiteral("Script of %1 bytes refused").arg(text.toUtf8().size()), {}, {}});
+            continue;
+        }
+        evaluator = new AlertEvaluator(evaluatorProgram, this);
+        connect(evaluator, &AlertEvaluator::finished, this, [this](const Evaluation& result) {
+            evaluator->deleteLater();
+            evaluator = nullptr;
+            showResult(result);
+            evaluateNext();
+        });
+        evaluator->start({text, user_properties(*account), runLimit});
     }
 }
 
-AlertsReceiver::Evaluation AlertsReceiver::evaluateAlert(const QString& text,
-                                                         std::chrono::milliseconds limit) {
-    const QuorvelApp* app = QuorvelApp::instance();
-    const std::shared_ptr<Account> account = app != nullptr ? app->account() : nullptr;
-    if (!account) {
-        return {};
+void AlertsReceiver::showResult(const Evaluation& result) {
+    if (!result.error.isEmpty()) {
+        log_error(QStringLiteral("Cannot evaluate alert: %1").arg(result.error).toStdString());
+        return;
     }
-    if (text.toUtf8().size() > longest_script) {
-        return {QStringLiteral("Script of %1 bytes refused").arg(text.toUtf8().size()), {}, {}};
+    log_debug(QStringLiteral("alert: %1 - %2").arg(result.title, result.content).toStdString());
+    if (!result.content.isEmpty()) {
+        emit ErrorInterface::instance()->displayToast(result.title, result.content, QStringLiteral("info"));
     }
-    // A fresh engine without extensions: the script reaches nothing but these two objects.
-    QJSEngine engine;
-    QJSValue alert = engine.newObject();
-    engine.globalObject().setProperty(QStringLiteral("user"), user_object(engine, *account));
-    engine.globalObject().setProperty(QStringLiteral("alert"), alert);
-    const ScriptWatchdog watchdog(engine, limit);
-    const QJSValue result = engine.evaluate(text, QString(), 1);
-    if (result.isError()) {
-        return {QStringLiteral("Line %1: %2)")
-                    .arg(result.property(QStringLiteral("lineNumber")).toInt())
-                    .arg(result.toString()),
-                {},
-                {}};
-    }
-    if (result.isCallable()) {
-        const QJSValue called = result.call();
-        if (called.isError()) {
-            return {QStringLiteral("Bad call result: ") + called.toString(), {}, {}};
-        }
-    }
-    Evaluation evaluation{{},
-                          text_of(alert.property(QStringLiteral("content"))),
-                          text_of(alert.property(QStringLiteral("title")))};
-    log_debug(QStringLiteral("alert: %1 - %2").arg(evaluation.title, evaluation.content).toStdString());
-    return evaluation;
 }
 
 } // namespace quorvel

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "client/services/alert_script.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -15,24 +18,23 @@ class API;
 
 namespace quorvel {
 
+class AlertEvaluator;
+
 // The service's alerts of one session. An alert is a small script with its creation time: run
 // in an engine of its own that sees only a description of the user, it fills in a title and a
 // text, which the views show as an informational toast. Alerts are handled in arrival order,
 // once each: one not newer than the last one handled is ignored. Until the main screen has shown
-// they wait, and the library is told which alert was handled last. GUI thread, but for the
-// library's notification.
+// they wait, and the library is told which alert was handled last. The scripts run one at a
+// time in the alert-script program (AlertEvaluator), never on the GUI thread, so their results
+// come later. GUI thread, but for the library's notification.
 class AlertsReceiver : public QObject {
     Q_OBJECT
 
 public:
-    struct Evaluation {
-        QString error;
-        QString content;
-        QString title;
-    };
+    using Evaluation = AlertEvaluation;
 
-    // Scripts come from the network and run on the GUI thread: a longer one is refused, and one
-    // that runs longer is interrupted.
+    // Scripts come from the network: a longer one is refused, one that runs longer is stopped,
+    // and one that takes more than alert_script_memory ends with an error.
     static constexpr qsizetype longest_script = 64 * 1024;
     static constexpr std::chrono::milliseconds longest_run{2000};
 
@@ -52,18 +54,30 @@ public:
     [[nodiscard]] static std::size_t pendingCount();
 
     void onMainScreenShown();
+    // Takes the alert's time at once; its script runs after those before it, against the
+    // account logged in by then (nothing is shown without one).
     void handleAlert(const QString& text, std::int64_t created_at);
-    // Runs one script against the logged-in account; empty texts without one.
-    [[nodiscard]] static Evaluation evaluateAlert(const QString& text,
-                                                  std::chrono::milliseconds limit = longest_run);
 
     [[nodiscard]] bool isReady() const noexcept { return ready; }
+    // While a script runs or waits for its turn.
+    [[nodiscard]] bool isEvaluating() const noexcept { return evaluator != nullptr || !scripts.empty(); }
+
+    // Tests shorten the time a script may run.
+    void setRunLimit(std::chrono::milliseconds limit) noexcept { runLimit = limit; }
 
 private:
+    void evaluateNext();
+    void showResult(const Evaluation& result);
+
     std::shared_ptr<libquorvel::API> api;
     MarkAsRead markAsRead;
     QDateTime lastAlertTime;
     bool ready = false;
+    std::deque<QString> scripts;
+    AlertEvaluator* evaluator = nullptr;
+    // The alert-script program beside the running program.
+    QString evaluatorProgram;
+    std::chrono::milliseconds runLimit = longest_run;
 };
 
 } // namespace quorvel

@@ -13,9 +13,11 @@
 #include "client/services/update_package.h"
 #include "client/services/web_api_headers.h"
 #include "client/services/ws_network_access_manager.h"
+#include "client/storage/disk_storage.h"
 #include "client/storage/file_downloader.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/webservice/web_service.h"
+#include "platform/package_signature.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,9 +39,9 @@ namespace quorvel {
 
 namespace {
 
-// A digest file holds one line; anything much longer is not one.
-constexpr qint64 digest_size_limit = 4096;
-constexpr int digest_transfer_timeout_ms = 30000;
+// A signature file holds 64 bytes or their base64 text; anything much longer is not one.
+constexpr qint64 signature_size_limit = 4096;
+constexpr int signature_transfer_timeout_ms = 30000;
 
 // Keeps caches between the client and the service from answering for it.
 std::uint32_t nocache_value() {
@@ -54,12 +56,31 @@ QString base_url(const libquorvel::WebServiceEndpoint& endpoint) {
     return QStringLiteral("https://%1:%2").arg(QString::fromStdString(endpoint.host)).arg(endpoint.port);
 }
 
-// The package's address with ".sha256" after its path; the query stays where it is.
-QUrl digest_url(const QString& package_url) {
+// The package's address with ".sig" after its path; the query stays where it is.
+QUrl signature_url(const QString& package_url) {
     QUrl url(package_url);
     url.setFragment(QString());
-    url.setPath(url.path(QUrl::FullyEncoded) + QLatin1String(AppUpdater::digest_suffix), QUrl::TolerantMode);
+    url.setPath(url.path(QUrl::FullyEncoded) + QLatin1String(AppUpdater::signature_suffix),
+                QUrl::TolerantMode);
     return url;
+}
+
+// What a package must satisfy, from the settings (their defaults without a settings database).
+struct PackageTrust {
+    QByteArray publisher_key;
+    qint64 size_limit = default_update_size_limit;
+};
+
+PackageTrust package_trust() {
+    const QuorvelApp* app = QuorvelApp::instance();
+    const DiskStorage* storage = app != nullptr ? app->diskStorage() : nullptr;
+    if (storage == nullptr) {
+        return {QByteArray(default_update_publisher_key), default_update_size_limit};
+    }
+    bool number = false;
+    const qint64 limit = storage->general.update_size_limit.get().toLongLong(&number);
+    return {storage->general.update_publisher_key.get().toString().toUtf8(),
+            number && limit > 0 ? limit : default_update_size_limit};
 }
 
 } // namespace
@@ -96,8 +117,8 @@ AppUpdater::~AppUpdater() {
     if (ping_task) {
         ping_task->wait();
     }
-    if (hash_task) {
-        hash_task->wait();
+    if (verify_task) {
+        verify_task->wait();
     }
 }
 
@@ -195,10 +216,11 @@ void AppUpdater::download_package(const UpdateDescription& update) {
     const QString path = QDir(updates_folder).filePath(package_file_name(QUrl(update.url)));
     auto* downloader = new FileDownloader(this);
     downloader->set_network_access_manager(network());
+    downloader->set_size_limit(package_trust().size_limit);
     connect(downloader, &FileDownloader::progress_changed, this, &AppUpdater::package_download_progress);
     connect(downloader, &FileDownloader::completed, this, [this, update, path](const QString& error) {
         if (error.isEmpty()) {
-            fetch_digest(update, path);
+            fetch_signature(update, path);
         } else {
             fail_update(path, error);
         }
@@ -209,15 +231,13 @@ void AppUpdater::download_package(const UpdateDescription& update) {
     downloader->start(update.url, path);
 }
 
-void AppUpdater::fetch_digest(const UpdateDescription& update, const QString& path) {
-    QNetworkRequest request(digest_url(update.url));
-    // It comes from where the package came from: a redirect elsewhere counts as no digest.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(digest_transfer_timeout_ms);
+void AppUpdater::fetch_signature(const UpdateDescription& update, const QString& path) {
+    QNetworkRequest request(signature_url(update.url));
+    request.setTransferTimeout(signature_transfer_timeout_ms);
     QNetworkReply* reply = network()->get(request);
     reply->setParent(this);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > digest_size_limit) {
+        if (received > signature_size_limit) {
             reply->abort();
         }
     });
@@ -225,33 +245,32 @@ void AppUpdater::fetch_digest(const UpdateDescription& update, const QString& pa
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError || status != 200) {
-            fail_update(path, tr("The update's digest could not be fetched: %1")
-                                  .arg(reply->error() != QNetworkReply::NoError
-                                           ? reply->errorString()
-                                           : QStringLiteral("HTTP %1").arg(status)));
+            fail_start(path, tr("The package's signature could not be fetched: %1")
+                                 .arg(reply->error() != QNetworkReply::NoError
+                                          ? reply->errorString()
+                                          : QStringLiteral("HTTP %1").arg(status)));
             return;
         }
-        const auto announced = announced_sha256(reply->read(digest_size_limit));
-        if (!announced) {
-            fail_update(path, tr("The update's digest is not a SHA-256 digest"));
-            return;
-        }
-        verify_package(update, path, *announced);
+        verify_package(update, path, reply->read(signature_size_limit));
     });
 }
 
 void AppUpdater::verify_package(const UpdateDescription& update, const QString& path,
-                                const QByteArray& announced) {
+                                const QByteArray& signature) {
     // A package may be large: it is read on the pool, not on the GUI thread.
-    hash_task = PoolTask::start([this, update, path, announced] {
-        const auto actual = file_sha256(path);
-        post_to_gui_thread(this, [this, update, path, announced, actual] {
-            if (!actual) {
-                fail_update(path, tr("The downloaded update \"%1\" cannot be read").arg(path));
-            } else if (*actual != announced) {
-                fail_update(path, tr("The downloaded update does not match its published digest"));
-            } else {
+    verify_task = PoolTask::start([this, update, path, signature, key = package_trust().publisher_key] {
+        const std::string decoded = platform::decode_package_signature(signature.toStdString());
+        const std::string failure =
+            decoded.empty() ? std::string("the package's signature file holds no Ed25519 signature")
+                            : platform::verify_package_signature(
+                                  QFile::encodeName(path).toStdString(),
+                                  {reinterpret_cast<const unsigned char*>(decoded.data()), decoded.size()},
+                                  key.toStdString());
+        post_to_gui_thread(this, [this, update, path, failure] {
+            if (failure.empty()) {
                 finish_update(update, path);
+            } else {
+                fail_start(path, QString::fromStdString(failure));
             }
         });
     });
@@ -267,6 +286,11 @@ void AppUpdater::finish_update(const UpdateDescription& update, const QString& p
               tr("Version %1 was downloaded to %2. Install it with your system's package tools.")
                       .arg(update.version, path) +
                   QStringLiteral("\n") + QLatin1String(download_page));
+}
+
+void AppUpdater::fail_start(const QString& path, const QString& reason) {
+    log_error("[AppUpdater] Not keeping " + path.toStdString() + ": " + reason.toStdString());
+    fail_update(path, tr("Failed to launch %1").arg(path) + QStringLiteral("\n") + reason);
 }
 
 void AppUpdater::fail_update(const QString& path, const QString& reason) {

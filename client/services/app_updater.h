@@ -31,8 +31,11 @@ class WsNetworkAccessManager;
 // install (none offered, or the check failed).
 //
 // An offered package is fetched into a private "updates" folder while the blur overlay shows the
-// progress, and kept only when its SHA-256 matches the digest published beside it (the package's
-// address followed by ".sha256"). Nothing downloaded is ever run: the user is told where the
+// progress, no larger than the size limit setting (nor than the length its server announces),
+// and kept only when the detached signature published beside it (the package's address followed
+// by ".sig": the Ed25519 signature over the file's bytes, raw or in base64) is valid under the
+// publisher's key setting. Whoever answers the update check can serve any file and any digest,
+// but only the publisher can sign. Nothing downloaded is ever run: the user is told where the
 // package is and installs it with the system's own tools. Either way `package_download_finished`
 // ends the update, and the client goes on to its session as without an update.
 //
@@ -49,7 +52,7 @@ public:
     static constexpr const char* os_name = "linux";
     // Where users find the packages for their system.
     static constexpr const char* download_page = "https://quorvel.com/download/linux";
-    static constexpr const char* digest_suffix = ".sha256";
+    static constexpr const char* signature_suffix = ".sig";
 
     explicit AppUpdater(QObject* parent = nullptr);
     ~AppUpdater() override;
@@ -79,9 +82,11 @@ private:
     void on_update_reply(QNetworkReply* reply, WsNetworkAccessManager* manager);
 
     void download_package(const UpdateDescription& update);
-    void fetch_digest(const UpdateDescription& update, const QString& path);
-    void verify_package(const UpdateDescription& update, const QString& path, const QByteArray& announced);
+    void fetch_signature(const UpdateDescription& update, const QString& path);
+    void verify_package(const UpdateDescription& update, const QString& path, const QByteArray& signature);
     void finish_update(const UpdateDescription& update, const QString& path);
+    // The package has no valid signature: removed, and reported as an installer that cannot start.
+    void fail_start(const QString& path, const QString& reason);
     void fail_update(const QString& path, const QString& reason);
     [[nodiscard]] QNetworkAccessManager* network();
 
@@ -89,7 +94,7 @@ private:
     QString updates_folder;
     bool started = false;
     std::shared_ptr<PoolTask> ping_task;
-    std::shared_ptr<PoolTask> hash_task;
+    std::shared_ptr<PoolTask> verify_task;
     QNetworkAccessManager* own_network = nullptr;
 };
 

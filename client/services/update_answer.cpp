@@ -71,13 +71,17 @@ UpdateAnswer read_update_answer(const QByteArray& body, const QString& running_v
         return {std::nullopt, LogLevel::warning,
                 "[AppUpdater] The offered package is not at an https address: " + offered.url.toStdString()};
     }
-    if (!offered.version.isEmpty()) {
-        const auto order = compare_versions(offered.version, running_version);
-        if (!order || *order <= 0) {
-            return {std::nullopt, LogLevel::info,
-                    "[AppUpdater] The offered version " + offered.version.toStdString() +
-                        " is not newer than " + running_version.toStdString() + ": no update"};
-        }
+    // Without a version nothing shows that the package is newer: an older one could be offered to
+    // take the running client back to its known faults.
+    if (offered.version.isEmpty()) {
+        return {std::nullopt, LogLevel::warning,
+                "[AppUpdater] The offered package names no version: no update"};
+    }
+    const auto order = compare_versions(offered.version, running_version);
+    if (!order || *order <= 0) {
+        return {std::nullopt, LogLevel::info,
+                "[AppUpdater] The offered version " + offered.version.toStdString() + " is not newer than " +
+                    running_version.toStdString() + ": no update"};
     }
     const std::string line = "[AppUpdater] New version is available: " + offered.version.toStdString();
     return {std::move(offered), LogLevel::debug, line};

@@ -12,7 +12,7 @@ namespace quorvel {
 
 // An update the service offers.
 struct UpdateDescription {
-    // As the service sends it; empty when it named none.
+    // As the service sends it.
     QString version;
     // The package's https address.
     QString url;
@@ -26,8 +26,8 @@ struct UpdateAnswer {
 };
 
 // Decodes the answer body. Only an https package of a version newer than `running_version` is an
-// update; an answer without a version but with a package still is, as the service may leave the
-// version out. A version that is not dotted numbers cannot be shown to be newer and is no update.
+// update; an answer without a version is none. A version that is not dotted numbers cannot be
+// shown to be newer and is no update.
 [[nodiscard]] UpdateAnswer read_update_answer(const QByteArray& body, const QString& running_version);
 
 // Dotted numeric comparison, a missing part counting as 0 ("5.19" equals "5.19.0"); none when either

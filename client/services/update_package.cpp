@@ -1,6 +1,5 @@
 #include "client/services/update_package.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 #include <cerrno>
@@ -12,10 +11,6 @@
 namespace quorvel {
 
 namespace {
-
-bool is_hex_digit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 bool is_name_character(QChar c) {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
@@ -56,40 +51,6 @@ QString make_private_folder(const QString& path) {
     }
     ::close(fd);
     return error;
-}
-
-std::optional<QByteArray> announced_sha256(const QByteArray& text) {
-    qsizetype start = 0;
-    while (start < text.size() &&
-           (text[start] == ' ' || text[start] == '\t' || text[start] == '\r' || text[start] == '\n')) {
-        ++start;
-    }
-    constexpr qsizetype digits = 64;
-    qsizetype end = start;
-    while (end < text.size() && is_hex_digit(text[end])) {
-        ++end;
-    }
-    if (end - start != digits) {
-        return std::nullopt;
-    }
-    return text.mid(start, digits).toLower();
-}
-
-std::optional<QByteArray> file_sha256(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file) || file.error() != QFileDevice::NoError) {
-        return std::nullopt;
-    }
-    return hash.result().toHex();
 }
 
 } // namespace quorvel

@@ -21,12 +21,4 @@ inline constexpr const char* fallback_package_name = "quorvel-update";
 // reason on failure, empty on success.
 [[nodiscard]] QString make_private_folder(const QString& path);
 
-// The digest a ".sha256" file announces: its first 64 hexadecimal digits (after any blank), in
-// lower case, as "sha256sum" writes them; none when it does not begin with exactly 64.
-[[nodiscard]] std::optional<QByteArray> announced_sha256(const QByteArray& text);
-
-// The file's SHA-256 in lower-case hexadecimal, read without following a link; none when it
-// cannot be read.
-[[nodiscard]] std::optional<QByteArray> file_sha256(const QString& path);
-
 } // namespace quorvel

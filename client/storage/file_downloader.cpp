@@ -25,6 +25,10 @@ QString not_writable(const QString& path) {
     return QStringLiteral("File \"%1\" is not writable").arg(path);
 }
 
+QString larger_than(qint64 limit) {
+    return FileDownloader::tr("The download is larger than %1 bytes").arg(limit);
+}
+
 } // namespace
 
 FileDownloader::FileDownloader(QObject* parent) : QObject(parent) {
@@ -74,32 +78,73 @@ void FileDownloader::start(const QString& url, const QString& file_path) {
 
     // Set when a write fails: the download stops and reports the file, not the aborted transfer.
     auto write_failed = std::make_shared<bool>(false);
-    connect(reply, &QNetworkReply::readyRead, file, [reply, file, write_failed] {
-        if (*write_failed) {
-            return;
-        }
-        const QByteArray bytes = reply->readAll();
-        if (file->write(bytes) != bytes.size()) {
-            *write_failed = true;
+    // Set when the body is too large: the download stops and says so.
+    auto too_large = std::make_shared<QString>();
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [reply, too_large, limit = size_limit](qint64 received, qint64 total) {
+                if (!too_large->isEmpty()) {
+                    return;
+                }
+                if (limit > 0 && (received > limit || total > limit)) {
+                    *too_large = larger_than(limit);
+                } else if (total >= 0 && received > total) {
+                    *too_large = tr("The download is larger than the %1 bytes announced").arg(total);
+                } else {
+                    return;
+                }
+                reply->abort();
+            });
+    // The length comes with the header: a body announced too large is refused before it flows.
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, too_large, limit = size_limit] {
+        bool known = false;
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (too_large->isEmpty() && limit > 0 && known && announced > limit) {
+            *too_large = larger_than(limit);
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, file, file_path, write_failed] {
-        reply->deleteLater();
-        if (!*write_failed && reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > 0) {
-            const QByteArray rest = reply->readAll();
-            *write_failed = file->write(rest) != rest.size();
-        }
-        file->close();
-        if (*write_failed) {
-            emit completed(not_writable(file_path));
-        } else if (reply->error() != QNetworkReply::NoError) {
-            emit completed(
-                tr("Network error %1: %2").arg(static_cast<int>(reply->error())).arg(reply->errorString()));
-        } else {
-            emit completed();
-        }
-    });
+    connect(reply, &QNetworkReply::readyRead, file,
+            [reply, file, write_failed, too_large, limit = size_limit] {
+                if (*write_failed || !too_large->isEmpty()) {
+                    return;
+                }
+                const QByteArray bytes = reply->readAll();
+                // Nothing past the limit reaches the disk.
+                if (limit > 0 && file->size() + bytes.size() > limit) {
+                    *too_large = larger_than(limit);
+                    reply->abort();
+                    return;
+                }
+                if (file->write(bytes) != bytes.size()) {
+                    *write_failed = true;
+                    reply->abort();
+                }
+            });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, file, file_path, write_failed, too_large, limit = size_limit] {
+                reply->deleteLater();
+                if (!*write_failed && too_large->isEmpty() && reply->error() == QNetworkReply::NoError &&
+                    reply->bytesAvailable() > 0) {
+                    const QByteArray rest = reply->readAll();
+                    if (limit > 0 && file->size() + rest.size() > limit) {
+                        *too_large = larger_than(limit);
+                    } else {
+                        *write_failed = file->write(rest) != rest.size();
+                    }
+                }
+                file->close();
+                if (!too_large->isEmpty()) {
+                    emit completed(*too_large);
+                } else if (*write_failed) {
+                    emit completed(not_writable(file_path));
+                } else if (reply->error() != QNetworkReply::NoError) {
+                    emit completed(tr("Network error %1: %2")
+                                       .arg(static_cast<int>(reply->error()))
+                                       .arg(reply->errorString()));
+                } else {
+                    emit completed();
+                }
+            });
 }
 
 } // namespace quorvel

@@ -29,6 +29,10 @@ public:
     void set_transfer_timeout(int milliseconds) noexcept { transfer_timeout_ms = milliseconds; }
     // Tests use their own manager; null (the default) means the application's.
     void set_network_access_manager(QNetworkAccessManager* manager) noexcept { network = manager; }
+    // The most bytes taken; a larger body, or one announced larger, ends the transfer as soon as
+    // that shows, as does a body running past the length its server announced. 0: no limit.
+    // Call before start.
+    void set_size_limit(qint64 bytes) noexcept { size_limit = bytes; }
 
 signals:
     void progress_changed(qlonglong bytes_received, qlonglong bytes_total);
@@ -39,6 +43,7 @@ private:
     [[nodiscard]] bool open_file(QFile& file) const;
 
     int transfer_timeout_ms = default_transfer_timeout_ms;
+    qint64 size_limit = 0;
     QNetworkAccessManager* network = nullptr;
 };
 

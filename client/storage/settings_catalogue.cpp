@@ -105,6 +105,8 @@ std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& 
         QUORVEL_SETTING(general, "general__text", business_site_url, Text),
         QUORVEL_SETTING(general, "general__text", community_invite_url, Text),
         QUORVEL_SETTING(traffic_shaper, "traffic_shaper__text", exceptions_json, Text),
+        QUORVEL_SETTING(general, "general__text", update_publisher_key, Text),
+        QUORVEL_SETTING(general, "general__integer", update_size_limit, Integer),
     }};
 #undef QUORVEL_SETTING
 }

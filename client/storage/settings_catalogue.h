@@ -18,6 +18,14 @@ inline constexpr const char* default_short_link_url = "https://go.quorvel.net";
 inline constexpr const char* default_business_site_url = "https://business.quorvel.net";
 // The invite to the service's community chat server; the views add the campaign query.
 inline constexpr const char* default_community_invite_url = "https://discord.gg/quorvel";
+// The publisher's Ed25519 public key: a downloaded update is kept only with a valid signature by
+// its private key, which never leaves the publisher.
+inline constexpr const char* default_update_publisher_key =
+    "-----BEGIN PUBLIC KEY-----\n"
+    "MCowBQYDK2VwAyEAvzCA1svrJG3+4m5k1/fw80/8y+P4KJ5xd88j7A4IAL0=\n"
+    "-----END PUBLIC KEY-----\n";
+// The largest update package downloaded, in bytes.
+inline constexpr qint64 default_update_size_limit = qint64(512) * 1024 * 1024;
 
 struct UserSettings {
     // The three credentials have their cache switched off once the routing client exists.
@@ -43,6 +51,9 @@ struct GeneralSettings {
     Setting short_link_url{QString::fromLatin1(default_short_link_url)};
     Setting business_site_url{QString::fromLatin1(default_business_site_url)};
     Setting community_invite_url{QString::fromLatin1(default_community_invite_url)};
+    // A PEM public key (Ed25519) that update packages must be signed with.
+    Setting update_publisher_key{QString::fromLatin1(default_update_publisher_key)};
+    Setting update_size_limit{default_update_size_limit};
 };
 
 struct RoutesSettings {
@@ -195,7 +206,7 @@ struct CatalogueEntry {
     SQLiteDataType type;
 };
 
-inline constexpr std::size_t catalogue_size = 85;
+inline constexpr std::size_t catalogue_size = 87;
 
 // Every setting of the catalogue with its table, name and column type, in attach order.
 [[nodiscard]] std::array<CatalogueEntry, catalogue_size> catalogue_entries(SettingsCatalogue& catalogue);

@@ -10,7 +10,7 @@
 // nothing but the speed test's addresses and a short news list, or the file given (with those
 // added unless it names its own), the home page's product statistics, the public-IP lookup with 127.0.0.1,
 // takes analytics batches, runs a speed test against one local server, and answers the update check with no
-// update, or with the version given, whose package and digest file it serves too.
+// update, or with the version given, whose package and signature file it serves too.
 
 #include "testing/analytics_service.h"
 #include "testing/command_line.h"
@@ -89,6 +89,15 @@ std::string read_file(const std::string& path, const char* what) {
     return text;
 }
 
+void write_text_file(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        throw std::runtime_error("Cannot write " + path.string());
+    }
+}
+
 constexpr const char* account_email = "player@quorvel.test";
 
 std::string fresh_password() {
@@ -135,7 +144,8 @@ po::options_description describe(Arguments& out) {
         "JSON file served as the remote configuration, in place of one that sets nothing; the speed "
         "test's addresses are added unless it names its own");
     add("offer-update", po::value(&out.offer_update)->notifier(require_version),
-        "the update check offers this version, whose package and .sha256 file are served too");
+        "the update check offers this version, whose package and .sig signature file are served too; "
+        "the signing key's public half is written as update-key.pem to the data folder");
     add("user-messages", po::value(&out.user_messages),
         "JSON file served as the user's in-app messages ({\"data\": [...]}), in place of none; their "
         "acknowledgements are event-service reports");
@@ -233,6 +243,8 @@ int main(int argc, char** argv) {
                                         : read_file(arguments.user_messages, "user messages"));
         testing_support::UpdateService updates;
         updates.install(server);
+        write_text_file(std::filesystem::path(arguments.data_dir) / "update-key.pem",
+                        updates.signing_key().public_key_pem());
         if (!arguments.offer_update.empty()) {
             std::cout << "quorvel-service: offering the update "
                       << updates.offer(server, origin, arguments.offer_update,

@@ -3,7 +3,9 @@
 #include "client/diagnostics/diagnostics_address.h"
 #include "client/diagnostics/diagnostics_link.h"
 #include "client/diagnostics/diagnostics_wire.h"
+#include "platform/tcp_listener_owner.h"
 #include "testing/diagnostics_server.h"
+#include "testing/foreign_listener.h"
 #include "testing/io_thread.h"
 
 #include <QtTest>
@@ -166,6 +168,57 @@ private slots:
         const Recording r = server.wait_for([](const Recording& now) { return now.closed_connections == 1; });
         QVERIFY(r.answers.empty());
         QVERIFY(!link.queue_event("log", "I|dropped"));
+    }
+
+    // On this machine the link answers only a listener of its own user: another user could
+    // listen on the port and read every log line. Refused before the greeting is answered.
+    void aListenerOfAnotherUserIsSentNothing_data() {
+        QTest::addColumn<int>("owner");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("another user")
+            << int(platform::ListenerOwner::other)
+            << "The diagnostics server on port %1 of this machine belongs to another "
+               "user: nothing is sent to it";
+        QTest::newRow("not listed") << int(platform::ListenerOwner::none)
+                                    << "Cannot tell which user the diagnostics server on port %1 of this "
+                                       "machine belongs to: nothing is sent to it";
+        QTest::newRow("tables unreadable") << int(platform::ListenerOwner::unknown)
+                                           << "Cannot tell which user the diagnostics server on port %1 of "
+                                              "this machine belongs to: nothing is sent to it";
+    }
+    void aListenerOfAnotherUserIsSentNothing() {
+        QFETCH(int, owner);
+        QFETCH(QString, error);
+        DiagnosticsServer server(io.io_context(), {});
+        DiagnosticsLink link;
+        std::vector<std::pair<std::string, std::uint16_t>> asked;
+        link.set_listener_check([&](const boost::asio::ip::address& address, std::uint16_t port) {
+            asked.emplace_back(address.to_string(), port);
+            return static_cast<platform::ListenerOwner>(owner);
+        });
+        const auto outcome = link.attempt("localhost", port_of(server), {});
+        QVERIFY(!outcome.connected);
+        QCOMPARE(QString::fromStdString(outcome.error), error.arg(server.port()));
+        QCOMPARE(asked, (std::vector<std::pair<std::string, std::uint16_t>>{{"127.0.0.1", server.port()}}));
+        const Recording r = server.wait_for([](const Recording& now) { return now.closed_connections == 1; });
+        QVERIFY(r.answers.empty());
+        QVERIFY(!link.queue_event("log", "I|dropped"));
+    }
+
+    // The same through the kernel's tables, against a listener that really is another user's.
+    void theKernelTablesTellAnotherUsersListener() {
+        const testing_support::ForeignListener listener((prefix + " v1\n").c_str());
+        if (listener.port() == 0) {
+            QSKIP("only root can listen as another user");
+        }
+        DiagnosticsLink link;
+        const auto outcome = link.attempt("localhost", std::to_string(listener.port()), {});
+        QVERIFY(!outcome.connected);
+        QCOMPARE(QString::fromStdString(outcome.error),
+                 QStringLiteral("The diagnostics server on port %1 of this machine belongs to another user: "
+                                "nothing is sent to it")
+                     .arg(listener.port()));
+        QCOMPARE(listener.bytes_received(), std::optional<std::uint64_t>(0));
     }
 
     void aRefusedConnectionTellsWhy() {

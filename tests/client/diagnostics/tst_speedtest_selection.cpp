@@ -93,6 +93,22 @@ bool run_to_end(Speedtest& test, client_test::VirtualClock& clock) {
     return ended;
 }
 
+// A run against the stand-in's documents on a virtual clock, and the errors it reports.
+struct DocumentsRun {
+    explicit DocumentsRun(const Service& service) {
+        test.setEndpoints(service.endpoints());
+        test.setTimerFactory(clock.factory());
+    }
+    bool run() { return run_to_end(test, clock); }
+    [[nodiscard]] QString firstError() const {
+        return errors.isEmpty() ? QString() : errors.at(0).at(0).toString();
+    }
+
+    client_test::VirtualClock clock;
+    Speedtest test{false, false, false};
+    QSignalSpy errors{&test, &Speedtest::errorOccurred};
+};
+
 } // namespace
 
 class SpeedtestSelectionTest : public QObject {
@@ -307,16 +323,55 @@ private slots:
         }
         fail(SpeedtestService::server_list_paths[0], list0Failures);
         fail(SpeedtestService::server_list_paths[1], list1Failures);
-        client_test::VirtualClock clock;
-        Speedtest test(false, false, false);
-        test.setEndpoints(service.endpoints());
-        test.setTimerFactory(clock.factory());
-        QSignalSpy errors(&test, &Speedtest::errorOccurred);
-        QVERIFY(run_to_end(test, clock));
-        QCOMPARE(errors.isEmpty() ? QString() : errors.at(0).at(0).toString(), error);
-        QCOMPARE(test.state(), Speedtest::State::Done);
-        QCOMPARE(static_cast<int>(test.speedtestResult()->servers.size()), servers);
+        DocumentsRun run(service);
+        QVERIFY(run.run());
+        QCOMPARE(run.firstError(), error);
+        QCOMPARE(run.test.state(), Speedtest::State::Done);
+        QCOMPARE(static_cast<int>(run.test.speedtestResult()->servers.size()), servers);
         QCOMPARE(logged(quorvel::LogLevel::error, "Servers request #"), list0Failures + list1Failures);
+    }
+
+    // A document server that streams without end, or announces more than a document can be, is
+    // cut off once the reply passes 1 MiB: the configuration ends the run, a server list is
+    // abandoned as after its last failure.
+    void documentsLargerThanOneMebibyteAreCutOff_data() {
+        QTest::addColumn<QString>("document"); // "config" or "list 0"
+        QTest::addColumn<bool>("announced");   // a Content-Length of 2 MiB rather than a stream
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("servers");
+        const QString too_large = QStringLiteral("The speedtest configuration is larger than 1048576 bytes");
+        QTest::newRow("configuration streams") << "config" << false << too_large << 0;
+        QTest::newRow("configuration announces 2 MiB") << "config" << true << too_large << 0;
+        QTest::newRow("list 0 streams") << "list 0" << false << QString() << 1;
+    }
+    void documentsLargerThanOneMebibyteAreCutOff() {
+        QFETCH(QString, document);
+        QFETCH(bool, announced);
+        QFETCH(QString, error);
+        QFETCH(int, servers);
+        Service service({server("only", 0ms, 1)});
+        Reply huge;
+        if (announced) {
+            huge = Reply::text(std::string(2 * 1024 * 1024, ' '));
+            huge.stall_after = 1000;
+        } else {
+            huge.framing = Reply::Framing::chunked;
+            huge.endless = true;
+        }
+        const std::string_view path =
+            document == "config" ? SpeedtestService::config_path : SpeedtestService::server_list_paths[0];
+        service.documents.queue_reply(std::string(path), huge);
+        DocumentsRun run(service);
+        QVERIFY(run.run());
+        QCOMPARE(run.firstError(), error);
+        QCOMPARE(static_cast<int>(run.test.speedtestResult()->servers.size()), servers);
+        if (document == "config") {
+            QCOMPARE(
+                logged(quorvel::LogLevel::error, "The speedtest configuration is larger than 1048576 bytes"),
+                1);
+        } else {
+            QCOMPARE(logged(quorvel::LogLevel::error, "Servers list #0 is larger than 1048576 bytes"), 1);
+        }
     }
 
     // What the later phases fetch and send: images of the announced size, uploads counted whole.

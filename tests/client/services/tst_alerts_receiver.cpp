@@ -1,4 +1,6 @@
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
@@ -47,6 +49,11 @@ class AlertsReceiverTest : public QObject {
     }
 
     bool logged(LogLevel level, const std::string& part) const { return log->mentions(level, part); }
+
+    // Scripts run in a program of their own: their results come later.
+    static bool evaluated(const AlertsReceiver& alerts) {
+        return QTest::qWaitFor([&alerts] { return !alerts.isEvaluating(); }, 60000);
+    }
 
     static QList<QStringList> toasts(const QSignalSpy& spy) {
         QList<QStringList> list;
@@ -102,6 +109,7 @@ private slots:
         const auto alerts = receiver();
         QSignalSpy toast(ErrorInterface::instance(), &ErrorInterface::displayToast);
         alerts->handleAlert(script, t0);
+        QVERIFY(evaluated(*alerts));
         QCOMPARE(toasts(toast), shown);
         if (error.isEmpty()) {
             QVERIFY(log->texts(LogLevel::error).empty());
@@ -125,6 +133,7 @@ private slots:
         for (const qint64 time : times) {
             AlertsReceiver::deliver(alerts.get(), time, shows_a_b);
         }
+        QVERIFY(evaluated(*alerts));
         QCOMPARE(toast.size(), shown);
         QCOMPARE(logged(LogLevel::debug, "Ignore alert due to timestamp"), shown < times.size());
     }
@@ -138,6 +147,7 @@ private slots:
         QCOMPARE(toast.size(), 0);
         emit app().mainScreenShown();
         QCOMPARE(marked, std::vector<std::int64_t>{0});
+        QVERIFY(evaluated(*alerts));
         QCOMPARE(toasts(toast), (QList<QStringList>{{"A", "B", "info"}, {"", "second", "info"}}));
         QCOMPARE(AlertsReceiver::pendingCount(), std::size_t{0});
         QVERIFY(alerts->isReady());
@@ -153,6 +163,7 @@ private slots:
         const auto alerts = receiver(false);
         QSignalSpy toast(ErrorInterface::instance(), &ErrorInterface::displayToast);
         alerts->onMainScreenShown();
+        QVERIFY(evaluated(*alerts));
         QCOMPARE(toast.size(), 0);
     }
 
@@ -161,31 +172,59 @@ private slots:
         const auto alerts = receiver();
         QSignalSpy toast(ErrorInterface::instance(), &ErrorInterface::displayToast);
         alerts->handleAlert(shows_a_b, t0);
+        QVERIFY(evaluated(*alerts));
         QCOMPARE(toast.size(), 0);
         QVERIFY(logged(LogLevel::debug, "Received new alert"));
         QVERIFY(log->texts(LogLevel::error).empty());
     }
 
+    // A script can take neither the window's time nor more than 64 MiB of memory: each ends as an
+    // evaluation error, the window's event loop runs meanwhile, and the next script runs as usual.
     void runawayAndOversizedScriptsAreStopped_data() {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("error"); // a pattern of the whole line
         QTest::newRow("endless loop") << "while (true) {}"
-                                      << "Line";
+                                      << "Cannot evaluate alert: Line \\d+: Error: Interrupted\\)";
         QTest::newRow("endless function") << "(function () { for (;;) {} })"
-                                          << "Bad call result";
+                                          << "Cannot evaluate alert: Bad call result: Error: Interrupted";
         QTest::newRow("over 64 KiB") << "alert.content = '" + QString(64 * 1024, QLatin1Char('x')) + "'"
-                                     << "refused";
+                                     << "Cannot evaluate alert: Script of 65554 bytes refused";
+        // The engine's allocations fail in one of these ways once the memory is used up.
+        const QString out_of_memory = QStringLiteral(
+            "Cannot evaluate alert: (Line 1: RangeError: .*out of memory\\)|Script needs more than 64 MiB of "
+            "memory|Script ended without a result: scripts may use at most 64 MiB of memory)");
+        QTest::newRow("16 MiB buffers in a loop")
+            << "var kept = []; for (;;) kept.push(new ArrayBuffer(16 * 1024 * 1024));" << out_of_memory;
+        QTest::newRow("growing strings")
+            << "var kept = []; for (var i = 0;; ++i) kept.push('x'.repeat(1024 * 1024) + i);"
+            << out_of_memory;
+        QTest::newRow("many small objects")
+            << "var kept = []; for (var i = 0;; ++i) kept.push({n: i, s: 'item ' + i});" << out_of_memory;
     }
     void runawayAndOversizedScriptsAreStopped() {
         QFETCH(QString, script);
         QFETCH(QString, error);
-        const AlertsReceiver::Evaluation result =
-            AlertsReceiver::evaluateAlert(script, std::chrono::milliseconds(200));
-        QVERIFY2(result.error.contains(error), result.error.toUtf8());
-        QVERIFY(result.content.isEmpty());
-        // The next script runs as usual.
-        QCOMPARE(AlertsReceiver::evaluateAlert(QStringLiteral("alert.content = 'next'")).content,
-                 QStringLiteral("next"));
+        const auto alerts = receiver();
+        alerts->setRunLimit(std::chrono::milliseconds(1000));
+        QSignalSpy toast(ErrorInterface::instance(), &ErrorInterface::displayToast);
+        int turns = 0;
+        QTimer ticking;
+        connect(&ticking, &QTimer::timeout, [&turns, &alerts] { turns += alerts->isEvaluating() ? 1 : 0; });
+        ticking.start(10);
+        alerts->handleAlert(script, t0);
+        alerts->handleAlert(QStringLiteral("alert.content = 'next'"), t0 + 1);
+        QVERIFY(evaluated(*alerts));
+        const auto errors = log->texts(LogLevel::error);
+        QCOMPARE(errors.size(), std::size_t(1));
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(error))
+                     .match(QString::fromStdString(errors.front()))
+                     .hasMatch(),
+                 errors.front().c_str());
+        QCOMPARE(toasts(toast), (QList<QStringList>{{"", "next", "info"}}));
+        if (QByteArray(QTest::currentDataTag()) != "over 64 KiB") {
+            // The window's event loop went on while the script ran.
+            QVERIFY(turns > 0);
+        }
     }
 };
 

@@ -14,8 +14,10 @@
 #include "client/app/quorvel_app.h"
 #include "client/services/app_updater.h"
 #include "client/services/update_answer.h"
+#include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/webservice/web_service.h"
+#include "platform/package_signature.h"
 #include "testing/io_thread.h"
 #include "testing/update_service.h"
 #include "testing/webapi_server.h"
@@ -113,7 +115,7 @@ private slots:
         const char* https = "https://updates.quorvel.test/quorvel.deb";
         QTest::newRow("empty body") << QByteArray() << false << "[AppUpdater] No update available";
         QTest::newRow("address without version")
-            << answer("", https) << true << "[AppUpdater] New version is available: ";
+            << answer("", https) << false << "[AppUpdater] The offered package names no version: no update";
         QTest::newRow("version without address")
             << answer("9.0.0", "") << false << "[AppUpdater] No update available";
         // The library steps over fields the message does not define, as protobuf readers do.
@@ -219,66 +221,90 @@ private slots:
             logged("Use WebService from CLI: host=127.0.0.1, port=" + std::to_string(service.server.port())));
     }
 
-    // An offer is downloaded into the private updates folder and kept only when its digest matches;
-    // whatever happens, the check ends once and the session starts.
+    // An offer is downloaded into the private updates folder and kept only when the publisher's
+    // signature beside it is valid, and only up to the size limit; whatever happens, the check ends
+    // once and the session starts, and nothing but a verified package stays on disk.
     void offeredPackageIsVerified_data() {
         QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("digest"); // "match", "differs", "missing", "garbled", "no package"
+        // "signed", "wrong signature", "missing", "other key", "garbled", "raw", "no package",
+        // "endless", "announced too large"
+        QTest::addColumn<QString>("signature");
         QTest::addColumn<QString>("savedAs");
         QTest::addColumn<QString>("failure"); // how the reason shown begins; empty: success
-        QTest::newRow("digest matches") << "/updates/quorvel-6.0.1.deb"
-                                        << "match"
-                                        << "quorvel-6.0.1.deb" << QString();
-        QTest::newRow("digest differs") << "/updates/quorvel-6.0.2.deb"
-                                        << "differs"
-                                        << "quorvel-6.0.2.deb"
-                                        << "The downloaded update does not match its published digest";
-        QTest::newRow("digest missing") << "/updates/quorvel-6.0.3.deb"
-                                        << "missing"
-                                        << "quorvel-6.0.3.deb"
-                                        << "The update's digest could not be fetched: ";
-        QTest::newRow("digest garbled") << "/updates/quorvel-6.0.4.deb"
-                                        << "garbled"
-                                        << "quorvel-6.0.4.deb"
-                                        << "The update's digest is not a SHA-256 digest";
-        QTest::newRow("package missing") << "/updates/quorvel-6.0.5.deb"
-                                         << "no package"
-                                         << "quorvel-6.0.5.deb"
-                                         << "Network error ";
+        // A package of that name under /updates/, kept or refused as the last column says.
+        const auto offer = [](const char* tag, const char* signature, const char* name,
+                              const QString& failure) {
+            QTest::newRow(tag) << QStringLiteral("/updates/") + QLatin1String(name) << signature << name
+                               << failure;
+        };
+        const auto not_started = [](const char* name, const char* reason) {
+            return QStringLiteral("Failed to launch %1\n%2")
+                .arg(quorvel::data_directory_path() + QStringLiteral("/updates/") + QLatin1String(name),
+                     QLatin1String(reason));
+        };
+        const char* const mismatch = "the signature does not match the publisher's key";
+        const QString too_large = QStringLiteral("The download is larger than 1048576 bytes");
+        offer("signed", "signed", "quorvel-6.0.1.deb", {});
+        offer("raw signature", "raw", "quorvel-6.0.2.deb", {});
+        offer("wrong signature", "wrong signature", "quorvel-6.0.3.deb",
+              not_started("quorvel-6.0.3.deb", mismatch));
+        offer("key mismatch", "other key", "quorvel-6.0.4.deb", not_started("quorvel-6.0.4.deb", mismatch));
+        offer("signature missing", "missing", "quorvel-6.0.5.deb",
+              not_started("quorvel-6.0.5.deb", "The package's signature could not be fetched: "));
+        offer("signature garbled", "garbled", "quorvel-6.0.6.deb",
+              not_started("quorvel-6.0.6.deb", "the package's signature file holds no Ed25519 signature"));
+        offer("package missing", "no package", "quorvel-6.0.7.deb", QStringLiteral("Network error "));
+        offer("endless body", "endless", "quorvel-6.0.8.deb", too_large);
+        offer("announced too large", "announced too large", "quorvel-6.0.9.deb", too_large);
         QTest::newRow("address ends in a slash") << "/updates/6.0.6/"
-                                                 << "match"
+                                                 << "signed"
                                                  << "quorvel-update" << QString();
         QTest::newRow("name climbs out") << "/updates/..%2F..%2F.escape"
-                                         << "match"
+                                         << "signed"
                                          << "escape" << QString();
     }
     void offeredPackageIsVerified() {
         QFETCH(QString, target);
-        QFETCH(QString, digest);
+        QFETCH(QString, signature);
         QFETCH(QString, savedAs);
         QFETCH(QString, failure);
         Service service;
+        const testing_support::TestSigningKey& key = service.updates.signing_key();
         const std::string package = "package behind " + target.toStdString();
         const std::string path = target.toStdString();
-        if (digest != "no package") {
+        if (signature == "endless") {
+            Reply endless;
+            endless.framing = Reply::Framing::chunked;
+            endless.endless = true;
+            service.server.set_reply(path, endless);
+        } else if (signature == "announced too large") {
+            Reply large = Reply::text(std::string(2 * 1024 * 1024, 'x'));
+            large.stall_after = 1000;
+            service.server.set_reply(path, large);
+        } else if (signature != "no package") {
             service.server.set_reply(path, Reply::text(package));
         }
-        const std::string digest_target = path + ".sha256";
-        if (digest == "match") {
-            service.server.set_reply(digest_target,
-                                     Reply::text(UpdateService::sha256_hex(package) + "  x.deb\n"));
-        } else if (digest == "differs" || digest == "no package") {
-            service.server.set_reply(digest_target,
-                                     Reply::text(UpdateService::sha256_hex("another package")));
-        } else if (digest == "garbled") {
-            service.server.set_reply(digest_target,
-                                     Reply::text(UpdateService::sha256_hex(package).substr(0, 60)));
+        const std::string signature_target = path + ".sig";
+        if (signature == "signed" || signature == "endless" || signature == "announced too large") {
+            service.server.set_reply(signature_target, Reply::text(key.signature_file(package)));
+        } else if (signature == "raw") {
+            service.server.set_reply(signature_target, Reply::text(key.sign(package)));
+        } else if (signature == "wrong signature" || signature == "no package") {
+            service.server.set_reply(signature_target, Reply::text(key.signature_file("another package")));
+        } else if (signature == "other key") {
+            service.server.set_reply(signature_target,
+                                     Reply::text(testing_support::TestSigningKey().signature_file(package)));
+        } else if (signature == "garbled") {
+            service.server.set_reply(signature_target,
+                                     Reply::text(key.signature_file(package).substr(0, 80)));
         }
-        const QString version = QStringLiteral("6.0.%1").arg(QTest::currentDataTag()[0] == 'd' ? 1 : 9);
+        const QString version = QStringLiteral("6.0.%1").arg(QTest::currentDataTag()[0] == 's' ? 1 : 9);
         service.updates.set_answer(UpdateService::answer(version.toStdString(), service.base() + path));
 
         client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.server.port())});
         QVERIFY(fixture.opened);
+        fixture.storage->general.update_publisher_key.set(QString::fromStdString(key.public_key_pem()));
+        fixture.storage->general.update_size_limit.set(1024 * 1024);
         CheckWatch watch(*fixture.app);
         QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
         QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
@@ -287,7 +313,7 @@ private slots:
         QSignalSpy progress(quorvel::BlurInterface::instance(), &quorvel::BlurInterface::updateProgress);
         fixture.app->init(fixture.storage);
         QVERIFY(started.wait(30000));
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, 30000);
         fixture.settle();
         QCOMPARE(watch.results, 1);
         QVERIFY(watch.last);
@@ -329,6 +355,48 @@ private slots:
             QCOMPARE(title, QStringLiteral("Update failed"));
             QVERIFY2(message.startsWith(failure), qPrintable(message));
         }
+    }
+
+    // An answer that names no version is no update: nothing is fetched and nothing written.
+    void offerWithoutVersionIsRefused() {
+        QDir(quorvel::data_directory_path() + QStringLiteral("/updates")).removeRecursively();
+        Service service;
+        const std::string url = service.updates.offer(service.server, service.base(), "6.2.0", "unversioned");
+        service.updates.set_answer(UpdateService::answer("", url));
+        client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.server.port())});
+        QVERIFY(fixture.opened);
+        CheckWatch watch(*fixture.app);
+        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
+        fixture.app->init(fixture.storage);
+        QVERIFY(started.wait(30000));
+        fixture.settle();
+        QCOMPARE(watch.results, 1);
+        QVERIFY(!watch.last);
+        QVERIFY(logged("[AppUpdater] The offered package names no version: no update"));
+        const auto requests = service.server.requests();
+        QVERIFY(std::none_of(requests.begin(), requests.end(), [](const auto& request) {
+            return request.target.starts_with(UpdateService::package_folder);
+        }));
+        const AppUpdater* updater = fixture.app->findChild<AppUpdater*>();
+        QVERIFY(QDir(updater->updatesFolder())
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    }
+
+    // The key the program ships is a usable Ed25519 key: a signature it did not make is refused
+    // as not matching, not as an unusable key.
+    void shippedKeyIsAnEd25519Key() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("package"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("package");
+        file.close();
+        const std::string signature = testing_support::TestSigningKey().sign("package");
+        QCOMPARE(platform::verify_package_signature(
+                     path.toStdString(),
+                     {reinterpret_cast<const unsigned char*>(signature.data()), signature.size()},
+                     quorvel::default_update_publisher_key),
+                 std::string("the signature does not match the publisher's key"));
     }
 
     // An updates folder that is a link is not written through, and the session still starts.

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -13,6 +14,7 @@
 #include "client/login/login_controller.h"
 #include "client/login/sso_flow.h"
 #include "client/services/app_updater.h"
+#include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/webservice/web_service.h"
 #include "tests/client/app/app_fixture.h"
@@ -66,6 +68,10 @@ private slots:
         const apps_test::ServiceStandIn service({"--offer-update", "99.1.0"});
         client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.port)});
         QVERIFY(fixture.opened);
+        // The stand-in signs with a key of its own, written beside its certificate authority.
+        QFile key(QFileInfo(QString::fromStdString(service.ca_file())).dir().filePath("update-key.pem"));
+        QVERIFY(key.open(QIODevice::ReadOnly));
+        fixture.storage->general.update_publisher_key.set(QString::fromLatin1(key.readAll()));
         quorvel::add_default_trusted_ca_file(service.ca_file());
         QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
         QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);

@@ -3,6 +3,7 @@
 #include "tests/client/services/http_file_server.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -82,6 +83,29 @@ private slots:
             QVERIFY2(error.startsWith(error_start) && error.size() > error_start.size(), qPrintable(error));
         }
         QCOMPARE(contents(path), body);
+    }
+
+    // The limit holds whether the length is announced or not, and nothing past it is written.
+    void aBodyLargerThanTheLimitEndsTheDownload_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("at the limit") << 100000 << false;
+        QTest::newRow("a byte more") << 100001 << true;
+        QTest::newRow("far more") << 3000000 << true;
+    }
+    void aBodyLargerThanTheLimitEndsTheDownload() {
+        QFETCH(int, size);
+        QFETCH(bool, refused);
+        HttpFileServer server(false);
+        server.route("/big", {200, QByteArray(size, 'z')});
+        Download download;
+        download.downloader.set_size_limit(100000);
+        const QString path = dir.filePath(QStringLiteral("big%1").arg(size));
+        start(download, server.url("/big"), path);
+        QVERIFY(download.completed.wait(5000));
+        QCOMPARE(download.completed[0][0].toString(),
+                 refused ? QStringLiteral("The download is larger than 100000 bytes") : QString());
+        QVERIFY(QFileInfo(path).size() <= 100000);
     }
 
     void aShortWriteStopsTheDownloadAndNamesTheFile() {

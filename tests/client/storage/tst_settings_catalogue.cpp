@@ -113,6 +113,9 @@ const std::vector<ExpectedSetting> expected_settings{
     {"general__text", "business_site_url", Text, QStringLiteral("https://business.quorvel.net")},
     {"general__text", "community_invite_url", Text, QStringLiteral("https://discord.gg/quorvel")},
     {"traffic_shaper__text", "exceptions_json", Text, none},
+    {"general__text", "update_publisher_key", Text,
+     QString::fromLatin1(quorvel::default_update_publisher_key)},
+    {"general__integer", "update_size_limit", Integer, quorvel::default_update_size_limit},
 };
 
 // Tables in creation order with the type of their value column.
@@ -200,7 +203,7 @@ private slots:
         quorvel::DiskStorage& s = *store->storage;
 
         const auto entries = quorvel::catalogue_entries(s);
-        static_assert(std::tuple_size_v<decltype(entries)> == 85);
+        static_assert(std::tuple_size_v<decltype(entries)> == 87);
         const quorvel::CatalogueEntry& entry = entries[std::size_t(position)];
         QCOMPARE(QString(entry.table), table);
         QCOMPARE(QString(entry.name), name);
