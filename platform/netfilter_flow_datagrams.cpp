@@ -2,6 +2,7 @@
 #include "platform/ip_protocols.h"
 #include "platform/netfilter_flow_driver.h"
 #include "platform/socket_owner.h"
+#include "platform/thread_priority.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -100,6 +101,8 @@ void NetfilterFlowDriver::close_datagrams() noexcept {
 }
 
 void NetfilterFlowDriver::run_datagram_worker() {
+    // Started by the GUI thread, which runs at normal priority: game traffic keeps the raised level.
+    (void)platform::set_current_thread_priority(platform::ThreadPriority::time_critical);
     FlowEventHandler* const events = handler;
     events->thread_start();
     datagrams.run(

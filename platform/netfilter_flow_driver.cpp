@@ -3,6 +3,7 @@
 #include "platform/acting_user.h"
 #include "platform/ip_protocols.h"
 #include "platform/socket_owner.h"
+#include "platform/thread_priority.h"
 
 #include <algorithm>
 #include <linux/netfilter.h>
@@ -184,6 +185,8 @@ std::uint32_t NetfilterFlowDriver::flow_flag(const std::vector<FlowRule>& rules,
 }
 
 void NetfilterFlowDriver::run_connect_worker() {
+    // Started by the GUI thread, which runs at normal priority: game traffic keeps the raised level.
+    (void)platform::set_current_thread_priority(platform::ThreadPriority::time_critical);
     FlowEventHandler* const events = handler;
     events->thread_start();
     connects.run([this](std::uint32_t packet_id, unsigned, std::span<const std::uint8_t> packet) {

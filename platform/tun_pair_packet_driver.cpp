@@ -2,6 +2,7 @@
 
 #include "platform/manual_reset_event.h"
 #include "platform/sim_packet_driver.h"
+#include "platform/thread_priority.h"
 
 #include <algorithm>
 #include <array>
@@ -226,6 +227,8 @@ void TunPairPacketDriver::stop_pump() noexcept {
 }
 
 void TunPairPacketDriver::pump() {
+    // Started by the GUI thread, which runs at normal priority: game traffic keeps the raised level.
+    (void)platform::set_current_thread_priority(platform::ThreadPriority::time_critical);
     // One buffer for every packet, with the Ethernet header's room in front of what is read.
     std::vector<std::uint8_t> frame(ethernet_header_length + read_buffer_length);
     std::array<pollfd, 3> watched{{{stack_fd, POLLIN, 0}, {wire_fd, POLLIN, 0}, {stop_fd, POLLIN, 0}}};

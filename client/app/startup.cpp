@@ -276,6 +276,13 @@ int run_client(int argc, char** argv, const StartupServices& services) {
     set_view_environment();
     install_qt_message_handler();
 
+    // The views' threads (the render thread, the software rasteriser's, the image loaders) are
+    // started from this one and inherit its level: raised, a window drawing frames competes with
+    // the game. From here on it runs at normal priority; the threads that carry the game's traffic
+    // (the routing library's I/O thread, the capture threads) raise themselves when they start.
+    if (priority_raised) {
+        (void)platform::set_current_thread_priority(platform::ThreadPriority::normal);
+    }
     auto views = std::make_unique<ViewEngine>(view_engine_hooks(app));
     if (has_cli_option(cli_option::verify_proxy_rule) && services.verify_proxy_rule_file) {
         return show_rule_file_report(services, options);

@@ -6,6 +6,7 @@
 #include "client/proxy/winpk_filter.h"
 #include "client/proxy/winpk_filter_table.h"
 #include "client/proxy/winpk_filter_thread.h"
+#include "platform/thread_priority.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -59,6 +60,8 @@ std::string hex8(std::uint32_t value) {
 } // namespace
 
 void WinpkFilterThread::run_winpktfilter() {
+    // Started by the GUI thread, which runs at normal priority: game traffic keeps the raised level.
+    (void)platform::set_current_thread_priority(platform::ThreadPriority::time_critical);
     // Gives this thread an event dispatcher, so that what is posted to its objects is delivered
     // when the loop processes events.
     const QEventLoop events;

@@ -70,6 +70,6 @@ ColumnLayout {
         easing.type: Easing.Linear
         direction: RotationAnimation.Numerical
         loops: Animation.Infinite
-        running: root.visible
+        running: Showing.seen(root.visible, root.Window.visibility)
     }
 }

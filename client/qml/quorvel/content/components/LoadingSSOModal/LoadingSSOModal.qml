@@ -63,7 +63,7 @@ Dialog {
                 objectName: "spinTimer"
                 interval: 100
                 repeat: true
-                running: spinner.visible
+                running: Showing.seen(spinner.visible, spinner.Window.visibility)
                 onTriggered: {
                     spinner.step = (spinner.step + 1) % spinner.totalSteps
                     spinnerImage.rotation = spinner.step * spinner.angleStep

@@ -58,6 +58,7 @@ Button {
         duration: 3000
         loops: Animation.Infinite
         running: optimizeGameButton.movingGradientAnimation
+                 && Showing.seen(optimizeGameButton.visible, optimizeGameButton.Window.visibility)
     }
     FrameSweep {
         objectName: "leadingSweep"

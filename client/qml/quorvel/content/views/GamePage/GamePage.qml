@@ -252,6 +252,7 @@ Quorvel_Page {
                             duration: 1000
                             loops: Animation.Infinite
                             running: gamePageItem.movingGradientAnimation
+                                     && Showing.seen(gamePageItem.visible, gamePageItem.Window.visibility)
                         }
                     }
                     GradientStop {
@@ -264,6 +265,7 @@ Quorvel_Page {
                             duration: 1000
                             loops: Animation.Infinite
                             running: gamePageItem.movingGradientAnimation
+                                     && Showing.seen(gamePageItem.visible, gamePageItem.Window.visibility)
                         }
                     }
                     GradientStop {
@@ -276,6 +278,7 @@ Quorvel_Page {
                             duration: 1000
                             loops: Animation.Infinite
                             running: gamePageItem.movingGradientAnimation
+                                     && Showing.seen(gamePageItem.visible, gamePageItem.Window.visibility)
                         }
                     }
                 }

@@ -445,7 +445,7 @@ Item {
                 objectName: "autoSwipeTimer"
                 interval: 5000
                 repeat: true
-                running: swipeView.count > 1
+                running: swipeView.count > 1 && Showing.seen(swipeView.visible, swipeView.Window.visibility)
                 onTriggered: swipeView.currentIndex = (swipeView.currentIndex + 1) % swipeView.count
             }
 

@@ -148,7 +148,7 @@ Rectangle {
                     direction: RotationAnimation.Clockwise
                     loops: Animation.Infinite
                     easing.type: Easing.Linear
-                    running: loadingScreen.visible
+                    running: Showing.seen(loadingScreen.visible, loadingScreen.Window.visibility)
                 }
 
                 ColumnLayout {

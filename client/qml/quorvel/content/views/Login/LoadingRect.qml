@@ -40,7 +40,7 @@ Rectangle {
             Layout.fillHeight: true
             Layout.fillWidth: true
             Layout.topMargin: 10
-            running: animRoot.visible
+            running: Showing.seen(animRoot.visible, animRoot.Window.visibility)
         }
 
         Item {

@@ -8,7 +8,7 @@ Item {
     id: display
 
     // Turns only while someone can see it.
-    property bool running: visible
+    property bool running: Showing.seen(visible, Window.visibility)
 
     Image {
         id: loadingLogo

@@ -346,7 +346,7 @@ Rectangle {
                 Layout.topMargin: 10
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                running: animRoot.visible
+                running: Showing.seen(animRoot.visible, animRoot.Window.visibility)
             }
 
             Item {

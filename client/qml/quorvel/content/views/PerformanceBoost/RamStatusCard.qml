@@ -255,7 +255,7 @@ Rectangle {
                     }
 
                     NumberAnimation on x {
-                        running: isCleaning
+                        running: isCleaning && Showing.seen(shine.visible, shine.Window.visibility)
                         from: progressBar.width
                         to: -progressBar.width / 3
                         duration: 1000

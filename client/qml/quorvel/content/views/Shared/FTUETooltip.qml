@@ -153,7 +153,7 @@ RowLayout {
                         to: 0
                         duration: 1500
                         loops: Animation.Infinite
-                        running: blinkRect.visible && !main.blur
+                        running: Showing.seen(blinkRect.visible, blinkRect.Window.visibility) && !main.blur
                     }
                 }
 

@@ -91,7 +91,7 @@ Dialog {
                 objectName: "animation"
                 source: "../../assets/images/modalProxyDisabled/proxyoff.gif"
                 fillMode: Image.Stretch
-                playing: true
+                playing: Showing.seen(animation.visible, animation.Window.visibility)
                 Layout.preferredWidth: dialog.width - 48
                 Layout.preferredHeight: 139
             }

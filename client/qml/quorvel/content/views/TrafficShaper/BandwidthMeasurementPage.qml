@@ -97,7 +97,7 @@ ColumnLayout {
                         to: 360
                         duration: 1000
                         loops: Animation.Infinite
-                        running: loadingSpinner.visible
+                        running: Showing.seen(loadingSpinner.visible, loadingSpinner.Window.visibility)
                     }
                 }
                 Item {

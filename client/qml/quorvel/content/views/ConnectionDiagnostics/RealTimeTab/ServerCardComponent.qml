@@ -228,7 +228,7 @@ Rectangle {
                 to: 360
                 duration: 4500
                 loops: Animation.Infinite
-                running: loadingLogoContainer.visible
+                running: Showing.seen(loadingLogoContainer.visible, loadingLogoContainer.Window.visibility)
             }
         }
         Label {
