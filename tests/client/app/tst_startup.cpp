@@ -197,8 +197,12 @@ class StartupTest : public QObject {
                 "[Info ] The flow filter is unavailable: " + QString::fromStdString(refusal)};
     }
 
+    // A sanitizer build of the program starts in a few seconds on a quiet machine, and several
+    // times slower on one that runs a whole test suite beside it.
+    static constexpr int child_wait_ms = 120000;
+
     static int finish(QProcess& process) {
-        if (!process.waitForFinished(30000)) {
+        if (!process.waitForFinished(child_wait_ms)) {
             return -1000;
         }
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2000;
@@ -206,7 +210,7 @@ class StartupTest : public QObject {
 
     // Reads the child's output until the line arrives, for at most ten seconds.
     static bool waitForLine(QProcess& process, const QByteArray& line) {
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(child_wait_ms);
         QByteArray seen = process.property("seen").toByteArray();
         while (!seen.split('\n').contains(line)) {
             if (deadline.hasExpired() || !process.waitForReadyRead(int(deadline.remainingTime()))) {
@@ -379,7 +383,7 @@ private slots:
         QProcess& killed = start({}, "work", {{"TST_STARTUP_STAY", "1"}});
         QVERIFY(waitForLine(killed, "ready"));
         killed.kill();
-        QVERIFY(killed.waitForFinished(10000));
+        QVERIFY(killed.waitForFinished(child_wait_ms));
         QVERIFY(QFile::exists(path("run/QuorvelInstanceServer")));
 
         QProcess& next = start({}, "work", {{"TST_STARTUP_STAY", "1"}});

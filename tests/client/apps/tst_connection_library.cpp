@@ -1,5 +1,5 @@
 // The connection record against a routing-library session started on the web-API stand-in, whose
-// geolocation places 198.51.100.0/24 in Frankfurt am Main (DE) and knows nothing of 192.0.2.0/24:
+// geolocation places 45.10.21.0/24 in Frankfurt am Main (DE) and knows nothing of 192.0.2.0/24:
 // the remote's location, and a record built on the library's own bridge pool.
 #include "client/app/client_base.h"
 #include "client/apps/connection.h"
@@ -56,8 +56,8 @@ private slots:
     }
 
     void ipv4RemotesAreLocatedMappedOrNot() {
-        QCOMPARE(location_of("::ffff:198.51.100.7"), QStringLiteral("DE Frankfurt am Main"));
-        QCOMPARE(location_of("198.51.100.7"), QStringLiteral("DE Frankfurt am Main"));
+        QCOMPARE(location_of("::ffff:45.10.21.7"), QStringLiteral("DE Frankfurt am Main"));
+        QCOMPARE(location_of("45.10.21.7"), QStringLiteral("DE Frankfurt am Main"));
     }
 
     void anAddressTheLibraryDoesNotKnowGivesNoText() {
@@ -88,15 +88,15 @@ private slots:
     void aStoppedClientOrNoneGivesNoText() {
         const auto stopped = apps_test::running_client_base();
         stopped->join();
-        QCOMPARE(connection_to("198.51.100.7")->get_country_and_city_of_remote_address(stopped.get()),
+        QCOMPARE(connection_to("45.10.21.7")->get_country_and_city_of_remote_address(stopped.get()),
                  QString());
-        QCOMPARE(connection_to("198.51.100.7")->get_country_and_city_of_remote_address(nullptr), QString());
+        QCOMPARE(connection_to("45.10.21.7")->get_country_and_city_of_remote_address(nullptr), QString());
     }
 
     void aRecordOnTheLibrarysPoolTakesItsIdentifiers() {
         libquorvel::CreateConnectionArgs args = apps_test::udp_args();
         args.fs_choice = libquorvel::FinalServerID(2);
-        args.destination = client_test::host_address(boost::asio::ip::make_address("198.51.100.7"));
+        args.destination = client_test::host_address(boost::asio::ip::make_address("45.10.21.7"));
         args.port = 27015;
         args.process = std::make_shared<libquorvel::ProcessInformation>(
             libquorvel::ProcessInformation{"game.exe", 4242});

@@ -129,14 +129,15 @@ private slots:
     void init() { log->clear(); }
     void cleanup() { client_test::show_log_if_failed(*log, 60); }
 
-    // Latencies are scaled up from the usual 30/10/20 ms so that a busy machine cannot swap them.
+    // Latencies are scaled up from the usual 30/10/20 ms, and kept 80 ms and more apart, so that a
+    // busy machine cannot swap them (a gap of 20 ms was swapped once at a load of 40).
     void theFastestServerIsChosen_data() {
         QTest::addColumn<std::vector<SpeedtestService::TestServer>>("servers");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("30/10/20") << std::vector{server("A", 120ms, 1), server("B", 40ms, 2),
-                                                 server("C", 80ms, 3)}
+        QTest::newRow("30/10/20") << std::vector{server("A", 200ms, 1), server("B", 40ms, 2),
+                                                 server("C", 120ms, 3)}
                                   << QStringList{"B", "C", "A"};
-        QTest::newRow("silent/20/15") << std::vector{server("silent", 0ms, 1, 503), server("twenty", 80ms, 2),
+        QTest::newRow("silent/20/15") << std::vector{server("silent", 0ms, 1, 503), server("twenty", 160ms, 2),
                                                      server("fifteen", 60ms, 3)}
                                       << QStringList{"fifteen", "twenty", "silent"};
     }

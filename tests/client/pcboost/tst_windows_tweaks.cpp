@@ -15,7 +15,9 @@ using quorvel::LogLevel;
 namespace {
 
 // One family as the PC boost sees it: its read, the value of an untouched system, and a write
-// with the result the write reports (nothing where it has none).
+// with the result the write reports (nothing where it has none). Filter keys, the timer resolution
+// and core parking have Linux forms of their own (the platform layer's tests), so they are no
+// longer inert here.
 struct Family {
     const char* name;
     WindowsTweak tweak;
@@ -27,17 +29,6 @@ struct Family {
 
 const std::vector<Family>& families() {
     static const std::vector<Family> table{
-        {"filter keys", WindowsTweak::filter_keys,
-         [] { return platform::system_tweak_switch(WindowsTweak::filter_keys)->applied(); }, false,
-         [] { return quorvel::FastKeys().enable(); },
-         "[FastKeys] Filter keys has no effect on this platform"},
-        {"timer resolution", WindowsTweak::timer_resolution,
-         [] { return quorvel::InputLagReducer().is_available(); }, false,
-         [] { return quorvel::InputLagReducer().set_enabled(true); },
-         "[InputLagReducer] Timer resolution has no effect on this platform"},
-        {"core parking", WindowsTweak::core_parking, [] { return quorvel::is_core_parking_disabled(); },
-         false, [] { return quorvel::set_core_parking_enabled(false); },
-         "Cores Parking has no effect on this platform"},
         {"game bar", WindowsTweak::game_bar, [] { return quorvel::is_game_bar_enabled(); }, true,
          [] {
              quorvel::set_game_bar_enabled(false);
