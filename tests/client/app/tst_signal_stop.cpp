@@ -1,6 +1,6 @@
 // SIGTERM to the running program with the flow-filter capture and the traffic shaper on: its
 // orderly stop leaves the network's packet filter rules and queueing disciplines as they were
-// before it started. The test runs in a network namespace of its own, with a dummy link that
+// before it started. The test runs in a network namespace of its own, with a veth link that
 // carries the default route (the interface the shaper picks), and starts this program again as the
 // client itself: the child runs the real start-up, whose event loop turns the capture and the
 // shaper on and then waits for the signal.
@@ -37,6 +37,7 @@ using namespace std::chrono_literals;
 
 constexpr const char* child_marker = "TST_SIGNAL_STOP_CHILD";
 constexpr const char* shaped_device = "qsig0";
+constexpr const char* peer_device = "qsig1";
 // Generous: on a loaded machine the session's start and the capture's take a while.
 constexpr int wait_ms = 120'000;
 
@@ -93,8 +94,9 @@ std::string qdiscs() {
 std::string make_default_route() {
     const std::string ip = testing_support::ip_tool();
     for (const auto& command : std::vector<std::vector<std::string>>{
-             {ip, "link", "add", shaped_device, "type", "dummy"},
+             {ip, "link", "add", shaped_device, "type", "veth", "peer", "name", peer_device},
              {ip, "address", "add", "10.93.0.2/24", "dev", shaped_device},
+             {ip, "link", "set", peer_device, "up"},
              {ip, "link", "set", shaped_device, "up"},
              {ip, "route", "add", "default", "via", "10.93.0.1", "dev", shaped_device}}) {
         if (const auto outcome = platform::run_program(command, 30s); !outcome.ok()) {
@@ -142,9 +144,8 @@ private slots:
         if (const std::string refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
             QSKIP_WITHOUT_CAPABILITY(("the flow filter cannot run here: " + refusal).c_str());
         }
-        const auto failure = testing_support::run_in_private_network(
-            client_test::current_test(),
-            []() -> std::string {
+        const auto failure =
+            testing_support::run_in_private_network(client_test::current_test(), []() -> std::string {
                 if (std::string made = make_default_route(); !made.empty()) {
                     return made;
                 }
@@ -156,8 +157,9 @@ private slots:
                 for (const char* name : {"config", "run", "work"}) {
                     folders.mkpath(QString::fromLatin1(name));
                 }
-                QFile::setPermissions(folders.filePath("run"),
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QFile::setPermissions(folders.filePath("run"), QFileDevice::ReadOwner |
+                                                                   QFileDevice::WriteOwner |
+                                                                   QFileDevice::ExeOwner);
                 QProcess client;
                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
                 environment.insert(child_marker, "1");
@@ -165,6 +167,11 @@ private slots:
                 environment.insert("HOME", home.path());
                 environment.insert("XDG_RUNTIME_DIR", folders.filePath("run"));
                 environment.insert("XDG_CONFIG_HOME", folders.filePath("config"));
+                // Under the address checker the window's process leaves only Qt's own graphics
+                // caches at its end (indirect leaks with no frame of ours), as the view tests' do;
+                // what is looked at here is its status and what it leaves in the network.
+                const QString asan = environment.value("ASAN_OPTIONS");
+                environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "detect_leaks=0");
                 client.setProcessEnvironment(environment);
                 client.setWorkingDirectory(folders.filePath("work"));
                 client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
