@@ -16,11 +16,14 @@ arch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 work=$(mktemp -d /tmp/quorvel-packages.XXXXXX)
 cleanup() { rm -rf "$work"; }
 trap cleanup EXIT INT TERM
-step() { printf '== %s\n' "$*"; }
+started=$(date +%s)
+step() { printf '== %s (at %d s)\n' "$*" $(($(date +%s) - started)); }
 fail() { echo "check_packages.sh: $*" >&2; exit 1; }
 
 step "Packages of $build"
-cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1 ||
+# gzip: a quarter of the time of xz on a sanitizer build's large binaries, and the same contents.
+cpack --config "$build/CPackConfig.cmake" -B "$work/packages" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip \
+    >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack failed"; }
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 soversion=${version%%.*}
@@ -123,4 +126,4 @@ export PKG_CONFIG_LIBDIR
 if [ "$program_skipped" = yes ]; then
     exit 77
 fi
-echo "packages checked"
+echo "packages checked in $(($(date +%s) - started)) s"
