@@ -45,6 +45,10 @@ step "The program unpacked into an empty folder"
 root="$work/root"
 dpkg-deb -x "$program_deb" "$root"
 dpkg-deb -x "$library_deb" "$root"
+# The desktop entry and the metainfo as the desktops' and software centres' own tools read them.
+desktop-file-validate "$root/usr/share/applications/Quorvel.desktop" || fail "the desktop entry is not valid"
+appstreamcli validate --no-net "$root/usr/share/metainfo/net.quorvel.Quorvel.metainfo.xml" ||
+    fail "the metainfo is not valid"
 program="$root/usr/bin/Quorvel"
 [ -x "$program" ] || fail "no program in the package"
 # Its library search path, if any, lies beside it: no folder of the build machine.
