@@ -5,9 +5,10 @@
 #include "client/app/memory_usage.h"
 #include "tests/client/views/view_harness.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -42,15 +43,6 @@ PageToOpen page_to_open(std::int64_t which) {
     }
 }
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "views_bench";
-    static char* argv[] = {name, nullptr};
-    // The tray icon of the main window needs the widgets application.
-    static QApplication app(argc, argv);
-    return app;
-}
-
 bool wait_until(const std::function<bool()>& done, int milliseconds) {
     const QDeadlineTimer deadline(milliseconds);
     while (!done()) {
@@ -79,7 +71,6 @@ void IdleWindow(benchmark::State& state) {
         bench_smoke::skip(state, "no display");
         return;
     }
-    application();
     const PageToOpen page = page_to_open(state.range(0));
     quorvel::testing::ViewTestSetup setup(QStringLiteral(QUORVEL_VIEW_TESTS_DIR "/fakes"),
                                           QStringLiteral(QUORVEL_VIEW_ARTIFACTS_DIR),
