@@ -3,6 +3,7 @@
 #include "libquorvel/api/api.h"
 #include "libquorvel/api/log.h"
 #include "libquorvel/bridgepool/bridge_pool_socket.h"
+#include "libquorvel/bridgepool/proxy_protocol/messages.h"
 #include "libquorvel/networkmap/host_address.h"
 #include "libquorvel/schema/app.h"
 #include "libquorvel/schema/community_server.h"
@@ -43,6 +44,19 @@ std::string session_id_text(const BridgePool::SessionID& id) {
 
 } // namespace
 
+BridgePool::HeadFields BridgePool::encode_head_fields(const SessionID& session) {
+    std::array<std::uint8_t, proxy_protocol::field_packet_header_size + sizeof(HeadFields::bytes)> area{};
+    proxy_protocol::PacketBufferWriter writer(area);
+    proxy_protocol::append_uint8_field(writer, proxy_protocol::field::head_constant,
+                                       proxy_protocol::head_constant_value);
+    proxy_protocol::append_bytes_field(writer, proxy_protocol::field::session_id, session.data(),
+                                       session.size());
+    HeadFields head;
+    head.size = writer.size() - proxy_protocol::field_packet_header_size;
+    std::memcpy(head.bytes.data(), writer.data() + proxy_protocol::field_packet_header_size, head.size);
+    return head;
+}
+
 BridgePool::BridgePool(const std::shared_ptr<API>& owner, BridgePoolID pool_id,
                        const std::shared_ptr<const App>& target_app,
                        const std::shared_ptr<const CommunityServer>& server, int protocol,
@@ -59,6 +73,7 @@ BridgePool::BridgePool(const std::shared_ptr<API>& owner, BridgePoolID pool_id,
     , community_server(server)
     , process(process_info)
     , session_id(draw_session_id())
+    , head_fields(encode_head_fields(session_id))
     , desired_routes(routes)
     , created_time(Clock::now())
     , last_send_time(created_time)

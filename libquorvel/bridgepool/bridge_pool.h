@@ -11,6 +11,7 @@
 #include "libquorvel/bridgepool/outbound_packet_cache.h"
 #include "libquorvel/bridgepool/outbound_store.h"
 #include "libquorvel/bridgepool/proxy_protocol/buffer.h"
+#include "libquorvel/bridgepool/proxy_protocol/field_table.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
 #include "libquorvel/networkmap/route.h"
@@ -229,7 +230,8 @@ private:
     void process_packet_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
                                     proxy_protocol::PacketBuffer::CompletePacket complete,
                                     Clock::time_point received);
-    int process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
+    int process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
+                                         const proxy_protocol::FieldTable& fields,
                                          Clock::time_point received);
     int receive_stream_packet(const std::shared_ptr<BridgePoolSocket>& socket, std::uint64_t number,
                               BufferView payload, Clock::time_point received, bool& confirm);
@@ -238,8 +240,8 @@ private:
     void process_payload_from_original_remote_peer(const std::uint8_t* data, std::uint64_t length);
     int send_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, std::uint64_t number,
                           Clock::time_point time);
-    int process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
-                             Clock::time_point received);
+    int process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
+                             const proxy_protocol::FieldTable& fields, Clock::time_point received);
     int send_retransmission_request(std::uint64_t first, std::uint64_t last, Clock::time_point time);
     int send_retransmission_request_if_ranges_defined(const std::shared_ptr<BridgePoolSocket>& socket,
                                                       std::uint64_t first, std::uint64_t last,
@@ -247,8 +249,8 @@ private:
     int send_retransmission_request_if_not_requested_yet(const std::shared_ptr<BridgePoolSocket>& socket,
                                                          std::uint64_t first, std::uint64_t last,
                                                          Clock::time_point time);
-    int process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
-                                       Clock::time_point time);
+    int process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
+                                       const proxy_protocol::FieldTable& fields, Clock::time_point time);
     void process_keep_alive_request(const std::shared_ptr<BridgePoolSocket>& socket, Clock::time_point time);
     void processKeepAliveResponse();
     void process_tcp_fin_from_original_remote_peer();
@@ -314,6 +316,13 @@ private:
     std::uint64_t last_packet_number = 0;
     // Random UUID of version 4, in field 3 of every packet.
     SessionID session_id{};
+    // The fields after the message ID that every message of the pool repeats, encoded once.
+    struct HeadFields {
+        std::array<std::uint8_t, 32> bytes{};
+        std::size_t size = 0;
+    };
+    [[nodiscard]] static HeadFields encode_head_fields(const SessionID& session);
+    HeadFields head_fields;
     DesiredRoutes desired_routes;
     // The encoded set-up request.
     proxy_protocol::PacketBufferWriter setup_request;

@@ -6,6 +6,7 @@
 #include "libquorvel/bridgepool/outbound_store.h"
 #include "libquorvel/bridgepool/outbound_writer.h"
 #include "libquorvel/bridgepool/proxy_protocol/error_report.h"
+#include "libquorvel/bridgepool/proxy_protocol/field_table.h"
 #include "libquorvel/bridgepool/proxy_protocol/messages.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@ namespace {
 
 namespace field = proxy_protocol::field;
 namespace message = proxy_protocol::message;
-using proxy_protocol::find_field;
 using proxy_protocol::read_uint;
 
 constexpr std::size_t confirmation_reserve = 50;
@@ -51,7 +51,9 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
         return;
     }
 
-    const auto id_field = find_field(packet, field::message_id);
+    // Decoded once: a data message alone reads four of its fields.
+    const proxy_protocol::FieldTable fields(packet);
+    const auto id_field = fields.find(field::message_id);
     if (!id_field.present()) {
         log_limited(LogLevel::warning, received,
                     "[BridgePool #{}] No message ID found in packet from socket {}", id.value,
@@ -63,12 +65,11 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
     }
     switch (read_uint<std::uint32_t>(id_field)) {
     case message::setup_response:
-        process_connection_setup_response(socket,
-                                          read_uint<std::uint32_t>(find_field(packet, field::setup_status)));
+        process_connection_setup_response(socket, read_uint<std::uint32_t>(fields.find(field::setup_status)));
         break;
     case message::server_port_changed:
         if (auto error = process_server_port_changed(
-                socket, read_uint<std::uint16_t>(find_field(packet, field::new_remote_port)));
+                socket, read_uint<std::uint16_t>(fields.find(field::new_remote_port)));
             error.failed()) {
             log_error(*socket, "Cannot process server port changed event", error);
         }
@@ -80,12 +81,12 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
         processKeepAliveResponse();
         break;
     case message::data:
-        if (const int code = process_data_message_from_bridge(socket, packet, received); code != success) {
+        if (const int code = process_data_message_from_bridge(socket, fields, received); code != success) {
             log_error(*socket, "Cannot process data packet", code);
         }
         break;
     case message::confirmation:
-        if (const int code = process_confirmation(socket, packet, received); code != success) {
+        if (const int code = process_confirmation(socket, fields, received); code != success) {
             log_error(*socket, "Cannot process confirmation", code);
         }
         break;
@@ -96,7 +97,7 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
         process_tcp_rst_from_original_remote_peer();
         break;
     case message::retransmission_request:
-        if (const int code = process_retransmission_request(socket, packet, received); code != success) {
+        if (const int code = process_retransmission_request(socket, fields, received); code != success) {
             log_error(*socket, "Cannot process retransmission request", code);
         }
         break;
@@ -106,9 +107,10 @@ void BridgePool::process_packet_from_bridge(const std::shared_ptr<BridgePoolSock
 }
 
 int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
-                                                 BufferView packet, Clock::time_point received) {
-    const auto number = read_uint<std::uint64_t>(find_field(packet, field::packet_number));
-    const auto payload = find_field(packet, field::payload);
+                                                 const proxy_protocol::FieldTable& fields,
+                                                 Clock::time_point received) {
+    const auto number = read_uint<std::uint64_t>(fields.find(field::packet_number));
+    const auto payload = fields.find(field::payload);
     // A packet refused for lying too far ahead stays unconfirmed, so that the relay sends it again.
     bool keep_confirmation = true;
     if (number != 0 && payload.size != 0) {
@@ -119,7 +121,7 @@ int BridgePool::process_data_message_from_bridge(const std::shared_ptr<BridgePoo
             return code;
         }
     }
-    const auto wants_confirmation = find_field(packet, field::confirmation_requested);
+    const auto wants_confirmation = fields.find(field::confirmation_requested);
     if (keep_confirmation && wants_confirmation.size != 0 && wants_confirmation.data[0] != 0) {
         if (const int code = send_confirmation(socket, number, received); code != success) {
             return and_log_error("Cannot send confirmation", code);
@@ -272,9 +274,9 @@ int BridgePool::send_confirmation(const std::shared_ptr<BridgePoolSocket>& /*soc
     return send_to_bridges(packet, time);
 }
 
-int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket, BufferView packet,
-                                     Clock::time_point received) {
-    const auto number_field = find_field(packet, field::confirmed_packet_number);
+int BridgePool::process_confirmation(const std::shared_ptr<BridgePoolSocket>& socket,
+                                     const proxy_protocol::FieldTable& fields, Clock::time_point received) {
+    const auto number_field = fields.find(field::confirmed_packet_number);
     if (!number_field.present()) {
         return invalid_remote_data;
     }
@@ -369,15 +371,16 @@ int BridgePool::send_retransmission_request_if_not_requested_yet(
 }
 
 int BridgePool::process_retransmission_request(const std::shared_ptr<BridgePoolSocket>& socket,
-                                               BufferView packet, Clock::time_point time) {
+                                               const proxy_protocol::FieldTable& fields,
+                                               Clock::time_point time) {
     if (unconfirmed_count == 0) {
         return success;
     }
-    const auto first_field = find_field(packet, field::first_missing_packet);
+    const auto first_field = fields.find(field::first_missing_packet);
     if (!first_field.present()) {
         return and_log_error(*socket, "First expected packet number not found", incomplete_packet);
     }
-    const auto last_field = find_field(packet, field::last_missing_packet);
+    const auto last_field = fields.find(field::last_missing_packet);
     if (!last_field.present()) {
         return and_log_error(*socket, "Last expected packet number not found", incomplete_packet);
     }

@@ -42,13 +42,8 @@ std::shared_ptr<OutboundPacket> BridgePool::make_shared_outbound_packet(std::uin
             [&](auto& w) { proxy_protocol::append_uint_field(w, field::message_id, message_id); })) {
         throw std::runtime_error("Cannot add Field ID");
     }
-    if (!writer.write([](auto& w) {
-            proxy_protocol::append_uint8_field(w, field::head_constant, proxy_protocol::head_constant_value);
-        })) {
-        throw std::runtime_error("Cannot add FS");
-    }
     if (!writer.write([&](auto& w) {
-            proxy_protocol::append_bytes_field(w, field::session_id, session_id.data(), session_id.size());
+            proxy_protocol::append_encoded_fields(w, BufferView(head_fields.bytes.data(), head_fields.size));
         })) {
         throw std::runtime_error("Cannot add Session GID");
     }

@@ -9,9 +9,13 @@ namespace libquorvel::upstream {
 Confirmation confirm(OutboundPacketList& packets, std::uint64_t number,
                      const std::shared_ptr<BridgePoolSocket>& socket,
                      std::chrono::steady_clock::time_point received) {
-    const auto it = std::find_if(packets.begin(), packets.end(),
-                                 [number](const auto& packet) { return packet->packet_number == number; });
-    if (it == packets.end()) {
+    // Stored in the order they were numbered, so a confirmation costs a binary search, not a walk
+    // over everything still in flight.
+    const auto it =
+        std::lower_bound(packets.begin(), packets.end(), number, [](const auto& packet, auto wanted) {
+            return packet->packet_number.value_or(0) < wanted;
+        });
+    if (it == packets.end() || (*it)->packet_number != number) {
         return {};
     }
     auto& packet = **it;

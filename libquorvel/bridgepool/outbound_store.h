@@ -46,9 +46,10 @@ struct Confirmation {
     Ping rtt = 0;
 };
 
-// Records that `socket` confirmed the stored data packet `number` at `received`. Unknown numbers
-// change nothing. A socket that got the packet only later (a replacement that was handed the
-// stored packets) gains a confirmed entry, so that the packet leaves the unconfirmed count once.
+// Records that `socket` confirmed the stored data packet `number` at `received`; `packets` holds
+// them in ascending number order, as they were stored. Unknown numbers change nothing. A socket
+// that got the packet only later (a replacement that was handed the stored packets) gains a
+// confirmed entry, so that the packet leaves the unconfirmed count once.
 [[nodiscard]] Confirmation confirm(OutboundPacketList& packets, std::uint64_t number,
                                    const std::shared_ptr<BridgePoolSocket>& socket,
                                    std::chrono::steady_clock::time_point received);

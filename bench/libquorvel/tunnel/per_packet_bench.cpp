@@ -75,13 +75,14 @@ private:
 
 constexpr std::size_t warm_up_packets = 2000;
 
-// One packet per iteration after a warm-up, on a route given by range(0) (1: a TCP game on a
-// TCP route, 0: a UDP game on a UDP route) with range(1) payload bytes. `carry` is the pool's part
+// One packet per iteration after a warm-up, on a route given by range(0) (0: a UDP game on a UDP
+// route, 1: a TCP game on a TCP route, 2: a TCP game on a UDP route, whose pieces are confirmed
+// one by one) with range(1) payload bytes. `carry` is the pool's part
 // and says whether the packet got through; `prepare` and `finish` do the destination's part
 // outside the measured section.
 template <typename Prepare, typename Carry, typename Finish>
 void per_packet(benchmark::State& state, const char* failure, Prepare prepare, Carry carry, Finish finish) {
-    RelayRoute route(state.range(0) != 0);
+    RelayRoute route(state.range(0) != 0, state.range(0) == 2);
     if (const auto not_open = route.open(); !not_open.empty()) {
         state.SkipWithError(not_open.c_str());
         return;
@@ -122,6 +123,7 @@ void per_packet_cases(benchmark::internal::Benchmark* benchmark) {
         ->Args({0, 1200})
         ->Args({1, 64})
         ->Args({1, 1200})
+        ->Args({2, 444})
         ->Iterations(20000)
         ->Unit(benchmark::kMicrosecond);
 }

@@ -28,8 +28,10 @@ inline constexpr std::uint32_t spare_bridge = 2;
 
 class RelayRoute {
 public:
-    // `tcp`: a TCP game on a TCP route; otherwise a UDP game on a UDP route.
-    explicit RelayRoute(bool tcp) : tcp(tcp) {
+    // `tcp`: a TCP game, on a TCP route unless `datagram_route`; otherwise a UDP game on a UDP route.
+    explicit RelayRoute(bool tcp, bool datagram_route = false)
+        : tcp(tcp)
+        , datagram_route(datagram_route || !tcp) {
         destination_udp.non_blocking(true);
         acceptor.non_blocking(true);
     }
@@ -181,7 +183,8 @@ private:
         const auto loopback = boost::asio::ip::make_address_v4("127.0.0.1").to_uint();
         std::memcpy(address.address, &loopback, sizeof(loopback));
         const auto port = tcp ? acceptor.local_endpoint().port() : destination_udp.local_endpoint().port();
-        const auto routes = tcp ? libquorvel::DesiredRoutes{1, 0} : libquorvel::DesiredRoutes{0, 1};
+        const auto routes =
+            datagram_route ? libquorvel::DesiredRoutes{0, 1} : libquorvel::DesiredRoutes{1, 0};
         return std::make_shared<libquorvel::BridgePool>(
             network.api, libquorvel::ApiTestAccess::ids(*network.api).acquire().value(),
             libquorvel::test::make_app(7), nullptr,
@@ -191,6 +194,7 @@ private:
     }
 
     bool tcp;
+    bool datagram_route;
     quorvel_bench::TunnelNetwork network{2};
     std::shared_ptr<libquorvel::BridgePool> pool;
 

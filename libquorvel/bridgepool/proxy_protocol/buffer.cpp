@@ -27,13 +27,6 @@ Buffer& Buffer::operator=(Buffer&& other) noexcept {
     return *this;
 }
 
-void Buffer::resize(std::uint64_t new_size) {
-    if (new_size > allocated) {
-        reallocate(new_size);
-    }
-    used = new_size;
-}
-
 void Buffer::reserve(std::uint64_t new_capacity) {
     if (new_capacity > allocated) {
         reallocate(new_capacity);

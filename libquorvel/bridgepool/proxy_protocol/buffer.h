@@ -60,7 +60,12 @@ public:
     // Within the capacity only the size changes and the bytes keep their values. Beyond it an
     // owned buffer reallocates to exactly `new_size` (std::bad_alloc leaves it unchanged) and a
     // borrowed one throws std::logic_error "The buffer does not own data".
-    void resize(std::uint64_t new_size);
+    void resize(std::uint64_t new_size) {
+        if (new_size > allocated) {
+            reallocate(new_size);
+        }
+        used = new_size;
+    }
     // Makes the capacity at least `new_capacity` without changing the size, under the same rules.
     void reserve(std::uint64_t new_capacity);
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 namespace libquorvel::proxy_protocol {
 namespace {
@@ -49,24 +50,57 @@ std::uint8_t* grow(std::vector<std::uint8_t>& writer, std::uint64_t n) {
     return writer.data() + old_size;
 }
 
+// The first field written into an empty buffer comes after the packet header.
 template <typename Writer>
-void append_checked_header(Writer& writer, std::uint32_t field_id, std::uint64_t value_length) {
+void start_packet_if_empty(Writer& writer) {
     if (writer.size() == 0) {
         auto* header = grow(writer, field_packet_header_size);
         header[0] = field_packet_kind;
         header[1] = header[2] = header[3] = 0;
     }
+}
+
+template <typename Writer>
+void append_checked_header(Writer& writer, std::uint32_t field_id, std::uint64_t value_length) {
+    start_packet_if_empty(writer);
     const auto field = encode_field_header(field_id, value_length);
     std::memcpy(grow(writer, field.size), field.bytes, field.size);
     add_to_packet_length(writer.data(), field.size + value_length);
 }
 
+// Grows the packet by `n` body bytes and counts them in the body length; returns where they go.
+template <typename Writer>
+std::uint8_t* grow_counted(Writer& writer, std::uint64_t n) {
+    start_packet_if_empty(writer);
+    auto* out = grow(writer, n);
+    add_to_packet_length(writer.data(), n);
+    return out;
+}
+
+// A whole field in one growth of the buffer instead of one for its header and one for its value.
+// `field_id` and `length` are checked.
+template <typename Writer>
+void append_whole_field(Writer& writer, std::uint32_t field_id, const void* value, std::uint64_t length) {
+    const auto field = encode_field_header(field_id, length);
+    auto* out = grow_counted(writer, field.size + length);
+    std::memcpy(out, field.bytes, field.size);
+    if (length != 0) {
+        std::memcpy(out + field.size, value, static_cast<std::size_t>(length));
+    }
+}
+
 template <typename Writer>
 void append_integer(Writer& writer, std::uint32_t field_id, std::uint64_t value) {
+    if constexpr (std::is_same_v<Writer, PacketBufferWriter>) {
+        if (field_id > max_field_id) {
+            throw std::invalid_argument("Bad FieldID");
+        }
+    } else if (field_id > max_field_id) {
+        throw std::runtime_error("Field ID must fit in 3 bytes");
+    }
     std::uint8_t bytes[8];
     const auto count = put_minimal(bytes, value);
-    append_field_header(writer, field_id, count);
-    std::memcpy(grow(writer, count), bytes, count);
+    append_whole_field(writer, field_id, bytes, count);
 }
 
 } // namespace
@@ -130,14 +164,24 @@ void append_uint8_field(std::vector<std::uint8_t>& writer, std::uint32_t field_i
 
 void append_bytes_field(PacketBufferWriter& writer, std::uint32_t field_id, const void* data,
                         std::uint64_t length) {
-    append_field_header(writer, field_id, length);
-    if (length != 0) {
-        std::memcpy(grow(writer, length), data, static_cast<std::size_t>(length));
+    if (field_id > max_field_id) {
+        throw std::invalid_argument("Bad FieldID");
     }
+    if (length > max_value_length) {
+        throw std::length_error("Payload is too big");
+    }
+    append_whole_field(writer, field_id, data, length);
 }
 
 void append_string_field(PacketBufferWriter& writer, std::uint32_t field_id, std::string_view text) {
     append_bytes_field(writer, field_id, text.data(), text.size());
+}
+
+void append_encoded_fields(PacketBufferWriter& writer, BufferView fields) {
+    auto* out = grow_counted(writer, fields.size);
+    if (fields.size != 0) {
+        std::memcpy(out, fields.data, static_cast<std::size_t>(fields.size));
+    }
 }
 
 BufferView find_field(BufferView packet, std::uint32_t field_id) noexcept {

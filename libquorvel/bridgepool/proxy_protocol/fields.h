@@ -42,6 +42,11 @@ void append_bytes_field(PacketBufferWriter& writer, std::uint32_t field_id, cons
                         std::uint64_t length);
 void append_string_field(PacketBufferWriter& writer, std::uint32_t field_id, std::string_view text);
 
+// Appends fields encoded before (each its descriptor, ID, length and value, as the writers above
+// make them) and counts them in the body length, so that what every message of a sender repeats
+// is encoded once. The same errors as the writers' when the buffer or the body length run out.
+void append_encoded_fields(PacketBufferWriter& writer, BufferView fields);
+
 // The same writers over a growable vector; they throw std::runtime_error "Field ID must fit in
 // 3 bytes", "Payload size must fit in 3 bytes" and "New buffer size is too big" instead.
 void append_field_header(std::vector<std::uint8_t>& writer, std::uint32_t field_id,

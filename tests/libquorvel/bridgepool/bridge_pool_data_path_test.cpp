@@ -366,6 +366,34 @@ TEST_F(DataPath, ConfirmationsMeasureTheRoundTripAndReleaseFullyConfirmedPackets
     EXPECT_NE(capture.texts('E').back().find("Cannot process confirmation"), std::string::npos);
 }
 
+// Packets in flight are looked up by number: confirmations out of order, repeated and for numbers
+// already gone each find the right packet or none.
+TEST_F(DataPath, ConfirmationsInAnyOrderReleaseExactlyTheirPackets) {
+    auto pool = make_pool(connection_protocol_tcp);
+    const auto socket = add_socket(*pool);
+    constexpr std::uint64_t sent = 40;
+    for (std::uint64_t i = 0; i < sent; ++i) {
+        ASSERT_EQ(pool->send_payload("x", 1), 0);
+    }
+    const auto confirm = [&](std::uint64_t number) {
+        Access::receive(*pool, socket,
+                        relay_packet(message::confirmation, {{field::confirmed_packet_number, number}}), now);
+    };
+    std::set<std::uint64_t> left;
+    for (std::uint64_t n = 1; n <= sent; ++n) {
+        left.insert(n);
+    }
+    for (const std::uint64_t number : {40, 1, 17, 17, 2, 39, 0, 41, 1000, 20, 18, 19, 1}) {
+        confirm(number);
+        left.erase(number);
+        ASSERT_EQ(stored(*pool), left.size()) << number;
+        ASSERT_EQ(Access::unconfirmed_count(*pool), left.size()) << number;
+    }
+    for (const auto& packet : *Access::outbound_packets(*pool).read()) {
+        EXPECT_TRUE(left.contains(packet->packet_number.value())) << *packet->packet_number;
+    }
+}
+
 TEST_F(DataPath, AConfirmationFromALaterSocketCountsOnce) {
     auto pool = make_pool(connection_protocol_tcp);
     const auto original = add_socket(*pool);

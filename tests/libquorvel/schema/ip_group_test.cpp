@@ -33,20 +33,20 @@ pb::IpGroup group_message(std::uint32_t id, const std::vector<Prefix>& prefixes)
     return message;
 }
 
-IpGroup build(const pb::IpGroup& message, std::vector<QUORVEL_IP_RANGE>& scratch) {
+IpGroup build_group(const pb::IpGroup& message, std::vector<QUORVEL_IP_RANGE>& scratch) {
     const std::string bytes = message.SerializeAsString();
     return IpGroup(message, bytes.data(), bytes.size(), scratch);
 }
 
-IpGroup build(const std::vector<Prefix>& prefixes) {
+IpGroup build_group(const std::vector<Prefix>& prefixes) {
     std::vector<QUORVEL_IP_RANGE> scratch;
-    return build(group_message(1, prefixes), scratch);
+    return build_group(group_message(1, prefixes), scratch);
 }
 
 std::string failure_of(const pb::IpGroup& message) {
     std::vector<QUORVEL_IP_RANGE> scratch;
     try {
-        build(message, scratch);
+        build_group(message, scratch);
     } catch (const std::runtime_error& e) {
         return e.what();
     }
@@ -55,7 +55,7 @@ std::string failure_of(const pb::IpGroup& message) {
 
 TEST(IpGroup, GroupsRangesByMaskLongestFirst) {
     std::vector<QUORVEL_IP_RANGE> scratch{{1, 2}};
-    const IpGroup group = build(group_message(9, {{ipv4("10.0.0.0"), 8}, {ipv4("10.1.0.0"), 16}}), scratch);
+    const IpGroup group = build_group(group_message(9, {{ipv4("10.0.0.0"), 8}, {ipv4("10.1.0.0"), 16}}), scratch);
     EXPECT_EQ(group.id, IpGroupID(9));
     ASSERT_EQ(group.subnets.groups().size(), 2u);
     EXPECT_EQ(group.subnets.groups()[0], (SubnetSet::Group{0xFFFF0000u, {ipv4("10.1.0.0")}}));
@@ -68,7 +68,7 @@ TEST(IpGroup, GroupsRangesByMaskLongestFirst) {
 }
 
 TEST(IpGroup, OwnsTheAddressesOfItsRanges) {
-    const IpGroup group = build({{ipv4("10.0.0.0"), 8}, {ipv4("10.1.0.0"), 16}, {ipv4("192.168.7.9"), 32}});
+    const IpGroup group = build_group({{ipv4("10.0.0.0"), 8}, {ipv4("10.1.0.0"), 16}, {ipv4("192.168.7.9"), 32}});
     const struct {
         const char* address;
         bool owned;
@@ -84,7 +84,7 @@ TEST(IpGroup, OwnsTheAddressesOfItsRanges) {
 
 TEST(IpGroup, EdgeShapesOfRangeLists) {
     // No ranges: bounds that admit nothing.
-    const IpGroup empty = build({});
+    const IpGroup empty = build_group({});
     EXPECT_EQ(empty.subnets.min_address(), 0xFFFFFFFFu);
     EXPECT_EQ(empty.subnets.max_address(), 0u);
     EXPECT_FALSE(empty.owns_ipv4(0));
@@ -92,7 +92,7 @@ TEST(IpGroup, EdgeShapesOfRangeLists) {
     EXPECT_FALSE(IpGroup().owns_ipv4(ipv4("10.0.0.1")));
 
     // Length 0 gives mask 0: the range holds every address between the bounds.
-    const IpGroup everything = build({{ipv4("0.0.0.0"), 0}});
+    const IpGroup everything = build_group({{ipv4("0.0.0.0"), 0}});
     EXPECT_EQ(everything.subnets.groups()[0].mask, 0u);
     EXPECT_TRUE(everything.owns_ipv4(0));
     EXPECT_TRUE(everything.owns_ipv4(ipv4("203.0.113.5")));
@@ -100,7 +100,7 @@ TEST(IpGroup, EdgeShapesOfRangeLists) {
 
     // A subnet sent with host bits set still stands for its whole network, even at the top of
     // the address space where subnet + ~mask would wrap around.
-    const IpGroup top = build({{ipv4("255.255.0.1"), 16}});
+    const IpGroup top = build_group({{ipv4("255.255.0.1"), 16}});
     EXPECT_EQ(top.subnets.groups()[0].networks, std::vector<std::uint32_t>{ipv4("255.255.0.0")});
     EXPECT_TRUE(top.owns_ipv4(ipv4("255.255.255.255")));
     EXPECT_TRUE(top.owns_ipv4(ipv4("255.255.0.0")));
@@ -114,7 +114,7 @@ TEST(IpGroup, UnpairedListsLeaveTheMissingHalfZero) {
     message.add_ranges__subnet(ipv4("172.16.0.0"));
     message.add_ranges__mask(8);
     std::vector<QUORVEL_IP_RANGE> scratch;
-    const IpGroup group = build(message, scratch);
+    const IpGroup group = build_group(message, scratch);
     // The second range has mask 0, so it owns everything within the bounds.
     EXPECT_EQ(scratch,
               (std::vector<QUORVEL_IP_RANGE>{{0xFF000000u, ipv4("10.0.0.0")}, {0u, ipv4("172.16.0.0")}}));
@@ -161,7 +161,7 @@ TEST(IpGroup, AgreesWithABruteForceScan) {
                            : 8u * std::uniform_int_distribution<std::uint32_t>(1, 4)(random);
             prefixes.push_back({static_cast<std::uint32_t>(random()), length});
         }
-        const IpGroup group = build(prefixes);
+        const IpGroup group = build_group(prefixes);
 
         std::vector<std::uint32_t> probes;
         for (const Prefix& prefix : prefixes) {

@@ -130,6 +130,34 @@ TEST(ProxyProtocolFields, BytesAndStringFieldsCarryRawValues) {
     EXPECT_EQ(find_field(packet, 11).size, 0u);
 }
 
+// Fields encoded once and appended as bytes make the same packet as writing them each time, first
+// in the packet or after other fields.
+TEST(ProxyProtocolFields, EncodedFieldsAppendAsIfWritten) {
+    Buffer encoded;
+    append_uint8_field(encoded, field::head_constant, 2);
+    append_string_field(encoded, field::session_id, "0123456789abcdef");
+    const BufferView head(encoded.data() + field_packet_header_size,
+                          encoded.size() - field_packet_header_size);
+
+    for (const bool after_message_id : {false, true}) {
+        Buffer written;
+        Buffer appended;
+        if (after_message_id) {
+            append_uint_field(written, field::message_id, 7);
+            append_uint_field(appended, field::message_id, 7);
+        }
+        append_uint8_field(written, field::head_constant, 2);
+        append_string_field(written, field::session_id, "0123456789abcdef");
+        append_encoded_fields(appended, head);
+        EXPECT_EQ(contents(appended), contents(written)) << after_message_id;
+    }
+
+    std::array<std::uint8_t, 8> small{};
+    Buffer full(small);
+    append_uint_field(full, field::message_id, 7);
+    EXPECT_THROW(append_encoded_fields(full, head), std::logic_error);
+}
+
 TEST(ProxyProtocolFields, FixedPacketsAreSingleMessageIdFields) {
     EXPECT_EQ(pong, (FixedPacket{0x01, 0x04, 0x00, 0x00, 0x05, 0x01, 0x01, 0x02}));
     EXPECT_EQ(routing_packet, (FixedPacket{0x01, 0x04, 0x00, 0x00, 0x05, 0x01, 0x01, 0x05}));
