@@ -183,29 +183,36 @@ private slots:
     void runawayAndOversizedScriptsAreStopped_data() {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("error"); // a pattern of the whole line
+        // How long a script may run: the rows that fill the memory get long enough for a slow,
+        // sanitizer-built engine to reach the limit before the clock does.
+        QTest::addColumn<int>("runLimitMs");
         QTest::newRow("endless loop") << "while (true) {}"
-                                      << "Cannot evaluate alert: Line \\d+: Error: Interrupted\\)";
-        QTest::newRow("endless function") << "(function () { for (;;) {} })"
-                                          << "Cannot evaluate alert: Bad call result: Error: Interrupted";
+                                      << "Cannot evaluate alert: Line \\d+: Error: Interrupted\\)" << 1000;
+        QTest::newRow("endless function")
+            << "(function () { for (;;) {} })"
+            << "Cannot evaluate alert: Bad call result: Error: Interrupted" << 1000;
         QTest::newRow("over 64 KiB") << "alert.content = '" + QString(64 * 1024, QLatin1Char('x')) + "'"
-                                     << "Cannot evaluate alert: Script of 65554 bytes refused";
+                                     << "Cannot evaluate alert: Script of 65554 bytes refused" << 1000;
         // The engine's allocations fail in one of these ways once the memory is used up.
         const QString out_of_memory = QStringLiteral(
             "Cannot evaluate alert: (Line 1: RangeError: .*out of memory\\)|Script needs more than 64 MiB of "
             "memory|Script ended without a result: scripts may use at most 64 MiB of memory)");
         QTest::newRow("16 MiB buffers in a loop")
-            << "var kept = []; for (;;) kept.push(new ArrayBuffer(16 * 1024 * 1024));" << out_of_memory;
+            << "var kept = []; for (;;) kept.push(new ArrayBuffer(16 * 1024 * 1024));" << out_of_memory
+            << 30000;
         QTest::newRow("growing strings")
-            << "var kept = []; for (var i = 0;; ++i) kept.push('x'.repeat(1024 * 1024) + i);"
-            << out_of_memory;
+            << "var kept = []; for (var i = 0;; ++i) kept.push('x'.repeat(1024 * 1024) + i);" << out_of_memory
+            << 30000;
         QTest::newRow("many small objects")
-            << "var kept = []; for (var i = 0;; ++i) kept.push({n: i, s: 'item ' + i});" << out_of_memory;
+            << "var kept = []; for (var i = 0;; ++i) kept.push({n: i, s: 'item ' + i});" << out_of_memory
+            << 30000;
     }
     void runawayAndOversizedScriptsAreStopped() {
         QFETCH(QString, script);
         QFETCH(QString, error);
+        QFETCH(int, runLimitMs);
         const auto alerts = receiver();
-        alerts->setRunLimit(std::chrono::milliseconds(1000));
+        alerts->setRunLimit(std::chrono::milliseconds(runLimitMs));
         QSignalSpy toast(ErrorInterface::instance(), &ErrorInterface::displayToast);
         int turns = 0;
         QTimer ticking;
