@@ -1,6 +1,7 @@
 // What the main window costs while nothing changes: frames drawn and CPU time taken per second
-// with the home page, the game page or the connections page open, against the fake controllers
-// of the view tests, and the resident memory with the home page open.
+// with the home page, the game page or the connections page open, minimised and hidden, against
+// the fake controllers of the view tests and beside an empty window, and the resident memory with
+// the home page open.
 #include "bench/smoke.h"
 #include "client/app/memory_usage.h"
 #include "tests/client/views/view_harness.h"
@@ -145,9 +146,12 @@ bool have_display(benchmark::State& state) {
 
 // The main window against the fake controllers with nothing that the pages are meant to move: the
 // user has recent apps (the invitation to add a first game, whose frame sweeps, is not shown) and
-// the game shown is optimised (the apply button's rim rests). `invitation` keeps the empty list
-// and the game switched off instead, whose sweeps run for ever while they are seen.
-void run_main_window(benchmark::State& state, const Case& which, bool invitation) {
+// the game shown is optimised (the apply button's rim rests). `sweeping` keeps the empty list
+// and the game switched off instead, whose sweeps run for ever while they are seen; `live` adds a
+// game's connection whose ping changes once a second, as the library measures it.
+enum class Mode { still, sweeping, live };
+
+void run_main_window(benchmark::State& state, const Case& which, Mode mode) {
     if (!have_display(state)) {
         return;
     }
@@ -158,18 +162,30 @@ void run_main_window(benchmark::State& state, const Case& which, bool invitation
     QQmlEngine engine;
     setup.qmlEngineAvailable(&engine);
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport quorvel\nMain {\n"
-                      "    function prepareStill() {\n"
-                      "        const apps = []\n"
-                      "        for (let i = 1; i <= 2; ++i)\n"
-                      "            apps.push({ id: 200 + i, name: 'App ' + i, category: 'Game',\n"
-                      "                        routeSelection: 'auto', serverUnavailable: false,\n"
-                      "                        icon: 'image://appicon/' + (200 + i), enabled: i === 1 })\n"
-                      "        RecentAppsController.recentApps = apps\n"
-                      "        GamePageController.appEnabled = true\n"
-                      "    }\n"
-                      "}\n",
-                      QUrl(QStringLiteral("qrc:/views_bench/Main.qml")));
+    component.setData(
+        "import QtQuick\nimport quorvel\nMain {\n"
+        "    function prepareStill() {\n"
+        "        const apps = []\n"
+        "        for (let i = 1; i <= 2; ++i)\n"
+        "            apps.push({ id: 200 + i, name: 'App ' + i, category: 'Game',\n"
+        "                        routeSelection: 'auto', serverUnavailable: false,\n"
+        "                        icon: 'image://appicon/' + (200 + i), enabled: i === 1 })\n"
+        "        RecentAppsController.recentApps = apps\n"
+        "        GamePageController.appEnabled = true\n"
+        "    }\n"
+        "    property int liveConnection: 0\n"
+        "    property real liveBytes: 0\n"
+        "    function addLiveConnection() {\n"
+        "        AppController.hasEnabledApps = true\n"
+        "        liveConnection = ViewHarness.addConnection({ app: 'App 1', appId: 201, ping: 40 })\n"
+        "    }\n"
+        "    function measureLive(milliseconds) {\n"
+        "        ViewHarness.addPing(liveConnection, milliseconds)\n"
+        "        liveBytes += 48000\n"
+        "        ViewHarness.setTraffic(liveConnection, liveBytes, 2 * liveBytes)\n"
+        "    }\n"
+        "}\n",
+        QUrl(QStringLiteral("qrc:/views_bench/Main.qml")));
     std::unique_ptr<QObject> root(component.create());
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     if (window == nullptr) {
@@ -177,8 +193,11 @@ void run_main_window(benchmark::State& state, const Case& which, bool invitation
             ("the main window did not load: " + component.errorString().toStdString()).c_str());
         return;
     }
-    if (!invitation) {
+    if (mode != Mode::sweeping) {
         QMetaObject::invokeMethod(window, "prepareStill");
+    }
+    if (mode == Mode::live) {
+        QMetaObject::invokeMethod(window, "addLiveConnection");
     }
     window->setProperty("isLogged", true);
     window->setProperty("isNetworkmapFinished", true);
@@ -213,7 +232,19 @@ void run_main_window(benchmark::State& state, const Case& which, bool invitation
     if (which.seen != Seen::shown) {
         run_for(bench_smoke::smoke_or(200, 1000));
     }
+    QTimer pings;
+    int updates = 0;
+    QObject::connect(&pings, &QTimer::timeout, window, [&] {
+        ++updates;
+        QMetaObject::invokeMethod(window, "measureLive", Q_ARG(QVariant, 30 + updates % 20));
+    });
+    if (mode == Mode::live) {
+        pings.start(1000);
+    }
     measure(state, *window);
+    if (mode == Mode::live) {
+        state.counters["updates"] = updates;
+    }
     quorvel::MemorySample memory;
     if (which.page.name == std::string_view("HomePage") && quorvel::read_memory_sample(memory)) {
         state.counters["rss_mb"] = static_cast<double>(memory.working_set) / (1024.0 * 1024.0);
@@ -222,13 +253,19 @@ void run_main_window(benchmark::State& state, const Case& which, bool invitation
 }
 
 void IdleWindow(benchmark::State& state) {
-    run_main_window(state, case_of(state.range(0)), false);
+    run_main_window(state, case_of(state.range(0)), Mode::still);
 }
 
 // The invitation to add a first game (home and connections pages) and the apply button of a game
 // not yet optimised (game page): their frames sweep for ever while seen, as they are made to.
 void IdleWindowSweeping(benchmark::State& state) {
-    run_main_window(state, case_of(state.range(0)), true);
+    run_main_window(state, case_of(state.range(0)), Mode::sweeping);
+}
+
+// The connections page with a game's connection whose ping changes once a second: the page draws
+// what changed, about once a second, and nothing in between.
+void IdleWindowLive(benchmark::State& state) {
+    run_main_window(state, case_of(2), Mode::live);
 }
 
 // The floor: an empty window of the same size on the same display and renderer.
@@ -264,6 +301,7 @@ void each_case(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(IdleEmptyWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleWindow)->Apply(each_case)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(IdleWindowLive)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleWindowSweeping)
     ->Apply([](benchmark::internal::Benchmark* benchmark) {
         for (const std::int64_t which : bench_smoke::sizes({0, 1, 2})) {
