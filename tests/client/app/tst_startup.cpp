@@ -434,8 +434,8 @@ private slots:
     }
 
     // The raise at start-up is for the game's traffic: the scene graph's render thread and the
-    // software rasteriser's threads, started once the window draws, run at normal priority, and
-    // the routing library's I/O thread keeps the raised level.
+    // software rasteriser's threads, started once the window draws, run at normal priority, as do
+    // the threads Qt started before, and the routing library's I/O thread keeps the raised level.
     void theViewsThreadsRunAtNormalPriorityTheLibrarysRaised() {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) {
             QSKIP_WITHOUT_CAPABILITY("a display: the render thread runs only on one");
@@ -447,26 +447,38 @@ private slots:
             start({"--dev", "--ws=x"}, "work", {{"TST_STARTUP_THREADS", "1"}, {"QT_QPA_PLATFORM", "xcb"}});
         QCOMPARE(finish(client), 0);
         const QStringList lines = QString::fromUtf8(client.readAllStandardOutput()).split('\n');
+        // "<name> <nice>"; the program's own threads carry its name, the ones Qt and Mesa start
+        // theirs.
         QMap<QString, QStringList> levels;
-        QString io_level;
+        QString io_thread;
         for (const QString& line : lines) {
-            if (line.startsWith("thread: ")) {
-                const QString entry = line.mid(8);
+            const bool io = line.startsWith("io thread: ");
+            if (!io && !line.startsWith("thread: ")) {
+                continue;
+            }
+            const QString entry = line.mid(line.indexOf(": ") + 2);
+            if (io) {
+                io_thread = entry;
+            } else {
                 const qsizetype space = entry.lastIndexOf(' ');
                 levels[entry.left(space)] << entry.mid(space + 1);
-            } else if (line.startsWith("io thread: ")) {
-                io_level = line.mid(line.lastIndexOf(' ') + 1);
             }
         }
         QVERIFY2(levels.contains("QSGRenderThread"), qPrintable(lines.join('\n')));
+        QVERIFY2(io_thread.endsWith(" -20"), qPrintable("the I/O thread: " + io_thread));
+        const QString program = io_thread.left(io_thread.lastIndexOf(' '));
+        // The render thread, the rasteriser's and the threads Qt started before the views (the
+        // display's event reader, the session bus) run at normal priority or below.
         for (auto it = levels.begin(); it != levels.end(); ++it) {
-            if (it.key() == "QSGRenderThread" || it.key().startsWith("llvmpipe")) {
-                for (const QString& level : it.value()) {
+            for (const QString& level : it.value()) {
+                if (it.key() != program) {
+                    QVERIFY2(level.toInt() >= 0, qPrintable(it.key() + " runs at " + level));
+                }
+                if (it.key() == "QSGRenderThread" || it.key().startsWith("llvmpipe")) {
                     QVERIFY2(level == "0", qPrintable(it.key() + " runs at " + level));
                 }
             }
         }
-        QCOMPARE(io_level, "-20");
     }
 
     void aSecondStartHandsShowToTheFirstAndEnds() {
