@@ -1,7 +1,9 @@
 #include "platform/thread_priority.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -27,6 +29,15 @@ int nice_value(ThreadPriority priority) noexcept {
     return -20;
 }
 
+void set_error(std::string* error, int number) noexcept {
+    if (error != nullptr) {
+        try {
+            *error = std::strerror(number);
+        } catch (...) {
+        }
+    }
+}
+
 } // namespace
 
 bool set_current_thread_priority(ThreadPriority priority, std::string* error) noexcept {
@@ -35,13 +46,32 @@ bool set_current_thread_priority(ThreadPriority priority, std::string* error) no
     if (::setpriority(PRIO_PROCESS, tid, nice_value(priority)) == 0) {
         return true;
     }
-    if (error != nullptr) {
-        try {
-            *error = std::strerror(errno);
-        } catch (...) {
+    set_error(error, errno);
+    return false;
+}
+
+bool set_other_threads_priority(ThreadPriority priority, std::string* error) noexcept {
+    DIR* const tasks = ::opendir("/proc/self/task");
+    if (tasks == nullptr) {
+        set_error(error, errno);
+        return false;
+    }
+    const auto own = static_cast<long>(::syscall(SYS_gettid));
+    bool all = true;
+    while (const dirent* entry = ::readdir(tasks)) {
+        char* end = nullptr;
+        const long tid = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || tid <= 0 || tid == own) {
+            continue;
+        }
+        if (::setpriority(PRIO_PROCESS, static_cast<id_t>(tid), nice_value(priority)) != 0 &&
+            errno != ESRCH) {
+            set_error(error, errno);
+            all = false;
         }
     }
-    return false;
+    ::closedir(tasks);
+    return all;
 }
 
 } // namespace platform

@@ -285,10 +285,16 @@ int run_client(int argc, char** argv, const StartupServices& services) {
 
     // The views' threads (the render thread, the software rasteriser's, the image loaders) are
     // started from this one and inherit its level: raised, a window drawing frames competes with
-    // the game. From here on it runs at normal priority; the threads that carry the game's traffic
-    // (the routing library's I/O thread, the capture threads) raise themselves when they start.
+    // the game. From here on it runs at normal priority, and so do the threads Qt has started
+    // meanwhile (the display's event reader, the session bus, the thread pool's); the threads that
+    // carry the game's traffic (the routing library's I/O thread, the capture threads) start only
+    // in the event loop and raise themselves when they do.
     if (priority_raised) {
         (void)platform::set_current_thread_priority(platform::ThreadPriority::normal);
+        std::string lowering_error;
+        if (!platform::set_other_threads_priority(platform::ThreadPriority::normal, &lowering_error) && log) {
+            log_warning("Some of Qt's threads keep the raised priority (" + lowering_error + ")");
+        }
     }
     auto views = std::make_unique<ViewEngine>(view_engine_hooks(app));
     if (has_cli_option(cli_option::verify_proxy_rule) && services.verify_proxy_rule_file) {

@@ -1,8 +1,10 @@
+#include "client/app/client_base.h"
 #include "client/app/log.h"
 #include "client/app/quorvel_app.h"
 #include "client/app/single_instance.h"
 #include "client/app/startup.h"
 #include "libquorvel/api/api.h"
+#include "missing_capability.h"
 #include "platform/netfilter_probe.h"
 #include "testing/diagnostics_server.h"
 #include "testing/io_thread.h"
@@ -14,6 +16,7 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -23,7 +26,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,6 +80,56 @@ inline void close_diagnostics_error_boxes() {
     timer->start();
 }
 
+// A thread's nice value (field 19 of its stat line, after the name in parentheses) and name.
+std::string thread_level(const std::string& task) {
+    std::ifstream stat("/proc/self/task/" + task + "/stat");
+    std::ifstream comm("/proc/self/task/" + task + "/comm");
+    std::string line;
+    std::string name;
+    std::getline(stat, line);
+    std::getline(comm, name);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) {
+        return {};
+    }
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 19 && fields >> field; ++i) {
+    }
+    return name + " " + field;
+}
+
+// Once the main window has drawn a frame (so that the scene graph's threads exist), prints one line
+// "thread: <name> <nice>" per thread and "io thread: <nice>" for the routing library's, then ends.
+int report_thread_levels(quorvel::QuorvelApp& app) {
+    QQuickWindow* window = nullptr;
+    for (QWindow* candidate : QGuiApplication::topLevelWindows()) {
+        if (candidate->objectName() == QLatin1String("main")) {
+            window = qobject_cast<QQuickWindow*>(candidate);
+        }
+    }
+    if (window == nullptr) {
+        say("no main window");
+        return 1;
+    }
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [&app] {
+            for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+                say("thread: " + thread_level(entry.path().filename().string()));
+            }
+            if (const auto& base = app.clientBase()) {
+                std::string level;
+                base->dispatch_and_wait([&level] { level = thread_level(std::to_string(::gettid())); });
+                say("io thread: " + level);
+            }
+            QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
+    window->requestUpdate();
+    return QCoreApplication::exec();
+}
+
 int run(int argc, char** argv) {
     quorvel::StartupServices services = quorvel::default_startup_services();
     services.check_and_repair_wmi = [] {
@@ -94,6 +150,9 @@ int run(int argc, char** argv) {
     services.run_event_loop = [](quorvel::QuorvelApp& app) {
         quorvel::log_info("[startup test] event loop");
         make_the_library_log();
+        if (qEnvironmentVariableIsSet("TST_STARTUP_THREADS")) {
+            return report_thread_levels(app);
+        }
         if (qEnvironmentVariableIsSet("TST_STARTUP_STAY")) {
             // Hidden like a client minimised to the notification area; a "show" brings it back.
             // The main window, not the overlay beside it.
@@ -185,7 +244,8 @@ class StartupTest : public QObject {
                // The connectivity check runs on its own timer: a slow start reaches its first probe
                // before the quit.
                line == "[Debug] [NetworkInterfacesModel] Starting Reachability probe" ||
-               line == "[Debug] [NetworkInterfacesModel] Starting reachability probe on all network interfaces" ||
+               line ==
+                   "[Debug] [NetworkInterfacesModel] Starting reachability probe on all network interfaces" ||
                line == "[Debug] [NetworkInterfacesModel] Probe success" ||
                line.startsWith("[Debug] [NetworkInterfacesModel] Probe failure: ") ||
                (line.startsWith("[Debug] [NetworkInterfacesModel] Interface ") &&
@@ -371,6 +431,54 @@ private slots:
         lines.removeIf(depends_on_the_machine);
         QCOMPARE(lines.value(7), expected.arg(program_path));
         QVERIFY(lines.value(13).startsWith("[Info ] libquorvel version: "));
+    }
+
+    // The raise at start-up is for the game's traffic: the scene graph's render thread and the
+    // software rasteriser's threads, started once the window draws, run at normal priority, as do
+    // the threads Qt started before, and the routing library's I/O thread keeps the raised level.
+    void theViewsThreadsRunAtNormalPriorityTheLibrarysRaised() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            QSKIP_WITHOUT_CAPABILITY("a display: the render thread runs only on one");
+        }
+        if (::geteuid() != 0) {
+            QSKIP_WITHOUT_CAPABILITY("root: raising a thread's priority takes the privilege");
+        }
+        QProcess& client =
+            start({"--dev", "--ws=x"}, "work", {{"TST_STARTUP_THREADS", "1"}, {"QT_QPA_PLATFORM", "xcb"}});
+        QCOMPARE(finish(client), 0);
+        const QStringList lines = QString::fromUtf8(client.readAllStandardOutput()).split('\n');
+        // "<name> <nice>"; the program's own threads carry its name, the ones Qt and Mesa start
+        // theirs.
+        QMap<QString, QStringList> levels;
+        QString io_thread;
+        for (const QString& line : lines) {
+            const bool io = line.startsWith("io thread: ");
+            if (!io && !line.startsWith("thread: ")) {
+                continue;
+            }
+            const QString entry = line.mid(line.indexOf(": ") + 2);
+            if (io) {
+                io_thread = entry;
+            } else {
+                const qsizetype space = entry.lastIndexOf(' ');
+                levels[entry.left(space)] << entry.mid(space + 1);
+            }
+        }
+        QVERIFY2(levels.contains("QSGRenderThread"), qPrintable(lines.join('\n')));
+        QVERIFY2(io_thread.endsWith(" -20"), qPrintable("the I/O thread: " + io_thread));
+        const QString program = io_thread.left(io_thread.lastIndexOf(' '));
+        // The render thread, the rasteriser's and the threads Qt started before the views (the
+        // display's event reader, the session bus) run at normal priority or below.
+        for (auto it = levels.begin(); it != levels.end(); ++it) {
+            for (const QString& level : it.value()) {
+                if (it.key() != program) {
+                    QVERIFY2(level.toInt() >= 0, qPrintable(it.key() + " runs at " + level));
+                }
+                if (it.key() == "QSGRenderThread" || it.key().startsWith("llvmpipe")) {
+                    QVERIFY2(level == "0", qPrintable(it.key() + " runs at " + level));
+                }
+            }
+        }
     }
 
     void aSecondStartHandsShowToTheFirstAndEnds() {

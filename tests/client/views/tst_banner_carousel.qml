@@ -70,6 +70,14 @@ TestCase {
         return banner
     }
 
+    // A test that hides the window leaves it shown again, whatever it found.
+    function cleanup() {
+        if (!stage.visible) {
+            stage.show()
+            tryCompare(stage, "visible", true)
+        }
+    }
+
     function init() {
         AppController.reset()
         ProfileController.reset()
@@ -274,6 +282,33 @@ TestCase {
         tryCompare(part(slide(carousel, "one"), "imageHoverHandler"), "hovered", true)
         compare(timer.running, false)
         mouseMove(stage.contentItem, stage.width - 2, stage.height - 2)
+        tryCompare(timer, "running", true)
+    }
+
+    // The advance waits while the carousel is not seen, also when the pointer that held it leaves
+    // with the window.
+    function test_no_advance_while_the_window_is_away_data() {
+        return [
+            { "tag": "on the picture", "on": "picture" },
+            { "tag": "on the button", "on": "button" }
+        ]
+    }
+    function test_no_advance_while_the_window_is_away(data) {
+        const carousel = open([remote("one"), remote("two")])
+        const timer = part(carousel, "autoSwipeTimer")
+        waitForPicture(carousel, "one")
+        const target = data.on === "button" ? part(carousel, "buttonAction") : pictureOf(carousel, "one")
+        mouseMove(target, target.width / 2, data.on === "button" ? target.height / 2 : 20)
+        tryVerify(() => !timer.running, 5000, "the pointer holds the banner")
+        stage.hide()
+        tryCompare(stage, "visible", false)
+        // The pointer leaves while the window is away: that is no reason to advance.
+        mouseMove(stage.contentItem, stage.width - 2, stage.height - 2)
+        const handler = data.on === "button" ? part(carousel, "buttonActionHoverHandler")
+                                             : part(slide(carousel, "one"), "imageHoverHandler")
+        tryCompare(handler, "hovered", false)
+        compare(timer.running, false, "no advance in a hidden window")
+        stage.show()
         tryCompare(timer, "running", true)
     }
 

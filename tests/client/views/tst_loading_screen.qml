@@ -153,6 +153,23 @@ TestCase {
         tryVerify(() => Math.abs(part("progressFill").width - data.position * bar.width) < 0.5)
     }
 
+    // The window's cover instance lives through the session, hidden between measurements: its
+    // pictures go while it is hidden and come back, laid out as before, when it shows again.
+    function test_hidden_screen_releases_its_pictures() {
+        open()
+        const names = ["bgLoadingImage", "quorvelLogo", "loadingLogo"]
+        const shown = names.map(name => [String(part(name).source), part(name).width, part(name).height])
+        for (const name of names)
+            compare(part(name).status, Image.Ready, name)
+        screen.visible = false
+        for (const name of names)
+            compare(part(name).status, Image.Null, name + " is released")
+        screen.visible = true
+        for (const name of names)
+            tryCompare(part(name), "status", Image.Ready, 5000, name)
+        compare(names.map(name => [String(part(name).source), part(name).width, part(name).height]), shown)
+    }
+
     function test_first_appearance_shows_the_controller_values() {
         NetworkMapController.status = "Initialization"
         open()

@@ -315,6 +315,8 @@ Dialog {
                             duration: 900
                             loops: Animation.Infinite
                             running: dialog.isRightButtonLoading
+                                     && Showing.seen(rightButtonLoadingIcon.visible,
+                                                     rightButtonLoadingIcon.Window.visibility)
                         }
                     }
 

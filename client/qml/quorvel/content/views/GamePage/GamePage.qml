@@ -252,7 +252,7 @@ Quorvel_Page {
                             duration: 1000
                             loops: Animation.Infinite
                             running: gamePageItem.movingGradientAnimation
-                                     && Showing.seen(gamePageItem.visible, gamePageItem.Window.visibility)
+                                     && Showing.seen(applyRoutesButton.visible, applyRoutesButton.Window.visibility)
                         }
                     }
                     GradientStop {
@@ -265,7 +265,7 @@ Quorvel_Page {
                             duration: 1000
                             loops: Animation.Infinite
                             running: gamePageItem.movingGradientAnimation
-                                     && Showing.seen(gamePageItem.visible, gamePageItem.Window.visibility)
+                                     && Showing.seen(applyRoutesButton.visible, applyRoutesButton.Window.visibility)
                         }
                     }
                     GradientStop {
@@ -278,7 +278,7 @@ Quorvel_Page {
                             duration: 1000
                             loops: Animation.Infinite
                             running: gamePageItem.movingGradientAnimation
-                                     && Showing.seen(gamePageItem.visible, gamePageItem.Window.visibility)
+                                     && Showing.seen(applyRoutesButton.visible, applyRoutesButton.Window.visibility)
                         }
                     }
                 }

@@ -750,6 +750,7 @@ Popup {
                                     duration: 900
                                     loops: Animation.Infinite
                                     running: popupRequestGame.isRequestLoading
+                                             && Showing.seen(loadingLogo.visible, loadingLogo.Window.visibility)
                                 }
                             }
 

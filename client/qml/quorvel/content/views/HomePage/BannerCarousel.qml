@@ -412,7 +412,6 @@ Item {
                                 id: buttonActionHoverHandler
                                 objectName: "buttonActionHoverHandler"
                                 cursorShape: Qt.PointingHandCursor
-                                onHoveredChanged: hovered ? autoSwipeTimer.stop() : autoSwipeTimer.start()
                             }
 
                             background: Rectangle {
@@ -445,7 +444,12 @@ Item {
                 objectName: "autoSwipeTimer"
                 interval: 5000
                 repeat: true
+                // Paused while the pointer rests on the button or the picture, and while the card is
+                // not seen. All of it in the binding: a start() when the pointer leaves a window
+                // being hidden would otherwise run the timer behind the binding's back.
                 running: swipeView.count > 1 && Showing.seen(swipeView.visible, swipeView.Window.visibility)
+                         && !buttonActionHoverHandler.hovered
+                         && !(swipeView.currentItem && swipeView.currentItem.pointerResting)
                 onTriggered: swipeView.currentIndex = (swipeView.currentIndex + 1) % swipeView.count
             }
 
@@ -477,6 +481,7 @@ Item {
             readonly property var banner: bannerCarousel.bannerRecord(key)
             readonly property var deprecatedModel: bannerCarousel.deprecatedData[key] ?? ({})
             readonly property Image picture: bannerImage.item
+            readonly property bool pointerResting: picture !== null && picture.pointerOn
 
             objectName: "slide_" + key
             width: swipeView.width
@@ -485,6 +490,7 @@ Item {
             gradient: ResultsLoadingAnimation {
                 enabled: bannerCarousel.isBannerLoading || slide.picture === null
                          || slide.picture.status !== Image.Ready
+                seen: Showing.seen(slide.visible, slide.Window.visibility)
             }
 
             Loader {
@@ -501,6 +507,7 @@ Item {
                     objectName: "picture"
 
                     property bool firstImageLoadFailed: false
+                    readonly property bool pointerOn: imageHoverHandler.hovered
 
                     asynchronous: true
                     fillMode: Image.PreserveAspectFit
@@ -519,7 +526,6 @@ Item {
                     HoverHandler {
                         id: imageHoverHandler
                         objectName: "imageHoverHandler"
-                        onHoveredChanged: hovered ? autoSwipeTimer.stop() : autoSwipeTimer.start()
                     }
 
                     ColumnLayout {

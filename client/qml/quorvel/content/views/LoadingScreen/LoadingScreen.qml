@@ -48,6 +48,8 @@ Rectangle {
     border.width: 1
     border.color: "#212630"
 
+    // The window keeps its cover instance for the whole session, hidden between measurements:
+    // its pictures are decoded only while it shows.
     onVisibleChanged: {
         if (visible)
             loaderMultiInternetAdapters.multiInternetInterfaces = loaderMultiInternetAdapters.enabledInterfaces()
@@ -77,7 +79,7 @@ Rectangle {
     Image {
         id: bgLoadingImage
         objectName: "bgLoadingImage"
-        source: "qrc:/qt/qml/quorvel/content/assets/images/loading-bday.png"
+        source: loadingScreen.visible ? "qrc:/qt/qml/quorvel/content/assets/images/loading-bday.png" : ""
         height: parent.height
         width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : parent.width
         fillMode: Image.PreserveAspectFit
@@ -99,7 +101,7 @@ Rectangle {
                 Image {
                     id: quorvelLogo
                     objectName: "quorvelLogo"
-                    source: "../../assets/images/logo-quorvel.png"
+                    source: loadingScreen.visible ? "../../assets/images/logo-quorvel.png" : ""
                     fillMode: Image.PreserveAspectFit
                     Layout.preferredHeight: 32
                     Layout.alignment: Qt.AlignHCenter
@@ -131,7 +133,7 @@ Rectangle {
                 Image {
                     id: loadingLogo
                     objectName: "loadingLogo"
-                    source: "../../assets/images/red-loader.png"
+                    source: loadingScreen.visible ? "../../assets/images/red-loader.png" : ""
                     anchors.centerIn: parent
                     smooth: true
                     transformOrigin: Item.Center

@@ -7,6 +7,8 @@ Gradient {
     id: root
 
     required property bool enabled
+    // Whether the card is seen (Showing.seen): the band sweeps only then.
+    property bool seen: true
 
     orientation: Gradient.Horizontal
 
@@ -26,7 +28,7 @@ Gradient {
             to: 1.0
             duration: 1000
             loops: Animation.Infinite
-            running: root.enabled
+            running: root.enabled && root.seen
         }
     }
     GradientStop {
@@ -38,7 +40,7 @@ Gradient {
             to: 1.5
             duration: 1000
             loops: Animation.Infinite
-            running: root.enabled
+            running: root.enabled && root.seen
         }
     }
     GradientStop {
@@ -50,7 +52,7 @@ Gradient {
             to: 2.0
             duration: 1000
             loops: Animation.Infinite
-            running: root.enabled
+            running: root.enabled && root.seen
         }
     }
 }

@@ -352,6 +352,7 @@ Flow {
         radius: 8
         gradient: ResultsLoadingAnimation {
             enabled: !lastResult.resultsLoaded || rootItem.scannerRunning
+            seen: Showing.seen(lastResult.visible, lastResult.Window.visibility)
         }
 
         Loader {
@@ -1549,6 +1550,7 @@ Flow {
         radius: 8
         gradient: ResultsLoadingAnimation {
             enabled: card.waiting
+            seen: Showing.seen(card.visible, card.Window.visibility)
         }
 
         Loader {

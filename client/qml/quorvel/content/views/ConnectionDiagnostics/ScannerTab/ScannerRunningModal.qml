@@ -294,6 +294,7 @@ Dialog {
                     duration: 4500
                     loops: Animation.Infinite
                     running: !root.scannerFailed && !root.onLastStep
+                             && Showing.seen(loadingLogo.visible, loadingLogo.Window.visibility)
                     onRunningChanged: {
                         if (!running)
                             loadingLogo.rotation = 0
