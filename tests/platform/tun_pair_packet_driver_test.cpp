@@ -372,19 +372,24 @@ TEST(TunPairPacketDriver, StopsCapturingWhenTheAdapterIsBackInNormalMode) {
     });
 }
 
+// Diverts the IPv4 UDP datagrams the stack sends to the echo port.
+PacketFilter sent_udp_to_echo() {
+    return {.direction = packet_sent_by_stack,
+            .action = filter_action_divert,
+            .valid_layers = filter_layer_network | filter_layer_transport,
+            .network = filter_network_ipv4,
+            .network_fields = filter_field_protocol,
+            .protocol = 17,
+            .transport = filter_transport_tcp_udp,
+            .transport_fields = filter_field_destination_port,
+            .destination_ports = {capture_echo_port, capture_echo_port}};
+}
+
 // The queue holds its limit and drops beyond it; frames come out in order, and a queue drained
 // past its end fills and drains again through the same slots.
 TEST(TunPairPacketDriver, QueueHoldsItsLimitInOrderAndWrapsAround) {
     RUN_ON_TUN_PAIR([](TunPairPacketDriver& driver, CaptureNetwork&) -> std::string {
-        PacketFilter to_echo{.direction = packet_sent_by_stack,
-                             .action = filter_action_divert,
-                             .valid_layers = filter_layer_network | filter_layer_transport,
-                             .network = filter_network_ipv4,
-                             .network_fields = filter_field_protocol,
-                             .protocol = 17,
-                             .transport = filter_transport_tcp_udp,
-                             .transport_fields = filter_field_destination_port,
-                             .destination_ports = {capture_echo_port, capture_echo_port}};
+        const PacketFilter to_echo = sent_udp_to_echo();
         if (!driver.set_filter_table({&to_echo, 1}) ||
             !driver.set_adapter_mode(TunPairPacketDriver::adapter_handle, adapter_mode_divert_sent)) {
             return "capture settings";
@@ -459,15 +464,7 @@ TEST(TunPairPacketDriver, TheEventAnnouncesEachBurstUntilReadsEmptyTheQueue) {
     RUN_ON_TUN_PAIR([](TunPairPacketDriver& driver, CaptureNetwork&) -> std::string {
         std::error_code error;
         const auto event = ManualResetEvent::create(error);
-        PacketFilter to_echo{.direction = packet_sent_by_stack,
-                             .action = filter_action_divert,
-                             .valid_layers = filter_layer_network | filter_layer_transport,
-                             .network = filter_network_ipv4,
-                             .network_fields = filter_field_protocol,
-                             .protocol = 17,
-                             .transport = filter_transport_tcp_udp,
-                             .transport_fields = filter_field_destination_port,
-                             .destination_ports = {capture_echo_port, capture_echo_port}};
+        const PacketFilter to_echo = sent_udp_to_echo();
         if (!driver.set_packet_event(TunPairPacketDriver::adapter_handle, event.fd()) ||
             !driver.set_filter_table({&to_echo, 1}) ||
             !driver.set_adapter_mode(TunPairPacketDriver::adapter_handle, adapter_mode_divert_sent)) {
