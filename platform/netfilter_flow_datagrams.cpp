@@ -78,8 +78,9 @@ std::string NetfilterFlowDriver::open_datagrams() {
     }
     // A full queue drops what comes beyond it, as a full socket buffer does: a datagram that
     // passed untaken would reach the network unseen.
-    std::string error = datagrams.open(
-        {datagram_queue_number, datagram_copied_bytes, false, datagram_queue_length, datagram_queue_buffer});
+    // Their verdicts go in one message per turn: a datagram's verdict only lets it go on.
+    std::string error = datagrams.open({datagram_queue_number, datagram_copied_bytes, false,
+                                        datagram_queue_length, datagram_queue_buffer, true});
     if (error.empty()) {
         error = closes.open();
     }
@@ -298,6 +299,8 @@ FlowStatus NetfilterFlowDriver::post(bool outbound, EndpointId id, const FlowSoc
         return FlowStatus::fail;
     }
     const UdpEnd& to = outbound ? *other : local;
+    // Written after the datagrams answered before it, as it came after them.
+    datagrams.flush_verdicts();
     ssize_t sent = -1;
     if (to.family == AF_INET) {
         sockaddr_in address{};

@@ -1,5 +1,7 @@
 #include "platform/netfilter_queue.h"
 
+#include "platform/datagram_batch.h"
+
 #include <arpa/inet.h>
 #include <array>
 #include <cerrno>
@@ -7,6 +9,7 @@
 #include <libmnl/libmnl.h>
 #include <libnetfilter_queue/libnetfilter_queue.h>
 #include <linux/netfilter.h>
+#include <new>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -18,6 +21,13 @@ namespace {
 
 // Enough for any configuration or verdict message and its answer.
 constexpr std::size_t message_buffer_size = 8192;
+// Queued packets read in one system call: a game's frame of datagrams comes in one or two turns.
+constexpr std::size_t packets_per_turn = 16;
+// Room for one verdict message with its mark.
+constexpr std::size_t verdict_message_room = 256;
+
+// The queue whose run() this thread is in: its batched verdicts wait for the end of the turn.
+thread_local const NetfilterQueue* reading_queue = nullptr;
 
 std::string system_error(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -46,6 +56,8 @@ NetfilterQueue::~NetfilterQueue() {
 
 std::string NetfilterQueue::open(const Settings& settings) {
     number = settings.number;
+    copied_bytes = settings.copied_bytes;
+    batched_verdicts = settings.batched_verdicts;
     stop_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (stop_fd < 0) {
         return system_error("eventfd");
@@ -108,7 +120,13 @@ void NetfilterQueue::stop() noexcept {
 }
 
 void NetfilterQueue::run(const Take& take, int other_fd, const std::function<void()>& other_ready) {
-    std::vector<char> buffer(0xFFFF + message_buffer_size);
+    // Each message is one packet's, as long as the copied part and its attributes.
+    const std::size_t slot_size = std::size_t(copied_bytes) + message_buffer_size;
+    std::vector<std::uint8_t> room(slot_size * packets_per_turn);
+    std::array<BatchDatagram, packets_per_turn> batch{};
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        batch[i].data = std::span(room).subspan(i * slot_size, slot_size);
+    }
     const mnl_cb_t callback = [](const nlmsghdr* message, void* context) {
         std::array<nlattr*, NFQA_MAX + 1> attributes{};
         if (nfq_nlmsg_parse(message, attributes.data()) < 0 || attributes[NFQA_PACKET_HDR] == nullptr) {
@@ -125,39 +143,73 @@ void NetfilterQueue::run(const Take& take, int other_fd, const std::function<voi
         return MNL_CB_OK;
     };
     const int queue_fd = mnl_socket_get_fd(socket);
+    reading_queue = this;
+    pending.reserve(packets_per_turn * verdict_message_room);
     bool stopping = false;
+    // A full turn leaves more waiting: the next poll only looks, so that the other descriptor
+    // is still served while a burst lasts.
+    bool more = false;
     while (true) {
         std::array<pollfd, 3> waits{{{queue_fd, POLLIN, 0}, {stop_fd, POLLIN, 0}, {other_fd, POLLIN, 0}}};
-        if (!stopping && ::poll(waits.data(), other_fd >= 0 ? 3 : 2, -1) < 0 && errno != EINTR) {
+        if (!stopping && ::poll(waits.data(), other_fd >= 0 ? 3 : 2, more ? 0 : -1) < 0 && errno != EINTR) {
             break;
         }
         stopping = stopping || (waits[1].revents & POLLIN) != 0;
         if ((waits[2].revents & POLLIN) != 0 && other_ready) {
             other_ready();
         }
-        const ssize_t length = ::recv(queue_fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
-        if (length < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                if (stopping) {
-                    break; // everything queued has its answer
-                }
-                continue;
-            }
-            if (errno == EINTR || errno == ENOBUFS) {
-                continue;
-            }
+        const BatchOutcome read = receive_datagrams(queue_fd, batch);
+        for (std::size_t i = 0; i < read.count; ++i) {
+            mnl_cb_run(batch[i].data.data(), batch[i].length, 0, port_id, callback, const_cast<Take*>(&take));
+        }
+        send_verdicts();
+        more = read.count == batch.size();
+        if (read.error != 0 && read.error != ENOBUFS) {
             break;
         }
-        mnl_cb_run(buffer.data(), std::size_t(length), 0, port_id, callback, const_cast<Take*>(&take));
+        if (read.count == 0 && read.error == 0 && stopping) {
+            break; // everything queued has its answer
+        }
+    }
+    send_verdicts();
+    reading_queue = nullptr;
+}
+
+bool NetfilterQueue::batching_here() const noexcept {
+    return batched_verdicts && reading_queue == this;
+}
+
+void NetfilterQueue::flush_verdicts() noexcept {
+    if (batching_here()) {
+        send_verdicts();
     }
 }
 
+bool NetfilterQueue::send_verdicts() noexcept {
+    if (pending.empty()) {
+        return true;
+    }
+    // The kernel takes every message of one send in turn, as if each had come alone.
+    const bool sent = mnl_socket_sendto(socket, pending.data(), pending.size()) >= 0;
+    pending.clear();
+    return sent;
+}
+
 bool NetfilterQueue::verdict(std::uint32_t packet_id, std::uint32_t verdict, std::uint32_t mark) noexcept {
-    std::array<char, 256> buffer{};
+    std::array<char, verdict_message_room> buffer{};
     nlmsghdr* message = nfq_nlmsg_put(buffer.data(), NFQNL_MSG_VERDICT, number);
     nfq_nlmsg_verdict_put(message, int(packet_id), int(verdict));
     if (mark != 0) {
         nfq_nlmsg_verdict_put_mark(message, mark);
+    }
+    if (batching_here()) {
+        try {
+            pending.insert(pending.end(), buffer.data(), buffer.data() + NLMSG_ALIGN(message->nlmsg_len));
+            return true;
+        } catch (const std::bad_alloc&) {
+            // Without room to wait in, the answers go now, in order.
+            send_verdicts();
+        }
     }
     return mnl_socket_sendto(socket, message, message->nlmsg_len) >= 0;
 }

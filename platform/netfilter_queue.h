@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 struct mnl_socket;
 
@@ -23,6 +24,11 @@ public:
         std::uint32_t max_length = 0;
         // The socket's receive buffer in bytes; 0 keeps the system's default.
         int receive_buffer = 0;
+        // Verdicts given by the reading thread go to the kernel together once every packet read
+        // in one turn has its answer (or at flush_verdicts()), in the order given: one system
+        // call for a burst rather than one per packet. Off where a verdict must have run the
+        // packet through the kernel before verdict() returns.
+        bool batched_verdicts = false;
     };
 
     // One queued packet, starting at its IP header, to be answered with verdict(); `hook` is
@@ -46,13 +52,26 @@ public:
     void stop() noexcept;
 
     // NF_ACCEPT or NF_DROP for a packet run() handed out, with a new packet mark when not 0.
+    // False when it could not be sent; a batched one is sent later, and a failure to send the
+    // batch is not seen here (the packets then wait for the kernel's own time-out, as they would
+    // after a lost answer).
     bool verdict(std::uint32_t packet_id, std::uint32_t verdict, std::uint32_t mark = 0) noexcept;
+    // Sends the batched verdicts given so far on the reading thread; elsewhere it does nothing.
+    // For a packet written past the queue that must not overtake the ones already answered.
+    void flush_verdicts() noexcept;
 
 private:
+    bool send_verdicts() noexcept;
+    [[nodiscard]] bool batching_here() const noexcept;
+
     mnl_socket* socket = nullptr;
     unsigned port_id = 0;
     int stop_fd = -1;
     std::uint16_t number = 0;
+    std::uint32_t copied_bytes = 0;
+    bool batched_verdicts = false;
+    // The verdict messages waiting to go, back to back; the reading thread's own.
+    std::vector<char> pending;
 };
 
 } // namespace platform

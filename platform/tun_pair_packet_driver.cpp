@@ -301,7 +301,12 @@ void TunPairPacketDriver::take_packet(std::uint32_t direction, std::uint8_t* fra
                     slot.filter_id = filter_id;
                     ++queue_count;
                     ++counts.diverted;
-                    set_event(event_fd);
+                    // The event stays set until a read empties the queue: only the first frame
+                    // of a burst needs to wake the program.
+                    if (queue_count == 1) {
+                        set_event(event_fd);
+                        event_signalled = true;
+                    }
                 }
                 return;
             }
@@ -321,8 +326,15 @@ void TunPairPacketDriver::take_packet(std::uint32_t direction, std::uint8_t* fra
 }
 
 TunPairPacketDriver::Counters TunPairPacketDriver::counters() const {
-    const std::lock_guard lock(mutex);
-    return counts;
+    Counters all;
+    {
+        const std::lock_guard lock(mutex);
+        all = counts;
+    }
+    all.injected_to_stack = injected_to_stack.load(std::memory_order_relaxed);
+    all.injected_to_wire = injected_to_wire.load(std::memory_order_relaxed);
+    all.write_failures += failed_injections.load(std::memory_order_relaxed);
+    return all;
 }
 
 std::size_t TunPairPacketDriver::queued() const {
@@ -351,7 +363,8 @@ bool TunPairPacketDriver::set_packet_event(AdapterHandle adapter, int event) {
     }
     const std::lock_guard lock(mutex);
     event_fd = event;
-    if (queue_count != 0) {
+    event_signalled = queue_count != 0;
+    if (event_signalled) {
         set_event(event_fd);
     }
     return true;
@@ -374,6 +387,7 @@ bool TunPairPacketDriver::flush_adapter_queue(AdapterHandle adapter) {
     queue_head = 0;
     queue_count = 0;
     reset_event(event_fd);
+    event_signalled = false;
     return true;
 }
 
@@ -413,8 +427,10 @@ std::size_t TunPairPacketDriver::read_packets(AdapterHandle adapter,
         --queue_count;
         ++count;
     }
-    if (queue_count == 0) {
+    // Reset once per emptying, not by every read that finds nothing.
+    if (queue_count == 0 && event_signalled) {
         reset_event(event_fd);
+        event_signalled = false;
     }
     return count;
 }
@@ -463,9 +479,8 @@ bool TunPairPacketDriver::inject(AdapterHandle adapter, std::span<IntermediateBu
             ++failed;
         }
     }
-    const std::lock_guard lock(mutex);
-    (to_stack ? counts.injected_to_stack : counts.injected_to_wire) += written;
-    counts.write_failures += failed;
+    (to_stack ? injected_to_stack : injected_to_wire).fetch_add(written, std::memory_order_relaxed);
+    failed_injections.fetch_add(failed, std::memory_order_relaxed);
     return true;
 }
 

@@ -113,6 +113,8 @@ private:
     mutable std::mutex mutex;
     std::uint32_t mode = adapter_mode_normal;
     int event_fd = -1;
+    // Whether this driver set the event since it last reset it; the program may reset it too.
+    bool event_signalled = false;
     bool has_table = false;
     std::vector<PacketFilter> table;
     // The frames waiting for the program, a ring of queue_limit slots from queue_head on; a
@@ -121,6 +123,11 @@ private:
     std::size_t queue_head = 0;
     std::size_t queue_count = 0;
     Counters counts;
+    // What inject() did, kept apart from the lock the forwarding thread takes for every frame:
+    // the program injects a frame at a time while the thread queues the next ones.
+    std::atomic<std::uint64_t> injected_to_stack{0};
+    std::atomic<std::uint64_t> injected_to_wire{0};
+    std::atomic<std::uint64_t> failed_injections{0};
 
     std::thread pump_thread;
 };

@@ -139,13 +139,13 @@ LocalServerPorts LocalServer::start() {
         udp_socket->bind(udp::endpoint(boost::asio::ip::address_v6::any(), 0), error);
         check(error, "bind");
         enlarge_buffers(*udp_socket);
-        // Datagrams already waiting are read in the turn that served the last one (see
-        // on_udp_datagram), which must not block.
+        // Datagrams are read in batches until none waits (see read_udp_datagrams), which must
+        // not block.
         udp_socket->non_blocking(true, error);
         check(error, "non_blocking");
         const auto local = udp_socket->local_endpoint(error);
         check(error, "local_endpoint");
-        async_read_udp_socket(0);
+        async_read_udp_socket();
         ports.udp_port = local.port();
         if (logging_enabled()) {
             log_debug_fmt(boost::format("[Proxy] UDP LS started at port %1%") % ports.udp_port);

@@ -7,6 +7,7 @@
 #include "libquorvel/api/connection_args.h"
 #include "libquorvel/api/error.h"
 #include "libquorvel/api/types.h"
+#include "platform/datagram_batch.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -189,9 +190,10 @@ private:
                                    const boost::local_shared_ptr<boost::asio::ip::tcp::socket>& socket,
                                    const boost::system::error_code& error);
     LocalBuffer acquire_downstream_buffer(std::size_t size);
-    void async_read_udp_socket(std::size_t slot);
-    void serve_received_udp_datagram(const UdpSlot& received, std::size_t bytes);
-    void on_udp_datagram(const boost::system::error_code& error, std::size_t bytes, std::size_t slot);
+    void async_read_udp_socket();
+    void serve_received_udp_datagram(UdpSlot& received, const platform::BatchDatagram& datagram);
+    void on_udp_datagram(const boost::system::error_code& error, std::size_t bytes);
+    void read_udp_datagrams();
     void drain_upstream_queue();
     void serve_udp_datagram(const UdpDatagram& datagram);
     void create_udp_connection(const UdpDatagram& datagram, std::unique_lock<std::mutex>& creating);
@@ -216,7 +218,10 @@ private:
     std::optional<boost::asio::ip::tcp::acceptor> tcp6_listener;
     std::optional<boost::asio::ip::udp::socket> udp_socket;
     std::optional<boost::asio::steady_timer> tcp_sweep_timer;
-    std::array<UdpSlot, 2> udp_slots;
+    // Where the UDP socket's datagrams are read into: the first slot by the waiting receive, the
+    // others by the batches that follow it (`udp_batch`, one system call each).
+    std::vector<UdpSlot> udp_slots;
+    std::vector<platform::BatchDatagram> udp_batch;
     // Reused for payload on its way to the games; a buffer is free again once no queue holds it.
     std::vector<LocalBuffer> downstream_buffers;
     std::unordered_map<std::uint32_t, std::shared_ptr<Connection>> connections;

@@ -8,7 +8,6 @@
 #include "client/rules/proxy_rule.h"
 #include "libquorvel/api/error.h"
 
-#include <QScopeGuard>
 #include <boost/asio/error.hpp>
 #include <boost/asio/post.hpp>
 
@@ -32,6 +31,8 @@ using boost::asio::ip::udp;
 constexpr std::size_t udp_buffer_size = 16384;
 constexpr auto drop_report_interval = std::chrono::seconds(1);
 constexpr std::size_t udp_datagrams_per_turn = 64;
+// Read in one system call; a longer burst takes a few.
+constexpr std::size_t udp_datagrams_per_read = 16;
 
 boost::asio::ip::address unmapped_sender(const boost::asio::ip::address& address) {
     if (address.is_v6() && address.to_v6().is_v4_mapped()) {
@@ -73,80 +74,121 @@ std::uint64_t LocalServer::DropCounter::count() {
     return std::exchange(unreported, 0);
 }
 
-void LocalServer::async_read_udp_socket(std::size_t slot) {
+void LocalServer::async_read_udp_socket() {
     if (!udp_socket || !udp_socket->is_open() || stopped) {
         return;
     }
-    UdpSlot& receive = udp_slots[slot];
-    receive.buffer.resize(udp_buffer_size);
+    if (udp_batch.empty()) {
+        // The first slot takes the datagram that ends the wait, the others what follows it.
+        udp_slots.resize(1 + udp_datagrams_per_read);
+        for (UdpSlot& slot : udp_slots) {
+            slot.buffer.resize(udp_buffer_size);
+        }
+        for (std::size_t i = 1; i < udp_slots.size(); ++i) {
+            udp_batch.push_back(
+                {std::span(reinterpret_cast<std::uint8_t*>(udp_slots[i].buffer.data()), udp_buffer_size)});
+        }
+    }
+    UdpSlot& receive = udp_slots.front();
     udp_socket->async_receive_from(
         boost::asio::buffer(receive.buffer), receive.sender,
-        [self = shared_from_this(), slot](const boost::system::error_code& error, std::size_t bytes) {
-            self->on_udp_datagram(error, bytes, slot);
+        [self = shared_from_this()](const boost::system::error_code& error, std::size_t bytes) {
+            self->on_udp_datagram(error, bytes);
         });
 }
 
-void LocalServer::on_udp_datagram(const boost::system::error_code& error, std::size_t bytes,
-                                  std::size_t slot) {
-    try {
-        if (error) {
-            if (error == boost::asio::error::operation_aborted || stopped) {
-                return;
-            }
-            if (logging_enabled()) {
-                log_error("[Proxy] Cannot receive UDP-packet via LS: " + error.message());
-            }
-            // An ICMP error about an earlier reply surfaces here; it says nothing about the
-            // datagrams still to come.
-            async_read_udp_socket(slot);
+void LocalServer::on_udp_datagram(const boost::system::error_code& error, std::size_t bytes) {
+    if (error) {
+        if (error == boost::asio::error::operation_aborted || stopped) {
             return;
         }
-        // The next receive starts after the datagrams read here, so they are served in order.
-        const auto next = qScopeGuard([this, slot] { async_read_udp_socket(slot ^ 1U); });
-        UdpSlot& received = udp_slots[slot];
-        serve_received_udp_datagram(received, bytes);
-        // What else already waits is served in this turn, up to a bound that keeps the thread's
-        // other work going: at game rates a reactor round per datagram costs more than serving it.
-        for (std::size_t more = 0; more < udp_datagrams_per_turn && !stopped; ++more) {
-            boost::system::error_code read_error;
-            const std::size_t length = udp_socket->receive_from(boost::asio::buffer(received.buffer),
-                                                                received.sender, 0, read_error);
-            if (read_error) {
-                // Nothing waits any more, or an error the pending receive reports.
-                break;
-            }
-            serve_received_udp_datagram(received, length);
+        if (logging_enabled()) {
+            log_error("[Proxy] Cannot receive UDP-packet via LS: " + error.message());
         }
+        // An ICMP error about an earlier reply surfaces here; it says nothing about the
+        // datagrams still to come.
+        async_read_udp_socket();
+        return;
+    }
+    try {
+        UdpSlot& received = udp_slots.front();
+        const UdpPcbKey key{received.sender.port(), unmapped_sender(received.sender.address())};
+        serve_udp_datagram(UdpDatagram{key, &received.sender, nullptr, received.buffer.data(), bytes});
     } catch (const std::exception& failure) {
         log_serve_failure(failure);
     }
+    read_udp_datagrams();
 }
 
-void LocalServer::serve_received_udp_datagram(const UdpSlot& received, std::size_t bytes) {
+void LocalServer::read_udp_datagrams() {
+    if (!udp_socket || !udp_socket->is_open() || stopped) {
+        return;
+    }
+    try {
+        // What else already waits is served in this turn, in batches, up to a bound that keeps
+        // the thread's other work going: at game rates a reactor round per datagram costs more
+        // than serving it.
+        for (std::size_t served = 0; served < udp_datagrams_per_turn && !stopped;) {
+            const platform::BatchOutcome read =
+                platform::receive_datagrams(udp_socket->native_handle(), udp_batch);
+            for (std::size_t i = 0; i < read.count && !stopped; ++i) {
+                serve_received_udp_datagram(udp_slots[i + 1], udp_batch[i]);
+            }
+            served += read.count;
+            if (read.error != 0 && logging_enabled()) {
+                log_error("[Proxy] Cannot receive UDP-packet via LS: " +
+                          boost::system::error_code(read.error, boost::system::system_category()).message());
+            }
+            if (read.error != 0 || read.count < udp_batch.size()) {
+                // None waits any more (or the error ended the read): the receive waits again.
+                async_read_udp_socket();
+                return;
+            }
+        }
+        if (!stopped) {
+            // More may wait: read on in the next turn, after the thread's other work.
+            boost::asio::post(*io_context, [self = shared_from_this()] { self->read_udp_datagrams(); });
+        }
+    } catch (const std::exception& failure) {
+        log_serve_failure(failure);
+        async_read_udp_socket();
+    }
+}
+
+void LocalServer::serve_received_udp_datagram(UdpSlot& received, const platform::BatchDatagram& datagram) {
+    // The socket is of both families: every sender is a sockaddr_in6, an IPv4 one mapped.
+    if (datagram.peer.length == 0 || datagram.peer.length > received.sender.capacity()) {
+        return;
+    }
+    std::memcpy(received.sender.data(), datagram.peer.bytes.data(), datagram.peer.length);
+    received.sender.resize(datagram.peer.length);
     // The engine re-injects the game's datagram from the destination's address and the game's
     // port: the sender names the flow.
     const UdpPcbKey key{received.sender.port(), unmapped_sender(received.sender.address())};
-    serve_udp_datagram(UdpDatagram{key, &received.sender, nullptr, received.buffer.data(), bytes});
+    serve_udp_datagram(UdpDatagram{key, &received.sender, nullptr, received.buffer.data(), datagram.length});
 }
 
 void LocalServer::drain_upstream_queue() {
     try {
-        bool more = false;
-        const UpstreamDatagramPtr datagram = pcb->dequeue_upstream(more);
-        if (!datagram) {
-            return;
+        // What the engine queued is served in this turn, up to a bound that keeps the thread's
+        // other work going; the rest in the next turn, after what else waits.
+        bool more = true;
+        for (std::size_t served = 0; more && served < udp_datagrams_per_turn && !stopped; ++served) {
+            const UpstreamDatagramPtr datagram = pcb->dequeue_upstream(more);
+            if (!datagram) {
+                return;
+            }
+            const UdpPcbKey key{datagram->app_port, remote_address(datagram->ip_version, datagram->remote)};
+            serve_udp_datagram(UdpDatagram{key, nullptr, &datagram->remote, datagram->data,
+                                           static_cast<std::size_t>(std::max(datagram->length, 0))});
         }
-        // One datagram per turn, so that a burst does not hold the I/O thread.
-        if (more) {
+        if (more && !stopped) {
             boost::asio::post(*io_context, [self = weak_from_this()] {
                 if (const auto server = self.lock()) {
                     server->drain_upstream_queue();
                 }
             });
         }
-        const UdpPcbKey key{datagram->app_port, remote_address(datagram->ip_version, datagram->remote)};
-        serve_udp_datagram(UdpDatagram{key, nullptr, &datagram->remote, datagram->data,
-                                       static_cast<std::size_t>(std::max(datagram->length, 0))});
     } catch (const std::exception& failure) {
         log_serve_failure(failure);
     }

@@ -221,8 +221,13 @@ void WinpkFilterThread::drain_adapter(const WinpkFilterAdapter& adapter, PacketQ
     const platform::AdapterHandle handle = adapter.handle();
     queues.to_adapter.set_up(packet_driver, handle, PacketBatch::Destination::adapter);
     queues.to_stack.set_up(packet_driver, handle, PacketBatch::Destination::stack);
-    while (!stopping.load()) {
-        QCoreApplication::processEvents();
+    // The wait loop serves this thread's events before every wait; while a burst keeps the loop
+    // here, every few batches are enough, not a round of the event loop per batch.
+    constexpr unsigned batches_between_events = 8;
+    for (unsigned batch = 1; !stopping.load(); ++batch) {
+        if (batch % batches_between_events == 0) {
+            QCoreApplication::processEvents();
+        }
         const std::size_t count = packet_driver->read_packets(handle, queues.read_buffers);
         if (count == 0) {
             return;

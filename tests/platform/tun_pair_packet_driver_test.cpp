@@ -372,19 +372,24 @@ TEST(TunPairPacketDriver, StopsCapturingWhenTheAdapterIsBackInNormalMode) {
     });
 }
 
+// Diverts the IPv4 UDP datagrams the stack sends to the echo port.
+PacketFilter sent_udp_to_echo() {
+    return {.direction = packet_sent_by_stack,
+            .action = filter_action_divert,
+            .valid_layers = filter_layer_network | filter_layer_transport,
+            .network = filter_network_ipv4,
+            .network_fields = filter_field_protocol,
+            .protocol = 17,
+            .transport = filter_transport_tcp_udp,
+            .transport_fields = filter_field_destination_port,
+            .destination_ports = {capture_echo_port, capture_echo_port}};
+}
+
 // The queue holds its limit and drops beyond it; frames come out in order, and a queue drained
 // past its end fills and drains again through the same slots.
 TEST(TunPairPacketDriver, QueueHoldsItsLimitInOrderAndWrapsAround) {
     RUN_ON_TUN_PAIR([](TunPairPacketDriver& driver, CaptureNetwork&) -> std::string {
-        PacketFilter to_echo{.direction = packet_sent_by_stack,
-                             .action = filter_action_divert,
-                             .valid_layers = filter_layer_network | filter_layer_transport,
-                             .network = filter_network_ipv4,
-                             .network_fields = filter_field_protocol,
-                             .protocol = 17,
-                             .transport = filter_transport_tcp_udp,
-                             .transport_fields = filter_field_destination_port,
-                             .destination_ports = {capture_echo_port, capture_echo_port}};
+        const PacketFilter to_echo = sent_udp_to_echo();
         if (!driver.set_filter_table({&to_echo, 1}) ||
             !driver.set_adapter_mode(TunPairPacketDriver::adapter_handle, adapter_mode_divert_sent)) {
             return "capture settings";
@@ -450,6 +455,74 @@ TEST(TunPairPacketDriver, QueueHoldsItsLimitInOrderAndWrapsAround) {
         next_read = limit;
         if (!wait_for(sent + 20) || !read_in_order(limit + 20)) {
             return "frames out of order after wrapping: " + std::to_string(next_read);
+        }
+        return {};
+    });
+}
+
+TEST(TunPairPacketDriver, TheEventAnnouncesEachBurstUntilReadsEmptyTheQueue) {
+    RUN_ON_TUN_PAIR([](TunPairPacketDriver& driver, CaptureNetwork&) -> std::string {
+        std::error_code error;
+        const auto event = ManualResetEvent::create(error);
+        const PacketFilter to_echo = sent_udp_to_echo();
+        if (!driver.set_packet_event(TunPairPacketDriver::adapter_handle, event.fd()) ||
+            !driver.set_filter_table({&to_echo, 1}) ||
+            !driver.set_adapter_mode(TunPairPacketDriver::adapter_handle, adapter_mode_divert_sent)) {
+            return "capture settings";
+        }
+        socklen_t length = 0;
+        const auto to = endpoint(capture_echo_ipv4, capture_echo_port, length);
+        Socket game(AF_INET, SOCK_DGRAM);
+        const auto send = [&](std::uint32_t count) {
+            for (std::uint32_t i = 0; i < count; ++i) {
+                ::sendto(game.fd, &i, sizeof i, 0, reinterpret_cast<const sockaddr*>(&to), length);
+            }
+        };
+        const auto queued = [&driver](std::size_t count) {
+            for (int i = 0; i < 2000 && driver.queued() < count; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            return driver.queued() == count;
+        };
+        std::vector<IntermediateBuffer> buffers(4);
+        std::vector<IntermediateBuffer*> slots;
+        for (auto& buffer : buffers) {
+            slots.push_back(&buffer);
+        }
+        const auto read = [&] { return driver.read_packets(TunPairPacketDriver::adapter_handle, slots); };
+
+        // A burst longer than one read: set from its first frame until the reads have taken all.
+        send(10);
+        if (!queued(10) || !event.is_set()) {
+            return "the burst was not announced";
+        }
+        if (read() != 4 || read() != 4 || !event.is_set()) {
+            return "the event went before the frames";
+        }
+        if (read() != 2 || event.is_set() || read() != 0 || event.is_set()) {
+            return "the emptied queue left the event set";
+        }
+        // The next burst is announced again.
+        send(3);
+        if (!queued(3) || !event.is_set()) {
+            return "the second burst was not announced";
+        }
+        // The program resets the event itself before it reads, as its loop does; reads that then
+        // empty the queue leave the next frame to set it.
+        event.reset();
+        if (read() != 3 || read() != 0 || event.is_set()) {
+            return "the queue was not emptied";
+        }
+        send(1);
+        if (!queued(1) || !event.is_set()) {
+            return "the frame after a reset by the program was not announced";
+        }
+        if (!driver.flush_adapter_queue(TunPairPacketDriver::adapter_handle) || event.is_set()) {
+            return "the flushed queue left the event set";
+        }
+        send(1);
+        if (!queued(1) || !event.is_set()) {
+            return "the frame after a flush was not announced";
         }
         return {};
     });

@@ -1,17 +1,23 @@
-// The whole relayed UDP path on the TUN pair, as a game's datagrams take it: game -> capture engine
-// -> local relay server -> library tunnel -> relay stand-in -> destination, counted where they
-// arrive (the destination's discard port), beside the plain TUN forward of the same pair with a
-// table that passes everything, in the same run.
+// The whole relayed UDP path, as a game's datagrams take it: game -> capture backend -> capture
+// engine -> local relay server -> library tunnel -> relay stand-in -> destination, counted where
+// they arrive (the destination's discard port), on the packet filter's TUN pair and on the flow
+// filter's netfilter backend, beside the plain TUN forward of the same pair with a table that
+// passes everything, in the same run.
 //
 // Counters: `packets_per_cpu_s` — datagrams that arrived per CPU-second of the processes that
-// carry them (this one: the driver's forwarding thread, the engine and the local relay server;
-// plus the relay stand-in on the relayed path). The game is left out: it paces by spinning, so
-// its CPU time is its wall time. `loss_pct` at the rate given; the `HighestRate` runs step the
-// rate up until the loss reaches 0.1 % and report the last rate below it.
-// Needs root and network namespaces; skipped with the reason otherwise.
+// carry them (this one: the driver's threads, the engine, the local relay server and the library;
+// plus the relay stand-in on the relayed path, whose share `program_packets_per_cpu_s` leaves
+// out: the service's relays do not run on the game's machine). The game is left out: it paces by
+// spinning, so its CPU time is its wall time. `syscalls_per_packet` (where perf may count them)
+// and `switches_per_packet` are those processes' system calls and context switches per datagram
+// that arrived. `loss_pct` at the rate given; the `HighestRate` runs step the rate up until the
+// loss reaches 0.1 % and report the last rate below it.
+// Needs root and network namespaces (the netfilter rows also the flow filter's kernel parts);
+// skipped with the reason otherwise.
 #include "bench/client/bench_application.h"
 #include "bench/client/private_network_report.h"
 #include "bench/client/proxy/capture_sender.h"
+#include "bench/client/proxy/path_costs.h"
 #include "bench/client/proxy/relayed_game.h"
 #include "client/apps/app.h"
 #include "client/proxy/local_server.h"
@@ -22,6 +28,7 @@
 #include "client/rules/proxy_rule.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/capture_backends.h"
+#include "platform/netfilter_probe.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
 #include "testing/requested_relay.h"
@@ -37,8 +44,10 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -49,6 +58,12 @@ namespace {
 using namespace std::chrono_literals;
 
 const platform::TunPairConfig devices{"qvs0", "qvw0"};
+constexpr const char* veth_stack_device = "qfs0";
+constexpr const char* veth_wire_device = "qfw0";
+// What a measurement answers when it cannot be had here: the reason follows.
+constexpr std::string_view skip_prefix = "skip: ";
+
+enum class Backend : std::uint8_t { tun_pair, netfilter };
 constexpr unsigned long datagram_size = 200;
 // Two seconds of traffic at each rate: long enough for a queue to fill, short enough to step (a
 // smoke run takes one second at the lowest rate).
@@ -135,6 +150,11 @@ struct Step {
     unsigned long sent = 0;
     std::uint64_t received = 0;
     double cpu = 0;
+    // The same without the relay stand-in's share.
+    double program_cpu = 0;
+    // -1: not measured.
+    double syscalls = -1;
+    std::uint64_t switches = 0;
     // Dropped by the capture backend's queue (the engine fell behind) and by sockets on the way.
     std::uint64_t queue_drops = 0;
     std::uint64_t socket_drops = 0;
@@ -146,35 +166,46 @@ struct Step {
 };
 
 // One path, built inside the capture namespace: `cpu` reads the CPU time of the processes that
-// carry the datagrams, `received` the destination's count, `queue_drops` the backend's drops.
+// carry the datagrams (`program_cpu` this one's alone), `received` the destination's count,
+// `queue_drops` the backend's drops; `carriers` are those processes.
 struct Path {
     std::function<double()> cpu;
+    std::function<double()> program_cpu;
     std::function<std::uint64_t()> received;
     std::function<std::uint64_t()> queue_drops;
+    std::vector<std::uint32_t> carriers;
 };
 
 Step run_step(const Path& path, unsigned long rate) {
     Step step{.rate = rate};
     const std::uint64_t before_received = path.received();
     const double before_cpu = path.cpu();
+    const double before_program_cpu = path.program_cpu();
     const std::uint64_t before_queue = path.queue_drops();
     const std::uint64_t before_sockets = socket_drops();
+    const std::uint64_t before_switches = capture_bench::context_switches(path.carriers);
+    // Counted while the game sends; the tail that settles afterwards is left out.
+    auto syscalls = capture_bench::count_system_calls(path.carriers, double(seconds_per_rate));
     step.sent = client_bench::while_serving_events([rate] { return run_sender(rate); });
+    step.syscalls = syscalls.get();
     step.received = settled(path.received) - before_received;
     step.cpu = path.cpu() - before_cpu;
+    step.program_cpu = path.program_cpu() - before_program_cpu;
+    step.switches = capture_bench::context_switches(path.carriers) - before_switches;
     step.queue_drops = path.queue_drops() - before_queue;
     step.socket_drops = socket_drops() - before_sockets;
     return step;
 }
 
-// The steps as lines "rate sent received cpu queue-drops socket-drops", or the reason nothing
-// could be measured.
+// The steps as lines "rate sent received cpu queue-drops socket-drops program-cpu syscalls
+// switches", or the reason nothing could be measured.
 std::string run_steps(const Path& path, const std::vector<unsigned long>& rates, bool until_loss) {
     std::ostringstream lines;
     for (const unsigned long rate : rates) {
         const Step step = run_step(path, rate);
         lines << step.rate << ' ' << step.sent << ' ' << step.received << ' ' << step.cpu << ' '
-              << step.queue_drops << ' ' << step.socket_drops << '\n';
+              << step.queue_drops << ' ' << step.socket_drops << ' ' << step.program_cpu << ' '
+              << step.syscalls << ' ' << step.switches << '\n';
         if (until_loss && step.loss_pct() >= loss_goal_pct) {
             break;
         }
@@ -198,16 +229,38 @@ std::string measure_forward(const std::vector<unsigned long>& rates, bool until_
     driver.set_filter_table({&pass_all, 1});
     driver.set_adapter_mode(platform::TunPairPacketDriver::adapter_handle,
                             platform::adapter_mode_divert_both);
-    return run_steps({capture_bench::own_cpu_seconds, [&network] { return network.discarded(); },
-                      [&driver] { return driver.counters().dropped_queue_full; }},
+    return run_steps({capture_bench::own_cpu_seconds,
+                      capture_bench::own_cpu_seconds,
+                      [&network] { return network.discarded(); },
+                      [&driver] { return driver.counters().dropped_queue_full; },
+                      {std::uint32_t(::getpid())}},
                      rates, until_loss);
 }
 
 // The relay stand-in beside the capture network, and the program's own pieces on it.
 class RelayedPath {
 public:
-    // Empty when the path carries traffic, otherwise why not.
-    std::string build() {
+    explicit RelayedPath(Backend backend) : backend(backend) {}
+    RelayedPath(const RelayedPath&) = delete;
+    RelayedPath& operator=(const RelayedPath&) = delete;
+
+    // Empty when the path carries traffic, otherwise why not ("skip: " and the reason when the
+    // backend is not available here).
+    std::string build() { return backend == Backend::tun_pair ? build_on_tun_pair() : build_on_netfilter(); }
+
+    [[nodiscard]] Path path() const {
+        return {[this] { return capture_bench::own_cpu_seconds() + child_cpu_seconds(relay->id()); },
+                capture_bench::own_cpu_seconds,
+                [this] { return network->discarded(); },
+                [this] {
+                    return driver ? driver->counters().dropped_queue_full
+                                  : capture_bench::netfilter_queue_drops();
+                },
+                {std::uint32_t(::getpid()), relay->id()}};
+    }
+
+private:
+    std::string build_on_tun_pair() {
         driver = std::make_shared<platform::TunPairPacketDriver>(devices);
         if (!driver->is_driver_loaded()) {
             return driver->open_error();
@@ -217,26 +270,38 @@ public:
             return *error;
         }
         network = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
+        if (auto failure = start_relay(devices.stack_device); !failure.empty()) {
+            return failure;
+        }
+        return game.start(driver);
+    }
+
+    std::string build_on_netfilter() {
+        if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
+            return std::string(skip_prefix) + refusal;
+        }
+        auto built = testing_support::CaptureNetwork::build_on_veth(veth_stack_device, veth_wire_device);
+        if (auto* error = std::get_if<std::string>(&built)) {
+            return *error;
+        }
+        network = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
+        if (auto failure = start_relay(veth_stack_device); !failure.empty()) {
+            return failure;
+        }
+        return game.start_flow_filter(quorvel::open_default_flow_driver);
+    }
+
+    std::string start_relay(const std::string& device) {
         auto started_relay = testing_support::start_requested_relay(
-            testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, devices.stack_device, false));
+            testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, device, false));
         if (auto* failure = std::get_if<std::string>(&started_relay)) {
             return *failure;
         }
         relay = std::move(std::get<std::unique_ptr<testing_support::ChildProcess>>(started_relay));
-        return game.start(driver);
+        return {};
     }
 
-    RelayedPath() = default;
-    RelayedPath(const RelayedPath&) = delete;
-    RelayedPath& operator=(const RelayedPath&) = delete;
-
-    [[nodiscard]] Path path() const {
-        return {[this] { return capture_bench::own_cpu_seconds() + child_cpu_seconds(relay->id()); },
-                [this] { return network->discarded(); },
-                [this] { return driver->counters().dropped_queue_full; }};
-    }
-
-private:
+    const Backend backend;
     std::shared_ptr<platform::TunPairPacketDriver> driver;
     std::unique_ptr<testing_support::CaptureNetwork> network;
     std::unique_ptr<testing_support::ChildProcess> relay;
@@ -244,10 +309,10 @@ private:
     client_bench::RelayedGame game;
 };
 
-std::string measure_relayed(const std::vector<unsigned long>& rates, bool until_loss) {
-    RelayedPath relayed;
+std::string measure_relayed(Backend backend, const std::vector<unsigned long>& rates, bool until_loss) {
+    RelayedPath relayed(backend);
     if (auto failure = relayed.build(); !failure.empty()) {
-        return "error: " + failure;
+        return failure.rfind(skip_prefix, 0) == 0 ? failure : "error: " + failure;
     }
     return run_steps(relayed.path(), rates, until_loss);
 }
@@ -257,25 +322,28 @@ std::vector<Step> parse_steps(const std::string& text) {
     std::istringstream lines(text);
     Step step;
     while (lines >> step.rate >> step.sent >> step.received >> step.cpu >> step.queue_drops >>
-           step.socket_drops) {
+           step.socket_drops >> step.program_cpu >> step.syscalls >> step.switches) {
         steps.push_back(step);
     }
     return steps;
 }
 
 // Runs the measurement in the capture namespace for the benchmark `name` (see only_benchmark); the
-// steps, or none after the benchmark was skipped.
-std::vector<Step> measured(benchmark::State& state, const std::string& name, bool relayed,
+// steps, or none after the benchmark was skipped. Without a backend: the plain forward.
+std::vector<Step> measured(benchmark::State& state, const std::string& name, std::optional<Backend> relayed,
                            const std::vector<unsigned long>& rates, bool until_loss) {
     // The engine's thread runs an event loop, as in the program, which needs the application.
     client_bench::ensure_application();
     std::string skip;
     const auto outcome = testing_support::run_in_capture_namespace(
         client_bench::only_benchmark(name),
-        [&] { return relayed ? measure_relayed(rates, until_loss) : measure_forward(rates, until_loss); },
+        [&] {
+            return relayed ? measure_relayed(*relayed, rates, until_loss)
+                           : measure_forward(rates, until_loss);
+        },
         skip);
-    if (!outcome) {
-        bench_smoke::skip(state, skip);
+    if (!outcome || outcome->rfind(skip_prefix, 0) == 0) {
+        bench_smoke::skip(state, outcome ? outcome->substr(skip_prefix.size()) : skip);
         return {};
     }
     auto steps = parse_steps(*outcome);
@@ -286,7 +354,7 @@ std::vector<Step> measured(benchmark::State& state, const std::string& name, boo
     return steps;
 }
 
-void AtRate(benchmark::State& state, const char* name, bool relayed) {
+void AtRate(benchmark::State& state, const char* name, std::optional<Backend> relayed) {
     const auto rate = static_cast<unsigned long>(state.range(0));
     for (auto _ : state) {
         const auto steps =
@@ -294,14 +362,23 @@ void AtRate(benchmark::State& state, const char* name, bool relayed) {
         if (steps.empty()) {
             return;
         }
-        state.counters["packets_per_cpu_s"] = double(steps.front().received) / steps.front().cpu;
-        state.counters["loss_pct"] = steps.front().loss_pct();
-        state.counters["queue_drops"] = double(steps.front().queue_drops);
-        state.counters["socket_drops"] = double(steps.front().socket_drops);
+        const Step& step = steps.front();
+        const double received = double(std::max<std::uint64_t>(step.received, 1));
+        state.counters["packets_per_cpu_s"] = double(step.received) / step.cpu;
+        if (step.program_cpu > 0) {
+            state.counters["program_packets_per_cpu_s"] = double(step.received) / step.program_cpu;
+        }
+        if (step.syscalls >= 0) {
+            state.counters["syscalls_per_packet"] = step.syscalls / received;
+        }
+        state.counters["switches_per_packet"] = double(step.switches) / received;
+        state.counters["loss_pct"] = step.loss_pct();
+        state.counters["queue_drops"] = double(step.queue_drops);
+        state.counters["socket_drops"] = double(step.socket_drops);
     }
 }
 
-void HighestRate(benchmark::State& state, const char* name, bool relayed) {
+void HighestRate(benchmark::State& state, const char* name, std::optional<Backend> relayed) {
     std::vector<unsigned long> rates;
     for (unsigned long rate = lowest_rate; rate <= highest_rate; rate += rate_step) {
         rates.push_back(rate);
@@ -327,16 +404,22 @@ void HighestRate(benchmark::State& state, const char* name, bool relayed) {
 }
 
 void CapturePathForward(benchmark::State& state) {
-    AtRate(state, "CapturePathForward", false);
+    AtRate(state, "CapturePathForward", std::nullopt);
 }
 void CapturePathRelayed(benchmark::State& state) {
-    AtRate(state, "CapturePathRelayed", true);
+    AtRate(state, "CapturePathRelayed", Backend::tun_pair);
+}
+void CapturePathRelayedNetfilter(benchmark::State& state) {
+    AtRate(state, "CapturePathRelayedNetfilter", Backend::netfilter);
 }
 void CapturePathForwardHighestRate(benchmark::State& state) {
-    HighestRate(state, "CapturePathForwardHighestRate", false);
+    HighestRate(state, "CapturePathForwardHighestRate", std::nullopt);
 }
 void CapturePathRelayedHighestRate(benchmark::State& state) {
-    HighestRate(state, "CapturePathRelayedHighestRate", true);
+    HighestRate(state, "CapturePathRelayedHighestRate", Backend::tun_pair);
+}
+void CapturePathRelayedNetfilterHighestRate(benchmark::State& state) {
+    HighestRate(state, "CapturePathRelayedNetfilterHighestRate", Backend::netfilter);
 }
 
 BENCHMARK(CapturePathForward)
@@ -349,7 +432,16 @@ BENCHMARK(CapturePathRelayed)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(CapturePathRelayedNetfilter)
+    ->ArgsProduct({bench_smoke::sizes({20'000, 50'000})})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(CapturePathForwardHighestRate)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CapturePathRelayedHighestRate)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CapturePathRelayedNetfilterHighestRate)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -509,6 +509,57 @@ private slots:
         boost::system::error_code error;
         QVERIFY(game.receive(asio::buffer(buffer), 0, error) == 1 && !error);
     }
+
+    // A burst longer than one read and than one turn of the I/O thread reaches the pool whole
+    // and in order, in both modes, up to the largest datagram the server reads.
+    void burstsArriveWholeAndInOrder_data() {
+        QTest::addColumn<bool>("flow_filter");
+        QTest::newRow("packet filter") << false;
+        QTest::newRow("flow filter") << true;
+    }
+    void burstsArriveWholeAndInOrder() {
+        QFETCH(bool, flow_filter);
+        start_server(flow_filter ? DivertDriver::flow_filter : DivertDriver::packet_filter);
+        asio::io_context game_context;
+        udp::socket game(game_context, udp::endpoint(asio::ip::address_v6::loopback(), 0));
+        const int room = 4 << 20;
+        ::setsockopt(udp_socket_with_port(ports.udp_port), SOL_SOCKET, SO_RCVBUFFORCE, &room, sizeof room);
+        const auto flow =
+            flow_filter ? game_flow()
+                        : quorvel::ProxyConn::fromEndpoints(17, game.local_endpoint().port(), server_port,
+                                                            asio::ip::address_v6::loopback(),
+                                                            asio::ip::address_v6::loopback());
+        FakeCaptureEngine(table).register_udp(flow, 5, app.get(), rule);
+        const udp::endpoint server_endpoint(asio::ip::address_v6::loopback(), ports.udp_port);
+        const auto send = [&](const std::string& payload) {
+            if (flow_filter) {
+                QVERIFY(queue(flow, payload));
+            } else {
+                QCOMPARE(game.send_to(asio::buffer(payload), server_endpoint), payload.size());
+            }
+        };
+        send("first");
+        QVERIFY(pump([this] { return created.size() == 1; }));
+
+        std::string expected;
+        for (int i = 0; i < 300; ++i) {
+            const std::string payload = "datagram " + std::to_string(i) + ";";
+            expected += payload;
+            send(payload);
+        }
+        std::string largest(16384, '\0');
+        for (std::size_t i = 0; i < largest.size(); ++i) {
+            largest[i] = char('a' + i % 26);
+        }
+        expected += largest;
+        send(largest);
+        send("last");
+        expected += "last";
+        QVERIFY(pump([&] { return scripted.pools[0]->upstream.size() >= expected.size(); }, 20s));
+        QCOMPARE(scripted.pools[0]->upstream.size(), expected.size());
+        QVERIFY(scripted.pools[0]->upstream == expected);
+        QCOMPARE(created.size(), std::size_t(1));
+    }
 };
 
 QTEST_GUILESS_MAIN(LocalServerUdpTest)

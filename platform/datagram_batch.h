@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// Reading and writing many datagrams of one socket in one system call each way: what a game's
+// frame of datagrams costs is then a few calls per wake-up, not a few per datagram.
+namespace platform {
+
+// The peer of a datagram as the socket layer gives it (a sockaddr_in or sockaddr_in6), so that
+// callers without the system's headers can copy it into their own endpoint type.
+struct DatagramPeer {
+    static constexpr std::size_t capacity = 28;
+    std::array<std::uint8_t, capacity> bytes{};
+    std::uint32_t length = 0;
+};
+
+// One datagram of a batch. Reading: `data` is the room to read into, and afterwards `length` is
+// what arrived, `peer` whom from and `truncated` whether the datagram was longer than the room.
+// Writing: `data` holds the first `length` bytes to send to `peer` (length 0 in `peer`: the
+// socket's connected peer).
+struct BatchDatagram {
+    std::span<std::uint8_t> data;
+    std::size_t length = 0;
+    DatagramPeer peer;
+    bool truncated = false;
+};
+
+// What a batched read or write did: `count` datagrams from the front of the batch; `error` is 0,
+// or the errno that ended it early (never EAGAIN, EWOULDBLOCK or EINTR, which just end it).
+struct BatchOutcome {
+    std::size_t count = 0;
+    int error = 0;
+};
+
+// Datagrams the socket's receive queue already holds, without waiting, into the front of
+// `batch` (recvmmsg): as many as are there and fit.
+[[nodiscard]] BatchOutcome receive_datagrams(int fd, std::span<BatchDatagram> batch) noexcept;
+
+// Sends the batch in order without waiting (sendmmsg), however long it is. A datagram the socket
+// refuses on its own (too large, no route, an earlier ICMP error) is skipped and counted in
+// `refused`, as a wire would lose it; a full send buffer ends the write, and `count` says how
+// many of the batch went (the rest are the caller's to keep or drop).
+struct SendOutcome {
+    std::size_t count = 0;
+    std::size_t refused = 0;
+    int error = 0;
+};
+[[nodiscard]] SendOutcome send_datagrams(int fd, std::span<const BatchDatagram> batch) noexcept;
+
+} // namespace platform

@@ -1,0 +1,240 @@
+#include "platform/datagram_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    [[nodiscard]] int get() const { return fd; }
+
+private:
+    int fd;
+};
+
+// A UDP socket on 127.0.0.1 with room for every datagram a test sends.
+int loopback_socket(sockaddr_in& bound) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int room = 4 << 20;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &room, sizeof room);
+    bound = {};
+    bound.sin_family = AF_INET;
+    bound.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof bound;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&bound), sizeof bound) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) != 0) {
+        ADD_FAILURE() << "loopback socket: " << std::strerror(errno);
+    }
+    return fd;
+}
+
+DatagramPeer peer_of(const sockaddr_in& address) {
+    DatagramPeer peer;
+    std::memcpy(peer.bytes.data(), &address, sizeof address);
+    peer.length = sizeof address;
+    return peer;
+}
+
+// Datagram `index` of a test: its number in the first bytes, then a pattern to `size`.
+std::vector<std::uint8_t> payload(std::size_t index, std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = std::uint8_t(index * 7 + i);
+    }
+    std::memcpy(bytes.data(), &index, std::min(sizeof index, size));
+    return bytes;
+}
+
+std::vector<BatchDatagram> outgoing(std::vector<std::vector<std::uint8_t>>& payloads,
+                                    const DatagramPeer& to) {
+    std::vector<BatchDatagram> batch;
+    for (auto& bytes : payloads) {
+        batch.push_back({bytes, bytes.size(), to, false});
+    }
+    return batch;
+}
+
+struct Reader {
+    std::vector<std::vector<std::uint8_t>> room;
+    std::vector<BatchDatagram> batch;
+
+    Reader(std::size_t slots, std::size_t size) : room(slots, std::vector<std::uint8_t>(size)) {
+        for (auto& bytes : room) {
+            batch.push_back({bytes, 0, {}, false});
+        }
+    }
+};
+
+void wait_readable(int fd) {
+    pollfd wait{fd, POLLIN, 0};
+    ASSERT_EQ(::poll(&wait, 1, 30'000), 1) << "nothing arrived";
+}
+
+// Reads until `expected` datagrams came, in batches of the reader's size.
+std::vector<std::vector<std::uint8_t>> read_all(int fd, std::size_t expected, Reader& reader) {
+    std::vector<std::vector<std::uint8_t>> got;
+    while (got.size() < expected) {
+        wait_readable(fd);
+        const BatchOutcome outcome = receive_datagrams(fd, reader.batch);
+        EXPECT_EQ(outcome.error, 0);
+        if (outcome.error != 0) {
+            break;
+        }
+        for (std::size_t i = 0; i < outcome.count; ++i) {
+            const BatchDatagram& datagram = reader.batch[i];
+            EXPECT_FALSE(datagram.truncated);
+            got.emplace_back(datagram.data.begin(), datagram.data.begin() + long(datagram.length));
+        }
+    }
+    return got;
+}
+
+TEST(DatagramBatch, LongBatchesKeepOrderAndEveryByteBothWays) {
+    sockaddr_in sender_address{};
+    sockaddr_in receiver_address{};
+    const Descriptor sender(loopback_socket(sender_address));
+    const Descriptor receiver(loopback_socket(receiver_address));
+    // Longer than one system call's share on both sides, and not a multiple of it.
+    constexpr std::size_t count = 300;
+    std::vector<std::vector<std::uint8_t>> payloads;
+    for (std::size_t i = 0; i < count; ++i) {
+        payloads.push_back(payload(i, 20 + i % 200));
+    }
+    const SendOutcome sent = send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address)));
+    EXPECT_EQ(sent.count, count);
+    EXPECT_EQ(sent.refused, 0U);
+    EXPECT_EQ(sent.error, 0);
+
+    Reader reader(100, 2048);
+    const auto got = read_all(receiver.get(), count, reader);
+    EXPECT_EQ(got, payloads);
+    // The peer is the sender, as the system gives it.
+    sockaddr_in from{};
+    std::memcpy(&from, reader.batch[0].peer.bytes.data(), sizeof from);
+    EXPECT_EQ(reader.batch[0].peer.length, sizeof from);
+    EXPECT_EQ(from.sin_port, sender_address.sin_port);
+}
+
+TEST(DatagramBatch, AReadEndsWhereTheQueueDoes) {
+    sockaddr_in sender_address{};
+    sockaddr_in receiver_address{};
+    const Descriptor sender(loopback_socket(sender_address));
+    const Descriptor receiver(loopback_socket(receiver_address));
+    Reader reader(10, 512);
+    // Nothing waits: no datagram and no error.
+    BatchOutcome outcome = receive_datagrams(receiver.get(), reader.batch);
+    EXPECT_EQ(outcome.count, 0U);
+    EXPECT_EQ(outcome.error, 0);
+
+    std::vector<std::vector<std::uint8_t>> payloads{payload(0, 10), payload(1, 11), payload(2, 12)};
+    ASSERT_EQ(send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address))).count, 3U);
+    EXPECT_EQ(read_all(receiver.get(), 3, reader), payloads);
+    outcome = receive_datagrams(receiver.get(), reader.batch);
+    EXPECT_EQ(outcome.count, 0U);
+    EXPECT_EQ(outcome.error, 0);
+}
+
+TEST(DatagramBatch, TheLargestDatagramWholeAndALongerOneMarkedTruncated) {
+    sockaddr_in sender_address{};
+    sockaddr_in receiver_address{};
+    const Descriptor sender(loopback_socket(sender_address));
+    const Descriptor receiver(loopback_socket(receiver_address));
+    const int room = 1 << 20;
+    ::setsockopt(sender.get(), SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
+    // The largest payload IPv4 carries.
+    constexpr std::size_t largest = 65507;
+    std::vector<std::vector<std::uint8_t>> payloads{payload(0, largest), payload(1, 3000)};
+    ASSERT_EQ(send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address))).count, 2U);
+
+    Reader whole(1, 65535);
+    EXPECT_EQ(read_all(receiver.get(), 1, whole).front(), payloads[0]);
+    Reader short_room(1, 1000);
+    wait_readable(receiver.get());
+    const BatchOutcome outcome = receive_datagrams(receiver.get(), short_room.batch);
+    ASSERT_EQ(outcome.count, 1U);
+    EXPECT_TRUE(short_room.batch[0].truncated);
+    EXPECT_EQ(short_room.batch[0].length, 1000U);
+}
+
+TEST(DatagramBatch, ARefusedDatagramIsSkippedAndTheRestGoInOrder) {
+    sockaddr_in sender_address{};
+    sockaddr_in receiver_address{};
+    const Descriptor sender(loopback_socket(sender_address));
+    const Descriptor receiver(loopback_socket(receiver_address));
+    // Over what UDP on IPv4 can carry: the socket refuses it alone.
+    std::vector<std::vector<std::uint8_t>> payloads{payload(0, 100), payload(1, 70'000), payload(2, 100),
+                                                    payload(3, 100)};
+    const SendOutcome sent = send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address)));
+    EXPECT_EQ(sent.count, 4U);
+    EXPECT_EQ(sent.refused, 1U);
+    EXPECT_EQ(sent.error, 0);
+    Reader reader(10, 512);
+    const std::vector<std::vector<std::uint8_t>> expected{payloads[0], payloads[2], payloads[3]};
+    EXPECT_EQ(read_all(receiver.get(), 3, reader), expected);
+}
+
+TEST(DatagramBatch, AFullSocketEndsTheWriteAndSaysHowFarItGot) {
+    // A datagram socket pair: its queue fills and refuses more without waiting, as a full UDP
+    // send buffer does, and each send goes to the connected peer.
+    std::array<int, 2> pair{};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, pair.data()), 0);
+    const Descriptor writer(pair[0]);
+    const Descriptor reader_end(pair[1]);
+    std::vector<std::vector<std::uint8_t>> payloads;
+    for (std::size_t i = 0; i < 300; ++i) {
+        payloads.push_back(payload(i, 1000));
+    }
+    const std::vector<BatchDatagram> batch = outgoing(payloads, DatagramPeer{});
+    const SendOutcome sent = send_datagrams(writer.get(), batch);
+    EXPECT_EQ(sent.error, 0);
+    EXPECT_EQ(sent.refused, 0U);
+    ASSERT_GT(sent.count, 0U);
+    ASSERT_LT(sent.count, payloads.size());
+
+    // What went arrives in order, and the rest follows from where the write stopped once the
+    // reader has made room.
+    Reader reader(64, 2048);
+    std::vector<std::vector<std::uint8_t>> got = read_all(reader_end.get(), sent.count, reader);
+    for (std::size_t next = sent.count; next < batch.size();) {
+        const SendOutcome more = send_datagrams(writer.get(), std::span(batch).subspan(next));
+        ASSERT_EQ(more.error, 0);
+        ASSERT_GT(more.count, 0U);
+        next += more.count;
+        auto arrived = read_all(reader_end.get(), more.count, reader);
+        got.insert(got.end(), arrived.begin(), arrived.end());
+    }
+    EXPECT_TRUE(got == payloads);
+}
+
+TEST(DatagramBatch, AClosedDescriptorIsAnErrorNotADatagram) {
+    std::vector<std::vector<std::uint8_t>> payloads{payload(0, 10)};
+    const SendOutcome sent = send_datagrams(-1, outgoing(payloads, DatagramPeer{}));
+    EXPECT_EQ(sent.count, 0U);
+    EXPECT_EQ(sent.error, EBADF);
+    Reader reader(2, 64);
+    const BatchOutcome received = receive_datagrams(-1, reader.batch);
+    EXPECT_EQ(received.count, 0U);
+    EXPECT_EQ(received.error, EBADF);
+}
+
+} // namespace
+} // namespace platform
