@@ -82,11 +82,15 @@ TEST(Translations, EveryLanguageTranslatesEveryText) {
     const Catalogue expected = fresh_texts(scratch);
     ASSERT_GT(expected.messages.size(), 100U);
     const QStringList languages = QStringLiteral(QUORVEL_LANGUAGES).split(QLatin1Char(','));
-    // The first language is the one the texts are written in.
-    for (const QString& language : languages.mid(1)) {
+    // The first language is the one the texts are written in: its catalogue needs only the
+    // plural forms, which its sources cannot spell.
+    Catalogue plurals = expected;
+    std::erase_if(plurals.messages, [](const CatalogueMessage& message) { return !message.numerus; });
+    for (const QString& language : languages) {
         const Catalogue translated =
             read_catalogue(QStringLiteral(QUORVEL_CATALOGUES "/quorvel_%1.ts").arg(language));
-        const QStringList faults = catalogue_faults(expected, translated);
+        const QStringList faults =
+            catalogue_faults(language == languages.front() ? plurals : expected, translated);
         EXPECT_TRUE(faults.isEmpty())
             << language.toStdString() << ": " << faults.size() << " faults, the first:\n"
             << faults.mid(0, 20).join(QLatin1Char('\n')).toStdString();
