@@ -278,7 +278,7 @@
 <context>
     <name>AppsRegistry</name>
     <message>
-        <location filename="../app/quorvel_app_app_status.cpp" line="21"/>
+        <location filename="../app/quorvel_app_app_status.cpp" line="22"/>
         <location filename="../storage/apps_registry.cpp" line="55"/>
         <source>Apps registry error</source>
         <translation>Fehler im App-Verzeichnis</translation>
@@ -1527,27 +1527,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="205"/>
+        <location filename="../ping/diagnostic_server.cpp" line="206"/>
         <source>No IP found for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="227"/>
+        <location filename="../ping/diagnostic_server.cpp" line="228"/>
         <source>Gateway: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="237"/>
+        <location filename="../ping/diagnostic_server.cpp" line="238"/>
         <source>Cannot find gateway: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="310"/>
+        <location filename="../ping/diagnostic_server.cpp" line="311"/>
         <source>Spike detected (%1 ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="333"/>
+        <location filename="../ping/diagnostic_server.cpp" line="334"/>
         <source>Packet loss detected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3350,47 +3350,47 @@ auf den Standard zurück.</translation>
 <context>
     <name>LocationHelper</name>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="20"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="22"/>
         <source>All Regions</source>
         <translation>Alle Regionen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="21"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="23"/>
         <source>North America</source>
         <translation>Nordamerika</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="22"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="24"/>
         <source>South America</source>
         <translation>Südamerika</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="23"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="25"/>
         <source>Europe</source>
         <translation>Europa</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="24"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="26"/>
         <source>Asia</source>
         <translation>Asien</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="25"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="27"/>
         <source>Africa</source>
         <translation>Afrika</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="26"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="28"/>
         <source>Oceania</source>
         <translation>Ozeanien</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="27"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="29"/>
         <source>Antarctica</source>
         <translation>Antarktis</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="52"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="54"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -4198,37 +4198,37 @@ AUF DAS</translation>
 <context>
     <name>Navbar</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="109"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="111"/>
         <source>Quorvel ON</source>
         <translation>Quorvel AN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="109"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="111"/>
         <source>Quorvel OFF</source>
         <translation>Quorvel AUS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="144"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="303"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="305"/>
         <source>No results</source>
         <translation>Keine Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="316"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="318"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>Wir konnten „%1“ nicht finden.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="331"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="333"/>
         <source>Didn&apos;t find what you were looking for?</source>
         <translation>Nicht gefunden, wonach du suchst?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="356"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="358"/>
         <source>Request application</source>
         <translation>Anwendung anfragen</translation>
     </message>
@@ -7310,7 +7310,7 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen – für flüss
 <context>
     <name>ToggleSwitch</name>
     <message>
-        <location filename="../qml/quorvel/content/components/ToggleSwitch/ToggleSwitch.qml" line="118"/>
+        <location filename="../qml/quorvel/content/components/ToggleSwitch/ToggleSwitch.qml" line="122"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>

@@ -278,7 +278,7 @@
 <context>
     <name>AppsRegistry</name>
     <message>
-        <location filename="../app/quorvel_app_app_status.cpp" line="21"/>
+        <location filename="../app/quorvel_app_app_status.cpp" line="22"/>
         <location filename="../storage/apps_registry.cpp" line="55"/>
         <source>Apps registry error</source>
         <translation type="unfinished"></translation>
@@ -1527,27 +1527,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="205"/>
+        <location filename="../ping/diagnostic_server.cpp" line="206"/>
         <source>No IP found for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="227"/>
+        <location filename="../ping/diagnostic_server.cpp" line="228"/>
         <source>Gateway: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="237"/>
+        <location filename="../ping/diagnostic_server.cpp" line="238"/>
         <source>Cannot find gateway: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="310"/>
+        <location filename="../ping/diagnostic_server.cpp" line="311"/>
         <source>Spike detected (%1 ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="333"/>
+        <location filename="../ping/diagnostic_server.cpp" line="334"/>
         <source>Packet loss detected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3325,47 +3325,47 @@ to default.</source>
 <context>
     <name>LocationHelper</name>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="20"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="22"/>
         <source>All Regions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="21"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="23"/>
         <source>North America</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="22"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="24"/>
         <source>South America</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="23"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="25"/>
         <source>Europe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="24"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="26"/>
         <source>Asia</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="25"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="27"/>
         <source>Africa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="26"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="28"/>
         <source>Oceania</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="27"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="29"/>
         <source>Antarctica</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="52"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="54"/>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4172,37 +4172,37 @@ CONNECTION TO THE</source>
 <context>
     <name>Navbar</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="109"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="111"/>
         <source>Quorvel ON</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="109"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="111"/>
         <source>Quorvel OFF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="144"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="303"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="305"/>
         <source>No results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="316"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="318"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="331"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="333"/>
         <source>Didn&apos;t find what you were looking for?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="356"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="358"/>
         <source>Request application</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7265,7 +7265,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
 <context>
     <name>ToggleSwitch</name>
     <message>
-        <location filename="../qml/quorvel/content/components/ToggleSwitch/ToggleSwitch.qml" line="118"/>
+        <location filename="../qml/quorvel/content/components/ToggleSwitch/ToggleSwitch.qml" line="122"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>

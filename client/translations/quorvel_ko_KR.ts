@@ -277,7 +277,7 @@
 <context>
     <name>AppsRegistry</name>
     <message>
-        <location filename="../app/quorvel_app_app_status.cpp" line="21"/>
+        <location filename="../app/quorvel_app_app_status.cpp" line="22"/>
         <location filename="../storage/apps_registry.cpp" line="55"/>
         <source>Apps registry error</source>
         <translation>앱 레지스트리 오류</translation>
@@ -1525,27 +1525,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="205"/>
+        <location filename="../ping/diagnostic_server.cpp" line="206"/>
         <source>No IP found for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="227"/>
+        <location filename="../ping/diagnostic_server.cpp" line="228"/>
         <source>Gateway: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="237"/>
+        <location filename="../ping/diagnostic_server.cpp" line="238"/>
         <source>Cannot find gateway: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="310"/>
+        <location filename="../ping/diagnostic_server.cpp" line="311"/>
         <source>Spike detected (%1 ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="333"/>
+        <location filename="../ping/diagnostic_server.cpp" line="334"/>
         <source>Packet loss detected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3348,47 +3348,47 @@ to default.</source>
 <context>
     <name>LocationHelper</name>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="20"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="22"/>
         <source>All Regions</source>
         <translation>모든 지역</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="21"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="23"/>
         <source>North America</source>
         <translation>북미</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="22"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="24"/>
         <source>South America</source>
         <translation>남미</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="23"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="25"/>
         <source>Europe</source>
         <translation>유럽</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="24"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="26"/>
         <source>Asia</source>
         <translation>아시아</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="25"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="27"/>
         <source>Africa</source>
         <translation>아프리카</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="26"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="28"/>
         <source>Oceania</source>
         <translation>오세아니아</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="27"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="29"/>
         <source>Antarctica</source>
         <translation>남극</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="52"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="54"/>
         <source>Unknown</source>
         <translation>알 수 없음</translation>
     </message>
@@ -4196,37 +4196,37 @@ CONNECTION TO THE</source>
 <context>
     <name>Navbar</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="109"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="111"/>
         <source>Quorvel ON</source>
         <translation>Quorvel 켜짐</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="109"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="111"/>
         <source>Quorvel OFF</source>
         <translation>Quorvel 꺼짐</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="144"/>
         <source>Search</source>
         <translation>검색</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="303"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="305"/>
         <source>No results</source>
         <translation>검색 결과 없음</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="316"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="318"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>&quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="331"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="333"/>
         <source>Didn&apos;t find what you were looking for?</source>
         <translation>찾으시는 항목이 없나요?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="356"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="358"/>
         <source>Request application</source>
         <translation>앱 요청</translation>
     </message>
@@ -7307,7 +7307,7 @@ MTR 같은 도구로 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
 <context>
     <name>ToggleSwitch</name>
     <message>
-        <location filename="../qml/quorvel/content/components/ToggleSwitch/ToggleSwitch.qml" line="118"/>
+        <location filename="../qml/quorvel/content/components/ToggleSwitch/ToggleSwitch.qml" line="122"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>

@@ -279,7 +279,7 @@
 <context>
     <name>AppsRegistry</name>
     <message>
-        <location filename="../app/quorvel_app_app_status.cpp" line="21"/>
+        <location filename="../app/quorvel_app_app_status.cpp" line="22"/>
         <location filename="../storage/apps_registry.cpp" line="55"/>
         <source>Apps registry error</source>
         <translation>Ошибка реестра приложений</translation>
@@ -1529,27 +1529,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="205"/>
+        <location filename="../ping/diagnostic_server.cpp" line="206"/>
         <source>No IP found for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="227"/>
+        <location filename="../ping/diagnostic_server.cpp" line="228"/>
         <source>Gateway: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="237"/>
+        <location filename="../ping/diagnostic_server.cpp" line="238"/>
         <source>Cannot find gateway: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="310"/>
+        <location filename="../ping/diagnostic_server.cpp" line="311"/>
         <source>Spike detected (%1 ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="333"/>
+        <location filename="../ping/diagnostic_server.cpp" line="334"/>
         <source>Packet loss detected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3352,47 +3352,47 @@ to default.</source>
 <context>
     <name>LocationHelper</name>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="20"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="22"/>
         <source>All Regions</source>
         <translation>Все регионы</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="21"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="23"/>
         <source>North America</source>
         <translation>Северная Америка</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="22"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="24"/>
         <source>South America</source>
         <translation>Южная Америка</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="23"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="25"/>
         <source>Europe</source>
         <translation>Европа</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="24"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="26"/>
         <source>Asia</source>
         <translation>Азия</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="25"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="27"/>
         <source>Africa</source>
         <translation>Африка</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="26"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="28"/>
         <source>Oceania</source>
         <translation>Океания</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="27"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="29"/>
         <source>Antarctica</source>
         <translation>Антарктида</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="52"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="54"/>
         <source>Unknown</source>
         <translation>Неизвестно</translation>
     </message>
@@ -4200,37 +4200,37 @@ CONNECTION TO THE</source>
 <context>
     <name>Navbar</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="109"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="111"/>
         <source>Quorvel ON</source>
         <translation>Quorvel ВКЛ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="109"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="111"/>
         <source>Quorvel OFF</source>
         <translation>Quorvel ВЫКЛ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="144"/>
         <source>Search</source>
         <translation>Поиск</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="303"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="305"/>
         <source>No results</source>
         <translation>Нет результатов</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="316"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="318"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>Не удалось найти «%1».</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="331"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="333"/>
         <source>Didn&apos;t find what you were looking for?</source>
         <translation>Не нашли то, что искали?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="356"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="358"/>
         <source>Request application</source>
         <translation>Запросить приложение</translation>
     </message>
@@ -7313,7 +7313,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
 <context>
     <name>ToggleSwitch</name>
     <message>
-        <location filename="../qml/quorvel/content/components/ToggleSwitch/ToggleSwitch.qml" line="118"/>
+        <location filename="../qml/quorvel/content/components/ToggleSwitch/ToggleSwitch.qml" line="122"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>

@@ -277,7 +277,7 @@
 <context>
     <name>AppsRegistry</name>
     <message>
-        <location filename="../app/quorvel_app_app_status.cpp" line="21"/>
+        <location filename="../app/quorvel_app_app_status.cpp" line="22"/>
         <location filename="../storage/apps_registry.cpp" line="55"/>
         <source>Apps registry error</source>
         <translation>Lỗi danh mục ứng dụng</translation>
@@ -1525,27 +1525,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="205"/>
+        <location filename="../ping/diagnostic_server.cpp" line="206"/>
         <source>No IP found for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="227"/>
+        <location filename="../ping/diagnostic_server.cpp" line="228"/>
         <source>Gateway: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="237"/>
+        <location filename="../ping/diagnostic_server.cpp" line="238"/>
         <source>Cannot find gateway: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="310"/>
+        <location filename="../ping/diagnostic_server.cpp" line="311"/>
         <source>Spike detected (%1 ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="333"/>
+        <location filename="../ping/diagnostic_server.cpp" line="334"/>
         <source>Packet loss detected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1600,12 +1600,12 @@
     <message>
         <location filename="../diagnostics/diagnostics.cpp" line="23"/>
         <source>Diagnostics connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi kết nối chẩn đoán</translation>
     </message>
     <message>
         <location filename="../diagnostics/diagnostics.cpp" line="35"/>
         <source>Diagnostics server error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi máy chủ chẩn đoán</translation>
     </message>
     <message>
         <location filename="../diagnostics/diagnostics.cpp" line="70"/>
@@ -2248,7 +2248,7 @@
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/GamePageStatusLine.qml" line="101"/>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/GamePageStatusLine.qml" line="128"/>
@@ -3348,47 +3348,47 @@ về mặc định.</translation>
 <context>
     <name>LocationHelper</name>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="20"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="22"/>
         <source>All Regions</source>
         <translation>Tất cả khu vực</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="21"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="23"/>
         <source>North America</source>
         <translation>Bắc Mỹ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="22"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="24"/>
         <source>South America</source>
         <translation>Nam Mỹ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="23"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="25"/>
         <source>Europe</source>
         <translation>Châu Âu</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="24"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="26"/>
         <source>Asia</source>
         <translation>Châu Á</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="25"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="27"/>
         <source>Africa</source>
         <translation>Châu Phi</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="26"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="28"/>
         <source>Oceania</source>
         <translation>Châu Đại Dương</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="27"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="29"/>
         <source>Antarctica</source>
         <translation>Châu Nam Cực</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/LocationHelper.js" line="52"/>
+        <location filename="../qml/quorvel/content/LocationHelper.js" line="54"/>
         <source>Unknown</source>
         <translation>Không xác định</translation>
     </message>
@@ -3611,7 +3611,7 @@ về mặc định.</translation>
     <message>
         <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="694"/>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng ký</translation>
     </message>
 </context>
 <context>
@@ -3619,7 +3619,7 @@ về mặc định.</translation>
     <message>
         <location filename="../qml/quorvel/content/views/Login/LoginProgressDisplay.qml" line="53"/>
         <source>Looking for updates... </source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tìm bản cập nhật... </translation>
     </message>
 </context>
 <context>
@@ -3627,18 +3627,18 @@ về mặc định.</translation>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="61"/>
         <source>Registered Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký đã ghi</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="69"/>
         <source>Timestamp | Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm | Sự kiện</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="187"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="223"/>
         <source>Server removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xóa máy chủ</translation>
     </message>
 </context>
 <context>
@@ -3646,17 +3646,17 @@ về mặc định.</translation>
     <message>
         <location filename="../qml/quorvel/content/Main.qml" line="399"/>
         <source>Restore Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục cửa sổ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/Main.qml" line="404"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/Main.qml" line="683"/>
         <source>Language changed to </source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đổi ngôn ngữ sang </translation>
     </message>
 </context>
 <context>
@@ -3664,37 +3664,37 @@ về mặc định.</translation>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ManualBandwidthBox.qml" line="68"/>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn đặt thủ công không?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ManualBandwidthBox.qml" line="68"/>
         <source>Inaccurate data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu không chính xác?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ManualBandwidthBox.qml" line="98"/>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra thất bại. Bạn có thể đặt thủ công tốc độ tải xuống và tải lên để tiếp tục.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ManualBandwidthBox.qml" line="99"/>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể đặt thủ công băng thông tải xuống và tải lên cho kết nối của mình.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ManualBandwidthBox.qml" line="117"/>
         <source>Download (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống (Mbps)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ManualBandwidthBox.qml" line="123"/>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên (Mbps)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ManualBandwidthBox.qml" line="153"/>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không nhập giá trị cao hơn băng thông thực tế của bạn. Điều này có thể ảnh hưởng xấu đến việc ưu tiên.</translation>
     </message>
 </context>
 <context>
@@ -3702,12 +3702,12 @@ về mặc định.</translation>
     <message>
         <location filename="../qml/quorvel/content/components/ModalComponentSetRoutesConfirmation/ModalComponentSetRoutesConfirmation.qml" line="12"/>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi chưa lưu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalComponentSetRoutesConfirmation/ModalComponentSetRoutesConfirmation.qml" line="13"/>
         <source>Settings were not saved. Do you really want to leave?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt chưa được lưu. Bạn có thực sự muốn rời đi?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalComponentSetRoutesConfirmation/ModalComponentSetRoutesConfirmation.qml" line="14"/>
@@ -3717,7 +3717,7 @@ về mặc định.</translation>
     <message>
         <location filename="../qml/quorvel/content/components/ModalComponentSetRoutesConfirmation/ModalComponentSetRoutesConfirmation.qml" line="15"/>
         <source>Yes, I want to leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Có, tôi muốn rời đi</translation>
     </message>
 </context>
 <context>
@@ -3730,78 +3730,79 @@ về mặc định.</translation>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="167"/>
         <source>YOUR </source>
-        <translation type="unfinished"></translation>
+        <translation>TRẢI NGHIỆM </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="172"/>
         <source>GAMEPLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>CHƠI GAME</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="178"/>
         <source> EXPERIENCE</source>
-        <translation type="unfinished"></translation>
+        <translation> CỦA BẠN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="184"/>
         <source>OPTIMIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>ĐƯỢC TỐI ƯU</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="196"/>
         <source>Our &lt;b&gt;latency-based routing&lt;/b&gt; keeps your connection stable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Công nghệ &lt;b&gt;định tuyến theo độ trễ&lt;/b&gt; giúp kết nối của bạn luôn ổn định.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="226"/>
         <source>IT&apos;S TIME TO TAKE YOUR
 CONNECTION TO THE</source>
-        <translation type="unfinished"></translation>
+        <translation>ĐÃ ĐẾN LÚC ĐƯA
+KẾT NỐI CỦA BẠN LÊN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="233"/>
         <source>NEXT LEVEL!</source>
-        <translation type="unfinished"></translation>
+        <translation>TẦM CAO MỚI!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="241"/>
         <source>Pick &lt;b&gt;your games&lt;/b&gt; and play them online&lt;br&gt;with &lt;b&gt;steady&lt;/b&gt; and&lt;br&gt;&lt;b&gt;fast&lt;/b&gt; connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn &lt;b&gt;game của bạn&lt;/b&gt; và chơi online&lt;br&gt;với kết nối &lt;b&gt;ổn định&lt;/b&gt;&lt;br&gt;và &lt;b&gt;nhanh&lt;/b&gt;.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="259"/>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>VÌ SAO BẠN CHỌN CHÚNG TÔI ĐỂ NÂNG TẦM&lt;br&gt; &lt;b&gt;TRẢI NGHIỆM&lt;/b&gt; CHƠI GAME?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="278"/>
         <source>Low FPS, laggy gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS thấp, chơi bị giật lag</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="285"/>
         <source>Can&apos;t optimize server routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tối ưu tuyến đến máy chủ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="292"/>
         <source>System slowing down performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hệ thống làm giảm hiệu năng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="299"/>
         <source>High ping, slow response</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping cao, phản hồi chậm</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="306"/>
         <source>Hard to pick lowest latency server</source>
-        <translation type="unfinished"></translation>
+        <translation>Khó chọn máy chủ có độ trễ thấp nhất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="313"/>
         <source>Unstable connection or fluctuations</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối không ổn định hoặc chập chờn</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="403"/>
@@ -3816,7 +3817,7 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="437"/>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo tài khoản</translation>
     </message>
 </context>
 <context>
@@ -3824,12 +3825,12 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="107"/>
         <source>I&apos;ll view it later</source>
-        <translation type="unfinished"></translation>
+        <translation>Để sau</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="142"/>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hiểu!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="142"/>
@@ -3842,17 +3843,17 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/ModalProxyDisabled.qml" line="65"/>
         <source>Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng tuyến</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/ModalProxyDisabled.qml" line="102"/>
         <source>The Quorvel proxy is currently disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy Quorvel hiện đang tắt</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/ModalProxyDisabled.qml" line="117"/>
         <source>To optimize this connection, the Quorvel proxy must be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để tối ưu kết nối này, proxy Quorvel phải được bật.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/ModalProxyDisabled.qml" line="174"/>
@@ -3862,7 +3863,7 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/ModalProxyDisabled.qml" line="215"/>
         <source>Enable and Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật và áp dụng tuyến</translation>
     </message>
 </context>
 <context>
@@ -3870,52 +3871,52 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/ModalQueue.qml" line="82"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/ModalQueue.qml" line="144"/>
         <source>Traffic Shaper disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tắt Điều phối lưu lượng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/ModalQueue.qml" line="145"/>
         <source>We detected that the “Dr.Web” software is installed on your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chúng tôi phát hiện phần mềm “Dr.Web” đã được cài trên hệ thống của bạn.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/ModalQueue.qml" line="146"/>
         <source>It causes conflicts with Traffic Shaper, so this feature has been automatically disabled to avoid connection issues. Please uninstall “Dr.Web” to continue using Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phần mềm này xung đột với Điều phối lưu lượng, vì vậy tính năng này đã được tự động tắt để tránh sự cố kết nối. Vui lòng gỡ cài đặt “Dr.Web” để tiếp tục dùng Điều phối lưu lượng.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/ModalQueue.qml" line="147"/>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hiểu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/ModalQueue.qml" line="154"/>
         <source>Conflict with WinDivert detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát hiện xung đột với WinDivert!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/ModalQueue.qml" line="155"/>
         <source>You are currently using a software that uses &quot;WinDivert&quot; driver. This can potentially disrupt all your connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đang dùng phần mềm sử dụng driver &quot;WinDivert&quot;. Điều này có thể làm gián đoạn mọi kết nối của bạn.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/ModalQueue.qml" line="156"/>
         <source>Please disable other softwares like &quot;GoodbyeDPI&quot; to continue using Quorvel in WFP mode. You can also switch to the Legacy NDIS mode, but some Quorvel features will not be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng tắt các phần mềm như &quot;GoodbyeDPI&quot; để tiếp tục dùng Quorvel ở chế độ WFP. Bạn cũng có thể chuyển sang chế độ NDIS cũ, nhưng một số tính năng của Quorvel sẽ không khả dụng.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/ModalQueue.qml" line="157"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/ModalQueue.qml" line="158"/>
         <source>Switch to NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển sang NDIS</translation>
     </message>
 </context>
 <context>
@@ -3923,22 +3924,22 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="47"/>
         <source>Server unavailable at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ hiện không khả dụng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="70"/>
         <source>Select a different one to keep your connection running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn máy chủ khác để kết nối tiếp tục hoạt động.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="172"/>
         <source>Do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>Để sau</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="182"/>
         <source>Change server</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi máy chủ</translation>
     </message>
 </context>
 <context>
@@ -3946,42 +3947,42 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/components/ModalSupportCenter/ModalSupportCenter.qml" line="48"/>
         <source>You can copy error message below and contact our support team</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể sao chép thông báo lỗi bên dưới và liên hệ đội ngũ hỗ trợ của chúng tôi</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalSupportCenter/ModalSupportCenter.qml" line="88"/>
         <source>Error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông báo lỗi:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalSupportCenter/ModalSupportCenter.qml" line="164"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalSupportCenter/ModalSupportCenter.qml" line="196"/>
         <source>Our support channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Các kênh hỗ trợ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalSupportCenter/ModalSupportCenter.qml" line="209"/>
         <source>Discord : </source>
-        <translation type="unfinished"></translation>
+        <translation>Discord : </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalSupportCenter/ModalSupportCenter.qml" line="227"/>
         <source>Site : </source>
-        <translation type="unfinished"></translation>
+        <translation>Trang web : </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalSupportCenter/ModalSupportCenter.qml" line="243"/>
         <source>Email : </source>
-        <translation type="unfinished"></translation>
+        <translation>Email : </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalSupportCenter/ModalSupportCenter.qml" line="286"/>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, đóng</translation>
     </message>
 </context>
 <context>
@@ -3989,7 +3990,7 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="45"/>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>Khác nhau ở đâu?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="101"/>
@@ -4009,7 +4010,7 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="213"/>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm hiểu thêm </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="214"/>
@@ -4022,7 +4023,7 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../diagnostics/mtr.cpp" line="257"/>
         <source>No route to the test server</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có tuyến đến máy chủ kiểm tra</translation>
     </message>
 </context>
 <context>
@@ -4041,37 +4042,37 @@ CONNECTION TO THE</source>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="64"/>
         <location filename="../multiinternet/multi_internet_controller.cpp" line="86"/>
         <source>Multi Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi Internet</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="93"/>
         <source>Networks refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã làm mới mạng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="94"/>
         <source>All available networks for Multi Internet have been listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã liệt kê tất cả mạng khả dụng cho Multi Internet.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="126"/>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng đồng thời nhiều kết nối để tối ưu ứng dụng, tránh gián đoạn trong phiên chơi.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="162"/>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="229"/>
         <source>Refresh networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Làm mới mạng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="250"/>
         <source>See if any new networks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra xem có mạng mới nào khả dụng không.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="301"/>
@@ -4081,32 +4082,32 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="375"/>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng này bị chặn trên hệ thống của bạn</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="376"/>
         <source>Quorvel couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel không thể truy cập tài nguyên hệ thống cần thiết để chạy tính năng này.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="377"/>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Muốn biết nguyên nhân có thể là gì? &lt;a href=&apos;#&apos;&gt;Xem các giải pháp&lt;/a&gt;</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="397"/>
         <source>Network priorities changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thay đổi mức ưu tiên mạng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="398"/>
         <source>Your internet will briefly disconnect for the changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet của bạn sẽ ngắt kết nối trong giây lát để áp dụng thay đổi.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="399"/>
         <source>If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần khởi động lại PC tiếp theo.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="400"/>
@@ -4116,12 +4117,12 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="401"/>
         <source>I’ll do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>Tôi sẽ làm sau</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="402"/>
         <source>Yes, restart connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Có, khởi động lại kết nối</translation>
     </message>
 </context>
 <context>
@@ -4129,105 +4130,105 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="56"/>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vì sao tính năng này không khả dụng?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="103"/>
         <source>Something on your system is preventing Quorvel from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có gì đó trên hệ thống đang ngăn Quorvel chạy tính năng này.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="111"/>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguyên nhân có thể:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="118"/>
         <source>Missing administrator privilege during installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiếu quyền quản trị viên khi cài đặt</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
         <source>Bad driver installation, needs reinstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver cài đặt lỗi, cần cài lại</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản cập nhật Windows gần đây</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="120"/>
         <source>Driver not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver không được hỗ trợ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="135"/>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể thử:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="142"/>
         <source>Run Quorvel as administrator and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy Quorvel với quyền quản trị viên và thử lại</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="143"/>
         <source>Restart your PC and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại PC và thử lại</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="144"/>
         <source>Uninstall and do a clean Quorvel installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ cài đặt và cài đặt lại Quorvel từ đầu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="156"/>
         <source>If the error persists, please</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu lỗi vẫn tiếp diễn, vui lòng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="164"/>
         <source>contact our support</source>
-        <translation type="unfinished"></translation>
+        <translation>liên hệ bộ phận hỗ trợ</translation>
     </message>
 </context>
 <context>
     <name>Navbar</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="109"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="111"/>
         <source>Quorvel ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel BẬT</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="109"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="111"/>
         <source>Quorvel OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel TẮT</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="144"/>
         <source>Search</source>
         <translation>Tìm kiếm</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="303"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="305"/>
         <source>No results</source>
         <translation>Không có kết quả</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="316"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="318"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>Chúng tôi không tìm thấy &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="331"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="333"/>
         <source>Didn&apos;t find what you were looking for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy thứ bạn cần?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="356"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="358"/>
         <source>Request application</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu cầu ứng dụng</translation>
     </message>
 </context>
 <context>
@@ -4258,17 +4259,17 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="96"/>
         <source>Stay in</source>
-        <translation type="unfinished"></translation>
+        <translation>Tin tức</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="119"/>
         <source>View all posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem tất cả bài viết</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="295"/>
         <source>Check it out!</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem ngay!</translation>
     </message>
 </context>
 <context>
@@ -4276,12 +4277,12 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="153"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="233"/>
         <source>There is a new message for you</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có tin nhắn mới</translation>
     </message>
     <message numerus="yes">
         <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="234"/>
@@ -4296,17 +4297,17 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/OneConnectionWarning.qml" line="38"/>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/OneConnectionWarning.qml" line="47"/>
         <source>Multi Internet is currently inactive, </source>
-        <translation type="unfinished"></translation>
+        <translation>Multi Internet hiện không hoạt động, </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/OneConnectionWarning.qml" line="48"/>
         <source>you need to have at least two network interfaces selected and with an active service.</source>
-        <translation type="unfinished"></translation>
+        <translation>bạn cần chọn ít nhất hai giao diện mạng có dịch vụ đang hoạt động.</translation>
     </message>
 </context>
 <context>
@@ -4314,12 +4315,12 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="146"/>
         <source>Ready to optimize?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng tối ưu?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="154"/>
         <source>Add a game or app and ensure the best connection route.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm game hoặc ứng dụng để có tuyến kết nối tốt nhất.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="190"/>
@@ -4332,7 +4333,7 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/views/OverlayHud/OverlayHud.qml" line="93"/>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/OverlayHud/OverlayHud.qml" line="99"/>
@@ -4342,17 +4343,17 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/views/OverlayHud/OverlayHud.qml" line="99"/>
         <source>—— ms</source>
-        <translation type="unfinished"></translation>
+        <translation>—— ms</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/OverlayHud/OverlayHud.qml" line="104"/>
         <source>GPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU %1%</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/OverlayHud/OverlayHud.qml" line="109"/>
         <source>CPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU %1%</translation>
     </message>
 </context>
 <context>
@@ -4360,7 +4361,7 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/components/PaginationComponent/PaginationComponent.qml" line="98"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/PaginationComponent/PaginationComponent.qml" line="194"/>
@@ -4373,23 +4374,24 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/dialogs/PasswordExpiredLoader.qml" line="32"/>
         <source>Your password has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu của bạn đã hết hạn</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/dialogs/PasswordExpiredLoader.qml" line="33"/>
         <source>For security reasons we need you to reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vì lý do bảo mật, bạn cần đặt lại mật khẩu.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/dialogs/PasswordExpiredLoader.qml" line="35"/>
         <source>You will now be disconnected, your connections will be interrupted.
 Login again with your new password to continue using.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn sẽ bị đăng xuất và các kết nối sẽ bị gián đoạn.
+Hãy đăng nhập lại bằng mật khẩu mới để tiếp tục sử dụng.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/dialogs/PasswordExpiredLoader.qml" line="36"/>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại mật khẩu</translation>
     </message>
 </context>
 <context>
@@ -4397,27 +4399,27 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoost.qml" line="16"/>
         <source>PC boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Tăng tốc PC</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoost.qml" line="46"/>
         <source>System tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinh chỉnh hệ thống</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoost.qml" line="46"/>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Dọn dẹp RAM</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoost.qml" line="46"/>
         <source>DNS optimizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối ưu DNS</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoost.qml" line="99"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Mới</translation>
     </message>
 </context>
 <context>
@@ -4425,7 +4427,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="19"/>
         <source>System performance enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>Cải thiện hiệu năng hệ thống</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="50"/>
@@ -4435,12 +4437,12 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="58"/>
         <source>High performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu năng cao</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="67"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chỉnh</translation>
     </message>
 </context>
 <context>
@@ -4461,7 +4463,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/Diagram/DiagramComponents/PingComponent.qml" line="8"/>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
 </context>
 <context>
@@ -4474,7 +4476,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/components/RttChart/PingDetailsRttChart.qml" line="123"/>
         <source>Latency (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ (ms)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/RttChart/PingDetailsRttChart.qml" line="137"/>
@@ -4507,17 +4509,17 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="166"/>
         <source>Region ping test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra ping khu vực thất bại</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="167"/>
         <source>Region ping test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hoàn tất kiểm tra ping khu vực</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="168"/>
         <source>Searching ping for selected game regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo ping các khu vực game đã chọn</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="179"/>
@@ -4527,7 +4529,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="180"/>
         <source>View region ping results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem kết quả ping theo khu vực.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="181"/>
@@ -4537,7 +4539,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="226"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="226"/>
@@ -4547,12 +4549,12 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="260"/>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem kết quả</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="292"/>
         <source>Retry ping test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra ping lại</translation>
     </message>
 </context>
 <context>
@@ -4560,22 +4562,22 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="127"/>
         <source>Check the game&apos;s ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra ping của game</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="151"/>
         <source>See the ping for multiple game servers based on the region you select.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem ping của nhiều máy chủ game theo khu vực bạn chọn.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="177"/>
         <source>Choose a game to ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn game để đo ping</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="226"/>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả gần nhất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="301"/>
@@ -4585,27 +4587,27 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="394"/>
         <source>Best servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ tốt nhất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="397"/>
         <source>Worst servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ kém nhất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="400"/>
         <source>Server region (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Khu vực máy chủ (A-Z)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="403"/>
         <source>Server region (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Khu vực máy chủ (Z-A)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
@@ -4625,17 +4627,17 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="531"/>
         <source>No ping checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa kiểm tra ping</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="532"/>
         <source>Verify the game&apos;s latency without Quorvel. Data will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra độ trễ của game khi không dùng Quorvel. Dữ liệu sẽ hiển thị tại đây.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="533"/>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Muốn kiểm tra hiệu năng? &lt;a href=&quot;#&quot;&gt;Chọn game để đo ping&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -4643,37 +4645,37 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/PopOverCSAT.qml" line="133"/>
         <source>Rate your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh giá kết nối của bạn</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/PopOverCSAT.qml" line="258"/>
         <source>Bad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/PopOverCSAT.qml" line="264"/>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Bình thường</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/PopOverCSAT.qml" line="270"/>
         <source>Great</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuyệt vời</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/PopOverCSAT.qml" line="392"/>
         <source>Help us understand your choice! Tell us your reasons. Your feedback is important!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy giúp chúng tôi hiểu lựa chọn của bạn! Cho chúng tôi biết lý do. Ý kiến của bạn rất quan trọng!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/PopOverCSAT.qml" line="476"/>
         <source>Remove comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa bình luận</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/PopOverCSAT.qml" line="476"/>
         <source>Add comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm bình luận</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/PopOverCSAT.qml" line="518"/>
@@ -4683,12 +4685,12 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/PopOverCSAT.qml" line="556"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/PopOverCSAT.qml" line="595"/>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi</translation>
     </message>
 </context>
 <context>
@@ -4696,22 +4698,22 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="48"/>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Chính</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="54"/>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Phụ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="60"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chỉnh</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="66"/>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bị chặn</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="200"/>
@@ -4724,37 +4726,37 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListCard.qml" line="60"/>
         <source>No apps with changed priorities yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có ứng dụng nào được thay đổi mức ưu tiên</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListCard.qml" line="61"/>
         <source>When you change an app’s priority, the setting remains until the app is removed or set back to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi bạn thay đổi mức ưu tiên của một ứng dụng, cài đặt sẽ được giữ cho đến khi ứng dụng bị xóa hoặc được đặt lại về mặc định.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListCard.qml" line="83"/>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy kết quả</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListCard.qml" line="84"/>
         <source>We couldn’t find any process matching your search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chúng tôi không tìm thấy tiến trình nào khớp với tìm kiếm của bạn.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListCard.qml" line="85"/>
         <source>Try adjusting your search or check if the process is currently running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy thử điều chỉnh tìm kiếm hoặc kiểm tra xem tiến trình có đang chạy không.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListCard.qml" line="144"/>
         <source>Apps optimized by Quorvel will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Các ứng dụng được Quorvel tối ưu sẽ hiển thị tại đây</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListCard.qml" line="202"/>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng khác</translation>
     </message>
 </context>
 <context>
@@ -4762,17 +4764,17 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="32"/>
         <source>Running processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiến trình đang chạy</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="39"/>
         <source>My priorities (%1 blocked %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ưu tiên của tôi (đã chặn: %1 %2)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="40"/>
         <source>My priorities</source>
-        <translation type="unfinished"></translation>
+        <translation>Ưu tiên của tôi</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="51"/>
@@ -4782,37 +4784,37 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="177"/>
         <source>Priority (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mức ưu tiên (Mặc định)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="178"/>
         <source>Application (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng (A-Z)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="179"/>
         <source>Application (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng (Z-A)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="180"/>
         <source>Download (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống (Cao - Thấp)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="181"/>
         <source>Download (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống (Thấp - Cao)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="182"/>
         <source>Upload (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên (Cao - Thấp)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="183"/>
         <source>Upload (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên (Thấp - Cao)</translation>
     </message>
 </context>
 <context>
@@ -4820,12 +4822,12 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="99"/>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tối ưu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="257"/>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hoạt động</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="404"/>
@@ -4838,62 +4840,62 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/Profile/Profile.qml" line="19"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hồ sơ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Profile/Profile.qml" line="47"/>
         <source>More Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem thêm chi tiết</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Profile/Profile.qml" line="102"/>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng xuất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Profile/Profile.qml" line="155"/>
         <source>My data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu của tôi</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Profile/Profile.qml" line="187"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Profile/Profile.qml" line="235"/>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhà cung cấp internet</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Profile/Profile.qml" line="274"/>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Quốc gia</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Profile/Profile.qml" line="320"/>
         <source>My affiliate link</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên kết tiếp thị của tôi</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Profile/Profile.qml" line="347"/>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích hoạt</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Profile/Profile.qml" line="394"/>
         <source>Link copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã sao chép liên kết vào bộ nhớ tạm</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Profile/Profile.qml" line="455"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng xuất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Profile/Profile.qml" line="456"/>
         <source> Are you sure you want to log out? </source>
-        <translation type="unfinished"></translation>
+        <translation> Bạn có chắc muốn đăng xuất không? </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Profile/Profile.qml" line="457"/>
@@ -4911,23 +4913,23 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../login/protected_credential_store.cpp" line="71"/>
         <source>It was saved by another user or has been altered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu đã được lưu bởi người dùng khác hoặc đã bị thay đổi.</translation>
     </message>
     <message>
         <location filename="../login/protected_credential_store.cpp" line="76"/>
         <location filename="../login/protected_credential_store.cpp" line="88"/>
         <source>Saved password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu đã lưu</translation>
     </message>
     <message>
         <location filename="../login/protected_credential_store.cpp" line="77"/>
         <source>The saved password cannot be read. Please log in again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc mật khẩu đã lưu. Vui lòng đăng nhập lại. %1</translation>
     </message>
     <message>
         <location filename="../login/protected_credential_store.cpp" line="89"/>
         <source>The password cannot be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu mật khẩu: %1</translation>
     </message>
 </context>
 <context>
@@ -4935,62 +4937,62 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/Login/PwdChangeRect.qml" line="84"/>
         <source>Reset your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại mật khẩu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Login/PwdChangeRect.qml" line="94"/>
         <source>The password you received is temporary. We ask that you reset it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu bạn nhận được là mật khẩu tạm thời. Vui lòng đặt lại ngay.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Login/PwdChangeRect.qml" line="105"/>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu mới</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Login/PwdChangeRect.qml" line="112"/>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận mật khẩu mới</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Login/PwdChangeRect.qml" line="132"/>
         <source>Your password must include:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu phải có:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Login/PwdChangeRect.qml" line="143"/>
         <source>At least 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ít nhất 8 ký tự</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Login/PwdChangeRect.qml" line="150"/>
         <source>At least a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ít nhất một chữ số</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Login/PwdChangeRect.qml" line="155"/>
         <source>At least a symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Ít nhất một ký hiệu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Login/PwdChangeRect.qml" line="160"/>
         <source>At least a lowercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ít nhất một chữ thường</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Login/PwdChangeRect.qml" line="165"/>
         <source>At least an uppercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ít nhất một chữ hoa</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Login/PwdChangeRect.qml" line="204"/>
         <source>&lt;b&gt;Oops, something went wrong!&lt;/b&gt; Please try again, and if the issue persists, contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Rất tiếc, đã xảy ra lỗi!&lt;/b&gt; Vui lòng thử lại, nếu sự cố vẫn tiếp diễn, hãy liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Login/PwdChangeRect.qml" line="310"/>
         <source>Confirm and Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác nhận và đăng nhập</translation>
     </message>
 </context>
 <context>
@@ -4998,7 +5000,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/components/ToolTip/QuorvelToolTip.qml" line="66"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Mới</translation>
     </message>
 </context>
 <context>
@@ -5006,7 +5008,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/Quorvel_ConfigLine.qml" line="123"/>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/Quorvel_ConfigLine.qml" line="138"/>
@@ -5019,7 +5021,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/components/Quorvel_Page.qml" line="189"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Mới</translation>
     </message>
 </context>
 <context>
@@ -5029,28 +5031,28 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/HomePage/RAMInfoCard.qml" line="24"/>
         <location filename="../qml/quorvel/content/views/HomePage/RAMInfoCard.qml" line="27"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/HomePage/RAMInfoCard.qml" line="25"/>
         <location filename="../qml/quorvel/content/views/HomePage/RAMInfoCard.qml" line="26"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/HomePage/RAMInfoCard.qml" line="142"/>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dùng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/HomePage/RAMInfoCard.qml" line="149"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Khả dụng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/HomePage/RAMInfoCard.qml" line="157"/>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng</translation>
     </message>
 </context>
 <context>
@@ -5058,47 +5060,47 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="46"/>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vì sao tính năng này không khả dụng?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="99"/>
         <source>Something on your system is preventing Quorvel from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có gì đó trên hệ thống đang ngăn Quorvel chạy tính năng này.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="107"/>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguyên nhân có thể:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="110"/>
         <source>Quorvel lacks the CAP_SYS_ADMIN capability, which paging out other programs&apos; memory needs</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel thiếu quyền CAP_SYS_ADMIN, cần thiết để đẩy bộ nhớ của chương trình khác ra vùng hoán đổi</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="111"/>
         <source>The kernel refuses process_madvise: it is older than 5.10, or a security policy (SELinux, AppArmor, seccomp) blocks the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel từ chối process_madvise: kernel cũ hơn 5.10, hoặc chính sách bảo mật (SELinux, AppArmor, seccomp) chặn lệnh gọi</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể thử:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="123"/>
         <source>Give Quorvel the capability (sudo setcap cap_sys_admin+ep on its program file) and start it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấp quyền này cho Quorvel (sudo setcap cap_sys_admin+ep trên tệp chương trình) rồi khởi động lại</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="124"/>
         <source>Use a kernel of version 5.10 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng kernel phiên bản 5.10 trở lên</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="125"/>
         <source>Look in the system log for a denied process_madvise and allow it in your security policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm lệnh process_madvise bị từ chối trong nhật ký hệ thống và cho phép nó trong chính sách bảo mật</translation>
     </message>
 </context>
 <context>
@@ -5106,32 +5108,32 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerTab.qml" line="89"/>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng này bị chặn trên hệ thống của bạn</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerTab.qml" line="90"/>
         <source>Quorvel couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel không thể truy cập tài nguyên hệ thống cần thiết để chạy tính năng này.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerTab.qml" line="91"/>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Muốn biết nguyên nhân có thể là gì? &lt;a href=&apos;#&apos;&gt;Xem các giải pháp&lt;/a&gt;</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerTab.qml" line="135"/>
         <source>Allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách cho phép</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerTab.qml" line="149"/>
         <source>Don&apos;t clean these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Không dọn dẹp các ứng dụng này</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerTab.qml" line="185"/>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm ứng dụng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerTab.qml" line="214"/>
@@ -5146,7 +5148,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerTab.qml" line="216"/>
         <source>Prefer not to clean a specific app? &lt;a href=&apos;#&apos;&gt;Add app&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Không muốn dọn dẹp một ứng dụng cụ thể? &lt;a href=&apos;#&apos;&gt;Thêm ứng dụng&lt;/a&gt;</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerTab.qml" line="235"/>
@@ -5166,7 +5168,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerTab.qml" line="331"/>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xóa %1.</translation>
     </message>
 </context>
 <context>
@@ -5174,17 +5176,17 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamStatusCard.qml" line="33"/>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Dọn dẹp RAM</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamStatusCard.qml" line="57"/>
         <source>Boost system performance by clearing unnecessary memory.&lt;br&gt;Useful after extended use or when multiple apps are running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tăng hiệu năng hệ thống bằng cách giải phóng bộ nhớ không cần thiết.&lt;br&gt;Hữu ích sau thời gian dài sử dụng hoặc khi nhiều ứng dụng đang chạy.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamStatusCard.qml" line="85"/>
         <source>Needs cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần dọn dẹp</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamStatusCard.qml" line="121"/>
@@ -5194,38 +5196,38 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamStatusCard.qml" line="178"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Dọn dẹp</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamStatusCard.qml" line="278"/>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamStatusCard.qml" line="282"/>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamStatusCard.qml" line="297"/>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamStatusCard.qml" line="293"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Trống</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamStatusCard.qml" line="304"/>
         <source>%1 GB total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng %1 GB</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamStatusCard.qml" line="314"/>
         <source>Memory cleaned successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dọn dẹp bộ nhớ thành công</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamStatusCard.qml" line="315"/>
         <source>%1 GB of RAM is now free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã giải phóng %1 GB RAM.</translation>
     </message>
 </context>
 <context>
@@ -5233,27 +5235,27 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="42"/>
         <source>Server Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Giám sát máy chủ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="89"/>
         <source>Follow the ping variation of your connection in real time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo dõi biến động ping của kết nối theo thời gian thực.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="94"/>
         <source>IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ IP </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="160"/>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem nhật ký</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="182"/>
         <source>All metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả chỉ số</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="185"/>
@@ -5265,7 +5267,7 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="188"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="268"/>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="191"/>
@@ -5296,22 +5298,22 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="339"/>
         <source>ms | seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ms | giây</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="368"/>
         <source>Monitoring disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tắt giám sát</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="369"/>
         <source>Measure your connection without Quorvel. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo kết nối của bạn khi không dùng Quorvel. Dữ liệu sẽ hiển thị tại đây.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="370"/>
         <source>View servers ping tracking? &lt;a href=&quot;#&quot;&gt; Enable&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo dõi ping máy chủ? &lt;a href=&quot;#&quot;&gt; Bật&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -5319,12 +5321,12 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/dialogs/RegionRemovedLoader.qml" line="30"/>
         <source>Your connection to %1 has been paused — select another server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối của bạn tới %1 đã bị tạm dừng — hãy chọn máy chủ khác</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/dialogs/RegionRemovedLoader.qml" line="31"/>
         <source>The server &apos;%1&apos; is currently unavailable. Change the server to keep your connection optimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ &apos;%1&apos; hiện không khả dụng. Hãy đổi máy chủ để giữ kết nối được tối ưu.</translation>
     </message>
 </context>
 <context>
@@ -5332,7 +5334,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="28"/>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Thế giới</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="29"/>
@@ -5368,100 +5370,100 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="45"/>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="129"/>
         <source>Automatic server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động chọn máy chủ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="46"/>
         <source>Quorvel dynamically selects the most efficient routes for your connection, optimizing it based on the game region, either globally or continentally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel tự động chọn các tuyến hiệu quả nhất cho kết nối của bạn, tối ưu theo khu vực của game, trên phạm vi toàn cầu hoặc châu lục.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="47"/>
         <source>For reduced latency and improved stability without needing to know the game server location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giảm độ trễ và tăng độ ổn định mà không cần biết vị trí máy chủ game.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="50"/>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="132"/>
         <source>Manual server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn máy chủ thủ công</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="51"/>
         <source>You select the Quorvel server closest to the game server to optimize your connection and potentially reduce latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn chọn máy chủ Quorvel gần máy chủ game nhất để tối ưu kết nối và có thể giảm độ trễ.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="52"/>
         <source>For reduced latency and improved stability, or to force a specific region by selecting a nearby server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giảm độ trễ và tăng độ ổn định, hoặc buộc dùng một khu vực cụ thể bằng cách chọn máy chủ gần đó.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="55"/>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="135"/>
         <source>Community server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn máy chủ cộng đồng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="56"/>
         <source>Quorvel dynamically selects the most efficient routes for your connection, optimizing it based on the Community server region.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel tự động chọn các tuyến hiệu quả nhất cho kết nối của bạn, tối ưu theo khu vực của máy chủ cộng đồng.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="57"/>
         <source>For reduced latency and improved stability when connecting to a Community server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giảm độ trễ và tăng độ ổn định khi kết nối tới máy chủ cộng đồng.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="64"/>
         <source>Select a route for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tuyến cho %1</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="71"/>
         <source>When to use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi nào nên dùng?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="130"/>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn khu vực bạn sẽ chơi, chúng tôi sẽ tìm máy chủ gần nhất của chúng tôi.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="133"/>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn một máy chủ của chúng tôi gần với máy chủ bạn sẽ chơi.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="136"/>
         <source>Select one of those listed community servers that you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn một máy chủ cộng đồng trong danh sách mà bạn muốn kết nối.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="281"/>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="518"/>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>Khác nhau ở đâu?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="396"/>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Toàn cầu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="396"/>
         <source>Continental</source>
-        <translation type="unfinished"></translation>
+        <translation>Châu lục</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="446"/>
         <source>Attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chú ý.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="447"/>
         <source>To guarantee stability and reduce latency when manually selecting, you must choose the Quorvel server closest to the game server, otherwise the service may lose efficiency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để đảm bảo ổn định và giảm độ trễ khi chọn thủ công, bạn phải chọn máy chủ Quorvel gần máy chủ game nhất, nếu không dịch vụ có thể giảm hiệu quả.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="531"/>
@@ -5481,7 +5483,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="566"/>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm hiểu thêm </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="567"/>
@@ -5494,93 +5496,93 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="292"/>
         <source>Request a new game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu cầu game/ứng dụng mới</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="312"/>
         <source>Official</source>
-        <translation type="unfinished"></translation>
+        <translation>Chính thức</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="320"/>
         <source>Private server</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ riêng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="352"/>
         <source>Insert info</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập thông tin</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="370"/>
         <source>Official name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên chính thức *</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="371"/>
         <source>Please enter a valid official name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập tên chính thức hợp lệ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="381"/>
         <source>Private server name *</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên máy chủ riêng *</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="382"/>
         <source>Please enter a valid server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập tên máy chủ hợp lệ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="393"/>
         <source>Private server website *</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang web máy chủ riêng *</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="394"/>
         <source>Official website *</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang web chính thức *</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="395"/>
         <source>Please enter the complete URL, including http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập URL đầy đủ, bao gồm http:// hoặc https://</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="433"/>
         <source>Regional block</source>
-        <translation type="unfinished"></translation>
+        <translation>Chặn theo khu vực</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="466"/>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
-        <translation type="unfinished"></translation>
+        <translation> Không thể vào game vì vị trí của bạn? Đó là chặn theo khu vực.&lt;br&gt;Đánh dấu mục này nếu quyền truy cập bị giới hạn theo khu vực.&lt;br&gt;Bạn có thể thêm thông tin bên dưới (vd: chỉ Nhật Bản)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="478"/>
         <source>Enter additional info (Optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập thông tin bổ sung (Không bắt buộc)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="509"/>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="535"/>
         <source>Pick a running process (.exe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tiến trình đang chạy (.exe)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="509"/>
         <source>Help us identify the game/app</source>
-        <translation type="unfinished"></translation>
+        <translation>Giúp chúng tôi nhận diện game/ứng dụng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="519"/>
         <source>Keep the game/app open so that it appears in the selection list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy giữ game/ứng dụng đang mở để nó xuất hiện trong danh sách chọn.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="528"/>
         <source>I don&apos;t have it installed on my device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tôi chưa cài đặt nó trên thiết bị</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="603"/>
@@ -5595,22 +5597,22 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="757"/>
         <source>Processing request</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xử lý yêu cầu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="770"/>
         <source>Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi yêu cầu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="787"/>
         <source>Pick a running process to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn một tiến trình đang chạy để tiếp tục.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="787"/>
         <source>Fill in all required fields to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Điền tất cả các trường bắt buộc để tiếp tục</translation>
     </message>
 </context>
 <context>
@@ -5618,89 +5620,89 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="54"/>
         <source>DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân giải DNS</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="60"/>
         <source>Protocol Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ giao thức</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="66"/>
         <source>Connection Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu năng kết nối</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="72"/>
         <source>Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Định tuyến dữ liệu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="247"/>
         <source>Network analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình phân tích mạng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="254"/>
         <source>Connection diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Chẩn đoán kết nối</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="305"/>
         <source>Scanner failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình quét thất bại: %1</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="306"/>
         <source>Scanner failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình quét thất bại!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="327"/>
         <source>Completed before it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hoàn tất trước đó: %1</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="328"/>
         <source>No test completed before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có bài kiểm tra nào hoàn tất trước đó.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="376"/>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả gần nhất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="376"/>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả từ lịch sử</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="407"/>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhà cung cấp internet</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="416"/>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ IP</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="425"/>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí người dùng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="477"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="478"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="509"/>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoạt động</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="479"/>
         <source>Shows how your connection performs across various activities even during heavy network usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho thấy kết nối của bạn hoạt động thế nào trong các hoạt động khác nhau, kể cả khi mạng đang tải nặng.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="480"/>
@@ -5708,99 +5710,99 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="694"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1323"/>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu năng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="481"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="695"/>
         <source>Metrics:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="482"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="514"/>
         <source>Web browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Duyệt web</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="483"/>
         <source>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latency: &amp;lt; 500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống: &gt; 2 Mb/s | Tải lên: &gt; 100 Kb/s | Độ trễ: &amp;lt; 500 ms</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="484"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="514"/>
         <source>Audio calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Gọi thoại</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="485"/>
         <source>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống: &gt; 100 Kb/s | Tải lên: &gt; 100 Kb/s | Độ trễ (phân vị 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="486"/>
         <source>4K video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem video 4K</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="487"/>
         <source>Download: &gt; 25 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống: &gt; 25 Mb/s | Độ trễ (phân vị 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="488"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="515"/>
         <source>Video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Họp trực tuyến</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="490"/>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống: &gt; 10 Mb/s | Tải lên: &gt; 5 Mb/s | Độ trễ (phân vị 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="491"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="515"/>
         <source>Low latency gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Chơi game độ trễ thấp</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="493"/>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latency (95th percentile): &amp;lt; 40 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống: &gt; 10 Mb/s | Tải lên: &gt; 3 Mb/s | Độ trễ (phân vị 95): &amp;lt; 40 ms</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="514"/>
         <source>4k video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem video 4K</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="531"/>
         <source>Under ideal conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong điều kiện lý tưởng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="534"/>
         <source>Under load conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi có tải</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="607"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="608"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="958"/>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="609"/>
         <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho thấy thời gian dữ liệu di chuyển giữa thiết bị của bạn và máy chủ. Độ trễ càng thấp, kết nối phản hồi càng nhanh.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="615"/>
         <source>No load</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tải</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="616"/>
@@ -5821,83 +5823,83 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="622"/>
         <source>Under load (Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi có tải (Tải xuống)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="628"/>
         <source>Under load (Upload)</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi có tải (Tải lên)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="691"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="692"/>
         <source>Bufferbloat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bufferbloat</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="693"/>
         <source>Shows how your connection handles heavy traffic. Lower latency increases indicate better stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho thấy kết nối của bạn xử lý lưu lượng lớn ra sao. Độ trễ tăng càng ít thì kết nối càng ổn định.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="696"/>
         <source>A+</source>
-        <translation type="unfinished"></translation>
+        <translation>A+</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="696"/>
         <source>Latency increase &amp;lt; 5 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ tăng &amp;lt; 5 ms</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="697"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="697"/>
         <source>Latency increase &amp;lt; 30 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ tăng &amp;lt; 30 ms</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="698"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="698"/>
         <source>Latency increase &amp;lt; 60 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ tăng &amp;lt; 60 ms</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="699"/>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="699"/>
         <source>Latency increase &amp;lt; 200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ tăng &amp;lt; 200 ms</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="700"/>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="700"/>
         <source>Latency increase &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ tăng &amp;lt; 400 ms</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="701"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="701"/>
         <source>Latency increase &gt;= 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ tăng &gt;= 400 ms</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="732"/>
@@ -5907,7 +5909,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="733"/>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ bạn nhận dữ liệu từ internet, như khi tải tệp xuống hoặc xem video trực tuyến. Tốc độ càng cao, bạn truy cập nội dung trực tuyến càng nhanh.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="753"/>
@@ -5917,7 +5919,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="754"/>
         <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ bạn gửi dữ liệu lên internet, như khi tải tệp lên hoặc phát video trực tiếp. Tốc độ tải lên cao hơn nghĩa là tải lên nhanh hơn.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="781"/>
@@ -5927,12 +5929,12 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="782"/>
         <source>UDP (User Datagram Protocol)</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP (User Datagram Protocol)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="783"/>
         <source>UDP is a protocol used to send data quickly, without checking if every piece arrives correctly. It&apos;s great for activities that need speed and can handle small losses, like online gaming and live streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP là giao thức gửi dữ liệu nhanh mà không kiểm tra xem từng phần có đến đúng hay không. Rất phù hợp với các hoạt động cần tốc độ và chấp nhận mất mát nhỏ, như chơi game online và phát trực tiếp.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="787"/>
@@ -5942,12 +5944,12 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="788"/>
         <source>TCP (Transmission Control Protocol)</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP (Transmission Control Protocol)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="789"/>
         <source>TCP ensures all data arrives safely and in the correct order. It&apos;s more reliable but a bit slower than UDP, making it perfect for activities like web browsing or downloading files.</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP đảm bảo mọi dữ liệu đến nơi an toàn và đúng thứ tự. Giao thức này đáng tin cậy hơn nhưng chậm hơn UDP một chút, rất phù hợp cho các hoạt động như duyệt web hoặc tải tệp.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="793"/>
@@ -5957,17 +5959,17 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="794"/>
         <source>ICMP (Internet Control Message Protocol)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP (Internet Control Message Protocol)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="795"/>
         <source>ICMP is a protocol used to check the status of the network, like when you &apos;ping&apos; to test your connection. It&apos;s not used to transmit data like UDP and TCP but helps diagnose network issues.</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP là giao thức dùng để kiểm tra tình trạng mạng, như khi bạn &apos;ping&apos; để kiểm tra kết nối. Giao thức này không dùng để truyền dữ liệu như UDP và TCP nhưng giúp chẩn đoán sự cố mạng.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="838"/>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Hết thời gian chờ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="844"/>
@@ -5988,38 +5990,38 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="877"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1498"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="896"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="897"/>
         <source>MTR statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thống kê MTR</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="898"/>
         <source>Shows the different stages your connection goes through to reach the server. It helps you check for any slowdowns or data loss along the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho thấy các chặng mà kết nối của bạn đi qua để đến máy chủ. Giúp bạn phát hiện chỗ chậm hoặc mất dữ liệu trên đường đi.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="899"/>
         <source>Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Định tuyến</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="914"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="971"/>
         <source>Latency (also known as ping) is the time it takes data to travel from your device to the server and back. Lower latency means faster response times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ (còn gọi là ping) là thời gian dữ liệu đi từ thiết bị của bạn đến máy chủ và quay lại. Độ trễ thấp hơn nghĩa là phản hồi nhanh hơn.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1020"/>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1024"/>
@@ -6030,7 +6032,7 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1026"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1030"/>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1028"/>
@@ -6040,38 +6042,38 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1032"/>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốt nhất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1036"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung bình</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1040"/>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Kém nhất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1044"/>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Gần nhất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1100"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1101"/>
         <source>DNS server status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái máy chủ DNS</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1102"/>
         <source>DNS translates the website addresses you access. Here, you can see how fast your DNS server responds, indicating if it&apos;s working properly and at a good speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS chuyển đổi địa chỉ các trang web bạn truy cập. Tại đây, bạn có thể xem máy chủ DNS phản hồi nhanh đến đâu, cho biết nó có hoạt động ổn định và đủ nhanh không.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1103"/>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1114"/>
@@ -6081,17 +6083,17 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1118"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1122"/>
         <source>Average response</source>
-        <translation type="unfinished"></translation>
+        <translation>Phản hồi trung bình</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1126"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1190"/>
@@ -6101,7 +6103,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1194"/>
         <source>Slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Chậm nhất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1198"/>
@@ -6111,27 +6113,27 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1327"/>
         <source>%1 Mb/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mb/s</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1349"/>
         <source>Data Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu đã dùng:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1354"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1360"/>
         <source>Average Ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping trung bình:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1371"/>
         <source>Jitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jitter:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1407"/>
@@ -6146,17 +6148,17 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1419"/>
         <source>Average latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ trung bình</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1432"/>
         <source>Packet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gói tin</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1444"/>
         <source>Number of packets sent and received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Số gói tin đã gửi và nhận.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1486"/>
@@ -6169,17 +6171,17 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RouteApply.js" line="15"/>
         <source>Routes could not be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể áp dụng tuyến.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RouteApply.js" line="19"/>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã áp dụng tuyến thành công!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RouteApply.js" line="20"/>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy mở game và tận hưởng kết nối ổn định.</translation>
     </message>
 </context>
 <context>
@@ -6192,7 +6194,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
         <source>Network Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện mạng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
@@ -6242,7 +6244,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="36"/>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="40"/>
@@ -6255,12 +6257,12 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../models/routes_details_model.cpp" line="107"/>
         <source>Established</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thiết lập</translation>
     </message>
     <message>
         <location filename="../models/routes_details_model.cpp" line="108"/>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Bị mất</translation>
     </message>
     <message>
         <location filename="../models/routes_details_model.cpp" line="141"/>
@@ -6273,12 +6275,12 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerCard.qml" line="56"/>
         <source>Requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu cầu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerCard.qml" line="129"/>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm hiểu thêm</translation>
     </message>
 </context>
 <context>
@@ -6286,42 +6288,42 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerFinishModal.qml" line="77"/>
         <source>Share on social media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chia sẻ lên mạng xã hội.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerFinishModal.qml" line="86"/>
         <source>SHOW IT OFF!</source>
-        <translation type="unfinished"></translation>
+        <translation>KHOE NGAY!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerFinishModal.qml" line="98"/>
         <source>Great stats?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ số xịn?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerFinishModal.qml" line="98"/>
         <source>Flex it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Khoe với mọi người!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerFinishModal.qml" line="99"/>
         <source>Connection issues?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gặp sự cố kết nối?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerFinishModal.qml" line="99"/>
         <source>Let your friends know!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy cho bạn bè biết!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerFinishModal.qml" line="100"/>
         <source>Unstable gameplay?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chơi game không ổn định?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerFinishModal.qml" line="100"/>
         <source>Optimize with Quorvel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối ưu với Quorvel!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerFinishModal.qml" line="159"/>
@@ -6339,7 +6341,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="89"/>
         <source>Past scanner results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả quét trước đây</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="224"/>
@@ -6349,7 +6351,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="240"/>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="244"/>
@@ -6359,12 +6361,12 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="248"/>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu năng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="252"/>
         <source>Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Định tuyến</translation>
     </message>
 </context>
 <context>
@@ -6372,163 +6374,163 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="21"/>
         <source>Verifying DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác minh phân giải DNS</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="24"/>
         <source>Checking DNS server response time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra thời gian phản hồi của máy chủ DNS...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="26"/>
         <source>Measuring average DNS resolution speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo tốc độ phân giải DNS trung bình...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="28"/>
         <source>Assessing server location...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đánh giá vị trí máy chủ...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="33"/>
         <source>Checking Protocol Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra độ trễ giao thức</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="36"/>
         <source>Measuring jitter to assess data transmission...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo jitter để đánh giá việc truyền dữ liệu...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="38"/>
         <source>Checking average latency for each protocol...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra độ trễ trung bình của từng giao thức...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="40"/>
         <source>Tracking packet transmission rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang theo dõi tốc độ truyền gói tin...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="42"/>
         <source>Measuring packet loss to detect connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo tỷ lệ mất gói của kết nối...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="47"/>
         <source>Measuring Connection Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo hiệu năng kết nối</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="50"/>
         <source>Measuring bufferbloat ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo bufferbloat...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="52"/>
         <source>Checking latency under no load, download, and upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra độ trễ khi không tải, khi tải xuống và khi tải lên...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="54"/>
         <source>Analyzing performance for browsing, calls, and gaming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang phân tích hiệu năng khi duyệt web, gọi điện và chơi game...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="56"/>
         <source>Measuring download speed for data transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo tốc độ tải xuống...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="58"/>
         <source>Verifying upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác minh tốc độ tải lên...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="63"/>
         <source>Analyzing Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang phân tích định tuyến dữ liệu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="66"/>
         <source>Measuring each route&apos;s latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đo độ trễ của từng tuyến...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="68"/>
         <source>Tracking packet loss at each hop...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang theo dõi mất gói ở từng chặng...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="70"/>
         <source>Monitoring sent and received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang giám sát dữ liệu gửi và nhận...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="72"/>
         <source>Evaluating response times...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đánh giá thời gian phản hồi...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="74"/>
         <source>Identifying routes with high latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác định các tuyến có độ trễ cao...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="79"/>
         <source>Scanner completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã quét xong</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="82"/>
         <source>Check out your results now</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem kết quả của bạn ngay</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="92"/>
         <source>Fetching configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang lấy cấu hình...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="93"/>
         <source>Fetching servers list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang lấy danh sách máy chủ...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="94"/>
         <source>Selecting best server based on ping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chọn máy chủ tốt nhất dựa trên ping...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="95"/>
         <source>Starting bufferbloat test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang bắt đầu kiểm tra bufferbloat...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="96"/>
         <source>Starting download test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang bắt đầu kiểm tra tải xuống...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="97"/>
         <source>Testing download speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra tốc độ tải xuống...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="98"/>
         <source>Starting upload test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang bắt đầu kiểm tra tải lên...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="99"/>
         <source>Testing upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra tốc độ tải lên...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="313"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="324"/>
         <source>Scanner failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình quét thất bại!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="394"/>
@@ -6538,12 +6540,12 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="433"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="433"/>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem kết quả</translation>
     </message>
 </context>
 <context>
@@ -6552,12 +6554,12 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="15"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="60"/>
         <source>What do you want to analyze?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn muốn phân tích gì?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="61"/>
         <source>Select which aspects of your internet connection to analyze. Uncheck any you don’t need, or keep all selected for a full network diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn các khía cạnh của kết nối internet cần phân tích. Bỏ chọn những mục bạn không cần, hoặc giữ chọn tất cả để chẩn đoán mạng toàn diện.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="95"/>
@@ -6567,17 +6569,17 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="168"/>
         <source>Verify DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác minh phân giải DNS</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="169"/>
         <source>Check if your current DNS server is working. It ensures fast, secure access to game servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra xem máy chủ DNS hiện tại có hoạt động không. Điều này đảm bảo truy cập nhanh và an toàn tới máy chủ game.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="170"/>
         <source>DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân giải DNS</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="171"/>
@@ -6586,22 +6588,26 @@ Login again with your new password to continue using.</source>
 Fast DNS resolution ensures you stay in the game without delays.
 
 It&apos;s crucial for a smooth gaming experience where every second counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi bạn mở game, thiết bị sẽ lập tức chuyển tên miền thành địa chỉ IP, kết nối bạn với máy chủ game một cách liền mạch.
+
+Phân giải DNS nhanh giúp bạn vào game không chậm trễ.
+
+Điều này rất quan trọng cho trải nghiệm chơi mượt mà, nơi từng giây đều có giá trị.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="182"/>
         <source>Measure Connection Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo hiệu năng kết nối</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="183"/>
         <source>Check your connection speed and evaluate the key factors that influence its quality to ensure fast, lag-free, and smooth gameplay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra tốc độ kết nối và đánh giá các yếu tố chính ảnh hưởng đến chất lượng để chơi game nhanh, mượt và không lag.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="184"/>
         <source>Connection Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ kết nối</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="185"/>
@@ -6610,22 +6616,26 @@ It&apos;s crucial for a smooth gaming experience where every second counts.</sou
 Higher speed means smoother gameplay, with your actions registering in real-time.
 
 Throughput checks how well your connection handles large volumes of data during intense matches, keeping you ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ kết nối đo mức độ nhanh của dữ liệu di chuyển từ thiết bị của bạn đến máy chủ game.
+
+Tốc độ cao hơn giúp chơi mượt hơn, thao tác của bạn được ghi nhận theo thời gian thực.
+
+Thông lượng cho biết kết nối xử lý lượng dữ liệu lớn trong các trận đấu căng thẳng tốt đến đâu, giúp bạn luôn dẫn trước.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="202"/>
         <source>Check Protocol Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra độ trễ giao thức</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="203"/>
         <source>Evaluate connection stability and performance in UDP, TCP, and ICMP protocols by measuring latency, jitter, and packet loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh giá độ ổn định và hiệu năng kết nối qua các giao thức UDP, TCP và ICMP bằng cách đo độ trễ, jitter và mất gói.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="204"/>
         <source>Connection Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Chất lượng kết nối</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="205"/>
@@ -6636,22 +6646,28 @@ Low ping leads to faster response times.
 Packet loss checks ensure your data reaches the server, preventing disconnects.
 
 Jitter and bufferbloat measurements ensure your connection remains stable, keeping your gameplay smooth and steady.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chất lượng kết nối không chỉ là tốc độ — mà còn là độ tin cậy và tính ổn định.
+
+Ping thấp giúp phản hồi nhanh hơn.
+
+Kiểm tra mất gói đảm bảo dữ liệu của bạn đến được máy chủ, tránh mất kết nối.
+
+Đo jitter và bufferbloat đảm bảo kết nối luôn ổn định, giúp trải nghiệm chơi mượt mà và đều đặn.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="215"/>
         <source>Analyze Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân tích định tuyến dữ liệu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="216"/>
         <source>Examine your data path for bottlenecks. Also, monitor the connection between network locations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra đường đi của dữ liệu để tìm điểm nghẽn. Đồng thời giám sát kết nối giữa các vị trí mạng.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="217"/>
         <source>Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Định tuyến dữ liệu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml" line="218"/>
@@ -6660,7 +6676,11 @@ Jitter and bufferbloat measurements ensure your connection remains stable, keepi
 Tools like MTR track this path, spotting any bottlenecks that could slow you down.
 
 By optimizing these routes, we reduce delays, ensuring fluid and responsive gameplay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Định tuyến dữ liệu vạch ra hành trình dữ liệu của bạn đến và đi từ máy chủ game, giúp kết nối mượt mà, không lag.
+
+Các công cụ như MTR theo dõi đường đi này, phát hiện mọi điểm nghẽn có thể làm bạn chậm lại.
+
+Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm bảo trải nghiệm chơi mượt mà và phản hồi nhanh.</translation>
     </message>
 </context>
 <context>
@@ -6668,57 +6688,57 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="82"/>
         <source>Export completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xuất xong!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="82"/>
         <source>Scanner result saved as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu kết quả quét dưới dạng PNG.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="115"/>
         <source>Connection diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Chẩn đoán kết nối</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="140"/>
         <source>Scan your network to identify potential issues and analyze performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quét mạng để phát hiện sự cố tiềm ẩn và phân tích hiệu năng.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="184"/>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất kết quả</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="186"/>
         <source>PNG files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp PNG (*.png)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="234"/>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem lịch sử</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="287"/>
         <source>Run scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy trình quét</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="349"/>
         <source>No scanner run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa chạy trình quét</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="350"/>
         <source>Run scanner to analyze your connection without Quorvel. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy trình quét để phân tích kết nối khi không dùng Quorvel. Dữ liệu sẽ hiển thị tại đây.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="351"/>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng bắt đầu? &lt;a href=&quot;#&quot;&gt;Chạy trình quét&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -6726,7 +6746,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/Scripts.js" line="27"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Game</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/Scripts.js" line="28"/>
@@ -6756,47 +6776,47 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/Scripts.js" line="53"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/Scripts.js" line="53"/>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/Scripts.js" line="53"/>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/Scripts.js" line="53"/>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/Scripts.js" line="53"/>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/Scripts.js" line="54"/>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/Scripts.js" line="187"/>
         <source>Authenticating your access</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang xác thực quyền truy cập</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/Scripts.js" line="188"/>
         <source>Please wait or &lt;a href=&quot;%1&quot;&gt; proceed without auto-login &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chờ hoặc &lt;a href=&quot;%1&quot;&gt; tiếp tục mà không tự động đăng nhập &lt;/a&gt;</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/Scripts.js" line="339"/>
         <source>interface_order_%1</source>
-        <translation>%1</translation>
+        <translation>thứ %1</translation>
     </message>
 </context>
 <context>
@@ -6809,7 +6829,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="99"/>
         <source>Unable to add this server. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thêm máy chủ này. Vui lòng thử lại hoặc liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="132"/>
@@ -6819,12 +6839,12 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="132"/>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="236"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tải...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="287"/>
@@ -6850,34 +6870,34 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="365"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="386"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung bình</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="368"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="389"/>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Thấp nhất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="371"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="392"/>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Cao nhất</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="374"/>
         <source>Packet Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mất gói</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="375"/>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tỷ lệ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="376"/>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="384"/>
@@ -6887,12 +6907,12 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="395"/>
         <source>Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>Đột biến</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml" line="396"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Số lần</translation>
     </message>
 </context>
 <context>
@@ -6901,12 +6921,12 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="204"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="355"/>
         <source>Add Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm máy chủ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
         <source>ICMP (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP (Mặc định)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
@@ -6923,22 +6943,22 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="287"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="300"/>
         <source>Insert Host or Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập host hoặc IP máy chủ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="397"/>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="407"/>
         <source>Host already under monitoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host này đang được giám sát.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="421"/>
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy thử host hoặc địa chỉ IP khác. &lt;a href=&quot;#&quot;&gt;Thử lại&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -6976,22 +6996,22 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="80"/>
         <source>CUSTOM REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>KHU VỰC TÙY CHỈNH</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="81"/>
         <source>REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>KHU VỰC</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="81"/>
         <source>SERVERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MÁY CHỦ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="120"/>
         <source>Update ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật ping</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="125"/>
@@ -7001,22 +7021,22 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="210"/>
         <source>Search for a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm máy chủ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
         <source>Search for a custom region</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm khu vực tùy chỉnh</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
         <source>Search for a region</source>
-        <translation type="unfinished"></translation>
+        <translation>Tìm khu vực</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="358"/>
         <source>RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>KẾT QUẢ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="387"/>
@@ -7031,7 +7051,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
         <source>Not what you hoped for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Không như bạn mong đợi?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
@@ -7041,7 +7061,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="545"/>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Đề xuất)</translation>
     </message>
 </context>
 <context>
@@ -7055,7 +7075,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <location filename="../qml/quorvel/content/views/GamesLibrary/SideMenu.qml" line="61"/>
         <location filename="../qml/quorvel/content/views/GamesLibrary/SideMenu.qml" line="66"/>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chương trình</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/SideMenu.qml" line="37"/>
@@ -7098,7 +7118,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/Shared/Sidebar.qml" line="34"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang chủ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/Sidebar.qml" line="43"/>
@@ -7113,7 +7133,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/Shared/Sidebar.qml" line="61"/>
         <source>Community servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ cộng đồng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/Sidebar.qml" line="71"/>
@@ -7123,18 +7143,18 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/Shared/Sidebar.qml" line="80"/>
         <source>PC Boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Tăng tốc PC</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/Sidebar.qml" line="90"/>
         <location filename="../qml/quorvel/content/views/Shared/SidebarModelDelegate.qml" line="32"/>
         <source>Multi internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi Internet</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/Sidebar.qml" line="99"/>
         <source>Traffic Shaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều phối lưu lượng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/Sidebar.qml" line="109"/>
@@ -7149,7 +7169,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/Shared/Sidebar.qml" line="275"/>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hồ sơ</translation>
     </message>
 </context>
 <context>
@@ -7157,42 +7177,42 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/StackRightOnboarding.qml" line="15"/>
         <source>See how &lt;font color=&apos;#EBECED&apos;&gt; your connection &lt;/font&gt; performs &lt;font color=&apos;#EBECED&apos;&gt;without Quorvel.&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem &lt;font color=&apos;#EBECED&apos;&gt; kết nối của bạn &lt;/font&gt; hoạt động thế nào &lt;font color=&apos;#EBECED&apos;&gt;khi không có Quorvel.&lt;/font&gt;</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/StackRightOnboarding.qml" line="16"/>
         <source>Move forward to &lt;font color=&apos;#EBECED&apos;&gt;discover &lt;/font&gt; the issues &lt;font color=&apos;#EBECED&apos;&gt;we can help you &lt;/font&gt; identify with our &lt;font color=&apos;#EBECED&apos;&gt;three powerful tools &lt;/font&gt; for &lt;font color=&apos;#EBECED&apos;&gt;free.&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục để &lt;font color=&apos;#EBECED&apos;&gt;khám phá &lt;/font&gt; những vấn đề &lt;font color=&apos;#EBECED&apos;&gt;chúng tôi có thể giúp bạn &lt;/font&gt; nhận diện với &lt;font color=&apos;#EBECED&apos;&gt;ba công cụ mạnh mẽ &lt;/font&gt; &lt;font color=&apos;#EBECED&apos;&gt;miễn phí.&lt;/font&gt;</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/StackRightOnboarding.qml" line="19"/>
         <source>Not sure what&apos;s &lt;font color=&apos;#EBECED&apos;&gt;slowing down&lt;/font&gt; your &lt;font color=&apos;#EBECED&apos;&gt;internet?&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Không biết điều gì đang &lt;font color=&apos;#EBECED&apos;&gt;làm chậm&lt;/font&gt; &lt;font color=&apos;#EBECED&apos;&gt;internet&lt;/font&gt; của bạn?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/StackRightOnboarding.qml" line="20"/>
         <source>Lost in &lt;font color=&apos;#EBECED&apos;&gt;technical details &lt;/font&gt;trying to &lt;font color=&apos;#EBECED&apos;&gt;understand your connection&lt;/font&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bối rối với &lt;font color=&apos;#EBECED&apos;&gt;chi tiết kỹ thuật &lt;/font&gt;khi cố &lt;font color=&apos;#EBECED&apos;&gt;hiểu kết nối của mình&lt;/font&gt;?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/StackRightOnboarding.qml" line="23"/>
         <source>Can your &lt;font color=&apos;#EBECED&apos;&gt;internet &lt;/font&gt; plan &lt;font color=&apos;#EBECED&apos;&gt;keep up with your&#xa0;gaming &lt;/font&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gói &lt;font color=&apos;#EBECED&apos;&gt;internet &lt;/font&gt; của bạn có &lt;font color=&apos;#EBECED&apos;&gt;đáp ứng nổi nhu cầu chơi game &lt;/font&gt;?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/StackRightOnboarding.qml" line="24"/>
         <source>Not sure &lt;font color=&apos;#EBECED&apos;&gt;what affects &lt;/font&gt; your connection &lt;font color=&apos;#EBECED&apos;&gt; in different&#xa0;activities&lt;/font&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Không rõ &lt;font color=&apos;#EBECED&apos;&gt;điều gì ảnh hưởng &lt;/font&gt; đến kết nối &lt;font color=&apos;#EBECED&apos;&gt; trong từng hoạt động&lt;/font&gt;?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/StackRightOnboarding.qml" line="27"/>
         <source>Tired of &lt;font color=&apos;#EBECED&apos;&gt;joining servers &lt;/font&gt; only &lt;font color=&apos;#EBECED&apos;&gt;to find the ping high later &lt;/font&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mệt mỏi vì &lt;font color=&apos;#EBECED&apos;&gt;vào máy chủ &lt;/font&gt; rồi mới &lt;font color=&apos;#EBECED&apos;&gt;phát hiện ping cao &lt;/font&gt;?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/StackRightOnboarding.qml" line="28"/>
         <source>Trying &lt;font color=&apos;#EBECED&apos;&gt;multiple servers &lt;/font&gt; just to find the &lt;font color=&apos;#EBECED&apos;&gt;best ping &lt;/font&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử &lt;font color=&apos;#EBECED&apos;&gt;nhiều máy chủ &lt;/font&gt; chỉ để tìm &lt;font color=&apos;#EBECED&apos;&gt;ping tốt nhất &lt;/font&gt;?</translation>
     </message>
 </context>
 <context>
@@ -7200,17 +7220,17 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/components/StatusTag/StatusTag.qml" line="24"/>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tối ưu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/StatusTag/StatusTag.qml" line="24"/>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Khả dụng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/StatusTag/StatusTag.qml" line="24"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khả dụng</translation>
     </message>
 </context>
 <context>
@@ -7219,19 +7239,19 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <location filename="../qml/quorvel/content/views/PerformanceBoost/SystemTweaksTab.qml" line="38"/>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/SystemTweaksTab.qml" line="121"/>
         <source>Attention — Before you enable High Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Chú ý — Trước khi bật Hiệu năng cao</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/SystemTweaksTab.qml" line="39"/>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/SystemTweaksTab.qml" line="125"/>
         <source>Yes, enable High Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Có, bật Hiệu năng cao</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/SystemTweaksTab.qml" line="40"/>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/SystemTweaksTab.qml" line="122"/>
         <source>This mode applies multiple system tweaks. It will restart your network, disable the in-game overlay, and require a PC restart to finish applying all changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ này áp dụng nhiều tinh chỉnh hệ thống. Nó sẽ khởi động lại mạng, tắt overlay trong game và yêu cầu khởi động lại PC để hoàn tất áp dụng mọi thay đổi.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/SystemTweaksTab.qml" line="41"/>
@@ -7243,17 +7263,17 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/SystemTweaksTab.qml" line="46"/>
         <source>Overlay conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Xung đột overlay</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/SystemTweaksTab.qml" line="47"/>
         <source>Continue anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Vẫn tiếp tục</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/SystemTweaksTab.qml" line="48"/>
         <source>The &quot;in-game overlay&quot; is currently active. Enabling this feature will turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Overlay trong game&quot; đang bật. Bật tính năng này sẽ tắt overlay.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/SystemTweaksTab.qml" line="124"/>
@@ -7266,28 +7286,28 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiến trình</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã phát hiện</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
         <source>Packets Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gói tin đã gửi</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
         <source>Packets Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Gói tin đã nhận</translation>
     </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
     <message>
-        <location filename="../qml/quorvel/content/components/ToggleSwitch/ToggleSwitch.qml" line="118"/>
+        <location filename="../qml/quorvel/content/components/ToggleSwitch/ToggleSwitch.qml" line="122"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
@@ -7302,27 +7322,27 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
         <source>Priority changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thay đổi mức ưu tiên!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
         <source>Your preferences have been saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn của bạn đã được lưu.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="78"/>
         <source>Traffic shaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều phối lưu lượng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="186"/>
         <source>Reset priorities to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại mức ưu tiên về mặc định</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="187"/>
         <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ đặt lại mức ưu tiên của mọi ứng dụng về mặc định (ưu tiên phụ). Các cài đặt trong &apos;Ưu tiên của tôi&apos; sẽ bị xóa.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="188"/>
@@ -7342,12 +7362,12 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="198"/>
         <source>Priorities reset to default!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đặt lại mức ưu tiên về mặc định!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="198"/>
         <source>Your preferences have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn của bạn đã bị xóa.</translation>
     </message>
 </context>
 <context>
@@ -7355,47 +7375,47 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="36"/>
         <source>Limits speed for connections outside Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn tốc độ cho các kết nối ngoài Quorvel</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="81"/>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="115"/>
         <source>Smart Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ thông minh</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="124"/>
         <source>Smart mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bật chế độ thông minh!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="125"/>
         <source>Traffic will now dynamically adjust based on your bandwidth conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu lượng giờ sẽ tự động điều chỉnh theo tình trạng băng thông của bạn.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="127"/>
         <source>Smart mode disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tắt chế độ thông minh!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="128"/>
         <source>Traffic will no longer dynamically adjust based on your bandwidth conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu lượng sẽ không còn tự động điều chỉnh theo tình trạng băng thông của bạn.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="148"/>
         <source>Dynamically limits traffic based on your bandwidth usage, activating only when the proxy is slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động giới hạn lưu lượng theo mức sử dụng băng thông, chỉ kích hoạt khi proxy chậm.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="184"/>
         <source>Reset priorities</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại mức ưu tiên</translation>
     </message>
 </context>
 <context>
@@ -7403,32 +7423,32 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="25"/>
         <source>Traffic Shaper is not compatible with the “Dr.Web” software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều phối lưu lượng không tương thích với phần mềm “Dr.Web”.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="26"/>
         <source>To use this feature, you need to uninstall Dr.Web from your computer.&lt;br&gt; After removing it, restart your PC to use the Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để dùng tính năng này, bạn cần gỡ cài đặt Dr.Web khỏi máy tính.&lt;br&gt; Sau khi gỡ, hãy khởi động lại PC để dùng Điều phối lưu lượng.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="29"/>
         <source>Traffic Shaper is not supported in NDIS mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều phối lưu lượng không được hỗ trợ ở chế độ NDIS</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="30"/>
         <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển sang chế độ WFP tại &lt;a href=&quot;settings&quot;&gt;Phương thức chuyển hướng gói tin&lt;/a&gt; trong Cài đặt chung để dùng Điều phối lưu lượng.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="33"/>
         <source>Click to turn on Traffic Shaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Bấm để bật Điều phối lưu lượng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="34"/>
         <source>Reduce congestion and improve stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giảm tắc nghẽn và tăng độ ổn định.</translation>
     </message>
 </context>
 <context>
@@ -7436,7 +7456,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/TrayNotificationTimer.qml" line="19"/>
         <source>There is a new message for you</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có tin nhắn mới</translation>
     </message>
     <message numerus="yes">
         <location filename="../qml/quorvel/content/TrayNotificationTimer.qml" line="19"/>
@@ -7451,23 +7471,23 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCard.qml" line="160"/>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCard.qml" line="206"/>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCard.qml" line="269"/>
         <source>Not recommended if...</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khuyến nghị nếu...</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCard.qml" line="257"/>
         <source>Feature unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng không khả dụng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCard.qml" line="258"/>
         <source>You will need to restart your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn sẽ cần khởi động lại máy tính</translation>
     </message>
 </context>
 <context>
@@ -7475,182 +7495,182 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="15"/>
         <source>Reduce input lag</source>
-        <translation type="unfinished"></translation>
+        <translation>Giảm độ trễ đầu vào</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="16"/>
         <source>Reduces the steps that delay the image from appearing on screen, improving the overall sense of smoothness and control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giảm các bước làm chậm hình ảnh hiển thị trên màn hình, cải thiện cảm giác mượt mà và khả năng điều khiển.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="17"/>
         <source>If you notice any negative impact, we recommend turning it off. This feature is in Beta and may behave differently depending on your setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu nhận thấy ảnh hưởng tiêu cực, chúng tôi khuyên bạn nên tắt. Tính năng này đang ở giai đoạn Beta và có thể hoạt động khác nhau tùy cấu hình máy.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="26"/>
         <source>Reduce keyboard input time</source>
-        <translation type="unfinished"></translation>
+        <translation>Giảm thời gian phản hồi bàn phím</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="27"/>
         <source>Decreases the key repeat interval through operating system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giảm khoảng thời gian lặp phím thông qua cài đặt hệ điều hành.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="28"/>
         <source>If you notice any negative impact, like the game acting as if you were pressing the same key twice, we recommend turning it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu nhận thấy ảnh hưởng tiêu cực, chẳng hạn game phản hồi như thể bạn nhấn cùng một phím hai lần, chúng tôi khuyên bạn nên tắt.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="37"/>
         <source>Turn off Windows performance counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt bộ đếm hiệu năng Windows</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="38"/>
         <source>Disable Windows monitoring to free up CPU resources and improve game performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tính năng giám sát của Windows để giải phóng tài nguyên CPU và cải thiện hiệu năng chơi game.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="39"/>
         <source>If you like seeing detailed system performance statistics while gaming or frequently adjusting your PC&apos;s performance, you might prefer to keep monitoring enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn thích xem thống kê chi tiết về hiệu năng hệ thống khi chơi hoặc thường xuyên điều chỉnh hiệu năng PC, bạn có thể muốn giữ tính năng giám sát.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="48"/>
         <source>Maximum performance for games</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu năng tối đa cho game</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="49"/>
         <source>Prioritizes processing for the game, minimizing the impact of other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ưu tiên xử lý cho game, giảm thiểu ảnh hưởng từ các chương trình khác.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="50"/>
         <source>If you already have a beast of a machine that runs everything on ultra, you might not even notice a difference. But who said you want to save energy, right?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn đã sở hữu một cỗ máy khủng chạy mọi thứ ở mức ultra, có thể bạn sẽ không thấy khác biệt. Nhưng ai bảo bạn muốn tiết kiệm điện chứ?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="59"/>
         <source>Minimum priority for background processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ưu tiên tối thiểu cho tiến trình nền</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="60"/>
         <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giảm mức ưu tiên của các dịch vụ nền và giải phóng thêm tài nguyên cho game.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="61"/>
         <source>If you often use heavy programs alongside the game (such as recording or streaming), enabling minimum priority may impact the performance of those other tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn thường dùng các chương trình nặng song song với game (như quay hoặc stream), bật ưu tiên tối thiểu có thể ảnh hưởng đến hiệu năng của các tác vụ đó.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="70"/>
         <source>Turn off Network power-saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tiết kiệm điện cho mạng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="71"/>
         <source>Disables Network power-saving features to improve connection stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt các tính năng tiết kiệm điện của mạng để cải thiện độ ổn định kết nối.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="72"/>
         <source>If you&apos;re just browsing the web or watching streams, saving a bit of energy might be a good idea. But if your mission is to win, energy-saving mode could get in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn chỉ lướt web hoặc xem stream, tiết kiệm chút điện có thể là ý hay. Nhưng nếu nhiệm vụ của bạn là chiến thắng, chế độ tiết kiệm điện có thể cản trở bạn.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="81"/>
         <source>Turn off Game Bar background recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt ghi hình nền của Game Bar</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="82"/>
         <source>Disables automatic recordings and captures to free up resources and improve FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tính năng tự động ghi hình và chụp màn hình để giải phóng tài nguyên và tăng FPS.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="83"/>
         <source>If you enjoy automatically capturing your best plays and don&apos;t want to miss any epic clips, you might prefer to keep this feature enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn thích tự động ghi lại những pha xử lý hay nhất và không muốn bỏ lỡ clip đỉnh cao nào, bạn có thể muốn giữ tính năng này.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="92"/>
         <source>Keep all cores active</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ mọi nhân luôn hoạt động</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="93"/>
         <source>Keeps all CPU cores active to ensure maximum performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ tất cả nhân CPU hoạt động để đảm bảo hiệu năng tối đa.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="94"/>
         <source>If your goal is to save energy and you&apos;re playing something less demanding, you might not need all cores active all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu mục tiêu của bạn là tiết kiệm điện và bạn đang chơi game nhẹ, bạn có thể không cần mọi nhân hoạt động liên tục.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="103"/>
         <source>Turn off NTFS Last Access Time stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt dấu thời gian truy cập cuối của NTFS</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="104"/>
         <source>Disables recent files logging to improve disk performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt ghi nhận tệp truy cập gần đây để cải thiện hiệu năng ổ đĩa.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="105"/>
         <source>If you use your PC for work with many files and need the access history for organization or backup, it&apos;s better to keep this enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn dùng PC để làm việc với nhiều tệp và cần lịch sử truy cập để sắp xếp hoặc sao lưu, tốt hơn nên giữ tính năng này.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="114"/>
         <source>Turn off SuperFetch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt SuperFetch</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="115"/>
         <source>Disable SuperFetch to free up more RAM for the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt SuperFetch để giải phóng thêm RAM cho game.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="116"/>
         <source>If you frequently switch quickly between multiple programs and games, disabling this feature may cause them to load more slowly when not in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn thường chuyển nhanh giữa nhiều chương trình và game, tắt tính năng này có thể khiến chúng tải chậm hơn khi không được dùng.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="125"/>
         <source>Turn off Windows file indexing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt lập chỉ mục tệp của Windows</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="126"/>
         <source>Disable Windows file indexing, freeing up the disk for other activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt lập chỉ mục tệp của Windows, giải phóng ổ đĩa cho các hoạt động khác.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="127"/>
         <source>If you frequently use quick search to find files on your PC and rely on it for work or productivity, you might prefer to keep indexing enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn thường dùng tìm kiếm nhanh để tìm tệp trên PC và phụ thuộc vào nó cho công việc, bạn có thể muốn giữ tính năng lập chỉ mục.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="136"/>
         <source>Ultimate performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ hiệu năng tối thượng</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="137"/>
         <source>Enable Ultimate performance power plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật gói điện năng Ultimate Performance.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="138"/>
         <source>If you&apos;re using a laptop unplugged or need to reduce energy consumption, this feature may significantly increase power usage, affecting battery life.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu bạn dùng laptop không cắm sạc hoặc cần giảm mức tiêu thụ điện, tính năng này có thể làm tăng đáng kể điện năng tiêu thụ, ảnh hưởng đến thời lượng pin.</translation>
     </message>
 </context>
 <context>
@@ -7658,7 +7678,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/WarningRoute.qml" line="38"/>
         <source>We don&apos;t recommend using only one route unless you have limited bandwidth. &lt;b&gt; Your game experience may suffer &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Chúng tôi không khuyên dùng chỉ một tuyến trừ khi băng thông của bạn bị hạn chế. &lt;b&gt; Trải nghiệm chơi game của bạn có thể bị ảnh hưởng &lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -7666,7 +7686,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="160"/>
         <source>Restart your computer to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi động lại máy tính để áp dụng thay đổi.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="160"/>
@@ -7676,64 +7696,66 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="161"/>
         <source>Some system tweaks require a restart to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một số tinh chỉnh hệ thống cần khởi động lại để có hiệu lực.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="181"/>
         <source>No internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không phát hiện kết nối internet.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="181"/>
         <source>Help center</source>
-        <translation type="unfinished"></translation>
+        <translation>Trung tâm trợ giúp</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="182"/>
         <source>Check your connection or contact your internet provider. If your internet is working, please reach out to our support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy kiểm tra kết nối hoặc liên hệ nhà cung cấp internet. Nếu internet vẫn hoạt động, vui lòng liên hệ đội ngũ hỗ trợ của chúng tôi.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="192"/>
         <source>Multi Internet needs attention — inactive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi Internet cần chú ý — trạng thái không hoạt động.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="193"/>
         <source>The %1 interface disconnected; only %2 active interface remains. 
 
 Open Multi Internet to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện %1 đã ngắt kết nối; chỉ còn %2 giao diện đang hoạt động. 
+
+Mở Multi Internet để kiểm tra.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="196"/>
         <source>The %1 interface disconnected; only %2 active interface remains. </source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện %1 đã ngắt kết nối; chỉ còn %2 giao diện đang hoạt động. </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="197"/>
         <source>&lt;a href=&quot;mi&quot;&gt;Open Multi Internet&lt;/a&gt; to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;mi&quot;&gt;Mở Multi Internet&lt;/a&gt; để kiểm tra.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="207"/>
         <source>Game requested!</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gửi yêu cầu game!</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="207"/>
         <source>We&apos;ll take a look at your request soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chúng tôi sẽ sớm xem xét yêu cầu của bạn.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="209"/>
         <source>Request limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đạt giới hạn yêu cầu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="209"/>
         <source>You&apos;ve hit the limit. Try again in 24 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đã đạt giới hạn. Hãy thử lại sau 24 giờ.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="211"/>
@@ -7743,22 +7765,22 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="212"/>
         <source>Unable to send the request. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể gửi yêu cầu. Vui lòng thử lại hoặc liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="260"/>
         <source>Could not discover network by using all available methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể dò tìm mạng bằng bất kỳ phương thức khả dụng nào</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="261"/>
         <source>Get in touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên hệ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/WindowMessages.qml" line="261"/>
         <source>Quorvel may work improperly. Please contact the support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel có thể hoạt động không đúng. Vui lòng liên hệ bộ phận hỗ trợ.</translation>
     </message>
 </context>
 <context>
@@ -7766,7 +7788,7 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../app/startup.cpp" line="110"/>
         <source>Verify proxy rule file</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác minh tệp quy tắc proxy</translation>
     </message>
 </context>
 <context>
@@ -7987,12 +8009,12 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../app/error_interface.cpp" line="113"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Có</translation>
     </message>
     <message>
         <location filename="../app/error_interface.cpp" line="114"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Không</translation>
     </message>
 </context>
 <context>
@@ -8000,17 +8022,17 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../login/network_map_controller.cpp" line="208"/>
         <source>(Routes:</source>
-        <translation type="unfinished"></translation>
+        <translation>(Tuyến:</translation>
     </message>
     <message>
         <location filename="../login/network_map_controller.cpp" line="263"/>
         <source>Could not discover network by using %1 because your ISP limits number of request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể dò tìm mạng bằng %1 vì nhà mạng của bạn giới hạn số lượng yêu cầu.</translation>
     </message>
     <message>
         <location filename="../login/network_map_controller.cpp" line="265"/>
         <source>Change the method to %1 and try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi phương thức sang %1 và thử lại?</translation>
     </message>
 </context>
 <context>
@@ -8018,7 +8040,7 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../app/quorvel_app_connections.cpp" line="213"/>
         <source>Running: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chạy: %1 (%2)</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_connections.cpp" line="288"/>
@@ -8052,29 +8074,29 @@ Open Multi Internet to check.</source>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="263"/>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="273"/>
         <source>Proxy error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lỗi proxy</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
         <source>No packet redirection methods available</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có phương thức chuyển hướng gói tin nào khả dụng</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="132"/>
         <source>Starting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang khởi động proxy</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="185"/>
         <location filename="../app/quorvel_app_stop.cpp" line="93"/>
         <source>Turn off Quorvel optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tối ưu hóa Quorvel</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="186"/>
         <location filename="../app/quorvel_app_stop.cpp" line="94"/>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mọi kết nối đang hoạt động sẽ bị dừng. Bạn sẽ không thể tối ưu ứng dụng nào cho đến khi bật lại công tắc.</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
@@ -8086,74 +8108,74 @@ Open Multi Internet to check.</source>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
         <location filename="../app/quorvel_app_stop.cpp" line="96"/>
         <source>Yes, turn off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Có, tắt</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="194"/>
         <location filename="../app/quorvel_app_stop.cpp" line="143"/>
         <source>Stopping Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dừng proxy</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="246"/>
         <source>Changing Packet Redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang thay đổi phương thức chuyển hướng gói tin</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="247"/>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sang %1</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="274"/>
         <source>Quorvel driver is not installed or failed to load. Please reboot your machine and reinstall Quorvel, if the error persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver Quorvel chưa được cài đặt hoặc không tải được. Vui lòng khởi động lại máy và cài đặt lại Quorvel; nếu lỗi vẫn tiếp diễn, hãy liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="284"/>
         <source>Proxy is inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy không hoạt động</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="288"/>
         <source>Seems that a Firewall is blocking Quorvel driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có vẻ tường lửa đang chặn driver Quorvel. Phương thức chuyển hướng gói tin sẽ được thay đổi để thử khắc phục sự cố.</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="296"/>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="300"/>
         <source>Firewall blocked Quorvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tường lửa đã chặn Quorvel.</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
         <source>Please disable Firewall or add Quorvel to exceptions. If error persist contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng tắt tường lửa hoặc thêm Quorvel vào danh sách ngoại lệ. Nếu lỗi vẫn tiếp diễn, hãy liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="313"/>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="313"/>
         <source>A bad driver version was detected. Please reinstall Quorvel, and if the problem persists, contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát hiện phiên bản driver không hợp lệ. Vui lòng cài đặt lại Quorvel, nếu sự cố vẫn tiếp diễn, hãy liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_stop.cpp" line="87"/>
         <source>Closing Quorvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đóng Quorvel</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_stop.cpp" line="283"/>
         <source>Your session has expired. Please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_stop.cpp" line="297"/>
         <source>Your password has expired. Please set a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu của bạn đã hết hạn. Vui lòng đặt mật khẩu mới.</translation>
     </message>
 </context>
 <context>
@@ -8161,54 +8183,54 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../diagnostics/speedtest_run.cpp" line="189"/>
         <source>Could not resolve the test server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể phân giải địa chỉ máy chủ kiểm tra</translation>
     </message>
     <message>
         <location filename="../diagnostics/speedtest_run.cpp" line="328"/>
         <source>No data transferred during the download test</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có dữ liệu nào được truyền trong lúc kiểm tra tải xuống</translation>
     </message>
     <message>
         <location filename="../diagnostics/speedtest_run.cpp" line="342"/>
         <source>The download pre-test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra sơ bộ tải xuống thất bại</translation>
     </message>
     <message>
         <location filename="../diagnostics/speedtest_run.cpp" line="400"/>
         <source>No data transferred during the upload test</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có dữ liệu nào được truyền trong lúc kiểm tra tải lên</translation>
     </message>
     <message>
         <location filename="../diagnostics/speedtest_run.cpp" line="414"/>
         <source>The upload pre-test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra sơ bộ tải lên thất bại</translation>
     </message>
     <message>
         <location filename="../diagnostics/speedtest_selection.cpp" line="78"/>
         <location filename="../diagnostics/speedtest_selection.cpp" line="101"/>
         <source>Could not retrieve the speedtest configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lấy cấu hình kiểm tra tốc độ</translation>
     </message>
     <message>
         <location filename="../diagnostics/speedtest_selection.cpp" line="95"/>
         <source>The speedtest configuration is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình kiểm tra tốc độ lớn hơn %1 byte</translation>
     </message>
     <message>
         <location filename="../diagnostics/speedtest_selection.cpp" line="110"/>
         <source>Invalid speedtest configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình kiểm tra tốc độ không hợp lệ</translation>
     </message>
     <message>
         <location filename="../diagnostics/speedtest_selection.cpp" line="176"/>
         <source>No test servers could be retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Không lấy được máy chủ kiểm tra nào</translation>
     </message>
     <message>
         <location filename="../diagnostics/speedtest_selection.cpp" line="216"/>
         <location filename="../diagnostics/speedtest_selection.cpp" line="274"/>
         <source>Test servers did not respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Các máy chủ kiểm tra không phản hồi</translation>
     </message>
 </context>
 <context>
@@ -8216,12 +8238,12 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../login/sso_flow.cpp" line="45"/>
         <source>Cannot listen for the sign-in redirect on port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lắng nghe chuyển hướng đăng nhập trên cổng %1</translation>
     </message>
     <message>
         <location filename="../login/sso_flow.cpp" line="52"/>
         <source>Authentication successful. You may close this page and go back to the Quorvel app</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực thành công. Bạn có thể đóng trang này và quay lại ứng dụng Quorvel</translation>
     </message>
 </context>
 <context>
@@ -8229,22 +8251,22 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../shaper/socket_shaping.cpp" line="91"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều phối lưu lượng không có tác dụng trên nền tảng này: không giao diện mạng nào có tuyến mặc định</translation>
     </message>
     <message>
         <location filename="../shaper/socket_shaping.cpp" line="110"/>
         <source>Traffic shaping has no effect on this platform: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều phối lưu lượng không có tác dụng trên nền tảng này: %1</translation>
     </message>
     <message>
         <location filename="../shaper/socket_shaping.cpp" line="118"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều phối lưu lượng không có tác dụng trên nền tảng này: không thể thiết lập kiểm soát lưu lượng cho các giao diện mạng</translation>
     </message>
     <message>
         <location filename="../shaper/socket_shaping.cpp" line="131"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Điều phối lưu lượng không có tác dụng trên một số giao diện mạng: %1</translation>
     </message>
 </context>
 <context>
@@ -8252,7 +8274,7 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../shaper/traffic_shaper_model.cpp" line="244"/>
         <source>System processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiến trình hệ thống</translation>
     </message>
 </context>
 <context>
