@@ -365,7 +365,7 @@ private slots:
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
 
         // A language without a catalogue changes nothing, the direction neither.
-        controller.setApplicationLanguage(QStringLiteral("ko_KR"));
+        controller.setApplicationLanguage(QStringLiteral("fr_FR"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
 
         controller.setApplicationLanguage(QStringLiteral("de_DE"));

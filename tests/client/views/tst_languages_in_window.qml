@@ -65,8 +65,8 @@ TestCase {
                     && item.lineCount === 1)
                 found.push(item.objectName + " \"" + item.text + "\" " + Math.round(item.contentWidth) + " > "
                            + Math.round(item.width))
-            for (const child of item.children)
-                visit(child)
+            for (let i = 0; i < item.children.length; ++i)
+                visit(item.children[i])
         }
         visit(root)
         return found
@@ -101,7 +101,9 @@ TestCase {
         compare(Icons.glyph("chevronRight"), rightToLeft ? Icons.glyphs["chevronLeft"] : Icons.glyphs["chevronRight"])
         const pages = part(main, "pagesLoader")
         tryVerify(() => pages.status === Loader.Ready && pages.currentPage === "Login", 10000, "the login page loads")
-        settle(pages)
+        // The form, not the progress of a login.
+        pages.item.isLoading = false
+        waitForRendering(main.contentItem)
         const faults = []
         faults.push(...picture(data, "login"))
 
