@@ -207,6 +207,8 @@ Rectangle {
                         font.family: Icons.family
                         font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
                         color: "#EBECED"
+                        // Set, so that a mirrored layout draws the glyph at its box's outer end too.
+                        horizontalAlignment: Text.AlignLeft
                         width: 40
                         height: 40
                         anchors.left: parent.left
