@@ -76,7 +76,10 @@ class PingMonitor;
 class PingRuleMonitor;
 class PoolTask;
 class Proxy;
-enum class ProxyErrorCode : int;
+// Declared without its underlying type (int either way): lupdate misreads a declaration that
+// names one and files the translated texts of the class below under a context the program
+// never asks for.
+enum class ProxyErrorCode;
 struct ProtocolControlBlocks;
 struct NetworkMapTaskResult;
 struct LoginCities;

@@ -11,13 +11,16 @@
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/storage/apps_registry.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace quorvel {
 
 void QuorvelApp::connectAppsRegistry() {
-    connect(apps_registry, &AppsRegistry::error_occurred, this,
-            [](const QString& text) { show_error(QStringLiteral("Apps registry error"), text); });
+    connect(apps_registry, &AppsRegistry::error_occurred, this, [](const QString& text) {
+        show_error(QCoreApplication::translate("AppsRegistry", "Apps registry error"), text);
+    });
     connect(apps_registry, &AppsRegistry::app_region_not_found, this,
             [](App* app, const std::string& fs_name, const std::string& fs_country_code) {
                 if (logging_enabled()) {

@@ -285,8 +285,7 @@ void QuorvelApp::onConnectionRejected(const std::shared_ptr<Connection>&, const 
         log_warning("BS notified that used FS is offline");
         return;
     }
-    show_notification(QStringLiteral("Connected rejected"), QString::fromLatin1(reason),
-                      dialog_severity::error);
+    show_notification(tr("Connected rejected"), QString::fromLatin1(reason), dialog_severity::error);
 }
 
 std::shared_ptr<Connection> QuorvelApp::findConnection(int id) const {

@@ -370,7 +370,11 @@ void AppController::setApplicationLanguage(const QString& val) {
         qDebug() << "System translation initialization error for locate:" << locale;
         return;
     }
+    // Installed once: a second install would only add the same catalogue to the search again.
+    QCoreApplication::removeTranslator(&translator);
     QCoreApplication::installTranslator(&translator);
+    // The views mirror themselves after it (see Main.qml), and so do the program's own dialogs.
+    QGuiApplication::setLayoutDirection(locale.textDirection());
     if (QQmlContext* context = qmlContext(this); context != nullptr && context->engine() != nullptr) {
         context->engine()->retranslate();
         qDebug() << "Application language changed to" << val;
@@ -542,8 +546,7 @@ bool AppController::openUrl(const QString& url) {
     } else if (host->openExternalUrl(parsed)) {
         return true;
     }
-    show_error(QStringLiteral("Failed"),
-               QStringLiteral("Could not open URL ") + url + QStringLiteral(" in your browser."));
+    show_error(tr("Failed"), tr("Could not open URL %1 in your browser.").arg(url));
     return false;
 }
 

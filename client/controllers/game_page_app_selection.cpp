@@ -310,7 +310,7 @@ void GamePageController::updateRoutes() {
         }
         updateLatency();
     } catch (const std::exception& error) {
-        show_error(QStringLiteral("Routes"), QString::fromUtf8(error.what()));
+        show_error(tr("Routes"), QString::fromUtf8(error.what()));
     }
     updateDiagramVisible();
     updateShowEmptyState();

@@ -35,7 +35,10 @@ namespace quorvel {
 class CommunityServer;
 class CommunityServersPing;
 class Overwatch;
-enum class RoutesOptimizationReason : int;
+// Declared without its underlying type (int either way): lupdate misreads a declaration that
+// names one and files the translated texts of the class below under a context the program
+// never asks for.
+enum class RoutesOptimizationReason;
 
 // The game page of one app: the route choice the user edits there, the lists the page offers
 // and the flags that show or hide its parts. It reads the app and the network map of the current

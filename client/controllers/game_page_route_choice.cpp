@@ -158,7 +158,7 @@ bool GamePageController::applyRouteCounts() {
         refusal = QStringLiteral("Bad UDP-connection routes number");
     }
     if (!refusal.isEmpty()) {
-        show_error(QStringLiteral("Routes configuration"), refusal);
+        show_error(tr("Routes configuration"), refusal);
         return false;
     }
     refreshRouteDiagram(true);

@@ -306,7 +306,7 @@ void GeneralSettingsController::setStartAutomatically(bool val) {
         }
     } catch (const std::exception& e) {
         post_to_gui_thread(this, [message = QString::fromUtf8(e.what())] {
-            show_error(QStringLiteral("Cannot modify startup"), message);
+            show_error(tr("Cannot modify startup"), message);
         });
         emit startAutomaticallyChanged(false);
         return;

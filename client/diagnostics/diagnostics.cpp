@@ -18,12 +18,10 @@ namespace {
 
 std::atomic<bool> instance_created{false};
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Diagnostics", text);
-}
-
 void show_connection_error(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, tr("Diagnostics connection error"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical,
+                    QCoreApplication::translate("Diagnostics", "Diagnostics connection error"), text,
+                    QMessageBox::Ok);
     box.exec();
 }
 
@@ -33,7 +31,9 @@ void report_write_failure(const std::string& description) {
         return;
     }
     post_to_gui_thread(app, [text = QString::fromStdString(description)] {
-        QMessageBox box(QMessageBox::Critical, tr("Diagnostics server error"), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical,
+                        QCoreApplication::translate("Diagnostics", "Diagnostics server error"), text,
+                        QMessageBox::Ok);
         box.exec();
     });
 }
@@ -67,13 +67,15 @@ bool Diagnostics::connect(const std::string& address) {
     qDebug("Diagnostics: connect to %s:%s", target.host.c_str(), target.port.c_str());
     if (!diagnostics_port_number(target.port)) {
         show_connection_error(
-            tr("\"%1\" is not a port number (1 to 65535)").arg(QString::fromStdString(target.port)));
+            QCoreApplication::translate("Diagnostics", "\"%1\" is not a port number (1 to 65535)")
+                .arg(QString::fromStdString(target.port)));
         return false;
     }
 
     link_->rearm();
-    QMessageBox wait(QMessageBox::Information, tr("Connecting..."),
-                     tr("Connecting to the diagnostics server..."), QMessageBox::Cancel);
+    QMessageBox wait(QMessageBox::Information, QCoreApplication::translate("Diagnostics", "Connecting..."),
+                     QCoreApplication::translate("Diagnostics", "Connecting to the diagnostics server..."),
+                     QMessageBox::Cancel);
     bool finished = false;
     DiagnosticsAttempt outcome;
     // A thread of its own rather than a pool's: the attempt is always waited for below.

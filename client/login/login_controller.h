@@ -46,7 +46,10 @@ namespace quorvel {
 
 struct Account;
 class ClientBase;
-enum class AppStatus : std::int32_t;
+// Declared without its underlying type (int either way): lupdate misreads a declaration that
+// names one and files the translated texts of the class below under a context the program
+// never asks for.
+enum class AppStatus;
 
 // Logs the user in through the routing library and follows its start. This part holds what
 // the library's start hands back: the credentials put into the start options, the service's

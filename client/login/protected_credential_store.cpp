@@ -21,10 +21,6 @@ namespace {
 constexpr std::string_view password_purpose = "auth_token_enc2";
 constexpr std::string_view token_purpose = "jwt_token";
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ProtectedCredentialStore", text);
-}
-
 // The database logs its own refusals; a failed write leaves the earlier value, as a failed
 // protection does.
 template <typename Write>
@@ -72,12 +68,15 @@ std::string ProtectedCredentialStore::encryptedPassword() const {
                 protector->unprotect(std::string_view(stored.constData(), stored.size()), password_purpose)) {
             return std::move(*plain);
         }
-        reason = tr("It was saved by another user or has been altered.");
+        reason = QCoreApplication::translate("ProtectedCredentialStore",
+                                             "It was saved by another user or has been altered.");
     } catch (const std::exception& failure) {
         reason = QString::fromStdString(failure.what());
     }
-    show_error(tr("Saved password"),
-               tr("The saved password cannot be read. Please log in again. %1").arg(reason));
+    show_error(QCoreApplication::translate("ProtectedCredentialStore", "Saved password"),
+               QCoreApplication::translate("ProtectedCredentialStore",
+                                           "The saved password cannot be read. Please log in again. %1")
+                   .arg(reason));
     return {};
 }
 
@@ -86,8 +85,9 @@ void ProtectedCredentialStore::setEncryptedPassword(const std::string& encrypted
     try {
         blob = protector->protect(encrypted, password_purpose);
     } catch (const std::exception& failure) {
-        show_error(tr("Saved password"),
-                   tr("The password cannot be saved: %1").arg(QString::fromStdString(failure.what())));
+        show_error(QCoreApplication::translate("ProtectedCredentialStore", "Saved password"),
+                   QCoreApplication::translate("ProtectedCredentialStore", "The password cannot be saved: %1")
+                       .arg(QString::fromStdString(failure.what())));
         return;
     }
     write_setting(

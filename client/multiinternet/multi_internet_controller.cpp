@@ -83,8 +83,8 @@ MultiInternetController::MultiInternetController(Environment given, QObject* par
     if (!environment.renewalUnavailable) {
         environment.renewalUnavailable = [](const QString& message) {
             if (ErrorInterface* errors = ErrorInterface::instance(); errors != nullptr) {
-                emit errors->displaySnackbar(QStringLiteral("Multi Internet"), message,
-                                             QStringLiteral("warning"));
+                emit errors->displaySnackbar(QCoreApplication::translate("MultiInternet", "Multi Internet"),
+                                             message, QStringLiteral("warning"));
             }
         };
     }

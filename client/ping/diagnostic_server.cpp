@@ -60,10 +60,6 @@ DiagnosticServer::Dependencies withDefaults(DiagnosticServer::Dependencies depen
     return dependencies;
 }
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("DiagnosticServer", text);
-}
-
 // The series hold unsigned 16-bit values; a round-trip time never comes near the limit, but a
 // wrong one must not wrap around into a small value.
 std::uint16_t sampleValue(std::int64_t value) {
@@ -200,13 +196,14 @@ void DiagnosticServer::writeHost(const QString& host) {
 void DiagnosticServer::onHostLookedUp(const QHostInfo& info) {
     if (info.error() != QHostInfo::NoError) {
         emit unreacheable();
-        emit logMessage(translated("Cannot resolve %1: %2").arg(m_host, info.errorString()));
+        emit logMessage(QCoreApplication::translate("DiagnosticServer", "Cannot resolve %1: %2")
+                            .arg(m_host, info.errorString()));
         return;
     }
     const auto addresses = info.addresses();
     if (addresses.isEmpty()) {
         emit unreacheable();
-        emit logMessage(translated("No IP found for %1").arg(m_host));
+        emit logMessage(QCoreApplication::translate("DiagnosticServer", "No IP found for %1").arg(m_host));
         return;
     }
     const QHostAddress& address = addresses.front();
@@ -228,7 +225,7 @@ void DiagnosticServer::startGatewayFinder() {
 }
 
 void DiagnosticServer::onGatewayFound(const QString& address) {
-    emit logMessage(translated("Gateway: %1").arg(address));
+    emit logMessage(QCoreApplication::translate("DiagnosticServer", "Gateway: %1").arg(address));
     startPinging(QHostAddress(address));
     if (gatewayFinder != nullptr) {
         gatewayFinder->disconnect(this);
@@ -238,7 +235,7 @@ void DiagnosticServer::onGatewayFound(const QString& address) {
 }
 
 void DiagnosticServer::onGatewayFailed(const QString& error) {
-    emit logMessage(translated("Cannot find gateway: %1").arg(error));
+    emit logMessage(QCoreApplication::translate("DiagnosticServer", "Cannot find gateway: %1").arg(error));
     emit unreacheable();
     dependencies.singleShot(gatewayRetryDelay, this, [this] {
         if (running) {
@@ -311,7 +308,7 @@ void DiagnosticServer::onPingSuccess(int rtt) {
     if (isSpike(stats.window, rtt)) {
         ++stats.spikeCount;
         publish(this, m_spikes, published(stats.spikeCount), &DiagnosticServer::spikesChanged);
-        emit logMessage(translated("Spike detected (%1 ms)").arg(rtt));
+        emit logMessage(QCoreApplication::translate("DiagnosticServer", "Spike detected (%1 ms)").arg(rtt));
     }
     stats.window.push_back(rtt);
     stats.previousRtt = rtt;
@@ -334,7 +331,7 @@ void DiagnosticServer::onPingFailed() {
 
     const auto now = dependencies.now();
     if (!lastLossMessageTime || now - *lastLossMessageTime >= lossMessageSpacing) {
-        emit logMessage(translated("Packet loss detected"));
+        emit logMessage(QCoreApplication::translate("DiagnosticServer", "Packet loss detected"));
         lastLossMessageTime = now;
     }
 

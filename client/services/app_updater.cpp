@@ -104,7 +104,7 @@ AppUpdater::AppUpdater(QObject* parent)
         this, &AppUpdater::updates_checked, this,
         [this](const std::optional<UpdateDescription>& update) {
             if (update) {
-                BlurInterface::instance()->postDisplayBlur(QStringLiteral("Updating to ") + update->version,
+                BlurInterface::instance()->postDisplayBlur(tr("Updating to %1").arg(update->version),
                                                            QString());
                 download_package(*update);
             }

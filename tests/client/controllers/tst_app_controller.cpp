@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <QJSEngine>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -328,7 +329,7 @@ private slots:
         QCOMPARE(settings.storage->user.language.get().toString(), english);
     }
 
-    // The test's resources hold translations of "de_DE" and "en_US" only.
+    // The test's resources hold translations of "de_DE", "en_US" and "ar_SA" only.
     void aTranslatedLanguageIsStoredAndAnnounced() {
         Settings settings;
         Fixture fixture(settings.storage.get());
@@ -350,6 +351,25 @@ private slots:
         QCOMPARE(language.count(), 3);
         QCOMPARE(language.at(2).at(0).toString(), english);
         QCOMPARE(settings.storage->user.language.get().toString(), english);
+    }
+
+    // The views and the program's own dialogs lay out from the right while Arabic is in force.
+    void aLanguageReadFromRightToLeftTurnsTheApplication() {
+        Settings settings;
+        Fixture fixture(settings.storage.get());
+        AppController& controller = *fixture.controller;
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+
+        controller.setApplicationLanguage(QStringLiteral("ar_SA"));
+        QCOMPARE(controller.applicationLanguage(), QStringLiteral("ar_SA"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+
+        // A language without a catalogue changes nothing, the direction neither.
+        controller.setApplicationLanguage(QStringLiteral("fr_FR"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+
+        controller.setApplicationLanguage(QStringLiteral("de_DE"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
     void startCountGrowsAcrossRestarts() {

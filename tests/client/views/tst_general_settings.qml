@@ -506,7 +506,7 @@ TestCase {
         compare(box.currentIndex, data.index)
         compare(box.displayText, data.text)
         compare(part(box, "closedText").text, data.text)
-        compare(box.model.length, 8)
+        compare(box.model.length, 10)
         wait(0)
         compare(AppController.languageWrites, [])
         compare(main.toasts, [])

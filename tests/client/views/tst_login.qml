@@ -257,7 +257,7 @@ TestCase {
               "written": "en_US", "writes": 0 },
             { "tag": "another language", "stored": "en_US", "pick": 1, "shownBefore": "English (EN-US)",
               "written": "pt_BR", "writes": 1 },
-            { "tag": "a language the list lacks", "stored": "ko_KR", "pick": 7, "shownBefore": "",
+            { "tag": "a language the list lacks", "stored": "fr_FR", "pick": 7, "shownBefore": "",
               "written": "ar_SA", "writes": 1 }
         ]
     }
@@ -266,7 +266,7 @@ TestCase {
         languageWrites.clear()
         const page = open({ "isLoading": false })
         const box = part(page, "languageComboBox")
-        compare(box.count, 8)
+        compare(box.count, 10)
         compare(part(box, "closedText").text, data.shownBefore)
         main.isSnackBarComponentVisible = true
         pickLanguage(box, data.pick)
@@ -282,7 +282,8 @@ TestCase {
     function test_languages_offered() {
         const box = part(open({ "isLoading": false }), "languageComboBox")
         compare(box.model.map(language => language.acronym + " " + language.countryCode),
-                ["en_US US", "pt_BR BR", "es_ES ES", "ru_RU RU", "zh_CN CN", "zh_TW TW", "vi_VN VN", "ar_SA SA"])
+                ["en_US US", "pt_BR BR", "es_ES ES", "ru_RU RU", "zh_CN CN", "zh_TW TW", "vi_VN VN", "ar_SA SA",
+                 "de_DE DE", "ko_KR KR"])
         compare(box.model[4].description, "中文 - 简体 (ZH-CN)")
     }
 

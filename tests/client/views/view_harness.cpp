@@ -20,7 +20,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -264,6 +266,9 @@ ViewTestSetup::ViewTestSetup(QString fakesDir_, QString artifactsDir, QString te
 }
 
 void ViewTestSetup::applicationAvailable() {
+    if (english.load(QStringLiteral(":/translations/quorvel_en_US.qm"))) {
+        QCoreApplication::installTranslator(&english);
+    }
     for (const FakeSingleton& fake : fake_singletons) {
         qmlRegisterSingletonType(QUrl::fromLocalFile(QDir(fakesDir).filePath(QString::fromLatin1(fake.file))),
                                  fake.uri, 1, 0, fake.name);
@@ -316,6 +321,9 @@ bool ViewHarness::useCatalogue(QObject* item, const QString& locale) {
             catalogue = std::move(translator);
         }
     }
+    // As the program does on a change of language.
+    QGuiApplication::setLayoutDirection(loaded && !locale.isEmpty() ? QLocale(locale).textDirection()
+                                                                    : Qt::LeftToRight);
     if (QQmlEngine* engine = item != nullptr ? qmlEngine(item) : nullptr; engine != nullptr) {
         engine->retranslate();
     }

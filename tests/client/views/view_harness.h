@@ -68,8 +68,8 @@ public:
     // A text file of this machine, read to its end (also the kernel's, which report no size);
     // empty when it cannot be read.
     Q_INVOKABLE QString systemFileText(const QString& path) const;
-    // Installs the program's catalogue of a language and retranslates the engine of `item`; ""
-    // takes it away again. False when the program has no catalogue of that name.
+    // Installs the program's catalogue of a language over the English one and retranslates the
+    // engine of `item`; "" takes it away again. False when the program has no catalogue of that name.
     Q_INVOKABLE bool useCatalogue(QObject* item, const QString& locale);
 
 private:
@@ -99,6 +99,8 @@ private:
     ViewHarness harness;
     ScriptedNetwork network;
     ScriptedNetworkFactory networkFactory{network};
+    // English, as the program loads it before any view: the source language's plural forms.
+    QTranslator english;
 };
 
 } // namespace quorvel::testing

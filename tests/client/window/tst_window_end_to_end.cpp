@@ -720,14 +720,15 @@ private slots:
         auto* list = languages->property("popup").value<QObject*>();
         QVERIFY(list != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(!list->property("visible").toBool(), wait_ms);
-        QTRY_VERIFY_WITH_TIMEOUT(messageShown(QStringLiteral("Language changed")), wait_ms);
+        // Said in the language just chosen: the views are retranslated at once.
+        QTRY_VERIFY_WITH_TIMEOUT(messageShown(QStringLiteral("Idioma alterado")), wait_ms);
         // The picture once the chevron has turned back.
         auto* chevron = languages->property("indicator").value<QQuickItem*>();
         QVERIFY(chevron != nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(chevron->rotation(), 0.0, wait_ms);
-        // A text the catalogue lacks shows its English source.
+        // The page already shown speaks it too.
         QCOMPARE(driver->onPage(QStringLiteral("resetToDefautsText"))->property("text").toString(),
-                 QStringLiteral("Reset to default"));
+                 QStringLiteral("Restaurar padrão"));
         save(QStringLiteral("language-chosen"));
     }
 

@@ -130,6 +130,18 @@ QtObject {
             "xmarkLarge": "xmark-large.svg"
         })
 
+    // Read from right to left, the icons that point along the line point the other way: "next"
+    // and "back" follow the reading.
+    readonly property bool mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+    readonly property var mirrorImages: ({
+            "arrowLeft": "arrowRight",
+            "arrowRight": "arrowLeft",
+            "chevronLeft": "chevronRight",
+            "chevronRight": "chevronLeft",
+            "angleLeft": "angleRight",
+            "angleRight": "angleLeft"
+        })
+
     readonly property string picturesFolder: "qrc:/qt/qml/quorvel/content/assets/images/glyphs/"
 
     property FontLoader fontLoader: FontLoader {
@@ -144,7 +156,7 @@ QtObject {
     // The glyph of an icon name: "" for a name drawn as a picture, and "" with a warning for an
     // unknown name, which draws nothing rather than a wrong icon.
     function glyph(name) {
-        const value = glyphs[name]
+        const value = glyphs[mirrored && mirrorImages[name] !== undefined ? mirrorImages[name] : name]
         if (value !== undefined) {
             return value
         }

@@ -11,7 +11,9 @@ function getLanguages() {
         { "acronym": "zh_CN", "description": "中文 - 简体 (ZH-CN)", "countryCode": "CN" },
         { "acronym": "zh_TW", "description": "中文 - 繁體 (ZH-TW)", "countryCode": "TW" },
         { "acronym": "vi_VN", "description": "Tiếng Việt (VI-VN)", "countryCode": "VN" },
-        { "acronym": "ar_SA", "description": "العربية (AR-SA)", "countryCode": "SA" }
+        { "acronym": "ar_SA", "description": "العربية (AR-SA)", "countryCode": "SA" },
+        { "acronym": "de_DE", "description": "Deutsch (DE-DE)", "countryCode": "DE" },
+        { "acronym": "ko_KR", "description": "한국어 (KO-KR)", "countryCode": "KR" }
     ]
 }
 

@@ -11,6 +11,11 @@ import quorvel
 Window {
     id: main
 
+    // A language read from right to left lays the whole window out from the right; the
+    // application's direction follows the language the controller loads.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     enum OnboardingState {
         NotShown = 0,
         SurveyDone = 1,

@@ -16,7 +16,6 @@ Timer {
         const count = waitingMessages
         if (count <= 0 || !trayIcon)
             return
-        const word = count > 1 ? qsTr("messages") : qsTr("message")
-        trayIcon.showMessage(qsTr("There is a new message for you"), qsTr("%1 new %2").arg(count).arg(word))
+        trayIcon.showMessage(qsTr("There is a new message for you"), qsTr("%n new message(s)", "", count))
     }
 }

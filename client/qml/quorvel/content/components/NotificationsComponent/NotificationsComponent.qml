@@ -231,7 +231,7 @@ Dialog {
             main.notificationsLength = count
             if (main.visibility !== Window.Maximized)
                 tray.showMessage(qsTr("There is a new message for you"),
-                                 qsTr("%1 new %2").arg(count).arg(count > 1 ? qsTr("messages") : qsTr("message")))
+                                 qsTr("%n new message(s)", "", count))
             if (!dialog.opened)
                 dialog.showNextNotification()
         }

@@ -118,7 +118,9 @@ ComboBox {
     }
 
     contentItem: Row {
-        leftPadding: root.showIcon ? 16 : 20
+        // The padding before the icon, on the side the reading starts from.
+        leftPadding: root.mirrored ? 0 : root.showIcon ? 16 : 20
+        rightPadding: root.mirrored ? root.showIcon ? 16 : 20 : 0
         spacing: root.customSpacing
 
         IconGlyph {
@@ -136,7 +138,8 @@ ComboBox {
             anchors.verticalCenter: parent.verticalCenter
             // Ends before the chevron rather than running under it.
             width: Math.max(0, Math.min(Math.ceil(implicitWidth),
-                                        chevron.x - 2 - (root.showIcon ? 16 + 24 + root.customSpacing : 20)))
+                                        (root.mirrored ? root.width - chevron.x - chevron.width : chevron.x) - 2
+                                        - (root.showIcon ? 16 + 24 + root.customSpacing : 20)))
             text: root.showValueInButton && root.valueRole !== ""
                   ? (root.currentIndex >= 0 ? root.currentValue ?? "" : "") : root.displayText
             color: root.textColor

@@ -57,6 +57,8 @@ Switch {
         implicitHeight: 20
         width: 36
         height: control.spinnerShown ? 0 : 20
+        // At the side the reading starts from.
+        x: control.mirrored ? control.width - width : 0
         y: control.height / 2 - height / 2
         radius: 13
         border.width: 1
@@ -69,7 +71,8 @@ Switch {
             width: 16
             height: control.spinnerShown ? 0 : 16
             radius: height
-            x: control.checked ? parent.width - 16 - 2 : 2
+            // Read from right to left, "on" lies at the left end.
+            x: control.checked !== control.mirrored ? parent.width - 16 - 2 : 2
             color: !control.enabled ? "#878D97" : control.down ? "#cccccc" : "#ffffff"
 
             Behavior on x {
@@ -90,7 +93,8 @@ Switch {
         font: control.font
         color: "#ffffff"
         verticalAlignment: Text.AlignVCenter
-        leftPadding: control.indicator.width + control.spacing
+        leftPadding: control.mirrored ? 0 : control.indicator.width + control.spacing
+        rightPadding: control.mirrored ? control.indicator.width + control.spacing : 0
     }
 
     AsyncChangeHandler {

@@ -220,7 +220,7 @@ Rectangle {
                     spacing: 0
 
                     Text {
-                        text: "Filter"
+                        text: qsTr("Filter")
                         color: "#EBECED"
                         font.family: main.textFont
                         font.bold: true
@@ -241,7 +241,7 @@ Rectangle {
                         Layout.leftMargin: 24
 
                         Text {
-                            text: "Region"
+                            text: qsTr("Region")
                             color: "#EBECED"
                             font.family: main.textFont
                             font.weight: Font.DemiBold

@@ -75,7 +75,7 @@ RowLayout {
     Text {
         objectName: "overlayText"
         visible: firstLineHeader.overlaySupported
-        text: "Overlay"
+        text: qsTr("Overlay")
         color: "#F5F5F6"
         font.family: main.textFont
         font.weight: 700
@@ -98,7 +98,7 @@ RowLayout {
             id: betaLabel
             objectName: "betaLabel"
             anchors.centerIn: parent
-            text: "Beta"
+            text: qsTr("Beta")
             color: "#4083FF"
             font.family: main.textFont
             font.weight: 700

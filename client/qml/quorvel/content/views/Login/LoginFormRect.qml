@@ -246,7 +246,9 @@ Rectangle {
                     color: "white"
                     font.family: main.textFont
                     font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                    // A field does not mirror its padding itself.
                     leftPadding: 15
+                    rightPadding: LayoutMirroring.enabled ? 15 : 0
                     verticalAlignment: TextInput.AlignVCenter
                     KeyNavigation.tab: textFieldPassword
                     background: Rectangle {
@@ -308,8 +310,8 @@ Rectangle {
                 color: "white"
                 font.family: main.textFont
                 font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
-                leftPadding: 15
-                rightPadding: showHideToolButton.width + 15
+                leftPadding: LayoutMirroring.enabled ? showHideToolButton.width + 15 : 15
+                rightPadding: LayoutMirroring.enabled ? 15 : showHideToolButton.width + 15
                 verticalAlignment: TextInput.AlignVCenter
                 echoMode: showHideToolButton.checked ? TextInput.Normal : TextInput.Password
                 background: Rectangle {

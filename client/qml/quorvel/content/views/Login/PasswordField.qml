@@ -17,8 +17,9 @@ TextField {
     font.family: main.textFont
     font.styleName: "Regular"
     font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
-    leftPadding: 15
-    rightPadding: toggle.width + 16 * main.resizeAspectRatio + 8
+    // A field does not mirror its padding itself.
+    leftPadding: LayoutMirroring.enabled ? toggle.width + 16 * main.resizeAspectRatio + 8 : 15
+    rightPadding: LayoutMirroring.enabled ? 15 : toggle.width + 16 * main.resizeAspectRatio + 8
     verticalAlignment: TextInput.AlignVCenter
     echoMode: toggle.checked ? TextInput.Normal : TextInput.Password
     Layout.fillWidth: true

@@ -74,7 +74,7 @@ Rectangle {
                 leftPadding: 15
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                text: combo.chosen ? combo.chosen.label : "Select"
+                text: combo.chosen ? combo.chosen.label : qsTr("Select")
                 color: "#EBECED"
                 font.family: main.textFont
                 font.pixelSize: 14

@@ -73,8 +73,7 @@ Popup {
                                 })
             RamOptimizer.addExceptions(paths)
             main.showToast(qsTr("Allow list updated!"), "success", 5, true, "",
-                           qsTr("%1 %2 added in allow list.").arg(paths.length).arg(paths.length === 1 ? qsTr("App")
-                                                                                                      : qsTr("Apps")))
+                           qsTr("%n App(s) added in allow list.", "", paths.length))
         }
         close()
     }
@@ -496,7 +495,7 @@ Popup {
                                 Platform.FileDialog {
                                     id: fileDialog
                                     objectName: "fileDialog"
-                                    title: "Select a program file"
+                                    title: qsTr("Select a program file")
                                     fileMode: Platform.FileDialog.OpenFile
                                     // Whatever the user picks is taken, as typed: no test of the file here.
                                     onAccepted: addAppDrawer.addFile(addAppDrawer.localPath(file))

@@ -89,6 +89,8 @@ Rectangle {
 
     RowLayout {
         id: rootLayout
+        // From the edge away from the window buttons, which change sides right to left.
+        anchors.left: parent.left
         width: parent.width - actionButtons.width
         height: parent.height
 
@@ -146,8 +148,10 @@ Rectangle {
                     font.pixelSize: 14
                     verticalAlignment: TextInput.AlignVCenter
                     hoverEnabled: true
-                    leftPadding: searchIconButton.width + 5
-                    rightPadding: closeIconButton.width + 10
+                    // Room for the magnifier before the text and the clear mark after it, on
+                    // the sides the layout puts them (a field does not mirror its padding itself).
+                    leftPadding: LayoutMirroring.enabled ? closeIconButton.width + 10 : searchIconButton.width + 5
+                    rightPadding: LayoutMirroring.enabled ? searchIconButton.width + 5 : closeIconButton.width + 10
                     Layout.preferredHeight: 40 * main.resizeAspectRatio
                     Layout.preferredWidth: 300 * main.resizeAspectRatio
 
@@ -203,6 +207,8 @@ Rectangle {
                         font.family: Icons.family
                         font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
                         color: "#EBECED"
+                        // Set, so that a mirrored layout draws the glyph at its box's outer end too.
+                        horizontalAlignment: Text.AlignLeft
                         width: 40
                         height: 40
                         anchors.left: parent.left

@@ -274,7 +274,7 @@ Quorvel_Page {
                 }
                 Text {
                     objectName: "regionCountText"
-                    text: qsTr("%1 available server regions").arg(continentSelection.availableContinentsCount)
+                    text: qsTr("%n available server region(s)", "", continentSelection.availableContinentsCount)
                     color: "#878D97"
                     font.family: main.textFont
                     font.pixelSize: 14

@@ -221,7 +221,7 @@ Popup {
                                 Text {
                                     id: failedText
                                     anchors.centerIn: parent
-                                    text: "Failed"
+                                    text: qsTr("Failed")
                                     color: "#EBECED"
                                     font.family: main.textFont
                                     font.pixelSize: 12
