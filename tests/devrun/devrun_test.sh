@@ -119,6 +119,8 @@ xdotool type --delay 20 "$password"
 click 1087 465
 wait_for 300 "the login" said "POST /v2/client/login"
 wait_for 300 "the home page" said "\[BannerCarousel\]"
+# The home page lies under "Starting Proxy" until the capture runs.
+wait_for 300 "the capture to start" grep -q 'Proxy is now running' "$home/profile/client.log"
 settle 20
 snapshot 03-home
 
