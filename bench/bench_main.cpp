@@ -1,6 +1,8 @@
 // The benchmark programs' main: Google Benchmark's own, and in a smoke run (bench/smoke.h) a
 // report that fails the program when a benchmark erred, ran no iteration or, under CI, skipped.
-// A benchmark that moved nothing (no datagram sent, no echo) reports an error of its own.
+// A benchmark that moved nothing (no datagram sent, no echo) reports an error of its own. A program
+// that needs something alive around every benchmark (views_bench: the application object) defines
+// QUORVEL_BENCH_OWN_MAIN and calls run_benchmarks from a main of its own.
 #include "bench/smoke.h"
 
 #include <benchmark/benchmark.h>
@@ -68,7 +70,7 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv) {
+int bench_smoke::run_benchmarks(int argc, char** argv) {
     // Once each: the least time a benchmark may take before the framework reports it.
     std::vector<char*> arguments(argv, argv + argc);
     std::string once = "--benchmark_min_time=0";
@@ -95,3 +97,9 @@ int main(int argc, char** argv) {
     }
     return reporter.summarise() ? 0 : 1;
 }
+
+#ifndef QUORVEL_BENCH_OWN_MAIN
+int main(int argc, char** argv) {
+    return bench_smoke::run_benchmarks(argc, argv);
+}
+#endif

@@ -42,4 +42,8 @@ inline void skip(benchmark::State& state, const std::string& reason) {
     state.SkipWithError((std::string(skipped_prefix) + reason).c_str());
 }
 
+// Google Benchmark's main with the smoke run's report (bench_main.cpp): what a program's main
+// returns.
+int run_benchmarks(int argc, char** argv);
+
 } // namespace bench_smoke

@@ -5,10 +5,30 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace quorvel {
+
+namespace {
+
+// Shown as a user would see it: the item and every item above it visible and not transparent.
+bool item_shown(const QQuickItem& item, const QString& name) {
+    if (!item.isVisible() || item.opacity() <= 0) {
+        return false;
+    }
+    if (item.objectName() == name) {
+        return true;
+    }
+    const QList<QQuickItem*> children = item.childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&name](const QQuickItem* child) { return item_shown(*child, name); });
+}
+
+} // namespace
 
 void arm_screenshot(const QQmlApplicationEngine& engine) {
     const QString path = qEnvironmentVariable("QUORVEL_SCREENSHOT");
@@ -24,11 +44,15 @@ void arm_screenshot(const QQmlApplicationEngine& engine) {
     if (window == nullptr) {
         return;
     }
+    const QString item = qEnvironmentVariable("QUORVEL_SCREENSHOT_ITEM");
     // frameSwapped may come from the render thread: grab on the GUI thread, once.
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [window, path, connection] {
+        [window, path, item, connection] {
+            if (!item.isEmpty() && !item_shown(*window->contentItem(), item)) {
+                return;
+            }
             QObject::disconnect(*connection);
             // Written whole under a temporary name, then renamed: a program stopped meanwhile
             // leaves no cut-off picture.

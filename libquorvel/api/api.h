@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libquorvel/api/bridge_pool_ids.h"
+#include "libquorvel/api/c_api.h"
 #include "libquorvel/api/connection_args.h"
 #include "libquorvel/api/error.h"
 #include "libquorvel/api/export.h"
@@ -26,8 +27,6 @@
 #include <string>
 #include <unordered_map>
 #include <variant>
-
-QUORVEL_EXTERN_C QUORVEL_API void quorvel_shutdown_protobuf_library() noexcept;
 
 namespace Quorvel_WebService_Protocol_L2 {
 class AuthRequest;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "libquorvel/api/c_api.h"
 #include "libquorvel/api/export.h"
 
 #include <fmt/format.h>
@@ -12,10 +13,6 @@
 #include <string_view>
 #include <utility>
 #include <variant>
-
-// Integer results of the library-wide error table (0 is success) turned into fixed texts.
-QUORVEL_EXTERN_C QUORVEL_API const char* quorvel_error_to_string(std::int32_t code) noexcept;
-QUORVEL_EXTERN_C QUORVEL_API const char* quorvel_get_error_string(std::int32_t code) noexcept;
 
 namespace libquorvel {
 

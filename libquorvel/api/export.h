@@ -5,6 +5,8 @@
 
 #ifdef __cplusplus
 #define QUORVEL_EXTERN_C extern "C"
+#define QUORVEL_NOEXCEPT noexcept
 #else
 #define QUORVEL_EXTERN_C
+#define QUORVEL_NOEXCEPT
 #endif

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libquorvel/api/export.h"
+#include "libquorvel/api/c_api.h"
 
 #include <fmt/format.h>
 
@@ -8,19 +8,6 @@
 #include <exception>
 #include <string>
 #include <string_view>
-
-// The library writes no log of its own: it hands each formatted line to one of three handlers
-// that the program installs. Installing any of them switches library logging on for good.
-typedef void (*quorvel_log_handler)(const char* text);
-
-QUORVEL_EXTERN_C QUORVEL_API void quorvel_log_set_debug_handler(quorvel_log_handler handler) noexcept;
-QUORVEL_EXTERN_C QUORVEL_API void quorvel_log_set_warning_handler(quorvel_log_handler handler) noexcept;
-QUORVEL_EXTERN_C QUORVEL_API void quorvel_log_set_error_handler(quorvel_log_handler handler) noexcept;
-
-// Monotonic clock in nanoseconds, and milliseconds elapsed since such a time point
-// (truncated toward zero; negative for a point in the future).
-QUORVEL_EXTERN_C QUORVEL_API std::int64_t quorvel_steady_clock_now() noexcept;
-QUORVEL_EXTERN_C QUORVEL_API std::int64_t quorvel_steady_clock_elapsed_ms(std::int64_t time_point) noexcept;
 
 namespace libquorvel {
 

@@ -1,6 +1,7 @@
 #include "platform/cpu_latency_hold.h"
 #include "platform/keyboard_repeat.h"
 #include "platform/timer_slack.h"
+#include "testing/gtest_capability.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ struct Sleeper {
 TEST(ProcessTimerSlack, AGameHasTheLeastSlackWhileOnAndItsOwnAgainAfter) {
     ProcessTimerSlack check;
     if (const auto reason = check.unavailable_reason(); !reason.empty()) {
-        GTEST_SKIP() << reason;
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << reason;
     }
     const Sleeper game;
     const Sleeper other;
@@ -74,7 +75,7 @@ TEST(ProcessTimerSlack, AGameHasTheLeastSlackWhileOnAndItsOwnAgainAfter) {
 TEST(ProcessTimerSlack, AGameThatEndedNeedsNothingBack) {
     ProcessTimerSlack slack;
     if (const auto reason = slack.unavailable_reason(); !reason.empty()) {
-        GTEST_SKIP() << reason;
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << reason;
     }
     EXPECT_TRUE(slack.apply(true));
     std::uint32_t ended = 0;
@@ -154,7 +155,7 @@ TEST(KeyboardRepeatSwitch, TheDisplaysRepeatIsQuickWhileAppliedAndTheUsersAgainA
     const std::unique_ptr<Display, int (*)(Display*)> client(XOpenDisplay(nullptr), XCloseDisplay);
     KeyboardRepeatSwitch check;
     if (const auto reason = check.unavailable_reason(); !reason.empty()) {
-        GTEST_SKIP() << reason;
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << reason;
     }
     const auto own = KeyboardRepeatSwitch::current();
     ASSERT_TRUE(own.has_value());

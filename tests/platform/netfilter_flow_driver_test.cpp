@@ -867,7 +867,7 @@ TEST(NetfilterFlowDriver, ASecondInstanceLeavesTheRunningCaptureAloneAndSaysWhy)
 
 TEST(NetfilterFlowDriver, AnotherUsersConnectsAndDatagramsPassUntakenAndUnseen) {
     if (::getuid() != 0) {
-        GTEST_SKIP() << "only the superuser can start a game as another user";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a game as another user";
     }
     RUN_IN_NAMESPACE([]() -> std::string {
         const DatagramEcho direct(peer_ip, peer_port, 'P');

@@ -181,7 +181,15 @@ class StartupTest : public QObject {
                line ==
                    "[Warning] [NetworkInterfacesModel] Network failed to load QNetworkInformation backend" ||
                line == "[Warning] [NetworkInterfacesModel] QNetworkInformation instance is null" ||
-               line == "[Debug] Input lag reducer is not available";
+               line == "[Debug] Input lag reducer is not available" ||
+               // The connectivity check runs on its own timer: a slow start reaches its first probe
+               // before the quit.
+               line == "[Debug] [NetworkInterfacesModel] Starting Reachability probe" ||
+               line == "[Debug] [NetworkInterfacesModel] Starting reachability probe on all network interfaces" ||
+               line == "[Debug] [NetworkInterfacesModel] Probe success" ||
+               line.startsWith("[Debug] [NetworkInterfacesModel] Probe failure: ") ||
+               (line.startsWith("[Debug] [NetworkInterfacesModel] Interface ") &&
+                line.endsWith(" has no valid IPv4 for probe"));
     }
 
     // The capture detection's flow-filter lines, which follow whether the netfilter backend can run

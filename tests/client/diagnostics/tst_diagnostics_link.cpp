@@ -4,6 +4,7 @@
 #include "client/diagnostics/diagnostics_link.h"
 #include "client/diagnostics/diagnostics_wire.h"
 #include "platform/tcp_listener_owner.h"
+#include "tests/client/app/missing_capability.h"
 #include "testing/diagnostics_server.h"
 #include "testing/foreign_listener.h"
 #include "testing/io_thread.h"
@@ -209,7 +210,7 @@ private slots:
     void theKernelTablesTellAnotherUsersListener() {
         const testing_support::ForeignListener listener((prefix + " v1\n").c_str());
         if (listener.port() == 0) {
-            QSKIP("only root can listen as another user");
+            QSKIP_WITHOUT_CAPABILITY("only root can listen as another user");
         }
         DiagnosticsLink link;
         const auto outcome = link.attempt("localhost", std::to_string(listener.port()), {});

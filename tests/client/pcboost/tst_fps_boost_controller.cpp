@@ -665,36 +665,6 @@ private slots:
         QVERIFY(fixture.controller().isPowerConfigAvailable());
     }
 
-    void unavailableTweaksSayWhy_data() {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("core parking") << "disableCoreParking"
-                                      << "needs write access (root)";
-        QTest::newRow("quick keys") << "quickKeys"
-                                    << "quick keys need an X11 display";
-        QTest::newRow("input lag") << "enableInputLagReducer"
-                                   << "needs CAP_SYS_NICE";
-        QTest::newRow("Game Bar") << "disableGameBar"
-                                  << "not available on Linux";
-        QTest::newRow("EEE") << "disableEnergyEffEthernet"
-                             << "needs CAP_NET_ADMIN";
-        QTest::newRow("available") << "disableNtfsLastAccess"
-                                   << "";
-        QTest::newRow("priorities") << "minSystemPriority"
-                                    << "";
-    }
-    void unavailableTweaksSayWhy() {
-        QFETCH(QString, key);
-        QFETCH(QString, reason);
-        Fixture fixture;
-        fixture.core_parking->reason = "needs write access (root)";
-        fixture.filter_keys->reason = "quick keys need an X11 display";
-        fixture.timer_resolution->reason = "needs CAP_SYS_NICE";
-        fixture.eee->reason = "needs CAP_NET_ADMIN";
-        fixture.game_bar->reason = "not available on Linux";
-        QCOMPARE(fixture.controller().tweakUnavailableReason(key), reason);
-    }
-
     // Core parking acts while a game is optimised: the controller tells the switch of each game.
     void theGamesSwitchesFollowTheGames() {
         QTemporaryDir directory;

@@ -444,8 +444,10 @@ TestCase {
             compare(part(page, name).width, page.width, name)
         // The protocol row ends where the rows above it end.
         const icmp = part(page, "icmp")
+        // The row lays out again after the page takes the stage's new width, a frame or more later.
+        tryVerify(() => icmp.mapToItem(page, icmp.width, 0).x === page.width, 5000,
+                  "the protocol row ends at " + icmp.mapToItem(page, icmp.width, 0).x)
         compare(part(page, "udp").width, (page.width - 36) / 3)
-        compare(icmp.mapToItem(page, icmp.width, 0).x, page.width)
         compare(part(page, "networkLatency").width, half / 2 - 9)
         // A loaded report's cards are flat: no band moves.
         for (const name of ["lastResult", "activityPerformance", "download", "udp", "mtrStatisticsRow"])
