@@ -29,6 +29,9 @@ cleanup() {
         wait "$run_pid" 2>/dev/null || true
     fi
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    # What the run said stays beside the pictures, for a failure to be read.
+    cp "$output" "$artifacts/e2e-devrun$suffix-dev-run.txt" 2>/dev/null || true
+    cp "$home/profile/client.log" "$artifacts/e2e-devrun$suffix-client.log" 2>/dev/null || true
     rm -rf "$home"
 }
 trap cleanup EXIT
