@@ -2,7 +2,8 @@
 # A new user's first run of `./dev run`, driven through the real window from outside as a person
 # would: the script itself, default settings, a profile made fresh in a folder of this test, on a
 # virtual screen of the given size (1600x1000 gives the 1080-wide window, 1920x1080 the 1440-wide
-# one). Every step waits for what it looks at and leaves a picture e2e-devrun-<step>[_<width>].png.
+# one). Every step waits for what it looks at (a line of the program's log, the window's picture
+# changing) and leaves a picture e2e-devrun-<step>-<window width>.png.
 # The run fails when the program sent any packet to an address outside its private network.
 # Usage: devrun_test.sh WIDTHxHEIGHT BUILD_DIR ARTIFACTS_DIR
 set -euo pipefail
@@ -11,34 +12,52 @@ size=$1
 build=$(realpath -- "$2")
 artifacts=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
-screen_width=${size%%x*}
-suffix=""
-[ "$size" = 1600x1000 ] || suffix="_$screen_width"
 mkdir -p "$artifacts"
 
 home=$(mktemp -d)
 number_file=$home/display
 output=$home/dev-run.txt
+log=$home/profile/client.log
 xvfb_pid=""
 run_pid=""
 game_pid=""
+suffix=""
+# The game and ./dev run run in sessions of their own: what they started is stopped with them.
+stop_game() {
+    [ -n "$game_pid" ] || return 0
+    kill -TERM -- "-$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+stop_run() {
+    [ -n "$run_pid" ] || return 0
+    # ./dev run stops the program in order, then its stand-ins, then counts what went outside.
+    kill -TERM "$run_pid" 2>/dev/null || true
+    local status=0
+    wait "$run_pid" 2>/dev/null || status=$?
+    kill -KILL -- "-$run_pid" 2>/dev/null || true
+    run_pid=""
+    return "$status"
+}
 cleanup() {
-    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
-    if [ -n "$run_pid" ] && kill -0 "$run_pid" 2>/dev/null; then
-        kill -TERM "$run_pid" 2>/dev/null || true
-        wait "$run_pid" 2>/dev/null || true
-    fi
+    stop_game
+    stop_run || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     # What the run said stays beside the pictures, for a failure to be read.
     cp "$output" "$artifacts/e2e-devrun$suffix-dev-run.txt" 2>/dev/null || true
-    cp "$home/profile/client.log" "$artifacts/e2e-devrun$suffix-client.log" 2>/dev/null || true
+    cp "$log" "$artifacts/e2e-devrun$suffix-client.log" 2>/dev/null || true
     rm -rf "$home"
 }
 trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 fail() {
     echo "devrun: $*" >&2
     echo "---- ./dev run said (last lines) ----" >&2
     tail -40 "$output" >&2 || true
+    echo "---- the program's log (last lines) ----" >&2
+    tail -20 "$log" >&2 || true
     exit 1
 }
 
@@ -61,32 +80,54 @@ wait_for() {
     done
 }
 said() { grep -q -- "$1" "$output"; }
+logged() { grep -q -- "$1" "$log" 2>/dev/null; }
+# How often the program's log holds a line, and whether it holds it more often than COUNT.
+times_logged() { grep -c -- "$1" "$log" 2>/dev/null || true; }
+logged_more_than() { [ "$(times_logged "$1")" -gt "$2" ]; }
 
-QUORVEL_RUN_HOME="$home" QUORVEL_RUN_BUILD="$build" "$root/dev" run >"$output" 2>&1 &
+QUORVEL_RUN_HOME="$home" QUORVEL_RUN_BUILD="$build" setsid "$root/dev" run >"$output" 2>&1 &
 run_pid=$!
 
 window=""
 find_window() { window=$(xdotool search --onlyvisible --name '^Quorvel$' 2>/dev/null | head -1); [ -n "$window" ]; }
 wait_for 300 "the window" find_window
 width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-# The window's layout is that of the 1440-wide window, scaled.
+suffix="-$width"
+
+# Where each control lies in each of the two windows, the window's own coordinates.
+declare -A at
 case "$width" in
-1080 | 1440) ;;
+1440)
+    at=([intro-next]="1280 693" [email]="1087 289" [password]="1067 353" [login]="1087 465"
+        [nav-home]="37 105" [nav-connections]="37 158" [nav-library]="37 211" [nav-analyzer]="37 317"
+        [demo-arena]="378 290" [choose-region]="252 295" [first-row]="600 312" [manual]="271 448"
+        [back]="119 128" [apply-routes]="1338 132" [details]="1308 396" [route-details]="327 473"
+        [analyzer-later]="908 608" [run-scanner]="1305 271" [routing-step]="1377 451"
+        [continue]="1320 128" [view-results]="955 577" [close-share]="992 135"
+        [monitoring-tab]="302 204" [monitoring-switch]="324 272" [content]="700 600") ;;
+1080)
+    at=([intro-next]="960 520" [email]="815 217" [password]="800 265" [login]="815 349"
+        [nav-home]="28 80" [nav-connections]="28 120" [nav-library]="28 160" [nav-analyzer]="28 241"
+        [demo-arena]="309 258" [choose-region]="233 278" [first-row]="500 296" [manual]="213 430"
+        [back]="100 111" [apply-routes]="978 115" [details]="951 380" [route-details]="308 456"
+        [analyzer-later]="672 455" [run-scanner]="945 244" [routing-step]="1023 366"
+        [continue]="979 111" [view-results]="766 467" [close-share]="739 107"
+        [monitoring-tab]="228 182" [monitoring-switch]="258 238" [content]="560 450") ;;
 *) fail "the window is $width wide, neither of the two sizes" ;;
 esac
 
 picture() { import -window "$window" "$1"; }
 snapshot() { picture "$artifacts/e2e-devrun-$1$suffix.png"; }
-# Clicks at a point given in the 1440-wide window's coordinates.
-click() { xdotool mousemove --window "$window" $(($1 * width / 1440)) $(($2 * width / 1440)) click 1; }
-# The window's picture now, to wait for it to change after a click.
+point() { xdotool mousemove --window "$window" ${at[$1]}; }
+click() { point "$1" && xdotool click 1; }
+# The window's picture now, to wait for it to change.
 last_picture=$home/last.png
 remember() { picture "$last_picture"; }
 changed() {
     picture "$home/now.png"
     ! compare -metric AE "$last_picture" "$home/now.png" null: 2>/dev/null
 }
-# Clicks and waits for the window to answer, then for it to settle (two equal pictures).
+# Two pictures half a second apart that (nearly) agree.
 settled() {
     picture "$home/a.png"
     sleep 0.5
@@ -98,70 +139,130 @@ settle() {
     local deadline=$((SECONDS + $1))
     until settled || [ $SECONDS -ge $deadline ]; do :; done
 }
+# Clicks a control and waits for the window to answer, then for it to settle.
 click_and_wait() {
     remember
-    click "$1" "$2"
-    wait_for 120 "the window to answer a click at $1,$2" changed
+    click "$1"
+    wait_for 120 "the window to answer a click on $1" changed
+    settle 20
+}
+# Turns the mouse wheel over the page's content, COUNT notches down (negative: up).
+scroll() {
+    local button=5 count=$1
+    [ "$count" -gt 0 ] || { button=4; count=$((-count)); }
+    point content
+    xdotool click --repeat "$count" --delay 100 "$button"
     settle 20
 }
 
+# The window is black until its first page is drawn.
+drawn() { [ "$(import -window "$window" -format '%k' info: 2>/dev/null || echo 0)" -gt 64 ]; }
+wait_for 300 "the window's first page" drawn
 # The introduction's three pages, then the login form.
 settle 60
 snapshot 01-introduction
-for _ in 1 2 3; do click_and_wait 1280 693; done
+for _ in 1 2 3; do click_and_wait intro-next; done
 snapshot 02-login-form
 
 # The demo account the stand-in printed.
 email=$(sed -n 's/^quorvel-service: account \([^,]*\),.*/\1/p' "$output" | head -1)
 password=$(cat "$home/standin/state/password")
 [ -n "$email" ] && [ -n "$password" ] || fail "the stand-in printed no account"
-click 1087 289
+click email
 xdotool type --delay 20 "$email"
-click 1067 353
+click password
 xdotool type --delay 20 "$password"
-click 1087 465
+click login
 wait_for 300 "the login" said "POST /v2/client/login"
-wait_for 300 "the home page" said "\[BannerCarousel\]"
 # The home page lies under "Starting Proxy" until the capture runs.
-wait_for 300 "the capture to start" grep -q 'Proxy is now running' "$home/profile/client.log"
+wait_for 300 "the capture to start" logged 'Proxy is now running'
 settle 20
 snapshot 03-home
 
-# Library, then Demo Arena's page.
-click_and_wait 37 213
+# Library, Demo Arena's page, and its regions, each with its ping.
+click_and_wait nav-library
 snapshot 04-library
-click_and_wait 412 344
+click_and_wait demo-arena
 snapshot 05-demo-arena
-# Its regions, each with its ping once chosen.
-click_and_wait 311 371
-click_and_wait 533 395
+click_and_wait choose-region
+click_and_wait first-row
 wait_for 300 "Europe's ping" said '"name":"Europe","ping":[1-9]'
 settle 20
 snapshot 06-regions
+# The servers, each with its ping; the first, Frankfurt 1, is chosen.
+click_and_wait manual
+click_and_wait first-row
+settle 20
+snapshot 07-servers
+# The route diagram: the bridge and the pings of the route to Frankfurt 1. The row is lit already
+# under the mouse: the choice shows only in the log.
+routes=$(times_logged 'Found [1-9][0-9]* routes for default interface')
+click first-row
+wait_for 300 "the route to Frankfurt 1" logged_more_than 'Found [1-9][0-9]* routes for default interface' "$routes"
+click_and_wait back
+settle 20
+snapshot 08-route-diagram
 
-# The demo game plays while the Connections page shows its connection.
-QUORVEL_RUN_HOME="$home" QUORVEL_RUN_BUILD="$build" "$root/dev" game 600 >"$home/game.txt" 2>&1 &
+# Apply routes: the Connections page, which the game's connection must reach.
+click_and_wait apply-routes
+wait_for 120 "the routes to be applied" logged '\[GamePage\] Apply .* routes'
+snapshot 09-routes-applied
+QUORVEL_RUN_HOME="$home" QUORVEL_RUN_BUILD="$build" setsid "$root/dev" game 900 >"$home/game.txt" 2>&1 &
 game_pid=$!
 wait_for 120 "the demo game" grep -q '^local ' "$home/game.txt"
-click_and_wait 37 160
-# Leaving the region choice unsaved asks first: "Yes, I want to leave".
-click 903 491
-settle 20
-snapshot 07-connections
-wait_for 300 "the game's connection in the program's log" \
-    grep -q '45\.10\.21\.10' "$home/profile/client.log"
-settle 20
-snapshot 08-connection
+wait_for 300 "the game's connection to be relayed" logged 'demo-arena (pid [0-9]*) / Demo Arena\] -> proxify'
+wait_for 300 "the game's session" logged '\[App session\] start: Demo Arena'
+# Its row counts the bytes and the ping as they come: the page changes by itself.
+settle 5
+remember
+wait_for 120 "the connection's row to change by itself" changed
+settle 5
+snapshot 10-connection
+click_and_wait details
+remember
+wait_for 120 "the details to change by itself" changed
+snapshot 11-connection-details
+click_and_wait route-details
+snapshot 12-route-details
 
-kill "$game_pid" 2>/dev/null || true
-wait "$game_pid" 2>/dev/null || true
-game_pid=""
+# The game stops; once its session has ended the home page shows it as the last session.
+stop_game
+wait_for 300 "the session to end" logged '\[App session\] stop: Demo Arena'
+wait_for 120 "the last session to be saved" logged '\[LastSessionData\] saved'
+click_and_wait nav-home
+snapshot 13-last-session
 
-# The program stops in order on SIGTERM; ./dev run then prints what was sent outside.
-kill -TERM "$run_pid"
+# The scanner with all four steps, to its results page; its performance step is the speed test.
+click_and_wait nav-analyzer
+click_and_wait analyzer-later
+click_and_wait run-scanner
+click_and_wait routing-step
+snapshot 14-scanner-steps
+scans_done=$(times_logged '\[Scanner\] Stopped')
+click continue
+wait_for 900 "the scanner to finish" logged_more_than '\[Scanner\] Stopped' "$scans_done"
+settle 20
+click_and_wait view-results
+click_and_wait close-share
+snapshot 15-scanner-results
+scroll 4
+snapshot 16-speed-test
+scroll 8
+snapshot 17-scanner-routing
+scroll -12
+
+# The real-time monitoring, its pings coming in.
+click_and_wait monitoring-tab
+click_and_wait monitoring-switch
+wait_for 120 "the monitoring to start" logged '\[Diagnostics\] Monitoring started'
+settle 5
+remember
+wait_for 120 "the monitoring's pings to come in" changed
+settle 5
+snapshot 18-monitoring
+
 status=0
-wait "$run_pid" || status=$?
-run_pid=""
+stop_run || status=$?
 outside=$(sed -n 's/.*Packets sent to addresses outside the private network: \([0-9a-z]*\).*/\1/p' "$output" | tail -1)
 echo "devrun: ./dev run ended with status $status; packets sent outside the private network: ${outside:-none printed}"
 [ "$outside" = 0 ] || fail "the program sent ${outside:-an unknown number of} packets to addresses outside the private network"
