@@ -94,7 +94,8 @@ wait_for 300 "the window" find_window
 width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
 suffix="-$width"
 
-# Where each control lies in each of the two windows, the window's own coordinates.
+# Where each control lies in each of the two windows, in the window's own coordinates, and how
+# many wheel notches a long page is turned.
 declare -A at
 case "$width" in
 1440)
@@ -104,7 +105,8 @@ case "$width" in
         [back]="119 128" [apply-routes]="1338 132" [details]="1308 396" [route-details]="327 473"
         [analyzer-later]="908 608" [run-scanner]="1305 271" [routing-step]="1377 451"
         [continue]="1320 128" [view-results]="955 577" [close-share]="992 135"
-        [monitoring-tab]="302 204" [monitoring-switch]="324 272" [content]="700 600") ;;
+        [monitoring-tab]="302 204" [monitoring-switch]="324 272" [content]="700 600"
+        [to-speed-test]=4 [to-routing]=8) ;;
 1080)
     at=([intro-next]="960 520" [email]="815 217" [password]="800 265" [login]="815 349"
         [nav-home]="28 80" [nav-connections]="28 120" [nav-library]="28 160" [nav-analyzer]="28 241"
@@ -112,7 +114,8 @@ case "$width" in
         [back]="100 111" [apply-routes]="978 115" [details]="951 380" [route-details]="308 456"
         [analyzer-later]="672 455" [run-scanner]="945 244" [routing-step]="1023 366"
         [continue]="979 111" [view-results]="766 467" [close-share]="739 107"
-        [monitoring-tab]="228 182" [monitoring-switch]="258 238" [content]="560 450") ;;
+        [monitoring-tab]="228 182" [monitoring-switch]="258 238" [content]="560 450"
+        [to-speed-test]=7 [to-routing]=6) ;;
 *) fail "the window is $width wide, neither of the two sizes" ;;
 esac
 
@@ -245,11 +248,13 @@ settle 20
 click_and_wait view-results
 click_and_wait close-share
 snapshot 15-scanner-results
-scroll 4
+# Wheel notches down to the speed test's cards, and from there to the routing's.
+scroll "${at[to-speed-test]}"
 snapshot 16-speed-test
-scroll 8
+scroll "${at[to-routing]}"
 snapshot 17-scanner-routing
-scroll -12
+# Back to the top: the page glides on after the wheel, so more notches than went down.
+scroll -30
 
 # The real-time monitoring, its pings coming in.
 click_and_wait monitoring-tab
@@ -265,4 +270,5 @@ status=0
 stop_run || status=$?
 outside=$(sed -n 's/.*Packets sent to addresses outside the private network: \([0-9a-z]*\).*/\1/p' "$output" | tail -1)
 echo "devrun: ./dev run ended with status $status; packets sent outside the private network: ${outside:-none printed}"
+[ "$status" = 0 ] || fail "./dev run ended with status $status on SIGTERM"
 [ "$outside" = 0 ] || fail "the program sent ${outside:-an unknown number of} packets to addresses outside the private network"
