@@ -149,6 +149,29 @@ click_and_wait() {
     wait_for 120 "the window to answer a click on $1" changed
     settle 20
 }
+# A new page or dialog changes a fiftieth of the window at least (dark pages share much); the
+# animated parts of a page change a fifth of that. A click the window was too busy to take is given again.
+page_changed() {
+    picture "$home/now.png"
+    local differing
+    differing=$(compare -metric AE -fuzz 10% "$last_picture" "$home/now.png" null: 2>&1 || true)
+    [ "${differing%%[!0-9]*}" -gt $((width * width * 9 / 16 / 50)) ] 2>/dev/null
+}
+open_page() {
+    remember
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        click "$1"
+        local deadline=$((SECONDS + 30))
+        until page_changed; do
+            [ $SECONDS -lt $deadline ] || continue 2
+            sleep 0.5
+        done
+        settle 20
+        return 0
+    done
+    fail "a click on $1 opened nothing"
+}
 # Turns the mouse wheel over the page's content, COUNT notches down (negative: up).
 scroll() {
     local button=5 count=$1
@@ -164,7 +187,7 @@ wait_for 300 "the window's first page" drawn
 # The introduction's three pages, then the login form.
 settle 60
 snapshot 01-introduction
-for _ in 1 2 3; do click_and_wait intro-next; done
+for _ in 1 2 3; do open_page intro-next; done
 snapshot 02-login-form
 
 # The demo account the stand-in printed.
@@ -179,15 +202,16 @@ click login
 wait_for 300 "the login" said "POST /v2/client/login"
 # The home page lies under "Starting Proxy" until the capture runs.
 wait_for 300 "the capture to start" logged 'Proxy is now running'
+wait_for 300 "the home page" drawn
 settle 20
 snapshot 03-home
 
 # Library, Demo Arena's page, and its regions, each with its ping.
-click_and_wait nav-library
+open_page nav-library
 snapshot 04-library
-click_and_wait demo-arena
+open_page demo-arena
 snapshot 05-demo-arena
-click_and_wait choose-region
+open_page choose-region
 click_and_wait first-row
 wait_for 300 "Europe's ping" said '"name":"Europe","ping":[1-9]'
 settle 20
@@ -202,12 +226,12 @@ snapshot 07-servers
 routes=$(times_logged 'Found [1-9][0-9]* routes for default interface')
 click first-row
 wait_for 300 "the route to Frankfurt 1" logged_more_than 'Found [1-9][0-9]* routes for default interface' "$routes"
-click_and_wait back
+open_page back
 settle 20
 snapshot 08-route-diagram
 
 # Apply routes: the Connections page, which the game's connection must reach.
-click_and_wait apply-routes
+open_page apply-routes
 wait_for 120 "the routes to be applied" logged '\[GamePage\] Apply .* routes'
 snapshot 09-routes-applied
 QUORVEL_RUN_HOME="$home" QUORVEL_RUN_BUILD="$build" setsid "$root/dev" game 900 >"$home/game.txt" 2>&1 &
@@ -221,32 +245,32 @@ remember
 wait_for 120 "the connection's row to change by itself" changed
 settle 5
 snapshot 10-connection
-click_and_wait details
+open_page details
 remember
 wait_for 120 "the details to change by itself" changed
 snapshot 11-connection-details
-click_and_wait route-details
+open_page route-details
 snapshot 12-route-details
 
 # The game stops; once its session has ended the home page shows it as the last session.
 stop_game
 wait_for 300 "the session to end" logged '\[App session\] stop: Demo Arena'
 wait_for 120 "the last session to be saved" logged '\[LastSessionData\] saved'
-click_and_wait nav-home
+open_page nav-home
 snapshot 13-last-session
 
 # The scanner with all four steps, to its results page; its performance step is the speed test.
-click_and_wait nav-analyzer
-click_and_wait analyzer-later
-click_and_wait run-scanner
+open_page nav-analyzer
+open_page analyzer-later
+open_page run-scanner
 click_and_wait routing-step
 snapshot 14-scanner-steps
 scans_done=$(times_logged '\[Scanner\] Stopped')
 click continue
 wait_for 900 "the scanner to finish" logged_more_than '\[Scanner\] Stopped' "$scans_done"
 settle 20
-click_and_wait view-results
-click_and_wait close-share
+open_page view-results
+open_page close-share
 snapshot 15-scanner-results
 # Wheel notches down to the speed test's cards, and from there to the routing's.
 scroll "${at[to-speed-test]}"
@@ -257,7 +281,7 @@ snapshot 17-scanner-routing
 scroll -30
 
 # The real-time monitoring, its pings coming in.
-click_and_wait monitoring-tab
+open_page monitoring-tab
 click_and_wait monitoring-switch
 wait_for 120 "the monitoring to start" logged '\[Diagnostics\] Monitoring started'
 settle 5
