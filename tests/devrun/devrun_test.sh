@@ -249,7 +249,8 @@ open_page details
 remember
 wait_for 120 "the details to change by itself" changed
 snapshot 11-connection-details
-open_page route-details
+# A tab of the same card: little of the window changes.
+click_and_wait route-details
 snapshot 12-route-details
 
 # The game stops; once its session has ended the home page shows it as the last session.
