@@ -3,6 +3,7 @@
 #include "testing/gzip.h"
 
 #include <boost/asio/ip/address_v4.hpp>
+#include <boost/endian/conversion.hpp>
 
 namespace testing_support {
 namespace {
@@ -134,7 +135,8 @@ protocol::InitialData2 loopback_initial_data(const LoopbackNetwork& ports) {
     community.add_allowed_fs_ids(1);
     community.add_datacenter_ids(1);
     community.add_ip_group_ids(1);
-    community.set_ipv4(ipv4("192.0.2.20"));
+    // The service sends a community server's address in network byte order.
+    community.set_ipv4(boost::endian::native_to_big(ipv4("192.0.2.20")));
     community.set_port(27015);
 
     auto& pings = *data.mutable_remote_pings3();

@@ -1,0 +1,299 @@
+#!/usr/bin/env bash
+# A new user's first run of `./dev run`, driven through the real window from outside as a person
+# would: the script itself, default settings, a profile made fresh in a folder of this test, on a
+# virtual screen of the given size (1600x1000 gives the 1080-wide window, 1920x1080 the 1440-wide
+# one). Every step waits for what it looks at (a line of the program's log, the window's picture
+# changing) and leaves a picture e2e-devrun-<step>-<window width>.png.
+# The run fails when the program sent any packet to an address outside its private network.
+# Usage: devrun_test.sh WIDTHxHEIGHT BUILD_DIR ARTIFACTS_DIR
+set -euo pipefail
+
+size=$1
+build=$(realpath -- "$2")
+artifacts=$3
+root=$(cd "$(dirname "$0")/../.." && pwd)
+mkdir -p "$artifacts"
+
+home=$(mktemp -d)
+number_file=$home/display
+output=$home/dev-run.txt
+log=$home/profile/client.log
+xvfb_pid=""
+run_pid=""
+game_pid=""
+suffix=""
+# The game and ./dev run run in sessions of their own: what they started is stopped with them.
+stop_game() {
+    [ -n "$game_pid" ] || return 0
+    kill -TERM -- "-$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+stop_run() {
+    [ -n "$run_pid" ] || return 0
+    # ./dev run stops the program in order, then its stand-ins, then counts what went outside.
+    kill -TERM "$run_pid" 2>/dev/null || true
+    local status=0
+    wait "$run_pid" 2>/dev/null || status=$?
+    kill -KILL -- "-$run_pid" 2>/dev/null || true
+    run_pid=""
+    return "$status"
+}
+cleanup() {
+    stop_game
+    stop_run || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    # What the run said stays beside the pictures, for a failure to be read.
+    cp "$output" "$artifacts/e2e-devrun$suffix-dev-run.txt" 2>/dev/null || true
+    cp "$log" "$artifacts/e2e-devrun$suffix-client.log" 2>/dev/null || true
+    rm -rf "$home"
+}
+trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+fail() {
+    echo "devrun: $*" >&2
+    echo "---- ./dev run said (last lines) ----" >&2
+    tail -40 "$output" >&2 || true
+    echo "---- the program's log (last lines) ----" >&2
+    tail -20 "$log" >&2 || true
+    exit 1
+}
+
+# The sanitizer build's programs keep Qt's and X's caches until exit (run_on_xvfb.sh says why).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$number_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$number_file" ] && break; sleep 0.1; done
+[ -s "$number_file" ] || fail "Xvfb gave no display number"
+export DISPLAY=":$(cat "$number_file")"
+
+# Waits up to SECONDS for a command to succeed.
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || fail "waited ${seconds}s for $what"
+        sleep 0.5
+    done
+}
+said() { grep -q -- "$1" "$output"; }
+logged() { grep -q -- "$1" "$log" 2>/dev/null; }
+# How often the program's log holds a line, and whether it holds it more often than COUNT.
+times_logged() { grep -c -- "$1" "$log" 2>/dev/null || true; }
+logged_more_than() { [ "$(times_logged "$1")" -gt "$2" ]; }
+
+QUORVEL_RUN_HOME="$home" QUORVEL_RUN_BUILD="$build" setsid "$root/dev" run >"$output" 2>&1 &
+run_pid=$!
+
+window=""
+find_window() { window=$(xdotool search --onlyvisible --name '^Quorvel$' 2>/dev/null | head -1); [ -n "$window" ]; }
+wait_for 300 "the window" find_window
+width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+suffix="-$width"
+
+# Where each control lies in each of the two windows, in the window's own coordinates, and how
+# many wheel notches a long page is turned.
+declare -A at
+case "$width" in
+1440)
+    at=([intro-next]="1280 693" [email]="1087 289" [password]="1067 353" [login]="1087 465"
+        [nav-home]="37 105" [nav-connections]="37 158" [nav-library]="37 211" [nav-analyzer]="37 317"
+        [demo-arena]="378 290" [choose-region]="252 295" [first-row]="600 312" [manual]="271 448"
+        [back]="119 128" [apply-routes]="1338 132" [details]="1308 396" [route-details]="327 473"
+        [analyzer-later]="908 608" [run-scanner]="1305 271" [routing-step]="1377 451"
+        [continue]="1320 128" [view-results]="955 577" [close-share]="992 135"
+        [monitoring-tab]="302 204" [monitoring-switch]="324 272" [content]="700 600"
+        [to-speed-test]=4 [to-routing]=8) ;;
+1080)
+    at=([intro-next]="960 520" [email]="815 217" [password]="800 265" [login]="815 349"
+        [nav-home]="28 80" [nav-connections]="28 120" [nav-library]="28 160" [nav-analyzer]="28 241"
+        [demo-arena]="309 258" [choose-region]="233 278" [first-row]="500 296" [manual]="213 430"
+        [back]="100 111" [apply-routes]="978 115" [details]="951 380" [route-details]="308 456"
+        [analyzer-later]="672 455" [run-scanner]="945 244" [routing-step]="1023 366"
+        [continue]="979 111" [view-results]="766 467" [close-share]="739 107"
+        [monitoring-tab]="228 182" [monitoring-switch]="258 238" [content]="560 450"
+        [to-speed-test]=7 [to-routing]=6) ;;
+*) fail "the window is $width wide, neither of the two sizes" ;;
+esac
+
+picture() { import -window "$window" "$1"; }
+snapshot() { picture "$artifacts/e2e-devrun-$1$suffix.png"; }
+point() { xdotool mousemove --window "$window" ${at[$1]}; }
+click() { point "$1" && xdotool click 1; }
+# The window's picture now, to wait for it to change.
+last_picture=$home/last.png
+remember() { picture "$last_picture"; }
+changed() {
+    picture "$home/now.png"
+    ! compare -metric AE "$last_picture" "$home/now.png" null: 2>/dev/null
+}
+# Two pictures half a second apart that (nearly) agree.
+settled() {
+    picture "$home/a.png"
+    sleep 0.5
+    picture "$home/b.png"
+    compare -metric AE -fuzz 2% "$home/a.png" "$home/b.png" null: 2>/dev/null
+}
+# Animated pages never settle: up to SECONDS, then on.
+settle() {
+    local deadline=$((SECONDS + $1))
+    until settled || [ $SECONDS -ge $deadline ]; do :; done
+}
+# Clicks a control and waits for the window to answer, then for it to settle.
+click_and_wait() {
+    remember
+    click "$1"
+    wait_for 120 "the window to answer a click on $1" changed
+    settle 20
+}
+# A new page or dialog changes a fiftieth of the window at least (dark pages share much); the
+# animated parts of a page change a fifth of that. A click the window was too busy to take is given again.
+page_changed() {
+    picture "$home/now.png"
+    local differing
+    differing=$(compare -metric AE -fuzz 10% "$last_picture" "$home/now.png" null: 2>&1 || true)
+    [ "${differing%%[!0-9]*}" -gt $((width * width * 9 / 16 / 50)) ] 2>/dev/null
+}
+open_page() {
+    remember
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        click "$1"
+        local deadline=$((SECONDS + 30))
+        until page_changed; do
+            [ $SECONDS -lt $deadline ] || continue 2
+            sleep 0.5
+        done
+        settle 20
+        return 0
+    done
+    fail "a click on $1 opened nothing"
+}
+# Turns the mouse wheel over the page's content, COUNT notches down (negative: up).
+scroll() {
+    local button=5 count=$1
+    [ "$count" -gt 0 ] || { button=4; count=$((-count)); }
+    point content
+    xdotool click --repeat "$count" --delay 100 "$button"
+    settle 20
+}
+
+# The window is black until its first page is drawn.
+drawn() { [ "$(import -window "$window" -format '%k' info: 2>/dev/null || echo 0)" -gt 64 ]; }
+wait_for 300 "the window's first page" drawn
+# The introduction's three pages, then the login form.
+settle 60
+snapshot 01-introduction
+for _ in 1 2 3; do open_page intro-next; done
+snapshot 02-login-form
+
+# The demo account the stand-in printed.
+email=$(sed -n 's/^quorvel-service: account \([^,]*\),.*/\1/p' "$output" | head -1)
+password=$(cat "$home/standin/state/password")
+[ -n "$email" ] && [ -n "$password" ] || fail "the stand-in printed no account"
+click email
+xdotool type --delay 20 "$email"
+click password
+xdotool type --delay 20 "$password"
+click login
+wait_for 300 "the login" said "POST /v2/client/login"
+# The home page lies under "Starting Proxy" until the capture runs.
+wait_for 300 "the capture to start" logged 'Proxy is now running'
+wait_for 300 "the home page" drawn
+settle 20
+snapshot 03-home
+
+# Library, Demo Arena's page, and its regions, each with its ping.
+open_page nav-library
+snapshot 04-library
+open_page demo-arena
+snapshot 05-demo-arena
+open_page choose-region
+click_and_wait first-row
+wait_for 300 "Europe's ping" said '"name":"Europe","ping":[1-9]'
+settle 20
+snapshot 06-regions
+# The servers, each with its ping; the first, Frankfurt 1, is chosen.
+click_and_wait manual
+click_and_wait first-row
+settle 20
+snapshot 07-servers
+# The route diagram: the bridge and the pings of the route to Frankfurt 1. The row is lit already
+# under the mouse: the choice shows only in the log.
+routes=$(times_logged 'Found [1-9][0-9]* routes for default interface')
+click first-row
+wait_for 300 "the route to Frankfurt 1" logged_more_than 'Found [1-9][0-9]* routes for default interface' "$routes"
+open_page back
+settle 20
+snapshot 08-route-diagram
+
+# Apply routes: the Connections page, which the game's connection must reach.
+open_page apply-routes
+wait_for 120 "the routes to be applied" logged '\[GamePage\] Apply .* routes'
+snapshot 09-routes-applied
+QUORVEL_RUN_HOME="$home" QUORVEL_RUN_BUILD="$build" setsid "$root/dev" game 900 >"$home/game.txt" 2>&1 &
+game_pid=$!
+wait_for 120 "the demo game" grep -q '^local ' "$home/game.txt"
+wait_for 300 "the game's connection to be relayed" logged 'demo-arena (pid [0-9]*) / Demo Arena\] -> proxify'
+wait_for 300 "the game's session" logged '\[App session\] start: Demo Arena'
+# Its row counts the bytes and the ping as they come: the page changes by itself.
+settle 5
+remember
+wait_for 120 "the connection's row to change by itself" changed
+settle 5
+snapshot 10-connection
+open_page details
+remember
+wait_for 120 "the details to change by itself" changed
+snapshot 11-connection-details
+# A tab of the same card: little of the window changes.
+click_and_wait route-details
+snapshot 12-route-details
+
+# The game stops; once its session has ended the home page shows it as the last session.
+stop_game
+wait_for 300 "the session to end" logged '\[App session\] stop: Demo Arena'
+wait_for 120 "the last session to be saved" logged '\[LastSessionData\] saved'
+open_page nav-home
+snapshot 13-last-session
+
+# The scanner with all four steps, to its results page; its performance step is the speed test.
+open_page nav-analyzer
+open_page analyzer-later
+open_page run-scanner
+click_and_wait routing-step
+snapshot 14-scanner-steps
+scans_done=$(times_logged '\[Scanner\] Stopped')
+click continue
+wait_for 900 "the scanner to finish" logged_more_than '\[Scanner\] Stopped' "$scans_done"
+settle 20
+open_page view-results
+open_page close-share
+snapshot 15-scanner-results
+# Wheel notches down to the speed test's cards, and from there to the routing's.
+scroll "${at[to-speed-test]}"
+snapshot 16-speed-test
+scroll "${at[to-routing]}"
+snapshot 17-scanner-routing
+# Back to the top: the page glides on after the wheel, so more notches than went down.
+scroll -30
+
+# The real-time monitoring, its pings coming in.
+open_page monitoring-tab
+click_and_wait monitoring-switch
+wait_for 120 "the monitoring to start" logged '\[Diagnostics\] Monitoring started'
+settle 5
+remember
+wait_for 120 "the monitoring's pings to come in" changed
+settle 5
+snapshot 18-monitoring
+
+status=0
+stop_run || status=$?
+outside=$(sed -n 's/.*Packets sent to addresses outside the private network: \([0-9a-z]*\).*/\1/p' "$output" | tail -1)
+echo "devrun: ./dev run ended with status $status; packets sent outside the private network: ${outside:-none printed}"
+[ "$status" = 0 ] || fail "./dev run ended with status $status on SIGTERM"
+[ "$outside" = 0 ] || fail "the program sent ${outside:-an unknown number of} packets to addresses outside the private network"
