@@ -12,6 +12,7 @@
 
 #include "bench/libquorvel/allocation_count.h"
 #include "bench/libquorvel/tunnel/relay_route.h"
+#include "bench/smoke.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,7 +74,8 @@ private:
     std::uint64_t packets = 0;
 };
 
-constexpr std::size_t warm_up_packets = 2000;
+// A smoke run only checks that every path still carries its packets.
+const std::size_t warm_up_packets = bench_smoke::smoke_or<std::size_t>(50, 2000);
 
 // One packet per iteration after a warm-up, on a route given by range(0) (0: a UDP game on a UDP
 // route, 1: a TCP game on a TCP route, 2: a TCP game on a UDP route, whose pieces are confirmed
@@ -124,7 +126,7 @@ void per_packet_cases(benchmark::internal::Benchmark* benchmark) {
         ->Args({1, 64})
         ->Args({1, 1200})
         ->Args({2, 444})
-        ->Iterations(20000)
+        ->Iterations(bench_smoke::smoke_or(200, 20000))
         ->Unit(benchmark::kMicrosecond);
 }
 
