@@ -39,13 +39,13 @@
     <message numerus="yes">
         <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="76"/>
         <source>%n App(s) added in allow list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تمت إضافة %n تطبيق إلى قائمة الاستثناءات.</numerusform>
+            <numerusform>تمت إضافة %n تطبيق إلى قائمة الاستثناءات.</numerusform>
+            <numerusform>تمت إضافة %n تطبيقان إلى قائمة الاستثناءات.</numerusform>
+            <numerusform>تمت إضافة %n تطبيقات إلى قائمة الاستثناءات.</numerusform>
+            <numerusform>تمت إضافة %n تطبيقًا إلى قائمة الاستثناءات.</numerusform>
+            <numerusform>تمت إضافة %n تطبيق إلى قائمة الاستثناءات.</numerusform>
         </translation>
     </message>
     <message>
@@ -82,7 +82,7 @@
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="498"/>
         <source>Select a program file</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملف برنامج</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="677"/>
@@ -815,7 +815,7 @@
     <message>
         <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="244"/>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة</translation>
     </message>
 </context>
 <context>
@@ -1087,13 +1087,13 @@
     <message numerus="yes">
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml" line="277"/>
         <source>%n available server region(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n منطقة خوادم متاحة</numerusform>
+            <numerusform>%n منطقة خوادم متاحة</numerusform>
+            <numerusform>%n منطقتا خوادم متاحتان</numerusform>
+            <numerusform>%n مناطق خوادم متاحة</numerusform>
+            <numerusform>%n منطقة خوادم متاحة</numerusform>
+            <numerusform>%n منطقة خوادم متاحة</numerusform>
         </translation>
     </message>
     <message>
@@ -1532,32 +1532,32 @@
     <message>
         <location filename="../ping/diagnostic_server.cpp" line="199"/>
         <source>Cannot resolve %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحليل %1: %2</translation>
     </message>
     <message>
         <location filename="../ping/diagnostic_server.cpp" line="206"/>
         <source>No IP found for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على عنوان IP لـ %1</translation>
     </message>
     <message>
         <location filename="../ping/diagnostic_server.cpp" line="228"/>
         <source>Gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البوابة: %1</translation>
     </message>
     <message>
         <location filename="../ping/diagnostic_server.cpp" line="238"/>
         <source>Cannot find gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على البوابة: %1</translation>
     </message>
     <message>
         <location filename="../ping/diagnostic_server.cpp" line="311"/>
         <source>Spike detected (%1 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف قفزة (%1 ms)</translation>
     </message>
     <message>
         <location filename="../ping/diagnostic_server.cpp" line="334"/>
         <source>Packet loss detected</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف فقدان الحزم</translation>
     </message>
 </context>
 <context>
@@ -2253,7 +2253,7 @@
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/GamePageStatusLine.qml" line="78"/>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>التراكب</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/GamePageStatusLine.qml" line="101"/>
@@ -3175,7 +3175,7 @@ to default.</source>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InterfacePriorityRow.qml" line="77"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر</translation>
     </message>
 </context>
 <context>
@@ -3350,7 +3350,7 @@ to default.</source>
         <translation>أوقيانوسيا</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/LoadingScreen/LoadingScreen.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/LoadingScreen/LoadingScreen.qml" line="119"/>
         <source>Analyzing routes</source>
         <translation>جارٍ تحليل المسارات</translation>
     </message>
@@ -3574,52 +3574,52 @@ to default.</source>
         <translation>أدخل البريد الإلكتروني</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="294"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="296"/>
         <source>Password cannot be empty</source>
         <translation>لا يمكن ترك كلمة المرور فارغة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="306"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="308"/>
         <source>Enter password</source>
         <translation>أدخل كلمة المرور</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="406"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="408"/>
         <source>Keep me logged in</source>
         <translation>تذكّرني</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="421"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="423"/>
         <source>Forgot password?</source>
         <translation>هل نسيت كلمة المرور؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="581"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="583"/>
         <source>Login</source>
         <translation>تسجيل الدخول</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="621"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="623"/>
         <source>Or continue with</source>
         <translation>أو تابع باستخدام</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="643"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="645"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="652"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="654"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="683"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="685"/>
         <source>Don&apos;t have an account?</source>
         <translation>ليس لديك حساب؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="694"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="696"/>
         <source>Register</source>
         <translation>التسجيل</translation>
     </message>
@@ -4221,22 +4221,22 @@ CONNECTION TO THE</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="305"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="309"/>
         <source>No results</source>
         <translation>لا توجد نتائج</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="318"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="322"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>لم نتمكن من العثور على «%1».</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="333"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="337"/>
         <source>Didn&apos;t find what you were looking for?</source>
         <translation>لم تجد ما تبحث عنه؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="358"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="362"/>
         <source>Request application</source>
         <translation>طلب تطبيق</translation>
     </message>
@@ -4297,13 +4297,13 @@ CONNECTION TO THE</source>
     <message numerus="yes">
         <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="234"/>
         <source>%n new message(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n رسالة جديدة</numerusform>
+            <numerusform>%n رسالة جديدة</numerusform>
+            <numerusform>%n رسالتان جديدتان</numerusform>
+            <numerusform>%n رسائل جديدة</numerusform>
+            <numerusform>%n رسالة جديدة</numerusform>
+            <numerusform>%n رسالة جديدة</numerusform>
         </translation>
     </message>
 </context>
@@ -5610,22 +5610,22 @@ Login again with your new password to continue using.</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="757"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="758"/>
         <source>Processing request</source>
         <translation>جارٍ معالجة الطلب</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="770"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="771"/>
         <source>Request</source>
         <translation>طلب</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="787"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="788"/>
         <source>Pick a running process to continue.</source>
         <translation>اختر عملية قيد التشغيل للمتابعة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="787"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="788"/>
         <source>Fill in all required fields to continue</source>
         <translation>املأ جميع الحقول المطلوبة للمتابعة</translation>
     </message>
@@ -5683,500 +5683,500 @@ Login again with your new password to continue using.</source>
         <translation>لم يكتمل أي اختبار قبله.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="377"/>
         <source>Last result</source>
         <translation>آخر نتيجة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="377"/>
         <source>Result from history</source>
         <translation>نتيجة من السجل</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="407"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="408"/>
         <source>Internet Provider</source>
         <translation>مزوّد الإنترنت</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="416"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="417"/>
         <source>IP address</source>
         <translation>عنوان IP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="425"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="426"/>
         <source>User location</source>
         <translation>موقع المستخدم</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="477"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="478"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="509"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="479"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="510"/>
         <source>Activity</source>
         <translation>النشاط</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="479"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="480"/>
         <source>Shows how your connection performs across various activities even during heavy network usage.</source>
         <translation>يعرض أداء اتصالك في أنشطة مختلفة حتى أثناء الاستخدام الكثيف للشبكة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="480"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="610"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="694"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1323"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="481"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="611"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="695"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1324"/>
         <source>Performance</source>
         <translation>الأداء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="481"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="695"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="482"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="696"/>
         <source>Metrics:</source>
         <translation>المقاييس:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="482"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="514"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="483"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="515"/>
         <source>Web browsing</source>
         <translation>تصفح الويب</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="483"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="484"/>
         <source>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latency: &amp;lt; 500 ms</source>
         <translation>التنزيل: &gt; 2 Mb/s | الرفع: &gt; 100 Kb/s | زمن التأخير: &amp;lt; 500 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="484"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="514"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="485"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="515"/>
         <source>Audio calls</source>
         <translation>المكالمات الصوتية</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="485"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="486"/>
         <source>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
         <translation>التنزيل: &gt; 100 Kb/s | الرفع: &gt; 100 Kb/s | زمن التأخير (المئين 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="486"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="487"/>
         <source>4K video streaming</source>
         <translation>بث فيديو 4K</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="487"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="488"/>
         <source>Download: &gt; 25 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
         <translation>التنزيل: &gt; 25 Mb/s | زمن التأخير (المئين 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="488"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="515"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="489"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="516"/>
         <source>Video conferencing</source>
         <translation>مؤتمرات الفيديو</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="490"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="491"/>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
         <translation>التنزيل: &gt; 10 Mb/s | الرفع: &gt; 5 Mb/s | زمن التأخير (المئين 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="491"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="515"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="492"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="516"/>
         <source>Low latency gaming</source>
         <translation>ألعاب بزمن تأخير منخفض</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="493"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="494"/>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latency (95th percentile): &amp;lt; 40 ms</source>
         <translation>التنزيل: &gt; 10 Mb/s | الرفع: &gt; 3 Mb/s | زمن التأخير (المئين 95): &amp;lt; 40 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="514"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="515"/>
         <source>4k video streaming</source>
         <translation>بث فيديو 4K</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="531"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="532"/>
         <source>Under ideal conditions</source>
         <translation>في الظروف المثالية</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="534"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="535"/>
         <source>Under load conditions</source>
         <translation>تحت الضغط</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="607"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="608"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="958"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="609"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="959"/>
         <source>Latency</source>
         <translation>زمن التأخير</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="609"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="610"/>
         <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
         <translation>يعرض الوقت الذي تستغرقه البيانات للانتقال بين جهازك والخادم. كلما انخفض زمن التأخير، زادت سرعة استجابة اتصالك.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="615"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="616"/>
         <source>No load</source>
         <translation>دون ضغط</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="616"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="623"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="629"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1034"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1038"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1042"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1046"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1124"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1365"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1376"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1416"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1425"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="617"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="624"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="630"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1035"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1039"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1043"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1047"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1125"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1366"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1377"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1417"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1426"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="622"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="623"/>
         <source>Under load (Download)</source>
         <translation>تحت الضغط (التنزيل)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="628"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="629"/>
         <source>Under load (Upload)</source>
         <translation>تحت الضغط (الرفع)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="691"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="692"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="693"/>
         <source>Bufferbloat</source>
         <translation>Bufferbloat</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="693"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="694"/>
         <source>Shows how your connection handles heavy traffic. Lower latency increases indicate better stability.</source>
         <translation>يعرض كيفية تعامل اتصالك مع حركة البيانات الكثيفة. كلما قلّت زيادة زمن التأخير، زاد الاستقرار.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="696"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="697"/>
         <source>A+</source>
         <translation>A+</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="696"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="697"/>
         <source>Latency increase &amp;lt; 5 ms</source>
         <translation>زيادة التأخير &amp;lt; 5 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="697"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="698"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="697"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="698"/>
         <source>Latency increase &amp;lt; 30 ms</source>
         <translation>زيادة التأخير &amp;lt; 30 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="698"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="699"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="698"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="699"/>
         <source>Latency increase &amp;lt; 60 ms</source>
         <translation>زيادة التأخير &amp;lt; 60 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="699"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="700"/>
         <source>C</source>
         <translation>C</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="699"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="700"/>
         <source>Latency increase &amp;lt; 200 ms</source>
         <translation>زيادة التأخير &amp;lt; 200 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="700"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="701"/>
         <source>D</source>
         <translation>D</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="700"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="701"/>
         <source>Latency increase &amp;lt; 400 ms</source>
         <translation>زيادة التأخير &amp;lt; 400 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="701"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="702"/>
         <source>F</source>
         <translation>F</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="701"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="702"/>
         <source>Latency increase &gt;= 400 ms</source>
         <translation>زيادة التأخير &gt;= 400 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="732"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="733"/>
         <source>Download</source>
         <translation>التنزيل</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="733"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="734"/>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
         <translation>السرعة التي تتلقى بها البيانات من الإنترنت، كما عند تنزيل الملفات أو مشاهدة مقاطع الفيديو. كلما زادت السرعة، وصلت إلى المحتوى عبر الإنترنت أسرع.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="753"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="754"/>
         <source>Upload</source>
         <translation>الرفع</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="754"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="755"/>
         <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
         <translation>السرعة التي ترسل بها البيانات إلى الإنترنت، كما عند رفع الملفات أو البث المباشر. تعني سرعة الرفع الأعلى عمليات رفع أسرع.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="781"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="782"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="782"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="783"/>
         <source>UDP (User Datagram Protocol)</source>
         <translation>UDP (User Datagram Protocol)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="783"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="784"/>
         <source>UDP is a protocol used to send data quickly, without checking if every piece arrives correctly. It&apos;s great for activities that need speed and can handle small losses, like online gaming and live streaming.</source>
         <translation>UDP بروتوكول يُستخدم لإرسال البيانات بسرعة دون التحقق من وصول كل جزء بشكل صحيح. إنه مثالي للأنشطة التي تحتاج إلى السرعة وتتحمل خسائر بسيطة، مثل الألعاب عبر الإنترنت والبث المباشر.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="787"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="788"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="788"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="789"/>
         <source>TCP (Transmission Control Protocol)</source>
         <translation>TCP (Transmission Control Protocol)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="789"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="790"/>
         <source>TCP ensures all data arrives safely and in the correct order. It&apos;s more reliable but a bit slower than UDP, making it perfect for activities like web browsing or downloading files.</source>
         <translation>يضمن TCP وصول جميع البيانات بأمان وبالترتيب الصحيح. إنه أكثر موثوقية لكنه أبطأ قليلًا من UDP، ما يجعله مثاليًا لأنشطة مثل تصفح الويب أو تنزيل الملفات.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="793"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="794"/>
         <source>ICMP</source>
         <translation>ICMP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="794"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="795"/>
         <source>ICMP (Internet Control Message Protocol)</source>
         <translation>ICMP (Internet Control Message Protocol)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="795"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="796"/>
         <source>ICMP is a protocol used to check the status of the network, like when you &apos;ping&apos; to test your connection. It&apos;s not used to transmit data like UDP and TCP but helps diagnose network issues.</source>
         <translation>ICMP بروتوكول يُستخدم لفحص حالة الشبكة، كما عند إرسال «ping» لاختبار اتصالك. لا يُستخدم لنقل البيانات مثل UDP وTCP، لكنه يساعد على تشخيص مشكلات الشبكة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="838"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="839"/>
         <source>Timeout</source>
         <translation>انتهت المهلة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="844"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="845"/>
         <source>Low</source>
         <translation>منخفض</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="850"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="851"/>
         <source>Medium</source>
         <translation>متوسط</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="856"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="857"/>
         <source>High</source>
         <translation>مرتفع</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="877"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1498"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="878"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1499"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="896"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="897"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="898"/>
         <source>MTR statistics</source>
         <translation>إحصاءات MTR</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="898"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="899"/>
         <source>Shows the different stages your connection goes through to reach the server. It helps you check for any slowdowns or data loss along the way.</source>
         <translation>يعرض المراحل المختلفة التي يمر بها اتصالك للوصول إلى الخادم، ويساعدك على اكتشاف أي تباطؤ أو فقدان للبيانات على طول الطريق.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="899"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="900"/>
         <source>Routing</source>
         <translation>التوجيه</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="914"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="915"/>
         <source>Host</source>
         <translation>المضيف</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="971"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="972"/>
         <source>Latency (also known as ping) is the time it takes data to travel from your device to the server and back. Lower latency means faster response times.</source>
         <translation>زمن التأخير (المعروف أيضًا بالبينغ) هو الوقت الذي تستغرقه البيانات للانتقال من جهازك إلى الخادم والعودة. يعني انخفاض زمن التأخير استجابة أسرع.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1020"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1021"/>
         <source>Loss</source>
         <translation>الفقد</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1024"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1025"/>
         <source>Sent</source>
         <translation>المرسلة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1026"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1030"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1027"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
         <source>%1 B</source>
         <translation>%1 B</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1028"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
         <source>Received</source>
         <translation>المستلمة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1032"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
         <source>Best</source>
         <translation>الأفضل</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1036"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1037"/>
         <source>Average</source>
         <translation>المتوسط</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1040"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1041"/>
         <source>Worst</source>
         <translation>الأسوأ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1044"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1045"/>
         <source>Last</source>
         <translation>الأخير</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1100"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1101"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1102"/>
         <source>DNS server status</source>
         <translation>حالة خادم DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1102"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1103"/>
         <source>DNS translates the website addresses you access. Here, you can see how fast your DNS server responds, indicating if it&apos;s working properly and at a good speed.</source>
         <translation>يترجم DNS عناوين المواقع التي تزورها. هنا يمكنك معرفة مدى سرعة استجابة خادم DNS لديك، وما إذا كان يعمل بشكل صحيح وبسرعة جيدة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1103"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1104"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1114"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1115"/>
         <source>Server</source>
         <translation>الخادم</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1118"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1119"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1122"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1123"/>
         <source>Average response</source>
         <translation>متوسط الاستجابة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1126"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1127"/>
         <source>Location</source>
         <translation>الموقع</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1190"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1191"/>
         <source>Unresponsive</source>
         <translation>لا يستجيب</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1194"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1195"/>
         <source>Slowest</source>
         <translation>الأبطأ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1198"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1199"/>
         <source>Fastest</source>
         <translation>الأسرع</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1327"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1328"/>
         <source>%1 Mb/s</source>
         <translation>%1 Mb/s</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1349"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1350"/>
         <source>Data Used:</source>
         <translation>البيانات المستخدمة:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1354"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1355"/>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1360"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1361"/>
         <source>Average Ping:</source>
         <translation>متوسط البينغ:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1371"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1372"/>
         <source>Jitter:</source>
         <translation>التذبذب:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1407"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1408"/>
         <source>Protocol</source>
         <translation>البروتوكول</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1410"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1411"/>
         <source>Jitter</source>
         <translation>التذبذب</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1419"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1420"/>
         <source>Average latency</source>
         <translation>متوسط زمن التأخير</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1432"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1433"/>
         <source>Packet</source>
         <translation>الحزم</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1444"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1445"/>
         <source>Number of packets sent and received.</source>
         <translation>عدد الحزم المرسلة والمستلمة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1486"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1487"/>
         <source>Packet loss</source>
         <translation>فقدان الحزم</translation>
     </message>
@@ -6361,7 +6361,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="224"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="240"/>
@@ -6542,23 +6542,23 @@ Login again with your new password to continue using.</source>
         <translation>جارٍ اختبار سرعة الرفع...</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="313"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="324"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="314"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="325"/>
         <source>Scanner failed!</source>
         <translation>فشل الماسح!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="394"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="395"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="433"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="434"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="433"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="434"/>
         <source>View results</source>
         <translation>عرض النتائج</translation>
     </message>
@@ -7476,13 +7476,13 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message numerus="yes">
         <location filename="../qml/quorvel/content/TrayNotificationTimer.qml" line="19"/>
         <source>%n new message(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n رسالة جديدة</numerusform>
+            <numerusform>%n رسالة جديدة</numerusform>
+            <numerusform>%n رسالتان جديدتان</numerusform>
+            <numerusform>%n رسائل جديدة</numerusform>
+            <numerusform>%n رسالة جديدة</numerusform>
+            <numerusform>%n رسالة جديدة</numerusform>
         </translation>
     </message>
 </context>
@@ -7816,12 +7816,12 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../controllers/app_controller.cpp" line="549"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل</translation>
     </message>
     <message>
         <location filename="../controllers/app_controller.cpp" line="549"/>
         <source>Could not open URL %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح عنوان URL %1 في المتصفح.</translation>
     </message>
 </context>
 <context>
@@ -7829,7 +7829,7 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../services/app_updater.cpp" line="107"/>
         <source>Updating to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحديث إلى الإصدار %1</translation>
     </message>
     <message>
         <location filename="../services/app_updater.cpp" line="248"/>
@@ -7950,12 +7950,12 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../controllers/game_page_app_selection.cpp" line="313"/>
         <source>Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>المسارات</translation>
     </message>
     <message>
         <location filename="../controllers/game_page_route_choice.cpp" line="161"/>
         <source>Routes configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد المسارات</translation>
     </message>
 </context>
 <context>
@@ -7998,7 +7998,7 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../controllers/general_settings_controller.cpp" line="309"/>
         <source>Cannot modify startup</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تعديل التشغيل التلقائي</translation>
     </message>
 </context>
 <context>
@@ -8065,7 +8065,7 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../app/quorvel_app_connections.cpp" line="288"/>
         <source>Connected rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض الاتصال</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="116"/>
@@ -8300,7 +8300,7 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::WinpkFilterThread</name>
     <message>
-        <location filename="../proxy/winpk_filter_loop.cpp" line="298"/>
+        <location filename="../proxy/winpk_filter_loop.cpp" line="303"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
