@@ -285,11 +285,12 @@ void AppUpdater::finish_update(const UpdateDescription& update, const QString& p
     }
     emit package_download_finished(true);
     const QString title = tr("Update downloaded");
+    // The command names the kept file; the download page is for those on other systems.
     const QString message =
-        tr("Version %1 was downloaded to %2 and its signature checked. Install it with your system's "
-           "package tools:\n%3\nor open it in your desktop's software installer.")
-            .arg(update.version, path, package_install_command(path)) +
-        QStringLiteral("\n") + tr("Packages for other systems: %1").arg(QLatin1String(download_page));
+        tr("Version %1 was downloaded and its signature checked. Install it with your system's package "
+           "tools:\n%2\nor open it in your desktop's software installer.")
+            .arg(update.version, package_install_command(path)) +
+        QStringLiteral("\n\n") + tr("Packages for other systems: %1").arg(QLatin1String(download_page));
     DialogCallback* dialog = show_info(title, message, tr("Close"), tr("Open in software installer"));
     connect(dialog, &DialogCallback::rightButtonClicked, this, [this, path] { open_package(path); });
 }
