@@ -1,8 +1,10 @@
 #!/bin/sh
-# Makes the Debian packages of a build, checks them with lintian, starts the program unpacked from
-# its package to the login form against the service stand-in, lets that program take its own
-# package as an update the stand-in offers (kept when signed, removed when one byte differs), and
-# builds a program against the unpacked development package with CMake and with pkg-config.
+# Makes the Debian packages of a build at the program's version, checks that the program's package
+# needs no other of ours (its private copy of the library is what the unpacked program loads), checks
+# them with lintian, starts the program unpacked from its package alone to the login form against
+# the service stand-in, lets that program take its package at the next version as an update the
+# stand-in offers (kept when signed, removed when one byte differs), and builds a program against
+# the unpacked development package with CMake and with pkg-config.
 # Usage: check_packages.sh BUILD_DIR SERVICE_PROGRAM ARTIFACTS_DIR [CONSUMER_CXX_FLAGS]
 # CXX names the consumer's compiler; the flags are those a sanitizer build's library needs.
 set -eu
@@ -25,28 +27,37 @@ started=$(date +%s)
 step() { printf '== %s (at %d s)\n' "$*" $(($(date +%s) - started)); }
 fail() { echo "check_packages.sh: $*" >&2; exit 1; }
 
-# The packages are made once, at the version after the program's own (as `./dev run
-# --offer-update` makes them): the program's package is then also an update the program takes.
-running=$(sed -n 's/.*client_version = "\([0-9.]*\)".*/\1/p' "$source_root/client/app/build_info.h")
-[ -n "$running" ] || fail "no client_version in client/app/build_info.h"
-version=$(echo "$running" | awk -F. -v OFS=. '{ $NF = $NF + 1; print }')
-step "Packages of $build at version $version (the program says $running)"
+step "Packages of $build"
 # gzip: a quarter of the time of xz on a sanitizer build's large binaries, and the same contents.
 cpack --config "$build/CPackConfig.cmake" -B "$work/packages" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip \
-    -D CPACK_PACKAGE_VERSION="$version" >"$work/cpack.log" 2>&1 ||
+    >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack failed"; }
 library_package=$(sed -n 's/^set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-program_deb="$work/packages/quorvel_${version}_amd64.deb"
+set -- "$work/packages"/quorvel_*_amd64.deb
+[ $# -eq 1 ] && [ -f "$1" ] || { ls -l "$work/packages"; fail "not one program package"; }
+program_deb=$1
+version=$(dpkg-deb --field "$program_deb" Version)
 library_deb="$work/packages/${library_package}_${version}_amd64.deb"
 development_deb="$work/packages/libquorvel-dev_${version}_amd64.deb"
 for deb in "$program_deb" "$library_deb" "$development_deb"; do
     [ -f "$deb" ] || { ls -l "$work/packages"; fail "no package $(basename "$deb")"; }
     printf '%10d bytes  %s\n' "$(stat -c %s "$deb")" "$(basename "$deb")"
 done
-dpkg-deb --field "$program_deb" Depends
-# The packages name each other at the version they were made at.
-dpkg-deb --field "$program_deb" Depends | grep -q "${library_package} (= $version)" ||
-    fail "the program's package does not depend on ${library_package} (= $version)"
+depends=$(dpkg-deb --field "$program_deb" Depends)
+echo "$depends"
+# The program's package carries its own copy of the library, so that it (and an update, which is
+# that one file) installs alone; the development package names the library at the same version.
+if echo "$depends" | tr ',|' '\n\n' | grep -q '^ *libquorvel'; then
+    fail "the program's package depends on a library package of ours"
+fi
+dpkg-deb --field "$development_deb" Depends | grep -q "^${library_package} (= $version)\$" ||
+    fail "the development package does not depend on ${library_package} (= $version)"
+# The program's package and the library's install side by side: no file of one is in the other.
+files_of() { dpkg-deb --fsys-tarfile "$1" | tar -t | grep -v '/$' | sort; }
+files_of "$program_deb" >"$work/program.files"
+files_of "$library_deb" >"$work/library.files"
+shared=$(comm -12 "$work/program.files" "$work/library.files")
+[ -z "$shared" ] || fail "the program's and the library's packages both hold $shared"
 
 step "lintian"
 # Every tag is shown; only errors fail the check.
@@ -56,7 +67,6 @@ lintian --fail-on error --tag-display-limit 0 "$program_deb" "$library_deb" "$de
 step "The program unpacked into an empty folder"
 root="$work/root"
 dpkg-deb -x "$program_deb" "$root"
-dpkg-deb -x "$library_deb" "$root"
 # The desktop entry and the metainfo as the desktops' and software centres' own tools read them.
 desktop-file-validate "$root/usr/share/applications/Quorvel.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$root/usr/share/metainfo/net.quorvel.Quorvel.metainfo.xml" ||
@@ -69,6 +79,24 @@ echo "library search path: ${search_path:-none}"
 for entry in $(echo "$search_path" | tr ':' ' '); do
     case "$entry" in '$ORIGIN' | '$ORIGIN/'*) ;; *) fail "the program searches $entry for libraries" ;; esac
 done
+# The routing library is the package's private copy, found with no help from the environment.
+private_library=$(realpath "$root/usr/lib/$arch/quorvel/libquorvel.so.0")
+libraries=$(env -i ldd "$program")
+found=$(echo "$libraries" | sed -n 's/^[[:space:]]*libquorvel\.so\.0 => \(.*\) (0x[0-9a-f]*)$/\1/p')
+[ -n "$found" ] && [ "$(realpath "$found")" = "$private_library" ] ||
+    { echo "$libraries"; fail "the unpacked program does not load the library of its own package"; }
+for tree in "$source_root" "$build"; do
+    if echo "$libraries" | grep -qF "$tree/"; then
+        echo "$libraries"
+        fail "the unpacked program loads a library of $tree"
+    fi
+done
+echo "routing library: $found"
+# The package's version is the one the program reports to the service and its updater compares.
+reported=$(env -i PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 "$program" --version | head -n 1)
+[ "${reported% *}" = "Quorvel v$version" ] ||
+    fail "the package is version $version, the program says \"$reported\""
+echo "program: $reported"
 
 # The program and the stand-in run in a network namespace of their own (nothing leaves the machine,
 # and no capture can touch the host's network), and the program in a mount namespace where the
@@ -109,17 +137,25 @@ else
     cp "$picture" "$artifacts/login-form.png"
     echo "login form: $artifacts/login-form.png"
 
-    step "The program's package offered as an update to the unpacked program"
-    # The program runs $running; its package is $version. It is served from a copy, which the
-    # second run changes after the stand-in has signed it.
-    name=$(basename "$program_deb")
+    # The update is the program's package at the next version: the same files and a control file
+    # that names that version, as `cpack -D CPACK_PACKAGE_VERSION=…` (./dev run --offer-update)
+    # makes it, without making the packages a second time.
+    next=$(echo "$version" | awk -F. -v OFS=. '{ $NF = $NF + 1; print }')
+    step "The program's package at version $next offered as an update to the unpacked program ($version)"
+    dpkg-deb -R "$program_deb" "$work/next"
+    sed -i "s/^Version: .*/Version: $next/" "$work/next/DEBIAN/control"
+    update_deb="$work/quorvel_${next}_amd64.deb"
+    dpkg-deb --root-owner-group -Zgzip -z1 -b "$work/next" "$update_deb" >/dev/null
+    rm -rf "$work/next"
+    # It is served from a copy, which the second run changes after the stand-in has signed it.
+    name=$(basename "$update_deb")
     for run in kept tampered; do
         home="$work/home-$run"
         make_home "$home" "$work/run-$run"
         offered="$work/offered-$run/$name"
         mkdir -p "$(dirname "$offered")"
-        cp "$program_deb" "$offered"
-        HOME_DIR=$home RUN_DIR="$work/run-$run" SCREENSHOT_ITEM=dialogBodyText OFFER_VERSION=$version
+        cp "$update_deb" "$offered"
+        HOME_DIR=$home RUN_DIR="$work/run-$run" SCREENSHOT_ITEM=dialogBodyText OFFER_VERSION=$next
         OFFER_PACKAGE=$offered TAMPER=no
         [ "$run" = kept ] || TAMPER=yes
         status=0
@@ -130,11 +166,11 @@ else
         log="$work/run-$run/client.log"
         kept="$home/config/Quorvel/updates/$name"
         if [ "$run" = kept ]; then
-            grep -q "\[AppUpdater\] Version $version downloaded to $kept" "$log" ||
+            grep -q "\[AppUpdater\] Version $next downloaded to $kept" "$log" ||
                 { tail -40 "$log"; fail "the offered package was not kept as $kept"; }
-            cmp "$program_deb" "$kept" || fail "the kept package is not the one offered"
+            cmp "$update_deb" "$kept" || fail "the kept package is not the one offered"
             info=$(dpkg-deb --info "$kept")
-            echo "$info" | grep -q "^ Version: $version\$" || { echo "$info"; fail "the kept package is not version $version"; }
+            echo "$info" | grep -q "^ Version: $next\$" || { echo "$info"; fail "the kept package is not version $next"; }
             echo "$info" | grep -q "^ Architecture: amd64\$" || { echo "$info"; fail "the kept package is not for amd64"; }
             echo "$info" | grep -q "^ Package: quorvel\$" || { echo "$info"; fail "the kept package is not quorvel's"; }
             grep -q "sudo apt install $kept" "$log" || { tail -40 "$log"; fail "the dialog does not name the command that installs $kept"; }
