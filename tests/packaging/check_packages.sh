@@ -1,10 +1,10 @@
 #!/bin/sh
-# Makes the Debian packages of a build at the program's version, checks that the program's package
-# needs no other of ours (its private copy of the library is what the unpacked program loads), checks
-# them with lintian, starts the program unpacked from its package alone to the login form against
-# the service stand-in, lets that program take its package at the next version as an update the
-# stand-in offers (kept when signed, removed when one byte differs), and builds a program against
-# the unpacked development package with CMake and with pkg-config.
+# Makes the Debian packages of a build at the program's version, checks that the program's
+# package needs no other of ours (its private copy of the library is what the unpacked program
+# loads), checks them with lintian, starts the program unpacked from its package alone to the
+# login form against the service stand-in, lets that program take its package at the next version
+# as an update the stand-in offers (kept when signed, removed when one byte differs), and builds a
+# program against the unpacked development package with CMake and with pkg-config.
 # Usage: check_packages.sh BUILD_DIR SERVICE_PROGRAM ARTIFACTS_DIR [CONSUMER_CXX_FLAGS]
 # CXX names the consumer's compiler; the flags are those a sanitizer build's library needs.
 set -eu
@@ -34,7 +34,10 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/packages" -D CPACK_DEBIAN_CO
     { cat "$work/cpack.log"; fail "cpack failed"; }
 library_package=$(sed -n 's/^set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 set -- "$work/packages"/quorvel_*_amd64.deb
-[ $# -eq 1 ] && [ -f "$1" ] || { ls -l "$work/packages"; fail "not one program package"; }
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+    ls -l "$work/packages"
+    fail "not one program package"
+fi
 program_deb=$1
 version=$(dpkg-deb --field "$program_deb" Version)
 library_deb="$work/packages/${library_package}_${version}_amd64.deb"
@@ -47,7 +50,7 @@ depends=$(dpkg-deb --field "$program_deb" Depends)
 echo "$depends"
 # The program's package carries its own copy of the library, so that it (and an update, which is
 # that one file) installs alone; the development package names the library at the same version.
-if echo "$depends" | tr ',|' '\n\n' | grep -q '^ *libquorvel'; then
+if echo "$depends" | tr ',|' '\n' | grep -q '^ *libquorvel'; then
     fail "the program's package depends on a library package of ours"
 fi
 dpkg-deb --field "$development_deb" Depends | grep -q "^${library_package} (= $version)\$" ||
@@ -80,11 +83,15 @@ for entry in $(echo "$search_path" | tr ':' ' '); do
     case "$entry" in '$ORIGIN' | '$ORIGIN/'*) ;; *) fail "the program searches $entry for libraries" ;; esac
 done
 # The routing library is the package's private copy, found with no help from the environment.
-private_library=$(realpath "$root/usr/lib/$arch/quorvel/libquorvel.so.0")
+private_library="$root/usr/lib/$arch/quorvel/libquorvel.so.0"
+[ -e "$private_library" ] || fail "no private copy of the library in the program's package"
+private_library=$(realpath "$private_library")
 libraries=$(env -i ldd "$program")
 found=$(echo "$libraries" | sed -n 's/^[[:space:]]*libquorvel\.so\.0 => \(.*\) (0x[0-9a-f]*)$/\1/p')
-[ -n "$found" ] && [ "$(realpath "$found")" = "$private_library" ] ||
-    { echo "$libraries"; fail "the unpacked program does not load the library of its own package"; }
+if [ -z "$found" ] || [ "$(realpath "$found")" != "$private_library" ]; then
+    echo "$libraries"
+    fail "the unpacked program does not load the library of its own package"
+fi
 for tree in "$source_root" "$build"; do
     if echo "$libraries" | grep -qF "$tree/"; then
         echo "$libraries"
@@ -141,7 +148,7 @@ else
     # that names that version, as `cpack -D CPACK_PACKAGE_VERSION=…` (./dev run --offer-update)
     # makes it, without making the packages a second time.
     next=$(echo "$version" | awk -F. -v OFS=. '{ $NF = $NF + 1; print }')
-    step "The program's package at version $next offered as an update to the unpacked program ($version)"
+    step "The program's package at version $next offered as an update to the unpacked program"
     dpkg-deb -R "$program_deb" "$work/next"
     sed -i "s/^Version: .*/Version: $next/" "$work/next/DEBIAN/control"
     update_deb="$work/quorvel_${next}_amd64.deb"
