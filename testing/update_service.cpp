@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -33,9 +32,12 @@ std::string read_package(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, error)) {
         throw std::runtime_error("The update package " + file.string() + " is no file");
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
+    // Read in one piece: a real package is tens of megabytes, and a byte at a time in an
+    // instrumented build keeps the client waiting for its first byte past its transfer timeout.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamsize size = in.is_open() ? static_cast<std::streamsize>(in.tellg()) : -1;
+    std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    if (size < 0 || !in.seekg(0) || !in.read(bytes.data(), size) || in.gcount() != size) {
         throw std::runtime_error("Cannot read the update package " + file.string());
     }
     return bytes;
