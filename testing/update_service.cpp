@@ -4,6 +4,7 @@
 #include <openssl/pem.h>
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -24,6 +25,22 @@ void append_text_field(std::string& out, std::uint8_t field, std::string_view te
         out.push_back(static_cast<char>(0x80 | (length & 0x7f)));
     }
     out.append(text);
+}
+
+std::string read_package(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        throw std::runtime_error("The update package " + file.string() + " is no file");
+    }
+    // Read in one piece: a real package is tens of megabytes, and a byte at a time in an
+    // instrumented build keeps the client waiting for its first byte past its transfer timeout.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamsize size = in.is_open() ? static_cast<std::streamsize>(in.tellg()) : -1;
+    std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    if (size < 0 || !in.seekg(0) || !in.read(bytes.data(), size) || in.gcount() != size) {
+        throw std::runtime_error("Cannot read the update package " + file.string());
+    }
+    return bytes;
 }
 
 } // namespace
@@ -86,12 +103,27 @@ void UpdateService::set_answer(std::string answer_body) {
     body = std::move(answer_body);
 }
 
+std::string UpdateService::package_name(std::string_view version) {
+    return "quorvel_" + std::string(version) + "_amd64.deb";
+}
+
 std::string UpdateService::offer(WebApiServer& server, const std::string& base, const std::string& version,
                                  const std::string& package) {
-    const std::string name = "quorvel-" + version + ".deb";
-    const std::string target = std::string(package_folder) + name;
+    const std::string target = std::string(package_folder) + package_name(version);
     server.set_reply(target, Reply::text(package));
     server.set_reply(target + std::string(signature_suffix), Reply::text(key.signature_file(package)));
+    const std::string url = base + target;
+    set_answer(answer(version, url));
+    return url;
+}
+
+std::string UpdateService::offer_file(WebApiServer& server, const std::string& base,
+                                      const std::string& version, const std::filesystem::path& file) {
+    const std::string target = std::string(package_folder) + package_name(version);
+    const std::string signature = key.signature_file(read_package(file));
+    // A file that went meanwhile is the handler's exception: a 500 naming it.
+    server.set_handler(target, [file](const RecordedRequest&) { return Reply::text(read_package(file)); });
+    server.set_reply(target + std::string(signature_suffix), Reply::text(signature));
     const std::string url = base + target;
     set_answer(answer(version, url));
     return url;

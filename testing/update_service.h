@@ -3,6 +3,7 @@
 #include "testing/openssl_ptr.h"
 #include "testing/webapi_server.h"
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -46,11 +47,19 @@ public:
     void install(WebApiServer& server);
     // Every later check gets this body as it stands (empty: no update).
     void set_answer(std::string body);
-    // Offers `version`: "quorvel-<version>.deb" holding `package` under package_folder of the
+    // The name a Debian package of the program at `version` has: "quorvel_<version>_amd64.deb".
+    [[nodiscard]] static std::string package_name(std::string_view version);
+    // Offers `version`: package_name(version) holding `package` under package_folder of the
     // server, whose address `base` gives ("https://127.0.0.1:443"), with its signature file beside
     // it. Returns the package's address.
     std::string offer(WebApiServer& server, const std::string& base, const std::string& version,
                       const std::string& package);
+    // As above with the package file at `file`, signed as it is now and read afresh for each
+    // download: what is served is what the file then holds, so a file changed after the offer is
+    // served with a signature that no longer matches, as from a mirror serving a tampered copy.
+    // Throws when the file cannot be read.
+    std::string offer_file(WebApiServer& server, const std::string& base, const std::string& version,
+                           const std::filesystem::path& file);
 
     [[nodiscard]] std::vector<std::string> checks() const;
     // The key the packages are signed with.

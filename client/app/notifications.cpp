@@ -12,10 +12,16 @@ DialogCallback* show_error(const QString& title, const QString& message) {
 }
 
 DialogCallback* show_info(const QString& title, const QString& message) {
+    return show_info(title, message, {}, {});
+}
+
+DialogCallback* show_info(const QString& title, const QString& message, const QString& left_button,
+                          const QString& right_button) {
     if (logging_enabled()) {
         log_info_fmt(log_format("Info: %1% - %2%") % title.toStdString() % message.toStdString());
     }
-    return ErrorInterface::instance()->showDialog(title, message, dialog_severity::info, {}, {}, false, {});
+    return ErrorInterface::instance()->showDialog(title, message, dialog_severity::info, left_button,
+                                                  right_button, false, {});
 }
 
 void show_notification(const QString& title, const QString& message, DialogSeverity severity) {

@@ -19,6 +19,7 @@
 #include "libquorvel/webservice/web_service.h"
 #include "platform/package_signature.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,6 +88,7 @@ PackageTrust package_trust() {
 
 AppUpdater::AppUpdater(QObject* parent)
     : QObject(parent)
+    , package_opener([](const QUrl& file) { return QDesktopServices::openUrl(file); })
     , updates_folder(data_directory_path() + QStringLiteral("/updates")) {
     qRegisterMetaType<std::optional<UpdateDescription>>("std::optional<UpdateDescription>");
     connect(
@@ -282,10 +284,28 @@ void AppUpdater::finish_update(const UpdateDescription& update, const QString& p
                  path.toStdString());
     }
     emit package_download_finished(true);
+    const QString title = tr("Update downloaded");
+    // The command names the kept file; the download page is for those on other systems.
+    const QString message =
+        tr("Version %1 was downloaded and its signature checked. Install it with your system's package "
+           "tools:\n%2\nor open it in your desktop's software installer.")
+            .arg(update.version, package_install_command(path)) +
+        QStringLiteral("\n\n") + tr("Packages for other systems: %1").arg(QLatin1String(download_page));
+    DialogCallback* dialog = show_info(title, message, tr("Close"), tr("Open in software installer"));
+    connect(dialog, &DialogCallback::rightButtonClicked, this, [this, path] { open_package(path); });
+}
+
+void AppUpdater::open_package(const QString& path) {
+    // The program starts nothing of the package itself: the desktop's installer shows it and
+    // installs it only when the user confirms there, with the system's authentication.
+    if (QFileInfo(path).isFile() && package_opener(QUrl::fromLocalFile(path))) {
+        log_info("[AppUpdater] Opened " + path.toStdString() + " with the desktop's handler");
+        return;
+    }
+    log_warning("[AppUpdater] No handler of the desktop opened " + path.toStdString());
     show_info(tr("Update downloaded"),
-              tr("Version %1 was downloaded to %2. Install it with your system's package tools.")
-                      .arg(update.version, path) +
-                  QStringLiteral("\n") + QLatin1String(download_page));
+              tr("No software installer opened %1. Install it with your system's package tools:\n%2")
+                  .arg(path, package_install_command(path)));
 }
 
 void AppUpdater::fail_start(const QString& path, const QString& reason) {

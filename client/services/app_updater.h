@@ -12,6 +12,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QUrl;
 
 namespace libquorvel {
 class API;
@@ -35,9 +36,12 @@ class WsNetworkAccessManager;
 // and kept only when the detached signature published beside it (the package's address followed
 // by ".sig": the Ed25519 signature over the file's bytes, raw or in base64) is valid under the
 // publisher's key setting. Whoever answers the update check can serve any file and any digest,
-// but only the publisher can sign. Nothing downloaded is ever run: the user is told where the
-// package is and installs it with the system's own tools. Either way `package_download_finished`
-// ends the update, and the client goes on to its session as without an update.
+// but only the publisher can sign. Nothing downloaded is ever run by the program: the dialog names
+// the kept package and the command that installs it, and on the user's click hands the file to the
+// desktop's handler of packages (its software installer, which asks before it installs anything).
+// The client is not closed for it: the package manager replaces the files of a running program.
+// Either way `package_download_finished` ends the update, and the client goes on to its session as
+// without an update.
 //
 // GUI thread, except the ping, which runs on Qt's global thread pool; the destructor waits for it.
 class AppUpdater : public QObject {
@@ -47,6 +51,8 @@ public:
     // Sets up a check's short-lived API after the command line's override; tests give it their
     // endpoints and the certificate authority of their stand-ins. Runs on the pool thread.
     using ApiSetup = std::function<void(libquorvel::API& api)>;
+    // Hands a kept package to the desktop; true when a handler took it.
+    using PackageOpener = std::function<bool(const QUrl& file)>;
 
     static constexpr const char* check_path = "/check_update?os=%1&version=%2&nocache=%3";
     static constexpr const char* os_name = "linux";
@@ -61,6 +67,8 @@ public:
     AppUpdater& operator=(const AppUpdater&) = delete;
 
     void setApiSetup(ApiSetup setup) { api_setup = std::move(setup); }
+    // In place of the desktop's handler (QDesktopServices), for tests.
+    void setPackageOpener(PackageOpener opener) { package_opener = std::move(opener); }
     // Where packages go; created when first needed. Defaults to "updates" in the data directory.
     void setUpdatesFolder(QString path) { updates_folder = std::move(path); }
     [[nodiscard]] const QString& updatesFolder() const noexcept { return updates_folder; }
@@ -88,9 +96,11 @@ private:
     // The package has no valid signature: removed, and reported as an installer that cannot start.
     void fail_start(const QString& path, const QString& reason);
     void fail_update(const QString& path, const QString& reason);
+    void open_package(const QString& path);
     [[nodiscard]] QNetworkAccessManager* network();
 
     ApiSetup api_setup;
+    PackageOpener package_opener;
     QString updates_folder;
     bool started = false;
     std::shared_ptr<PoolTask> ping_task;

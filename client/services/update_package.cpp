@@ -1,7 +1,9 @@
 #include "client/services/update_package.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -19,7 +21,23 @@ bool is_name_character(QChar c) {
            c == QLatin1Char('_') || c == QLatin1Char('-');
 }
 
+// What a shell takes as it stands in a word.
+bool is_plain_shell_character(QChar c) {
+    return is_name_character(c) || c == QLatin1Char('/') || c == QLatin1Char('+') || c == QLatin1Char(':') ||
+           c == QLatin1Char(',') || c == QLatin1Char('@') || c == QLatin1Char('%') || c == QLatin1Char('=');
+}
+
 } // namespace
+
+QString package_install_command(const QString& path) {
+    // apt takes an argument for a file only when it is a path, never a bare name.
+    QString word = QFileInfo(path).absoluteFilePath();
+    if (!std::all_of(word.cbegin(), word.cend(), is_plain_shell_character)) {
+        word =
+            QLatin1Char('\'') + word.replace(QLatin1Char('\''), QLatin1String("'\\''")) + QLatin1Char('\'');
+    }
+    return QStringLiteral("sudo apt install ") + word;
+}
 
 QString package_file_name(const QUrl& url) {
     QString name;

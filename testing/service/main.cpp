@@ -10,7 +10,8 @@
 // nothing but the speed test's addresses and a short news list, or the file given (with those
 // added unless it names its own), the home page's product statistics, the public-IP lookup with 127.0.0.1,
 // takes analytics batches, runs a speed test against one local server, and answers the update check with no
-// update, or with the version given, whose package and signature file it serves too.
+// update, or with the version given, whose package (a small text, or the file given) and signature
+// file it serves too.
 
 #include "testing/analytics_service.h"
 #include "testing/command_line.h"
@@ -65,6 +66,8 @@ struct Arguments {
     std::string remote_config;
     // Empty: no update is offered.
     std::string offer_update;
+    // Empty: the offered update is a small text of its own.
+    std::string update_package;
     // Empty: the user has no messages.
     std::string user_messages;
     // Empty: the events poll carries no alert.
@@ -146,6 +149,9 @@ po::options_description describe(Arguments& out) {
     add("offer-update", po::value(&out.offer_update)->notifier(require_version),
         "the update check offers this version, whose package and .sig signature file are served too; "
         "the signing key's public half is written as update-key.pem to the data folder");
+    add("update-package", po::value(&out.update_package),
+        "with --offer-update: the package file served as quorvel_VERSION_amd64.deb, signed as it is at "
+        "the start and read afresh for each download; without it a small stand-in text is served");
     add("user-messages", po::value(&out.user_messages),
         "JSON file served as the user's in-app messages ({\"data\": [...]}), in place of none; their "
         "acknowledgements are event-service reports");
@@ -162,6 +168,9 @@ po::options_description describe(Arguments& out) {
 int main(int argc, char** argv) {
     Arguments arguments;
     return testing_support::run_stand_in(argc, argv, "quorvel-service", describe(arguments), [&] {
+        if (!arguments.update_package.empty() && arguments.offer_update.empty()) {
+            throw std::runtime_error("--update-package is the package of --offer-update, which is missing");
+        }
         const testing_support::TestPki pki;
         std::filesystem::create_directories(arguments.data_dir);
         const auto ca_file = std::filesystem::path(arguments.data_dir) / "ca.pem";
@@ -247,8 +256,11 @@ int main(int argc, char** argv) {
                         updates.signing_key().public_key_pem());
         if (!arguments.offer_update.empty()) {
             std::cout << "quorvel-service: offering the update "
-                      << updates.offer(server, origin, arguments.offer_update,
-                                       "Quorvel " + arguments.offer_update + " stand-in package\n")
+                      << (arguments.update_package.empty()
+                              ? updates.offer(server, origin, arguments.offer_update,
+                                              "Quorvel " + arguments.offer_update + " stand-in package\n")
+                              : updates.offer_file(server, origin, arguments.offer_update,
+                                                   arguments.update_package))
                       << std::endl;
         }
         auto network = testing_support::loopback_initial_data();

@@ -1,7 +1,10 @@
 #!/bin/sh
-# Makes the Debian packages of a build, checks them with lintian, starts the program unpacked from
-# its package to the login form against the service stand-in, and builds a program against the
-# unpacked development package with CMake and with pkg-config.
+# Makes the Debian packages of a build at the program's version, checks that the program's
+# package needs no other of ours (its private copy of the library is what the unpacked program
+# loads), checks them with lintian, starts the program unpacked from its package alone to the
+# login form against the service stand-in, lets that program take its package at the next version
+# as an update the stand-in offers (kept when signed, removed when one byte differs), and builds a
+# program against the unpacked development package with CMake and with pkg-config.
 # Usage: check_packages.sh BUILD_DIR SERVICE_PROGRAM ARTIFACTS_DIR [CONSUMER_CXX_FLAGS]
 # CXX names the consumer's compiler; the flags are those a sanitizer build's library needs.
 set -eu
@@ -14,7 +17,11 @@ source_root=$(cd "$here/../.." && pwd)
 arch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 
 work=$(mktemp -d /tmp/quorvel-packages.XXXXXX)
-cleanup() { rm -rf "$work"; }
+display_holder=""
+cleanup() {
+    [ -z "$display_holder" ] || kill "$display_holder" 2>/dev/null || true
+    rm -rf "$work"
+}
 trap cleanup EXIT INT TERM
 started=$(date +%s)
 step() { printf '== %s (at %d s)\n' "$*" $(($(date +%s) - started)); }
@@ -25,16 +32,35 @@ step "Packages of $build"
 cpack --config "$build/CPackConfig.cmake" -B "$work/packages" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip \
     >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack failed"; }
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-soversion=${version%%.*}
-program_deb="$work/packages/quorvel_${version}_amd64.deb"
-library_deb="$work/packages/libquorvel${soversion}_${version}_amd64.deb"
+library_package=$(sed -n 's/^set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+set -- "$work/packages"/quorvel_*_amd64.deb
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+    ls -l "$work/packages"
+    fail "not one program package"
+fi
+program_deb=$1
+version=$(dpkg-deb --field "$program_deb" Version)
+library_deb="$work/packages/${library_package}_${version}_amd64.deb"
 development_deb="$work/packages/libquorvel-dev_${version}_amd64.deb"
 for deb in "$program_deb" "$library_deb" "$development_deb"; do
     [ -f "$deb" ] || { ls -l "$work/packages"; fail "no package $(basename "$deb")"; }
     printf '%10d bytes  %s\n' "$(stat -c %s "$deb")" "$(basename "$deb")"
 done
-dpkg-deb --field "$program_deb" Depends
+depends=$(dpkg-deb --field "$program_deb" Depends)
+echo "$depends"
+# The program's package carries its own copy of the library, so that it (and an update, which is
+# that one file) installs alone; the development package names the library at the same version.
+if echo "$depends" | tr ',|' '\n' | grep -q '^ *libquorvel'; then
+    fail "the program's package depends on a library package of ours"
+fi
+dpkg-deb --field "$development_deb" Depends | grep -q "^${library_package} (= $version)\$" ||
+    fail "the development package does not depend on ${library_package} (= $version)"
+# The program's package and the library's install side by side: no file of one is in the other.
+files_of() { dpkg-deb --fsys-tarfile "$1" | tar -t | grep -v '/$' | sort; }
+files_of "$program_deb" >"$work/program.files"
+files_of "$library_deb" >"$work/library.files"
+shared=$(comm -12 "$work/program.files" "$work/library.files")
+[ -z "$shared" ] || fail "the program's and the library's packages both hold $shared"
 
 step "lintian"
 # Every tag is shown; only errors fail the check.
@@ -44,7 +70,6 @@ lintian --fail-on error --tag-display-limit 0 "$program_deb" "$library_deb" "$de
 step "The program unpacked into an empty folder"
 root="$work/root"
 dpkg-deb -x "$program_deb" "$root"
-dpkg-deb -x "$library_deb" "$root"
 # The desktop entry and the metainfo as the desktops' and software centres' own tools read them.
 desktop-file-validate "$root/usr/share/applications/Quorvel.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$root/usr/share/metainfo/net.quorvel.Quorvel.metainfo.xml" ||
@@ -57,57 +82,113 @@ echo "library search path: ${search_path:-none}"
 for entry in $(echo "$search_path" | tr ':' ' '); do
     case "$entry" in '$ORIGIN' | '$ORIGIN/'*) ;; *) fail "the program searches $entry for libraries" ;; esac
 done
+# The routing library is the package's private copy, found with no help from the environment.
+private_library="$root/usr/lib/$arch/quorvel/libquorvel.so.0"
+[ -e "$private_library" ] || fail "no private copy of the library in the program's package"
+private_library=$(realpath "$private_library")
+libraries=$(env -i ldd "$program")
+found=$(echo "$libraries" | sed -n 's/^[[:space:]]*libquorvel\.so\.0 => \(.*\) (0x[0-9a-f]*)$/\1/p')
+if [ -z "$found" ] || [ "$(realpath "$found")" != "$private_library" ]; then
+    echo "$libraries"
+    fail "the unpacked program does not load the library of its own package"
+fi
+for tree in "$source_root" "$build"; do
+    if echo "$libraries" | grep -qF "$tree/"; then
+        echo "$libraries"
+        fail "the unpacked program loads a library of $tree"
+    fi
+done
+echo "routing library: $found"
+# The package's version is the one the program reports to the service and its updater compares.
+reported=$(env -i PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 "$program" --version | head -n 1)
+[ "${reported% *}" = "Quorvel v$version" ] ||
+    fail "the package is version $version, the program says \"$reported\""
+echo "program: $reported"
 
 # The program and the stand-in run in a network namespace of their own (nothing leaves the machine,
 # and no capture can touch the host's network), and the program in a mount namespace where the
-# source and build trees are hidden under an empty folder.
+# source and build trees are hidden under an empty folder (run_unpacked.sh says what it reads).
+run_unpacked() {
+    unshare --net --mount --propagation private "$here/run_unpacked.sh" "$work" "$service" "$program" "$1" \
+        "$source_root" $(case "$build" in "$source_root"/*) ;; *) echo "$build" ;; esac)
+}
+
+# A home of a user who has answered the first-run survey: the login form is the first screen.
+make_home() {
+    mkdir -p "$1/config/Quorvel" "$1/runtime" "$2"
+    chmod 700 "$1/runtime" "$1/config/Quorvel"
+    sqlite3 "$1/config/Quorvel/storage.db" \
+        "CREATE TABLE state__integer (name TEXT, value INTEGER);
+         INSERT INTO state__integer (name, value) VALUES ('general_onboarding_state', 2);"
+}
+
 if ! unshare --net --mount true 2>/dev/null; then
     echo "check_packages.sh: no network and mount namespaces here (root needed): the unpacked program is not started"
     program_skipped=yes
 else
     program_skipped=no
-    home="$work/home"
-    mkdir -p "$home/config/Quorvel" "$home/runtime" "$work/service"
-    chmod 700 "$home/runtime" "$home/config/Quorvel"
-    # A user who has answered the first-run survey: the login form is the first screen.
-    sqlite3 "$home/config/Quorvel/storage.db" \
-        "CREATE TABLE state__integer (name TEXT, value INTEGER);
-         INSERT INTO state__integer (name, value) VALUES ('general_onboarding_state', 2);"
+    # The display of run_on_xvfb.sh ends with its last client: one that waits keeps it for the
+    # program's three starts.
+    xprop -root -spy >/dev/null 2>&1 &
+    display_holder=$!
+    mkdir -p "$work/service" "$artifacts"
+    make_home "$work/home" "$work/run-login"
     picture="$work/login-form.png"
+    export HOME_DIR RUN_DIR SCREENSHOT_ITEM OFFER_VERSION OFFER_PACKAGE TAMPER
+    HOME_DIR="$work/home" RUN_DIR="$work/run-login" SCREENSHOT_ITEM=textFieldEmail OFFER_VERSION="" OFFER_PACKAGE=""
+    TAMPER=no
     status=0
-    unshare --net --mount --propagation private sh -eu -c '
-        work=$1
-        service=$2
-        program=$3
-        home=$4
-        picture=$5
-        shift 5
-        ip link set lo up
-        "$service" --data-dir "$work/service" --quiet >"$work/service.out" 2>&1 &
-        service_pid=$!
-        trap "kill $service_pid 2>/dev/null || true" EXIT
-        port=""
-        for _ in $(seq 600); do
-            port=$(sed -n "s/.*listening on port \([0-9]*\).*/\1/p" "$work/service.out")
-            [ -n "$port" ] && break
-            kill -0 "$service_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        [ -n "$port" ] || { cat "$work/service.out"; echo "the service stand-in did not start" >&2; exit 1; }
-        for hidden in "$@"; do mount -t tmpfs -o ro,size=4k tmpfs "$hidden"; done
-        address=127.0.0.1:$port
-        env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
-            DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
-            ASAN_OPTIONS=detect_leaks=0 QUORVEL_SCREENSHOT="$picture" QUORVEL_SCREENSHOT_ITEM=textFieldEmail \
-            timeout 300 "$program" --skip-update --ws "$address" --ws-ca-file "$work/service/ca.pem" \
-                --portalapi "$address" --eventservice "$address"
-    ' check "$work" "$service" "$program" "$home" "$picture" \
-        "$source_root" $(case "$build" in "$source_root"/*) ;; *) echo "$build" ;; esac) || status=$?
+    run_unpacked "$picture" || status=$?
     [ "$status" -eq 0 ] || fail "the unpacked program did not show the login form (status $status)"
     [ -s "$picture" ] || fail "no picture of the login form"
-    mkdir -p "$artifacts"
     cp "$picture" "$artifacts/login-form.png"
     echo "login form: $artifacts/login-form.png"
+
+    # The update is the program's package at the next version: the same files and a control file
+    # that names that version, as `cpack -D CPACK_PACKAGE_VERSION=…` (./dev run --offer-update)
+    # makes it, without making the packages a second time.
+    next=$(echo "$version" | awk -F. -v OFS=. '{ $NF = $NF + 1; print }')
+    step "The program's package at version $next offered as an update to the unpacked program"
+    dpkg-deb -R "$program_deb" "$work/next"
+    sed -i "s/^Version: .*/Version: $next/" "$work/next/DEBIAN/control"
+    update_deb="$work/quorvel_${next}_amd64.deb"
+    dpkg-deb --root-owner-group -Zgzip -z1 -b "$work/next" "$update_deb" >/dev/null
+    rm -rf "$work/next"
+    # It is served from a copy, which the second run changes after the stand-in has signed it.
+    name=$(basename "$update_deb")
+    for run in kept tampered; do
+        home="$work/home-$run"
+        make_home "$home" "$work/run-$run"
+        offered="$work/offered-$run/$name"
+        mkdir -p "$(dirname "$offered")"
+        cp "$update_deb" "$offered"
+        HOME_DIR=$home RUN_DIR="$work/run-$run" SCREENSHOT_ITEM=dialogBodyText OFFER_VERSION=$next
+        OFFER_PACKAGE=$offered TAMPER=no
+        [ "$run" = kept ] || TAMPER=yes
+        status=0
+        run_unpacked "$work/update-$run.png" || status=$?
+        [ "$status" -eq 0 ] || { tail -40 "$work/run-$run/client.log" 2>/dev/null || true; fail "the $run update's dialog did not show (status $status)"; }
+        cp "$work/update-$run.png" "$artifacts/update-$run.png"
+        echo "update dialog: $artifacts/update-$run.png"
+        log="$work/run-$run/client.log"
+        kept="$home/config/Quorvel/updates/$name"
+        if [ "$run" = kept ]; then
+            grep -q "\[AppUpdater\] Version $next downloaded to $kept" "$log" ||
+                { tail -40 "$log"; fail "the offered package was not kept as $kept"; }
+            cmp "$update_deb" "$kept" || fail "the kept package is not the one offered"
+            info=$(dpkg-deb --info "$kept")
+            echo "$info" | grep -q "^ Version: $next\$" || { echo "$info"; fail "the kept package is not version $next"; }
+            echo "$info" | grep -q "^ Architecture: amd64\$" || { echo "$info"; fail "the kept package is not for amd64"; }
+            echo "$info" | grep -q "^ Package: quorvel\$" || { echo "$info"; fail "the kept package is not quorvel's"; }
+            grep -q "sudo apt install $kept" "$log" || { tail -40 "$log"; fail "the dialog does not name the command that installs $kept"; }
+        else
+            [ ! -e "$kept" ] || fail "the package whose signature does not match was kept"
+            grep -q "\[AppUpdater\] Not keeping $kept: the signature does not match the publisher's key" "$log" ||
+                { tail -40 "$log"; fail "the changed package was not refused for its signature"; }
+            grep -q "Update failed - Failed to launch $kept" "$log" ||
+                { tail -40 "$log"; fail "the changed package's refusal was not reported"; }
+        fi
+    done
 fi
 
 step "A program built against the unpacked development package"

@@ -14,6 +14,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/services/app_updater.h"
 #include "client/services/update_answer.h"
+#include "client/services/update_package.h"
 #include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/webservice/web_service.h"
@@ -346,6 +347,9 @@ private slots:
             QCOMPARE(title, QStringLiteral("Update downloaded"));
             QVERIFY2(message.contains(file), qPrintable(message));
             QVERIFY(message.contains(QLatin1String(AppUpdater::download_page)));
+            QVERIFY2(message.contains(quorvel::package_install_command(file)), qPrintable(message));
+            QCOMPARE(dialogs[0][3].toString(), QStringLiteral("Close"));
+            QCOMPARE(dialogs[0][4].toString(), QStringLiteral("Open in software installer"));
             QFile saved(file);
             QVERIFY(saved.open(QIODevice::ReadOnly));
             QCOMPARE(saved.readAll().toStdString(), package);
@@ -355,6 +359,75 @@ private slots:
             QCOMPARE(title, QStringLiteral("Update failed"));
             QVERIFY2(message.startsWith(failure), qPrintable(message));
         }
+    }
+
+    // The kept package goes to the desktop's software installer only when the user asks for it,
+    // and the command that installs it is shown again when no installer takes it.
+    void keptPackageIsOpenedOnlyOnTheUsersClick_data() {
+        QTest::addColumn<bool>("handlerTakesIt");
+        QTest::newRow("an installer takes it") << true;
+        QTest::newRow("no installer") << false;
+    }
+    void keptPackageIsOpenedOnlyOnTheUsersClick() {
+        QFETCH(bool, handlerTakesIt);
+        Service service;
+        service.updates.offer(service.server, service.base(), "6.4.0", "package to open");
+        client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.server.port())});
+        QVERIFY(fixture.opened);
+        fixture.storage->general.update_publisher_key.set(
+            QString::fromStdString(service.updates.signing_key().public_key_pem()));
+        QList<QUrl> opened;
+        QObject::connect(fixture.app.get(), &QuorvelApp::checkUpdates, fixture.app.get(), [&](bool done) {
+            if (!done) {
+                fixture.app->findChild<AppUpdater*>()->setPackageOpener([&](const QUrl& file) {
+                    opened.append(file);
+                    return handlerTakesIt;
+                });
+            }
+        });
+        QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
+        fixture.app->init(fixture.storage);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, 30000);
+        QCOMPARE(dialogs[0][0].toString(), QStringLiteral("Update downloaded"));
+        fixture.settle();
+        QVERIFY(opened.isEmpty());
+
+        const QString file = QDir(fixture.app->findChild<AppUpdater*>()->updatesFolder())
+                                 .filePath(QString::fromStdString(UpdateService::package_name("6.4.0")));
+        quorvel::ErrorInterface::instance()->rightButtonClicked();
+        quorvel::ErrorInterface::instance()->dismissed();
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(file)});
+        QVERIFY(QFileInfo::exists(file));
+        if (handlerTakesIt) {
+            fixture.settle();
+            QCOMPARE(dialogs.size(), 1);
+            QVERIFY(logged("[AppUpdater] Opened " + file.toStdString()));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 2, 10000);
+            QCOMPARE(dialogs[1][0].toString(), QStringLiteral("Update downloaded"));
+            QVERIFY2(dialogs[1][1].toString().endsWith(quorvel::package_install_command(file)),
+                     qPrintable(dialogs[1][1].toString()));
+        }
+    }
+
+    // The command is one a shell runs as shown, whatever the folder's name holds.
+    void installCommandNamesTheFileForAShell_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("plain")
+            << "/home/ann/.config/Quorvel/updates/quorvel_5.20.0_amd64.deb"
+            << "sudo apt install /home/ann/.config/Quorvel/updates/quorvel_5.20.0_amd64.deb";
+        QTest::newRow("space") << "/home/ann b/q.deb"
+                               << "sudo apt install '/home/ann b/q.deb'";
+        QTest::newRow("quote and dollar") << "/home/it's $HOME/q.deb"
+                                          << "sudo apt install '/home/it'\\''s $HOME/q.deb'";
+        QTest::newRow("relative") << "q.deb"
+                                  << "sudo apt install " + QDir::current().absoluteFilePath("q.deb");
+    }
+    void installCommandNamesTheFileForAShell() {
+        QFETCH(QString, path);
+        QFETCH(QString, command);
+        QCOMPARE(quorvel::package_install_command(path), command);
     }
 
     // An answer that names no version is no update: nothing is fetched and nothing written.

@@ -80,7 +80,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, wait_ms);
         QCOMPARE(dialogs[0][0].toString(), QStringLiteral("Update downloaded"));
         const auto* updater = fixture.app->findChild<quorvel::AppUpdater*>();
-        const QString package = QDir(updater->updatesFolder()).filePath(QStringLiteral("quorvel-99.1.0.deb"));
+        const QString package =
+            QDir(updater->updatesFolder()).filePath(QStringLiteral("quorvel_99.1.0_amd64.deb"));
         QVERIFY2(dialogs[0][1].toString().contains(package), qPrintable(dialogs[0][1].toString()));
         QFile file(package);
         QVERIFY(file.open(QIODevice::ReadOnly));
