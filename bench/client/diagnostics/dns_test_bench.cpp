@@ -1,6 +1,7 @@
 #include "bench/client/bench_application.h"
 #include "bench/client/dig_query.h"
 #include "bench/client/private_network_report.h"
+#include "bench/smoke.h"
 #include "client/diagnostics/dns_test.h"
 #include "testing/dns_responder.h"
 
@@ -18,11 +19,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The scanner's run: five servers for 5 s, of which the last second only waits for answers.
-constexpr int duration_ms = 5000;
-constexpr double sending_seconds = (duration_ms - 1000) / 1000.0;
+// The scanner's run: five servers for 5 s, of which the last second only waits for answers; 2 s
+// and a few dig queries in a smoke run, which only shows that both still run and report.
+const int duration_ms = bench_smoke::smoke_or(2000, 5000);
+const double sending_seconds = (duration_ms - 1000) / 1000.0;
 constexpr int servers = 5;
-constexpr int dig_queries = 20;
+const int dig_queries = bench_smoke::smoke_or(3, 20);
 
 QString server_address(int i) {
     return QStringLiteral("127.0.0.%1").arg(i + 2);

@@ -1,5 +1,6 @@
 #include "bench/client/bench_application.h"
 #include "bench/client/private_network_report.h"
+#include "bench/smoke.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/ping_test.h"
 #include "testing/private_network.h"
@@ -20,9 +21,13 @@
 
 namespace {
 
-// The scanner's run: 5 s, of which the last second only waits for answers.
-constexpr int duration_ms = 5000;
-constexpr double sending_seconds = (duration_ms - 1000) / 1000.0;
+// The scanner's run: 5 s, of which the last second only waits for answers; 2 s in a smoke run,
+// which only shows that the test and the baselines still run and report.
+const int duration_ms = bench_smoke::smoke_or(2000, 5000);
+const double sending_seconds = (duration_ms - 1000) / 1000.0;
+// The baselines' rounds: mtr's 100 at 50 ms and ping's 40 at 100 ms span the scanner's run.
+const int mtr_rounds = bench_smoke::smoke_or(10, 100);
+const int ping_rounds = bench_smoke::smoke_or(5, 40);
 
 // The lines a command prints; empty when it cannot be started.
 std::vector<std::string> output_of(const std::string& command) {
@@ -55,8 +60,8 @@ QJsonObject run(quorvel::DiagnosticTest& test) {
     return json;
 }
 
-// In a private network with the route of three hops: the route test, then mtr's report of 100
-// rounds 50 ms apart, then the ping test and ping -i 0.1 of the server. Reports lines
+// In a private network with the route of three hops: the route test, then mtr's report of
+// `mtr_rounds` rounds 50 ms apart, then the ping test and ping -i 0.1 of the server. Reports lines
 // "hop <n> <ip> <loss%> <mtr ip> <mtr loss%>", "rate <requests per second>" and
 // "ping <rtt> <loss%> <ping's rtt> <ping's loss%>" (-1: the baseline is not installed).
 std::string measure() {
@@ -74,8 +79,8 @@ std::string measure() {
     }
     std::vector<std::pair<std::string, double>> baseline;
     if (::access("/usr/bin/mtr", X_OK) == 0) {
-        for (const auto& line :
-             output_of("/usr/bin/mtr -n -r -c 100 -i 0.05 " + server.toStdString() + " 2>/dev/null")) {
+        for (const auto& line : output_of("/usr/bin/mtr -n -r -c " + std::to_string(mtr_rounds) +
+                                          " -i 0.05 " + server.toStdString() + " 2>/dev/null")) {
             char address[64] = {};
             double loss = 0;
             int hop = 0;
@@ -107,8 +112,8 @@ std::string measure() {
     double ping_rtt = -1;
     double ping_loss = -1;
     if (::access("/usr/bin/ping", X_OK) == 0) {
-        for (const auto& line :
-             output_of("/usr/bin/ping -n -q -i 0.1 -c 40 " + server.toStdString() + " 2>/dev/null")) {
+        for (const auto& line : output_of("/usr/bin/ping -n -q -i 0.1 -c " + std::to_string(ping_rounds) +
+                                          " " + server.toStdString() + " 2>/dev/null")) {
             int transmitted = 0;
             int received = 0;
             double min = 0;

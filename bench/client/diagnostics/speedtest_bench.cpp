@@ -1,6 +1,7 @@
 #include "bench/client/bench_application.h"
 #include "bench/client/private_network_report.h"
 #include "bench/client/timer_lateness.h"
+#include "bench/smoke.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/services/remote_config_answer.h"
 #include "testing/capture_network.h"
@@ -54,8 +55,11 @@ constexpr const char* ip_program = "/bin/ip";
 constexpr const char* tc_program = "/usr/sbin/tc";
 constexpr const char* iperf3_program = "/usr/bin/iperf3";
 constexpr const char* ping_program = "/usr/bin/ping";
-// Each iperf3 direction runs this long, its first second left out as the slow start.
-constexpr int iperf3_seconds = 6;
+// Each iperf3 direction runs this long, its first second left out as the slow start. A smoke run,
+// which only shows that both tools still move data on the line, runs shorter phases of each.
+const int iperf3_seconds = bench_smoke::smoke_or(3, 6);
+// Half-length phases still leave a busy machine time for the first byte of each.
+const double speedtest_phase_scale = bench_smoke::smoke_or(0.5, 1.0);
 // What the test server adds before each latency answer and each download's first byte.
 constexpr std::chrono::milliseconds server_latency{5};
 
@@ -300,6 +304,7 @@ std::string measure_speedtest(const SpeedtestLine& line, double paced_mbps, Pace
     client_bench::TimerLateness sampler(100ms);
     test.setEndpoints(stand_in.endpoints());
     test.setTimerFactory(sampler.factory());
+    test.setPhaseScale(speedtest_phase_scale);
     QObject::connect(&test, &Speedtest::stateChanged, [&](State state) {
         const auto* result = test.speedtestResult();
         entered[state] = Mark{seconds_of(CLOCK_REALTIME), stand_in.client_cpu_seconds(),

@@ -1,6 +1,7 @@
 #include "bench/client/bench_application.h"
 #include "bench/client/dig_query.h"
 #include "bench/client/private_network_report.h"
+#include "bench/smoke.h"
 #include "client/pcboost/dns_optimizer.h"
 #include "client/pcboost/system_dns_config.h"
 #include "testing/dns_responder.h"
@@ -19,7 +20,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int resolvers = 3;
-constexpr int dig_queries = 20;
+// A smoke run only shows that the optimizer and dig still run and report.
+const int dig_queries = bench_smoke::smoke_or(3, 20);
 const QString query_name = QStringLiteral("quorvel.com");
 
 // Nothing to configure: the benchmark only measures.
@@ -54,6 +56,7 @@ std::string measure() {
     environment.links = std::make_shared<NoLinks>();
     environment.system_dns = [] { return quorvel::SystemDnsServers{}; };
     environment.query_name = query_name;
+    environment.duration = bench_smoke::smoke_or(std::chrono::milliseconds(1000), environment.duration);
     quorvel::DnsOptimizer optimizer(environment);
     QEventLoop loop;
     bool completed = false;

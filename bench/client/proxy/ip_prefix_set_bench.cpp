@@ -1,3 +1,4 @@
+#include "bench/smoke.h"
 #include "client/proxy/ip_prefix_set.h"
 
 #include <benchmark/benchmark.h>
@@ -66,7 +67,8 @@ bool linear_scan(const std::vector<Entry>& list, const Key& key, std::uint64_t* 
 }
 
 // 10,000 random IPv4 and 1,000 random IPv6 prefixes, in one set and in lists, and addresses of
-// each family to look up, half of them inside some prefix.
+// each family to look up, half of them inside some prefix. A smoke run, which only shows that the
+// lookups still run, builds a tenth of them: the set's build and each linear scan dominate it.
 struct Prefixes {
     quorvel::IpPrefixSet set;
     std::vector<Entry> all;
@@ -86,7 +88,7 @@ struct Prefixes {
                 return bytes;
             };
             std::vector<Bytes> stored;
-            for (int i = 0; i < (ipv6 ? 1000 : 10000); ++i) {
+            for (int i = 0; i < bench_smoke::smoke_or(ipv6 ? 100 : 1000, ipv6 ? 1000 : 10000); ++i) {
                 const Bytes bytes = random_bytes();
                 const unsigned length = max_bits / 4 + unsigned(random() % (max_bits * 3 / 4 + 1));
                 set.add(address_of(bytes, ipv6).to_string() + "/" + std::to_string(length), std::uint64_t(i));

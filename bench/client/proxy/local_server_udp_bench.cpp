@@ -5,6 +5,7 @@
 // and at least 100,000 datagrams a second), and the heap allocations per datagram of the
 // packet-filter steady state (goal: none besides the pool's own).
 #include "bench/libquorvel/allocation_count.h"
+#include "bench/smoke.h"
 #include "client/app/client_base.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
@@ -36,7 +37,8 @@ namespace {
 namespace asio = boost::asio;
 using asio::ip::udp;
 
-constexpr std::size_t datagrams_per_run = 100'000;
+// A smoke run only shows that every path still echoes and counts: a few windows' worth.
+const std::size_t datagrams_per_run = bench_smoke::smoke_or<std::size_t>(2'000, 100'000);
 // In flight at once: enough to keep both ends busy, few enough for the sockets' buffers.
 constexpr std::size_t window = 64;
 

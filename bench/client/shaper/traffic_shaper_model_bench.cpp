@@ -3,6 +3,7 @@
 // flow control of the benchmark's own. Goal: under 5 ms per refresh on CI. Beside it, the process
 // table's snapshot alone, which every refresh reads first.
 #include "bench/client/bench_application.h"
+#include "bench/smoke.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/shaper/traffic_shaper_model.h"
 #include "platform/processes.h"
@@ -22,8 +23,9 @@
 namespace {
 
 constexpr int protocol_tcp = 1;
-constexpr std::uint32_t process_count = 500;
-constexpr std::uint32_t program_count = 200;
+// A smoke run, which only shows that a refresh still lists and counts, takes a tenth of them.
+const std::uint32_t process_count = bench_smoke::smoke_or(50u, 500u);
+const std::uint32_t program_count = bench_smoke::smoke_or(20u, 200u);
 
 // The process table: 500 processes below one parent, each running one of 200 programs.
 struct Desktop {
