@@ -130,12 +130,16 @@ changed() {
     picture "$home/now.png"
     ! compare -metric AE "$last_picture" "$home/now.png" null: 2>/dev/null
 }
-# Two pictures half a second apart that (nearly) agree.
+# Two pictures half a second apart that differ by no more than a page's endless animations do
+# (a sweep, a spinner: a fifth of what a new page changes), so that a page that always moves a
+# little settles as soon as it has arrived instead of at the deadline.
 settled() {
     picture "$home/a.png"
     sleep 0.5
     picture "$home/b.png"
-    compare -metric AE -fuzz 2% "$home/a.png" "$home/b.png" null: 2>/dev/null
+    local differing
+    differing=$(compare -metric AE -fuzz 2% "$home/a.png" "$home/b.png" null: 2>&1 || true)
+    [ "${differing%%[!0-9]*}" -le $((width * width * 9 / 16 / 125)) ] 2>/dev/null
 }
 # Animated pages never settle: up to SECONDS, then on.
 settle() {

@@ -76,6 +76,7 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/net.quorvel.Quorvel.met
     fail "the metainfo is not valid"
 program="$root/usr/bin/Quorvel"
 [ -x "$program" ] || fail "no program in the package"
+[ -x "$root/usr/bin/quorvel-alert-script" ] || fail "no alert script runner beside the program"
 # Its library search path, if any, lies beside it: no folder of the build machine.
 search_path=$(readelf -d "$program" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]/\2/p')
 echo "library search path: ${search_path:-none}"
