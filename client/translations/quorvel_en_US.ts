@@ -7764,32 +7764,56 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="107"/>
+        <location filename="../services/app_updater.cpp" line="109"/>
         <source>Updating to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="248"/>
+        <location filename="../services/app_updater.cpp" line="250"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="285"/>
+        <location filename="../services/app_updater.cpp" line="287"/>
+        <location filename="../services/app_updater.cpp" line="306"/>
         <source>Update downloaded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="286"/>
-        <source>Version %1 was downloaded to %2. Install it with your system&apos;s package tools.</source>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
+%2
+or open it in your desktop&apos;s software installer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../services/app_updater.cpp" line="293"/>
+        <source>Packages for other systems: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="294"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="294"/>
+        <source>Open in software installer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="307"/>
+        <source>No software installer opened %1. Install it with your system&apos;s package tools:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="313"/>
         <source>Failed to launch %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="302"/>
+        <location filename="../services/app_updater.cpp" line="322"/>
         <source>Update failed</source>
         <translation type="unfinished"></translation>
     </message>

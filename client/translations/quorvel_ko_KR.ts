@@ -7807,32 +7807,59 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="107"/>
+        <location filename="../services/app_updater.cpp" line="109"/>
         <source>Updating to %1</source>
         <translation>%1 버전으로 업데이트 중</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="248"/>
+        <location filename="../services/app_updater.cpp" line="250"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>패키지 서명을 가져올 수 없습니다: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="285"/>
+        <location filename="../services/app_updater.cpp" line="287"/>
+        <location filename="../services/app_updater.cpp" line="306"/>
         <source>Update downloaded</source>
         <translation>업데이트 다운로드 완료</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="286"/>
-        <source>Version %1 was downloaded to %2. Install it with your system&apos;s package tools.</source>
-        <translation>버전 %1이(가) %2에 다운로드되었습니다. 시스템의 패키지 도구로 설치하세요.</translation>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
+%2
+or open it in your desktop&apos;s software installer.</source>
+        <translation>버전 %1을(를) 다운로드하고 서명을 확인했습니다. 시스템의 패키지 도구로 설치하세요:
+%2
+또는 데스크톱의 소프트웨어 설치 프로그램에서 여세요.</translation>
     </message>
     <message>
         <location filename="../services/app_updater.cpp" line="293"/>
+        <source>Packages for other systems: %1</source>
+        <translation>다른 시스템용 패키지: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="294"/>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="294"/>
+        <source>Open in software installer</source>
+        <translation>소프트웨어 설치 프로그램에서 열기</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="307"/>
+        <source>No software installer opened %1. Install it with your system&apos;s package tools:
+%2</source>
+        <translation>%1을(를) 연 소프트웨어 설치 프로그램이 없습니다. 시스템의 패키지 도구로 설치하세요:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="313"/>
         <source>Failed to launch %1</source>
         <translation>%1 실행 실패</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="302"/>
+        <location filename="../services/app_updater.cpp" line="322"/>
         <source>Update failed</source>
         <translation>업데이트 실패</translation>
     </message>

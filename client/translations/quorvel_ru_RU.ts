@@ -7815,32 +7815,59 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="107"/>
+        <location filename="../services/app_updater.cpp" line="109"/>
         <source>Updating to %1</source>
         <translation>Обновление до версии %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="248"/>
+        <location filename="../services/app_updater.cpp" line="250"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>Не удалось получить подпись пакета: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="285"/>
+        <location filename="../services/app_updater.cpp" line="287"/>
+        <location filename="../services/app_updater.cpp" line="306"/>
         <source>Update downloaded</source>
         <translation>Обновление скачано</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="286"/>
-        <source>Version %1 was downloaded to %2. Install it with your system&apos;s package tools.</source>
-        <translation>Версия %1 скачана в %2. Установите её с помощью менеджера пакетов вашей системы.</translation>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
+%2
+or open it in your desktop&apos;s software installer.</source>
+        <translation>Версия %1 загружена, её подпись проверена. Установите её с помощью пакетного менеджера системы:
+%2
+или откройте в центре приложений вашего рабочего стола.</translation>
     </message>
     <message>
         <location filename="../services/app_updater.cpp" line="293"/>
+        <source>Packages for other systems: %1</source>
+        <translation>Пакеты для других систем: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="294"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="294"/>
+        <source>Open in software installer</source>
+        <translation>Открыть в центре приложений</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="307"/>
+        <source>No software installer opened %1. Install it with your system&apos;s package tools:
+%2</source>
+        <translation>Центр приложений не открыл %1. Установите пакет с помощью пакетного менеджера системы:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="313"/>
         <source>Failed to launch %1</source>
         <translation>Не удалось запустить %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="302"/>
+        <location filename="../services/app_updater.cpp" line="322"/>
         <source>Update failed</source>
         <translation>Ошибка обновления</translation>
     </message>

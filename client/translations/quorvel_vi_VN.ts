@@ -7807,32 +7807,59 @@ Mở Multi Internet để kiểm tra.</translation>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="107"/>
+        <location filename="../services/app_updater.cpp" line="109"/>
         <source>Updating to %1</source>
         <translation>Đang cập nhật lên phiên bản %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="248"/>
+        <location filename="../services/app_updater.cpp" line="250"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>Không thể lấy chữ ký của gói: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="285"/>
+        <location filename="../services/app_updater.cpp" line="287"/>
+        <location filename="../services/app_updater.cpp" line="306"/>
         <source>Update downloaded</source>
         <translation>Đã tải xong bản cập nhật</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="286"/>
-        <source>Version %1 was downloaded to %2. Install it with your system&apos;s package tools.</source>
-        <translation>Phiên bản %1 đã được tải xuống %2. Hãy cài đặt bằng công cụ quản lý gói của hệ thống.</translation>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
+%2
+or open it in your desktop&apos;s software installer.</source>
+        <translation>Đã tải phiên bản %1 và kiểm tra chữ ký. Hãy cài đặt bằng công cụ quản lý gói của hệ thống:
+%2
+hoặc mở bằng trình cài đặt phần mềm của máy tính.</translation>
     </message>
     <message>
         <location filename="../services/app_updater.cpp" line="293"/>
+        <source>Packages for other systems: %1</source>
+        <translation>Gói cho các hệ thống khác: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="294"/>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="294"/>
+        <source>Open in software installer</source>
+        <translation>Mở bằng trình cài đặt phần mềm</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="307"/>
+        <source>No software installer opened %1. Install it with your system&apos;s package tools:
+%2</source>
+        <translation>Không có trình cài đặt phần mềm nào mở được %1. Hãy cài đặt bằng công cụ quản lý gói của hệ thống:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="313"/>
         <source>Failed to launch %1</source>
         <translation>Không thể khởi chạy %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="302"/>
+        <location filename="../services/app_updater.cpp" line="322"/>
         <source>Update failed</source>
         <translation>Cập nhật thất bại</translation>
     </message>

@@ -7807,32 +7807,59 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="107"/>
+        <location filename="../services/app_updater.cpp" line="109"/>
         <source>Updating to %1</source>
         <translation>正在更新到版本 %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="248"/>
+        <location filename="../services/app_updater.cpp" line="250"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>无法获取安装包签名：%1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="285"/>
+        <location filename="../services/app_updater.cpp" line="287"/>
+        <location filename="../services/app_updater.cpp" line="306"/>
         <source>Update downloaded</source>
         <translation>更新已下载</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="286"/>
-        <source>Version %1 was downloaded to %2. Install it with your system&apos;s package tools.</source>
-        <translation>版本 %1 已下载到 %2。请使用系统的软件包工具进行安装。</translation>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
+%2
+or open it in your desktop&apos;s software installer.</source>
+        <translation>已下载版本 %1 并验证了其签名。请使用系统的软件包工具安装：
+%2
+或在桌面的软件安装程序中打开。</translation>
     </message>
     <message>
         <location filename="../services/app_updater.cpp" line="293"/>
+        <source>Packages for other systems: %1</source>
+        <translation>其他系统的软件包：%1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="294"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="294"/>
+        <source>Open in software installer</source>
+        <translation>在软件安装程序中打开</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="307"/>
+        <source>No software installer opened %1. Install it with your system&apos;s package tools:
+%2</source>
+        <translation>没有软件安装程序打开 %1。请使用系统的软件包工具安装：
+%2</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="313"/>
         <source>Failed to launch %1</source>
         <translation>无法启动 %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="302"/>
+        <location filename="../services/app_updater.cpp" line="322"/>
         <source>Update failed</source>
         <translation>更新失败</translation>
     </message>

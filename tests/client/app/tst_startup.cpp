@@ -443,8 +443,14 @@ private slots:
         if (::geteuid() != 0) {
             QSKIP_WITHOUT_CAPABILITY("root: raising a thread's priority takes the privilege");
         }
+        // On a real display, as every window program of the suite, without the leak checker: the
+        // session bus and the display's libraries leave their own allocations at exit.
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
         QProcess& client =
-            start({"--dev", "--ws=x"}, "work", {{"TST_STARTUP_THREADS", "1"}, {"QT_QPA_PLATFORM", "xcb"}});
+            start({"--dev", "--ws=x"}, "work",
+                  {{"TST_STARTUP_THREADS", "1"},
+                   {"QT_QPA_PLATFORM", "xcb"},
+                   {"ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "detect_leaks=0"}});
         QCOMPARE(finish(client), 0);
         const QStringList lines = QString::fromUtf8(client.readAllStandardOutput()).split('\n');
         // "<name> <nice>"; the program's own threads carry its name, the ones Qt and Mesa start
