@@ -185,41 +185,15 @@ void append_encoded_fields(PacketBufferWriter& writer, BufferView fields) {
 }
 
 BufferView find_field(BufferView packet, std::uint32_t field_id) noexcept {
-    if (packet.size < field_packet_header_size || packet.data[0] != field_packet_kind) {
-        return {};
-    }
-    const std::uint8_t* p = packet.data;
-    const std::uint64_t body_length = p[1] | (p[2] << 8) | (p[3] << 16);
-    const std::uint64_t end = field_packet_header_size + body_length;
-    if (body_length == 0 || end > packet.size) {
-        return {};
-    }
-    // Every read below is checked against `end`, never against the view's own length.
-    std::uint64_t at = field_packet_header_size;
-    while (at < end) {
-        const std::uint8_t descriptor = p[at++];
-        const unsigned id_bytes = descriptor & 3u;
-        const unsigned length_bytes = (descriptor >> 2) & 3u;
-        if (end - at < id_bytes + length_bytes) {
-            return {};
+    BufferView found;
+    walk_fields(packet, [&](std::uint32_t id, BufferView value) {
+        if (id != field_id) {
+            return false;
         }
-        std::uint32_t id = 0;
-        for (unsigned i = 0; i < id_bytes; ++i) {
-            id |= static_cast<std::uint32_t>(p[at++]) << (8 * i);
-        }
-        std::uint64_t length = 0;
-        for (unsigned i = 0; i < length_bytes; ++i) {
-            length |= static_cast<std::uint64_t>(p[at++]) << (8 * i);
-        }
-        if (end - at < length) {
-            return {};
-        }
-        if (id == field_id) {
-            return {p + at, length};
-        }
-        at += length;
-    }
-    return {};
+        found = value;
+        return true;
+    });
+    return found;
 }
 
 } // namespace libquorvel::proxy_protocol

@@ -55,6 +55,48 @@ void append_uint_field(std::vector<std::uint8_t>& writer, std::uint32_t field_id
 void append_uint64_field(std::vector<std::uint8_t>& writer, std::uint32_t field_id, std::uint64_t value);
 void append_uint8_field(std::vector<std::uint8_t>& writer, std::uint32_t field_id, std::uint8_t value);
 
+// Calls `visit` with the ID and value of each field in order until it returns true, and says
+// whether it did; the walk ends without a call at the first field that runs past the body, and
+// makes none for a packet that find_field would call malformed.
+template <typename Visit>
+bool walk_fields(BufferView packet, Visit&& visit) noexcept {
+    if (packet.size < field_packet_header_size || packet.data[0] != field_packet_kind) {
+        return false;
+    }
+    const std::uint8_t* p = packet.data;
+    const std::uint64_t body_length = p[1] | (p[2] << 8) | (p[3] << 16);
+    const std::uint64_t end = field_packet_header_size + body_length;
+    if (body_length == 0 || end > packet.size) {
+        return false;
+    }
+    // Every read below is checked against `end`, never against the view's own length.
+    std::uint64_t at = field_packet_header_size;
+    while (at < end) {
+        const std::uint8_t descriptor = p[at++];
+        const unsigned id_bytes = descriptor & 3u;
+        const unsigned length_bytes = (descriptor >> 2) & 3u;
+        if (end - at < id_bytes + length_bytes) {
+            return false;
+        }
+        std::uint32_t id = 0;
+        for (unsigned i = 0; i < id_bytes; ++i) {
+            id |= static_cast<std::uint32_t>(p[at++]) << (8 * i);
+        }
+        std::uint64_t length = 0;
+        for (unsigned i = 0; i < length_bytes; ++i) {
+            length |= static_cast<std::uint64_t>(p[at++]) << (8 * i);
+        }
+        if (end - at < length) {
+            return false;
+        }
+        if (visit(id, BufferView(p + at, length))) {
+            return true;
+        }
+        at += length;
+    }
+    return false;
+}
+
 // The value of the first field with this ID, or the null view when the packet has none or is
 // malformed: shorter than its header, not kind 1, body length 0 or beyond `packet`, or a field
 // running past the body before a match. Bytes after the body are never examined.
