@@ -161,12 +161,15 @@ page_changed() {
     differing=$(compare -metric AE -fuzz 10% "$last_picture" "$home/now.png" null: 2>&1 || true)
     [ "${differing%%[!0-9]*}" -gt $((width * width * 9 / 16 / 50)) ] 2>/dev/null
 }
+# With ATTEMPTS 1 for a control whose second click would do something else (a back arrow where
+# the page under it has one too), the one click gets the longer wait.
 open_page() {
     remember
-    local attempt
-    for attempt in 1 2 3 4 5; do
+    local attempt attempts=${2:-5} patience=30
+    [ "$attempts" -gt 1 ] || patience=120
+    for attempt in $(seq "$attempts"); do
         click "$1"
-        local deadline=$((SECONDS + 30))
+        local deadline=$((SECONDS + patience))
         until page_changed; do
             [ $SECONDS -lt $deadline ] || continue 2
             sleep 0.5
@@ -230,7 +233,8 @@ snapshot 07-servers
 routes=$(times_logged 'Found [1-9][0-9]* routes for default interface')
 click first-row
 wait_for 300 "the route to Frankfurt 1" logged_more_than 'Found [1-9][0-9]* routes for default interface' "$routes"
-open_page back
+# The game page has its back arrow where the list's is: a second click would leave the game.
+open_page back 1
 settle 20
 snapshot 08-route-diagram
 
