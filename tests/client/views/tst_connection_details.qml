@@ -310,6 +310,57 @@ TestCase {
             compare(part(view.itemAtCell(Qt.point(3, 0)), "tableItemLabel").text, "Ethernet")
     }
 
+    // The panel's table at the small and the large window: no title and no figure is cut; the
+    // titles may take two lines, and a relay server's name that cannot fit elides with a tool tip.
+    function test_route_table_fits_its_texts_data() {
+        return [
+            { "tag": "1080 window", "width": 910, "multi": false },
+            { "tag": "1080 window, Multi Internet", "width": 910, "multi": true },
+            { "tag": "1440 window", "width": 1270, "multi": false }
+        ]
+    }
+    function test_route_table_fits_its_texts(data) {
+        stage.width = data.width + 80
+        // The table at the window's new width from its start.
+        tryCompare(stage.contentItem, "width", data.width + 80)
+        const id = tracked()
+        ViewHarness.addRoute(id, { "bridge": 21, "interface": 11 })
+        const holder = createTemporaryObject(routeTableComponent, stage.contentItem)
+        holder.detailsModel.usesMultiInternet = data.multi
+        holder.tracked.connectionId = id
+        const view = part(holder.table, "routesTable")
+        tryCompare(view, "rows", 1)
+        compare(view.width, data.width)
+        tryVerify(() => !isPolishScheduled(view), 5000, "the table is laid out")
+        const header = part(holder.table, "routesHeader")
+        let total = 0
+        for (let column = 0; column < 13; ++column) {
+            const cell = view.itemAtCell(Qt.point(column, 0))
+            if (cell === null || cell.width === 0)
+                continue
+            total += cell.width
+            const title = part(header.itemAtCell(Qt.point(column, 0)), "headerText")
+            const name = holder.table.headerModel[column]
+            compare(title.truncated, false, name)
+            verify(title.contentWidth <= title.width && title.lineCount <= 2, name + ": " + title.contentWidth + " in "
+                   + title.width)
+            verify(title.x + title.width <= cell.width + 0.5, name + " stays in its column")
+            if (column === 0)
+                continue
+            const label = part(cell, "tableItemLabel")
+            compare(label.truncated, false, name + ": " + label.text)
+            verify(label.contentWidth <= label.width, name + ": " + label.text)
+        }
+        verify(total <= data.width, total + " of " + data.width)
+        // The duration as a running route shows it, and the widest common byte count.
+        const duration = part(view.itemAtCell(Qt.point(4, 0)), "tableItemLabel")
+        duration.text = "00:00:06"
+        compare(duration.truncated, false)
+        const sent = part(view.itemAtCell(Qt.point(5, 0)), "tableItemLabel")
+        sent.text = "999.99 KB"
+        compare(sent.truncated, false)
+    }
+
     function test_route_cells() {
         const id = tracked()
         const open_ = ViewHarness.addRoute(id, { "bridge": 21 })

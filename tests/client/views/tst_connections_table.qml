@@ -330,7 +330,7 @@ TestCase {
     function test_layouts_data() {
         return [
             { "tag": "large", "scale": 1, "widths": [211, 211, 211, 120, 140, 140, 120, 68, 24], "icons": true },
-            { "tag": "small", "scale": 0.75, "widths": [149, 149, 149, 78, 108, 108, 73, 69, 24], "icons": false }
+            { "tag": "small", "scale": 0.75, "widths": [140, 124, 180, 70, 104, 104, 68, 69, 24], "icons": false }
         ]
     }
     function test_layouts(data) {
@@ -349,6 +349,50 @@ TestCase {
         const details = data.scale === 1 ? 69 : 68
         tryVerify(() => cell(table, 0, 7).width === details, 5000, "the details column is " + details + " wide")
         compare(part(cell(table, 0, 2), "cellIcon").visible, !data.icons)
+    }
+
+    // The small window leaves the tree 902 wide: every column fits, and a game server's place
+    // and address keep the cell's right margin before the protocol.
+    function test_small_layout_gives_the_texts_room() {
+        main.resizeAspectRatio = 0.75
+        // The panel of the small window, 950 wide, holds the tree 24 in on each side.
+        stage.width = 950 + 40
+        ViewHarness.addConnection({ "app": "Arena", "remote": "45.10.21.10", "port": 27015 })
+        const table = open()
+        const widths = []
+        for (let column = 0; column < 9; ++column)
+            widths.push(cell(table, 0, column).width)
+        verify(widths.reduce((sum, width) => sum + width, 0) <= 902, JSON.stringify(widths))
+        const server = part(cell(table, 0, 2), "cellText")
+        server.text = "DE Frankfurt am Main\n45.10.21.10:27015"
+        verify(server.contentWidth <= server.width, server.contentWidth + " in " + server.width)
+        for (let column = 0; column < 8; ++column) {
+            const title = part(table, "horizontalHeader").model[column]
+            verify(titleMetrics.advanceWidth(title.split(" ")[0]) <= widths[column], title)
+        }
+    }
+
+    // The provider holds only cached icons: an app row asks the icon controller and shows the
+    // default game icon until the download ends.
+    function test_app_icon_waits_for_the_download() {
+        AppIconsController.reset()
+        const id = ViewHarness.addConnection({ "app": "Arena" })
+        const table = open()
+        const icon = part(cell(table, 0, 0), "appIcon")
+        const source = cell(table, 0, 0).model.appIcon
+        verify(source.startsWith("image://appicon/"), source)
+        compare(String(icon.source), "qrc:/qt/qml/quorvel/content/assets/images/default-game-icon.png")
+        tryCompare(icon, "status", Image.Ready)
+        AppIconsController.finish(Number(source.substring(16)), true)
+        compare(String(icon.source), source)
+        tryCompare(icon, "status", Image.Ready)
+    }
+
+    FontMetrics {
+        id: titleMetrics
+        font.family: main.textFont
+        font.bold: true
+        font.pixelSize: 14
     }
 
     function test_multi_internet_tool_tip_data() {

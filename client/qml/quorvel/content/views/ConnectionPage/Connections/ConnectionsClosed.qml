@@ -14,7 +14,8 @@ Rectangle {
     readonly property string multiInternetStatus: main.hasOneInterfaceEnabled ? "inactive" : "active"
     readonly property bool isLarge: main.resizeAspectRatio >= 1
     readonly property var columnWidthsLarge: [211, 211, 211, 120, 140, 140, 120, 68, 24]
-    readonly property var columnWidthsSmall: [149, 149, 149, 78, 108, 108, 73, 69, 24]
+    // The small window's table is 902 wide: the game server's place and address need the most.
+    readonly property var columnWidthsSmall: [140, 124, 180, 70, 104, 104, 68, 69, 24]
     readonly property var columnComponents: [col0Component, col1Component, iconTextComponent, iconTextComponent,
         dataComponent, dataComponent, iconTextComponent, col7Component, col8Component]
     readonly property var iconNames: ({
@@ -209,10 +210,14 @@ Rectangle {
             anchors.fill: parent
             spacing: 8
 
-            Image {
+            // The provider has only the icons already in the cache: the icon component waits for
+            // the others and shows the default game icon meanwhile.
+            AppIcon {
                 objectName: "appIcon"
-                source: cellData && cellData.appIcon ? cellData.appIcon : ""
+                iconSource: cellData && cellData.appIcon ? cellData.appIcon : ""
                 visible: cellData !== null && cellData.isRoot
+                width: 20
+                height: 20
                 sourceSize: Qt.size(20, 20)
                 cache: true
                 asynchronous: true

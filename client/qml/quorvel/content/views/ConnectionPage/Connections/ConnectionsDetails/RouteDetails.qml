@@ -7,7 +7,9 @@ import "../../../../Scripts.js" as Scripts
 // The routes of the connection on the details page, newest first: relay server and protocol
 // behind a status badge, then the route's age, traffic and round-trip times. Columns take shares
 // of the width; the status and protocol columns of the model have none, and the network interface
-// has one only while the connection uses Multi Internet.
+// has one only while the connection uses Multi Internet. In a narrow window the shares would cut
+// the figures and titles, so every figure column is at least as wide as its usual longest text
+// and the relay server's column, whose names elide with a tool tip, gives up the difference.
 Rectangle {
     id: root
 
@@ -16,6 +18,11 @@ Rectangle {
     readonly property var headerModel: [qsTr("Quorvel server"), "", "", qsTr("Network Interface"), qsTr("Duration"), qsTr(
             "Sent"), qsTr("Received"), qsTr("Jitter"), qsTr("Average ping"), qsTr("Lower ping"), qsTr(
             "Higher ping"), qsTr("Last ping"), qsTr("Packet loss")]
+
+    // The longest text each column commonly shows; a longer one elides with a tool tip.
+    readonly property var widestCellTexts: ["", "", "", "", "00:00:00", "999.99 KB", "999.99 KB", "999 ms", "999 ms",
+        "999 ms", "999 ms", "999 ms", "100%"]
+    readonly property var columnWidths: buildColumnWidths(tableView.width)
 
     // Counts the routes model's change announcements.
     property int revision: 0
@@ -29,6 +36,23 @@ Rectangle {
         const ratios = base.map(ratio => ratio === 0 ? 0 : Math.round((ratio - 0.01) * 100) / 100)
         ratios[3] = 0.1
         return ratios
+    }
+    // A title wraps between its words inside its box; a figure needs the cell's padding and its
+    // margin beside it.
+    function minimumColumnWidth(column) {
+        const words = root.headerModel[column].split(" ")
+        const word = Math.max(...words.map(text => titleMetrics.advanceWidth(text)))
+        const title = Math.max(word / 0.8, word + (column === 0 ? 0 : 16))
+        const sample = root.widestCellTexts[column]
+        const figure = sample === "" ? 0 : cellMetrics.advanceWidth(sample) + 12 + 4 + 4 + 2
+        return Math.ceil(Math.max(title, figure))
+    }
+    function buildColumnWidths(width) {
+        const ratios = root.columnRatios
+        const widths = ratios.map((ratio, column) => column === 0 || ratio === 0 ? 0 : Math.max(width * ratio, minimumColumnWidth(column)))
+        const others = widths.reduce((sum, columnWidth) => sum + columnWidth, 0)
+        widths[0] = Math.min(width * ratios[0], Math.max(width * 0.98 - others, minimumColumnWidth(0)))
+        return widths
     }
     function cellText(row, column, value) {
         const text = value === undefined || value === null ? "" : String(value)
@@ -46,6 +70,18 @@ Rectangle {
     // The page's panel grows with what it holds: room for the titles and a few routes, the rest
     // scrolls.
     implicitHeight: 300
+
+    FontMetrics {
+        id: titleMetrics
+        font.family: main.textFont
+        font.bold: true
+        font.pixelSize: 14
+    }
+    FontMetrics {
+        id: cellMetrics
+        font.family: main.textFont
+        font.pixelSize: 14
+    }
 
     Connections {
         target: detailsModel.routes
@@ -89,11 +125,15 @@ Rectangle {
                     font.family: main.textFont
                     font.bold: true
                     font.pixelSize: 14
-                    width: parent.width * 0.8
+                    // Never past the cell's right edge, in a narrow column too.
+                    width: Math.min(parent.width * 0.8, parent.width - anchors.leftMargin)
                     height: parent.height
                     anchors.left: parent.left
                     anchors.leftMargin: index === 0 ? 0 : 16
                     verticalAlignment: Text.AlignTop
+                    // Two lines fill the header's height.
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
 
                     HoverHandler {
@@ -122,11 +162,10 @@ Rectangle {
             pointerNavigationEnabled: false
             rowSpacing: 0
             columnSpacing: 0
-            // A new function whenever the width or the shares change, which lays the columns out anew.
+            // A new function whenever the widths change, which lays the columns out anew.
             columnWidthProvider: {
-                const width = tableView.width
-                const ratios = root.columnRatios
-                return column => width * ratios[column]
+                const widths = root.columnWidths
+                return column => widths[column]
             }
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -156,6 +195,9 @@ Rectangle {
                 enabled: false
                 text: value === undefined || value === null ? "" : String(value)
                 background: null
+                // The next column's text starts 16 in: a small right padding keeps the figures
+                // apart and leaves them room in a narrow window.
+                rightPadding: 4
 
                 contentItem: RowLayout {
                     spacing: 8
@@ -192,7 +234,8 @@ Rectangle {
                         font.pixelSize: 14
                         elide: Text.ElideRight
                         Layout.preferredWidth: parent.width * 0.95
-                        Layout.leftMargin: column === 0 ? 0 : 8
+                        // In line with the column's title, 16 into the cell.
+                        Layout.leftMargin: column === 0 ? 0 : 4
                         Layout.alignment: Qt.AlignVCenter
 
                         HoverHandler {
