@@ -193,10 +193,13 @@ void Mtr::onEchoReply(const IcmpEchoReply& reply) {
         }
         return;
     }
+    // Round trips are whole milliseconds, so a nearby hop's best may be a real 0: only the first
+    // counted reply sets it unconditionally.
+    const bool firstReply = target.recv == 0;
     // A router that answers for several TTLs is counted at one hop, never beyond what it was sent.
     target.recv = std::min(target.sent, target.recv + 1);
     target.rttSum += time;
-    if (target.minRtt == 0 || time < target.minRtt) {
+    if (firstReply || time < target.minRtt) {
         target.minRtt = time;
     }
     target.maxRtt = std::max(target.maxRtt, time);

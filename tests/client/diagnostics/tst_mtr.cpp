@@ -314,6 +314,26 @@ private slots:
         QCOMPARE(count_of("10.0.0.3 reverse lookup failed: Unknown host"), std::string("1"));
     }
 
+    // A server on the same link answers within a millisecond, a whole 0 ms: it is a hop that
+    // answered every probe, and its best round trip stays 0 when slower answers follow.
+    void aServerAnsweringAtOnceKeepsItsBestRoundTrip() {
+        Trace trace(QString::fromLatin1(server), 2000);
+        trace.echo->script(ip(server), answer(Status::reply, {}, 0ms));
+        trace.start();
+        QVERIFY(trace.runTo(300ms));
+        trace.echo->script(ip(server), answer(Status::reply, {}, 10ms));
+        QVERIFY(trace.runTo(3000ms));
+
+        QCOMPARE(trace.finishes, 1);
+        QCOMPARE(QString::fromStdString(trace.route()), QStringLiteral("192.0.2.9 192.0.2.9 e0 20/20"));
+        const QJsonObject only = trace.hop(0);
+        // Six answers of 0 ms (the one sent at 300 ms is scripted anew), then fourteen of 10.
+        QCOMPARE(only.value(QStringLiteral("rtt")).toInt(), 7);
+        QCOMPARE(only.value(QStringLiteral("minRtt")).toInt(), 0);
+        QCOMPARE(only.value(QStringLiteral("maxRtt")).toInt(), 10);
+        QCOMPARE(only.value(QStringLiteral("lastRtt")).toInt(), 10);
+    }
+
     // Routes as the fake scripts them, each test probing 0 to 500 ms (11 requests) unless a row
     // runs longer. With the server at hop 3 the limits go 1, 2, 3, 4 (decided before the server's
     // first answer), then 1, 2, 3 again.

@@ -265,6 +265,46 @@ TestCase {
         compare(loader.active, false)
     }
 
+    // Scrolled to the end of a full report, the last card ends above the floating button, which
+    // keeps its place, at both window sizes.
+    function test_the_export_button_covers_no_result_data() {
+        return [{
+                    "tag": "1364x740",
+                    "ratio": 1,
+                    "width": 1364,
+                    "height": 740
+                }, {
+                    "tag": "1022x575",
+                    "ratio": 0.75,
+                    "width": 1022,
+                    "height": 575
+                }]
+    }
+    function test_the_export_button_covers_no_result(data) {
+        main.resizeAspectRatio = data.ratio
+        stage.width = data.width
+        stage.height = data.height
+        ScannerController.history = [Reports.report(1700000000, ["dns", "ping", "speedtest", "mtr"])]
+        const holder = make({
+                                "scannerTabState": "resultsPage"
+                            })
+        const page = holder.page
+        const dnsCard = part(page, "dnsServerStatusRow")
+        tryVerify(() => page.flickable.contentHeight > page.flickable.height + 219)
+        waitForRendering(stage.contentItem)
+        page.flickable.contentY = page.flickable.contentHeight - page.flickable.height
+        const loader = part(page, "saveScannerResultToFile")
+        tryVerify(() => loader.item !== null)
+        waitForRendering(stage.contentItem)
+        verify(ViewHarness.saveScreenshot(stage, "export_button_end_r" + data.ratio) !== "")
+        const button = loader.item.mapToItem(page, 0, 0)
+        compare(page.height - (button.y + loader.item.height), 60)
+        compare(page.width - (button.x + loader.item.width), 60)
+        const cardBottom = dnsCard.mapToItem(page, 0, dnsCard.height).y
+        verify(cardBottom + 16 <= button.y, "the DNS card ends at " + cardBottom + ", the button starts at "
+               + button.y)
+    }
+
     function test_the_history_popup_comes_from_the_game_ping_tab() {
         GamesPingController.history = [{
                                            "appId": 7,

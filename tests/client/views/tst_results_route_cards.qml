@@ -105,28 +105,51 @@ TestCase {
         return ItemSearch.all(card, name)
     }
 
-    // Average round trip → the level of the latency pill.
+    // Average round trip and replies → the level of the latency pill. Round trips are whole
+    // milliseconds, so a router on the same link answers in 0 ms: that is a fast hop, not a lost one.
     function test_latency_levels_data() {
-        return [[0, "Timeout"], [1, "Low"], [50, "Low"], [51, "Medium"], [100, "Medium"], [101, "High"], [12000,
-                                                                                                      "High"]].map(
-                    row => ({
-                                "tag": row[0] + " ms",
-                                "rtt": row[0],
-                                "label": row[1]
-                            }))
+        return [[0, 0, "Timeout"], [0, 4, "Low"], [1, 4, "Low"], [50, 4, "Low"], [51, 4, "Medium"], [100, 4,
+                                                                                                    "Medium"],
+                [101, 4, "High"], [12000, 4, "High"]].map(row => ({
+                                                                   "tag": row[0] + " ms, " + row[1] + " replies",
+                                                                   "rtt": row[0],
+                                                                   "recv": row[1],
+                                                                   "label": row[2]
+                                                               }))
     }
     function test_latency_levels(data) {
-        const page = showMtr([hop({
-                                      "rtt": data.rtt
-                                  })])
+        const record = hop({
+                               "rtt": data.rtt,
+                               "recv": data.recv
+                           })
+        const page = showMtr([record])
         const card = content(page, "mtrStatisticsRow")
         const cell = cells(card, "mtrLatency")[0]
         compare(part(cell, "latencyText").text, data.label)
-        const level = card.getLatencyInfo(data.rtt)
+        const level = card.getLatencyInfo(record)
         compare(part(cell, "latencyIndicator").opacity, level.opacity)
         compare(part(cell, "latencyText").color, Qt.color(level.textColor))
         // The label keeps its full strength over a faint pill.
         compare(part(cell, "latencyText").opacity, 1)
+    }
+
+    // The server on the same machine or link: every probe answered in under a millisecond.
+    function test_a_server_that_answers_at_once_is_not_a_timeout() {
+        const page = showMtr([hop({
+                                      "host": "one.one.one.one",
+                                      "rtt": 0,
+                                      "minRtt": 0,
+                                      "maxRtt": 10,
+                                      "lastRtt": 0,
+                                      "sent": 79,
+                                      "recv": 79,
+                                      "error": 0
+                                  })])
+        const card = content(page, "mtrStatisticsRow")
+        compare(cells(card, "mtrLoss")[0].text, "0.00 %")
+        const cell = cells(card, "mtrLatency")[0]
+        compare(part(cell, "latencyText").text, "Low")
+        compare(part(cell, "latencyText").color, Qt.color("#22EBA3"))
     }
 
     function test_hops_that_failed_to_reply() {

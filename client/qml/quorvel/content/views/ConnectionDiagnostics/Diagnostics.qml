@@ -202,9 +202,13 @@ Quorvel_Page {
     Loader {
         id: saveScannerResultToFile
         objectName: "saveScannerResultToFile"
-        active: diagnosticsPage.scannerTabState === "resultsPage" && stack.currentIndex === 0
-                && diagnosticsPage.flickable.contentY > 218
-                && !(diagnosticsPage.scannerTab && diagnosticsPage.scannerTab.resultsFailed)
+
+        // Results the button can float over; the page keeps room for it below them.
+        readonly property bool offered: diagnosticsPage.scannerTabState === "resultsPage" && stack.currentIndex === 0
+                                        && !(diagnosticsPage.scannerTab && diagnosticsPage.scannerTab.resultsFailed)
+        readonly property int buttonHeight: 44
+
+        active: offered && diagnosticsPage.flickable.contentY > 218
         visible: active
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -214,7 +218,7 @@ Quorvel_Page {
         sourceComponent: Rectangle {
             objectName: "exportResultButton"
             implicitWidth: exportRow.implicitWidth + 36
-            implicitHeight: 44
+            implicitHeight: saveScannerResultToFile.buttonHeight
             color: Qt.rgba(36 / 255, 41 / 255, 51 / 255, 0.9)
             border.color: "#313741"
             radius: 4
@@ -477,6 +481,16 @@ Quorvel_Page {
                     }
                 }
             }
+        }
+
+        // Scrolled to the end, the last card stops above the floating export button, at least 16
+        // clear of it, instead of running under it.
+        Item {
+            objectName: "exportButtonRoom"
+            Layout.fillWidth: true
+            Layout.preferredHeight: saveScannerResultToFile.offered
+                                    ? saveScannerResultToFile.anchors.bottomMargin
+                                      + saveScannerResultToFile.buttonHeight + 16 : 0
         }
     }
 }

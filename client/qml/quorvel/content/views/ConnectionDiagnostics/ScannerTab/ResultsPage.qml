@@ -833,7 +833,8 @@ Flow {
             // The seven value columns share what the host and latency leave of the table, which is
             // the card less its margins; fixed widths keep the layout from sharing by content.
             readonly property real valueColumnWidth: (width - 48 - hostColumnWidth - latencyColumnWidth) / 7
-            // Every level up to its `max` round trip; 0 ms is no reply at all.
+            // Every level up to its `max` round trip. "Timeout" is for a hop that never answered:
+            // round trips are whole milliseconds, so a nearby router answers in 0 ms.
             readonly property var latencyLevels: [{
                     "max": 0,
                     "label": qsTr("Timeout"),
@@ -860,9 +861,10 @@ Flow {
                     "opacity": 0.1
                 }]
 
-            function getLatencyInfo(rtt) {
-                if (rtt === 0)
+            function getLatencyInfo(hop) {
+                if (!(hop.recv > 0))
                     return latencyLevels[0]
+                const rtt = hop.rtt
                 for (let index = 1; index < latencyLevels.length; ++index) {
                     if (rtt <= latencyLevels[index].max)
                         return latencyLevels[index]
@@ -986,7 +988,7 @@ Flow {
                             Item {
                                 id: latencyCell
                                 required property var modelData
-                                readonly property var latency: mtrContent.getLatencyInfo(modelData.rtt)
+                                readonly property var latency: mtrContent.getLatencyInfo(modelData)
 
                                 objectName: "mtrLatency"
                                 width: latencyColumn.width
