@@ -155,14 +155,16 @@ click_and_wait() {
 }
 # A new page or dialog changes a fiftieth of the window at least (dark pages share much); the
 # animated parts of a page change a fifth of that. A click the window was too busy to take is given again.
-page_changed() {
-    picture "$home/now.png"
-    local differing
-    differing=$(compare -metric AE -fuzz 10% "$last_picture" "$home/now.png" null: 2>&1 || true)
-    [ "${differing%%[!0-9]*}" -gt $((width * width * 9 / 16 / 50)) ] 2>/dev/null
-}
+page_changed() { differs_from "$last_picture"; }
 # With ATTEMPTS 1 for a control whose second click would do something else (a back arrow where
 # the page under it has one too), the one click gets the longer wait.
+# The window shows another page than the picture FILE does.
+differs_from() {
+    picture "$home/now.png"
+    local differing
+    differing=$(compare -metric AE -fuzz 10% "$1" "$home/now.png" null: 2>&1 || true)
+    [ "${differing%%[!0-9]*}" -gt $((width * width * 9 / 16 / 50)) ] 2>/dev/null
+}
 open_page() {
     remember
     local attempt attempts=${2:-5} patience=30
@@ -233,8 +235,13 @@ snapshot 07-servers
 routes=$(times_logged 'Found [1-9][0-9]* routes for default interface')
 click first-row
 wait_for 300 "the route to Frankfurt 1" logged_more_than 'Found [1-9][0-9]* routes for default interface' "$routes"
-# The game page has its back arrow where the list's is: a second click would leave the game.
-open_page back 1
+# Choosing a server may take the window back to the game page by itself; only if the list still
+# shows, its back arrow, clicked once: the game page has its own where the list's is, and a click
+# there would leave the game.
+settle 20
+if ! differs_from "$artifacts/e2e-devrun-07-servers$suffix.png"; then
+    open_page back 1
+fi
 settle 20
 snapshot 08-route-diagram
 
