@@ -130,6 +130,12 @@ changed() {
     picture "$home/now.png"
     ! compare -metric AE "$last_picture" "$home/now.png" null: 2>/dev/null
 }
+# How many pixels of two pictures differ by more than FUZZ.
+differing_pixels() {
+    local count
+    count=$(compare -metric AE -fuzz "$1" "$2" "$3" null: 2>&1 || true)
+    echo "${count%%[!0-9]*}"
+}
 # Two pictures half a second apart that differ by no more than a page's endless animations do
 # (a sweep, a spinner: a fifth of what a new page changes), so that a page that always moves a
 # little settles as soon as it has arrived instead of at the deadline.
@@ -137,9 +143,7 @@ settled() {
     picture "$home/a.png"
     sleep 0.5
     picture "$home/b.png"
-    local differing
-    differing=$(compare -metric AE -fuzz 2% "$home/a.png" "$home/b.png" null: 2>&1 || true)
-    [ "${differing%%[!0-9]*}" -le $((width * width * 9 / 16 / 125)) ] 2>/dev/null
+    [ "$(differing_pixels 2% "$home/a.png" "$home/b.png")" -le $((width * width * 9 / 16 / 125)) ] 2>/dev/null
 }
 # Animated pages never settle: up to SECONDS, then on.
 settle() {
@@ -156,15 +160,13 @@ click_and_wait() {
 # A new page or dialog changes a fiftieth of the window at least (dark pages share much); the
 # animated parts of a page change a fifth of that. A click the window was too busy to take is given again.
 page_changed() { differs_from "$last_picture"; }
-# With ATTEMPTS 1 for a control whose second click would do something else (a back arrow where
-# the page under it has one too), the one click gets the longer wait.
 # The window shows another page than the picture FILE does.
 differs_from() {
     picture "$home/now.png"
-    local differing
-    differing=$(compare -metric AE -fuzz 10% "$1" "$home/now.png" null: 2>&1 || true)
-    [ "${differing%%[!0-9]*}" -gt $((width * width * 9 / 16 / 50)) ] 2>/dev/null
+    [ "$(differing_pixels 10% "$1" "$home/now.png")" -gt $((width * width * 9 / 16 / 50)) ] 2>/dev/null
 }
+# With ATTEMPTS 1 for a control whose second click would do something else (a back arrow where
+# the page under it has one too), the one click gets the longer wait.
 open_page() {
     remember
     local attempt attempts=${2:-5} patience=30
