@@ -15,7 +15,6 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$artifacts"
 
 home=$(mktemp -d)
-number_file=$home/display
 output=$home/dev-run.txt
 log=$home/profile/client.log
 xvfb_pid=""
@@ -63,11 +62,8 @@ fail() {
 
 # The sanitizer build's programs keep Qt's and X's caches until exit (run_on_xvfb.sh says why).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$number_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$number_file" ] && break; sleep 0.1; done
-[ -s "$number_file" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(cat "$number_file")"
+. "$root/testing/start_xvfb.sh"
+start_xvfb "$size" || fail "no virtual screen"
 
 # Waits up to SECONDS for a command to succeed.
 wait_for() {

@@ -8,30 +8,20 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 size=$1
 shift
 root=$(cd "$(dirname "$0")/../../.." && pwd)
-number_file=$(mktemp)
 output=$(mktemp)
 status_file=$(mktemp)
 xvfb_pid=""
 cleanup() {
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -f "$number_file" "$output" "$status_file"
+    rm -f "$output" "$status_file"
 }
 trap cleanup EXIT INT TERM
 
-# Xvfb picks a free display number itself, so parallel runs do not collide, and ends with its
-# last client should this script be killed before it can stop it.
+# The screen ends with its last client should this script be killed before it can stop it.
+. "$root/testing/start_xvfb.sh"
 start_display() {
-    : >"$number_file"
-    Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp -terminate 5>"$number_file" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$number_file" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-        sleep 0.1
-    done
-    [ -s "$number_file" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
-    DISPLAY=":$(cat "$number_file")"
-    export DISPLAY QT_QPA_PLATFORM=xcb
+    start_xvfb "$size" -terminate || exit 1
+    export QT_QPA_PLATFORM=xcb
 }
 
 # Shows the program's output as it comes (a test stopped at its time limit keeps what it said)
