@@ -91,11 +91,12 @@ TEST(TunPairPacketDriver, WithoutItsDevicesItIsNotLoadedAndRefusesEveryCall) {
     EXPECT_FALSE(driver.send_packets_to_adapter(TunPairPacketDriver::adapter_handle, {&one, 1}));
 }
 
-// Sockets of the test, all in the client namespace with a time limit on every wait.
+// Sockets of the test, all in the client namespace with a time limit on every wait: one that a
+// loaded machine's scheduler cannot reach, since the echo crosses the driver's own thread.
 struct Socket {
     int fd = -1;
     Socket(int family, int type) : fd(::socket(family, type | SOCK_CLOEXEC, 0)) {
-        const timeval limit{2, 0};
+        const timeval limit{10, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     }

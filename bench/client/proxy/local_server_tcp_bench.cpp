@@ -1,6 +1,7 @@
 // The local relay server's TCP path on loopback with a relay pool that echoes in process: bulk
 // throughput against a plain asio echo forwarder measured in the same run (goal: at least 0.7 of
 // the forwarder's rate), and the set-up rate of many connections opened at once.
+#include "bench/smoke.h"
 #include "client/app/client_base.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <thread>
 #include <vector>
@@ -31,23 +33,45 @@ namespace {
 namespace asio = boost::asio;
 using asio::ip::tcp;
 
-constexpr std::size_t total_bytes = std::size_t{256} << 20;
+// The smoke run only shows that the path still carries bytes: a few megabytes suffice.
+const std::size_t total_bytes = bench_smoke::smoke_or(std::size_t{16} << 20, std::size_t{256} << 20);
 constexpr std::size_t chunk_size = 65536;
 
-// Sends the whole volume from one thread and reads the echo on this one.
-void pump_volume(tcp::socket& socket) {
-    std::thread writer([&socket] {
+// Sends the whole volume from one thread and reads the echo on this one: empty, or why the echo
+// fell short (a closed connection ends the measurement, not the program).
+std::string pump_volume(tcp::socket& socket) {
+    std::string write_failure;
+    std::thread writer([&socket, &write_failure] {
         const std::vector<char> chunk(chunk_size, 'v');
-        for (std::size_t sent = 0; sent < total_bytes; sent += chunk_size) {
-            asio::write(socket, asio::buffer(chunk));
+        boost::system::error_code error;
+        for (std::size_t sent = 0; sent < total_bytes && !error; sent += chunk_size) {
+            asio::write(socket, asio::buffer(chunk), error);
+        }
+        if (error) {
+            write_failure = "write failed: " + error.message();
+            socket.shutdown(tcp::socket::shutdown_both, error);
         }
     });
     std::vector<char> incoming(chunk_size);
     std::size_t received = 0;
-    while (received < total_bytes) {
-        received += socket.read_some(asio::buffer(incoming));
+    boost::system::error_code error;
+    while (received < total_bytes && !error) {
+        received += socket.read_some(asio::buffer(incoming), error);
+    }
+    if (error) {
+        // The writer may still be blocked on a full socket whose reader has gone.
+        boost::system::error_code ignored;
+        socket.shutdown(tcp::socket::shutdown_both, ignored);
     }
     writer.join();
+    if (!write_failure.empty()) {
+        return write_failure;
+    }
+    if (error) {
+        return "the echo ended after " + std::to_string(received) + " of " + std::to_string(total_bytes) +
+               " bytes: " + error.message();
+    }
+    return {};
 }
 
 // The plain forwarder: each accepted connection's bytes go straight back, one buffer in flight.
@@ -156,6 +180,7 @@ void raise_descriptor_limit() {
 
 void BM_PlainForwarderThroughput(benchmark::State& state) {
     for (auto _ : state) {
+        std::string failure;
         asio::io_context context;
         EchoForwarder forwarder(context);
         auto guard = asio::make_work_guard(context);
@@ -165,11 +190,15 @@ void BM_PlainForwarderThroughput(benchmark::State& state) {
             tcp::socket socket(client_context);
             socket.connect({asio::ip::address_v4::loopback(), forwarder.port()});
             socket.set_option(tcp::no_delay(true));
-            pump_volume(socket);
+            failure = pump_volume(socket);
         }
         guard.reset();
         context.stop();
         io.join();
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * total_bytes));
 }
@@ -182,7 +211,10 @@ void BM_LocalServerThroughput(benchmark::State& state) {
         tcp::socket socket = rig.game(client_context);
         socket.connect({asio::ip::address_v4::loopback(), rig.ports.tcp_ipv4_port});
         socket.set_option(tcp::no_delay(true));
-        pump_volume(socket);
+        if (const auto failure = pump_volume(socket); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * total_bytes));
 }

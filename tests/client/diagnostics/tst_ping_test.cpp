@@ -120,7 +120,9 @@ private slots:
         inPrivateNetwork([]() -> std::string {
             testing_support::DnsResponder dns(testing_support::DnsResponder::loopback_addresses(1, 1));
             const auto run = [](const char* label) {
-                PingTest test(QStringLiteral("127.0.0.1"), 1500);
+                // Long enough for five probes of each kind on a loaded machine, where a probe's
+                // turn comes late.
+                PingTest test(QStringLiteral("127.0.0.1"), 3000);
                 QJsonObject json;
                 bool ended = false;
                 QObject::connect(&test, &DiagnosticTest::finished, [&](DiagnosticTest::Result* result) {

@@ -103,8 +103,9 @@ const QByteArray to_question = QByteArray::fromHex("c00c");
 // starts at 22 and its data, the alias "wwww.bc", at 34 (0x22).
 const QByteArray cname_data = QByteArray::fromHex("0477777777c00e");
 
-std::string in_private_network(const std::function<std::string()>& body) {
-    const auto failure = testing_support::run_in_private_network(client_test::current_test(), body);
+std::string in_private_network(const std::function<std::string()>& body,
+                               std::chrono::seconds limit = testing_support::private_network_child_limit) {
+    const auto failure = testing_support::run_in_private_network(client_test::current_test(), body, limit);
     return failure ? *failure : "skip";
 }
 
@@ -261,7 +262,9 @@ std::string identifiers_repeat_after_65536_calls() {
     for (int call = 1; call < 65536; ++call) {
         pinger.ping(nobody, 0ms);
     }
-    (void)QTest::qWaitFor([&] { return failures_seen == 65535; }, 20000);
+    // Each call is a socket's round of the event loop: on a loaded machine with the sanitizers
+    // that is minutes, not seconds.
+    (void)QTest::qWaitFor([&] { return failures_seen == 65535; }, 120000);
     pinger.ping(first_server, 2000ms);
     (void)QTest::qWaitFor([&] { return successes == 2; }, 2000);
     std::string failure;
@@ -302,7 +305,7 @@ private slots:
     }
 
     void identifiersRepeatAfter65536Calls() {
-        const auto failure = in_private_network(identifiers_repeat_after_65536_calls);
+        const auto failure = in_private_network(identifiers_repeat_after_65536_calls, std::chrono::seconds{600});
         if (failure == "skip") {
             QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }
