@@ -63,7 +63,8 @@ fail() {
 # The sanitizer build's programs keep Qt's and X's caches until exit (run_on_xvfb.sh says why).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 . "$root/testing/start_xvfb.sh"
-start_xvfb "$size" || fail "no virtual screen"
+# xdotool connects and leaves again and again: the server must not start afresh in between.
+start_xvfb "$size" -noreset || fail "no virtual screen"
 
 # Waits up to SECONDS for a command to succeed.
 wait_for() {
