@@ -53,6 +53,11 @@ endfunction()
 if(QUORVEL_SANITIZE)
     add_compile_options(-fsanitize=${QUORVEL_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${QUORVEL_SANITIZE})
+    if(QUORVEL_SANITIZE MATCHES "thread")
+        # The code's own marker of a thread-checked build: gcc announces one with
+        # __SANITIZE_THREAD__, clang 14 only through __has_feature, which gcc 12 lacks.
+        add_compile_definitions(QUORVEL_THREAD_SANITIZER=1)
+    endif()
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND QUORVEL_SANITIZE MATCHES "thread")
         # The standard library's fences (used by Asio) are invisible to ThreadSanitizer; GCC says
         # so once per file, which is no finding of ours.

@@ -13,7 +13,7 @@
 
 namespace quorvel {
 
-#if defined(__SANITIZE_THREAD__)
+#if defined(QUORVEL_THREAD_SANITIZER)
 namespace {
 // Qt hands a queued call to the GUI thread under its own futex-based lock, which
 // ThreadSanitizer cannot see, so everything the poster wrote into the call would look
@@ -36,13 +36,13 @@ void post_to_gui_thread(QObject* guard, std::function<void()> job) {
     }
     // A queued call on the application object: it runs in the GUI thread in posting order, and
     // a job still queued when the application ends is freed with the application's event queue.
-#if defined(__SANITIZE_THREAD__)
+#if defined(QUORVEL_THREAD_SANITIZER)
     const std::lock_guard visible_to_sanitizer(sanitizer_handover());
 #endif
     QMetaObject::invokeMethod(
         application,
         [guarded = QPointer<QObject>(guard), job = std::move(job)] {
-#if defined(__SANITIZE_THREAD__)
+#if defined(QUORVEL_THREAD_SANITIZER)
             { const std::lock_guard posted(sanitizer_handover()); }
 #endif
             if (!guarded) {

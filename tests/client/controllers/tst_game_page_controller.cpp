@@ -363,7 +363,7 @@ struct ScriptedMap {
     }
 };
 
-#if !defined(__SANITIZE_THREAD__)
+#if !defined(QUORVEL_THREAD_SANITIZER)
 // A record the library delivered, copied once: starting the service stand-in takes a while.
 std::shared_ptr<const libquorvel::App> delivered_record() {
     static const std::shared_ptr<const libquorvel::App> record = [] {
@@ -509,7 +509,7 @@ private slots:
     }
 
     void routeCountsOfAProtocolTheAppDoesNotUseReadZero() {
-#if defined(__SANITIZE_THREAD__)
+#if defined(QUORVEL_THREAD_SANITIZER)
         QSKIP("needs a record of the service stand-in, which cannot be started from a threaded process "
               "under ThreadSanitizer");
 #else
@@ -1232,7 +1232,7 @@ private slots:
     }
 
     void interfaceIndexBeyondTheListSnapsToTheFirstRow() {
-#if defined(__SANITIZE_THREAD__)
+#if defined(QUORVEL_THREAD_SANITIZER)
         QSKIP("needs a record of the service stand-in, which cannot be started from a threaded process "
               "under ThreadSanitizer");
 #else
@@ -1374,7 +1374,7 @@ private slots:
         QTest::newRow("a UDP route left") << 1 << false;
     }
     void resettingARouteCount() {
-#if defined(__SANITIZE_THREAD__)
+#if defined(QUORVEL_THREAD_SANITIZER)
         QSKIP("needs a record of the service stand-in, which cannot be started from a threaded process "
               "under ThreadSanitizer");
 #else

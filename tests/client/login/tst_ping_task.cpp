@@ -318,7 +318,7 @@ private slots:
 
     // The stand-in service's two bridges, answered by the relay stand-in over TCP.
     void runOverTheServiceNetwork() {
-#if defined(__SANITIZE_THREAD__)
+#if defined(QUORVEL_THREAD_SANITIZER)
         // The stand-ins are started from a process that has run threads, which ThreadSanitizer's
         // runtime does not support; the hand-over between threads is checked by the cases above.
         QSKIP("a child process of a threaded program cannot start under ThreadSanitizer");

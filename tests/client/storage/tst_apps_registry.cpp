@@ -921,7 +921,7 @@ private slots:
     }
 
     void storedRouteCountsAreClamped() {
-#if defined(__SANITIZE_THREAD__)
+#if defined(QUORVEL_THREAD_SANITIZER)
         // The service stand-in is started from a process that has run threads, which
         // ThreadSanitizer's runtime does not support; the registry's threads are checked by the
         // other cases.
