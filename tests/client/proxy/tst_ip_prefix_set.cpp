@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,22 +34,21 @@ Bits bits_of(const Bytes16& bytes) {
     return bits;
 }
 
-// A prefix as the reference keeps it: masks of its leading bits, so that a test is two compares.
+Bits mask_of(unsigned length) {
+    Bits mask;
+    mask.high = length == 0 ? 0 : length >= 64 ? ~std::uint64_t(0) : ~std::uint64_t(0) << (64 - length);
+    mask.low = length <= 64 ? 0 : length == 128 ? ~std::uint64_t(0) : ~std::uint64_t(0) << (128 - length);
+    return mask;
+}
+
+// A prefix as the reference keeps it: its bytes also as two halves.
 struct Reference {
     Bytes16 bytes{};
     unsigned length = 0;
     std::uint64_t value = 0;
     Bits address;
-    Bits mask;
 
-    void finish() {
-        address = bits_of(bytes);
-        mask.high = length == 0 ? 0 : length >= 64 ? ~std::uint64_t(0) : ~std::uint64_t(0) << (64 - length);
-        mask.low = length <= 64 ? 0 : length == 128 ? ~std::uint64_t(0) : ~std::uint64_t(0) << (128 - length);
-    }
-    [[nodiscard]] bool contains(const Bits& other) const {
-        return ((address.high ^ other.high) & mask.high) == 0 && ((address.low ^ other.low) & mask.low) == 0;
-    }
+    void finish() { address = bits_of(bytes); }
 };
 
 Bytes16 masked(Bytes16 bytes, unsigned bits) {
@@ -58,19 +58,45 @@ Bytes16 masked(Bytes16 bytes, unsigned bits) {
     return bytes;
 }
 
-// Every prefix looked at in turn, longest first and, among equal lengths, in the order they were
-// added (the first one keeps its value): the first that holds the address and is no longer than
-// `max_length` is the answer.
-const Reference* linear_scan(const std::vector<Reference>& longest_first, const Bytes16& address,
-                             unsigned max_length) {
-    const Bits bits = bits_of(address);
-    for (const Reference& prefix : longest_first) {
-        if (prefix.length <= max_length && prefix.contains(bits)) {
-            return &prefix;
-        }
+// The stored prefixes by length and leading bits, the first added of equal ones kept: an
+// address's answer is the first length, longest first, whose leading bits of the address are
+// stored. The same answer as looking at every prefix in turn, at a few dozen lookups a query
+// instead of thousands of compares, so that the comparison covers many addresses in little time.
+class ReferenceIndex {
+public:
+    void add(const Reference& prefix) {
+        const Bits mask = mask_of(prefix.length);
+        by_key.emplace(Key{prefix.length, prefix.address.high & mask.high, prefix.address.low & mask.low},
+                       &prefix);
     }
-    return nullptr;
-}
+
+    // The longest stored prefix no longer than `max_length` that holds the address.
+    [[nodiscard]] const Reference* longest(const Bytes16& address, unsigned max_length) const {
+        const Bits bits = bits_of(address);
+        for (unsigned length = max_length + 1; length-- > 0;) {
+            const Bits mask = mask_of(length);
+            if (const auto found = by_key.find(Key{length, bits.high & mask.high, bits.low & mask.low});
+                found != by_key.end()) {
+                return found->second;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    struct Key {
+        unsigned length;
+        std::uint64_t high;
+        std::uint64_t low;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::uint64_t>{}(key.high * 0x9E3779B97F4A7C15ULL ^ key.low) ^ key.length;
+        }
+    };
+    std::unordered_map<Key, const Reference*, KeyHash> by_key;
+};
 
 std::string text_of(const Bytes16& bytes, bool ipv6) {
     if (ipv6) {
@@ -288,9 +314,10 @@ private slots:
             prefix.finish();
             stored.push_back(prefix);
         }
-        std::vector<Reference> longest_first = stored;
-        std::stable_sort(longest_first.begin(), longest_first.end(),
-                         [](const Reference& a, const Reference& b) { return a.length > b.length; });
+        ReferenceIndex reference;
+        for (const Reference& prefix : stored) {
+            reference.add(prefix);
+        }
 
         int prefix_queries = 0;
         for (int i = 0; i < addresses; ++i) {
@@ -304,7 +331,7 @@ private slots:
                         std::uint8_t((address[bit / 8] & ~mask) | (inside.bytes[bit / 8] & mask));
                 }
             }
-            const Reference* expected = linear_scan(longest_first, address, max_bits);
+            const Reference* expected = reference.longest(address, max_bits);
             std::uint64_t value = ~std::uint64_t(0);
             const bool found = set.lookup(address_of(address, ipv6), &value);
             QCOMPARE(found, expected != nullptr);
@@ -315,7 +342,7 @@ private slots:
                 // A prefix query: the longest stored prefix no longer than the query's.
                 ++prefix_queries;
                 const unsigned length = unsigned(random() % (max_bits + 1));
-                const Reference* best = linear_scan(longest_first, address, length);
+                const Reference* best = reference.longest(address, length);
                 value = ~std::uint64_t(0);
                 const std::string text = text_of(address, ipv6) + "/" + std::to_string(length);
                 QCOMPARE(set.lookup_text(text, &value), best != nullptr);
