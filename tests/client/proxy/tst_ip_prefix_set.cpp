@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(value, std::uint64_t(8));
     }
 
-    void longestPrefixEqualsLinearScan_data() {
+    void longestPrefixEqualsReference_data() {
         QTest::addColumn<bool>("ipv6");
         QTest::addColumn<int>("prefixes");
         QTest::addColumn<int>("addresses");
@@ -282,7 +282,7 @@ private slots:
         QTest::newRow("IPv6") << true << 1000 << 100000;
     }
 
-    void longestPrefixEqualsLinearScan() {
+    void longestPrefixEqualsReference() {
         QFETCH(bool, ipv6);
         QFETCH(int, prefixes);
         QFETCH(int, addresses);
