@@ -148,8 +148,9 @@ bool have_display(benchmark::State& state) {
 // user has recent apps (the invitation to add a first game, whose frame sweeps, is not shown) and
 // the game shown is optimised (the apply button's rim rests). `sweeping` keeps the empty list
 // and the game switched off instead, whose sweeps run for ever while they are seen; `live` adds a
-// game's connection whose ping changes once a second, as the library measures it.
-enum class Mode { still, sweeping, live };
+// game's connection whose ping changes once a second, as the library measures it; `new_user` is
+// `still` before the first-time tutorial is done, with the drawer that invites to it on every page.
+enum class Mode { still, sweeping, live, new_user };
 
 void run_main_window(benchmark::State& state, const Case& which, Mode mode) {
     if (!have_display(state)) {
@@ -172,6 +173,9 @@ void run_main_window(benchmark::State& state, const Case& which, Mode mode) {
         "                        icon: 'image://appicon/' + (200 + i), enabled: i === 1 })\n"
         "        RecentAppsController.recentApps = apps\n"
         "        GamePageController.appEnabled = true\n"
+        "    }\n"
+        "    function prepareNewUser() {\n"
+        "        OnBoardingController.isOnboardingCompleted = false\n"
         "    }\n"
         "    property int liveConnection: 0\n"
         "    property real liveBytes: 0\n"
@@ -198,6 +202,9 @@ void run_main_window(benchmark::State& state, const Case& which, Mode mode) {
     }
     if (mode == Mode::live) {
         QMetaObject::invokeMethod(window, "addLiveConnection");
+    }
+    if (mode == Mode::new_user) {
+        QMetaObject::invokeMethod(window, "prepareNewUser");
     }
     window->setProperty("isLogged", true);
     window->setProperty("isNetworkmapFinished", true);
@@ -268,6 +275,12 @@ void IdleWindowLive(benchmark::State& state) {
     run_main_window(state, case_of(2), Mode::live);
 }
 
+// A new user's home page: the tutorial drawer invites to the tutorial with a dot that blinks
+// without end, drawing the window at the display's rate.
+void IdleWindowNewUser(benchmark::State& state) {
+    run_main_window(state, {case_of(0).page, Seen::shown, "HomePage, new user"}, Mode::new_user);
+}
+
 // The floor: an empty window of the same size on the same display and renderer.
 void IdleEmptyWindow(benchmark::State& state) {
     if (!have_display(state)) {
@@ -302,6 +315,7 @@ void each_case(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(IdleEmptyWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleWindow)->Apply(each_case)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleWindowLive)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(IdleWindowNewUser)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleWindowSweeping)
     ->Apply([](benchmark::internal::Benchmark* benchmark) {
         for (const std::int64_t which : bench_smoke::sizes({0, 1, 2})) {
