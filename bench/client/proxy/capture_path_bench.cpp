@@ -65,9 +65,10 @@ constexpr std::string_view skip_prefix = "skip: ";
 
 enum class Backend : std::uint8_t { tun_pair, netfilter };
 constexpr unsigned long datagram_size = 200;
-// Two seconds of traffic at each rate: long enough for a queue to fill, short enough to step (a
-// smoke run takes one second at the lowest rate).
-const unsigned long seconds_per_rate = bench_smoke::smoke_or(1UL, 2UL);
+// Two seconds of traffic at each rate: long enough for a queue to fill, short enough to step. A
+// smoke run sends a tenth of a second at the lowest rate: every datagram costs the sanitizers'
+// build most of a millisecond of CPU on the relayed path, and a few thousand still arrive.
+const std::chrono::milliseconds time_per_rate = bench_smoke::smoke_or(100ms, 2000ms);
 constexpr unsigned long lowest_rate = 10'000;
 constexpr unsigned long rate_step = 10'000;
 const unsigned long highest_rate = bench_smoke::smoke_or(lowest_rate, 200'000UL);
@@ -97,7 +98,8 @@ double child_cpu_seconds(std::uint32_t pid) {
 }
 
 unsigned long run_sender(unsigned long rate) {
-    return capture_bench::send_datagrams(datagram_size, rate * seconds_per_rate, rate);
+    const auto count = rate * static_cast<unsigned long>(time_per_rate.count()) / 1000;
+    return capture_bench::send_datagrams(datagram_size, count, rate);
 }
 
 // Waits until the count stops growing.
@@ -185,7 +187,8 @@ Step run_step(const Path& path, unsigned long rate) {
     const std::uint64_t before_sockets = socket_drops();
     const std::uint64_t before_switches = capture_bench::context_switches(path.carriers);
     // Counted while the game sends; the tail that settles afterwards is left out.
-    auto syscalls = capture_bench::count_system_calls(path.carriers, double(seconds_per_rate));
+    auto syscalls = capture_bench::count_system_calls(path.carriers,
+                                                      std::chrono::duration<double>(time_per_rate).count());
     step.sent = client_bench::while_serving_events([rate] { return run_sender(rate); });
     step.syscalls = syscalls.get();
     step.received = settled(path.received) - before_received;
