@@ -19,6 +19,7 @@
 #include "bench/client/proxy/capture_sender.h"
 #include "bench/client/proxy/path_costs.h"
 #include "bench/client/proxy/relayed_game.h"
+#include "bench/client/proxy/shared_service_state.h"
 #include "client/apps/app.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
@@ -337,6 +338,7 @@ std::vector<Step> measured(benchmark::State& state, const std::string& name, std
                            const std::vector<unsigned long>& rates, bool until_loss) {
     // The engine's thread runs an event loop, as in the program, which needs the application.
     client_bench::ensure_application();
+    (void)client_bench::shared_service_state();
     std::string skip;
     const auto outcome = testing_support::run_in_capture_namespace(
         client_bench::only_benchmark(name),

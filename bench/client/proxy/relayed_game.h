@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/client/bench_application.h"
+#include "bench/client/proxy/shared_service_state.h"
 #include "client/apps/app.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
@@ -52,7 +53,8 @@ inline bool wait_serving_events(const std::function<bool()>& condition, std::chr
 
 // The program's own pieces on the stand-ins, set up as a logged-in session sets them up for a game
 // whose connections each go through one bridge to final server 2: one TCP route for a TCP
-// connection, one UDP route for a UDP one.
+// connection, one UDP route for a UDP one. Its service stand-in keeps its state in the program's
+// shared folder (shared_service_state), which the benchmark makes before its private network.
 class RelayedGame {
 public:
     // The bridges' pings: set (bridge 2 the nearer), or measured by the library all along.
@@ -84,8 +86,12 @@ public:
 
 private:
     std::string start_capture(quorvel::DivertDriver mode, const QStringList& service_arguments, Pings pings) {
+        QStringList arguments = service_arguments;
+        if (const auto state = shared_service_state(); !state.empty()) {
+            arguments << QStringLiteral("--state-dir") << QString::fromStdString(state.string());
+        }
         try {
-            service = std::make_unique<apps_test::ServiceStandIn>(service_arguments);
+            service = std::make_unique<apps_test::ServiceStandIn>(arguments);
             session = std::make_unique<apps_test::LibrarySession>(*service);
         } catch (const std::exception& refused) {
             return refused.what();
