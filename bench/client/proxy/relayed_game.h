@@ -14,6 +14,9 @@
 #include "tests/client/proxy/relayed_test_game.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <chrono>
@@ -28,14 +31,19 @@ namespace client_bench {
 
 using namespace std::chrono_literals;
 
-// Keeps the main thread's event loop turning until the job ends: the proxy and the engine report
-// to this thread while the game sends.
+// Runs the main thread's event loop until the job ends: the proxy and the engine report to this
+// thread while the game sends, and are served as their events come rather than at the next turn
+// of a polling loop.
 template <class Job>
 auto while_serving_events(Job job) {
-    auto outcome = std::async(std::launch::async, std::move(job));
-    while (outcome.wait_for(5ms) != std::future_status::ready) {
-        QCoreApplication::processEvents();
-    }
+    QEventLoop loop;
+    auto outcome = std::async(std::launch::async, [&loop, job = std::move(job)]() mutable {
+        // Queued: the loop ends when it takes the call, also when the job ended before it started.
+        const auto end_loop = qScopeGuard(
+            [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
+        return job();
+    });
+    loop.exec();
     return outcome.get();
 }
 
