@@ -103,14 +103,18 @@ unsigned long run_sender(unsigned long rate) {
     return capture_bench::send_datagrams(datagram_size, count, rate);
 }
 
-// Waits until the count stops growing.
-std::uint64_t settled(const std::function<std::uint64_t()>& count) {
+// Waits until the count stops growing. A count still at `from` waits longer for its first
+// arrival: a game's first datagrams wait for its route to the relay, which a loaded machine may
+// open only after a short run of them has been sent.
+std::uint64_t settled(const std::function<std::uint64_t()>& count, std::uint64_t from) {
+    const auto patience = std::chrono::steady_clock::now() + 10s;
     std::uint64_t last = count();
     for (int quiet = 0; quiet < 5;) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(100ms);
         const std::uint64_t now = count();
-        quiet = now == last ? quiet + 1 : 0;
+        const bool first_awaited = now == from && std::chrono::steady_clock::now() < patience;
+        quiet = now == last && !first_awaited ? quiet + 1 : 0;
         last = now;
     }
     return last;
@@ -192,7 +196,7 @@ Step run_step(const Path& path, unsigned long rate) {
                                                       std::chrono::duration<double>(time_per_rate).count());
     step.sent = client_bench::while_serving_events([rate] { return run_sender(rate); });
     step.syscalls = syscalls.get();
-    step.received = settled(path.received) - before_received;
+    step.received = settled(path.received, before_received) - before_received;
     step.cpu = path.cpu() - before_cpu;
     step.program_cpu = path.program_cpu() - before_program_cpu;
     step.switches = capture_bench::context_switches(path.carriers) - before_switches;
@@ -351,8 +355,9 @@ std::vector<Step> measured(benchmark::State& state, const std::string& name, std
         bench_smoke::skip(state, outcome ? outcome->substr(skip_prefix.size()) : skip);
         return {};
     }
+    // A path that carried nothing at its first rate is broken, not slow.
     auto steps = parse_steps(*outcome);
-    if (steps.empty() || steps.front().sent == 0 || steps.front().cpu <= 0) {
+    if (steps.empty() || steps.front().sent == 0 || steps.front().received == 0 || steps.front().cpu <= 0) {
         state.SkipWithError(outcome->c_str());
         return {};
     }
