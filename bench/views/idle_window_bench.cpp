@@ -245,8 +245,9 @@ void run_main_window(benchmark::State& state, const Case& which, Mode mode) {
         ++updates;
         QMetaObject::invokeMethod(window, "measureLive", Q_ARG(QVariant, 30 + updates % 20));
     });
+    // A smoke run's shorter window still sees a few changes.
     if (mode == Mode::live) {
-        pings.start(1000);
+        pings.start(bench_smoke::smoke_or(150, 1000));
     }
     measure(state, *window);
     if (mode == Mode::live) {

@@ -482,9 +482,11 @@ void SpeedtestOnPacedLine(benchmark::State& state) {
     state.SetLabel(std::string(pacer == Pacer::StandIn ? "stand-in paced" : "tc tbf paced") +
                    (tool == Tool::Speedtest ? ", speed test" : ", iperf3 -P 4"));
 }
+// A smoke run paces the line at 5 Mbit/s: the stand-in's TLS under the sanitizers costs CPU by the
+// byte, and a quarter of the slowest line still runs every phase of both tools.
 BENCHMARK(SpeedtestOnPacedLine)
     ->ArgNames({"mbps", "tbf", "iperf3"})
-    ->ArgsProduct({bench_smoke::sizes({20, 100, 500}), {0, 1}, {0, 1}})
+    ->ArgsProduct({bench_smoke::smoke_or<std::vector<std::int64_t>>({5}, {20, 100, 500}), {0, 1}, {0, 1}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();

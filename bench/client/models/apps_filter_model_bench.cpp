@@ -3,6 +3,7 @@
 // After the Qt headers: moc cannot parse <compare> (the first include of the library's types)
 // when it is the first standard header it reads.
 #include "bench/client/bench_application.h"
+#include "bench/smoke.h"
 #include "client/apps/apps_data.h"
 #include "client/login/initial_data.h"
 #include "client/models/apps_filter_model.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr int app_count = 5000;
+// A tenth of them in a smoke run: loading the model is most of its time under the sanitizers.
+const int app_count = bench_smoke::smoke_or(500, 5000);
 
 // A login's worth of apps with names of mixed case and first letters, loaded into the model.
 struct LoadedApps {

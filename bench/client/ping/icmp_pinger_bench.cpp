@@ -1,3 +1,4 @@
+#include "bench/smoke.h"
 #include "client/ping/icmp_pinger.h"
 #include "client/ping/ping_io_thread.h"
 
@@ -38,6 +39,6 @@ void IcmpPingerPing500(benchmark::State& state) {
         state.SkipWithError((std::to_string(failures) + " calls failed (ICMP sockets refused?)").c_str());
     }
 }
-BENCHMARK(IcmpPingerPing500)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(IcmpPingerPing500)->Unit(benchmark::kMillisecond)->Iterations(bench_smoke::smoke_or(1, 20));
 
 } // namespace

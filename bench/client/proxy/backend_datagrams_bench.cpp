@@ -19,7 +19,9 @@
 namespace {
 
 constexpr unsigned long datagram_size = 1400;
-const unsigned long echoes_per_path = bench_smoke::smoke_or(2'000UL, 20'000UL);
+// A smoke run's few hundred still cross each backend both ways on every path; under the sanitizers
+// each echo through the capture costs about a millisecond of CPU.
+const unsigned long echoes_per_path = bench_smoke::smoke_or(300UL, 20'000UL);
 // A game's frame of datagrams: enough to keep every leg busy, few enough for no queue to fill.
 constexpr unsigned long in_flight = 16;
 

@@ -4,6 +4,7 @@
 #include "bench/client/private_network_report.h"
 #include "bench/client/proxy/program_line.h"
 #include "bench/client/proxy/relayed_game.h"
+#include "bench/client/proxy/shared_service_state.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "platform/netfilter_probe.h"
 #include "platform/tun_pair_packet_driver.h"
@@ -115,6 +116,7 @@ measure_paths(benchmark::State& state, const std::string& name, Backend backend,
               const PathMeasure& measure) {
     // The engine's thread runs an event loop, as in the program, which needs the application.
     ensure_application();
+    (void)shared_service_state();
     std::string skip;
     const auto outcome = testing_support::run_in_capture_namespace(
         only_benchmark(name),

@@ -19,6 +19,7 @@
 #include "bench/client/proxy/capture_sender.h"
 #include "bench/client/proxy/path_costs.h"
 #include "bench/client/proxy/relayed_game.h"
+#include "bench/client/proxy/shared_service_state.h"
 #include "client/apps/app.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
@@ -65,9 +66,10 @@ constexpr std::string_view skip_prefix = "skip: ";
 
 enum class Backend : std::uint8_t { tun_pair, netfilter };
 constexpr unsigned long datagram_size = 200;
-// Two seconds of traffic at each rate: long enough for a queue to fill, short enough to step (a
-// smoke run takes one second at the lowest rate).
-const unsigned long seconds_per_rate = bench_smoke::smoke_or(1UL, 2UL);
+// Two seconds of traffic at each rate: long enough for a queue to fill, short enough to step. A
+// smoke run sends a tenth of a second at the lowest rate: every datagram costs the sanitizers'
+// build most of a millisecond of CPU on the relayed path, and a few thousand still arrive.
+const std::chrono::milliseconds time_per_rate = bench_smoke::smoke_or(100ms, 2000ms);
 constexpr unsigned long lowest_rate = 10'000;
 constexpr unsigned long rate_step = 10'000;
 const unsigned long highest_rate = bench_smoke::smoke_or(lowest_rate, 200'000UL);
@@ -97,17 +99,22 @@ double child_cpu_seconds(std::uint32_t pid) {
 }
 
 unsigned long run_sender(unsigned long rate) {
-    return capture_bench::send_datagrams(datagram_size, rate * seconds_per_rate, rate);
+    const auto count = rate * static_cast<unsigned long>(time_per_rate.count()) / 1000;
+    return capture_bench::send_datagrams(datagram_size, count, rate);
 }
 
-// Waits until the count stops growing.
-std::uint64_t settled(const std::function<std::uint64_t()>& count) {
+// Waits until the count stops growing. A count still at `from` waits longer for its first
+// arrival: a game's first datagrams wait for its route to the relay, which a loaded machine may
+// open only after a short run of them has been sent.
+std::uint64_t settled(const std::function<std::uint64_t()>& count, std::uint64_t from) {
+    const auto patience = std::chrono::steady_clock::now() + 10s;
     std::uint64_t last = count();
     for (int quiet = 0; quiet < 5;) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(100ms);
         const std::uint64_t now = count();
-        quiet = now == last ? quiet + 1 : 0;
+        const bool first_awaited = now == from && std::chrono::steady_clock::now() < patience;
+        quiet = now == last && !first_awaited ? quiet + 1 : 0;
         last = now;
     }
     return last;
@@ -185,10 +192,11 @@ Step run_step(const Path& path, unsigned long rate) {
     const std::uint64_t before_sockets = socket_drops();
     const std::uint64_t before_switches = capture_bench::context_switches(path.carriers);
     // Counted while the game sends; the tail that settles afterwards is left out.
-    auto syscalls = capture_bench::count_system_calls(path.carriers, double(seconds_per_rate));
+    auto syscalls = capture_bench::count_system_calls(path.carriers,
+                                                      std::chrono::duration<double>(time_per_rate).count());
     step.sent = client_bench::while_serving_events([rate] { return run_sender(rate); });
     step.syscalls = syscalls.get();
-    step.received = settled(path.received) - before_received;
+    step.received = settled(path.received, before_received) - before_received;
     step.cpu = path.cpu() - before_cpu;
     step.program_cpu = path.program_cpu() - before_program_cpu;
     step.switches = capture_bench::context_switches(path.carriers) - before_switches;
@@ -334,6 +342,7 @@ std::vector<Step> measured(benchmark::State& state, const std::string& name, std
                            const std::vector<unsigned long>& rates, bool until_loss) {
     // The engine's thread runs an event loop, as in the program, which needs the application.
     client_bench::ensure_application();
+    (void)client_bench::shared_service_state();
     std::string skip;
     const auto outcome = testing_support::run_in_capture_namespace(
         client_bench::only_benchmark(name),
@@ -346,8 +355,9 @@ std::vector<Step> measured(benchmark::State& state, const std::string& name, std
         bench_smoke::skip(state, outcome ? outcome->substr(skip_prefix.size()) : skip);
         return {};
     }
+    // A path that carried nothing at its first rate is broken, not slow.
     auto steps = parse_steps(*outcome);
-    if (steps.empty() || steps.front().sent == 0 || steps.front().cpu <= 0) {
+    if (steps.empty() || steps.front().sent == 0 || steps.front().received == 0 || steps.front().cpu <= 0) {
         state.SkipWithError(outcome->c_str());
         return {};
     }

@@ -10,6 +10,7 @@
 #include "bench/client/bench_application.h"
 #include "bench/client/private_network_report.h"
 #include "bench/client/proxy/relayed_game.h"
+#include "bench/client/proxy/shared_service_state.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
 #include "testing/delay_network.h"
@@ -130,6 +131,7 @@ std::string measure(const char* protocol, int count, int rate) {
 void ProductPromise(benchmark::State& state, const char* protocol, int count, int rate) {
     // The engine's thread runs an event loop, as in the program, which needs the application.
     client_bench::ensure_application();
+    (void)client_bench::shared_service_state();
     for (auto _ : state) {
         std::string skip;
         // BENCHMARK_CAPTURE names each by its protocol.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/client/bench_application.h"
+#include "bench/client/proxy/shared_service_state.h"
 #include "client/apps/app.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
@@ -13,6 +14,9 @@
 #include "tests/client/proxy/relayed_test_game.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <chrono>
@@ -27,14 +31,19 @@ namespace client_bench {
 
 using namespace std::chrono_literals;
 
-// Keeps the main thread's event loop turning until the job ends: the proxy and the engine report
-// to this thread while the game sends.
+// Runs the main thread's event loop until the job ends: the proxy and the engine report to this
+// thread while the game sends, and are served as their events come rather than at the next turn
+// of a polling loop.
 template <class Job>
 auto while_serving_events(Job job) {
-    auto outcome = std::async(std::launch::async, std::move(job));
-    while (outcome.wait_for(5ms) != std::future_status::ready) {
-        QCoreApplication::processEvents();
-    }
+    QEventLoop loop;
+    auto outcome = std::async(std::launch::async, [&loop, job = std::move(job)]() mutable {
+        // Queued: the loop ends when it takes the call, also when the job ended before it started.
+        const auto end_loop = qScopeGuard(
+            [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
+        return job();
+    });
+    loop.exec();
     return outcome.get();
 }
 
@@ -52,7 +61,8 @@ inline bool wait_serving_events(const std::function<bool()>& condition, std::chr
 
 // The program's own pieces on the stand-ins, set up as a logged-in session sets them up for a game
 // whose connections each go through one bridge to final server 2: one TCP route for a TCP
-// connection, one UDP route for a UDP one.
+// connection, one UDP route for a UDP one. Its service stand-in keeps its state in the program's
+// shared folder (shared_service_state), which the benchmark makes before its private network.
 class RelayedGame {
 public:
     // The bridges' pings: set (bridge 2 the nearer), or measured by the library all along.
@@ -84,8 +94,12 @@ public:
 
 private:
     std::string start_capture(quorvel::DivertDriver mode, const QStringList& service_arguments, Pings pings) {
+        QStringList arguments = service_arguments;
+        if (const auto state = shared_service_state(); !state.empty()) {
+            arguments << QStringLiteral("--state-dir") << QString::fromStdString(state.string());
+        }
         try {
-            service = std::make_unique<apps_test::ServiceStandIn>(service_arguments);
+            service = std::make_unique<apps_test::ServiceStandIn>(arguments);
             session = std::make_unique<apps_test::LibrarySession>(*service);
         } catch (const std::exception& refused) {
             return refused.what();

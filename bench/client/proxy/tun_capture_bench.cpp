@@ -31,7 +31,8 @@
 
 namespace {
 
-const unsigned long datagram_count = bench_smoke::smoke_or(10'000UL, 100'000UL);
+// Two seconds at the rate; a smoke run's few hundredths of a second still show both legs carry.
+const unsigned long datagram_count = bench_smoke::smoke_or(2'000UL, 100'000UL);
 constexpr unsigned long datagram_rate = 50'000;
 constexpr unsigned long datagram_size = 200;
 const platform::TunPairConfig devices{"qvs0", "qvw0"};

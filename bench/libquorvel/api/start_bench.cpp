@@ -34,14 +34,16 @@ constexpr const char* email = "bench@example.com";
 constexpr const char* password = "benchmark password";
 
 // The loopback network with enough apps, each with a long rule text of random letters, that
-// the gzip body is about 5 MB.
+// the gzip body is about 5 MB; a tenth of them in a smoke run, which only shows that every phase
+// still passes.
 protocol::InitialData2 large_initial_data() {
     auto data = loopback_initial_data();
     const auto& model = data.sorted_apps(0);
     std::mt19937 random(8);
     std::uniform_int_distribution<int> letter(0, 61);
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (std::int32_t id = 2; id <= 6000; ++id) {
+    const std::int32_t apps = bench_smoke::smoke_or(600, 6000);
+    for (std::int32_t id = 2; id <= apps; ++id) {
         auto& app = *data.add_sorted_apps();
         app = model;
         app.set_id(id);

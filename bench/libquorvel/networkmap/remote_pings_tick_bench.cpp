@@ -32,7 +32,8 @@ namespace {
 namespace pb = Quorvel_WebService_Protocol_L2;
 using clock_type = std::chrono::steady_clock;
 
-const std::size_t table_bytes = bench_smoke::smoke_or<std::size_t>(5 * 1000 * 1000, 50 * 1000 * 1000);
+// A smoke run's table still goes to the unpacking thread and back.
+const std::size_t table_bytes = bench_smoke::smoke_or<std::size_t>(1000 * 1000, 50 * 1000 * 1000);
 constexpr std::uint32_t targets_per_bridge = 4000;
 constexpr auto tick_period = std::chrono::milliseconds(10);
 // Far beyond the refresh age, so that the first tick starts the refresh.

@@ -1,6 +1,7 @@
 // Unpacking a ~30 MB initial-data body into records against the generated parser alone reading
 // the same bytes. The unpacking runs that parser once itself (the message is kept for the
 // community servers and the first remote pings), so it costs that parse plus the record walk.
+#include "bench/smoke.h"
 #include "libquorvel/schema/initial_data.h"
 #include "testing/initial_data_sample.h"
 
@@ -13,8 +14,10 @@ namespace {
 
 namespace pb = Quorvel_WebService_Protocol_L2;
 
+// A smoke run unpacks a tenth of it.
 const std::string& body() {
-    static const std::string bytes = testing_support::large_initial_data(30).SerializeAsString();
+    static const std::string bytes =
+        testing_support::large_initial_data(bench_smoke::smoke_or<std::size_t>(3, 30)).SerializeAsString();
     return bytes;
 }
 

@@ -23,7 +23,10 @@ constexpr std::uint64_t echo_window = 4 * 1024 * 1024;
 constexpr auto transfer_bound = 300s;
 
 std::uint64_t transfer_bytes() {
-    return env_count("QUORVEL_BENCH_MIB", bench_smoke::smoke_or(1, 256)) * 1024 * 1024;
+    constexpr std::uint64_t mib = 1024 * 1024;
+    // A smoke run's quarter MiB still crosses each route and comes back in many segments.
+    const std::uint64_t chosen = env_count("QUORVEL_BENCH_MIB", 0) * mib;
+    return chosen > 0 ? chosen : bench_smoke::smoke_or<std::uint64_t>(mib / 4, 256 * mib);
 }
 
 void report(benchmark::State& state, std::uint64_t bytes, Clock::duration elapsed) {

@@ -11,8 +11,10 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace libquorvel {
 namespace {
@@ -111,8 +113,9 @@ void BM_Decompressor_Bomb(benchmark::State& state) {
     state.counters["peak_MiB"] = peak_mib;
     state.counters["inflated_MiB"] = static_cast<double>(inflated) / (1 << 20);
 }
+// A smoke run inflates a smaller bomb, below the limit as the 256 MiB one is.
 BENCHMARK(BM_Decompressor_Bomb)
-    ->ArgsProduct({bench_smoke::sizes({256, 1024})})
+    ->ArgsProduct({bench_smoke::smoke_or<std::vector<std::int64_t>>({32}, {256, 1024})})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

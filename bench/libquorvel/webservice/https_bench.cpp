@@ -34,7 +34,8 @@ using namespace testing_support;
 using clock_type = std::chrono::steady_clock;
 using libquorvel::HttpsConnection;
 
-constexpr std::size_t body_size = 20 * 1024 * 1024;
+// A smoke run reads a tenth of it: still many TLS records through both read loops.
+const std::size_t body_size = bench_smoke::smoke_or<std::size_t>(2, 20) * 1024 * 1024;
 constexpr const char* target = "/body";
 
 asio::awaitable<void> connect_plain(HttpsConnection::Stream& stream, std::uint16_t port) {
