@@ -1,5 +1,6 @@
 #include "client/diagnostics/diagnostic_test.h"
 
+#include "client/app/host_lookup.h"
 #include "client/app/log.h"
 
 #include <QHostInfo>
@@ -110,7 +111,7 @@ void DiagnosticTest::abortLookups(bool reportTimeout) {
     const bool anyFatal = std::any_of(pendingLookups.begin(), pendingLookups.end(),
                                       [](const PendingLookup& lookup) { return lookup.fatal; });
     for (const PendingLookup& lookup : std::exchange(pendingLookups, {})) {
-        QHostInfo::abortHostLookup(lookup.id);
+        abort_host_lookup(this, lookup.id);
     }
     if (reportTimeout && anyFatal) {
         emit errorOccurred(tr("DNS resolution timed out"));
@@ -132,7 +133,7 @@ void DiagnosticTest::resolveHost(const QString& host, std::function<void(const Q
         return;
     }
     log_info("Resolving host " + host.toStdString() + "...");
-    const int id = QHostInfo::lookupHost(
+    const int id = lookup_host(
         host, this, [this, host, fatal, onResolved = std::move(onResolved)](const QHostInfo& info) {
             onLookedUp(host, info, fatal, onResolved);
         });

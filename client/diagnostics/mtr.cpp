@@ -1,5 +1,6 @@
 #include "client/diagnostics/mtr.h"
 
+#include "client/app/host_lookup.h"
 #include "client/app/log.h"
 #include "client/diagnostics/paced_timer.h"
 #include "client/ping/icmp_pinger.h"
@@ -53,9 +54,9 @@ std::string text_of(const QHostAddress& address) {
 
 Mtr::NameLookups Mtr::NameLookups::system() {
     return {[](const QString& address, QObject* context, std::function<void(const QHostInfo&)> done) {
-                return QHostInfo::lookupHost(address, context, std::move(done));
+                return lookup_host(address, context, std::move(done));
             },
-            [](int id) { QHostInfo::abortHostLookup(id); }};
+            [](QObject* context, int id) { abort_host_lookup(context, id); }};
 }
 
 Mtr::Mtr(const QString& host, int durationMs, QObject* parent) : Mtr(host, durationMs, Services{}, parent) {
@@ -246,7 +247,7 @@ void Mtr::onReverseLookup(const QHostAddress& address, const QHostInfo& info) {
 
 void Mtr::abortNameLookups() {
     for (const int id : std::exchange(pendingLookups, {})) {
-        nameLookups.abort(id);
+        nameLookups.abort(this, id);
     }
 }
 

@@ -59,12 +59,12 @@ public:
 
     // Reverse lookups of routers' names: `lookup` asks for the name of an address text and
     // answers `done` on the context's thread unless the context is gone; it returns an id that
-    // `abort` takes.
+    // `abort` takes with the same context.
     struct NameLookups {
         std::function<int(const QString& address, QObject* context,
                           std::function<void(const QHostInfo&)> done)>
             lookup;
-        std::function<void(int id)> abort;
+        std::function<void(QObject* context, int id)> abort;
 
         // The system's resolver.
         [[nodiscard]] static NameLookups system();

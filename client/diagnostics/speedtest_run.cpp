@@ -1,5 +1,6 @@
 // The speed test after the server choice: the idle latency, the download and upload pre-tests
 // that size the real tests, the tests themselves with the latency under load, and the result.
+#include "client/app/host_lookup.h"
 #include "client/app/log.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/diagnostics/speedtest_workers.h"
@@ -153,7 +154,7 @@ void Speedtest::stopRunTimers() {
         }
     }
     if (hostLookupId != -1) {
-        QHostInfo::abortHostLookup(std::exchange(hostLookupId, -1));
+        abort_host_lookup(this, std::exchange(hostLookupId, -1));
     }
 }
 
@@ -174,8 +175,8 @@ void Speedtest::startTransferPhases() {
             port = 0;
         }
     }
-    hostLookupId = QHostInfo::lookupHost(
-        name, this, [this, port](const QHostInfo& info) { onTestServerResolved(info, port); });
+    hostLookupId =
+        lookup_host(name, this, [this, port](const QHostInfo& info) { onTestServerResolved(info, port); });
     log_info("Initializing bufferbloat test...");
     setState(State::BufferbloatPreTest);
 }

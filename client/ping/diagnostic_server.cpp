@@ -1,5 +1,6 @@
 #include "client/ping/diagnostic_server.h"
 
+#include "client/app/host_lookup.h"
 #include "client/app/log.h"
 #include "client/ping/dns_pinger.h"
 #include "client/ping/gateway_finder.h"
@@ -39,7 +40,7 @@ DiagnosticServer::Dependencies withDefaults(DiagnosticServer::Dependencies depen
     if (!dependencies.lookUpHost) {
         dependencies.lookUpHost = [](const QString& host, QObject* context,
                                      std::function<void(const QHostInfo&)> done) {
-            QHostInfo::lookupHost(host, context, std::move(done));
+            lookup_host(host, context, std::move(done));
         };
     }
     if (!dependencies.findGateway) {

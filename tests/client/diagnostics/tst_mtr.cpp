@@ -85,7 +85,7 @@ struct Trace {
             });
             return id;
         };
-        services.names.abort = [](int) {};
+        services.names.abort = [](QObject*, int) {};
         test = std::make_unique<Mtr>(host, durationMs, std::move(services));
         test->setClock({clock.factory(), [this] { return clock.now(); }});
         QObject::connect(test->findChild<quorvel::IcmpPinger*>(), &quorvel::IcmpPinger::echoSendCompleted,
