@@ -263,13 +263,20 @@ private slots:
         const auto writer = std::make_shared<StartTimes<Run>>(run);
         quorvel::Log::create()->add_writer(writer);
         QSignalSpy errors(&run.test, &Speedtest::errorOccurred);
-        // The clock moves on only once every stream started has ended and been seen to end.
-        QVERIFY(run.toEnd([&] {
-            const auto answered = static_cast<int>(service.speedtest->downloads_answered());
-            const bool settled =
-                run.test.activeStreamCount() == 0 && answered == static_cast<int>(writer->starts.size());
-            return settled ? static_cast<double>(answered) : 0.0;
-        }));
+        run.test.start();
+        QVERIFY(run.until([&] { return run.test.state() == State::DownloadPreTest; }));
+        // The clock moves on only once every stream started has ended and been seen to end (its
+        // thread is gone once the run has let go of its reply), however long that takes. A loaded
+        // machine can take longer than the refill pause to fail a stream, which is then replaced
+        // at once, so there may be no moment without one in flight for seconds; moving the clock
+        // meanwhile reaches the phase's own end before the tenth empty stream.
+        while (!run.test.isDone()) {
+            QVERIFY(QTest::qWaitFor([&] { return run.test.isDone() || run.test.runningStreams() == 0; },
+                                    wait_ms));
+            if (!run.test.isDone()) {
+                QVERIFY(run.clock.advance());
+            }
+        }
         writer->recording = false;
         const auto& starts = writer->starts;
         QCOMPARE(errors.size(), 1);
