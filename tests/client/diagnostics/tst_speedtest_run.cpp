@@ -26,14 +26,16 @@ using namespace std::chrono_literals;
 
 constexpr int wait_ms = 60000;
 
-// Notes the virtual time of every stream start while the test holds it.
+// Notes the time of every stream start while the test holds it: the time the run read for it,
+// which is the one its refill pause counts from (a time read here, later, would lag by however
+// long a loaded machine took in between).
 template <typename Run>
 class StartTimes : public quorvel::Log::Writer {
 public:
     explicit StartTimes(const Run& run_) : run(run_) {}
     void write(quorvel::LogLevel, const std::string& text) override {
         if (recording && text == "New download stream") {
-            starts.push_back(run.now());
+            starts.push_back(run.lastRead);
         }
     }
 
@@ -86,7 +88,7 @@ struct Run {
         : test(download, upload, bufferbloat) {
         test.setEndpoints(service.endpoints());
         test.setTimerFactory(clock.factory());
-        test.setClock([this] { return now(); });
+        test.setClock([this] { return lastRead = now(); });
         // The stand-in's failures are the ones each case makes: a loaded machine has kept one
         // from reading an upload for the real 2.5 s.
         test.setStreamTimeout(std::chrono::seconds(30));
@@ -122,6 +124,7 @@ struct Run {
     }
 
     client_test::VirtualClock clock;
+    Speedtest::Clock::time_point lastRead;
     Speedtest test;
     QList<State> states;
     std::vector<std::chrono::milliseconds> entered;
@@ -263,13 +266,20 @@ private slots:
         const auto writer = std::make_shared<StartTimes<Run>>(run);
         quorvel::Log::create()->add_writer(writer);
         QSignalSpy errors(&run.test, &Speedtest::errorOccurred);
-        // The clock moves on only once every stream started has ended and been seen to end.
-        QVERIFY(run.toEnd([&] {
-            const auto answered = static_cast<int>(service.speedtest->downloads_answered());
-            const bool settled =
-                run.test.activeStreamCount() == 0 && answered == static_cast<int>(writer->starts.size());
-            return settled ? static_cast<double>(answered) : 0.0;
-        }));
+        run.test.start();
+        QVERIFY(run.until([&] { return run.test.state() == State::DownloadPreTest; }));
+        // The clock moves on only once every stream started has ended and been seen to end (its
+        // thread is gone once the run has let go of its reply), however long that takes. A loaded
+        // machine can take longer than the refill pause to fail a stream, which is then replaced
+        // at once, so there may be no moment without one in flight for seconds; moving the clock
+        // meanwhile reaches the phase's own end before the tenth empty stream.
+        while (!run.test.isDone()) {
+            QVERIFY(QTest::qWaitFor([&] { return run.test.isDone() || run.test.runningStreams() == 0; },
+                                    wait_ms));
+            if (!run.test.isDone()) {
+                QVERIFY(run.clock.advance());
+            }
+        }
         writer->recording = false;
         const auto& starts = writer->starts;
         QCOMPARE(errors.size(), 1);
