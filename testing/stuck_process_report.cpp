@@ -1,12 +1,16 @@
 #include "testing/stuck_process_report.h"
 
+#include "platform/command_runner.h"
+
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace testing_support {
@@ -76,6 +80,29 @@ std::string kernel_stack(const std::string& task) {
     return calls;
 }
 
+constexpr const char* debugger = "/usr/bin/gdb";
+// A frame's line is cut here: the template arguments of a C++ frame run to thousands of characters.
+constexpr std::size_t frame_width = 200;
+
+// Each thread's frames as gdb prints them, or nothing without gdb.
+std::string program_stacks(pid_t process) {
+    if (::access(debugger, X_OK) != 0) {
+        return {};
+    }
+    const auto outcome =
+        platform::run_program({debugger, "--batch", "--nx", "-iex", "set debuginfod enabled off", "-p",
+                               std::to_string(process), "-ex", "thread apply all bt"},
+                              std::chrono::seconds(60));
+    std::istringstream lines(outcome.output);
+    std::string stacks;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("Thread ") || line.starts_with("#")) {
+            stacks += "  " + line.substr(0, frame_width) + "\n";
+        }
+    }
+    return stacks;
+}
+
 } // namespace
 
 std::string stuck_process_report(pid_t group) {
@@ -97,6 +124,9 @@ std::string stuck_process_report(pid_t group) {
                       " (" + (thread_fields.empty() ? "?" : thread_fields[0]) + ") in " +
                       one_line(read_text(task + "/wchan"), ' ') + (stack.empty() ? "" : ": " + stack) + "\n";
         }
+    }
+    if (!report.empty()) {
+        report += program_stacks(group);
     }
     return report;
 }

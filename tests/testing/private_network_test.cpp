@@ -133,6 +133,10 @@ TEST(PrivateNetwork, AChildThatNeverEndsIsKilledAtItsLimit) {
     EXPECT_EQ(outcome->substr(0, said.size()), said) << *outcome;
     EXPECT_NE(outcome->find("  thread "), std::string::npos) << *outcome;
     EXPECT_NE(outcome->find("nanosleep"), std::string::npos) << *outcome;
+    if (::access("/usr/bin/gdb", X_OK) == 0) {
+        // The program's own frames too, down to the body that slept.
+        EXPECT_NE(outcome->find("AChildThatNeverEndsIsKilledAtItsLimit"), std::string::npos) << *outcome;
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
 }
 
