@@ -1,4 +1,5 @@
 #include "testing/private_network.h"
+#include "testing/stuck_process_report.h"
 
 #include <cerrno>
 #include <charconv>
@@ -266,6 +267,8 @@ std::optional<std::string> run_in_private_network(const TestCommand& test,
         }
     }
     ::close(pipe_ends[0]);
+    // Where a stuck child waits is known only while it still runs.
+    const std::string stuck_in = stuck ? stuck_process_report(child) : std::string();
     if (!stuck) {
         // Ended, not yet reaped, so that its group cannot be another's yet.
         siginfo_t ended{};
@@ -280,7 +283,7 @@ std::optional<std::string> run_in_private_network(const TestCommand& test,
     }
     if (stuck) {
         return "the child in the private network did not end within " + std::to_string(limit.count()) +
-               " s; it was killed";
+               " s; it was killed. Its processes were at:\n" + stuck_in;
     }
     if (report.empty()) {
         if (WIFSIGNALED(status)) {

@@ -30,7 +30,9 @@
 //                                  answers awaited; "local ADDRESS PORT" after the first,
 //                                  then "sent N"
 //   tcp-connects ADDRESS PORT COUNT  COUNT connections one after another, each closed once it
-//                                  stands; "connect_us N N ..." the time each connect took
+//                                  stands; "connect_us N N ..." the time each connect took, or
+//                                  "failed: connect N of COUNT timed out after 15 s" (or ": " and
+//                                  why it failed) for the first that did not stand
 //   dns SERVER NAME                one A query (IPv4); "answer ADDRESS from SERVER"
 //   probe udp|tcp ADDRESS PORT COUNT RATE  COUNT echoes at RATE a second, each carrying its
 //                                  number and send time, then one JSON line: {"sent":N,"lost":N,
@@ -583,19 +585,59 @@ int run_tcp_hold(const Target& target, unsigned seconds) {
     return fail("never reset");
 }
 
+// How long one timed connect may take: far beyond a loaded machine's slowest (a SYN lost and sent
+// again after 1, 3 and 7 s included), short enough that a connect that never completes is
+// reported as such, naming its number, well before the harness gives up on the whole run.
+constexpr int connect_wait_ms = 15000;
+
+// Empty once `fd` (non-blocking) is connected to the target, otherwise what became of the connect
+// (" timed out after 15 s", ": Connection refused").
+std::string connect_within(int fd, const Target& target, int wait_ms) {
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&target.address), target.length) == 0) {
+        return {};
+    }
+    if (errno != EINPROGRESS) {
+        return std::string(": ") + std::strerror(errno);
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd writable{fd, POLLOUT, 0};
+        const int ready = left.count() > 0 ? ::poll(&writable, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready < 0) {
+            return std::string(": poll: ") + std::strerror(errno);
+        }
+        if (ready == 0) {
+            return " timed out after " + std::to_string(wait_ms / 1000) + " s";
+        }
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) {
+            error = errno;
+        }
+        return error == 0 ? std::string() : std::string(": ") + std::strerror(error);
+    }
+}
+
 int run_tcp_connects(const Target& target, unsigned long count) {
     std::string times = "connect_us";
     for (unsigned long i = 0; i < count; ++i) {
-        const int fd = open_socket(target.family, SOCK_STREAM);
-        const auto start = std::chrono::steady_clock::now();
-        const int connected =
-            ::connect(fd, reinterpret_cast<const sockaddr*>(&target.address), target.length);
-        const auto took = std::chrono::steady_clock::now() - start;
-        if (connected != 0) {
-            ::close(fd);
-            return fail("connect " + std::to_string(i));
+        const int fd = ::socket(target.family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) {
+            return fail("socket for connect " + std::to_string(i + 1));
         }
+        const auto start = std::chrono::steady_clock::now();
+        const std::string outcome = connect_within(fd, target, connect_wait_ms);
+        const auto took = std::chrono::steady_clock::now() - start;
         ::close(fd);
+        if (!outcome.empty()) {
+            std::printf("failed: connect %lu of %lu%s\n", i + 1, count, outcome.c_str());
+            return 1;
+        }
         times += " " + std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(took).count());
     }
     std::printf("%s\nok\n", times.c_str());

@@ -127,7 +127,16 @@ TEST(PrivateNetwork, AChildThatNeverEndsIsKilledAtItsLimit) {
     if (!outcome) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no network namespace for this process";
     }
-    EXPECT_EQ(*outcome, "the child in the private network did not end within 1 s; it was killed");
+    // With where it was stuck: the process, and the thread asleep in the body.
+    const std::string said = "the child in the private network did not end within 1 s; it was killed. Its "
+                             "processes were at:\nprocess ";
+    EXPECT_EQ(outcome->substr(0, said.size()), said) << *outcome;
+    EXPECT_NE(outcome->find("  thread "), std::string::npos) << *outcome;
+    EXPECT_NE(outcome->find("nanosleep"), std::string::npos) << *outcome;
+    if (::access("/usr/bin/gdb", X_OK) == 0) {
+        // The program's own frames too, down to the body that slept.
+        EXPECT_NE(outcome->find("AChildThatNeverEndsIsKilledAtItsLimit"), std::string::npos) << *outcome;
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
 }
 

@@ -28,9 +28,9 @@ constexpr unsigned long in_flight = 16;
 // "udp_echoes ECHOED LOST MICROSECONDS" for the game's run, or what went wrong.
 std::string echo_datagrams(const char* program) {
     const std::string line = client_bench::program_line(
-        std::string(program) + " udp-window " + testing_support::capture_echo_ipv4 + " " +
-            std::to_string(testing_support::capture_echo_port) + " " + std::to_string(datagram_size) + " " +
-            std::to_string(echoes_per_path) + " " + std::to_string(in_flight),
+        {program, "udp-window", testing_support::capture_echo_ipv4,
+         std::to_string(testing_support::capture_echo_port), std::to_string(datagram_size),
+         std::to_string(echoes_per_path), std::to_string(in_flight)},
         "echoed");
     unsigned long echoed = 0;
     unsigned long lost = 0;

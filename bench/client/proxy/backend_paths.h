@@ -21,6 +21,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The two capture backends side by side: the flow filter's netfilter backend on a veth pair
@@ -45,10 +46,23 @@ inline const platform::TunPairConfig tun_devices{"qvs0", "qvw0"};
 inline constexpr const char* veth_stack_device = "qfs0";
 inline constexpr const char* veth_wire_device = "qfw0";
 
-// Runs the measure while the main thread serves the capture's events; "PATH LINE\n".
+// Runs the measure while the main thread serves the capture's events; "PATH LINE\n", or
+// "error: PATH: WHAT\n" on one line (what the program printed joined by " | ") so that a failure
+// names the path it came on.
 inline std::string measured(const char* path, const char* program, const PathMeasure& measure) {
     const std::string line = while_serving_events([&] { return measure(program); });
-    return line.rfind("error: ", 0) == 0 ? line + "\n" : std::string(path) + " " + line + "\n";
+    constexpr std::string_view error = "error: ";
+    if (!line.starts_with(error)) {
+        return std::string(path) + " " + line + "\n";
+    }
+    std::string what = line.substr(error.size());
+    while (!what.empty() && what.back() == '\n') {
+        what.pop_back();
+    }
+    for (std::size_t end; (end = what.find('\n')) != std::string::npos;) {
+        what.replace(end, 1, " | ");
+    }
+    return std::string(error) + path + ": " + what + "\n";
 }
 
 // `start` starts the capture: empty once it runs, otherwise why not.
@@ -130,18 +144,24 @@ measure_paths(benchmark::State& state, const std::string& name, Backend backend,
         return std::nullopt;
     }
     std::map<std::string, std::vector<double>> paths;
+    // The paths that failed, each with its own error line, are what the error says.
+    std::string errors;
     std::istringstream lines(*outcome);
-    for (std::string path, word; lines >> path >> word && word == tag;) {
-        std::string rest;
-        std::getline(lines, rest);
-        std::istringstream values(rest);
-        for (double value = 0; values >> value;) {
-            paths[path].push_back(value);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string path;
+        std::string word;
+        if (words >> path >> word && word == tag) {
+            for (double value = 0; words >> value;) {
+                paths[path].push_back(value);
+            }
+        } else if (line.starts_with("error: ")) {
+            errors += (errors.empty() ? "" : "; ") + line;
         }
     }
     for (const char* path : {"direct", "other", "game"}) {
         if (paths[path].empty()) {
-            state.SkipWithError(outcome->c_str());
+            state.SkipWithError((errors.empty() ? *outcome : errors).c_str());
             return std::nullopt;
         }
     }

@@ -22,10 +22,10 @@ const unsigned long connects_per_path = bench_smoke::smoke_or(50UL, 300UL);
 
 // The game's "connect_us ..." line for its connects, or what went wrong.
 std::string time_connects(const char* program) {
-    return client_bench::program_line(
-        std::string(program) + " tcp-connects " + testing_support::capture_echo_ipv4 + " " +
-            std::to_string(testing_support::capture_echo_port) + " " + std::to_string(connects_per_path),
-        "connect_us");
+    return client_bench::program_line({program, "tcp-connects", testing_support::capture_echo_ipv4,
+                                       std::to_string(testing_support::capture_echo_port),
+                                       std::to_string(connects_per_path)},
+                                      "connect_us");
 }
 
 double percentile(std::vector<double> samples, double share) {
