@@ -583,7 +583,9 @@ TestCase {
             for (const gauge of [shown.downloadGauge, shown.uploadGauge])
                 tryCompare(part(gauge, "needleRotation"), "angle", gauge.needleAngle)
         }
-        waitForRendering(stage.contentItem)
+        // The picture is drawn for itself; a wait for the next frame after the needles stopped
+        // would wait out its whole time on a still drawer.
+        laidOut(drawer)
         verify(ViewHarness.saveScreenshot(stage, data.tag.replace(/ /g, "_").replace(".", "")) !== "")
     }
 }
