@@ -88,10 +88,15 @@ TestCase {
         tryCompare(drawer, "x", host.width - drawer.width)
         return drawer
     }
-    // The layouts place what the last change showed before the next frame.
+    // The layouts place what the last change showed in the polish before the next frame. A frame
+    // the render thread still had on its way may swap before that polish: the wait is for the
+    // polish itself, below the drawer.
     function laidOut(drawer) {
-        waitForRendering(stage.contentItem)
+        tryVerify(() => !polishPending(drawer.contentItem), 5000, "the drawer is laid out")
         return drawer
+    }
+    function polishPending(item) {
+        return isPolishScheduled(item) || Array.from(item.children).some(polishPending)
     }
     function inside(drawer, name) {
         return part(drawer.contentItem, name)
@@ -501,7 +506,7 @@ TestCase {
         const loader = createTemporaryObject(pageComponent, host)
         tryVerify(() => loader.item !== null)
         const shaperPage = loader.item
-        waitForRendering(stage.contentItem)
+        tryVerify(() => !polishPending(shaperPage), 5000, "the page is laid out")
         mouseClick(part(part(shaperPage, "initialStateLoader").item, "powerButton"))
         tryVerify(() => shaper.engineEnabled())
         const drawerLoader = part(shaperPage, "bandwidthDrawer")
@@ -578,7 +583,9 @@ TestCase {
             for (const gauge of [shown.downloadGauge, shown.uploadGauge])
                 tryCompare(part(gauge, "needleRotation"), "angle", gauge.needleAngle)
         }
-        waitForRendering(stage.contentItem)
+        // The picture is drawn for itself; a wait for the next frame after the needles stopped
+        // would wait out its whole time on a still drawer.
+        laidOut(drawer)
         verify(ViewHarness.saveScreenshot(stage, data.tag.replace(/ /g, "_").replace(".", "")) !== "")
     }
 }

@@ -79,13 +79,17 @@ TestCase {
     function test_overlay_follows_the_system_monitor() {
         const root = openRoot()
         const hud = window(root, "hud")
+        // The overlay's first frame may be drawn before a wait for rendering starts, which would
+        // then wait out its whole time for a frame that never comes while the main window draws.
+        let drawn = false
+        hud.frameSwapped.connect(() => drawn = true)
         SysMonController.showOverlay()
         tryVerify(() => hud.visible)
         compare(hud.x, Math.trunc(SysMonController.overlayScreenX + hud.screenWidth / 2 - hud.width / 2))
         compare(hud.y, SysMonController.overlayScreenY + 5)
         compare(hud.height, 35)
         tryVerify(() => SysMonController.count("start") === 1, 3000, "the monitor starts")
-        waitForRendering(hud.contentItem)
+        tryVerify(() => drawn, 5000, "the overlay was drawn")
         verify(ViewHarness.saveScreenshot(hud, "hud") !== "")
         SysMonController.showOverlay()
         SysMonController.hideOverlay()
