@@ -1,15 +1,13 @@
 #include "testing/stuck_process_report.h"
 
 #include "platform/command_runner.h"
+#include "platform/file_io.h"
+#include "platform/processes.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
-#include <dirent.h>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <sstream>
-#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -17,28 +15,16 @@ namespace testing_support {
 namespace {
 
 std::string read_text(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string text;
+    (void)platform::read_whole_file(path, text);
+    return text;
 }
 
-std::vector<pid_t> numbered_entries(const std::string& folder) {
-    std::vector<pid_t> numbers;
-    DIR* directory = ::opendir(folder.c_str());
-    if (directory == nullptr) {
-        return numbers;
-    }
-    while (const dirent* entry = ::readdir(directory)) {
-        const std::string_view name = entry->d_name;
-        pid_t number = 0;
-        if (std::from_chars(name.data(), name.data() + name.size(), number).ptr ==
-                name.data() + name.size() &&
-            !name.empty()) {
-            numbers.push_back(number);
-        }
-    }
-    ::closedir(directory);
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
+// Ids in ascending order, so that a report reads from the group's first process on.
+template <typename Id>
+std::vector<Id> ascending(std::vector<Id> ids) {
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 // The fields of "/proc/PID/stat" after the command's name, which may hold blanks and parentheses.
@@ -107,7 +93,8 @@ std::string program_stacks(pid_t process) {
 
 std::string stuck_process_report(pid_t group) {
     std::string report;
-    for (const pid_t process : numbered_entries("/proc")) {
+    for (const std::uint32_t process :
+         ascending(platform::ProcessTable().ids().value_or(std::vector<std::uint32_t>{}))) {
         const std::string root = "/proc/" + std::to_string(process);
         const auto fields = stat_fields(read_text(root + "/stat"));
         // After the name: state, parent, process group.
@@ -116,7 +103,12 @@ std::string stuck_process_report(pid_t group) {
         }
         report += "process " + std::to_string(process) + " (" + fields[0] +
                   "): " + one_line(read_text(root + "/cmdline"), ' ') + "\n";
-        for (const pid_t thread : numbered_entries(root + "/task")) {
+        std::vector<std::uint32_t> threads;
+        (void)platform::for_each_process_thread(process, [&threads](std::uint32_t thread) {
+            threads.push_back(thread);
+            return 0;
+        });
+        for (const std::uint32_t thread : ascending(std::move(threads))) {
             const std::string task = root + "/task/" + std::to_string(thread);
             const auto thread_fields = stat_fields(read_text(task + "/stat"));
             const std::string stack = kernel_stack(task);
