@@ -23,7 +23,7 @@ namespace {
 // and a few dig queries in a smoke run, which only shows that both still run and report.
 const int duration_ms = bench_smoke::smoke_or(2000, 5000);
 const double sending_seconds = (duration_ms - 1000) / 1000.0;
-constexpr int servers = 5;
+constexpr int dns_test_servers = 5;
 const int dig_queries = bench_smoke::smoke_or(3, 20);
 
 QString server_address(int i) {
@@ -35,20 +35,20 @@ QString server_address(int i) {
 // the rate counts the queries after the first over the seconds of sending.
 std::string measure() {
     testing_support::DnsResponder responder(
-        testing_support::DnsResponder::loopback_addresses(2, 1 + servers));
-    const int delays[servers] = {0, 5, 10, 20, 40};
+        testing_support::DnsResponder::loopback_addresses(2, 1 + dns_test_servers));
+    const int delays[dns_test_servers] = {0, 5, 10, 20, 40};
     std::vector<quorvel::DnsTest::Server> services;
-    for (int i = 0; i < servers; ++i) {
+    for (int i = 0; i < dns_test_servers; ++i) {
         responder.set(boost::asio::ip::make_address(server_address(i).toStdString()),
                       {std::chrono::milliseconds(delays[i])});
-        if (i + 1 < servers) {
+        if (i + 1 < dns_test_servers) {
             quorvel::DnsTest::Server service;
             service.primary = QHostAddress(server_address(i));
             service.description = QStringLiteral("service %1").arg(i);
             services.push_back(service);
         }
     }
-    const QString system = server_address(servers - 1);
+    const QString system = server_address(dns_test_servers - 1);
     quorvel::DnsTest test(QStringLiteral("www.wikipedia.org"), duration_ms, services, [system] {
         return quorvel::SystemDnsServers{std::pair{system, QString()}};
     });

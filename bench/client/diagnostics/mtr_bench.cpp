@@ -23,8 +23,8 @@ namespace {
 
 // The scanner's run: 5 s, of which the last second only waits for answers; 2 s in a smoke run,
 // which only shows that the test and the baselines still run and report.
-const int duration_ms = bench_smoke::smoke_or(2000, 5000);
-const double sending_seconds = (duration_ms - 1000) / 1000.0;
+const int mtr_duration_ms = bench_smoke::smoke_or(2000, 5000);
+const double mtr_sending_seconds = (mtr_duration_ms - 1000) / 1000.0;
 // The baselines' rounds: mtr's 100 at 50 ms and ping's 40 at 100 ms span the scanner's run.
 const int mtr_rounds = bench_smoke::smoke_or(10, 100);
 const int ping_rounds = bench_smoke::smoke_or(5, 40);
@@ -54,7 +54,7 @@ QJsonObject run(quorvel::DiagnosticTest& test) {
         loop.quit();
     });
     // Only a safety net: the test ends at its own deadline.
-    QTimer::singleShot(3 * duration_ms, &loop, &QEventLoop::quit);
+    QTimer::singleShot(3 * mtr_duration_ms, &loop, &QEventLoop::quit);
     test.start();
     loop.exec();
     return json;
@@ -64,7 +64,7 @@ QJsonObject run(quorvel::DiagnosticTest& test) {
 // `mtr_rounds` rounds 50 ms apart, then the ping test and ping -i 0.1 of the server. Reports lines
 // "hop <n> <ip> <loss%> <mtr ip> <mtr loss%>", "rate <requests per second>" and
 // "ping <rtt> <loss%> <ping's rtt> <ping's loss%>" (-1: the baseline is not installed).
-std::string measure() {
+std::string mtr_measure() {
     auto built = testing_support::RouteChain::build();
     if (auto* failure = std::get_if<std::string>(&built)) {
         return "error: " + *failure;
@@ -72,7 +72,7 @@ std::string measure() {
     const QString server = QString::fromLatin1(testing_support::RouteChain::server);
     std::ostringstream out;
 
-    quorvel::Mtr mtr(server, duration_ms);
+    quorvel::Mtr mtr(server, mtr_duration_ms);
     const QJsonArray hops = run(mtr).value(QStringLiteral("hops")).toArray();
     if (hops.isEmpty()) {
         return "error: the route test ended without a result";
@@ -105,9 +105,9 @@ std::string measure() {
     }
     // The requests handed over, over the seconds of sending: the one at 0 s counts, and the one
     // past the server in the first round, which is not handed over, stands for the last.
-    out << "rate " << sent / sending_seconds << '\n';
+    out << "rate " << sent / mtr_sending_seconds << '\n';
 
-    quorvel::PingTest ping(server, duration_ms);
+    quorvel::PingTest ping(server, mtr_duration_ms);
     const QJsonObject icmp = run(ping).value(QStringLiteral("icmp")).toObject();
     double ping_rtt = -1;
     double ping_loss = -1;
@@ -137,7 +137,8 @@ std::string measure() {
 void MtrAgainstBaselines(benchmark::State& state) {
     client_bench::ensure_application();
     for (auto _ : state) {
-        const auto report = client_bench::report_from_private_network(state, "MtrAgainstBaselines", measure);
+        const auto report =
+            client_bench::report_from_private_network(state, "MtrAgainstBaselines", mtr_measure);
         if (!report) {
             return;
         }

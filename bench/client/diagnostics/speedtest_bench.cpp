@@ -50,7 +50,7 @@ using quorvel::Speedtest;
 using State = Speedtest::State;
 
 constexpr const char* client_address = "10.164.0.1";
-constexpr const char* server_address = "10.164.0.2";
+constexpr const char* speedtest_server_address = "10.164.0.2";
 constexpr const char* ip_program = "/bin/ip";
 constexpr const char* tc_program = "/usr/sbin/tc";
 constexpr const char* iperf3_program = "/usr/bin/iperf3";
@@ -84,8 +84,8 @@ public:
                  {ip_program, "address", "add", std::string(client_address) + "/24", "dev", "qv-st0"},
                  {ip_program, "link", "set", "qv-st0", "up"},
                  {ip_program, "-n", line->name, "link", "set", "lo", "up"},
-                 {ip_program, "-n", line->name, "address", "add", std::string(server_address) + "/24", "dev",
-                  "qv-st1"},
+                 {ip_program, "-n", line->name, "address", "add",
+                  std::string(speedtest_server_address) + "/24", "dev", "qv-st1"},
                  {ip_program, "-n", line->name, "link", "set", "qv-st1", "up"}}) {
             if (auto failure = testing_support::run_command(command); !failure.empty()) {
                 return failure;
@@ -169,7 +169,8 @@ public:
         testing_support::ChildProcessOptions options;
         options.output = fds[1];
         child = std::make_unique<testing_support::ChildProcess>(
-            std::vector<std::string>{ping_program, "-n", "-D", "-i", "0.2", server_address}, options);
+            std::vector<std::string>{ping_program, "-n", "-D", "-i", "0.2", speedtest_server_address},
+            options);
     }
     ~ConcurrentPing() {
         for (const int fd : fds) {
@@ -228,16 +229,16 @@ double mean_within(const std::vector<std::pair<double, double>>& answers, double
 // paced by the stand-in at the given rates (0 for none).
 struct StandIn {
     StandIn(const SpeedtestLine& line, double download_mbps, double upload_mbps)
-        : pki("IP:" + std::string(server_address)) {
+        : pki("IP:" + std::string(speedtest_server_address)) {
         testing_support::SpeedtestService::Options options;
-        options.address = server_address;
+        options.address = speedtest_server_address;
         // The choice of server needs a latency of a whole millisecond, which the line alone does
         // not have.
         options.servers.front().latency = server_latency;
         options.download_mbps = download_mbps;
         options.upload_mbps = upload_mbps;
         testing_support::WebApiServer::Options origin;
-        origin.address = server_address;
+        origin.address = speedtest_server_address;
         origin.keep_records = false;
         failure = line.inside([&] {
             documents =
@@ -368,8 +369,8 @@ std::string measure_speedtest(const SpeedtestLine& line, double paced_mbps, Pace
 // What iperf3 -J printed for one run of 4 streams (downloads with -R), in Mbit/s at the receiver;
 // -1 when it never ran. Without another pacer on the line each stream paces itself to a quarter.
 double iperf3_mbps(bool download, double stream_mbps) {
-    std::string command = std::string(iperf3_program) + " -J -c " + server_address + " -P 4 -O 1 -t " +
-                          std::to_string(iperf3_seconds);
+    std::string command = std::string(iperf3_program) + " -J -c " + speedtest_server_address +
+                          " -P 4 -O 1 -t " + std::to_string(iperf3_seconds);
     if (download) {
         command += " -R";
     }
@@ -401,8 +402,9 @@ std::string measure_iperf3(const SpeedtestLine& line, double paced_mbps, Pacer p
     if (::access(iperf3_program, X_OK) != 0) {
         return "!iperf3 is not installed";
     }
-    const testing_support::ChildProcess server(line.in_servers({iperf3_program, "-s", "-B", server_address}),
-                                               testing_support::ChildProcessOptions{.quiet = true});
+    const testing_support::ChildProcess server(
+        line.in_servers({iperf3_program, "-s", "-B", speedtest_server_address}),
+        testing_support::ChildProcessOptions{.quiet = true});
     const double stream_mbps = pacer == Pacer::StandIn ? paced_mbps / 4 : 0.0;
     std::ostringstream out;
     ConcurrentPing ping;

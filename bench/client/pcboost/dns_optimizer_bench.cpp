@@ -21,7 +21,7 @@ namespace {
 
 constexpr int resolvers = 3;
 // A smoke run only shows that the optimizer and dig still run and report.
-const int dig_queries = bench_smoke::smoke_or(3, 20);
+const int dns_optimizer_dig_queries = bench_smoke::smoke_or(3, 20);
 const QString query_name = QStringLiteral("quorvel.com");
 
 // Nothing to configure: the benchmark only measures.
@@ -39,7 +39,7 @@ QString address(int i) {
 // In a private network: three resolvers of two addresses each answer after 5, 20 and 40 ms; one
 // optimizer test of its usual length runs against them, then a dig loop asks each primary.
 // Reports, one line per resolver, "name optimizer_ms dig_ms".
-std::string measure() {
+std::string dns_optimizer_measure() {
     testing_support::DnsResponder responder(
         testing_support::DnsResponder::loopback_addresses(2, 1 + 2 * resolvers));
     const int delays[resolvers] = {5, 20, 40};
@@ -77,7 +77,8 @@ std::string measure() {
             continue;
         }
         out << server->name().toStdString() << ' ' << server->responseTimeMs() << ' '
-            << client_bench::dig_average_ms(server->primaryIp(), "quorvel.com", dig_queries) << '\n';
+            << client_bench::dig_average_ms(server->primaryIp(), "quorvel.com", dns_optimizer_dig_queries)
+            << '\n';
     }
     return out.str();
 }
@@ -87,7 +88,8 @@ std::string measure() {
 void DnsOptimizerAverages(benchmark::State& state) {
     client_bench::ensure_application();
     for (auto _ : state) {
-        const auto report = client_bench::report_from_private_network(state, "DnsOptimizerAverages", measure);
+        const auto report =
+            client_bench::report_from_private_network(state, "DnsOptimizerAverages", dns_optimizer_measure);
         if (!report) {
             return;
         }

@@ -13,9 +13,9 @@ using time_point = RTT_Sample::time_point;
 using ticks = RTT_Sample::ticks;
 
 // An hour of a relay socket's series: one RTT every half second.
-constexpr int hour_of_samples = 7'200;
-constexpr time_point start{ticks(17'000'000'000'000'000)};
-constexpr ticks half_second{5'000'000};
+constexpr int rtt_samples_hour_of_samples = 7'200;
+constexpr time_point rtt_samples_start{ticks(17'000'000'000'000'000)};
+constexpr ticks rtt_samples_half_second{5'000'000};
 
 // Seconds per call, printed inverted ("350n" = 350 ns).
 benchmark::Counter per_call(double calls_per_iteration) {
@@ -28,7 +28,7 @@ benchmark::Counter per_call(double calls_per_iteration) {
 // the generator) on every call.
 void add_hour(RTT_SamplesGenerator& generator, time_point from, int count) {
     for (int i = 0; i < count; ++i) {
-        std::optional<time_point> at = from + i * half_second + ticks(1'000'000);
+        std::optional<time_point> at = from + i * rtt_samples_half_second + ticks(1'000'000);
         benchmark::DoNotOptimize(generator.samples().addSample(std::uint16_t(20 + i % 50), at));
     }
 }
@@ -37,9 +37,9 @@ void add_hour(RTT_SamplesGenerator& generator, time_point from, int count) {
 void RttSamplesAddGrowing(benchmark::State& state) {
     for (auto _ : state) {
         RTT_SamplesGenerator generator(nullptr, 2, true);
-        add_hour(generator, start, hour_of_samples);
+        add_hour(generator, rtt_samples_start, rtt_samples_hour_of_samples);
     }
-    state.counters["per_call"] = per_call(hour_of_samples);
+    state.counters["per_call"] = per_call(rtt_samples_hour_of_samples);
 }
 BENCHMARK(RttSamplesAddGrowing);
 
@@ -47,21 +47,21 @@ BENCHMARK(RttSamplesAddGrowing);
 // oldest.
 void RttSamplesAddOverwriting(benchmark::State& state) {
     RTT_SamplesGenerator generator(nullptr, 0, true);
-    add_hour(generator, start, hour_of_samples);
-    time_point from = start + hour_of_samples * half_second;
+    add_hour(generator, rtt_samples_start, rtt_samples_hour_of_samples);
+    time_point from = rtt_samples_start + rtt_samples_hour_of_samples * rtt_samples_half_second;
     for (auto _ : state) {
-        add_hour(generator, from, hour_of_samples);
-        from += hour_of_samples * half_second;
+        add_hour(generator, from, rtt_samples_hour_of_samples);
+        from += rtt_samples_hour_of_samples * rtt_samples_half_second;
     }
-    state.counters["per_call"] = per_call(hour_of_samples);
+    state.counters["per_call"] = per_call(rtt_samples_hour_of_samples);
 }
 BENCHMARK(RttSamplesAddOverwriting);
 
 // Goal: under 1 ms. An hour of samples in a ring that has wrapped, so the copy is rotated.
 void RttSamplesSnapshot(benchmark::State& state) {
     RTT_SamplesGenerator generator(nullptr, 0, false);
-    for (int i = 0; i < hour_of_samples + hour_of_samples / 3; ++i) {
-        std::optional<time_point> at = start + i * half_second;
+    for (int i = 0; i < rtt_samples_hour_of_samples + rtt_samples_hour_of_samples / 3; ++i) {
+        std::optional<time_point> at = rtt_samples_start + i * rtt_samples_half_second;
         generator.samples().addSample(20, at);
     }
     for (auto _ : state) {

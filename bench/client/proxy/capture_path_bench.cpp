@@ -65,7 +65,7 @@ constexpr const char* veth_wire_device = "qfw0";
 constexpr std::string_view skip_prefix = "skip: ";
 
 enum class Backend : std::uint8_t { tun_pair, netfilter };
-constexpr unsigned long datagram_size = 200;
+constexpr unsigned long capture_path_datagram_size = 200;
 // Two seconds of traffic at each rate: long enough for a queue to fill, short enough to step. A
 // smoke run sends a tenth of a second at the lowest rate: every datagram costs the sanitizers'
 // build most of a millisecond of CPU on the relayed path, and a few thousand still arrive.
@@ -100,7 +100,7 @@ double child_cpu_seconds(std::uint32_t pid) {
 
 unsigned long run_sender(unsigned long rate) {
     const auto count = rate * static_cast<unsigned long>(time_per_rate.count()) / 1000;
-    return capture_bench::send_datagrams(datagram_size, count, rate);
+    return capture_bench::send_datagrams(capture_path_datagram_size, count, rate);
 }
 
 // Waits until the count stops growing. A count still at `from` waits longer for its first

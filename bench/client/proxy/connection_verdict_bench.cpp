@@ -11,7 +11,7 @@ namespace {
 using quorvel::ProxyRule;
 
 // Seconds per call, printed inverted ("20n" = 20 ns).
-benchmark::Counter per_call() {
+benchmark::Counter connection_verdict_per_call() {
     return benchmark::Counter(1.0,
                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -53,7 +53,7 @@ void run(benchmark::State& state, const quorvel::ProxyConn& connection, ProxyRul
         }
         benchmark::DoNotOptimize(rule);
     }
-    state.counters["per_call"] = per_call();
+    state.counters["per_call"] = connection_verdict_per_call();
 }
 
 // Goal: under 2 us per call.

@@ -59,9 +59,9 @@ void pump_datagrams(udp::socket& socket, const udp::endpoint& target, std::size_
 }
 
 // The plain forwarder: every datagram goes straight back to its sender.
-class EchoForwarder {
+class LocalServerUdpEchoForwarder {
 public:
-    explicit EchoForwarder(asio::io_context& context)
+    explicit LocalServerUdpEchoForwarder(asio::io_context& context)
         : socket(context, {asio::ip::address_v4::loopback(), 0}) {
         read();
     }
@@ -96,7 +96,7 @@ public:
 
 // A started local server whose pools echo at once, an app and a rule for the flows, the I/O
 // thread.
-struct Rig {
+struct LocalServerUdpRig {
     std::shared_ptr<quorvel::ClientBase> base = std::make_shared<quorvel::ClientBase>();
     std::shared_ptr<quorvel::ProtocolControlBlocks> table =
         std::make_shared<quorvel::ProtocolControlBlocks>();
@@ -110,7 +110,7 @@ struct Rig {
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
     std::thread io;
 
-    explicit Rig(quorvel::DivertDriver mode) {
+    explicit LocalServerUdpRig(quorvel::DivertDriver mode) {
         quorvel::AppDefinition spec = apps_test::definition(42);
         spec.final_servers = apps_test::fs_ids({12});
         app =
@@ -137,7 +137,7 @@ struct Rig {
         io = std::thread([context = base->io_context()] { context->run(); });
     }
 
-    ~Rig() {
+    ~LocalServerUdpRig() {
         server->stop();
         guard.reset();
         io.join();
@@ -162,7 +162,7 @@ struct Rig {
 void BM_PlainUdpForwarder(benchmark::State& state) {
     const auto size = static_cast<std::size_t>(state.range(0));
     asio::io_context context;
-    EchoForwarder forwarder(context);
+    LocalServerUdpEchoForwarder forwarder(context);
     auto guard = asio::make_work_guard(context);
     std::thread io([&context] { context.run(); });
     asio::io_context client_context;
@@ -180,7 +180,7 @@ BENCHMARK(BM_PlainUdpForwarder)->Arg(64)->Arg(1200)->Unit(benchmark::kMillisecon
 
 void BM_LocalServerPacketFilter(benchmark::State& state) {
     const auto size = static_cast<std::size_t>(state.range(0));
-    Rig rig(quorvel::DivertDriver::packet_filter);
+    LocalServerUdpRig rig(quorvel::DivertDriver::packet_filter);
     asio::io_context client_context;
     udp::socket socket(client_context, {asio::ip::address_v4::loopback(), 0});
     const auto loopback = asio::ip::address(asio::ip::address_v4::loopback());
@@ -210,7 +210,7 @@ BENCHMARK(BM_LocalServerPacketFilter)->Arg(64)->Arg(1200)->Unit(benchmark::kMill
 
 void BM_LocalServerFlowFilter(benchmark::State& state) {
     const auto size = static_cast<std::size_t>(state.range(0));
-    Rig rig(quorvel::DivertDriver::flow_filter);
+    LocalServerUdpRig rig(quorvel::DivertDriver::flow_filter);
     const auto flow = proxy_test::FakeCaptureEngine::flow(17, "10.0.0.2", 7000, "198.51.100.1", 27015);
     rig.register_flow(flow);
     proxy_test::FakeCaptureEngine engine(rig.table);

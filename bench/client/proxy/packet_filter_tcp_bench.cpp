@@ -87,7 +87,7 @@ std::vector<std::uint8_t> frame(const std::array<std::uint8_t, 4>& source, std::
     return bytes;
 }
 
-struct Rig {
+struct PacketFilterTcpRig {
     std::shared_ptr<platform::FakeConnectionTables> tables =
         std::make_shared<platform::FakeConnectionTables>();
     std::shared_ptr<quorvel::ProtocolControlBlocks> table =
@@ -98,7 +98,7 @@ struct Rig {
     quorvel::PacketBufferPool buffers{1};
     quorvel::PacketBatch stack{10, driver, 1, quorvel::PacketBatch::Destination::stack};
 
-    Rig() {
+    PacketFilterTcpRig() {
         platform::SocketRow row;
         row.local_address = boost::asio::ip::make_address("192.0.2.10");
         row.remote_address = boost::asio::ip::make_address("93.184.216.34");
@@ -149,13 +149,13 @@ struct Rig {
     }
 };
 
-Rig& rig() {
-    static Rig instance;
+PacketFilterTcpRig& rig() {
+    static PacketFilterTcpRig instance;
     return instance;
 }
 
 void OutboundGameToLocalServer(benchmark::State& state) {
-    Rig& r = rig();
+    PacketFilterTcpRig& r = rig();
     r.run(state, frame(game, 50000, server, 443), true, true,
           [&r](const platform::PacketRequest& request, auto& view) {
               return r.engine->handle_outbound_packet(*r.driver, request, view, std::nullopt, r.stack);
@@ -164,7 +164,7 @@ void OutboundGameToLocalServer(benchmark::State& state) {
 BENCHMARK(OutboundGameToLocalServer);
 
 void OutboundLocalServerToGame(benchmark::State& state) {
-    Rig& r = rig();
+    PacketFilterTcpRig& r = rig();
     r.run(state, frame(game, local_server_port, server, 50000), true, true,
           [&r](const platform::PacketRequest& request, auto& view) {
               return r.engine->handle_outbound_packet(*r.driver, request, view, std::nullopt, r.stack);
@@ -173,7 +173,7 @@ void OutboundLocalServerToGame(benchmark::State& state) {
 BENCHMARK(OutboundLocalServerToGame);
 
 void InboundServerToGame(benchmark::State& state) {
-    Rig& r = rig();
+    PacketFilterTcpRig& r = rig();
     r.run(state, frame(server, 443, game, 50000), false, false,
           [&r](const platform::PacketRequest& request, auto& view) {
               return r.engine->handle_inbound_packet(*r.driver, request, view);

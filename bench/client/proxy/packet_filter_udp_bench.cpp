@@ -23,7 +23,7 @@ namespace {
 using quorvel::ProxyRule;
 
 // Takes every frame and does nothing: the cost measured is the handlers' own.
-class NullDriver final : public platform::PacketDriver {
+class PacketFilterUdpNullDriver final : public platform::PacketDriver {
 public:
     bool is_driver_loaded() const override { return true; }
     std::uint32_t version() const override { return 0; }
@@ -49,20 +49,21 @@ public:
     bool send_packet_to_stack(const platform::PacketRequest&) override { return true; }
 };
 
-class Engine final : public quorvel::WinpkFilterThread {
+class PacketFilterUdpEngine final : public quorvel::WinpkFilterThread {
 public:
     using WinpkFilterThread::handle_outbound_packet;
     using WinpkFilterThread::WinpkFilterThread;
 };
 
-constexpr std::array<std::uint8_t, 4> game{192, 0, 2, 10};
-constexpr std::array<std::uint8_t, 4> server{93, 184, 216, 34};
-constexpr std::uint16_t local_server_port = 4002;
+constexpr std::array<std::uint8_t, 4> packet_filter_udp_game{192, 0, 2, 10};
+constexpr std::array<std::uint8_t, 4> packet_filter_udp_server{93, 184, 216, 34};
+constexpr std::uint16_t packet_filter_udp_local_server_port = 4002;
 
 // An IPv4 UDP datagram with 100 payload bytes.
-std::vector<std::uint8_t> frame(const std::array<std::uint8_t, 4>& source, std::uint16_t source_port,
-                                const std::array<std::uint8_t, 4>& destination,
-                                std::uint16_t destination_port) {
+std::vector<std::uint8_t> packet_filter_udp_frame(const std::array<std::uint8_t, 4>& source,
+                                                  std::uint16_t source_port,
+                                                  const std::array<std::uint8_t, 4>& destination,
+                                                  std::uint16_t destination_port) {
     std::vector<std::uint8_t> bytes = {2,    0,    0, 0, 0,   0xBB, 2, 0,    0, 0,  0,  0xAA, 0x08,
                                        0x00, 0x45, 0, 0, 128, 0,    1, 0x40, 0, 64, 17, 0,    0};
     bytes.insert(bytes.end(), source.begin(), source.end());
@@ -80,19 +81,19 @@ std::vector<std::uint8_t> frame(const std::array<std::uint8_t, 4>& source, std::
     return bytes;
 }
 
-struct Rig {
+struct PacketFilterUdpRig {
     std::shared_ptr<platform::FakeConnectionTables> tables =
         std::make_shared<platform::FakeConnectionTables>();
     std::shared_ptr<quorvel::ProtocolControlBlocks> table =
         std::make_shared<quorvel::ProtocolControlBlocks>();
     std::unique_ptr<quorvel::App> app;
     std::shared_ptr<quorvel::Connection> carrier;
-    std::shared_ptr<Engine> engine;
-    std::shared_ptr<NullDriver> driver = std::make_shared<NullDriver>();
+    std::shared_ptr<PacketFilterUdpEngine> engine;
+    std::shared_ptr<PacketFilterUdpNullDriver> driver = std::make_shared<PacketFilterUdpNullDriver>();
     quorvel::PacketBufferPool buffers{1};
     quorvel::PacketBatch stack{10, driver, 1, quorvel::PacketBatch::Destination::stack};
 
-    Rig() {
+    PacketFilterUdpRig() {
         platform::SocketRow row;
         row.local_address = boost::asio::ip::make_address("192.0.2.10");
         row.local_port = 50000;
@@ -102,9 +103,9 @@ struct Rig {
             {.executables = {u"game.exe"}, .rules = {capture_test::rule(ProxyRule::Type::proxify)}});
         auto environment = capture_test::environment({app.get()});
         environment.connection_tables = tables;
-        engine = std::make_shared<Engine>(quorvel::WinpkFilterThread::mode_packet_filter, table,
-                                          std::move(environment));
-        engine->set_udp_server_port(local_server_port);
+        engine = std::make_shared<PacketFilterUdpEngine>(quorvel::WinpkFilterThread::mode_packet_filter,
+                                                         table, std::move(environment));
+        engine->set_udp_server_port(packet_filter_udp_local_server_port);
         libquorvel::CreateConnectionArgs args;
         args.target = libquorvel::AppID(1);
         args.protocol = libquorvel::connection_protocol_udp;
@@ -143,18 +144,21 @@ struct Rig {
     }
 };
 
-Rig& rig() {
-    static Rig instance;
+PacketFilterUdpRig& packet_filter_udp_rig() {
+    static PacketFilterUdpRig instance;
     return instance;
 }
 
 void UdpGameToLocalServer(benchmark::State& state) {
-    rig().run(state, frame(game, 50000, server, 27015));
+    packet_filter_udp_rig().run(
+        state, packet_filter_udp_frame(packet_filter_udp_game, 50000, packet_filter_udp_server, 27015));
 }
 BENCHMARK(UdpGameToLocalServer);
 
 void UdpLocalServerToGame(benchmark::State& state) {
-    rig().run(state, frame(game, local_server_port, server, 50000));
+    packet_filter_udp_rig().run(state, packet_filter_udp_frame(packet_filter_udp_game,
+                                                               packet_filter_udp_local_server_port,
+                                                               packet_filter_udp_server, 50000));
 }
 BENCHMARK(UdpLocalServerToGame);
 

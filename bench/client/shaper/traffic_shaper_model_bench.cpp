@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int protocol_tcp = 1;
+constexpr int traffic_shaper_model_protocol_tcp = 1;
 // A smoke run, which only shows that a refresh still lists and counts, takes a tenth of them.
 const std::uint32_t process_count = bench_smoke::smoke_or(50u, 500u);
 const std::uint32_t program_count = bench_smoke::smoke_or(20u, 200u);
@@ -56,8 +56,10 @@ void TrafficShaperModelRefresh(benchmark::State& state) {
     std::vector<platform::SimFlowControl::Offer> offers;
     for (std::uint32_t program = 0; program < program_count; ++program) {
         const std::uint64_t endpoint = program + 1;
-        const auto shaping_class = engine->bindEndpoint(endpoint, protocol_tcp, 100 + program);
-        engine->shapeConnection(endpoint, protocol_tcp, shaping_class, false, false, nullptr);
+        const auto shaping_class =
+            engine->bindEndpoint(endpoint, traffic_shaper_model_protocol_tcp, 100 + program);
+        engine->shapeConnection(endpoint, traffic_shaper_model_protocol_tcp, shaping_class, false, false,
+                                nullptr);
         offers.push_back({endpoint, true, 10'000, 2'000});
     }
     quorvel::TrafficShaperHost host;

@@ -5,7 +5,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
@@ -13,13 +12,12 @@
 #include "client/app/quorvel_app.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/import_views_plugin.h"
 #include "tests/client/app/logged_in_views.h"
 #include "tests/client/apps/service_session.h"
 
 #include <functional>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
 using client_test::each_item;
 using quorvel::QuorvelApp;
@@ -170,7 +168,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!texts_of(root, QStringLiteral("gameName")).isEmpty(), wait_ms);
         QCOMPARE(texts_of(root, QStringLiteral("gameName")).first(), app_name_of_newest(engine));
         client_test::save(window, QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR),
-                                         QStringLiteral("e2e-home-content"));
+                          QStringLiteral("e2e-home-content"));
 
         stage_object.reset();
         session.logout();

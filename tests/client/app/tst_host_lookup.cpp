@@ -10,7 +10,7 @@ using quorvel::lookup_host;
 
 namespace {
 
-constexpr int wait_ms = 10000;
+constexpr int host_lookup_wait_ms = 10000;
 
 // A name every system's hosts file answers, so that no lookup leaves the machine.
 const QString local_name = QStringLiteral("localhost");
@@ -20,7 +20,7 @@ QHostInfo answer_of(const QString& name) {
     QObject context;
     std::optional<QHostInfo> answer;
     lookup_host(name, &context, [&](const QHostInfo& info) { answer = info; });
-    if (!QTest::qWaitFor([&] { return answer.has_value(); }, wait_ms)) {
+    if (!QTest::qWaitFor([&] { return answer.has_value(); }, host_lookup_wait_ms)) {
         return QHostInfo();
     }
     return *answer;
@@ -61,7 +61,7 @@ private slots:
         const int id = lookup_host(local_name, &context,
                                    [&answers, captured](const QHostInfo& info) { answers.append(info); });
         captured.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, host_lookup_wait_ms);
         QCOMPARE(answers.front().lookupId(), id);
         QCOMPARE(answers.front().error(), QHostInfo::NoError);
         QVERIFY(answers.front().addresses().contains(QHostAddress(QHostAddress::LocalHost)));
@@ -80,7 +80,7 @@ private slots:
         QObject context;
         std::optional<QHostInfo> answer;
         lookup_host(QString(), &context, [&](const QHostInfo& info) { answer = info; });
-        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), host_lookup_wait_ms);
         QVERIFY(answer->error() != QHostInfo::NoError);
 
         int calls = 0;
@@ -115,7 +115,7 @@ private slots:
             ++calls;
             context.reset();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), host_lookup_wait_ms);
         settle();
         QCOMPARE(calls, 1);
     }

@@ -40,7 +40,7 @@ using quorvel::QuorvelApp;
 
 namespace {
 
-constexpr int wait_ms = 60'000;
+constexpr int logout_end_to_end_wait_ms = 60'000;
 
 } // namespace
 
@@ -73,7 +73,7 @@ private slots:
         client_test::use_simulated_packet_filter(app(), *storage, shaper);
         QSignalSpy started(&app(), &QuorvelApp::started);
         app().init(storage);
-        QVERIFY(started.wait(wait_ms));
+        QVERIFY(started.wait(logout_end_to_end_wait_ms));
         trustTheService();
         // Each new session asks the service anew.
         connect(&app(), &QuorvelApp::restarted, this, &LogoutEndToEndTest::trustTheService);
@@ -94,8 +94,8 @@ private slots:
 
         QVERIFY(controller.startLogin(QString::fromStdString(service->email),
                                       QString::fromStdString(service->password), true));
-        QVERIFY(succeeded.wait(wait_ms));
-        QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, wait_ms);
+        QVERIFY(succeeded.wait(logout_end_to_end_wait_ms));
+        QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, logout_end_to_end_wait_ms);
         QVERIFY(app().startProxy());
 
         const std::weak_ptr<quorvel::ClientBase> first_base = app().clientBase();
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(analytics && icons && registry);
 
         controller.logout(false);
-        QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, logout_end_to_end_wait_ms);
         QCOMPARE(proxy_stopped.count(), 1);
         QVERIFY(!app().hasProxy());
         QCOMPARE(app().status(), AppStatus::started);
@@ -124,12 +124,12 @@ private slots:
 
         // The kept credentials log in again, automatically.
         QVERIFY(controller.startAutoLogin());
-        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 2, wait_ms);
-        QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 2, logout_end_to_end_wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, logout_end_to_end_wait_ms);
         QVERIFY(app().appsRegistry() != nullptr);
 
         controller.logout(true);
-        QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 2, wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 2, logout_end_to_end_wait_ms);
         QVERIFY(!controller.hasSavedCredentials());
         QVERIFY(!controller.startAutoLogin());
     }

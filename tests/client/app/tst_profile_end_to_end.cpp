@@ -6,7 +6,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
@@ -27,12 +26,11 @@
 #include "testing/webapi_server.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/import_views_plugin.h"
 #include "tests/client/app/scene_items.h"
 #include "tests/client/apps/service_session.h"
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
 using client_test::click;
 using client_test::item_named;
@@ -40,7 +38,7 @@ using quorvel::QuorvelApp;
 
 namespace {
 
-constexpr int wait_ms = 60'000;
+constexpr int profile_end_to_end_wait_ms = 60'000;
 // The window's wait for the portal, shortened.
 constexpr int portal_timeout_ms = 800;
 constexpr const char* sign_in_url = "https://portal-once.quorvel.test/clientarea?once=1";
@@ -160,7 +158,7 @@ private slots:
         QVERIFY(dir.isValid() && storage->open(QDir(dir.path()), error));
         QSignalSpy started(&app, &QuorvelApp::started);
         app.init(storage);
-        QVERIFY(started.wait(wait_ms));
+        QVERIFY(started.wait(profile_end_to_end_wait_ms));
         quorvel::trust_service_ca_file(*app.clientBase()->api()->get_web_service(),
                                        stand_ins.service->ca_file());
         quorvel::add_default_trusted_ca_file(stand_ins.portal->ca_file());
@@ -173,7 +171,7 @@ private slots:
         QSignalSpy logged_in(&app, &QuorvelApp::loggedIn);
         QVERIFY(login.startLogin(QString::fromStdString(stand_ins.service->email),
                                  QString::fromStdString(stand_ins.service->password), false));
-        QVERIFY(logged_in.wait(wait_ms));
+        QVERIFY(logged_in.wait(profile_end_to_end_wait_ms));
 
         quorvel::ViewEngine views({&app, quorvel::ErrorInterface::instance(), {}, {}, {}});
         views.setUp();
@@ -194,17 +192,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
         // The demo account, and no affiliate id: the button that activates one.
-        QTRY_VERIFY_WITH_TIMEOUT(item_named(page, QStringLiteral("emailText")) != nullptr, wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(item_named(page, QStringLiteral("emailText")) != nullptr,
+                                 profile_end_to_end_wait_ms);
         QCOMPARE(item_named(page, QStringLiteral("emailText"))->property("text").toString(),
                  QString::fromStdString(stand_ins.service->email));
         QTRY_VERIFY_WITH_TIMEOUT(item_named(page, QStringLiteral("activateButton")) != nullptr &&
                                      item_named(page, QStringLiteral("activateButton"))->y() > 0,
-                                 wait_ms);
+                                 profile_end_to_end_wait_ms);
         client_test::save(window, QStringLiteral(QUORVEL_E2E_ARTIFACTS_DIR),
                           QStringLiteral("e2e-profile-page"));
 
         click(window, item_named(page, QStringLiteral("buttonMoreDetailsMouseArea")));
-        QTRY_COMPARE_WITH_TIMEOUT(opened.urls.size(), 1, wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(opened.urls.size(), 1, profile_end_to_end_wait_ms);
         QCOMPARE(opened.urls.front(), QUrl(QString::fromLatin1(sign_in_url)));
         const auto asked = stand_ins.portal->server->requests_to("/auth/sso?path=clientarea");
         QCOMPARE(asked.size(), std::size_t(1));
@@ -221,13 +220,13 @@ private slots:
         click(window, item_named(page, QStringLiteral("activateMouseArea")));
         QCOMPARE(main->property("toasts").toInt(), toasts + 1);
         QTRY_COMPARE_WITH_TIMEOUT(stand_ins.portal->server->requests_to("/auth/sso?path=affiliates").size(),
-                                  std::size_t(1), wait_ms);
-        QTRY_VERIFY_WITH_TIMEOUT(!timer->property("running").toBool(), wait_ms);
+                                  std::size_t(1), profile_end_to_end_wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->property("running").toBool(), profile_end_to_end_wait_ms);
         QVariant state;
         QTRY_VERIFY_WITH_TIMEOUT(
             QMetaObject::invokeMethod(stage_object.get(), "requestState", Q_RETURN_ARG(QVariant, state)) &&
                 state.toInt() == 0,
-            wait_ms);
+            profile_end_to_end_wait_ms);
         // Anything late would come on the next turns of the event loop.
         QTest::qWait(0);
         QCoreApplication::processEvents();

@@ -43,12 +43,12 @@ using quorvel::QuorvelApp;
 
 namespace {
 
-constexpr int wait_ms = 60'000;
+constexpr int proxy_end_to_end_wait_ms = 60'000;
 using testing_support::capture_relay_ipv4;
 using testing_support::capture_stack_device;
 
 // Why this program could not make its namespace; empty once it lives in one.
-std::string namespace_refusal;
+std::string proxy_end_to_end_namespace_refusal;
 
 // The address the echo server saw the game's last run come from, or what went wrong.
 QString game_seen_from(testing_support::CaptureNetwork& network, const char* protocol) {
@@ -146,8 +146,8 @@ private:
 
 private slots:
     void initTestCase() {
-        if (!namespace_refusal.empty()) {
-            QSKIP_WITHOUT_CAPABILITY(namespace_refusal.c_str());
+        if (!proxy_end_to_end_namespace_refusal.empty()) {
+            QSKIP_WITHOUT_CAPABILITY(proxy_end_to_end_namespace_refusal.c_str());
         }
     }
 
@@ -167,7 +167,7 @@ private slots:
 
         client_test::ProgramLogin login;
         QVERIFY(login.start(*service));
-        QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, proxy_end_to_end_wait_ms);
         QCOMPARE(game_seen_from(*network, "tcp"), QString::fromUtf8(testing_support::capture_client_ipv4));
 
         // The session measured nothing, no app being on: this computer's pings to the bridges
@@ -192,11 +192,11 @@ private slots:
         QCOMPARE(proxy_started.front().front().value<quorvel::DivertDriver>(),
                  quorvel::DivertDriver::packet_filter);
         // The engine switches the adapter to capturing on its own thread after the start returned.
-        QTRY_VERIFY_WITH_TIMEOUT(logged("[Proxy] Enter: WinpkFilter thread"), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(logged("[Proxy] Enter: WinpkFilter thread"), proxy_end_to_end_wait_ms);
         QString seen;
         QTRY_VERIFY2_WITH_TIMEOUT((seen = game_seen_from(*network, "udp")) ==
                                       QString::fromUtf8(capture_relay_ipv4),
-                                  qPrintable(seen), wait_ms);
+                                  qPrintable(seen), proxy_end_to_end_wait_ms);
         QCOMPARE(game_seen_from(*network, "tcp"), QString::fromUtf8(capture_relay_ipv4));
 
         // A game connection that outlives the report delay ("debug-report": 10 s) is reported once
@@ -213,17 +213,17 @@ private slots:
         QString held_output;
         std::uint16_t held_port = 0;
         QTRY_VERIFY2_WITH_TIMEOUT((held_port = local_port_of(held_game, held_output)) != 0,
-                                  qPrintable(held_output), wait_ms);
+                                  qPrintable(held_output), proxy_end_to_end_wait_ms);
         QString held;
-        QTRY_VERIFY_WITH_TIMEOUT(!(held = connection_of(held_port)).isEmpty(), wait_ms);
-        QTRY_VERIFY_WITH_TIMEOUT(!reports_of(held, false).isEmpty(), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!(held = connection_of(held_port)).isEmpty(), proxy_end_to_end_wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!reports_of(held, false).isEmpty(), proxy_end_to_end_wait_ms);
         QCOMPARE(reports_of(held, false).front().value(QStringLiteral("fs_id")).toInt(), 2);
-        QVERIFY(held_game.waitForFinished(wait_ms));
+        QVERIFY(held_game.waitForFinished(proxy_end_to_end_wait_ms));
         QVERIFY(reports_of(held, true).isEmpty());
 
         app().stopProxy(false);
-        QTRY_COMPARE_WITH_TIMEOUT(proxy_stopped.count(), 1, wait_ms);
-        QTRY_VERIFY_WITH_TIMEOUT(!reports_of(held, true).isEmpty(), wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(proxy_stopped.count(), 1, proxy_end_to_end_wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!reports_of(held, true).isEmpty(), proxy_end_to_end_wait_ms);
         QVERIFY(reports_of(held, true).front().value(QStringLiteral("conn_lifetime_seconds")).toInt() >= 10);
         QVERIFY(!app().hasProxy());
         for (const char* protocol : {"tcp", "udp"}) {
@@ -238,7 +238,7 @@ private slots:
 
 int main(int argc, char** argv) {
     return client_test::exec_in_capture_namespace<ProxyEndToEndTest>(
-        argc, argv, namespace_refusal,
+        argc, argv, proxy_end_to_end_namespace_refusal,
         {QStringLiteral("--app-rules"), QStringLiteral("proxify { file: qv_test_game; }"),
          QStringLiteral("--print-events")},
         {"--skip-update", "--debug-report"});

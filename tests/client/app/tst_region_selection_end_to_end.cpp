@@ -7,7 +7,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
@@ -15,13 +14,12 @@
 #include "client/app/quorvel_app.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/failed_case_log.h"
+#include "tests/client/app/import_views_plugin.h"
 #include "tests/client/app/logged_in_views.h"
 #include "tests/client/apps/service_session.h"
 
 #include <functional>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
 using client_test::click;
 using client_test::each_item;
@@ -29,13 +27,13 @@ using client_test::item_named;
 
 namespace {
 
-constexpr int wait_ms = client_test::LoggedInViews::wait_ms;
+constexpr int region_selection_end_to_end_wait_ms = client_test::LoggedInViews::wait_ms;
 // The stand-in's one app.
 constexpr int demo_app_id = 1;
 
 // The region selection page in a window of its own, with the members of the main window it reads
 // and a page loader whose stack has the game page below the selection.
-constexpr const char* stage_document = R"(
+constexpr const char* region_selection_end_to_end_stage_document = R"(
 import QtQuick
 import QtQuick.Window
 import quorvel
@@ -131,7 +129,8 @@ private slots:
         }
         QQmlApplicationEngine& engine = session.engine();
         QQmlComponent component(&engine);
-        component.setData(stage_document, QUrl(QStringLiteral("qrc:/region_selection_end_to_end.qml")));
+        component.setData(region_selection_end_to_end_stage_document,
+                          QUrl(QStringLiteral("qrc:/region_selection_end_to_end.qml")));
         std::unique_ptr<QObject> stage_object(component.create());
         QVERIFY2(stage_object != nullptr, qPrintable(component.errorString()));
         auto* window = qobject_cast<QQuickWindow*>(stage_object.get());
@@ -146,7 +145,8 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(stage_object.get(), "selectApp", Q_ARG(QVariant, demo_app_id)));
         auto* fs_selection = controller->property("fsSelectionController").value<QObject*>();
         QVERIFY(fs_selection != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(!fs_selection->property("continents").toJsonArray().isEmpty(), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!fs_selection->property("continents").toJsonArray().isEmpty(),
+                                 region_selection_end_to_end_wait_ms);
         QVERIFY(QMetaObject::invokeMethod(stage_object.get(), "openPage", Q_ARG(QVariant, demo_app_id)));
         QQuickItem* page =
             qobject_cast<QQuickItem*>(stage_object->findChild<QObject*>(QStringLiteral("pageLoader"))
@@ -158,20 +158,20 @@ private slots:
         // The cards stand one below the other once the column is laid out.
         QTRY_VERIFY_WITH_TIMEOUT(item_named(page, QStringLiteral("card_manual")) != nullptr &&
                                      item_named(page, QStringLiteral("card_manual"))->y() > 0,
-                                 wait_ms);
+                                 region_selection_end_to_end_wait_ms);
         save(window, QStringLiteral("e2e-region-selection-06-page"));
 
         click(window, item_named(page, QStringLiteral("card_manual")));
         QTRY_VERIFY_WITH_TIMEOUT(item_named(page, QStringLiteral("serversDropdown")) != nullptr &&
                                      item_named(page, QStringLiteral("serversDropdown"))->height() > 0,
-                                 wait_ms);
+                                 region_selection_end_to_end_wait_ms);
         QTRY_VERIFY_WITH_TIMEOUT(
             row_reading(page, QStringLiteral("labelContinent"), QStringLiteral("Europe")) != nullptr,
-            wait_ms);
+            region_selection_end_to_end_wait_ms);
         click(window, row_reading(page, QStringLiteral("labelContinent"), QStringLiteral("Europe")));
         QTRY_VERIFY_WITH_TIMEOUT(
             row_reading(page, QStringLiteral("labelServers"), QStringLiteral("Amsterdam 1")) != nullptr,
-            wait_ms);
+            region_selection_end_to_end_wait_ms);
         QVERIFY(row_reading(page, QStringLiteral("labelServers"), QStringLiteral("Frankfurt 1")) != nullptr);
         save(window, QStringLiteral("e2e-region-selection-06-europe"));
 
@@ -180,7 +180,7 @@ private slots:
         const bool measured = !amsterdam->property("isUpdatePingButton").toBool();
         click(window, amsterdam);
         QTRY_COMPARE_WITH_TIMEOUT(controller->property("fsName").toString(), QStringLiteral("Amsterdam 1"),
-                                  wait_ms);
+                                  region_selection_end_to_end_wait_ms);
         QCOMPARE(controller->property("fsContinent").toString(), QStringLiteral("EU"));
         QCOMPARE(controller->property("automaticFs").toBool(), false);
         QCOMPARE(main->property("resetRouteSettings").toBool(), true);

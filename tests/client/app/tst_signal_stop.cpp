@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
@@ -21,6 +20,7 @@
 #include "platform/netfilter_probe.h"
 #include "testing/capture_network.h"
 #include "tests/client/app/current_test.h"
+#include "tests/client/app/import_views_plugin.h"
 #include "tests/client/app/missing_capability.h"
 
 #include <chrono>
@@ -28,8 +28,6 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
 namespace {
 

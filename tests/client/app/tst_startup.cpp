@@ -8,6 +8,7 @@
 #include "platform/netfilter_probe.h"
 #include "testing/diagnostics_server.h"
 #include "testing/io_thread.h"
+#include "tests/client/app/import_views_plugin.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <csignal>
@@ -32,8 +32,6 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
-
-Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
 // The tests start this program again as the client itself: the child runs the real start-up with
 // a few services that write what they saw into the log (or, without a log, to standard output).

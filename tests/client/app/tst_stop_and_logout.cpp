@@ -55,10 +55,10 @@ using quorvel::QuorvelApp;
 
 namespace {
 
-std::shared_ptr<client_test::CapturedLog> captured;
+std::shared_ptr<client_test::CapturedLog> stop_and_logout_captured;
 
 bool logged(const std::string& part) {
-    const auto lines = captured->lines();
+    const auto lines = stop_and_logout_captured->lines();
     return std::any_of(lines.begin(), lines.end(),
                        [&](const auto& line) { return line.second.find(part) != std::string::npos; });
 }
@@ -86,7 +86,7 @@ public:
 };
 
 // The login data of two apps without rules or icons.
-QSharedPointer<quorvel::InitialData> login_data() {
+QSharedPointer<quorvel::InitialData> stop_and_logout_login_data() {
     auto data = QSharedPointer<quorvel::InitialData>::create();
     for (const std::uint32_t id : {1U, 2U}) {
         data->apps.append(apps_test::definition(id));
@@ -162,7 +162,7 @@ struct Harness {
                          [this](const QString& text, const QString& progress) {
                              overlay.append(text + QLatin1Char('|') + progress);
                          });
-        captured->clear();
+        stop_and_logout_captured->clear();
     }
 
     ~Harness() {
@@ -176,7 +176,7 @@ struct Harness {
         for (std::size_t i = 0; i <= quorvel::ErrorInterface::max_queued_dialogs; ++i) {
             quorvel::ErrorInterface::instance()->dismissed();
         }
-        client_test::show_log_if_failed(*captured, 60);
+        client_test::show_log_if_failed(*stop_and_logout_captured, 60);
     }
 
     // Logs in the account (none for id < 0) and makes the login's analytics client; `answer`
@@ -278,7 +278,7 @@ class StopAndLogoutTest : public QObject {
 
 private slots:
     void initTestCase() {
-        captured = client_test::CapturedLog::install();
+        stop_and_logout_captured = client_test::CapturedLog::install();
         qRegisterMetaType<AppStatus>();
     }
 
@@ -453,7 +453,7 @@ private slots:
         QSignalSpy restarted(&harness.app, &QuorvelApp::restarted);
         QSignalSpy proxy_stopped(&harness.app, &QuorvelApp::proxy_stopped);
         auto hold = std::make_unique<StorageHold>(*harness.fixture.storage);
-        QVERIFY(harness.app.startNetworkMap(login_data()));
+        QVERIFY(harness.app.startNetworkMap(stop_and_logout_login_data()));
 
         if (!with_proxy) {
             // The teardown blocks on the task; the task goes on once the teardown has begun.
@@ -566,7 +566,7 @@ private slots:
         QVERIFY(harness.ready);
         harness.login(42, QStringLiteral("p@example.org"), answered);
         QSignalSpy loaded(&harness.app, &QuorvelApp::appsLoaded);
-        QVERIFY(harness.app.startNetworkMap(login_data()));
+        QVERIFY(harness.app.startNetworkMap(stop_and_logout_login_data()));
         QVERIFY(loaded.wait(10000));
         quorvel::IconCache* icons = harness.app.iconCache();
         QVERIFY(icons != nullptr);

@@ -3,19 +3,17 @@
 #include "client/app/view_engine.h"
 #include "client/ping/rtt_samples_generator.h"
 #include "test_support.h"
+#include "tests/client/app/import_views_plugin.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <algorithm>
 #include <memory>
 #include <optional>
-
-Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
 using client_test::CapturedLog;
 using quorvel::LogLevel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // After a Qt header: moc cannot parse <compare> (the first include of the library's types) when
@@ -16,6 +17,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// Test data rows carry an app's rule settings; declared once here for every program that includes
+// this, as programs compiled together may not each declare it.
+Q_DECLARE_METATYPE(quorvel::RuleSettings)
 
 namespace apps_test {
 

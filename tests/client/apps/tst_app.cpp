@@ -30,7 +30,6 @@ using Datacenters = std::vector<std::shared_ptr<quorvel::Datacenter>>;
 Q_DECLARE_METATYPE(RegionDefinitions)
 Q_DECLARE_METATYPE(Datacenters)
 Q_DECLARE_METATYPE(std::optional<bool>)
-Q_DECLARE_METATYPE(RuleSettings)
 
 namespace {
 

@@ -28,7 +28,6 @@ using Step = std::function<void(App&)>;
 using Flags = libquorvel::ContinentFlags;
 
 Q_DECLARE_METATYPE(Step)
-Q_DECLARE_METATYPE(RuleSettings)
 
 namespace {
 

@@ -99,9 +99,9 @@ QJsonArray codes(std::initializer_list<const char*> values) {
     return array;
 }
 
-struct Fixture {
-    explicit Fixture(std::shared_ptr<const quorvel::NetworkMap> map_ = ten_servers(),
-                     std::map<std::uint32_t, std::int32_t> pings = {})
+struct FsSelectionControllerFixture {
+    explicit FsSelectionControllerFixture(std::shared_ptr<const quorvel::NetworkMap> map_ = ten_servers(),
+                                          std::map<std::uint32_t, std::int32_t> pings = {})
         : map(std::move(map_)) {
         estimates->pings = std::move(pings);
         quorvel::ControllerContext context;
@@ -117,12 +117,12 @@ struct Fixture {
         proxy_tester = std::make_unique<QAbstractItemModelTester>(
             proxy(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
-    ~Fixture() {
+    ~FsSelectionControllerFixture() {
         proxy_tester.reset();
         controller.reset();
     }
-    Fixture(const Fixture&) = delete;
-    Fixture& operator=(const Fixture&) = delete;
+    FsSelectionControllerFixture(const FsSelectionControllerFixture&) = delete;
+    FsSelectionControllerFixture& operator=(const FsSelectionControllerFixture&) = delete;
 
     [[nodiscard]] QAbstractItemModel* proxy() const {
         return qobject_cast<QAbstractItemModel*>(controller->servers());
@@ -198,7 +198,7 @@ class FsSelectionControllerTest : public QObject {
 
 private slots:
     void loadNeedsAnAppAndANetworkMap() {
-        Fixture fixture;
+        FsSelectionControllerFixture fixture;
         QVERIFY(fixture.load(ids({1, 2})));
         QCOMPARE(fixture.proxy()->rowCount(), 2);
         QVERIFY(!fixture.controller->loadServers(nullptr, ids({3})));
@@ -208,7 +208,7 @@ private slots:
     }
 
     void unknownIdsGiveAnEmptyListWithoutAPass() {
-        Fixture fixture;
+        FsSelectionControllerFixture fixture;
         QSignalSpy continents(fixture.controller.get(), &FsSelectionController::continentsChanged);
         QVERIFY(fixture.load(ids({98, 99})));
         QVERIFY(fixture.controller->listModel() != nullptr);
@@ -222,8 +222,9 @@ private slots:
     }
 
     void passOrdersTheListByItsEstimates() {
-        Fixture fixture(network_map({{1, "Lima", 2}, {2, "Paris", 4}, {3, "Oslo", 4}, {4, "Nowhere", 64}}),
-                        {{1, 50}, {2, 10}, {3, 30}});
+        FsSelectionControllerFixture fixture(
+            network_map({{1, "Lima", 2}, {2, "Paris", 4}, {3, "Oslo", 4}, {4, "Nowhere", 64}}),
+            {{1, 50}, {2, 10}, {3, 30}});
         QSignalSpy continents(fixture.controller.get(), &FsSelectionController::continentsChanged);
         QVERIFY(fixture.load(ids({3, 1, 99, 2, 4, 3})));
         // List order until the estimates arrive; the unknown id is left out, the repeated one kept.
@@ -242,7 +243,7 @@ private slots:
     }
 
     void sampleDataFiltersByContinentAndCaseFreeText() {
-        Fixture fixture;
+        FsSelectionControllerFixture fixture;
         fixture.controller->loadMockedData();
         QCOMPARE(fixture.names(), QStringList({"Rome 1", "Milan 2", "SaoPaulo 3"}));
         QCOMPARE(fixture.pings(), QList<int>({12, 20, 57}));
@@ -264,7 +265,7 @@ private slots:
     }
 
     void badContinentCodeClearsTheFilter() {
-        Fixture fixture;
+        FsSelectionControllerFixture fixture;
         fixture.controller->loadMockedData();
         fixture.controller->setSelectedContinent("SA");
         QCOMPARE(fixture.proxy()->rowCount(), 1);
@@ -291,7 +292,7 @@ private slots:
     }
 
     void sameSearchTextAnnouncesWithoutFilteringAgain() {
-        Fixture fixture;
+        FsSelectionControllerFixture fixture;
         fixture.controller->loadMockedData();
         QSignalSpy changed(fixture.controller.get(), &FsSelectionController::serversFilterChanged);
         QSignalSpy layout(fixture.proxy(), &QAbstractItemModel::layoutChanged);
@@ -305,7 +306,7 @@ private slots:
     }
 
     void resetsKeepTheContinentAndEmptyTheRest() {
-        Fixture fixture;
+        FsSelectionControllerFixture fixture;
         fixture.controller->loadMockedData();
         fixture.controller->setSelectedContinent("EU");
         fixture.controller->setServersFilter("rome");
@@ -334,7 +335,7 @@ private slots:
     }
 
     void newLoadStopsThePassInProgress() {
-        Fixture fixture(ten_servers(), {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
+        FsSelectionControllerFixture fixture(ten_servers(), {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
         fixture.estimates->delay_ms = slow_estimate_ms;
         QVERIFY(fixture.load(ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})));
         QTRY_VERIFY(fixture.estimates->calls.load() >= 1);
@@ -355,7 +356,7 @@ private slots:
     }
 
     void resultOfAReplacedPassIsDropped() {
-        Fixture fixture(ten_servers(), {{1, 1}, {2, 2}});
+        FsSelectionControllerFixture fixture(ten_servers(), {{1, 1}, {2, 2}});
         QVERIFY(fixture.load(ids({1, 2})));
         // Let the first pass finish and post its result without giving the result its turn.
         while (fixture.estimates->calls.load() < 2) {
@@ -372,7 +373,7 @@ private slots:
     }
 
     void logoutStopsThePass() {
-        Fixture fixture(ten_servers(), {{1, 1}, {2, 2}, {3, 3}});
+        FsSelectionControllerFixture fixture(ten_servers(), {{1, 1}, {2, 2}, {3, 3}});
         QVERIFY(fixture.logged_out);
         fixture.estimates->delay_ms = slow_estimate_ms;
         QVERIFY(fixture.load(ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})));
@@ -392,7 +393,7 @@ private slots:
     }
 
     void destroyingMidPassJoinsThePass() {
-        Fixture fixture(ten_servers(), {{1, 1}});
+        FsSelectionControllerFixture fixture(ten_servers(), {{1, 1}});
         fixture.estimates->delay_ms = slow_estimate_ms;
         QVERIFY(fixture.load(ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})));
         QTRY_VERIFY(fixture.estimates->calls.load() >= 1);

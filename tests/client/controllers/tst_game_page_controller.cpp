@@ -136,9 +136,9 @@ struct Storage {
     quorvel::DiskStorage settings;
 };
 
-struct Fixture {
+struct GamePageControllerFixture {
     // Apps get the library's record only when one is given: without it they use neither TCP nor UDP.
-    explicit Fixture(std::shared_ptr<const libquorvel::App> library_app_ = nullptr)
+    explicit GamePageControllerFixture(std::shared_ptr<const libquorvel::App> library_app_ = nullptr)
         : library_app(std::move(library_app_)) {
         rebuild();
     }
@@ -194,12 +194,12 @@ struct Fixture {
         context.ipv6_test_target = [] { return quorvel::Ipv6TestTarget{QStringLiteral("::1"), 9}; };
         controller = std::make_unique<GamePageController>(std::move(context), nullptr, std::move(queries));
     }
-    ~Fixture() {
+    ~GamePageControllerFixture() {
         controller.reset();
         apps.clear();
     }
-    Fixture(const Fixture&) = delete;
-    Fixture& operator=(const Fixture&) = delete;
+    GamePageControllerFixture(const GamePageControllerFixture&) = delete;
+    GamePageControllerFixture& operator=(const GamePageControllerFixture&) = delete;
 
     // An app over TCP and UDP whose regions each hold one final server (European, id as given)
     // and one datacenter with the given ping from that server.
@@ -275,7 +275,7 @@ const std::vector<RegionSpec> american_regions{
 const std::map<std::uint32_t, std::int32_t> american_route_pings{{1, 30}, {3, 15}, {4, 1000}};
 
 // Room for one estimate in progress on a busy machine, well under a whole pass.
-constexpr int slow_estimate_ms = 300;
+constexpr int game_page_controller_slow_estimate_ms = 300;
 
 std::shared_ptr<RecordingWriter> log_writer() {
     static const auto writer = [] {
@@ -464,7 +464,7 @@ private slots:
     }
 
     void startsWithoutAnApp() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         auto& controller = *fixture.controller;
         QCOMPARE(controller.appId(), -1);
         QCOMPARE(controller.numTcpRoutesForTcp(), 0);
@@ -495,7 +495,7 @@ private slots:
     }
 
     void mockedDataChangesNothing() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         auto& controller = *fixture.controller;
         const QMetaObject& meta = GamePageController::staticMetaObject;
         QVariantList before;
@@ -518,7 +518,7 @@ private slots:
         const apps_test::LibrarySession session(service);
         const std::shared_ptr<const libquorvel::App> delivered = session.first_delivered_app();
         QVERIFY(delivered);
-        Fixture fixture(delivered);
+        GamePageControllerFixture fixture(delivered);
         auto& app = fixture.add_app(7, {}, false, true);
         QVERIFY(app.set_routes_for_udp_connections(1, 2));
         QVERIFY(app.set_routes_for_tcp_connections(2, 1));
@@ -534,7 +534,7 @@ private slots:
     }
 
     void overlayReadsOffWhileUnsupported() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         auto& app = fixture.add_app(7, {});
         app.set_overlay_enabled(true);
         QVERIFY(app.overlay_enabled());
@@ -544,7 +544,7 @@ private slots:
     }
 
     void sameValueWritesEmitNothing() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         auto& app = fixture.add_app(7, {});
         fixture.controller->setAppId(7);
         auto& controller = *fixture.controller;
@@ -589,7 +589,7 @@ private slots:
             static_cast<libquorvel::LowerPingProtocols::Code>(user);
         libquorvel::LowerPingProtocols::m_remote_protocols =
             static_cast<libquorvel::LowerPingProtocols::Code>(remote);
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         QCOMPARE(fixture.controller->ipv6Connectivity(), connectivity);
         fixture.add_app(7, {});
         fixture.controller->setAppId(7);
@@ -690,7 +690,7 @@ private slots:
     }
 
     void regionsAreListedMeasuredFirst() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         fixture.pings->pings = american_route_pings;
         fixture.add_app(7, american_regions);
         fixture.controller->setAppId(7);
@@ -715,7 +715,7 @@ private slots:
     void continentAvailability() {
         QFETCH(QString, code);
         QFETCH(bool, available);
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         fixture.add_app(7, {{1, "Paris", 1, 5}, {2, "Texas", 21, 5}});
         QVERIFY(!fixture.controller->isContinentAvailable(code));
         fixture.controller->setAppId(7);
@@ -723,7 +723,7 @@ private slots:
     }
 
     void aSecondPassJoinsTheFinishedFirst() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         fixture.pings->pings = american_route_pings;
         fixture.add_app(7, american_regions);
         fixture.add_app(8, {{11, "Madrid", 11, 3}});
@@ -739,9 +739,9 @@ private slots:
     }
 
     void leavingTheAppMidPassPostsNothing() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         fixture.pings->pings = american_route_pings;
-        fixture.pings->delay_ms = slow_estimate_ms;
+        fixture.pings->delay_ms = game_page_controller_slow_estimate_ms;
         fixture.add_app(7, american_regions);
         fixture.controller->setAppId(7);
         const QStringList unmeasured{"Austin", "Brazil", "Chile", "Dallas"};
@@ -751,7 +751,7 @@ private slots:
 
         fixture.controller->setAppId(-1);
         QVERIFY(fixture.pings->calls.load() < 4);
-        QTest::qWait(4 * slow_estimate_ms);
+        QTest::qWait(4 * game_page_controller_slow_estimate_ms);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(regions.count(), 0);
         QCOMPARE(fixture.regionNames(), unmeasured);
@@ -759,7 +759,7 @@ private slots:
     }
 
     void anotherAppNeverSeesTheOldPassResults() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         fixture.pings->pings = american_route_pings;
         fixture.pings->pings[11] = 4;
         fixture.add_app(7, american_regions);
@@ -791,7 +791,7 @@ private slots:
         QFETCH(int, second);
         QFETCH(QString, line);
         QFETCH(int, appId);
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         auto& controller = *fixture.controller;
         fixture.add_app(7, {}, true, true, {1});
         fixture.add_app(8, {});
@@ -830,7 +830,7 @@ private slots:
         QFETCH(int, measured);
         QFETCH(bool, smart);
         QFETCH(bool, preLoad);
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         fixture.storage = std::make_unique<Storage>();
         fixture.storage->settings.routes.smart_optimization2.set(smart ? 1 : 0);
         fixture.network_map_controller = std::make_unique<FakeNetworkMap>();
@@ -888,7 +888,7 @@ private slots:
         QFETCH(bool, automatic);
         QFETCH(QString, fsName);
         QFETCH(QString, fsContinent);
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         std::vector<std::uint32_t> servers(allowed.begin(), allowed.end());
         auto& app =
             fixture.add_app(7, regions ? american_regions : std::vector<RegionSpec>{}, true, true, servers);
@@ -913,7 +913,7 @@ private slots:
     }
 
     void completionsReachOnlyTheShownApp() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         fixture.network_map_controller = std::make_unique<FakeNetworkMap>();
         auto& shown_first = fixture.add_app(7, american_regions);
         switchOn(shown_first);
@@ -963,7 +963,7 @@ private slots:
         QFETCH(int, appId);
         QFETCH(QJsonObject, info);
         QFETCH(QString, line);
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         fixture.add_app(12, {});
         fixture.apps_ready = appsReady;
         const QJsonObject answer = fixture.controller->getAppInfoById(appId);
@@ -978,7 +978,7 @@ private slots:
     }
 
     void togglingTheApp() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         auto& controller = *fixture.controller;
         controller.toggleApp(true); // no app: nothing to switch
         auto& app = fixture.add_app(7, {}, true, true, {1});
@@ -1013,7 +1013,7 @@ private slots:
     void sessionTime() {
         QFETCH(int, seconds);
         QFETCH(QString, text);
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         auto& app = fixture.add_app(7, {});
         switchOn(app);
         fixture.controller->setAppId(7);
@@ -1031,7 +1031,7 @@ private slots:
     }
 
     void sessionTimeBetweenSessions() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         auto& app = fixture.add_app(7, {});
         switchOn(app);
         auto& controller = *fixture.controller;
@@ -1057,7 +1057,7 @@ private slots:
     }
 
     void selectionPublishesTheAppsState() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         fixture.account =
             std::make_shared<quorvel::Account>(quorvel::Account{.country_code = "DE", .city = "Berlin"});
         auto& app = fixture.add_app(7, {});
@@ -1096,7 +1096,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(bool, applied);
         QFETCH(QString, line);
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         ScriptedMap scripted;
         scripted.routes[libquorvel::NetworkInterfaceID(0)] = {route({bridge(5)})};
         fixture.rebuild(scripted.queries());
@@ -1158,7 +1158,7 @@ private slots:
     }
 
     void emptyRouteCountsShowNoRows() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         ScriptedMap scripted;
         scripted.routes[libquorvel::NetworkInterfaceID(0)] = {route({bridge(5)})};
         scripted.routes[libquorvel::NetworkInterfaceID(3)] = {route({bridge(6)})};
@@ -1181,7 +1181,7 @@ private slots:
     }
 
     void manualDiagramRows() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         ScriptedMap scripted;
         scripted.routes[libquorvel::NetworkInterfaceID(0)] = {
             route({bridge(5), bridge(6, 1)}),
@@ -1237,7 +1237,7 @@ private slots:
               "under ThreadSanitizer");
 #else
         // The route counts need an app that uses TCP, which only the library's record says.
-        Fixture fixture(delivered_record());
+        GamePageControllerFixture fixture(delivered_record());
         ScriptedMap scripted;
         scripted.routes[libquorvel::NetworkInterfaceID(2)] = {route({bridge(9)}), route({bridge(6)})};
         scripted.routes[libquorvel::NetworkInterfaceID(3)] = {route({bridge(7)}), route({bridge(5)})};
@@ -1276,7 +1276,7 @@ private slots:
     }
 
     void aGameServerTheAppCannotPinClearsTheChoice() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         auto overwatch = overwatch_test::make_app(overwatch_test::three_servers, nullptr, 7);
         auto& app = *overwatch;
         fixture.apps[7] = std::move(overwatch);
@@ -1293,7 +1293,7 @@ private slots:
     }
 
     void editingTheContinentAndCommunityServer() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         fixture.network_map_controller = std::make_unique<FakeNetworkMap>();
         auto& app = fixture.add_app(7, {}, true, true, {1});
         switchOn(app);
@@ -1341,7 +1341,7 @@ private slots:
     }
 
     void staticServerChoiceAndRouteText() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         ScriptedMap scripted;
         scripted.routes[libquorvel::NetworkInterfaceID(0)] = {route({bridge(5)})};
         fixture.rebuild(scripted.queries());
@@ -1381,7 +1381,7 @@ private slots:
         QFETCH(int, udpRoutes);
         QFETCH(bool, refused);
         // Routes are configurable for games, which only the library's record says.
-        Fixture fixture(delivered_record());
+        GamePageControllerFixture fixture(delivered_record());
         auto& app = fixture.add_app(7, {}, true, false);
         QVERIFY(app.set_routes_for_tcp_connections(2, udpRoutes));
         auto& controller = *fixture.controller;
@@ -1407,7 +1407,7 @@ private slots:
     }
 
     void overlaysOfTheTwoExclusiveApps() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         fixture.overlay_offered = true;
         auto& first = fixture.add_app(1518, {});
         auto& second = fixture.add_app(1961, {});
@@ -1425,7 +1425,7 @@ private slots:
     }
 
     void resettingTheSettingsReloadsTheApp() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         auto& app = fixture.add_app(7, {}, true, true, {1});
         switchOn(app);
         auto& controller = *fixture.controller;
@@ -1442,9 +1442,9 @@ private slots:
     }
 
     void logoutStopsThePassAndDropsTheApp() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         fixture.pings->pings = american_route_pings;
-        fixture.pings->delay_ms = slow_estimate_ms;
+        fixture.pings->delay_ms = game_page_controller_slow_estimate_ms;
         fixture.add_app(7, american_regions);
         fixture.controller->setAppId(7);
         QTRY_VERIFY(fixture.pings->calls.load() >= 1);
@@ -1458,22 +1458,22 @@ private slots:
         QVERIFY(fixture.pings->calls.load() < 4);
         // The login's apps may go now: nothing of the pass touches them any more.
         fixture.apps.clear();
-        QTest::qWait(2 * slow_estimate_ms);
+        QTest::qWait(2 * game_page_controller_slow_estimate_ms);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(log_writer()->count("[GamePage] Custom regions pings update done"), 0);
     }
 
     void destructionJoinsARunningPass() {
-        Fixture fixture;
+        GamePageControllerFixture fixture;
         fixture.pings->pings = american_route_pings;
-        fixture.pings->delay_ms = slow_estimate_ms;
+        fixture.pings->delay_ms = game_page_controller_slow_estimate_ms;
         fixture.add_app(7, american_regions);
         fixture.controller->setAppId(7);
         QTRY_VERIFY(fixture.pings->calls.load() >= 1);
         fixture.controller.reset();
         const int calls = fixture.pings->calls.load();
         QVERIFY(calls < 4);
-        QTest::qWait(slow_estimate_ms);
+        QTest::qWait(game_page_controller_slow_estimate_ms);
         QCOMPARE(fixture.pings->calls.load(), calls);
     }
 };

@@ -96,7 +96,7 @@ public:
     }
 };
 
-std::shared_ptr<quorvel::BridgeServer> bridge(std::uint32_t id) {
+std::shared_ptr<quorvel::BridgeServer> game_page_pings_bridge(std::uint32_t id) {
     quorvel::InitialData::BridgeServerEntry entry;
     entry.id = id;
     entry.name = QStringLiteral("Bridge %1").arg(id);
@@ -106,7 +106,7 @@ std::shared_ptr<quorvel::BridgeServer> bridge(std::uint32_t id) {
     return std::make_shared<quorvel::BridgeServer>(entry);
 }
 
-quorvel::Route route(std::vector<std::shared_ptr<quorvel::BridgeServer>> bridges) {
+quorvel::Route game_page_pings_route(std::vector<std::shared_ptr<quorvel::BridgeServer>> bridges) {
     quorvel::Route result;
     for (auto& hop : bridges) {
         result.bridges.push_back(std::move(hop));
@@ -122,7 +122,7 @@ std::shared_ptr<quorvel::CommunityServer> community_server(std::uint32_t id) {
     return server;
 }
 
-struct RegionSpec {
+struct GamePagePingsRegionSpec {
     std::uint32_t id;
     std::uint8_t continent;
     std::vector<std::int32_t> final_servers;
@@ -132,9 +132,9 @@ struct RegionSpec {
 // each.
 quorvel::DiskStorage* run_storage = nullptr;
 
-struct Fixture {
+struct GamePagePingsFixture {
     // A case without settings leaves the store alone.
-    explicit Fixture(bool with_settings = true) {
+    explicit GamePagePingsFixture(bool with_settings = true) {
         if (with_settings) {
             storage = run_storage;
             storage->routes.smart_optimization2.erase();
@@ -181,15 +181,15 @@ struct Fixture {
                                 libquorvel::FinalServerID) { return std::optional<libquorvel::Ping>(10); };
         controller = std::make_unique<GamePageController>(std::move(context), nullptr, std::move(queries));
     }
-    ~Fixture() {
+    ~GamePagePingsFixture() {
         controller.reset();
         apps.clear();
     }
-    Fixture(const Fixture&) = delete;
-    Fixture& operator=(const Fixture&) = delete;
+    GamePagePingsFixture(const GamePagePingsFixture&) = delete;
+    GamePagePingsFixture& operator=(const GamePagePingsFixture&) = delete;
 
     App& add_app(std::uint32_t id, std::vector<std::int32_t> final_servers,
-                 std::vector<RegionSpec> regions = {}, bool group_by_continent = false) {
+                 std::vector<GamePagePingsRegionSpec> regions = {}, bool group_by_continent = false) {
         auto definition = apps_test::definition(id);
         for (const auto fs : final_servers) {
             definition.final_servers.emplace_back(fs);
@@ -318,7 +318,7 @@ std::string ipv6_case(const char* name, const quorvel::Ipv6TestTarget& target, c
                       bool connectivity, client_test::CapturedLog& log) {
     // No test at construction: the case's own is the only one.
     Protocols::m_user_protocols = Protocols::ipv4_only;
-    Fixture fixture(false);
+    GamePagePingsFixture fixture(false);
     fixture.ipv6_target = target;
     Protocols::m_user_protocols = Protocols::automatic;
     log.clear();
@@ -428,9 +428,11 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(bool, result);
         QFETCH(int, tasks);
-        Fixture fixture;
-        fixture.routes[libquorvel::NetworkInterfaceID(0)] = {route({bridge(5), bridge(6)}), route({}),
-                                                             route({bridge(7)}), route({bridge(5)})};
+        GamePagePingsFixture fixture;
+        fixture.routes[libquorvel::NetworkInterfaceID(0)] = {
+            game_page_pings_route({game_page_pings_bridge(5), game_page_pings_bridge(6)}),
+            game_page_pings_route({}), game_page_pings_route({game_page_pings_bridge(7)}),
+            game_page_pings_route({game_page_pings_bridge(5)})};
         fixture.add_app(7, {1});
         if (mode == "manual") {
             fixture.showManual(7);
@@ -468,8 +470,9 @@ private slots:
     }
 
     void routesPingTasks() {
-        Fixture fixture;
-        fixture.routes[libquorvel::NetworkInterfaceID(0)] = {route({bridge(5)})};
+        GamePagePingsFixture fixture;
+        fixture.routes[libquorvel::NetworkInterfaceID(0)] = {
+            game_page_pings_route({game_page_pings_bridge(5)})};
         fixture.add_app(7, {1});
         fixture.add_app(8, {1});
         fixture.showManual(7);
@@ -516,8 +519,9 @@ private slots:
     }
 
     void periodicRoutesPing() {
-        Fixture fixture;
-        fixture.routes[libquorvel::NetworkInterfaceID(0)] = {route({bridge(5)})};
+        GamePagePingsFixture fixture;
+        fixture.routes[libquorvel::NetworkInterfaceID(0)] = {
+            game_page_pings_route({game_page_pings_bridge(5)})};
         fixture.add_app(7, {1});
         fixture.showManual(7);
         QCOMPARE(logged("[GamePage] Periodic routes ping update started"), 1);
@@ -575,7 +579,7 @@ private slots:
         QFETCH(libquorvel::ContinentFlags, continents);
         QFETCH(QString, line);
         QFETCH(int, warnings);
-        Fixture fixture;
+        GamePagePingsFixture fixture;
         fixture.storage->routes.smart_optimization2.set(smart);
         auto& controller = *fixture.controller;
         if (mode == "asia grouped" || mode == "asia" || mode == "no region") {
@@ -631,7 +635,7 @@ private slots:
     }
 
     void choiceChangesAskForTheirContinents() {
-        Fixture fixture;
+        GamePagePingsFixture fixture;
         auto& controller = *fixture.controller;
         fixture.add_app(7, {}, {{1, AS, {11, 12}}, {2, EU, {14}}});
         fixture.show(7);
@@ -654,7 +658,7 @@ private slots:
     }
 
     void communityServersPing() {
-        Fixture fixture;
+        GamePagePingsFixture fixture;
         auto& app = fixture.add_app(7, {1});
         app.add_community_server(community_server(31), quorvel::AppRules{}, nullptr);
         app.add_community_server(community_server(32), quorvel::AppRules{}, nullptr);
@@ -703,7 +707,7 @@ private slots:
     }
 
     void appChangeDetachesTheCommunityRun() {
-        Fixture fixture;
+        GamePagePingsFixture fixture;
         for (const std::uint32_t id : {7, 8}) {
             fixture.add_app(id, {1}).add_community_server(community_server(id * 10), quorvel::AppRules{},
                                                           nullptr);
@@ -754,7 +758,7 @@ private slots:
         QFETCH(int, user);
         QFETCH(int, remote);
         QFETCH(bool, runs);
-        Fixture fixture;
+        GamePagePingsFixture fixture;
         QTcpServer server;
         if (!server.listen(QHostAddress::LocalHostIPv6)) {
             QSKIP_WITHOUT_CAPABILITY("this system has no IPv6 loopback");
@@ -773,7 +777,7 @@ private slots:
     // Over the IPv6 loopback: the outcome waits for the next app selection, and the test runs
     // once at a time.
     void ipv6TestOnLoopback() {
-        Fixture fixture;
+        GamePagePingsFixture fixture;
         QTcpServer server;
         if (!server.listen(QHostAddress::LocalHostIPv6)) {
             QSKIP_WITHOUT_CAPABILITY("this system has no IPv6 loopback");

@@ -21,16 +21,16 @@ using storage_test::stored_values;
 
 namespace {
 
-using FakeHost = quorvel::test::FakeSettingsHost;
+using GeneralSettingsControllerFakeHost = quorvel::test::FakeSettingsHost;
 
 // A fresh database, the controller and its host.
-struct Fixture {
+struct GeneralSettingsControllerFixture {
     storage_test::OpenStore store;
-    FakeHost* host;
+    GeneralSettingsControllerFakeHost* host;
     std::unique_ptr<GeneralSettingsController> controller;
 
-    Fixture() {
-        auto fake = std::make_unique<FakeHost>(store.storage.get());
+    GeneralSettingsControllerFixture() {
+        auto fake = std::make_unique<GeneralSettingsControllerFakeHost>(store.storage.get());
         host = fake.get();
         controller = std::make_unique<GeneralSettingsController>(std::move(fake));
     }
@@ -75,12 +75,12 @@ private slots:
     void freshDatabaseReads() {
         QFETCH(QString, property);
         QFETCH(QVariant, expected);
-        const Fixture fixture;
+        const GeneralSettingsControllerFixture fixture;
         QCOMPARE(fixture.controller->property(property.toUtf8().constData()), expected);
     }
 
     void storedValuesAreReadAtEveryGet() {
-        const Fixture fixture;
+        const GeneralSettingsControllerFixture fixture;
         fixture.store->routes.upper_ping_protocols.set(QStringLiteral("tcp_udp"));
         fixture.store->general.minimize_on_close.set(false);
         QCOMPARE(fixture.controller->upperProtocolForRoutes(), QStringLiteral("tcp_udp"));
@@ -88,7 +88,7 @@ private slots:
     }
 
     void accuracyTakesExactNamesOnly() {
-        const Fixture fixture;
+        const GeneralSettingsControllerFixture fixture;
         QSignalSpy changed(fixture.controller.get(), &GeneralSettingsController::accuracyInRouteChanged);
         fixture.controller->setAccuracyInRoute(QStringLiteral("Medium"));
         QVERIFY(fixture.stored("routes__integer", "optimization_accuracy").isEmpty());
@@ -110,7 +110,7 @@ private slots:
     void unknownProtocolTextIsStoredAndReadsAuto() {
         using Upper = libquorvel::UpperPingProtocols;
         using Lower = libquorvel::LowerPingProtocols;
-        const Fixture fixture;
+        const GeneralSettingsControllerFixture fixture;
         QSignalSpy upper_changed(fixture.controller.get(),
                                  &GeneralSettingsController::upperProtocolForRoutesChanged);
 
@@ -132,7 +132,7 @@ private slots:
     }
 
     void hotKeyCombinationIsStoredAsKeyAndModifiers() {
-        const Fixture fixture;
+        const GeneralSettingsControllerFixture fixture;
         fixture.host->hot_key = true;
         QSignalSpy changed(fixture.controller.get(),
                            &GeneralSettingsController::hotkeyToStopAllConnectionsChanged);
@@ -162,11 +162,11 @@ private slots:
 
     // Before login there is no hot key: the values are only stored and announced.
     void hotKeyWritesBeforeLoginOnlyStore() {
-        const Fixture fixture;
+        const GeneralSettingsControllerFixture fixture;
         QSignalSpy enabled(fixture.controller.get(), &GeneralSettingsController::hotkeyToStopChanged);
         fixture.controller->setHotkeyToStop(true);
         fixture.controller->setHotkeyToStopAllConnections(0x4000041);
-        Fixture::settle();
+        GeneralSettingsControllerFixture::settle();
         QVERIFY(fixture.controller->hotkeyToStop());
         QCOMPARE(fixture.controller->hotkeyToStopAllConnections(), 0x4000041);
         QCOMPARE(enabled.count(), 1);
@@ -178,7 +178,7 @@ private slots:
     }
 
     void resetEnableHighDpiTurnsItOn() {
-        const Fixture fixture;
+        const GeneralSettingsControllerFixture fixture;
         QSignalSpy changed(fixture.controller.get(), &GeneralSettingsController::enableHighDPIChanged);
         fixture.controller->resetEnableHighDPI();
         QVERIFY(fixture.controller->enableHighDPI());
@@ -189,7 +189,7 @@ private slots:
 
     // The switch is read again at the next start, before the application object exists.
     void highDpiSwitchIsReadAtTheNextStart() {
-        Fixture fixture;
+        GeneralSettingsControllerFixture fixture;
         fixture.controller->setEnableHighDPI(true);
         fixture.controller.reset();
         fixture.store.storage.reset();
@@ -206,7 +206,7 @@ private slots:
 
     // The signal carries the stored flag, not the value written.
     void newFeatureFlagIsStoredInverted() {
-        const Fixture fixture;
+        const GeneralSettingsControllerFixture fixture;
         QSignalSpy changed(fixture.controller.get(), &GeneralSettingsController::newFeatureAvailableChanged);
         fixture.controller->setNewFeatureAvailable(false);
         QCOMPARE(fixture.stored("general__integer", "new_feature_id"), QVariantList{1});
@@ -216,11 +216,11 @@ private slots:
     }
 
     void resetAtTheResetValueDoesNothing() {
-        const Fixture fixture;
+        const GeneralSettingsControllerFixture fixture;
         fixture.host->state = SessionState::running;
         QSignalSpy changed(fixture.controller.get(), &GeneralSettingsController::allowDualRoutesChanged);
         fixture.controller->resetAllowDualRoutes();
-        Fixture::settle();
+        GeneralSettingsControllerFixture::settle();
         QVERIFY(fixture.stored("routes__integer", "dual_bridge").isEmpty());
         QCOMPARE(changed.count(), 0);
         QVERIFY(fixture.host->calls.isEmpty());
@@ -248,7 +248,7 @@ private slots:
         QFETCH(QString, property);
         QFETCH(QString, table_name);
         QFETCH(int, which);
-        const Fixture fixture;
+        const GeneralSettingsControllerFixture fixture;
         const QByteArray name = property.toUtf8();
         const QByteArray signal = QByteArray("2") + name + "Changed(bool)";
         QSignalSpy changed(fixture.controller.get(), signal.constData());
@@ -256,11 +256,11 @@ private slots:
         for (const SessionState state : {SessionState::none, SessionState::stopping}) {
             fixture.host->state = state;
             QVERIFY(fixture.controller->setProperty(name.constData(), false));
-            Fixture::settle();
+            GeneralSettingsControllerFixture::settle();
             QCOMPARE(fixture.controller->property(name.constData()), QVariant(false));
             QVERIFY(fixture.host->calls.isEmpty());
             fixture.controller->setProperty(name.constData(), true);
-            Fixture::settle();
+            GeneralSettingsControllerFixture::settle();
         }
         QCOMPARE(changed.count(), 4);
         QCOMPARE(fixture.stored("routes__integer", table_name.toLatin1().constData()), QVariantList{1});
@@ -271,9 +271,9 @@ private slots:
     }
 
     void smartOptimizationReachesAnExistingSession() {
-        const Fixture fixture;
+        const GeneralSettingsControllerFixture fixture;
         fixture.controller->setSmartOptimization(false);
-        Fixture::settle();
+        GeneralSettingsControllerFixture::settle();
         QVERIFY(!fixture.controller->smartOptimization());
         QVERIFY(fixture.host->calls.isEmpty());
 
@@ -285,7 +285,7 @@ private slots:
     // Through the views' asynchronous path the setters run off the GUI thread; what they apply
     // still reaches the session on the GUI thread, in click order.
     void asynchronousWritesApplyOnTheGuiThread() {
-        const Fixture fixture;
+        const GeneralSettingsControllerFixture fixture;
         fixture.host->state = SessionState::running;
         QQuickItem control;
         fixture.controller->asyncSetProperty(QStringLiteral("allowDualRoutes"), false, &control);
@@ -303,8 +303,9 @@ private slots:
     }
 
     void refusesAHostWithoutDatabase() {
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 GeneralSettingsController(std::make_unique<FakeHost>(nullptr)));
+        QVERIFY_THROWS_EXCEPTION(
+            std::invalid_argument,
+            GeneralSettingsController(std::make_unique<GeneralSettingsControllerFakeHost>(nullptr)));
     }
 };
 

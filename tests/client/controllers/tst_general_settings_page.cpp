@@ -3,19 +3,17 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
 #include "client/controllers/general_settings_controller.h"
 #include "client/storage/disk_storage.h"
+#include "tests/client/app/import_views_plugin.h"
 #include "tests/client/controllers/fake_general_settings_host.h"
 #include "tests/client/storage/storage_test_support.h"
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
 namespace {
 

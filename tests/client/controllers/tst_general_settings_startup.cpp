@@ -20,13 +20,15 @@ using FakeHost = quorvel::test::FakeSettingsHost;
 namespace {
 
 // A fresh database and a controller over a temporary configuration directory.
-struct Fixture {
+struct GeneralSettingsStartupFixture {
     storage_test::OpenStore store;
     FakeHost* host;
     std::unique_ptr<FakeHost> pending_host;
     std::unique_ptr<GeneralSettingsController> controller;
 
-    Fixture() : pending_host(std::make_unique<FakeHost>(store.storage.get())) { host = pending_host.get(); }
+    GeneralSettingsStartupFixture() : pending_host(std::make_unique<FakeHost>(store.storage.get())) {
+        host = pending_host.get();
+    }
     GeneralSettingsController& make() {
         controller = std::make_unique<GeneralSettingsController>(std::move(pending_host));
         return *controller;
@@ -70,7 +72,7 @@ private slots:
     // The directory is asked at the first read only: an entry made outside is seen at the next
     // start of the program.
     void firstReadIsCached() {
-        Fixture fixture;
+        GeneralSettingsStartupFixture fixture;
         auto& controller = fixture.make();
         QVERIFY(!controller.startAutomatically());
         fixture.startup().add(QCoreApplication::applicationName(), QStringLiteral("/bin/true"), {}, {});
@@ -84,7 +86,7 @@ private slots:
 
     // The entry starts this program hidden, from its own directory, with the user's rights.
     void enablingWritesTheEntry() {
-        Fixture fixture;
+        GeneralSettingsStartupFixture fixture;
         auto& controller = fixture.make();
         QSignalSpy changed(&controller, &GeneralSettingsController::startAutomaticallyChanged);
 
@@ -115,7 +117,7 @@ private slots:
     }
     void failedWriteKeepsTheCache() {
         QFETCH(bool, read_first);
-        Fixture fixture;
+        GeneralSettingsStartupFixture fixture;
         auto& controller = fixture.make();
         if (read_first) {
             QVERIFY(!controller.startAutomatically());
@@ -140,7 +142,7 @@ private slots:
 
     // A value left by an earlier version: the entry is written anew, once.
     void legacySettingIsRepairedOnce() {
-        Fixture fixture;
+        GeneralSettingsStartupFixture fixture;
         fixture.store->general.start_automatically.set(1);
         fixture.startup().add(QCoreApplication::applicationName(), QStringLiteral("/old/place/program"), {},
                               {});
@@ -153,7 +155,7 @@ private slots:
     }
 
     void legacyZeroIsLeftAlone() {
-        Fixture fixture;
+        GeneralSettingsStartupFixture fixture;
         fixture.store->general.start_automatically.set(0);
         fixture.startup().add(QCoreApplication::applicationName(), QStringLiteral("/old/place/program"), {},
                               {});
@@ -166,7 +168,7 @@ private slots:
 
     // Each command reports its step as it starts; the end of the last one is the success.
     void networkResetReportsEveryStep() {
-        Fixture fixture;
+        GeneralSettingsStartupFixture fixture;
         auto& controller = fixture.make();
         const auto runner = fixture.host->reset;
         QSignalSpy progress(&controller, &GeneralSettingsController::networkResetProgress);
@@ -194,7 +196,7 @@ private slots:
     }
 
     void networkResetFailureAndStop() {
-        Fixture fixture;
+        GeneralSettingsStartupFixture fixture;
         auto& controller = fixture.make();
         const auto runner = fixture.host->reset;
         QSignalSpy progress(&controller, &GeneralSettingsController::networkResetProgress);

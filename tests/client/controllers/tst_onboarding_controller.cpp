@@ -15,8 +15,8 @@ using quorvel::OnBoardingController;
 namespace {
 
 // A controller over a settings database of its own, with the analytics events it sent.
-struct Fixture {
-    Fixture() {
+struct OnboardingControllerFixture {
+    OnboardingControllerFixture() {
         QVERIFY(dir.isValid());
         open();
     }
@@ -87,7 +87,7 @@ class OnBoardingControllerTest : public QObject {
 
 private slots:
     void aFreshDatabaseGivesTheDefaults() {
-        Fixture fixture;
+        OnboardingControllerFixture fixture;
         const auto& controller = fixture.start();
         compare_stored_flags(controller, defaults);
         QCOMPARE(controller.skipShowOnboardingCarousel(), false);
@@ -96,7 +96,7 @@ private slots:
     }
 
     void storedFlagsSurviveARestart() {
-        Fixture fixture;
+        OnboardingControllerFixture fixture;
         auto& controller = fixture.start();
         controller.setStep(4);
         controller.setIsOnboardingInProgress(true);
@@ -124,7 +124,7 @@ private slots:
     }
     void storedTextThatIsNoObjectReadsAsEmpty() {
         QFETCH(QString, text);
-        Fixture fixture;
+        OnboardingControllerFixture fixture;
         fixture.storage->state.on_boarding.set(text);
         auto& controller = fixture.start();
         compare_stored_flags(controller, defaults);
@@ -135,7 +135,7 @@ private slots:
     }
 
     void completingSendsOneEventPerFalseToTrue() {
-        Fixture fixture;
+        OnboardingControllerFixture fixture;
         auto& controller = fixture.start();
         QSignalSpy changed(&controller, &OnBoardingController::isOnboardingCompletedChanged);
 
@@ -154,7 +154,7 @@ private slots:
     }
 
     void completingWithoutALoginStillStoresTheFlag() {
-        Fixture fixture;
+        OnboardingControllerFixture fixture;
         auto& controller = fixture.start(false);
         controller.setIsOnboardingCompleted(true);
         QVERIFY(fixture.events.empty());
@@ -162,7 +162,7 @@ private slots:
     }
 
     void theSameStepTwiceIsStoredAndAnnouncedTwice() {
-        Fixture fixture;
+        OnboardingControllerFixture fixture;
         auto& controller = fixture.start();
         QSignalSpy changed(&controller, &OnBoardingController::stepChanged);
         controller.setStep(3);
@@ -175,7 +175,7 @@ private slots:
     }
 
     void resetStepActsOnlyAwayFromZero() {
-        Fixture fixture;
+        OnboardingControllerFixture fixture;
         auto& controller = fixture.start();
         QSignalSpy changed(&controller, &OnBoardingController::stepChanged);
         controller.resetStep();
@@ -210,7 +210,7 @@ private slots:
         QFETCH(QByteArray, property);
         QFETCH(QVariant, changed_value);
         QFETCH(QVariant, default_value);
-        Fixture fixture;
+        OnboardingControllerFixture fixture;
         auto& controller = fixture.start();
         const QMetaObject* meta = controller.metaObject();
         const QMetaProperty found = meta->property(meta->indexOfProperty(property.constData()));
@@ -228,7 +228,7 @@ private slots:
     }
 
     void resetForgetsTheTutorialButNotTheAnalyzerFlags() {
-        Fixture fixture;
+        OnboardingControllerFixture fixture;
         auto& controller = fixture.start();
         controller.setStep(5);
         controller.setIsOnboardingInProgress(true);

@@ -44,8 +44,8 @@ using Ids = std::vector<qint64>;
 // The recent apps 5, 9 and 11 of a login whose registry also has app 20, never used; 9 is
 // switched on. The apps report their switches to the recent apps as the application has them
 // do.
-struct Fixture {
-    Fixture() {
+struct RecentAppsControllerFixture {
+    RecentAppsControllerFixture() {
         QString error;
         QVERIFY(dir.isValid());
         QVERIFY2(storage.open(QDir(dir.path()), error), qPrintable(error));
@@ -107,7 +107,7 @@ private slots:
     void init() { log->clear(); }
 
     void theListShowsEachRecentAppForTheConnectionBar() {
-        Fixture fixture;
+        RecentAppsControllerFixture fixture;
         QCOMPARE(fixture.listed(), (Ids{9, 5, 11}));
         const QJsonObject first = fixture.controller->recentApps().first().toObject();
         QCOMPARE(first, (QJsonObject{{QStringLiteral("id"), 9},
@@ -129,7 +129,7 @@ private slots:
     }
 
     void switchingToTheCurrentStateChangesNothing() {
-        Fixture fixture;
+        RecentAppsControllerFixture fixture;
         QSignalSpy changed(fixture.controller.get(), &RecentAppsController::recentAppsChanged);
         QVERIFY(fixture.controller->setAppEnabled(9, true));
         QVERIFY(fixture.controller->setAppEnabled(5, false));
@@ -153,7 +153,7 @@ private slots:
         QFETCH(int, continents);
         QFETCH(bool, smart);
         QFETCH(bool, waits);
-        Fixture fixture;
+        RecentAppsControllerFixture fixture;
         fixture.measured(static_cast<std::uint8_t>(continents), smart);
         QSignalSpy changed(fixture.controller.get(), &RecentAppsController::recentAppsChanged);
 
@@ -183,7 +183,7 @@ private slots:
     }
 
     void oneCompletionSwitchesEveryWaitingApp() {
-        Fixture fixture;
+        RecentAppsControllerFixture fixture;
         QVERIFY(fixture.controller->setAppEnabled(5, true));
         QVERIFY(fixture.controller->setAppEnabled(11, true));
         QCOMPARE(fixture.network_map.reasons.size(), std::size_t{2});
@@ -197,7 +197,7 @@ private slots:
     }
 
     void switchingOffIsImmediate() {
-        Fixture fixture;
+        RecentAppsControllerFixture fixture;
         QVERIFY(fixture.controller->setAppEnabled(9, false));
         QVERIFY(!fixture.app(9)->is_enabled());
         QVERIFY(fixture.network_map.reasons.empty());
@@ -205,7 +205,7 @@ private slots:
     }
 
     void anAppWithoutFinalServerChoiceStaysOff() {
-        Fixture fixture;
+        RecentAppsControllerFixture fixture;
         fixture.app(5)->clear_route_selection();
         log->clear();
         QVERIFY(!fixture.controller->setAppEnabled(5, true));
@@ -215,8 +215,8 @@ private slots:
     }
 
     void aRouteMethodChangeRefreshesOnlyWhileRunning() {
-        Fixture fixture;
-        Fixture::settle();
+        RecentAppsControllerFixture fixture;
+        RecentAppsControllerFixture::settle();
         QSignalSpy changed(fixture.controller.get(), &RecentAppsController::recentAppsChanged);
 
         fixture.status = AppStatus::network_map;
@@ -228,19 +228,19 @@ private slots:
         QCOMPARE(changed.count(), 1);
 
         // Only the latest list's connections stay once the earlier ones are gone.
-        Fixture::settle();
+        RecentAppsControllerFixture::settle();
         fixture.app(5)->set_dynamic_fs_continent(16);
         QCOMPARE(changed.count(), 2);
         // An app that has left the list no longer refreshes it.
         QVERIFY(fixture.controller->removeApp(11));
-        Fixture::settle();
+        RecentAppsControllerFixture::settle();
         changed.clear();
         fixture.app(11)->set_dynamic_fs_continent(8);
         QCOMPARE(changed.count(), 0);
     }
 
     void aRegisteredAppThatIsNotRecent() {
-        Fixture fixture;
+        RecentAppsControllerFixture fixture;
         log->clear();
         QVERIFY(!fixture.controller->setAppEnabled(20, true));
         QCOMPARE(log->texts(LogLevel::error), std::vector<std::string>{"Recent app 20 not found"});
@@ -256,7 +256,7 @@ private slots:
     }
 
     void unknownIdsChangeNothing() {
-        Fixture fixture;
+        RecentAppsControllerFixture fixture;
         QSignalSpy changed(fixture.controller.get(), &RecentAppsController::recentAppsChanged);
         fixture.controller->addApp(77);
         QVERIFY(!fixture.controller->removeApp(77));

@@ -35,7 +35,7 @@ std::shared_ptr<client_test::CapturedLog> captured_log;
 
 const char* const server = "192.0.2.9";
 
-boost::asio::ip::address ip(const std::string& text) {
+boost::asio::ip::address mtr_ip(const std::string& text) {
     return boost::asio::ip::make_address(text);
 }
 
@@ -48,7 +48,7 @@ Outcome answer(Status status, const QString& from, std::chrono::milliseconds rtt
     outcome.result.status = status;
     outcome.result.round_trip = rtt;
     if (!from.isEmpty()) {
-        outcome.result.from = ip(from.toStdString());
+        outcome.result.from = mtr_ip(from.toStdString());
     }
     return outcome;
 }
@@ -57,7 +57,7 @@ Outcome answer(Status status, const QString& from, std::chrono::milliseconds rtt
 // <hop> ms; the server answers every higher limit unless scripted otherwise.
 void script_routers(platform::FakeIcmpEcho& echo, int routers) {
     for (int hop = 1; hop <= routers; ++hop) {
-        echo.script(ip(server), static_cast<std::uint8_t>(hop),
+        echo.script(mtr_ip(server), static_cast<std::uint8_t>(hop),
                     answer(Status::time_exceeded, router(hop), std::chrono::milliseconds(hop)));
     }
 }
@@ -268,14 +268,14 @@ private slots:
     void cyclesThroughTheRouteAtItsPace() {
         Trace trace(QString::fromLatin1(server), 5025);
         script_routers(*trace.echo, 3);
-        trace.echo->script(ip(server), answer(Status::reply, {}, 40ms));
+        trace.echo->script(mtr_ip(server), answer(Status::reply, {}, 40ms));
         trace.names = {{router(1), QStringLiteral("one.test")},
                        {router(2), QStringLiteral("two.test")},
                        {QString::fromLatin1(server), QStringLiteral("server.test")}};
         trace.start();
         QVERIFY(trace.runTo(1000ms));
         // The server's round trip changes; its hop keeps the extremes and the truncated average.
-        trace.echo->script(ip(server), answer(Status::reply, {}, 44ms));
+        trace.echo->script(mtr_ip(server), answer(Status::reply, {}, 44ms));
         QVERIFY(trace.runTo(6000ms));
 
         QCOMPARE(trace.finishes, 1);
@@ -318,10 +318,10 @@ private slots:
     // answered every probe, and its best round trip stays 0 when slower answers follow.
     void aServerAnsweringAtOnceKeepsItsBestRoundTrip() {
         Trace trace(QString::fromLatin1(server), 2000);
-        trace.echo->script(ip(server), answer(Status::reply, {}, 0ms));
+        trace.echo->script(mtr_ip(server), answer(Status::reply, {}, 0ms));
         trace.start();
         QVERIFY(trace.runTo(300ms));
-        trace.echo->script(ip(server), answer(Status::reply, {}, 10ms));
+        trace.echo->script(mtr_ip(server), answer(Status::reply, {}, 10ms));
         QVERIFY(trace.runTo(3000ms));
 
         QCOMPARE(trace.finishes, 1);
@@ -347,13 +347,13 @@ private slots:
         QTest::newRow("the server never answers, routers do")
             << 1525 << std::function<void(Trace&)>([](Trace& t) {
                    script_routers(*t.echo, 3);
-                   t.echo->script(ip(server), answer(Status::no_reply, {}));
+                   t.echo->script(mtr_ip(server), answer(Status::no_reply, {}));
                })
             << nothing << QStringLiteral("No route to the test server");
         QTest::newRow("an unreachable report counts no reply")
             << 1525 << std::function<void(Trace&)>([](Trace& t) {
                    script_routers(*t.echo, 1);
-                   t.echo->script(ip(server), 2, answer(Status::network_unreachable, router(2)));
+                   t.echo->script(mtr_ip(server), 2, answer(Status::network_unreachable, router(2)));
                })
             << nothing
             << QStringLiteral(
@@ -361,22 +361,22 @@ private slots:
         QTest::newRow("a router answering two hop limits stays at its first")
             << 1525 << std::function<void(Trace&)>([](Trace& t) {
                    script_routers(*t.echo, 1);
-                   t.echo->script(ip(server), 2, answer(Status::time_exceeded, router(1)));
+                   t.echo->script(mtr_ip(server), 2, answer(Status::time_exceeded, router(1)));
                })
             << nothing << QStringLiteral("10.0.0.1 10.0.0.1 e0 4/4 |   e2 0/3 | 192.0.2.9 192.0.2.9 e0 3/3");
         QTest::newRow("an unanswered request is lost") << 1525 << std::function<void(Trace&)>([](Trace& t) {
             script_routers(*t.echo, 1);
-            t.echo->script(ip(server), 2, answer(Status::time_exceeded, {}));
+            t.echo->script(mtr_ip(server), 2, answer(Status::time_exceeded, {}));
         }) << nothing << QStringLiteral("10.0.0.1 10.0.0.1 e0 4/4 |   e2 0/3 | 192.0.2.9 192.0.2.9 e0 3/3");
         // Hop 11 is silent at first, so the server is found at 12; once 11 answers too, the
         // server's data moves there and hop 12 is not handed over.
         QTest::newRow("the server first at 12, later at 11")
             << 3025 << std::function<void(Trace&)>([](Trace& t) {
                    script_routers(*t.echo, 10);
-                   t.echo->script(ip(server), 11, answer(Status::no_reply, {}));
+                   t.echo->script(mtr_ip(server), 11, answer(Status::no_reply, {}));
                })
             << std::function<void(Trace&)>(
-                   [](Trace& t) { t.echo->script(ip(server), 11, answer(Status::reply, {})); })
+                   [](Trace& t) { t.echo->script(mtr_ip(server), 11, answer(Status::reply, {})); })
             << QStringLiteral("11 hops, the last 192.0.2.9 e0");
     }
 
@@ -425,7 +425,7 @@ private slots:
     // A host given by name: its hop shows that name and is never looked up in reverse.
     void namedHostShowsItsName() {
         Trace trace(QStringLiteral("localhost"), 1525);
-        trace.echo->script(ip("127.0.0.1"), 1, answer(Status::time_exceeded, router(1)));
+        trace.echo->script(mtr_ip("127.0.0.1"), 1, answer(Status::time_exceeded, router(1)));
         trace.test->start();
         QVERIFY(QTest::qWaitFor([&] { return trace.sent() == 1; }, 20000));
         QVERIFY(trace.runTo(3000ms));

@@ -24,7 +24,7 @@ using quorvel::PingTest;
 namespace {
 
 // Installed once: the process-wide log takes writers for good.
-std::shared_ptr<client_test::CapturedLog> captured_log;
+std::shared_ptr<client_test::CapturedLog> ping_test_captured_log;
 
 // A pinger the test answers itself; it notes when each probe went out.
 class ScriptedPinger : public quorvel::Pinger {
@@ -59,8 +59,8 @@ std::string compact(const QJsonObject& json) {
 }
 
 // One ping test of 127.0.0.1 on scripted pingers and a clock of the test's own.
-struct Run {
-    explicit Run(int durationMs, const QString& host = QStringLiteral("127.0.0.1"))
+struct PingTestRun {
+    explicit PingTestRun(int durationMs, const QString& host = QStringLiteral("127.0.0.1"))
         : icmp(new ScriptedPinger(clock))
         , tcp(new ScriptedPinger(clock))
         , udp(new ScriptedPinger(clock))
@@ -111,8 +111,8 @@ class PingTestTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { captured_log = client_test::CapturedLog::install(); }
-    void init() { captured_log->clear(); }
+    void initTestCase() { ping_test_captured_log = client_test::CapturedLog::install(); }
+    void init() { ping_test_captured_log->clear(); }
 
     // Real probes: kernel echo, a listener on 443 and a DNS server on 53, then the same without
     // the listener, whose refusals leave the other two series going.
@@ -167,7 +167,7 @@ private slots:
     // One cycle of ICMP, TCP and DNS every 100 ms from the start, each with a 1 s limit, none in the
     // last second; probes still unanswered at the end count as lost.
     void cyclesAtTheirPace() {
-        Run run(5050);
+        PingTestRun run(5050);
         run.test.start();
         run.clock.advanceTo(6000ms);
         QCOMPARE(run.finishes, 1);
@@ -185,9 +185,9 @@ private slots:
         QCOMPARE(compact(run.json.value(QStringLiteral("icmp")).toObject()), unanswered);
         QCOMPARE(compact(run.json.value(QStringLiteral("tcp")).toObject()), unanswered);
         QCOMPARE(compact(run.json.value(QStringLiteral("udp")).toObject()), unanswered);
-        QCOMPARE(captured_log->texts(quorvel::LogLevel::debug),
+        QCOMPARE(ping_test_captured_log->texts(quorvel::LogLevel::debug),
                  std::vector<std::string>{"Waiting for remaining ping replies..."});
-        QCOMPARE(captured_log->texts(quorvel::LogLevel::info),
+        QCOMPARE(ping_test_captured_log->texts(quorvel::LogLevel::info),
                  std::vector<std::string>{"Start Ping test (host: 127.0.0.1)"});
     }
 
@@ -208,7 +208,7 @@ private slots:
         std::string failures;
         for (const StatsCase& c : cases) {
             const int cycles = static_cast<int>(c.outcomes.size());
-            Run run(1050 + 100 * (cycles - 1));
+            PingTestRun run(1050 + 100 * (cycles - 1));
             run.test.start();
             for (int i = 0; i < cycles; ++i) {
                 run.clock.advanceTo(std::chrono::milliseconds(100 * i));
@@ -227,7 +227,7 @@ private slots:
 
     // The three series are independent, and what finished handed over does not move afterwards.
     void seriesAreIndependentAndEndWithTheTest() {
-        Run run(1050);
+        PingTestRun run(1050);
         run.test.start();
         run.icmp->decide(7);
         run.tcp->decide(-1);

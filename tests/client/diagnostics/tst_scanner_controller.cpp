@@ -34,7 +34,7 @@ using State = quorvel::Speedtest::State;
 
 namespace {
 
-std::shared_ptr<client_test::CapturedLog> captured_log;
+std::shared_ptr<client_test::CapturedLog> scanner_controller_captured_log;
 
 std::string compact(const QJsonValue& value) {
     const QJsonDocument document =
@@ -272,8 +272,8 @@ private slots:
         });
     }
 
-    void initTestCase() { captured_log = client_test::CapturedLog::install(); }
-    void init() { captured_log->clear(); }
+    void initTestCase() { scanner_controller_captured_log = client_test::CapturedLog::install(); }
+    void init() { scanner_controller_captured_log->clear(); }
 
     // Each test's entry as it ends, its duration counted from the end of the one before, the
     // speed test's states forwarded when they change, and the report once the last has ended.
@@ -284,7 +284,8 @@ private slots:
         QSignalSpy current(&scanner, &ScannerController::currentTestChanged);
         QSignalSpy states(&scanner, &ScannerController::speedtestStateChanged);
         QVERIFY(scanner.start(true, true, true, true));
-        QCOMPARE(captured_log->texts(quorvel::LogLevel::debug), std::vector<std::string>{"[Scanner] Start"});
+        QCOMPARE(scanner_controller_captured_log->texts(quorvel::LogLevel::debug),
+                 std::vector<std::string>{"[Scanner] Start"});
         QVERIFY(!scan.test(Test::Ping)->started);
 
         scan.clock += 100ms;
@@ -372,7 +373,7 @@ private slots:
         ScriptedTest* ping = scan.test(Test::Ping);
         QVERIFY(ping->started);
         scanner.stop();
-        QCOMPARE(captured_log->texts(quorvel::LogLevel::debug),
+        QCOMPARE(scanner_controller_captured_log->texts(quorvel::LogLevel::debug),
                  (std::vector<std::string>{"[Scanner] Start", "[Scanner] Stopped"}));
         QCOMPARE(scan.reports.size(), std::size_t{1});
         QCOMPARE(scan.reports.at(0).value(QStringLiteral("tests")).toArray().size(), 1);
@@ -397,7 +398,7 @@ private slots:
         QCOMPARE(current.count(), 0);
         QVERIFY(scanner.start(false, true, false, false));
         QVERIFY(!scanner.start(true, false, false, false));
-        QCOMPARE(captured_log->texts(quorvel::LogLevel::error),
+        QCOMPARE(scanner_controller_captured_log->texts(quorvel::LogLevel::error),
                  (std::vector<std::string>{"[Scanner] No tests specified", "[Scanner] Already running"}));
         QCOMPARE(scanner.currentTest(), Test::Ping);
         QCOMPARE(scan.made.size(), std::size_t{1});
@@ -494,7 +495,7 @@ private slots:
         scan.store->internet_diagnostic.scanner_result.set(stored);
         ScannerController scanner(scan.environment);
         QCOMPARE(scanner.getHistory(), QJsonArray());
-        QCOMPARE(captured_log->texts(quorvel::LogLevel::warning),
+        QCOMPARE(scanner_controller_captured_log->texts(quorvel::LogLevel::warning),
                  std::vector<std::string>{"[Scanner] Invalid history data"});
         QVERIFY(scanner.start(true, false, false, false));
         scan.test(Test::Dns)->pass({});

@@ -33,7 +33,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int wait_ms = 60000;
+constexpr int speedtest_selection_wait_ms = 60000;
 
 // A server `degrees` of longitude from the client: the list's order is also the distance order.
 SpeedtestService::TestServer server(const char* name, std::chrono::milliseconds latency, double degrees,
@@ -67,11 +67,11 @@ bool run_until_done(Speedtest& test, client_test::VirtualClock& clock) {
                     watch();
                     return test.isDone() || in_flight == 0;
                 },
-                wait_ms)) {
+                speedtest_selection_wait_ms)) {
             return false;
         }
         if (!test.isDone() && !clock.advance()) {
-            return QTest::qWaitFor([&test] { return test.isDone(); }, wait_ms);
+            return QTest::qWaitFor([&test] { return test.isDone(); }, speedtest_selection_wait_ms);
         }
     }
     return true;
@@ -137,8 +137,8 @@ private slots:
         QTest::newRow("30/10/20") << std::vector{server("A", 200ms, 1), server("B", 40ms, 2),
                                                  server("C", 120ms, 3)}
                                   << QStringList{"B", "C", "A"};
-        QTest::newRow("silent/20/15") << std::vector{server("silent", 0ms, 1, 503), server("twenty", 160ms, 2),
-                                                     server("fifteen", 60ms, 3)}
+        QTest::newRow("silent/20/15") << std::vector{server("silent", 0ms, 1, 503),
+                                                     server("twenty", 160ms, 2), server("fifteen", 60ms, 3)}
                                       << QStringList{"fifteen", "twenty", "silent"};
     }
     void theFastestServerIsChosen() {
@@ -242,7 +242,7 @@ private slots:
         test.stop();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(test.state(), Speedtest::State::Done);
-        QVERIFY(answers.wait(wait_ms));
+        QVERIFY(answers.wait(speedtest_selection_wait_ms));
         QCoreApplication::processEvents();
         QCOMPARE(configs.size(), 0);
         QCOMPARE(test.state(), Speedtest::State::Done);
@@ -381,7 +381,8 @@ private slots:
         const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(service.speedtest->ports().front());
         QNetworkAccessManager network;
         const auto finish = [](QNetworkReply* reply) {
-            const bool ended = QTest::qWaitFor([reply] { return reply->isFinished(); }, wait_ms);
+            const bool ended =
+                QTest::qWaitFor([reply] { return reply->isFinished(); }, speedtest_selection_wait_ms);
             reply->deleteLater();
             const int status =
                 ended ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : -1;

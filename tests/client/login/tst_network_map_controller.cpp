@@ -18,7 +18,7 @@ using libquorvel::UpperPingProtocols;
 using quorvel::NetworkMapController;
 using quorvel::PingTask;
 using quorvel::QuorvelApp;
-using Reason = quorvel::RoutesOptimizationReason;
+using NetworkMapControllerReason = quorvel::RoutesOptimizationReason;
 
 namespace {
 
@@ -77,15 +77,17 @@ private slots:
     void beforeTheRegistryInitialRequestsDoNothing() {
         FakeRuns runs;
         QSignalSpy started(&runs.controller, &NetworkMapController::networkMapStarted);
-        for (const Reason reason :
-             {Reason::Initial, Reason::MultiInternetChanged, Reason::MultiInternetInterfaceChanged}) {
+        for (const NetworkMapControllerReason reason :
+             {NetworkMapControllerReason::Initial, NetworkMapControllerReason::MultiInternetChanged,
+              NetworkMapControllerReason::MultiInternetInterfaceChanged}) {
             runs.controller.schedule_ping_for_explicit_optimization(reason, europe(), 1);
         }
         QCOMPARE(started.size(), 0);
         QVERIFY(runs.tasks.empty());
         QVERIFY(log->taken().empty());
         // Other reasons do not wait for the registry.
-        runs.controller.schedule_ping_for_explicit_optimization(Reason::UserRequest, europe(), 1);
+        runs.controller.schedule_ping_for_explicit_optimization(NetworkMapControllerReason::UserRequest,
+                                                                europe(), 1);
         QCOMPARE(runs.tasks.size(), std::size_t{1});
     }
 
@@ -111,7 +113,7 @@ private slots:
         FakeRuns runs;
         QSignalSpy started(&runs.controller, &NetworkMapController::networkMapStarted);
         QSignalSpy completed(&runs.controller, &NetworkMapController::networkMapCompleted);
-        runs.controller.schedule_ping_for_explicit_optimization(Reason::Initial, {}, 1);
+        runs.controller.schedule_ping_for_explicit_optimization(NetworkMapControllerReason::Initial, {}, 1);
         QCOMPARE(started.size(), 1);
         QCOMPARE(completed.size(), 0);
         QVERIFY(runs.tasks.empty());
@@ -143,8 +145,9 @@ private slots:
         QFETCH(bool, skip);
         setSmart(smart);
         FakeRuns runs;
-        runs.controller.schedule_ping_for_explicit_optimization(static_cast<Reason>(reason), europe(),
-                                                                static_cast<unsigned long long>(attempt));
+        runs.controller.schedule_ping_for_explicit_optimization(
+            static_cast<NetworkMapControllerReason>(reason), europe(),
+            static_cast<unsigned long long>(attempt));
         QCOMPARE(runs.tasks.size(), std::size_t{1});
         QCOMPARE(runs.last().options.allowed_continents, filtered ? europe() : libquorvel::ContinentFlags{});
         QCOMPARE(runs.last().options.skip_measured_bridges, skip);
@@ -154,7 +157,8 @@ private slots:
     void passesStatusAndProgressFollowTheRun() {
         FakeRuns runs;
         auto& controller = runs.controller;
-        controller.schedule_ping_for_explicit_optimization(Reason::UserRequest, europe(), 1);
+        controller.schedule_ping_for_explicit_optimization(NetworkMapControllerReason::UserRequest, europe(),
+                                                           1);
         PingTask& task = runs.last();
         QSignalSpy continents(&controller, &NetworkMapController::continentDefined);
         emit task.continent_defined(5);
@@ -186,8 +190,10 @@ private slots:
     void overlappingRunsKeepProgressInBounds() {
         FakeRuns runs;
         auto& controller = runs.controller;
-        controller.schedule_ping_for_explicit_optimization(Reason::UserRequest, europe(), 1);
-        controller.schedule_ping_for_explicit_optimization(Reason::UserRequest, europe(), 1);
+        controller.schedule_ping_for_explicit_optimization(NetworkMapControllerReason::UserRequest, europe(),
+                                                           1);
+        controller.schedule_ping_for_explicit_optimization(NetworkMapControllerReason::UserRequest, europe(),
+                                                           1);
         PingTask& first = *runs.tasks[0];
         PingTask& second = *runs.tasks[1];
         emit first.ranges_defined(4, 1);
@@ -230,8 +236,8 @@ private slots:
         auto* bridge = quorvel::ErrorInterface::instance();
         QSignalSpy displayed(bridge, &quorvel::ErrorInterface::displayDialog);
         QSignalSpy rate_limit(&runs.controller, &NetworkMapController::rateLimitError);
-        runs.controller.schedule_ping_for_explicit_optimization(Reason::SelectionChanged, europe(),
-                                                                static_cast<unsigned long long>(attempt));
+        runs.controller.schedule_ping_for_explicit_optimization(
+            NetworkMapControllerReason::SelectionChanged, europe(), static_cast<unsigned long long>(attempt));
         emit runs.last().ping_limit_reached();
         emit runs.last().done(false);
         QCOMPARE(displayed.size(), asked ? 1 : 0);
@@ -267,7 +273,8 @@ private slots:
         FakeRuns runs;
         QSignalSpy displayed(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
         QSignalSpy rate_limit(&runs.controller, &NetworkMapController::rateLimitError);
-        runs.controller.schedule_ping_for_explicit_optimization(Reason::UserRequest, europe(), 1);
+        runs.controller.schedule_ping_for_explicit_optimization(NetworkMapControllerReason::UserRequest,
+                                                                europe(), 1);
         emit runs.last().ping_limit_reached();
         QCOMPARE(displayed.size(), 0);
         QCOMPARE(rate_limit.size(), 0);
@@ -280,7 +287,7 @@ private slots:
         QSignalSpy completed(&controller, &NetworkMapController::networkMapCompleted);
         setSmart(false);
         // No ping rule has come with a login here: the real task refuses at once.
-        controller.schedule_ping_for_explicit_optimization(Reason::UserRequest, {}, 1);
+        controller.schedule_ping_for_explicit_optimization(NetworkMapControllerReason::UserRequest, {}, 1);
         QCOMPARE(completed.size(), 1);
         QCOMPARE(completed[0][0].toBool(), false);
         QCOMPARE(log->texts(quorvel::LogLevel::error),

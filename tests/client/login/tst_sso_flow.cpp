@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(quorvel::SsoFlow::Provider)
 
 namespace {
 
-constexpr int wait_ms = 30'000;
+constexpr int sso_flow_wait_ms = 30'000;
 
 // Log lines and signals in the one order they happened.
 class EventTrail : public quorvel::Log::Writer {
@@ -111,7 +111,7 @@ private slots:
         QSignalSpy errors(flow.get(), &SsoFlow::errorOccurred);
         QVERIFY(flow->start(which));
         QCOMPARE(flow->currentProvider(), which);
-        QVERIFY(finished.wait(wait_ms));
+        QVERIFY(finished.wait(sso_flow_wait_ms));
 
         QCOMPARE(errors.size(), 0);
         QCOMPARE(finished.at(0).at(0).value<SsoFlow::Provider>(), which);
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(sso_test::form_value(token.at(0), "client_secret"), secret);
         QCOMPARE(sso_test::form_value(token.at(0), "redirect_uri"), redirect.toString());
 
-        QTRY_COMPARE_WITH_TIMEOUT(browser->pages.size(), 1U, wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(browser->pages.size(), 1U, sso_flow_wait_ms);
         QVERIFY(browser->pages.at(0).contains(QStringLiteral(
             "Authentication successful. You may close this page and go back to the Quorvel app")));
         QVERIFY(log->texts(quorvel::LogLevel::debug) ==
@@ -186,7 +186,7 @@ private slots:
         browser->follow = true;
         const QUrl google_page = browser->opened.back();
         browser->open(google_page);
-        QVERIFY(finished.wait(wait_ms));
+        QVERIFY(finished.wait(sso_flow_wait_ms));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).value<SsoFlow::Provider>(), SsoFlow::Google);
         QCOMPARE(provider->issued_tokens().size(), 1U);
@@ -211,7 +211,7 @@ private slots:
         make_flow();
         QSignalSpy finished(flow.get(), &SsoFlow::finished);
         QVERIFY(flow->start(SsoFlow::Discord));
-        QVERIFY(finished.wait(wait_ms));
+        QVERIFY(finished.wait(sso_flow_wait_ms));
         QStringList events = trail->take();
         QCOMPARE(events.takeFirst(), QStringLiteral("[OAuth2] Start authentication flow"));
         QCOMPARE(events.size(), 4);
@@ -241,10 +241,10 @@ private slots:
                 });
         QSignalSpy finished(flow.get(), &SsoFlow::finished);
         QVERIFY(flow->start(SsoFlow::Google));
-        QVERIFY(finished.wait(wait_ms));
+        QVERIFY(finished.wait(sso_flow_wait_ms));
         QVERIFY(restarted);
         QVERIFY(flow->isRunning());
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, sso_flow_wait_ms);
         QCOMPARE(finished.at(1).at(0).value<SsoFlow::Provider>(), SsoFlow::Discord);
         QCOMPARE(provider->issued_tokens().size(), 2U);
     }

@@ -40,8 +40,8 @@ struct AppSpec {
 
 // The one source model and two views' proxies over it, each watched by the item-model tester from
 // creation to destruction; the test stops at the first broken rule.
-struct Fixture {
-    explicit Fixture(std::shared_ptr<const libquorvel::App> delivered_ = nullptr)
+struct AppsModelFixture {
+    explicit AppsModelFixture(std::shared_ptr<const libquorvel::App> delivered_ = nullptr)
         : delivered(std::move(delivered_)) {
         model = std::make_unique<AppsModel>(nullptr, [this] { return registry.get(); });
         testers.push_back(std::make_unique<QAbstractItemModelTester>(
@@ -53,14 +53,14 @@ struct Fixture {
                 proxy, QAbstractItemModelTester::FailureReportingMode::Fatal));
         }
     }
-    ~Fixture() {
+    ~AppsModelFixture() {
         testers.clear();
         first.reset();
         second.reset();
         model.reset();
     }
-    Fixture(const Fixture&) = delete;
-    Fixture& operator=(const Fixture&) = delete;
+    AppsModelFixture(const AppsModelFixture&) = delete;
+    AppsModelFixture& operator=(const AppsModelFixture&) = delete;
 
     // A new login's registry of these apps, loaded into the model.
     void login(const std::vector<AppSpec>& specs) {
@@ -145,7 +145,7 @@ private slots:
     }
 
     void emptyBeforeTheFirstLoad() {
-        Fixture fixture(delivered);
+        AppsModelFixture fixture(delivered);
         QCOMPARE(fixture.model->rowCount(), 0);
         QVERIFY(fixture.model->roleNames().isEmpty());
         QVERIFY(!fixture.model->hasEnabledApps());
@@ -154,7 +154,7 @@ private slots:
     }
 
     void rowsCarryTheAppsValues() {
-        Fixture fixture(delivered);
+        AppsModelFixture fixture(delivered);
         fixture.login({{.id = 42,
                         .name = QStringLiteral("Forty Two"),
                         .tags = QStringLiteral("a,b"),
@@ -188,7 +188,7 @@ private slots:
     }
 
     void hasEnabledAppsFollowsTheSwitches() {
-        Fixture fixture(delivered);
+        AppsModelFixture fixture(delivered);
         QSignalSpy flag(fixture.model.get(), &AppsModel::hasEnabledAppsChanged);
         QSignalSpy changes(fixture.model.get(), &QAbstractItemModel::dataChanged);
         fixture.login({{.id = 1, .on = true}, {.id = 2, .on = true}, {.id = 3}});
@@ -225,7 +225,7 @@ private slots:
     }
 
     void setDataRefusesAllButASwitch() {
-        Fixture fixture(delivered);
+        AppsModelFixture fixture(delivered);
         QVERIFY(!fixture.model->setData(fixture.model->index(0), true, AppsModel::Enabled));
 
         // An index kept from a longer list points one past the last row.
@@ -286,7 +286,7 @@ private slots:
         QFETCH(QString, category);
         QFETCH(bool, ping_only);
         QFETCH(QStringList, shown);
-        Fixture fixture(delivered);
+        AppsModelFixture fixture(delivered);
         fixture.login({{.id = 1,
                         .name = QStringLiteral("Alpha Strike"),
                         .tags = QStringLiteral("shooter,fps"),
@@ -305,13 +305,13 @@ private slots:
         proxy.setFilter(search);
         proxy.setCategory(category);
         proxy.setGamePingOnly(ping_only);
-        QCOMPARE(Fixture::names(proxy), shown);
+        QCOMPARE(AppsModelFixture::names(proxy), shown);
         // The other view keeps its own state.
         QCOMPARE(fixture.second->rowCount(), 3);
     }
 
     void settersAnnounceAndResetsOnlyOnChange() {
-        Fixture fixture(delivered);
+        AppsModelFixture fixture(delivered);
         AppsFilterModel& proxy = *fixture.first;
         QSignalSpy tags(&proxy, &AppsFilterModel::filterSearchTagsChanged);
         QSignalSpy ping(&proxy, &AppsFilterModel::gamePingOnlyChanged);
@@ -336,37 +336,37 @@ private slots:
     }
 
     void enabledSortPutsSwitchedOnAppsFirst() {
-        Fixture fixture(delivered);
+        AppsModelFixture fixture(delivered);
         fixture.login({{.id = 1, .name = QStringLiteral("Delta"), .on = true},
                        {.id = 2, .name = QStringLiteral("Bravo")},
                        {.id = 3, .name = QStringLiteral("Alpha")},
                        {.id = 4, .name = QStringLiteral("Charlie"), .on = true}});
         AppsFilterModel& proxy = *fixture.first;
         const QStringList by_name{"Alpha", "Bravo", "Charlie", "Delta"};
-        QCOMPARE(Fixture::names(proxy), by_name);
+        QCOMPARE(AppsModelFixture::names(proxy), by_name);
         proxy.setSortRole(AppsModel::Enabled);
-        QCOMPARE(Fixture::names(proxy), (QStringList{"Charlie", "Delta", "Alpha", "Bravo"}));
+        QCOMPARE(AppsModelFixture::names(proxy), (QStringList{"Charlie", "Delta", "Alpha", "Bravo"}));
         fixture.set_enabled(2, true);
-        QCOMPARE(Fixture::names(proxy), (QStringList{"Bravo", "Charlie", "Delta", "Alpha"}));
+        QCOMPARE(AppsModelFixture::names(proxy), (QStringList{"Bravo", "Charlie", "Delta", "Alpha"}));
         proxy.setSortAscending(false);
-        QCOMPARE(Fixture::names(proxy), (QStringList{"Alpha", "Delta", "Charlie", "Bravo"}));
+        QCOMPARE(AppsModelFixture::names(proxy), (QStringList{"Alpha", "Delta", "Charlie", "Bravo"}));
         // The other view still sorts by name.
-        QCOMPARE(Fixture::names(*fixture.second), by_name);
+        QCOMPARE(AppsModelFixture::names(*fixture.second), by_name);
     }
 
     void creationSortComparesTimesAsNumbers() {
-        Fixture fixture(delivered);
+        AppsModelFixture fixture(delivered);
         fixture.login({{.id = 1, .name = QStringLiteral("Old"), .created_at = 999},
                        {.id = 2, .name = QStringLiteral("Newest"), .created_at = 1'700'000'000},
                        {.id = 3, .name = QStringLiteral("Newer"), .created_at = 1000}});
         AppsFilterModel& proxy = *fixture.first;
         proxy.setSortRole(AppsFilterModel::CreatedAt);
         proxy.setSortAscending(false);
-        QCOMPARE(Fixture::names(proxy), (QStringList{"Newest", "Newer", "Old"}));
+        QCOMPARE(AppsModelFixture::names(proxy), (QStringList{"Newest", "Newer", "Old"}));
     }
 
     void letterIndexCountsInCodeUnitOrder() {
-        Fixture fixture(delivered);
+        AppsModelFixture fixture(delivered);
         std::vector<AppSpec> specs;
         std::uint32_t id = 1;
         for (const char* name : {"alpha", "Beta", "bravo", "Delta", "1up", "Zulu tool"}) {
@@ -393,13 +393,13 @@ private slots:
     }
 
     void aReloadRefiltersEveryView() {
-        Fixture fixture(delivered);
+        AppsModelFixture fixture(delivered);
         fixture.first->setFilter(QStringLiteral("new"));
         fixture.login({{.id = 1, .name = QStringLiteral("Old")}});
         QCOMPARE(fixture.first->rowCount(), 0);
         QCOMPARE(fixture.second->rowCount(), 1);
         fixture.login({{.id = 1, .name = QStringLiteral("Old")}, {.id = 2, .name = QStringLiteral("New")}});
-        QCOMPARE(Fixture::names(*fixture.first), QStringList{"New"});
+        QCOMPARE(AppsModelFixture::names(*fixture.first), QStringList{"New"});
         QCOMPARE(fixture.second->rowCount(), 2);
     }
 

@@ -55,7 +55,7 @@ quorvel::CommunityServer record(const ServerSpec& spec) {
 // The one source model, with a settings store when favourites are to be kept, and two pages'
 // proxies over it, each watched by the item-model tester from creation to destruction; the test
 // stops at the first broken rule.
-struct Fixture {
+struct CommunityServersModelFixture {
     std::unique_ptr<storage_test::OpenStore> store;
     std::unique_ptr<AppsRegistry> registry;
     std::unique_ptr<CommunityServersModel> model;
@@ -63,7 +63,8 @@ struct Fixture {
     std::unique_ptr<CommunityServersFilterModel> second;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 
-    explicit Fixture(bool kept = false, const std::optional<QString>& stored_favorites = std::nullopt) {
+    explicit CommunityServersModelFixture(bool kept = false,
+                                          const std::optional<QString>& stored_favorites = std::nullopt) {
         if (kept) {
             store = std::make_unique<storage_test::OpenStore>();
             if (stored_favorites) {
@@ -77,14 +78,14 @@ struct Fixture {
         watch(first.get());
         watch(second.get());
     }
-    ~Fixture() {
+    ~CommunityServersModelFixture() {
         testers.clear();
         first.reset();
         second.reset();
         model.reset();
     }
-    Fixture(const Fixture&) = delete;
-    Fixture& operator=(const Fixture&) = delete;
+    CommunityServersModelFixture(const CommunityServersModelFixture&) = delete;
+    CommunityServersModelFixture& operator=(const CommunityServersModelFixture&) = delete;
 
     void watch(QAbstractItemModel* watched) {
         testers.push_back(std::make_unique<QAbstractItemModelTester>(
@@ -165,7 +166,7 @@ private slots:
     void favoritesAreReadFromTheStoredText() {
         QFETCH(std::optional<QString>, stored);
         QFETCH(QList<std::uint32_t>, marked);
-        Fixture fixture(true, stored);
+        CommunityServersModelFixture fixture(true, stored);
         const QSet<std::uint32_t> expected(marked.begin(), marked.end());
         QCOMPARE(fixture.model->favoriteIds(), expected);
         fixture.login({{.id = 3}, {.id = 5}, {.id = 7}});
@@ -175,7 +176,7 @@ private slots:
     }
 
     void togglingAFavoriteStoresTheText() {
-        Fixture fixture(true);
+        CommunityServersModelFixture fixture(true);
         fixture.login({{.id = 3}, {.id = 7}});
         QSignalSpy changed(fixture.model.get(), &QAbstractItemModel::dataChanged);
         const QModelIndex three = fixture.model->index(fixture.row_of(3));
@@ -207,7 +208,7 @@ private slots:
     }
 
     void favoritesOutliveALoginAndARestart() {
-        Fixture fixture(true, QStringLiteral("[12]"));
+        CommunityServersModelFixture fixture(true, QStringLiteral("[12]"));
         fixture.login({{.id = 12}});
         QVERIFY(fixture.model->setData(fixture.model->index(0), true, Roles::Favorite));
         fixture.login({{.id = 12}, {.id = 40}});
@@ -218,7 +219,7 @@ private slots:
     }
 
     void rolesDescribeTheServerAndItsApp() {
-        Fixture fixture;
+        CommunityServersModelFixture fixture;
         quorvel::InitialData data;
         quorvel::AppsData factory;
         data.apps.append(apps_test::definition(1));
@@ -281,7 +282,7 @@ private slots:
     }
 
     void optimizedFollowsTheAppsChoiceWithoutASignal() {
-        Fixture fixture;
+        CommunityServersModelFixture fixture;
         fixture.login({{.id = 1}, {.id = 2}});
         App* app = fixture.registry->find_app(1);
         app->set_dynamic_fs_continent(4);
@@ -301,7 +302,7 @@ private slots:
 
     // A server row points at its app: a logout empties the model before the apps can go.
     void loginsReplaceTheRowsAndClearEmptiesThem() {
-        Fixture fixture;
+        CommunityServersModelFixture fixture;
         QSignalSpy resets(fixture.model.get(), &QAbstractItemModel::modelReset);
         fixture.login({{.id = 1}, {.id = 2}, {.id = 3, .app_id = 2}});
         QCOMPARE(fixture.model->rowCount(), 3);
@@ -350,38 +351,41 @@ private slots:
         QFETCH(QString, genre);
         QFETCH(QStringList, regions);
         QFETCH(QStringList, passing);
-        Fixture fixture;
+        CommunityServersModelFixture fixture;
         fixture.login(catalogue());
         fixture.first->setSortRole(Roles::Name);
         fixture.first->setSearch(search);
         fixture.first->setGenre(genre);
         fixture.first->setRegionsFilter(regions);
-        QCOMPARE(Fixture::names(*fixture.first), passing);
+        QCOMPARE(CommunityServersModelFixture::names(*fixture.first), passing);
         // The other page keeps its own state.
         QCOMPARE(fixture.second->rowCount(), 4);
     }
 
     void sortingComparesCreationTimesAsNumbers() {
-        Fixture fixture;
+        CommunityServersModelFixture fixture;
         fixture.login(catalogue());
         // Ascending by creation time at start: no time (0) first, then 9 before 10.
         QCOMPARE(fixture.first->sortRole(), static_cast<int>(Roles::CreatedAt));
         QVERIFY(fixture.first->sortAscending());
-        QCOMPARE(Fixture::names(*fixture.first), (QStringList{"delta arena", "Bravo", "Alpha", "Charlie"}));
+        QCOMPARE(CommunityServersModelFixture::names(*fixture.first),
+                 (QStringList{"delta arena", "Bravo", "Alpha", "Charlie"}));
         fixture.first->setSortAscending(false);
         QVERIFY(!fixture.first->sortAscending());
-        QCOMPARE(Fixture::names(*fixture.first), (QStringList{"Charlie", "Alpha", "Bravo", "delta arena"}));
+        QCOMPARE(CommunityServersModelFixture::names(*fixture.first),
+                 (QStringList{"Charlie", "Alpha", "Bravo", "delta arena"}));
 
         fixture.second->setSortRole(Roles::Name);
-        QCOMPARE(Fixture::names(*fixture.second), (QStringList{"Alpha", "Bravo", "Charlie", "delta arena"}));
+        QCOMPARE(CommunityServersModelFixture::names(*fixture.second),
+                 (QStringList{"Alpha", "Bravo", "Charlie", "delta arena"}));
         // Favourites sort as the texts false and true.
         QVERIFY(fixture.model->setData(fixture.model->index(fixture.row_of(2)), true, Roles::Favorite));
         fixture.second->setSortRole(Roles::Favorite);
-        QCOMPARE(Fixture::names(*fixture.second).last(), QStringLiteral("Bravo"));
+        QCOMPARE(CommunityServersModelFixture::names(*fixture.second).last(), QStringLiteral("Bravo"));
     }
 
     void settersAnnounceEveryCall() {
-        Fixture fixture;
+        CommunityServersModelFixture fixture;
         auto& proxy = *fixture.first;
         QSignalSpy search(&proxy, &CommunityServersFilterModel::searchChanged);
         QSignalSpy genre(&proxy, &CommunityServersFilterModel::genreChanged);

@@ -36,8 +36,8 @@ std::shared_ptr<const quorvel::FinalServer> server(std::uint32_t id, const char*
 // A model of servers 1, 2, 3... with the given pings, watched by the item-model tester for its
 // whole life, and a server registry that exists unless the test drops it. The registry asks no
 // routing session, so it never has an estimate.
-struct Fixture {
-    explicit Fixture(std::initializer_list<std::int32_t> pings) {
+struct FsListModelFixture {
+    explicit FsListModelFixture(std::initializer_list<std::int32_t> pings) {
         std::vector<FsRow> rows;
         std::uint32_t id = 0;
         for (const auto ping : pings) {
@@ -47,12 +47,12 @@ struct Fixture {
         tester = std::make_unique<QAbstractItemModelTester>(
             model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
-    ~Fixture() {
+    ~FsListModelFixture() {
         tester.reset();
         model.reset();
     }
-    Fixture(const Fixture&) = delete;
-    Fixture& operator=(const Fixture&) = delete;
+    FsListModelFixture(const FsListModelFixture&) = delete;
+    FsListModelFixture& operator=(const FsListModelFixture&) = delete;
 
     [[nodiscard]] QVariant at(int row, int role) const { return model->index(row).data(role); }
 
@@ -91,7 +91,7 @@ private slots:
         QFETCH(int, ping);
         QFETCH(QString, text);
         QFETCH(bool, button);
-        Fixture fixture{ping};
+        FsListModelFixture fixture{ping};
         QCOMPARE(fixture.at(0, FsListModel::Ping), QVariant(text));
         QCOMPARE(fixture.at(0, FsListModel::RawPing).toInt(), ping);
         QCOMPARE(fixture.at(0, FsListModel::IsUpdatePingButton), QVariant(button));
@@ -127,7 +127,7 @@ private slots:
     }
 
     void setPingsChangesOnlyTheNamedRowsInOneSignal() {
-        Fixture fixture{0, 15, 0};
+        FsListModelFixture fixture{0, 15, 0};
         QSignalSpy changed(fixture.model.get(), &QAbstractItemModel::dataChanged);
         fixture.model->setPings({{libquorvel::FinalServerID(1), 40}, {libquorvel::FinalServerID(8), 99}});
         QCOMPARE(changed.size(), 1);
@@ -140,14 +140,14 @@ private slots:
     }
 
     void setPingsOnAnEmptyModelSaysNothing() {
-        Fixture fixture{};
+        FsListModelFixture fixture{};
         QSignalSpy changed(fixture.model.get(), &QAbstractItemModel::dataChanged);
         fixture.model->setPings({{libquorvel::FinalServerID(1), 40}});
         QCOMPARE(changed.size(), 0);
     }
 
     void fillMissingPingsNeedsAnAppAndARegistry() {
-        Fixture fixture{0, 20};
+        FsListModelFixture fixture{0, 20};
         QSignalSpy reset(fixture.model.get(), &QAbstractItemModel::modelReset);
         fixture.model->fillMissingPings(nullptr);
         const auto app = make_app();
@@ -160,12 +160,12 @@ private slots:
     void fillMissingPingsResetsOnlyAfterLookingSomethingUp() {
         const auto app = make_app();
         {
-            Fixture fixture{12, -1};
+            FsListModelFixture fixture{12, -1};
             QSignalSpy reset(fixture.model.get(), &QAbstractItemModel::modelReset);
             fixture.model->fillMissingPings(app.get());
             QCOMPARE(reset.size(), 0);
         }
-        Fixture fixture{12, 0};
+        FsListModelFixture fixture{12, 0};
         QSignalSpy reset(fixture.model.get(), &QAbstractItemModel::modelReset);
         fixture.model->fillMissingPings(app.get());
         QCOMPARE(reset.size(), 1);

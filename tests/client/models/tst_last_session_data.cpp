@@ -32,8 +32,8 @@ LastSessionRecord record(std::uint32_t app_id, std::int64_t duration = 125) {
 
 // A settings database in a folder of its own, which a test may close and open again, and a
 // login's registry of game 42 and tool 43.
-struct Fixture {
-    Fixture() {
+struct LastSessionDataFixture {
+    LastSessionDataFixture() {
         QVERIFY(dir.isValid());
         reopen();
     }
@@ -81,7 +81,7 @@ private slots:
     }
 
     void storesAFinishedSessionAtOnceAndReadsItBackAfterARestart() {
-        Fixture fixture;
+        LastSessionDataFixture fixture;
         QSignalSpy changed(fixture.data.get(), &LastSessionData::changed);
         QSignalSpy available(fixture.data.get(), &LastSessionData::availableChanged);
         fixture.data->set(record(42));
@@ -114,7 +114,7 @@ private slots:
     }
 
     void announcesEveryChangeOfTheApp() {
-        Fixture fixture;
+        LastSessionDataFixture fixture;
         QSignalSpy available(fixture.data.get(), &LastSessionData::availableChanged);
         QSignalSpy name(fixture.data.get(), &LastSessionData::appNameChanged);
         QSignalSpy game(fixture.data.get(), &LastSessionData::isGameChanged);
@@ -132,7 +132,7 @@ private slots:
     }
 
     void keepsTheStoredPacketLossThroughANewSession() {
-        Fixture fixture;
+        LastSessionDataFixture fixture;
         fixture.storage->state.last_session_data.set(
             QStringLiteral(R"({"appId":42,"duration":"00:10","pktLossPerc":7})"));
         fixture.data->load();
@@ -160,7 +160,7 @@ private slots:
     void unusableStoredRecordsAreNoRecord() {
         QFETCH(QString, text);
         QFETCH(bool, registry);
-        Fixture fixture;
+        LastSessionDataFixture fixture;
         fixture.data->set(record(42));
         QVERIFY(fixture.data->available());
         fixture.storage->state.last_session_data.set(text);
@@ -176,7 +176,7 @@ private slots:
     }
 
     void aSessionOfAnUnknownAppIsNotKept() {
-        Fixture fixture;
+        LastSessionDataFixture fixture;
         fixture.data->set(record(42));
         const QJsonObject before = fixture.stored();
         QSignalSpy changed(fixture.data.get(), &LastSessionData::changed);

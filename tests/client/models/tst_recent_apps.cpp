@@ -19,8 +19,8 @@ namespace {
 
 // Recent apps stored in a settings database of their own, over a login's registry of apps 5, 9
 // and 11, of which 9 and 11 are switched on.
-struct Fixture {
-    Fixture() {
+struct RecentAppsFixture {
+    RecentAppsFixture() {
         QString error;
         QVERIFY(dir.isValid());
         QVERIFY2(storage.open(QDir(dir.path()), error), qPrintable(error));
@@ -68,7 +68,7 @@ class RecentAppsTest : public QObject {
 
 private slots:
     void loadSkipsUnusablePartsAndAddsRunningApps() {
-        Fixture fixture;
+        RecentAppsFixture fixture;
         fixture.load(QStringLiteral("5,x,,9,5"));
         QCOMPARE(fixture.enabled(), (Ids{9, 11}));
         QCOMPARE(fixture.disabled(), (Ids{5}));
@@ -77,7 +77,7 @@ private slots:
     }
 
     void loadWithoutAStoredTextListsTheRunningApps() {
-        Fixture fixture;
+        RecentAppsFixture fixture;
         QSignalSpy changed(&fixture.recent, &RecentApps::changed);
         fixture.recent.load(fixture.apps.get());
         QCOMPARE(changed.count(), 1);
@@ -88,7 +88,7 @@ private slots:
     }
 
     void loadingAgainEmptiesFirst() {
-        Fixture fixture;
+        RecentAppsFixture fixture;
         fixture.load(QStringLiteral("5"));
         QSignalSpy changed(&fixture.recent, &RecentApps::changed);
         int listed_at_first_signal = -1;
@@ -105,7 +105,7 @@ private slots:
     }
 
     void addMovesToTheFrontAndStores() {
-        Fixture fixture;
+        RecentAppsFixture fixture;
         fixture.load(QStringLiteral("9,11,5"));
         QSignalSpy changed(&fixture.recent, &RecentApps::changed);
 
@@ -125,7 +125,7 @@ private slots:
     }
 
     void switchingMovesBetweenTheLists() {
-        Fixture fixture;
+        RecentAppsFixture fixture;
         fixture.load(QStringLiteral("9,11,5"));
         QSignalSpy changed(&fixture.recent, &RecentApps::changed);
 
@@ -149,7 +149,7 @@ private slots:
     }
 
     void removeForgetsOnlyListedApps() {
-        Fixture fixture;
+        RecentAppsFixture fixture;
         fixture.load(QStringLiteral("9"));
         QSignalSpy changed(&fixture.recent, &RecentApps::changed);
         QVERIFY(!fixture.recent.remove(fixture.app(5)));
@@ -168,7 +168,7 @@ private slots:
     }
 
     void forEachVisitsRunningAppsFirstAndStopsWhenAsked() {
-        Fixture fixture;
+        RecentAppsFixture fixture;
         fixture.load(QStringLiteral("5,11,9"));
         Ids visited;
         fixture.recent.forEach([&](App* app) {
@@ -187,7 +187,7 @@ private slots:
     // The lists point into the login's registry: once it goes they must hand out nothing, and the
     // stored ids wait for the next login.
     void clearForgetsTheAppsButNotTheStoredIds() {
-        Fixture fixture;
+        RecentAppsFixture fixture;
         fixture.load(QStringLiteral("9,5"));
         QSignalSpy changed(&fixture.recent, &RecentApps::changed);
         fixture.recent.clear();

@@ -47,8 +47,8 @@ int index_of(int link) {
 
 // The model over this namespace's real interfaces, looking up public addresses at the providers'
 // stand-in and probing their public host.
-struct Fixture {
-    Fixture()
+struct InterfaceDiscoveryNetnsFixture {
+    InterfaceDiscoveryNetnsFixture()
         : model({{QHostAddress(QString::fromLatin1(MultiInternetNetwork::public_host)),
                   MultiInternetNetwork::public_port}},
                 platform::system_network_interface_list(),
@@ -132,7 +132,7 @@ std::map<std::string, std::vector<std::uint32_t>> default_route_metrics(platform
 class InterfaceDiscoveryNetnsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Fixture> fixture;
+    std::unique_ptr<InterfaceDiscoveryNetnsFixture> fixture;
 
 private slots:
     void initTestCase() {
@@ -143,7 +143,7 @@ private slots:
     }
 
     void init() {
-        fixture = std::make_unique<Fixture>();
+        fixture = std::make_unique<InterfaceDiscoveryNetnsFixture>();
         auto built = MultiInternetNetwork::build();
         if (auto* failure = std::get_if<std::string>(&built)) {
             fixture.reset();

@@ -22,7 +22,7 @@ using quorvel::MultiInternetController;
 
 namespace {
 
-namespace ip = boost::asio::ip;
+namespace asio_ip = boost::asio::ip;
 
 const QString mac7 = QStringLiteral("02:00:00:00:00:07");
 const QString mac12 = QStringLiteral("02:00:00:00:00:0c");
@@ -32,7 +32,7 @@ const QString mac9 = QStringLiteral("02:00:00:00:00:09");
 platform::ListedInterface listed(int index, const char* name, const QString& mac, const char* address) {
     platform::ListedInterface iface{
         index, name, name, mac.toStdString(), platform::interface_up | platform::interface_running, {}};
-    iface.addresses.push_back({ip::make_address(address), true});
+    iface.addresses.push_back({asio_ip::make_address(address), true});
     return iface;
 }
 

@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 // After the Qt headers: moc cannot parse <compare> (the first include of the library's types)
@@ -19,6 +18,7 @@
 #include "testing/capture_network.h"
 #include "testing/multi_internet_network.h"
 #include "testing/test_pki.h"
+#include "tests/client/app/import_views_plugin.h"
 #include "tests/client/app/missing_capability.h"
 #include "tests/client/multiinternet/model_fixture.h"
 #include "tests/client/services/http_file_server.h"
@@ -27,8 +27,6 @@
 #include <memory>
 #include <string>
 #include <variant>
-
-Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
 using multiinternet_test::ModelFixture;
 using quorvel::MultiInternetController;

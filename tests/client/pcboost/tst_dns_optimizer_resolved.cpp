@@ -124,7 +124,7 @@ private:
 
 const QString resolve1 = QStringLiteral("org.freedesktop.resolve1");
 
-boost::asio::ip::address ip(const char* text) {
+boost::asio::ip::address dns_optimizer_resolved_ip(const char* text) {
     return boost::asio::ip::make_address(text);
 }
 
@@ -165,10 +165,22 @@ private slots:
         // The system bus of this process is the private one.
         links = std::make_shared<ResolvedDnsLinkSettings>(QDBusConnection::systemBus(), routes);
         routes->ipv4 = {
-            {2, "eth0", {ip("10.0.0.2")}, {ip("10.0.0.1")}, true},
-            {3, "wlan0", {ip("10.0.1.2")}, {}, true},
-            {4, "eth1", {ip("10.0.2.2")}, {ip("10.0.2.1")}, false},
-            {5, "usb0", {ip("10.0.3.2")}, {ip("10.0.3.1")}, true},
+            {2,
+             "eth0",
+             {dns_optimizer_resolved_ip("10.0.0.2")},
+             {dns_optimizer_resolved_ip("10.0.0.1")},
+             true},
+            {3, "wlan0", {dns_optimizer_resolved_ip("10.0.1.2")}, {}, true},
+            {4,
+             "eth1",
+             {dns_optimizer_resolved_ip("10.0.2.2")},
+             {dns_optimizer_resolved_ip("10.0.2.1")},
+             false},
+            {5,
+             "usb0",
+             {dns_optimizer_resolved_ip("10.0.3.2")},
+             {dns_optimizer_resolved_ip("10.0.3.1")},
+             true},
         };
     }
 

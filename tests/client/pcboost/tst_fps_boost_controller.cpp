@@ -114,7 +114,7 @@ struct Error {
 };
 
 // A fresh database, the layers and the controller, which is made on first use.
-struct Fixture {
+struct FpsBoostControllerFixture {
     storage_test::OpenStore store;
     std::shared_ptr<LayerSwitch> core_parking = std::make_shared<LayerSwitch>();
     std::shared_ptr<LayerSwitch> game_bar = std::make_shared<LayerSwitch>();
@@ -203,7 +203,7 @@ QSignalSpy* notify_spy(QObject& object, const char* property) {
 }
 
 // The Windows-only family behind a background property.
-LayerSwitch& layer_switch(Fixture& fixture, const QString& property) {
+LayerSwitch& layer_switch(FpsBoostControllerFixture& fixture, const QString& property) {
     return property == "disableGameBar"           ? *fixture.game_bar
            : property == "disableCoreParking"     ? *fixture.core_parking
            : property == "disableNtfsLastAccess"  ? *fixture.ntfs_last_access
@@ -212,12 +212,12 @@ LayerSwitch& layer_switch(Fixture& fixture, const QString& property) {
                                                   : *fixture.windows_search;
 }
 
-Gate& layer_gate(Fixture& fixture, const QString& property) {
+Gate& layer_gate(FpsBoostControllerFixture& fixture, const QString& property) {
     return property == "disableEnergyEffEthernet" ? fixture.eee->gate : layer_switch(fixture, property).gate;
 }
 
 // Puts the layer behind the property into the state in which the tweak is in effect or not.
-void put_in_effect(Fixture& fixture, const QString& property, bool in_effect) {
+void put_in_effect(FpsBoostControllerFixture& fixture, const QString& property, bool in_effect) {
     if (property == "disableEnergyEffEthernet") {
         fixture.eee->enabled = !in_effect;
     } else {
@@ -253,7 +253,7 @@ private slots:
     void refreshFindsTheLayersState() {
         QFETCH(QString, property);
         const QByteArray name = property.toLatin1();
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         put_in_effect(fixture, property, true);
         std::unique_ptr<QSignalSpy> changed(notify_spy(fixture.controller(), name));
 
@@ -278,7 +278,7 @@ private slots:
     }
 
     void readDuringRefreshStartsNoSecondQuery() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.core_parking->state = true;
         fixture.core_parking->gate.close();
         QSignalSpy changed(&fixture.controller(), &FpsBoostController::disableCoreParkingChanged);
@@ -295,7 +295,7 @@ private slots:
 
     // The written value stays; the stale answer is dropped and the next query starts clean.
     void writeDuringRefreshWins() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.core_parking->state = true;
         fixture.core_parking->gate.close();
         QSignalSpy changed(&fixture.controller(), &FpsBoostController::disableCoreParkingChanged);
@@ -342,7 +342,7 @@ private slots:
         QFETCH(QString, property);
         QFETCH(QString, text);
         const QByteArray name = property.toLatin1();
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         // Each fails as its family does: by result, or by an exception.
         fixture.eee->write_throws = true;
         fixture.eee->enabled = true;
@@ -374,7 +374,7 @@ private slots:
     }
     void serviceSwitchesSignalTheStateFoundAfter() {
         QFETCH(QString, property);
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.sysmain->refuse = true;
         fixture.windows_search->refuse = true;
         std::unique_ptr<QSignalSpy> changed(notify_spy(fixture.controller(), property.toLatin1()));
@@ -387,7 +387,7 @@ private slots:
     // Through the views' asynchronous write: the apply runs on the writer thread, the pause of
     // the connectivity check and the error dialog on the GUI thread.
     void asynchronousWritesReportOnTheGuiThread() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.core_parking->refuse = true;
         QSignalSpy eee_changed(&fixture.controller(), &FpsBoostController::disableEnergyEffEthernetChanged);
         fixture.controller().asyncSetProperty(QStringLiteral("disableEnergyEffEthernet"), true, nullptr);
@@ -404,7 +404,7 @@ private slots:
     }
 
     void resetSwitchesBackOnlyATweakInEffect() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         QSignalSpy changed(&fixture.controller(), &FpsBoostController::disableNtfsLastAccessChanged);
         fixture.controller().resetDisableNtfsLastAccess();
         QCOMPARE(changed.count(), 0);
@@ -418,7 +418,7 @@ private slots:
 
     // Mend: a query that threw is asked again at the next read.
     void throwingQueryIsRetriedAtTheNextRead() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.eee->failing_queries = 1;
         QSignalSpy changed(&fixture.controller(), &FpsBoostController::disableEnergyEffEthernetChanged);
         QVERIFY(!fixture.read("disableEnergyEffEthernet"));
@@ -441,7 +441,7 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(bool, asked_before);
         QFETCH(bool, asks);
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.eee->enabled = enabled;
         // The supported flag's change tells that the check has come back.
         fixture.eee->supported = false;
@@ -464,7 +464,7 @@ private slots:
     }
 
     void eeeQuestionYesSwitchesItOff() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.eee->enabled = true;
         QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
         QSignalSpy changed(&fixture.controller(), &FpsBoostController::disableEnergyEffEthernetChanged);
@@ -487,7 +487,7 @@ private slots:
     }
 
     void eeeCheckRunsOncePerController() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.eee->gate.close();
         fixture.controller().checkEnergyEfficientEthernet();
         QTRY_COMPARE(fixture.eee->gate.calls.load(), 1);
@@ -512,7 +512,7 @@ private slots:
     void newFeatureAvailable() {
         QFETCH(QVariant, stored);
         QFETCH(bool, available);
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         if (stored.isValid()) {
             fixture.store->fps_boost.new_feature_id.set(stored);
         }
@@ -520,7 +520,7 @@ private slots:
     }
 
     void newFeatureSwitchStoresItsNumbers() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         QSignalSpy changed(&fixture.controller(), &FpsBoostController::newFeatureAvailableChanged);
         fixture.controller().setNewFeatureAvailable(false);
         QCOMPARE(fixture.stored("fps_boost__integer", "new_feature_id"), QVariantList{3});
@@ -531,7 +531,7 @@ private slots:
     }
 
     void storedSwitches() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         QSignalSpy games(&fixture.controller(), &FpsBoostController::maxGamesPriorityChanged);
         fixture.controller().setProperty("maxGamesPriority", true);
         fixture.controller().setProperty("minSystemPriority", true);
@@ -545,7 +545,7 @@ private slots:
     }
 
     void quickKeys() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         QSignalSpy changed(&fixture.controller(), &FpsBoostController::quickKeysChanged);
         fixture.controller().setQuickKeys(true);
         QCOMPARE(changed.count(), 0);
@@ -565,7 +565,7 @@ private slots:
     }
 
     void inputLagReducerAppliesTheStoredChoice() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.store->fps_boost.input_lag_reducer.set(true);
         QVERIFY(fixture.controller().enableInputLagReducer());
         QCOMPARE(fixture.timer_resolution->applies, std::vector<bool>{true});
@@ -580,7 +580,7 @@ private slots:
 
     // Unavailable: the stored choice is not applied and a switch changes nothing.
     void inputLagReducerUnavailable() {
-        Fixture unavailable;
+        FpsBoostControllerFixture unavailable;
         unavailable.timer_resolution->reason = "no timer here";
         unavailable.store->fps_boost.input_lag_reducer.set(true);
         QVERIFY(!unavailable.controller().enableInputLagReducer());
@@ -592,7 +592,7 @@ private slots:
     }
 
     void powerPlan() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.profiles->active = "power-saver";
         QSignalSpy changed(&fixture.controller(), &FpsBoostController::enableUltimatePerfPlanChanged);
         fixture.controller().setEnableUltimatePerfPlan(true);
@@ -628,7 +628,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(bool, available);
         QFETCH(QString, reason);
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.core_parking->reason = "not available on Linux";
         fixture.game_bar->reason = "Windows only";
         fixture.filter_keys->reason = "needs write access to /dev/uinput";
@@ -638,7 +638,7 @@ private slots:
     }
 
     void eeeUnavailableWithoutTheRight() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.eee->reason = "needs CAP_NET_ADMIN";
         QVERIFY(!fixture.controller().isTweakAvailable(QStringLiteral("disableEnergyEffEthernet")));
         QCOMPARE(fixture.controller().tweakUnavailableReason(QStringLiteral("disableEnergyEffEthernet")),
@@ -646,7 +646,7 @@ private slots:
     }
 
     void eeeUnavailableWithoutSupport() {
-        Fixture unsupported;
+        FpsBoostControllerFixture unsupported;
         unsupported.eee->supported = false;
         QSignalSpy supported(&unsupported.controller(),
                              &FpsBoostController::energyEffEthernetSupportedChanged);
@@ -656,7 +656,7 @@ private slots:
     }
 
     void availabilityFromTheLayers() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.game_bar->reason = "Windows only";
         fixture.timer_resolution->reason = "Windows only";
         QVERIFY(!fixture.controller().canDisableGameBar());
@@ -670,7 +670,7 @@ private slots:
         QTemporaryDir directory;
         const std::string device = directory.filePath(QStringLiteral("cpu_dma_latency")).toStdString();
         std::ofstream{device};
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         auto services = fixture.services();
         const auto hold = std::make_shared<platform::CpuLatencyHold>(device);
         services.core_parking = hold;
@@ -688,7 +688,7 @@ private slots:
     }
 
     void restartRefusedIsReported() {
-        Fixture fixture;
+        FpsBoostControllerFixture fixture;
         fixture.controller().restartComputer();
         QTRY_COMPARE(fixture.errors.size(), std::size_t{1});
         QCOMPARE(fixture.errors[0].title, QStringLiteral("Failed"));

@@ -25,7 +25,7 @@ struct Runner final : NetworkResetRunner {
     void kill() override {}
 };
 
-struct Fixture {
+struct ResetNetworkConfigFixture {
     std::vector<NetworkResetCommand> started;
     std::vector<NetworkResetRunner::Finished> finishers;
     ResetNetworkConfig reset{std::make_unique<Runner>(&started, &finishers)};
@@ -43,7 +43,7 @@ class TestResetNetworkConfig : public QObject {
 
 private slots:
     void fullRunThenAgain() {
-        Fixture fixture;
+        ResetNetworkConfigFixture fixture;
         fixture.reset.start();
         fixture.reset.start();
         QCOMPARE(fixture.started.size(), 1U);
@@ -72,7 +72,7 @@ private slots:
     void failureNamesTheCommand() {
         QFETCH(int, exit_code);
         QFETCH(bool, normal_exit);
-        Fixture fixture;
+        ResetNetworkConfigFixture fixture;
         fixture.reset.start();
         for (int i = 0; i < 5; ++i) {
             fixture.finishLast(0);
@@ -86,7 +86,7 @@ private slots:
 
     // A killed command that reports after a new sequence started is not taken for its step.
     void stopSilencesTheSequence() {
-        Fixture fixture;
+        ResetNetworkConfigFixture fixture;
         fixture.reset.start();
         fixture.finishLast(0);
         fixture.reset.stop();

@@ -49,8 +49,8 @@ std::shared_ptr<CommunityServer> server(std::uint32_t id, const char* address) {
     return record;
 }
 
-struct Fixture {
-    Fixture()
+struct CommunityServersPingFixture {
+    CommunityServersPingFixture()
         : ping(
               [this](QObject* parent) {
                   auto* pinger = new ScriptedPinger(parent);
@@ -89,7 +89,7 @@ private slots:
 
     // Nothing to ping: the end comes from the event loop, after start has returned.
     void emptyStart() {
-        Fixture fixture;
+        CommunityServersPingFixture fixture;
         QSignalSpy pinged(&fixture.ping, &CommunityServersPing::serverPinged);
         QSignalSpy all(&fixture.ping, &CommunityServersPing::allServersPinged);
         fixture.ping.start();
@@ -120,7 +120,7 @@ private slots:
     void addresses() {
         QFETCH(QString, address);
         QFETCH(bool, accepted);
-        Fixture fixture;
+        CommunityServersPingFixture fixture;
         QCOMPARE(fixture.ping.addServer(server(1, address.toLatin1().constData())), accepted);
         const auto debug = log->texts(LogLevel::debug);
         if (accepted) {
@@ -134,7 +134,7 @@ private slots:
     // Three pings per server, each after the previous ended, all servers at once; the average
     // of the answers, truncated; a server without answers is not reported but still counts.
     void averagesAndEnd() {
-        Fixture fixture;
+        CommunityServersPingFixture fixture;
         QVERIFY(fixture.ping.addServer(server(1, "10.0.0.1")));
         QVERIFY(fixture.ping.addServer(server(2, "10.0.0.2")));
         QVERIFY(fixture.ping.addServer(server(3, "10.0.0.3")));
@@ -182,7 +182,7 @@ private slots:
     // Pings that fail inside ping lead straight to the next; with every server done that way
     // the end comes within start.
     void immediateFailures() {
-        Fixture fixture;
+        CommunityServersPingFixture fixture;
         fixture.fail_at_once = true;
         QVERIFY(fixture.ping.addServer(server(1, "10.0.0.1")));
         QVERIFY(fixture.ping.addServer(server(2, "10.0.0.2")));

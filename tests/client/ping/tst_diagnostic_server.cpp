@@ -29,7 +29,7 @@ namespace {
 std::shared_ptr<client_test::CapturedLog> captured_log;
 
 // Records the probes it is asked for; the test decides their outcomes by emitting its signals.
-class ScriptedPinger : public quorvel::Pinger {
+class DiagnosticServerScriptedPinger : public quorvel::Pinger {
 public:
     using Pinger::Pinger;
 
@@ -43,7 +43,7 @@ public:
 // Plays everything the monitor reaches outside itself.
 struct Harness {
     std::vector<Kind> kinds;
-    ScriptedPinger* pinger = nullptr;
+    DiagnosticServerScriptedPinger* pinger = nullptr;
     std::vector<QString> lookups;
     std::vector<std::function<void(const QHostInfo&)>> lookupAnswers;
     std::vector<QPointer<GatewayFinder>> searches;
@@ -54,7 +54,7 @@ struct Harness {
         DiagnosticServer::Dependencies dependencies;
         dependencies.makePinger = [this](Kind kind, QObject* parent) {
             kinds.push_back(kind);
-            pinger = new ScriptedPinger(parent);
+            pinger = new DiagnosticServerScriptedPinger(parent);
             return pinger;
         };
         dependencies.lookUpHost = [this](const QString& name, QObject*,

@@ -38,7 +38,7 @@ using quorvel::LogLevel;
 namespace {
 
 // Answers only when the test says so.
-class ScriptedPinger : public quorvel::Pinger {
+class GamesPingControllerScriptedPinger : public quorvel::Pinger {
 public:
     using Pinger::Pinger;
 
@@ -105,8 +105,9 @@ std::shared_ptr<quorvel::Datacenter> datacenter(std::int32_t id, std::uint32_t c
     return record;
 }
 
-struct Fixture {
-    explicit Fixture(std::shared_ptr<const libquorvel::App> delivered_) : delivered(std::move(delivered_)) {
+struct GamesPingControllerFixture {
+    explicit GamesPingControllerFixture(std::shared_ptr<const libquorvel::App> delivered_)
+        : delivered(std::move(delivered_)) {
         QString error;
         if (!storage.open(QDir(dir.path()), error)) {
             throw std::runtime_error(error.toStdString());
@@ -127,7 +128,7 @@ struct Fixture {
         context.account = [this] { return account; };
         context.storage = [this] { return &storage; };
         context.make_pinger = [this](const quorvel::Datacenter& record, QObject* parent) -> quorvel::Pinger* {
-            auto* pinger = new ScriptedPinger(parent);
+            auto* pinger = new GamesPingControllerScriptedPinger(parent);
             pingers[record.id.value].push_back(pinger);
             return pinger;
         };
@@ -162,7 +163,7 @@ struct Fixture {
         }
     }
 
-    ScriptedPinger* pinger_of(std::uint32_t datacenter_id) {
+    GamesPingControllerScriptedPinger* pinger_of(std::uint32_t datacenter_id) {
         const auto& made = pingers[datacenter_id];
         return made.empty() ? nullptr : made.back().data();
     }
@@ -179,7 +180,7 @@ struct Fixture {
     std::shared_ptr<quorvel::Account> account = std::make_shared<quorvel::Account>();
     std::map<std::int32_t, std::unique_ptr<App>> apps;
     std::vector<std::shared_ptr<quorvel::Datacenter>> extra_datacenters;
-    std::map<std::uint32_t, std::vector<QPointer<ScriptedPinger>>> pingers;
+    std::map<std::uint32_t, std::vector<QPointer<GamesPingControllerScriptedPinger>>> pingers;
     ManualClock clock;
     std::unique_ptr<GamesPingController> controller;
 };
@@ -222,7 +223,7 @@ private slots:
     // Seven datacenters: two batches, five passes each, 100 ms apart; the result 1100 ms after the
     // last pass. Unknown cities and unpingable datacenters are neither listed nor pinged.
     void sevenTargetsInTwoBatches() {
-        Fixture fixture(delivered);
+        GamesPingControllerFixture fixture(delivered);
         std::vector<std::shared_ptr<quorvel::Datacenter>> datacenters;
         for (std::int32_t id = 1; id <= 7; ++id) {
             datacenters.push_back(datacenter(id, id % 2 == 0 ? 2 : 1));
@@ -321,7 +322,7 @@ private slots:
 
     // stop() ends a test at once with every target listed; idle, it does nothing.
     void stopEndsTheTestAtOnce() {
-        Fixture fixture(delivered);
+        GamesPingControllerFixture fixture(delivered);
         fixture.add_app(42, {datacenter(1, 1), datacenter(2, 2), datacenter(3, 3)});
         auto& controller = *fixture.controller;
         QSignalSpy finished(&controller, &GamesPingController::finished);
@@ -370,7 +371,7 @@ private slots:
     }
     void filtersThatSelectNothing() {
         QFETCH(QStringList, continents);
-        Fixture fixture(delivered);
+        GamesPingControllerFixture fixture(delivered);
         fixture.add_app(42, {datacenter(1, 3), datacenter(2, 1, 2)});
         auto& controller = *fixture.controller;
         log->clear();
@@ -385,7 +386,7 @@ private slots:
 
     // No app, or one without game ping: empty answers and false, without a log line.
     void unknownAppsGiveNothing() {
-        Fixture fixture(delivered);
+        GamesPingControllerFixture fixture(delivered);
         fixture.add_app(7, {datacenter(1, 1)}, {}, false);
         auto& controller = *fixture.controller;
         log->clear();
@@ -401,7 +402,7 @@ private slots:
 
     // A region without an id is listed with id 0 but never selected.
     void customRegionsAreChosenByTheirIds() {
-        Fixture fixture(delivered);
+        GamesPingControllerFixture fixture(delivered);
         fixture.extra_datacenters = {datacenter(20, 1), datacenter(21, 2), datacenter(22, 3),
                                      datacenter(23, 99)};
         quorvel::CustomRegion west{libquorvel::RegionID(5), QStringLiteral("West"), europe,
@@ -447,7 +448,7 @@ private slots:
     // One entry per app, the newest last; app 0 is reported but not kept; a stored text that is
     // not an array reads as an empty history.
     void historyKeepsOneEntryPerApp() {
-        Fixture fixture(delivered);
+        GamesPingControllerFixture fixture(delivered);
         fixture.add_app(42, {datacenter(1, 1)});
         fixture.add_app(0, {datacenter(2, 1)});
         auto& controller = *fixture.controller;
@@ -486,7 +487,7 @@ private slots:
 
     // The real ICMP pinger and timer against 127.0.0.1 in a network of the test's own.
     void endToEndInPrivateNetwork() {
-        Fixture fixture(delivered);
+        GamesPingControllerFixture fixture(delivered);
         fixture.add_app(42, {datacenter(1, 1, 1, qToBigEndian(0x7F000001U))});
         const auto failure =
             testing_support::run_in_private_network(client_test::current_test(), [&]() -> std::string {

@@ -28,11 +28,11 @@ using quorvel::GatewayFinder;
 namespace {
 
 // Installed once: the process-wide log takes writers for good.
-std::shared_ptr<client_test::CapturedLog> captured_log;
+std::shared_ptr<client_test::CapturedLog> gateway_finder_captured_log;
 
 // The outcomes of one finder in order: "found <address>" or "failed <reason>".
-struct Recorder {
-    explicit Recorder(GatewayFinder& finder) {
+struct GatewayFinderRecorder {
+    explicit GatewayFinderRecorder(GatewayFinder& finder) {
         QObject::connect(&finder, &GatewayFinder::found, &context, [this](const QString& address) {
             events.push_back("found " + address.toStdString());
         });
@@ -177,17 +177,17 @@ private:
     pid_t pid = -1;
 };
 
-std::string in_private_network() {
+std::string gateway_finder_in_private_network() {
     std::string failures;
     GatewayFinder finder;
 
     // No route anywhere yet: the lookup fails at once.
     {
-        Recorder recorder(finder);
-        (void)captured_log->taken();
+        GatewayFinderRecorder recorder(finder);
+        (void)gateway_finder_captured_log->taken();
         finder.find_default(QStringLiteral("gateway-probe.invalid"), 443, GatewayFinder::No);
         const auto events = recorder.settled();
-        const auto warnings = captured_log->texts(quorvel::LogLevel::warning);
+        const auto warnings = gateway_finder_captured_log->texts(quorvel::LogLevel::warning);
         if (events.size() != 1 || events[0].rfind("failed ", 0) != 0 || warnings.size() != 1 ||
             warnings[0] != "GatewayFinder socket error: " + events[0].substr(7)) {
             failures += "unresolvable host: " + joined(events) + ", warnings " + joined(warnings) + "\n";
@@ -199,7 +199,7 @@ std::string in_private_network() {
         return failures + "cannot listen on 127.0.0.1\n";
     }
     {
-        Recorder recorder(finder);
+        GatewayFinderRecorder recorder(finder);
         finder.find_default(QStringLiteral("127.0.0.1"), local.serverPort(), GatewayFinder::No);
         const auto events = recorder.settled();
         if (events !=
@@ -213,7 +213,7 @@ std::string in_private_network() {
         return failures + router.failure;
     }
     {
-        Recorder recorder(finder);
+        GatewayFinderRecorder recorder(finder);
         finder.find_default(QStringLiteral("198.51.100.7"), 443, GatewayFinder::No);
         const auto events = recorder.settled();
         if (events != std::vector<std::string>{"found 10.9.0.1"}) {
@@ -222,7 +222,7 @@ std::string in_private_network() {
     }
     {
         // The first search would fail; abandoned, it says nothing.
-        Recorder recorder(finder);
+        GatewayFinderRecorder recorder(finder);
         finder.find_default(QStringLiteral("127.0.0.1"), local.serverPort(), GatewayFinder::No);
         finder.find_default(QStringLiteral("198.51.100.7"), 443, GatewayFinder::Yes);
         (void)recorder.settled();
@@ -248,7 +248,7 @@ class GatewayFinderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { captured_log = client_test::CapturedLog::install(); }
+    void initTestCase() { gateway_finder_captured_log = client_test::CapturedLog::install(); }
 
     void adapterWalk() {
         QTcpServer server;
@@ -274,12 +274,12 @@ private slots:
             table->ipv4 = c.adapters;
             table->error = c.error;
             GatewayFinder finder(table, nullptr);
-            Recorder recorder(finder);
-            (void)captured_log->taken();
+            GatewayFinderRecorder recorder(finder);
+            (void)gateway_finder_captured_log->taken();
             finder.find_default(QStringLiteral("127.0.0.1"), server.serverPort(), GatewayFinder::Yes);
             QCOMPARE(QString::fromStdString(joined(recorder.settled())),
                      QString::fromStdString("[" + c.outcome + "]"));
-            const auto warnings = captured_log->texts(quorvel::LogLevel::warning);
+            const auto warnings = gateway_finder_captured_log->texts(quorvel::LogLevel::warning);
             if (c.outcome.rfind("failed ", 0) == 0) {
                 QCOMPARE(warnings, std::vector<std::string>{"GatewayFinder error: " + c.outcome.substr(7)});
             } else {
@@ -290,11 +290,11 @@ private slots:
         // The search's start and the local address it found, as traces.
         auto table = std::make_shared<platform::FakeRouteTable>();
         GatewayFinder finder(table, nullptr);
-        Recorder recorder(finder);
-        (void)captured_log->taken();
+        GatewayFinderRecorder recorder(finder);
+        (void)gateway_finder_captured_log->taken();
         finder.find_default(QStringLiteral("127.0.0.1"), server.serverPort(), GatewayFinder::No);
         (void)recorder.settled();
-        const auto traces = captured_log->texts(quorvel::LogLevel::debug);
+        const auto traces = gateway_finder_captured_log->texts(quorvel::LogLevel::debug);
         QVERIFY(traces.size() >= 2);
         QCOMPARE(traces[0], "GatewayFinder find_default: hostname=127.0.0.1, port=" +
                                 std::to_string(server.serverPort()) + ", allow_ipv6=0");
@@ -309,14 +309,14 @@ private slots:
         auto table = std::make_shared<platform::FakeRouteTable>();
         table->ipv6 = {{1, "eth0", {ip("::1")}, {ip("fe80::1")}}};
         GatewayFinder finder(table, nullptr);
-        Recorder recorder(finder);
+        GatewayFinderRecorder recorder(finder);
         finder.find_default(QStringLiteral("::1"), server.serverPort(), GatewayFinder::Yes);
         QCOMPARE(QString::fromStdString(joined(recorder.settled())), QStringLiteral("[found fe80::1]"));
     }
 
     void inPrivateNetwork() {
-        const auto failure =
-            testing_support::run_in_private_network(client_test::current_test(), in_private_network);
+        const auto failure = testing_support::run_in_private_network(client_test::current_test(),
+                                                                     gateway_finder_in_private_network);
         if (!failure) {
             QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }

@@ -35,7 +35,7 @@ using quorvel::PingMonitor;
 using quorvel::PingStatistics;
 using quorvel::QuorvelApp;
 using Answer = PingMonitorService::Answer;
-using Request = PingMonitorService::Request;
+using PingMonitorRequest = PingMonitorService::Request;
 
 namespace {
 
@@ -216,7 +216,7 @@ private slots:
     }
 
     void withoutTheSwitchNothingIsMade() {
-        PingMonitorService service([](const Request&) { return Answer{200, "[]"}; });
+        PingMonitorService service([](const PingMonitorRequest&) { return Answer{200, "[]"}; });
         useService(service);
         app().onLoggedIn(QStringLiteral("session"));
         QVERIFY(app().pingMonitor() == nullptr);
@@ -257,7 +257,7 @@ private slots:
 
     void withoutAnAccountNothingIsLookedUp() {
         app().setAccount(nullptr);
-        PingMonitorService service([](const Request&) { return Answer{200, "[]"}; });
+        PingMonitorService service([](const PingMonitorRequest&) { return Answer{200, "[]"}; });
         useService(service);
         Harness harness;
         harness.attemptEcho = 5;
@@ -322,7 +322,7 @@ private slots:
         QFETCH(int, protocol);
         QFETCH(int, port);
         QFETCH(QString, line);
-        PingMonitorService service([&](const Request&) { return Answer{status, body}; });
+        PingMonitorService service([&](const PingMonitorRequest&) { return Answer{status, body}; });
         useService(service);
         Harness harness;
         if (echoAnswers) {
@@ -346,7 +346,7 @@ private slots:
 
         const auto lookups = service.requests("ipfix");
         QCOMPARE(lookups.size(), 1);
-        const Request& lookup = lookups.first().request;
+        const PingMonitorRequest& lookup = lookups.first().request;
         QCOMPARE(lookup.method, QByteArray("GET"));
         QCOMPARE(lookup.path, QByteArray("/v1/client/ping-monitor/ipfix?ip=192.0.2.10"));
         QCOMPARE(lookup.headers.value("authorization"), QByteArray("Bearer tok-1"));
@@ -358,7 +358,7 @@ private slots:
     }
 
     void silentLookupFallsBackAtTheAttemptTimer() {
-        PingMonitorService service([](const Request&) { return std::nullopt; });
+        PingMonitorService service([](const PingMonitorRequest&) { return std::nullopt; });
         useService(service);
         Harness harness;
         harness.attemptEcho = 9;
@@ -375,7 +375,7 @@ private slots:
     }
 
     void neitherAnswersGivesUpOnceAfterThreeAttempts() {
-        PingMonitorService service([](const Request&) { return std::nullopt; });
+        PingMonitorService service([](const PingMonitorRequest&) { return std::nullopt; });
         useService(service);
         Harness harness;
         harness.timings.attemptTimeout = 300ms;
@@ -400,7 +400,7 @@ private slots:
     }
 
     void lateEchoAfterTheAttemptEndedStartsNothing() {
-        PingMonitorService service([](const Request&) { return Answer{200, "[]"}; });
+        PingMonitorService service([](const PingMonitorRequest&) { return Answer{200, "[]"}; });
         useService(service);
         Harness harness;
         const auto connection = game_connection(7);
@@ -479,7 +479,7 @@ private slots:
     }
 
     void reportsCarryTheThreePaths() {
-        PingMonitorService service([](const Request& request) {
+        PingMonitorService service([](const PingMonitorRequest& request) {
             return request.path.contains("ipfix") ? Answer{200, target("198.51.100.7", "ICMP")}
                                                   : Answer{200, {}};
         });
@@ -543,7 +543,7 @@ private slots:
 
     void failedUploadsAreTriedThreeTimes() {
         QFETCH(int, status);
-        PingMonitorService service([status](const Request& request) {
+        PingMonitorService service([status](const PingMonitorRequest& request) {
             return request.path.contains("ipfix") ? Answer{200, target("198.51.100.7", "ICMP")}
                                                   : Answer{status, {}};
         });
@@ -589,7 +589,7 @@ private slots:
     }
 
     void closedOrGoneConnectionsStopBeingMeasured() {
-        PingMonitorService service([](const Request& request) {
+        PingMonitorService service([](const PingMonitorRequest& request) {
             return request.path.contains("ipfix") ? Answer{200, target("198.51.100.7", "ICMP")}
                                                   : Answer{200, {}};
         });

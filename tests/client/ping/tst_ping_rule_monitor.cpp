@@ -98,7 +98,7 @@ const char* level_letter(LogLevel level) {
     }
 }
 
-std::shared_ptr<quorvel::Account> account_with_token(const QString& token) {
+std::shared_ptr<quorvel::Account> ping_rule_monitor_account_with_token(const QString& token) {
     auto account = std::make_shared<quorvel::Account>();
     account->token = token;
     return account;
@@ -294,7 +294,7 @@ private slots:
             return HttpsDouble::Answer{200, R"({"pingRule":{"useUdp":true}})"};
         });
         app().setWebServiceEndpoints({{QStringLiteral("localhost"), service.port()}});
-        app().setAccount(account_with_token(QStringLiteral("token-1")));
+        app().setAccount(ping_rule_monitor_account_with_token(QStringLiteral("token-1")));
         NetworkStandIn network;
         PingRuleMonitor monitor(earlier_rule(), network.source(), nullptr);
 
@@ -336,7 +336,7 @@ private slots:
             return HttpsDouble::Answer{200, R"({"pingRule":{"useTcp":true,"useUdp":true,"rateLimit":30}})"};
         });
         app().setWebServiceEndpoints({{QStringLiteral("localhost"), service.port()}});
-        app().setAccount(account_with_token(QStringLiteral("secret-token")));
+        app().setAccount(ping_rule_monitor_account_with_token(QStringLiteral("secret-token")));
         NetworkStandIn network;
         network.metered = true;
         PingRuleMonitor monitor(std::nullopt, network.source(), nullptr);
@@ -374,7 +374,7 @@ private slots:
         });
         app().setWebServiceEndpoints(
             {{QStringLiteral("127.0.0.1"), failing.port()}, {QStringLiteral("localhost"), working.port()}});
-        app().setAccount(account_with_token(QStringLiteral("token-2")));
+        app().setAccount(ping_rule_monitor_account_with_token(QStringLiteral("token-2")));
         NetworkStandIn network;
         PingRuleMonitor monitor(std::nullopt, network.source(), nullptr);
         emit network.changes->reachabilityChanged(Reachability::Online);

@@ -38,9 +38,9 @@ using DirectPing = QualityMeasurement::DirectPing;
 namespace {
 
 // Answers only when the test says so.
-class ScriptedPinger : public quorvel::Pinger {
+class QualityMeasurementScriptedPinger : public quorvel::Pinger {
 public:
-    ScriptedPinger(Kind kind_, std::uint16_t port_, QObject* parent)
+    QualityMeasurementScriptedPinger(Kind kind_, std::uint16_t port_, QObject* parent)
         : Pinger(parent)
         , kind(kind_)
         , port(port_) {}
@@ -143,7 +143,7 @@ struct Fixture {
     std::unique_ptr<QualityMeasurement> measurement(const quorvel::Connection& connection) {
         QualityMeasurement::Dependencies dependencies;
         dependencies.makePinger = [this](Kind kind, std::uint16_t port, QObject* parent) -> quorvel::Pinger* {
-            auto* pinger = new ScriptedPinger(kind, port, parent);
+            auto* pinger = new QualityMeasurementScriptedPinger(kind, port, parent);
             pingers.emplace_back(pinger);
             return pinger;
         };
@@ -157,13 +157,15 @@ struct Fixture {
         return std::make_unique<QualityMeasurement>(connection, std::move(dependencies), nullptr);
     }
 
-    ScriptedPinger* last_pinger() const { return pingers.empty() ? nullptr : pingers.back().data(); }
+    QualityMeasurementScriptedPinger* last_pinger() const {
+        return pingers.empty() ? nullptr : pingers.back().data();
+    }
 
     std::unique_ptr<quorvel::App> app;
     PingTable table;
     NetworkMapRead read_outcome = NetworkMapRead::done;
     int reads = 0;
-    std::vector<QPointer<ScriptedPinger>> pingers;
+    std::vector<QPointer<QualityMeasurementScriptedPinger>> pingers;
 };
 
 QualityMeasurement::Result result_of(const QSignalSpy& finished) {
@@ -171,7 +173,7 @@ QualityMeasurement::Result result_of(const QSignalSpy& finished) {
 }
 
 // Runs the three pings of the current series with the given answers (a negative value times out).
-void answer(ScriptedPinger& pinger, std::initializer_list<int> answers) {
+void answer(QualityMeasurementScriptedPinger& pinger, std::initializer_list<int> answers) {
     for (const int rtt : answers) {
         if (rtt < 0) {
             pinger.time_out();
@@ -524,7 +526,7 @@ private slots:
 
         auto abandoned = fixture.measurement(*connection);
         abandoned->start(interface_ids({0}));
-        QPointer<ScriptedPinger> pinger = fixture.last_pinger();
+        QPointer<QualityMeasurementScriptedPinger> pinger = fixture.last_pinger();
         abandoned.reset();
         QVERIFY(pinger.isNull());
     }

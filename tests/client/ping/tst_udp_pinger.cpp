@@ -20,18 +20,19 @@ using quorvel::UdpPinger;
 
 namespace {
 
-std::string failed(QAbstractSocket::SocketError ec) {
+std::string udp_pinger_failed(QAbstractSocket::SocketError ec) {
     return "failed " + std::to_string(static_cast<int>(ec));
 }
 
-const std::string timed_out = failed(QAbstractSocket::SocketTimeoutError);
+const std::string timed_out = udp_pinger_failed(QAbstractSocket::SocketTimeoutError);
 
-struct Recorder {
-    explicit Recorder(UdpPinger& pinger) {
+struct UdpPingerRecorder {
+    explicit UdpPingerRecorder(UdpPinger& pinger) {
         QObject::connect(&pinger, &UdpPinger::success, &context,
                          [this](int) { events.push_back("success"); });
-        QObject::connect(&pinger, &UdpPinger::failed, &context,
-                         [this](QAbstractSocket::SocketError ec) { events.push_back(failed(ec)); });
+        QObject::connect(&pinger, &UdpPinger::failed, &context, [this](QAbstractSocket::SocketError ec) {
+            events.push_back(udp_pinger_failed(ec));
+        });
     }
 
     bool wait_for(std::size_t count, int limit = 3000) {
@@ -185,7 +186,7 @@ private slots:
                 break;
             }
         };
-        Recorder recorder(*pinger);
+        UdpPingerRecorder recorder(*pinger);
         pinger->ping(target, 400ms);
         QVERIFY(recorder.wait_for(1));
         QTest::qWait(50);
@@ -216,7 +217,7 @@ private slots:
                 r.reply(r.main, d, "pong!");
             }
         };
-        Recorder recorder(pinger);
+        UdpPingerRecorder recorder(pinger);
         QElapsedTimer clock;
         clock.start();
         pinger.ping(target, 300ms);
@@ -230,7 +231,7 @@ private slots:
     void emptyPayload() {
         UdpPinger pinger(responder.port(), nullptr);
         responder.answer = [](Responder& r, const QNetworkDatagram& d) { r.reply(r.main, d, {}); };
-        Recorder recorder(pinger);
+        UdpPingerRecorder recorder(pinger);
         pinger.ping(target, 1000ms);
         QVERIFY(recorder.wait_for(1));
         QCOMPARE(QString::fromStdString(recorder.joined()), QString("[success]"));
@@ -241,7 +242,7 @@ private slots:
     // The number goes 1 to 255, then 0: the pongs of 255 and of 0 are both accepted.
     void counterWraps() {
         UdpBridgePinger pinger(responder.port(), nullptr);
-        Recorder recorder(pinger);
+        UdpPingerRecorder recorder(pinger);
         // Unanswered, as the calls only move the counter on.
         for (int i = 1; i < 255; ++i) {
             pinger.ping(target, 0ms);
@@ -274,7 +275,7 @@ private slots:
                                             {.quiet = true});
         QVERIFY(relay.started());
         UdpBridgePinger pinger(udp_port, nullptr);
-        Recorder recorder(pinger);
+        UdpPingerRecorder recorder(pinger);
         // Until the stand-in listens, its port is closed.
         bool up = false;
         for (int attempt = 0; attempt < 50 && !up; ++attempt) {

@@ -140,7 +140,7 @@ std::shared_ptr<DomainNameServer> make_server(DomainNameServer::Services service
     return std::make_shared<DomainNameServer>(std::move(services));
 }
 
-std::uint32_t network_order(const char* address) {
+std::uint32_t domain_name_server_network_order(const char* address) {
     const auto bytes = boost::asio::ip::make_address_v4(address).to_bytes();
     std::uint32_t value = 0;
     std::memcpy(&value, bytes.data(), sizeof value);
@@ -443,8 +443,8 @@ private slots:
         QCOMPARE(calls.size(), std::size_t(2));
         QCOMPARE(calls[0].name, std::string("relay.example"));
         QCOMPARE(calls[1].name, std::string("relay.example"));
-        QCOMPARE(first->address(), std::optional(network_order("198.51.100.1")));
-        QCOMPARE(second->address(), std::optional(network_order("198.51.100.2")));
+        QCOMPARE(first->address(), std::optional(domain_name_server_network_order("198.51.100.1")));
+        QCOMPARE(second->address(), std::optional(domain_name_server_network_order("198.51.100.2")));
     }
 
     void failingNameRetriedEveryThreeSeconds() {

@@ -33,13 +33,13 @@ using quorvel::WinpkFilterThread;
 
 namespace {
 
-constexpr std::uint32_t game_pid = 100;
+constexpr std::uint32_t flow_filter_path_game_pid = 100;
 constexpr std::uint32_t dropper_pid = 101;
 constexpr std::uint32_t other_pid = 102;
 constexpr std::uint32_t steam_pid = 103;
 constexpr std::uint32_t rust_pid = 104;
 
-FlowSockaddr endpoint(const std::string& address, std::uint16_t port) {
+FlowSockaddr flow_filter_path_endpoint(const std::string& address, std::uint16_t port) {
     return platform::flow_sockaddr(boost::asio::ip::make_address(address), port);
 }
 
@@ -178,11 +178,12 @@ private slots:
         for (const bool on : {true, false}) {
             QCOMPARE(real_shaper->setEnabled(on), on);
             const auto port = static_cast<std::uint16_t>(on ? 50001 : 50002);
-            const auto outcome =
-                driver->connect_tcp(other_pid, endpoint("192.0.2.10", port), endpoint("45.10.1.1", 443));
+            const auto outcome = driver->connect_tcp(other_pid, flow_filter_path_endpoint("192.0.2.10", port),
+                                                     flow_filter_path_endpoint("45.10.1.1", 443));
             QCOMPARE(outcome.blocked, on);
-            const auto socket = driver->create_udp_socket(other_pid, endpoint("192.0.2.10", port));
-            driver->send_datagram(socket, endpoint("45.10.1.1", 3074), bytes(10));
+            const auto socket =
+                driver->create_udp_socket(other_pid, flow_filter_path_endpoint("192.0.2.10", port));
+            driver->send_datagram(socket, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(10));
             driver->wait_idle();
             const auto sent = kinds(socket);
             QCOMPARE(std::count(sent.begin(), sent.end(), SimFlowDriver::EntryKind::post_send), on ? 0 : 1);
@@ -201,12 +202,12 @@ private slots:
         const int own = static_cast<int>(platform::current_process_id());
         QTest::newRow("own process") << own << "192.0.2.10"
                                      << "45.10.1.1" << false << "" << 0 << -1 << false;
-        QTest::newRow("proxified IPv4") << int(game_pid) << "192.0.2.10"
+        QTest::newRow("proxified IPv4") << int(flow_filter_path_game_pid) << "192.0.2.10"
                                         << "45.10.1.1" << false << "127.0.0.1" << 4000 << 1 << false;
-        QTest::newRow("proxified IPv6") << int(game_pid) << "2001:db8::10"
+        QTest::newRow("proxified IPv6") << int(flow_filter_path_game_pid) << "2001:db8::10"
                                         << "2a00:5::1" << false << "::1" << 4001 << 0 << false;
         QTest::newRow("IPv4-mapped on IPv6 socket")
-            << int(game_pid) << "2001:db8::10"
+            << int(flow_filter_path_game_pid) << "2001:db8::10"
             << "::ffff:45.10.1.1" << false << "::1" << 4001 << 0 << false;
         QTest::newRow("dropped") << int(dropper_pid) << "192.0.2.10"
                                  << "45.10.1.1" << true << "" << 0 << -1 << false;
@@ -231,15 +232,17 @@ private slots:
             {block_policy ? quorvel::ShapingPolicy::Block : quorvel::ShapingPolicy::SecondaryPrio});
         driver->set_process_path(platform::current_process_id(), u"/usr/bin/Quorvel.exe");
         log->clear();
-        const auto requested = endpoint(remote.toStdString(), 443);
-        const auto outcome = driver->connect_tcp(static_cast<std::uint32_t>(pid),
-                                                 endpoint(local.toStdString(), 50000), requested);
+        const auto requested = flow_filter_path_endpoint(remote.toStdString(), 443);
+        const auto outcome =
+            driver->connect_tcp(static_cast<std::uint32_t>(pid),
+                                flow_filter_path_endpoint(local.toStdString(), 50000), requested);
         QVERIFY(outcome.indicated);
         QCOMPARE(outcome.blocked, blocked);
         if (rewritten.isEmpty()) {
             QVERIFY(outcome.connection.remote_address == requested);
         } else {
-            auto expected = endpoint(rewritten.toStdString(), static_cast<std::uint16_t>(rewritten_port));
+            auto expected = flow_filter_path_endpoint(rewritten.toStdString(),
+                                                      static_cast<std::uint16_t>(rewritten_port));
             QVERIFY(outcome.connection.remote_address == expected);
         }
         if (entry_is_ipv4 < 0) {
@@ -275,8 +278,9 @@ private slots:
         log->clear();
         shaper.clear();
         const auto outcome =
-            driver->connect_tcp(game_pid, endpoint("192.0.2.10", 50000), endpoint("45.10.1.1", 443));
-        QVERIFY(outcome.connection.remote_address == endpoint("10.0.0.1", 443));
+            driver->connect_tcp(flow_filter_path_game_pid, flow_filter_path_endpoint("192.0.2.10", 50000),
+                                flow_filter_path_endpoint("45.10.1.1", 443));
+        QVERIFY(outcome.connection.remote_address == flow_filter_path_endpoint("10.0.0.1", 443));
         QCOMPARE(decisions(), std::size_t(0));
         QVERIFY(shaper.calls().empty());
         QVERIFY(table->tcp.empty());
@@ -287,9 +291,10 @@ private slots:
 
     void untrackedSocketIsPassedAndLeftAlone() {
         driver = std::make_shared<SimFlowDriver>();
-        const auto early = driver->create_udp_socket(game_pid, endpoint("192.0.2.10", 5000));
+        const auto early = driver->create_udp_socket(flow_filter_path_game_pid,
+                                                     flow_filter_path_endpoint("192.0.2.10", 5000));
         start_engine();
-        driver->send_datagram(early, endpoint("45.10.1.1", 3074), bytes(10));
+        driver->send_datagram(early, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(10));
         driver->wait_idle();
         QCOMPARE(kinds(early),
                  (std::vector<SimFlowDriver::EntryKind>{SimFlowDriver::EntryKind::post_send,
@@ -301,10 +306,11 @@ private slots:
 
     void eachDestinationDecidedOnceUntilReset() {
         start_engine();
-        const auto socket = driver->create_udp_socket(game_pid, endpoint("192.0.2.10", 5000));
+        const auto socket = driver->create_udp_socket(flow_filter_path_game_pid,
+                                                      flow_filter_path_endpoint("192.0.2.10", 5000));
         for (int round = 0; round < 2; ++round) {
-            driver->send_datagram(socket, endpoint("45.10.1.1", 3074), bytes(10));
-            driver->send_datagram(socket, endpoint("45.10.2.2", 3074), bytes(10));
+            driver->send_datagram(socket, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(10));
+            driver->send_datagram(socket, flow_filter_path_endpoint("45.10.2.2", 3074), bytes(10));
         }
         driver->wait_idle();
         QCOMPARE(decisions(), std::size_t(2));
@@ -315,8 +321,8 @@ private slots:
         QVERIFY(count_of(shaper.calls(), "ignore " + std::to_string(socket) + " 0") == 1);
         QCOMPARE(count_of(log->texts(LogLevel::debug), "Reset UDP socket #" + std::to_string(socket)),
                  std::size_t(1));
-        driver->send_datagram(socket, endpoint("45.10.1.1", 3074), bytes(10));
-        driver->send_datagram(socket, endpoint("45.10.2.2", 3074), bytes(10));
+        driver->send_datagram(socket, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(10));
+        driver->send_datagram(socket, flow_filter_path_endpoint("45.10.2.2", 3074), bytes(10));
         driver->wait_idle();
         QCOMPARE(decisions(), std::size_t(4));
         // The owner was resolved and bound once.
@@ -325,15 +331,16 @@ private slots:
 
     void datagramSizeLimit() {
         start_engine();
-        const auto socket = driver->create_udp_socket(game_pid, endpoint("192.0.2.10", 5000));
-        driver->send_datagram(socket, endpoint("45.10.1.1", 3074), bytes(16384));
-        driver->send_datagram(socket, endpoint("45.10.1.1", 3074), bytes(16385));
+        const auto socket = driver->create_udp_socket(flow_filter_path_game_pid,
+                                                      flow_filter_path_endpoint("192.0.2.10", 5000));
+        driver->send_datagram(socket, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(16384));
+        driver->send_datagram(socket, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(16385));
         driver->wait_idle();
         QCOMPARE(table->upstream_queue.size(), std::size_t(1));
         QCOMPARE(table->upstream_queue.front()->length, 16384);
         QCOMPARE(engine->discarded_udp_datagrams(), std::uint64_t(1));
-        const auto flow =
-            quorvel::ProxyConn::fromUdpDatagram(2, endpoint("192.0.2.10", 5000), endpoint("45.10.1.1", 3074));
+        const auto flow = quorvel::ProxyConn::fromUdpDatagram(
+            2, flow_filter_path_endpoint("192.0.2.10", 5000), flow_filter_path_endpoint("45.10.1.1", 3074));
         QCOMPARE(
             log->texts(LogLevel::warning),
             std::vector<std::string>{quorvel::to_string(flow) + " - discarding datagram with size 16385"});
@@ -343,9 +350,10 @@ private slots:
 
     void fullUpstreamQueueCountsRefusals() {
         start_engine();
-        const auto socket = driver->create_udp_socket(game_pid, endpoint("192.0.2.10", 5000));
+        const auto socket = driver->create_udp_socket(flow_filter_path_game_pid,
+                                                      flow_filter_path_endpoint("192.0.2.10", 5000));
         for (int i = 0; i < 1024 + 3; ++i) {
-            driver->send_datagram(socket, endpoint("45.10.1.1", 3074), bytes(4));
+            driver->send_datagram(socket, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(4));
         }
         driver->wait_idle();
         QCOMPARE(table->upstream_queue.size(), std::size_t(1024));
@@ -360,9 +368,11 @@ private slots:
 
     void directDatagramOfRelayedFlowIsDropped() {
         start_engine();
-        const auto socket = driver->create_udp_socket(game_pid, endpoint("192.0.2.10", 5000));
-        const auto remote = endpoint("45.10.1.1", 3074);
-        const auto flow = quorvel::ProxyConn::fromUdpDatagram(2, endpoint("192.0.2.10", 5000), remote);
+        const auto socket = driver->create_udp_socket(flow_filter_path_game_pid,
+                                                      flow_filter_path_endpoint("192.0.2.10", 5000));
+        const auto remote = flow_filter_path_endpoint("45.10.1.1", 3074);
+        const auto flow =
+            quorvel::ProxyConn::fromUdpDatagram(2, flow_filter_path_endpoint("192.0.2.10", 5000), remote);
         const auto relay = relay_connection(flow);
         table->udp[{5000, flow.remote_address}].connection = relay;
 
@@ -392,10 +402,10 @@ private slots:
         QFETCH(int, pid);
         QFETCH(bool, shaped);
         start_engine();
-        const auto socket =
-            driver->create_udp_socket(static_cast<std::uint32_t>(pid), endpoint("192.0.2.10", 5000));
-        driver->send_datagram(socket, endpoint("45.10.1.1", 3074), bytes(10));
-        driver->send_datagram(socket, endpoint("45.10.1.1", 3074), bytes(10));
+        const auto socket = driver->create_udp_socket(static_cast<std::uint32_t>(pid),
+                                                      flow_filter_path_endpoint("192.0.2.10", 5000));
+        driver->send_datagram(socket, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(10));
+        driver->send_datagram(socket, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(10));
         driver->wait_idle();
         const auto shapes = shaper.shaped();
         QCOMPARE(std::count_if(shapes.begin(), shapes.end(), [](const auto& call) { return call.shape; }),
@@ -409,7 +419,7 @@ private slots:
 
     void datagramToItselfIsHandedBack() {
         start_engine();
-        const auto self = endpoint("192.168.1.5", 5000);
+        const auto self = flow_filter_path_endpoint("192.168.1.5", 5000);
         const auto socket = driver->create_udp_socket(other_pid, self);
         driver->send_datagram(socket, self, bytes(3));
         driver->wait_idle();
@@ -426,8 +436,9 @@ private slots:
     // the burst waits in the upstream queue, in order and within its bound, for that connection.
     void datagramsWhileTheFlowsConnectionIsBuiltWait() {
         start_engine();
-        const auto socket = driver->create_udp_socket(game_pid, endpoint("192.0.2.10", 5000));
-        const auto remote = endpoint("45.10.1.1", 3074);
+        const auto socket = driver->create_udp_socket(flow_filter_path_game_pid,
+                                                      flow_filter_path_endpoint("192.0.2.10", 5000));
+        const auto remote = flow_filter_path_endpoint("45.10.1.1", 3074);
         const quorvel::UdpPcbKey key{5000, boost::asio::ip::make_address("45.10.1.1")};
         const auto being_built = table->udp[key].is_connection_being_created;
         constexpr std::size_t bound = ProtocolControlBlocks::max_queued_datagrams;
@@ -466,7 +477,8 @@ private slots:
 
     void closedSocketUnbindsFromTheShaper() {
         start_engine();
-        const auto socket = driver->create_udp_socket(game_pid, endpoint("192.0.2.10", 5000));
+        const auto socket = driver->create_udp_socket(flow_filter_path_game_pid,
+                                                      flow_filter_path_endpoint("192.0.2.10", 5000));
         driver->close_udp_socket(socket);
         driver->wait_idle();
         QCOMPARE(count_of(shaper.calls(), "unbind " + std::to_string(socket) + " 0"), std::size_t(1));
@@ -539,10 +551,10 @@ private slots:
                 for (int step = 0; step < 6000; ++step) {
                     const auto choice = random() % 10;
                     if (open.empty() || choice == 0) {
-                        const std::uint32_t pid = (random() % 2 == 0) ? game_pid : other_pid;
+                        const std::uint32_t pid = (random() % 2 == 0) ? flow_filter_path_game_pid : other_pid;
                         open.push_back(driver->create_udp_socket(
-                            pid, endpoint("192.0.2.10",
-                                          static_cast<std::uint16_t>(20000 + player * 4000 + step))));
+                            pid, flow_filter_path_endpoint("192.0.2.10", static_cast<std::uint16_t>(
+                                                                             20000 + player * 4000 + step))));
                     } else if (choice == 1) {
                         const auto index = random() % open.size();
                         driver->close_udp_socket(open[index]);
@@ -552,7 +564,8 @@ private slots:
                     } else {
                         const auto id = open[random() % open.size()];
                         const auto server = "45.10.1." + std::to_string(1 + random() % 3);
-                        driver->send_datagram(id, endpoint(server, 3074), bytes(1 + random() % 64));
+                        driver->send_datagram(id, flow_filter_path_endpoint(server, 3074),
+                                              bytes(1 + random() % 64));
                         sent.fetch_add(1);
                     }
                 }
@@ -586,12 +599,12 @@ private:
         if (!driver) {
             driver = std::make_shared<SimFlowDriver>();
         }
-        for (const auto& [pid, path] :
-             std::vector<std::pair<std::uint32_t, std::u16string>>{{game_pid, u"C:\\Games\\Game.exe"},
-                                                                   {dropper_pid, u"C:\\Games\\Dropper.exe"},
-                                                                   {other_pid, u"C:\\Tools\\other.exe"},
-                                                                   {steam_pid, u"C:\\Steam\\steam.exe"},
-                                                                   {rust_pid, u"C:\\Rust\\RustClient.exe"}}) {
+        for (const auto& [pid, path] : std::vector<std::pair<std::uint32_t, std::u16string>>{
+                 {flow_filter_path_game_pid, u"C:\\Games\\Game.exe"},
+                 {dropper_pid, u"C:\\Games\\Dropper.exe"},
+                 {other_pid, u"C:\\Tools\\other.exe"},
+                 {steam_pid, u"C:\\Steam\\steam.exe"},
+                 {rust_pid, u"C:\\Rust\\RustClient.exe"}}) {
             driver->set_process_path(pid, path);
         }
         shaper.clear();

@@ -27,14 +27,14 @@ Q_DECLARE_METATYPE(FlowStatus)
 
 namespace {
 
-constexpr std::uint32_t game_pid = 100;
+constexpr std::uint32_t flow_filter_rules_game_pid = 100;
 constexpr std::uint32_t launcher_pid = 200;
 
 bool contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-platform::FlowSockaddr endpoint(const std::string& address, std::uint16_t port) {
+platform::FlowSockaddr flow_filter_rules_endpoint(const std::string& address, std::uint16_t port) {
     return platform::flow_sockaddr(boost::asio::ip::make_address(address), port);
 }
 
@@ -147,10 +147,10 @@ private slots:
     // What the simulated driver shows the engine under the installed table.
     void whatTheEngineIsShown() {
         auto engine = make_started_engine();
-        driver->set_process_path(game_pid, u"C:\\Games\\Game.exe");
+        driver->set_process_path(flow_filter_rules_game_pid, u"C:\\Games\\Game.exe");
         driver->set_process_path(launcher_pid, u"C:\\Program Files\\EA\\EADesktop.exe");
-        const auto local4 = endpoint("192.0.2.10", 50000);
-        const auto local6 = endpoint("2001:db8::10", 50000);
+        const auto local4 = flow_filter_rules_endpoint("192.0.2.10", 50000);
+        const auto local6 = flow_filter_rules_endpoint("2001:db8::10", 50000);
 
         struct Case {
             const char* name;
@@ -160,12 +160,18 @@ private slots:
             bool indicated;
         };
         for (const auto& row : {
-                 Case{"game to the internet", game_pid, local4, endpoint("203.0.113.5", 443), true},
-                 Case{"game over IPv6", game_pid, local6, endpoint("2001:db8::5", 443), true},
-                 Case{"launcher to the internet", launcher_pid, local4, endpoint("203.0.113.5", 443), false},
-                 Case{"game to 127.0.0.1", game_pid, local4, endpoint("127.0.0.1", 8080), false},
-                 Case{"game to ::1", game_pid, local6, endpoint("::1", 8080), false},
-                 Case{"launcher to 127.0.0.1", launcher_pid, local4, endpoint("127.0.0.1", 8080), false},
+                 Case{"game to the internet", flow_filter_rules_game_pid, local4,
+                      flow_filter_rules_endpoint("203.0.113.5", 443), true},
+                 Case{"game over IPv6", flow_filter_rules_game_pid, local6,
+                      flow_filter_rules_endpoint("2001:db8::5", 443), true},
+                 Case{"launcher to the internet", launcher_pid, local4,
+                      flow_filter_rules_endpoint("203.0.113.5", 443), false},
+                 Case{"game to 127.0.0.1", flow_filter_rules_game_pid, local4,
+                      flow_filter_rules_endpoint("127.0.0.1", 8080), false},
+                 Case{"game to ::1", flow_filter_rules_game_pid, local6,
+                      flow_filter_rules_endpoint("::1", 8080), false},
+                 Case{"launcher to 127.0.0.1", launcher_pid, local4,
+                      flow_filter_rules_endpoint("127.0.0.1", 8080), false},
              }) {
             const auto outcome = driver->connect_tcp(row.pid, row.local, row.remote);
             QVERIFY2(outcome.indicated == row.indicated, row.name);
@@ -176,8 +182,8 @@ private slots:
         // while one to 127.0.0.1 goes out untouched.
         const auto socket = driver->create_udp_socket(launcher_pid, local4);
         const std::vector<std::uint8_t> payload = {1, 2, 3};
-        driver->send_datagram(socket, endpoint("203.0.113.5", 3074), payload);
-        driver->send_datagram(socket, endpoint("127.0.0.1", 3074), payload);
+        driver->send_datagram(socket, flow_filter_rules_endpoint("203.0.113.5", 3074), payload);
+        driver->send_datagram(socket, flow_filter_rules_endpoint("127.0.0.1", 3074), payload);
         driver->wait_idle();
         std::vector<platform::FlowSockaddr> sent_directly;
         for (const auto& entry : driver->journal()) {
@@ -185,7 +191,8 @@ private slots:
                 sent_directly.push_back(entry.remote);
             }
         }
-        QCOMPARE(sent_directly, (std::vector<platform::FlowSockaddr>{endpoint("127.0.0.1", 3074)}));
+        QCOMPARE(sent_directly,
+                 (std::vector<platform::FlowSockaddr>{flow_filter_rules_endpoint("127.0.0.1", 3074)}));
         engine->stop(true);
     }
 
@@ -315,7 +322,7 @@ private slots:
             log->clear();
             const auto connection = capture_test::connection(6, row.remote, 443, 50001);
             platform::FlowTcpConnection record;
-            record.remote_address = endpoint(row.remote, 443);
+            record.remote_address = flow_filter_rules_endpoint(row.remote, 443);
             const auto before = record;
             QCOMPARE(engine.redirect_connection(connection, record), row.redirected_to != nullptr);
             if (row.redirected_to == nullptr) {
@@ -323,7 +330,7 @@ private slots:
                 QVERIFY(log->texts(LogLevel::info).empty());
                 continue;
             }
-            QVERIFY(record.remote_address == endpoint(row.redirected_to, 443));
+            QVERIFY(record.remote_address == flow_filter_rules_endpoint(row.redirected_to, 443));
             QCOMPARE(log->texts(LogLevel::info),
                      (std::vector<std::string>{"Redirected connection " + quorvel::to_string(connection) +
                                                " to " + row.redirected_to}));

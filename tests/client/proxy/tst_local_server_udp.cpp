@@ -51,7 +51,7 @@ using asio::ip::udp;
 
 namespace {
 
-constexpr std::uint32_t app_id = 42;
+constexpr std::uint32_t local_server_udp_app_id = 42;
 constexpr std::uint16_t game_port = 7000;
 constexpr std::uint16_t server_port = 27015;
 const char* const destination = "198.51.100.1";
@@ -110,7 +110,7 @@ class LocalServerUdpTest : public QObject {
     std::vector<std::shared_ptr<Connection>> created;
 
     std::unique_ptr<App> make_app() {
-        quorvel::AppDefinition spec = apps_test::definition(app_id);
+        quorvel::AppDefinition spec = apps_test::definition(local_server_udp_app_id);
         spec.final_servers = apps_test::fs_ids({12, 20});
         return std::make_unique<App>(spec, nullptr, std::nullopt, App::Services{map, nullptr});
     }

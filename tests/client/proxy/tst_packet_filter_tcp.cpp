@@ -30,13 +30,13 @@ using quorvel::WinpkFilterThread;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using PacketFilterTcpBytes = std::vector<std::uint8_t>;
 using Mac = std::array<std::uint8_t, 6>;
 
 constexpr Mac host_mac{0x02, 0, 0, 0, 0, 0xAA};
 constexpr Mac gateway_mac{0x02, 0, 0, 0, 0, 0xBB};
-constexpr std::uint16_t game_port = 50000;
-constexpr std::uint16_t server_port = 443;
+constexpr std::uint16_t packet_filter_tcp_game_port = 50000;
+constexpr std::uint16_t packet_filter_tcp_server_port = 443;
 constexpr std::uint16_t ls_port_v4 = 4000;
 constexpr std::uint16_t ls_port_v6 = 4001;
 constexpr std::uint32_t game_pid = 4242;
@@ -60,11 +60,11 @@ struct Segment {
 };
 
 // An Ethernet frame with a TCP segment whose checksums are those of the reference.
-Bytes tcp_frame(const Segment& s, const Mac& from = host_mac, const Mac& to = gateway_mac) {
-    const Bytes source = address_bytes(s.source);
-    const Bytes destination = address_bytes(s.destination);
+PacketFilterTcpBytes tcp_frame(const Segment& s, const Mac& from = host_mac, const Mac& to = gateway_mac) {
+    const PacketFilterTcpBytes source = address_bytes(s.source);
+    const PacketFilterTcpBytes destination = address_bytes(s.destination);
     const bool v4 = source.size() == 4;
-    Bytes tcp;
+    PacketFilterTcpBytes tcp;
     put16(tcp, s.source_port);
     put16(tcp, s.destination_port);
     put32(tcp, s.seq);
@@ -77,7 +77,7 @@ Bytes tcp_frame(const Segment& s, const Mac& from = host_mac, const Mac& to = ga
     for (std::size_t i = 0; i < s.payload; ++i) {
         tcp.push_back(std::uint8_t(0x41 + i));
     }
-    Bytes pseudo = source;
+    PacketFilterTcpBytes pseudo = source;
     pseudo.insert(pseudo.end(), destination.begin(), destination.end());
     if (v4) {
         pseudo.insert(pseudo.end(), {0, 6});
@@ -91,9 +91,9 @@ Bytes tcp_frame(const Segment& s, const Mac& from = host_mac, const Mac& to = ga
     tcp[16] = std::uint8_t(tcp_sum >> 8);
     tcp[17] = std::uint8_t(tcp_sum);
 
-    Bytes frame(to.begin(), to.end());
+    PacketFilterTcpBytes frame(to.begin(), to.end());
     frame.insert(frame.end(), from.begin(), from.end());
-    Bytes ip;
+    PacketFilterTcpBytes ip;
     if (v4) {
         frame.insert(frame.end(), {0x08, 0x00});
         ip = {0x45, 0};
@@ -118,15 +118,15 @@ Bytes tcp_frame(const Segment& s, const Mac& from = host_mac, const Mac& to = ga
 }
 
 // A UDP datagram of the game, only to be numbered.
-Bytes udp_frame() {
-    Bytes frame(gateway_mac.begin(), gateway_mac.end());
+PacketFilterTcpBytes udp_frame() {
+    PacketFilterTcpBytes frame(gateway_mac.begin(), gateway_mac.end());
     frame.insert(frame.end(), host_mac.begin(), host_mac.end());
     frame.insert(frame.end(), {0x08, 0x00, 0x45, 0,   0,   29, 0,    1,    0x40, 0,    64, 17, 0, 0, 192, 0,
                                2,    10,   93,   184, 216, 34, 0xC3, 0x50, 0x0B, 0xB8, 0,  9,  0, 0, 0x55});
     return frame;
 }
 
-class FakeDetector final : public quorvel::FirewallDetector {
+class PacketFilterTcpFakeDetector final : public quorvel::FirewallDetector {
 public:
     using FirewallDetector::FirewallDetector;
     void start(std::shared_ptr<platform::PacketDriver>, const QString&, std::uint16_t,
@@ -153,25 +153,25 @@ public:
 // Which side a frame came out on, and how.
 struct Outcome {
     bool to_stack = false;
-    Bytes frame;
+    PacketFilterTcpBytes frame;
 };
 
-struct Address {
+struct PacketFilterTcpAddress {
     std::string game;
     std::string server;
     std::uint16_t ls_port;
 };
 
-const Address v4{"192.0.2.10", "93.184.216.34", ls_port_v4};
-const Address v6{"2a00:1::10", "2a00:2::34", ls_port_v6};
+const PacketFilterTcpAddress v4{"192.0.2.10", "93.184.216.34", ls_port_v4};
+const PacketFilterTcpAddress v6{"2a00:1::10", "2a00:2::34", ls_port_v6};
 
 // The game's connection to the server, as the system's tables list it.
-platform::SocketRow game_socket(const Address& a) {
+platform::SocketRow game_socket(const PacketFilterTcpAddress& a) {
     platform::SocketRow row;
     row.local_address = boost::asio::ip::make_address(a.game);
     row.remote_address = boost::asio::ip::make_address(a.server);
-    row.local_port = game_port;
-    row.remote_port = server_port;
+    row.local_port = packet_filter_tcp_game_port;
+    row.remote_port = packet_filter_tcp_server_port;
     return row;
 }
 
@@ -218,7 +218,7 @@ private slots:
     void handshakeDataAndCloseWalkTheStates() {
         QFETCH(bool, ipv6);
         QFETCH(bool, game_closes_first);
-        const Address& a = ipv6 ? v6 : v4;
+        const PacketFilterTcpAddress& a = ipv6 ? v6 : v4;
         start(ipv6 ? 8 : 7, a);
         struct Step {
             bool from_game;
@@ -250,17 +250,19 @@ private slots:
         for (const Step& step : steps) {
             Outcome out;
             if (step.from_game) {
-                out = exchange(tcp_frame({a.game, game_port, a.server, server_port, step.flags, step.seq,
-                                          step.ack_number, step.payload}));
+                out = exchange(
+                    tcp_frame({a.game, packet_filter_tcp_game_port, a.server, packet_filter_tcp_server_port,
+                               step.flags, step.seq, step.ack_number, step.payload}));
                 QVERIFY(out.to_stack);
-                QCOMPARE(out.frame, tcp_frame({a.server, game_port, a.game, a.ls_port, step.flags, step.seq,
-                                               step.ack_number, step.payload},
+                QCOMPARE(out.frame, tcp_frame({a.server, packet_filter_tcp_game_port, a.game, a.ls_port,
+                                               step.flags, step.seq, step.ack_number, step.payload},
                                               gateway_mac, host_mac));
             } else {
-                out = exchange(tcp_frame({a.game, a.ls_port, a.server, game_port, step.flags, step.seq,
-                                          step.ack_number, step.payload}));
+                out = exchange(tcp_frame({a.game, a.ls_port, a.server, packet_filter_tcp_game_port,
+                                          step.flags, step.seq, step.ack_number, step.payload}));
                 QVERIFY(out.to_stack);
-                QCOMPARE(out.frame, tcp_frame({a.server, server_port, a.game, game_port, step.flags, step.seq,
+                QCOMPARE(out.frame, tcp_frame({a.server, packet_filter_tcp_server_port, a.game,
+                                               packet_filter_tcp_game_port, step.flags, step.seq,
                                                step.ack_number, step.payload},
                                               gateway_mac, host_mac));
             }
@@ -282,16 +284,19 @@ private slots:
     // SYN+ACK: the game's ACK that answers it still completes the handshake at the local server.
     void synRetransmittedAfterTheAnswerKeepsTheHandshake() {
         start(7, v4);
-        const Bytes syn_frame = tcp_frame({v4.game, game_port, v4.server, server_port, syn, 1000, 0});
+        const PacketFilterTcpBytes syn_frame = tcp_frame(
+            {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port, syn, 1000, 0});
         (void)exchange(syn_frame);
-        (void)exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, syn | ack, 5000, 1001}));
+        (void)exchange(
+            tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port, syn | ack, 5000, 1001}));
         QVERIFY(exchange(syn_frame).to_stack);
         QCOMPARE(state_of(true), 2u);
-        const Outcome out =
-            exchange(tcp_frame({v4.game, game_port, v4.server, server_port, ack, 1001, 5001}));
+        const Outcome out = exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                                packet_filter_tcp_server_port, ack, 1001, 5001}));
         QVERIFY(out.to_stack);
-        QCOMPARE(out.frame, tcp_frame({v4.server, game_port, v4.game, ls_port_v4, ack, 1001, 5001},
-                                      gateway_mac, host_mac));
+        QCOMPARE(out.frame,
+                 tcp_frame({v4.server, packet_filter_tcp_game_port, v4.game, ls_port_v4, ack, 1001, 5001},
+                           gateway_mac, host_mac));
         QCOMPARE(state_of(true), 3u);
     }
 
@@ -303,20 +308,25 @@ private slots:
     void resetFromEitherSideClosesTheEntry() {
         QFETCH(bool, from_game);
         start(7, v4);
-        (void)exchange(tcp_frame({v4.game, game_port, v4.server, server_port, syn, 1, 0}));
-        (void)exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, syn | ack, 50, 2}));
-        (void)exchange(tcp_frame({v4.game, game_port, v4.server, server_port, ack, 2, 51}));
+        (void)exchange(tcp_frame(
+            {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port, syn, 1, 0}));
+        (void)exchange(
+            tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port, syn | ack, 50, 2}));
+        (void)exchange(tcp_frame(
+            {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port, ack, 2, 51}));
         QCOMPARE(state_of(true), 3u);
-        const Outcome out =
-            from_game ? exchange(tcp_frame({v4.game, game_port, v4.server, server_port, rst | ack, 2, 51}))
-                      : exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, rst, 51, 0}));
+        const Outcome out = from_game ? exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                                            packet_filter_tcp_server_port, rst | ack, 2, 51}))
+                                      : exchange(tcp_frame({v4.game, ls_port_v4, v4.server,
+                                                            packet_filter_tcp_game_port, rst, 51, 0}));
         QVERIFY(out.to_stack);
         QCOMPARE(state_of(true), 6u);
         // The other side's segment still under way is rewritten too.
-        const Outcome late =
-            from_game
-                ? exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, psh | ack, 51, 2, 4}))
-                : exchange(tcp_frame({v4.game, game_port, v4.server, server_port, psh | ack, 2, 51, 4}));
+        const Outcome late = from_game
+                                 ? exchange(tcp_frame({v4.game, ls_port_v4, v4.server,
+                                                       packet_filter_tcp_game_port, psh | ack, 51, 2, 4}))
+                                 : exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                                       packet_filter_tcp_server_port, psh | ack, 2, 51, 4}));
         QVERIFY(late.to_stack);
     }
 
@@ -330,23 +340,29 @@ private slots:
     void segmentsAfterTheGameLetsGoOfItsSocketStillReachTheLocalServer() {
         QFETCH(bool, listed);
         start(7, v4);
-        (void)exchange(tcp_frame({v4.game, game_port, v4.server, server_port, syn, 1000, 0}));
-        (void)exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, syn | ack, 5000, 1001}));
-        (void)exchange(tcp_frame({v4.game, game_port, v4.server, server_port, ack, 1001, 5001}));
+        (void)exchange(tcp_frame(
+            {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port, syn, 1000, 0}));
+        (void)exchange(
+            tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port, syn | ack, 5000, 1001}));
+        (void)exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                  packet_filter_tcp_server_port, ack, 1001, 5001}));
         QCOMPARE(state_of(true), 3u);
         tables->clear();
         if (listed) {
             tables->add(platform::Transport::tcp, game_socket(v4), 0);
         }
         seconds += 2;
-        Outcome out =
-            exchange(tcp_frame({v4.game, game_port, v4.server, server_port, fin | ack, 1001, 5001}));
+        Outcome out = exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                          packet_filter_tcp_server_port, fin | ack, 1001, 5001}));
         QVERIFY(out.to_stack);
-        QCOMPARE(out.frame, tcp_frame({v4.server, game_port, v4.game, ls_port_v4, fin | ack, 1001, 5001},
+        QCOMPARE(out.frame, tcp_frame({v4.server, packet_filter_tcp_game_port, v4.game, ls_port_v4, fin | ack,
+                                       1001, 5001},
                                       gateway_mac, host_mac));
         QCOMPARE(state_of(true), 4u);
-        (void)exchange(tcp_frame({v4.game, ls_port_v4, v4.server, game_port, fin | ack, 5001, 1002}));
-        out = exchange(tcp_frame({v4.game, game_port, v4.server, server_port, ack, 1002, 5002}));
+        (void)exchange(
+            tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port, fin | ack, 5001, 1002}));
+        out = exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                  packet_filter_tcp_server_port, ack, 1002, 5002}));
         QVERIFY(out.to_stack);
         QCOMPARE(state_of(true), 6u);
     }
@@ -355,13 +371,15 @@ private slots:
     // name and nothing is recorded, so the local server's answer never meets an empty entry.
     void segmentsWithoutAnEntryMeetNoEmptyOne() {
         start(7, v4);
-        const Outcome reset =
-            exchange(tcp_frame({v4.game, game_port, v4.server, server_port, fin | ack, 70, 80}));
+        const Outcome reset = exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                                  packet_filter_tcp_server_port, fin | ack, 70, 80}));
         QVERIFY(reset.to_stack);
-        QCOMPARE(reset.frame, tcp_frame({v4.server, server_port, v4.game, game_port, rst | ack, 80, 70},
+        QCOMPARE(reset.frame, tcp_frame({v4.server, packet_filter_tcp_server_port, v4.game,
+                                         packet_filter_tcp_game_port, rst | ack, 80, 70},
                                         gateway_mac, host_mac));
         QVERIFY(redirect_table->tcp.empty());
-        const Bytes answer = tcp_frame({v4.game, ls_port_v4, v4.server, game_port, rst, 80, 0});
+        const PacketFilterTcpBytes answer =
+            tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port, rst, 80, 0});
         const Outcome out = exchange(answer);
         QVERIFY(!out.to_stack);
         QCOMPARE(out.frame, answer);
@@ -380,24 +398,28 @@ private slots:
         QFETCH(bool, ipv6);
         QFETCH(int, final_server);
         QFETCH(bool, touched);
-        const Address& a = ipv6 ? v6 : v4;
+        const PacketFilterTcpAddress& a = ipv6 ? v6 : v4;
         start(final_server, a);
-        const Bytes data = tcp_frame({a.game, game_port, a.server, server_port, psh | ack, 5000, 7000, 3});
+        const PacketFilterTcpBytes data =
+            tcp_frame({a.game, packet_filter_tcp_game_port, a.server, packet_filter_tcp_server_port,
+                       psh | ack, 5000, 7000, 3});
         Outcome out = exchange(data);
-        const Bytes syn_frame = tcp_frame({a.game, game_port, a.server, server_port, syn, 9000, 0});
+        const PacketFilterTcpBytes syn_frame = tcp_frame(
+            {a.game, packet_filter_tcp_game_port, a.server, packet_filter_tcp_server_port, syn, 9000, 0});
         if (touched) {
             QVERIFY(out.to_stack);
             // The server's reset: addresses and ports swapped, its sequence number the ACK's number.
-            QCOMPARE(out.frame,
-                     tcp_frame({a.server, server_port, a.game, game_port, rst | ack, 7000, 5000, 3},
-                               gateway_mac, host_mac));
+            QCOMPARE(out.frame, tcp_frame({a.server, packet_filter_tcp_server_port, a.game,
+                                           packet_filter_tcp_game_port, rst | ack, 7000, 5000, 3},
+                                          gateway_mac, host_mac));
             QVERIFY(contains(
                 LogLevel::debug,
                 "[Proxy] Intercepted direct connection will be interrupted because it should be proxied"));
             out = exchange(syn_frame);
             QVERIFY(out.to_stack);
-            QCOMPARE(out.frame, tcp_frame({a.server, game_port, a.game, a.ls_port, syn, 9000, 0}, gateway_mac,
-                                          host_mac));
+            QCOMPARE(out.frame,
+                     tcp_frame({a.server, packet_filter_tcp_game_port, a.game, a.ls_port, syn, 9000, 0},
+                               gateway_mac, host_mac));
             QCOMPARE(state_of(!ipv6), 1u);
         } else {
             QVERIFY(!out.to_stack);
@@ -417,7 +439,8 @@ private slots:
 
     void gameAcceptingAConnectionIsNotRedirected() {
         start(7, v4);
-        const Bytes frame = tcp_frame({v4.game, game_port, v4.server, server_port, syn | ack, 1, 2});
+        const PacketFilterTcpBytes frame = tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                                      packet_filter_tcp_server_port, syn | ack, 1, 2});
         const Outcome out = exchange(frame);
         QVERIFY(!out.to_stack);
         QCOMPARE(out.frame, frame);
@@ -427,17 +450,20 @@ private slots:
     void cdnRedirectSendsToTheTranslatedAddress() {
         // The game's app has no rule for the address; only the redirector takes it.
         start(7, v4, true);
-        const Outcome out = exchange(tcp_frame({v4.game, game_port, "45.10.1.1", server_port, syn, 1, 0}));
+        const Outcome out = exchange(tcp_frame(
+            {v4.game, packet_filter_tcp_game_port, "45.10.1.1", packet_filter_tcp_server_port, syn, 1, 0}));
         QVERIFY(!out.to_stack);
-        QCOMPARE(out.frame, tcp_frame({v4.game, game_port, "10.20.30.40", server_port, syn, 1, 0}));
+        QCOMPARE(out.frame, tcp_frame({v4.game, packet_filter_tcp_game_port, "10.20.30.40",
+                                       packet_filter_tcp_server_port, syn, 1, 0}));
         QVERIFY(redirect_table->tcp.empty());
     }
 
     void outboundFramesAreNumberedAcrossProtocols() {
         start(7, v4);
-        (void)exchange(tcp_frame({v4.game, game_port, v4.server, server_port, syn, 1, 0}));
+        (void)exchange(tcp_frame(
+            {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port, syn, 1, 0}));
         (void)exchange(udp_frame());
-        (void)exchange(tcp_frame({v4.game, 50001, v4.server, server_port, syn, 1, 0}));
+        (void)exchange(tcp_frame({v4.game, 50001, v4.server, packet_filter_tcp_server_port, syn, 1, 0}));
         std::vector<unsigned long long> numbers;
         const std::string marker = "Intercepted outbound frame ";
         for (const auto& text : log->texts(LogLevel::debug)) {
@@ -456,7 +482,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(detector && detector->started, 20000);
         QVERIFY(!detector->answered.load());
         // No entry: the server's packet leaves as it is.
-        const Bytes frame = tcp_frame({v4.game, ls_port_v4, "198.51.200.1", 443, syn | ack, 1, 2});
+        const PacketFilterTcpBytes frame =
+            tcp_frame({v4.game, ls_port_v4, "198.51.200.1", 443, syn | ack, 1, 2});
         const Outcome out = exchange(frame);
         QVERIFY(!out.to_stack);
         QCOMPARE(out.frame, frame);
@@ -464,7 +491,7 @@ private slots:
     }
 
 private:
-    void start(int final_server, const Address& a, bool with_cdn = false) {
+    void start(int final_server, const PacketFilterTcpAddress& a, bool with_cdn = false) {
         platform::SocketRow row = game_socket(a);
         tables->add(platform::Transport::tcp, row, game_pid);
         row.remote_address = boost::asio::ip::make_address("45.10.1.1");
@@ -507,7 +534,7 @@ private:
         env.packet_driver = [this]() -> std::shared_ptr<platform::PacketDriver> { return sim; };
         env.firewall_test_host = QStringLiteral("probe.test");
         env.firewall_detector = [this](std::uint16_t port) {
-            auto* made = new FakeDetector(port, nullptr);
+            auto* made = new PacketFilterTcpFakeDetector(port, nullptr);
             detector = made;
             return made;
         };
@@ -521,7 +548,7 @@ private:
     }
 
     // Sends the frame from the stack and answers where it came out.
-    Outcome exchange(const Bytes& frame) {
+    Outcome exchange(const PacketFilterTcpBytes& frame) {
         const std::size_t network_before = sim->sent_to_network().size();
         const std::size_t stack_before = sim->delivered_to_stack().size();
         if (sim->send_from_stack(adapter, frame) != SimPacketDriver::Fate::diverted) {
@@ -546,7 +573,8 @@ private:
     }
 
     std::uint32_t state_of(bool ipv4) {
-        const auto entry = redirect_table->find_tcp_flow({std::uint8_t(ipv4 ? 1 : 0), game_port});
+        const auto entry =
+            redirect_table->find_tcp_flow({std::uint8_t(ipv4 ? 1 : 0), packet_filter_tcp_game_port});
         return entry ? entry->state : 0;
     }
 
@@ -565,7 +593,7 @@ private:
     std::shared_ptr<WinpkFilterThread> engine;
     std::unique_ptr<quorvel::App> game;
     std::unique_ptr<quorvel::App> cdn;
-    QPointer<FakeDetector> detector;
+    QPointer<PacketFilterTcpFakeDetector> detector;
     AdapterHandle adapter = 0;
 };
 

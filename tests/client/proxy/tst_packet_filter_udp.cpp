@@ -37,15 +37,15 @@ Q_DECLARE_METATYPE(std::optional<UdpPacketFilter::Verdict>)
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using PacketFilterUdpBytes = std::vector<std::uint8_t>;
 using Mac = std::array<std::uint8_t, 6>;
 
-constexpr Mac host_mac{0x02, 0, 0, 0, 0, 0xAA};
-constexpr Mac gateway_mac{0x02, 0, 0, 0, 0, 0xBB};
-constexpr std::uint16_t game_port = 50000;
-constexpr std::uint16_t server_port = 27015;
+constexpr Mac packet_filter_udp_host_mac{0x02, 0, 0, 0, 0, 0xAA};
+constexpr Mac packet_filter_udp_gateway_mac{0x02, 0, 0, 0, 0, 0xBB};
+constexpr std::uint16_t packet_filter_udp_game_port = 50000;
+constexpr std::uint16_t packet_filter_udp_server_port = 27015;
 constexpr std::uint16_t ls_port = 4002;
-constexpr std::uint32_t game_pid = 4242;
+constexpr std::uint32_t packet_filter_udp_game_pid = 4242;
 // Fragments carry 1,480 bytes of the datagram each, as on a 1,500-byte MTU.
 constexpr std::size_t fragment_data = 1480;
 
@@ -58,20 +58,21 @@ struct Datagram {
     std::uint16_t source_port = 0;
     std::string destination;
     std::uint16_t destination_port = 0;
-    Bytes payload;
+    PacketFilterUdpBytes payload;
 };
 
-Bytes pattern(std::size_t length, std::uint8_t seed = 0x41) {
-    Bytes bytes(length);
+PacketFilterUdpBytes pattern(std::size_t length, std::uint8_t seed = 0x41) {
+    PacketFilterUdpBytes bytes(length);
     for (std::size_t i = 0; i < length; ++i) {
         bytes[i] = std::uint8_t(seed + i * 7);
     }
     return bytes;
 }
 
-std::uint32_t pseudo_sum(const Bytes& source, const Bytes& destination, std::size_t length) {
+std::uint32_t pseudo_sum(const PacketFilterUdpBytes& source, const PacketFilterUdpBytes& destination,
+                         std::size_t length) {
     std::uint32_t sum = 0;
-    for (const Bytes* address : {&source, &destination}) {
+    for (const PacketFilterUdpBytes* address : {&source, &destination}) {
         for (std::size_t i = 0; i < address->size(); i += 2) {
             sum += std::uint32_t((*address)[i]) << 8 | (*address)[i + 1];
         }
@@ -80,8 +81,8 @@ std::uint32_t pseudo_sum(const Bytes& source, const Bytes& destination, std::siz
 }
 
 // The UDP header and payload with the checksum of the reference.
-Bytes udp_bytes(const Datagram& d) {
-    Bytes udp;
+PacketFilterUdpBytes udp_bytes(const Datagram& d) {
+    PacketFilterUdpBytes udp;
     put16(udp, d.source_port);
     put16(udp, d.destination_port);
     put16(udp, std::uint16_t(8 + d.payload.size()));
@@ -97,21 +98,22 @@ Bytes udp_bytes(const Datagram& d) {
     return udp;
 }
 
-Bytes ethernet(const Mac& from, const Mac& to, std::uint16_t type) {
-    Bytes frame(to.begin(), to.end());
+PacketFilterUdpBytes ethernet(const Mac& from, const Mac& to, std::uint16_t type) {
+    PacketFilterUdpBytes frame(to.begin(), to.end());
     frame.insert(frame.end(), from.begin(), from.end());
     put16(frame, type);
     return frame;
 }
 
-Bytes ipv4_packet(const Datagram& d, std::uint16_t id, std::uint16_t flags_offset, const Bytes& data) {
-    Bytes ip = {0x45, 0};
+PacketFilterUdpBytes ipv4_packet(const Datagram& d, std::uint16_t id, std::uint16_t flags_offset,
+                                 const PacketFilterUdpBytes& data) {
+    PacketFilterUdpBytes ip = {0x45, 0};
     put16(ip, std::uint16_t(20 + data.size()));
     put16(ip, id);
     put16(ip, flags_offset);
     ip.insert(ip.end(), {64, 17, 0, 0});
-    const Bytes source = address_bytes(d.source);
-    const Bytes destination = address_bytes(d.destination);
+    const PacketFilterUdpBytes source = address_bytes(d.source);
+    const PacketFilterUdpBytes destination = address_bytes(d.destination);
     ip.insert(ip.end(), source.begin(), source.end());
     ip.insert(ip.end(), destination.begin(), destination.end());
     const std::uint16_t sum = reference_checksum(ip);
@@ -121,20 +123,21 @@ Bytes ipv4_packet(const Datagram& d, std::uint16_t id, std::uint16_t flags_offse
     return ip;
 }
 
-Bytes udp_frame(const Datagram& d, const Mac& from = host_mac, const Mac& to = gateway_mac) {
-    const Bytes udp = udp_bytes(d);
-    const bool v4 = address_bytes(d.source).size() == 4;
-    Bytes frame = ethernet(from, to, v4 ? 0x0800 : 0x86DD);
-    if (v4) {
-        const Bytes ip = ipv4_packet(d, 1, 0x4000, udp);
+PacketFilterUdpBytes udp_frame(const Datagram& d, const Mac& from = packet_filter_udp_host_mac,
+                               const Mac& to = packet_filter_udp_gateway_mac) {
+    const PacketFilterUdpBytes udp = udp_bytes(d);
+    const bool packet_filter_udp_v4 = address_bytes(d.source).size() == 4;
+    PacketFilterUdpBytes frame = ethernet(from, to, packet_filter_udp_v4 ? 0x0800 : 0x86DD);
+    if (packet_filter_udp_v4) {
+        const PacketFilterUdpBytes ip = ipv4_packet(d, 1, 0x4000, udp);
         frame.insert(frame.end(), ip.begin(), ip.end());
         return frame;
     }
     frame.insert(frame.end(), {0x60, 0, 0, 0});
     put16(frame, std::uint16_t(udp.size()));
     frame.insert(frame.end(), {17, 64});
-    const Bytes source = address_bytes(d.source);
-    const Bytes destination = address_bytes(d.destination);
+    const PacketFilterUdpBytes source = address_bytes(d.source);
+    const PacketFilterUdpBytes destination = address_bytes(d.destination);
     frame.insert(frame.end(), source.begin(), source.end());
     frame.insert(frame.end(), destination.begin(), destination.end());
     frame.insert(frame.end(), udp.begin(), udp.end());
@@ -142,30 +145,32 @@ Bytes udp_frame(const Datagram& d, const Mac& from = host_mac, const Mac& to = g
 }
 
 // The datagram in IPv4 fragments of `fragment_data` bytes, all with the identification.
-std::vector<Bytes> fragments(const Datagram& d, std::uint16_t id, const Mac& from = host_mac,
-                             const Mac& to = gateway_mac) {
-    const Bytes udp = udp_bytes(d);
-    std::vector<Bytes> frames;
+std::vector<PacketFilterUdpBytes> fragments(const Datagram& d, std::uint16_t id,
+                                            const Mac& from = packet_filter_udp_host_mac,
+                                            const Mac& to = packet_filter_udp_gateway_mac) {
+    const PacketFilterUdpBytes udp = udp_bytes(d);
+    std::vector<PacketFilterUdpBytes> frames;
     for (std::size_t at = 0; at < udp.size(); at += fragment_data) {
         const std::size_t end = std::min(udp.size(), at + fragment_data);
         const bool more = end < udp.size();
-        Bytes frame = ethernet(from, to, 0x0800);
-        const Bytes ip = ipv4_packet(d, id, std::uint16_t((more ? 0x2000 : 0) | (at / 8)),
-                                     Bytes(udp.begin() + long(at), udp.begin() + long(end)));
+        PacketFilterUdpBytes frame = ethernet(from, to, 0x0800);
+        const PacketFilterUdpBytes ip =
+            ipv4_packet(d, id, std::uint16_t((more ? 0x2000 : 0) | (at / 8)),
+                        PacketFilterUdpBytes(udp.begin() + long(at), udp.begin() + long(end)));
         frame.insert(frame.end(), ip.begin(), ip.end());
         frames.push_back(std::move(frame));
     }
     return frames;
 }
 
-struct Address {
+struct PacketFilterUdpAddress {
     std::string game;
     std::string server;
     std::string server_b;
 };
 
-const Address v4{"192.0.2.10", "93.184.216.34", "93.184.216.35"};
-const Address v6{"2a00:1::10", "2a00:2::34", "2a00:2::35"};
+const PacketFilterUdpAddress packet_filter_udp_v4{"192.0.2.10", "93.184.216.34", "93.184.216.35"};
+const PacketFilterUdpAddress packet_filter_udp_v6{"2a00:1::10", "2a00:2::34", "2a00:2::35"};
 
 // Frames that no flow owns: once one comes out, every frame handed in before it was handled.
 const Datagram outbound_marker{"192.0.2.10", 60000, "93.184.216.99", 9, {1}};
@@ -177,7 +182,7 @@ public:
     ScriptedFilter() : DomainNameServer(Services{.flush_dns_cache = [] {}}) {}
     std::optional<Verdict> on_inbound_packet(const quorvel::ProxyConn& connection,
                                              std::span<std::uint8_t>) override {
-        if (connection.local_port == game_port) {
+        if (connection.local_port == packet_filter_udp_game_port) {
             ++calls;
             return verdict;
         }
@@ -192,7 +197,7 @@ public:
     using App::App;
     std::optional<Verdict> on_inbound_packet(const quorvel::ProxyConn& connection,
                                              std::span<std::uint8_t>) override {
-        if (connection.local_port == game_port) {
+        if (connection.local_port == packet_filter_udp_game_port) {
             ++inbound_calls;
             return inbound;
         }
@@ -200,7 +205,7 @@ public:
     }
     std::optional<Verdict> on_outbound_packet(const quorvel::ProxyConn& connection,
                                               std::span<std::uint8_t>) override {
-        if (connection.local_port == game_port) {
+        if (connection.local_port == packet_filter_udp_game_port) {
             return outbound;
         }
         return std::nullopt;
@@ -227,7 +232,7 @@ public:
 };
 
 // What came out of the driver after frames were handed in: up to the stack and onto the network.
-using proxy_test::Outcome;
+using PacketFilterUdpOutcome = proxy_test::Outcome;
 
 } // namespace
 
@@ -242,9 +247,9 @@ private slots:
         clock_seconds.store(0);
         sim = std::make_shared<SimPacketDriver>();
         tables = std::make_shared<platform::FakeConnectionTables>();
-        tables->set_module(game_pid, {"game.exe", {}});
+        tables->set_module(packet_filter_udp_game_pid, {"game.exe", {}});
         redirect_table = std::make_shared<quorvel::ProtocolControlBlocks>();
-        adapter = sim->add_adapter("Ethernet", gateway_mac);
+        adapter = sim->add_adapter("Ethernet", packet_filter_udp_gateway_mac);
         filter = std::make_shared<ScriptedFilter>();
         rewriter = std::make_shared<FakeRewriter>();
     }
@@ -273,13 +278,14 @@ private slots:
         QFETCH(bool, ipv6);
         QFETCH(int, final_server);
         QFETCH(bool, redirected);
-        const Address& a = ipv6 ? v6 : v4;
+        const PacketFilterUdpAddress& a = ipv6 ? packet_filter_udp_v6 : packet_filter_udp_v4;
         start(final_server, a);
-        const Bytes first = udp_frame({a.game, game_port, a.server, server_port, pattern(20)});
-        Outcome out = outbound({first});
+        const PacketFilterUdpBytes first = udp_frame(
+            {a.game, packet_filter_udp_game_port, a.server, packet_filter_udp_server_port, pattern(20)});
+        PacketFilterUdpOutcome out = outbound({first});
         if (!redirected) {
             QVERIFY(out.stack.empty());
-            QCOMPARE(out.network, std::vector<Bytes>{first});
+            QCOMPARE(out.network, std::vector<PacketFilterUdpBytes>{first});
             QVERIFY(contains(LogLevel::debug, "[Proxy] Received UDP-frame of connection :50000->[" +
                                                   a.server +
                                                   "]:27015 will not be proxified, because selected FS cannot "
@@ -289,8 +295,9 @@ private slots:
             return;
         }
         // The local server sees the game server's address and the game's port.
-        QCOMPARE(out.stack, std::vector<Bytes>{udp_frame({a.server, game_port, a.game, ls_port, pattern(20)},
-                                                         gateway_mac, host_mac)});
+        QCOMPARE(out.stack, std::vector<PacketFilterUdpBytes>{udp_frame(
+                                {a.server, packet_filter_udp_game_port, a.game, ls_port, pattern(20)},
+                                packet_filter_udp_gateway_mac, packet_filter_udp_host_mac)});
         QVERIFY(out.network.empty());
         QVERIFY(
             contains(LogLevel::debug, "[Proxy] Received first UDP-packet from a proxified UDP-app from local "
@@ -298,18 +305,20 @@ private slots:
                                           a.server + "]:27015"));
         {
             const std::lock_guard lock(redirect_table->udp_mutex);
-            const auto entry = redirect_table->udp.find({game_port, boost::asio::ip::make_address(a.server)});
+            const auto entry = redirect_table->udp.find(
+                {packet_filter_udp_game_port, boost::asio::ip::make_address(a.server)});
             QVERIFY(entry != redirect_table->udp.end());
             QCOMPARE(entry->second.app, static_cast<quorvel::App*>(game.get()));
-            QCOMPARE(entry->second.conn.remote_port, server_port);
+            QCOMPARE(entry->second.conn.remote_port, packet_filter_udp_server_port);
         }
         // The local server's answer reaches the game from the game server's address and port.
-        out = outbound({udp_frame({a.game, ls_port, a.server, game_port, pattern(33, 3)})});
-        QCOMPARE(out.stack,
-                 std::vector<Bytes>{udp_frame({a.server, server_port, a.game, game_port, pattern(33, 3)},
-                                              gateway_mac, host_mac)});
+        out = outbound({udp_frame({a.game, ls_port, a.server, packet_filter_udp_game_port, pattern(33, 3)})});
+        QCOMPARE(out.stack, std::vector<PacketFilterUdpBytes>{
+                                udp_frame({a.server, packet_filter_udp_server_port, a.game,
+                                           packet_filter_udp_game_port, pattern(33, 3)},
+                                          packet_filter_udp_gateway_mac, packet_filter_udp_host_mac)});
         // An answer for a flow the table does not know goes nowhere.
-        out = outbound({udp_frame({a.game, ls_port, a.server_b, game_port, pattern(5)})});
+        out = outbound({udp_frame({a.game, ls_port, a.server_b, packet_filter_udp_game_port, pattern(5)})});
         QVERIFY(out.stack.empty());
         QVERIFY(out.network.empty());
     }
@@ -317,19 +326,24 @@ private slots:
     // The local server is making the flow's connection: the datagram still reaches it, to be sent
     // once the connection exists, and the entry's description stays as the server read it.
     void datagramWhileTheConnectionIsBuiltGoesToTheLocalServer() {
-        start(7, v4);
+        start(7, packet_filter_udp_v4);
         std::shared_ptr<std::mutex> guard;
         {
             const std::lock_guard lock(redirect_table->udp_mutex);
-            guard = redirect_table->udp[{game_port, boost::asio::ip::make_address(v4.server)}]
+            guard = redirect_table
+                        ->udp[{packet_filter_udp_game_port,
+                               boost::asio::ip::make_address(packet_filter_udp_v4.server)}]
                         .is_connection_being_created;
         }
         guard->lock();
-        const Outcome out = outbound({udp_frame({v4.game, game_port, v4.server, server_port, pattern(20)})});
+        const PacketFilterUdpOutcome out =
+            outbound({udp_frame({packet_filter_udp_v4.game, packet_filter_udp_game_port,
+                                 packet_filter_udp_v4.server, packet_filter_udp_server_port, pattern(20)})});
         guard->unlock();
-        QCOMPARE(out.stack,
-                 std::vector<Bytes>{udp_frame({v4.server, game_port, v4.game, ls_port, pattern(20)},
-                                              gateway_mac, host_mac)});
+        QCOMPARE(out.stack, std::vector<PacketFilterUdpBytes>{
+                                udp_frame({packet_filter_udp_v4.server, packet_filter_udp_game_port,
+                                           packet_filter_udp_v4.game, ls_port, pattern(20)},
+                                          packet_filter_udp_gateway_mac, packet_filter_udp_host_mac)});
         QVERIFY(out.network.empty());
         QVERIFY(contains(LogLevel::warning, "[Proxy] New connection creation will not be initiated, because "
                                             "already there is a connection with the same endpoints under "
@@ -345,15 +359,17 @@ private slots:
     }
     void directDatagramOfACarriedFlowIsDropped() {
         QFETCH(bool, closing);
-        start(7, v4);
+        start(7, packet_filter_udp_v4);
         carrier->closing.store(closing);
         set_carrier(carrier);
-        const Bytes direct =
-            udp_frame({v4.server, server_port, v4.game, game_port, pattern(12)}, gateway_mac, host_mac);
-        const Outcome out = inbound({direct});
+        const PacketFilterUdpBytes direct =
+            udp_frame({packet_filter_udp_v4.server, packet_filter_udp_server_port, packet_filter_udp_v4.game,
+                       packet_filter_udp_game_port, pattern(12)},
+                      packet_filter_udp_gateway_mac, packet_filter_udp_host_mac);
+        const PacketFilterUdpOutcome out = inbound({direct});
         const std::string line = "Drop inbound UDP-frame because belongs to direct connection";
         if (closing) {
-            QCOMPARE(out.stack, std::vector<Bytes>{direct});
+            QCOMPARE(out.stack, std::vector<PacketFilterUdpBytes>{direct});
             QVERIFY(!contains_part(LogLevel::debug, line));
         } else {
             QVERIFY(out.stack.empty());
@@ -368,42 +384,52 @@ private slots:
     }
     void fragmentedDatagramIsHeldThenRestored() {
         QFETCH(bool, from_game);
-        start(7, v4);
-        (void)outbound({udp_frame({v4.game, game_port, v4.server, server_port, pattern(4)})});
-        const Bytes payload = pattern(3000 - 8, 9);
-        const Datagram sent = from_game ? Datagram{v4.game, game_port, v4.server, server_port, payload}
-                                        : Datagram{v4.game, ls_port, v4.server, game_port, payload};
-        const Datagram expected = from_game ? Datagram{v4.server, game_port, v4.game, ls_port, payload}
-                                            : Datagram{v4.server, server_port, v4.game, game_port, payload};
-        const std::vector<Bytes> frames = fragments(sent, 0x1234);
+        start(7, packet_filter_udp_v4);
+        (void)outbound({udp_frame({packet_filter_udp_v4.game, packet_filter_udp_game_port,
+                                   packet_filter_udp_v4.server, packet_filter_udp_server_port, pattern(4)})});
+        const PacketFilterUdpBytes payload = pattern(3000 - 8, 9);
+        const Datagram sent =
+            from_game ? Datagram{packet_filter_udp_v4.game, packet_filter_udp_game_port,
+                                 packet_filter_udp_v4.server, packet_filter_udp_server_port, payload}
+                      : Datagram{packet_filter_udp_v4.game, ls_port, packet_filter_udp_v4.server,
+                                 packet_filter_udp_game_port, payload};
+        const Datagram expected =
+            from_game ? Datagram{packet_filter_udp_v4.server, packet_filter_udp_game_port,
+                                 packet_filter_udp_v4.game, ls_port, payload}
+                      : Datagram{packet_filter_udp_v4.server, packet_filter_udp_server_port,
+                                 packet_filter_udp_v4.game, packet_filter_udp_game_port, payload};
+        const std::vector<PacketFilterUdpBytes> frames = fragments(sent, 0x1234);
         QCOMPARE(frames.size(), std::size_t(3));
         for (std::size_t i = 0; i < 2; ++i) {
-            const Outcome held = outbound({frames[i]});
+            const PacketFilterUdpOutcome held = outbound({frames[i]});
             QVERIFY(held.stack.empty());
             QVERIFY(held.network.empty());
         }
-        const Outcome out = outbound({frames[2]});
+        const PacketFilterUdpOutcome out = outbound({frames[2]});
         QVERIFY(out.network.empty());
-        QCOMPARE(out.stack, fragments(expected, 0x1234, gateway_mac, host_mac));
+        QCOMPARE(out.stack,
+                 fragments(expected, 0x1234, packet_filter_udp_gateway_mac, packet_filter_udp_host_mac));
         // Reassembled, the datagram's checksum holds.
-        Bytes whole;
-        for (const Bytes& frame : out.stack) {
+        PacketFilterUdpBytes whole;
+        for (const PacketFilterUdpBytes& frame : out.stack) {
             whole.insert(whole.end(), frame.begin() + 34, frame.end());
         }
         QCOMPARE(whole.size(), std::size_t(3000));
-        QCOMPARE(
-            reference_checksum(whole, pseudo_sum(address_bytes(v4.server), address_bytes(v4.game), 3000)),
-            std::uint16_t(0));
+        QCOMPARE(reference_checksum(whole, pseudo_sum(address_bytes(packet_filter_udp_v4.server),
+                                                      address_bytes(packet_filter_udp_v4.game), 3000)),
+                 std::uint16_t(0));
         QVERIFY(contains(LogLevel::debug, "[Proxy] Created fragment group 4660"));
         QVERIFY(contains(LogLevel::debug, "[Proxy] Erase fragment group 4660"));
     }
 
     void laterFragmentWithoutItsFirstPassesUnchanged() {
-        start(7, v4);
-        const std::vector<Bytes> frames =
-            fragments({v4.game, game_port, v4.server, server_port, pattern(3000 - 8)}, 77);
-        const Outcome out = outbound({frames[1]});
-        QCOMPARE(out.network, std::vector<Bytes>{frames[1]});
+        start(7, packet_filter_udp_v4);
+        const std::vector<PacketFilterUdpBytes> frames =
+            fragments({packet_filter_udp_v4.game, packet_filter_udp_game_port, packet_filter_udp_v4.server,
+                       packet_filter_udp_server_port, pattern(3000 - 8)},
+                      77);
+        const PacketFilterUdpOutcome out = outbound({frames[1]});
+        QCOMPARE(out.network, std::vector<PacketFilterUdpBytes>{frames[1]});
         QVERIFY(out.stack.empty());
         QVERIFY(contains(
             LogLevel::debug,
@@ -411,40 +437,46 @@ private slots:
     }
 
     void laterIpv6FragmentPassesUnchanged() {
-        start(8, v6);
-        Bytes frame = ethernet(host_mac, gateway_mac, 0x86DD);
+        start(8, packet_filter_udp_v6);
+        PacketFilterUdpBytes frame =
+            ethernet(packet_filter_udp_host_mac, packet_filter_udp_gateway_mac, 0x86DD);
         frame.insert(frame.end(), {0x60, 0, 0, 0});
         put16(frame, 8 + 16);
         frame.insert(frame.end(), {44, 64});
-        for (const std::string& address : {v6.game, v6.server}) {
-            const Bytes bytes = address_bytes(address);
+        for (const std::string& address : {packet_filter_udp_v6.game, packet_filter_udp_v6.server}) {
+            const PacketFilterUdpBytes bytes = address_bytes(address);
             frame.insert(frame.end(), bytes.begin(), bytes.end());
         }
         // Fragment header: UDP follows, offset 1,448, no more fragments, identification 7.
         frame.insert(frame.end(), {17, 0, 0x05, 0xA8, 0, 0, 0, 7});
-        const Bytes data = pattern(16);
+        const PacketFilterUdpBytes data = pattern(16);
         frame.insert(frame.end(), data.begin(), data.end());
-        const Outcome out = outbound({frame});
-        QCOMPARE(out.network, std::vector<Bytes>{frame});
+        const PacketFilterUdpOutcome out = outbound({frame});
+        QCOMPARE(out.network, std::vector<PacketFilterUdpBytes>{frame});
         QVERIFY(out.stack.empty());
         QVERIFY(contains(LogLevel::debug, "[Proxy] Not redirecting non TCP/UDP packet: 17"));
     }
 
     void twoFlowsWithTheSameIdentificationStayApart() {
-        start(7, v4);
-        const Datagram to_a{v4.game, game_port, v4.server, server_port, pattern(3000 - 8, 1)};
-        const Datagram to_b{v4.game, game_port, v4.server_b, server_port, pattern(2000 - 8, 2)};
+        start(7, packet_filter_udp_v4);
+        const Datagram to_a{packet_filter_udp_v4.game, packet_filter_udp_game_port,
+                            packet_filter_udp_v4.server, packet_filter_udp_server_port, pattern(3000 - 8, 1)};
+        const Datagram to_b{packet_filter_udp_v4.game, packet_filter_udp_game_port,
+                            packet_filter_udp_v4.server_b, packet_filter_udp_server_port,
+                            pattern(2000 - 8, 2)};
         const auto a = fragments(to_a, 500);
         const auto b = fragments(to_b, 500);
         QCOMPARE(b.size(), std::size_t(2));
-        Outcome out = outbound({a[0], b[0], a[1]});
+        PacketFilterUdpOutcome out = outbound({a[0], b[0], a[1]});
         QVERIFY(out.stack.empty());
         out = outbound({b[1]});
-        QCOMPARE(out.stack, fragments({v4.server_b, game_port, v4.game, ls_port, to_b.payload}, 500,
-                                      gateway_mac, host_mac));
+        QCOMPARE(out.stack, fragments({packet_filter_udp_v4.server_b, packet_filter_udp_game_port,
+                                       packet_filter_udp_v4.game, ls_port, to_b.payload},
+                                      500, packet_filter_udp_gateway_mac, packet_filter_udp_host_mac));
         out = outbound({a[2]});
-        QCOMPARE(out.stack, fragments({v4.server, game_port, v4.game, ls_port, to_a.payload}, 500,
-                                      gateway_mac, host_mac));
+        QCOMPARE(out.stack, fragments({packet_filter_udp_v4.server, packet_filter_udp_game_port,
+                                       packet_filter_udp_v4.game, ls_port, to_a.payload},
+                                      500, packet_filter_udp_gateway_mac, packet_filter_udp_host_mac));
     }
 
     void heldFragmentsAgeOut_data() {
@@ -456,19 +488,25 @@ private slots:
     void heldFragmentsAgeOut() {
         QFETCH(int, seconds);
         QFETCH(bool, restored);
-        start(7, v4);
-        const auto old = fragments({v4.game, game_port, v4.server, server_port, pattern(3000 - 8)}, 1);
-        const auto fresh = fragments({v4.game, game_port, v4.server, server_port, pattern(2000 - 8)}, 2);
+        start(7, packet_filter_udp_v4);
+        const auto old =
+            fragments({packet_filter_udp_v4.game, packet_filter_udp_game_port, packet_filter_udp_v4.server,
+                       packet_filter_udp_server_port, pattern(3000 - 8)},
+                      1);
+        const auto fresh =
+            fragments({packet_filter_udp_v4.game, packet_filter_udp_game_port, packet_filter_udp_v4.server,
+                       packet_filter_udp_server_port, pattern(2000 - 8)},
+                      2);
         (void)outbound({old[0], old[1]});
         clock_seconds.store(seconds);
         // A new datagram's first fragment clears what is too old.
         (void)outbound({fresh[0]});
-        const Outcome out = outbound({old[2]});
+        const PacketFilterUdpOutcome out = outbound({old[2]});
         if (restored) {
             QCOMPARE(out.stack.size(), std::size_t(3));
         } else {
             QVERIFY(out.stack.empty());
-            QCOMPARE(out.network, std::vector<Bytes>{old[2]});
+            QCOMPARE(out.network, std::vector<PacketFilterUdpBytes>{old[2]});
         }
         QCOMPARE(outbound({fresh[1]}).stack.size(), std::size_t(2));
     }
@@ -500,16 +538,19 @@ private slots:
         QFETCH(int, app_calls);
         QFETCH(int, rewriter_calls);
         filter->verdict = registered;
-        start(7, v4, true);
+        start(7, packet_filter_udp_v4, true);
         game->inbound = app_inbound;
         if (carried) {
             set_carrier(carrier);
         }
         // From port 53, so that the rewriter would be asked were it reached.
-        const Bytes answer =
-            udp_frame({v4.server, 53, v4.game, game_port, pattern(40)}, gateway_mac, host_mac);
-        const Outcome out = inbound({answer});
-        QCOMPARE(out.stack, delivered ? std::vector<Bytes>{answer} : std::vector<Bytes>{});
+        const PacketFilterUdpBytes answer =
+            udp_frame({packet_filter_udp_v4.server, 53, packet_filter_udp_v4.game,
+                       packet_filter_udp_game_port, pattern(40)},
+                      packet_filter_udp_gateway_mac, packet_filter_udp_host_mac);
+        const PacketFilterUdpOutcome out = inbound({answer});
+        QCOMPARE(out.stack,
+                 delivered ? std::vector<PacketFilterUdpBytes>{answer} : std::vector<PacketFilterUdpBytes>{});
         QCOMPARE(filter->calls.load(), 1);
         QCOMPARE(game->inbound_calls.load(), app_calls);
         QCOMPARE(rewriter->calls.load(), rewriter_calls);
@@ -520,12 +561,13 @@ private slots:
 
     void laterInboundFragmentIsShownToNoFilter() {
         filter->verdict = Verdict::drop;
-        start(7, v4, true);
+        start(7, packet_filter_udp_v4, true);
         game->inbound = Verdict::drop;
-        const auto frames =
-            fragments({v4.server, 53, v4.game, game_port, pattern(3000 - 8)}, 9, gateway_mac, host_mac);
-        const Outcome out = inbound({frames[1], frames[2]});
-        QCOMPARE(out.stack, (std::vector<Bytes>{frames[1], frames[2]}));
+        const auto frames = fragments({packet_filter_udp_v4.server, 53, packet_filter_udp_v4.game,
+                                       packet_filter_udp_game_port, pattern(3000 - 8)},
+                                      9, packet_filter_udp_gateway_mac, packet_filter_udp_host_mac);
+        const PacketFilterUdpOutcome out = inbound({frames[1], frames[2]});
+        QCOMPARE(out.stack, (std::vector<PacketFilterUdpBytes>{frames[1], frames[2]}));
         QCOMPARE(filter->calls.load(), 0);
         QCOMPARE(game->inbound_calls.load(), 0);
         QCOMPARE(rewriter->calls.load(), 0);
@@ -543,12 +585,15 @@ private slots:
     void outboundVerdicts() {
         QFETCH(std::optional<Verdict>, verdict);
         QFETCH(int, fate);
-        start(7, v4);
+        start(7, packet_filter_udp_v4);
         game->outbound = verdict;
-        const Bytes frame = udp_frame({v4.game, game_port, v4.server, server_port, pattern(20)});
-        const Outcome out = outbound({frame});
+        const PacketFilterUdpBytes frame =
+            udp_frame({packet_filter_udp_v4.game, packet_filter_udp_game_port, packet_filter_udp_v4.server,
+                       packet_filter_udp_server_port, pattern(20)});
+        const PacketFilterUdpOutcome out = outbound({frame});
         QCOMPARE(out.stack.size(), std::size_t(fate == 0 ? 1 : 0));
-        QCOMPARE(out.network, fate == 1 ? std::vector<Bytes>{frame} : std::vector<Bytes>{});
+        QCOMPARE(out.network,
+                 fate == 1 ? std::vector<PacketFilterUdpBytes>{frame} : std::vector<PacketFilterUdpBytes>{});
         const std::lock_guard lock(redirect_table->udp_mutex);
         QCOMPARE(redirect_table->udp.size(), std::size_t(fate == 0 ? 1 : 0));
     }
@@ -562,25 +607,28 @@ private slots:
     void dnsAnswerIsRewrittenInPlace() {
         QFETCH(std::uint16_t, source_port);
         QFETCH(bool, rewritten);
-        start(7, v4, true);
-        Bytes payload = pattern(30);
-        const Bytes answer =
-            udp_frame({"8.8.8.8", source_port, v4.game, game_port, payload}, gateway_mac, host_mac);
-        const Outcome out = inbound({answer});
+        start(7, packet_filter_udp_v4, true);
+        PacketFilterUdpBytes payload = pattern(30);
+        const PacketFilterUdpBytes answer = udp_frame(
+            {"8.8.8.8", source_port, packet_filter_udp_v4.game, packet_filter_udp_game_port, payload},
+            packet_filter_udp_gateway_mac, packet_filter_udp_host_mac);
+        const PacketFilterUdpOutcome out = inbound({answer});
         if (rewritten) {
             std::copy(rewriter->address.begin(), rewriter->address.end(), payload.begin());
-            QCOMPARE(out.stack, std::vector<Bytes>{udp_frame({"8.8.8.8", 53, v4.game, game_port, payload},
-                                                             gateway_mac, host_mac)});
+            QCOMPARE(out.stack,
+                     std::vector<PacketFilterUdpBytes>{udp_frame(
+                         {"8.8.8.8", 53, packet_filter_udp_v4.game, packet_filter_udp_game_port, payload},
+                         packet_filter_udp_gateway_mac, packet_filter_udp_host_mac)});
             QVERIFY(
                 contains_part(LogLevel::debug, "[Proxy] Redirected fixed inbound packet: SRC=8.8.8.8:53"));
         } else {
-            QCOMPARE(out.stack, std::vector<Bytes>{answer});
+            QCOMPARE(out.stack, std::vector<PacketFilterUdpBytes>{answer});
         }
         QCOMPARE(rewriter->calls.load(), rewritten ? 1 : 0);
     }
 
     void packetNotificationsNameTheGamesDatagrams() {
-        start(7, v4);
+        start(7, packet_filter_udp_v4);
         // Taken on the capture thread: nothing passes through Qt's event queue, which the thread
         // sanitizer cannot see into.
         std::mutex seen_mutex;
@@ -602,15 +650,20 @@ private slots:
             },
             Qt::DirectConnection);
         engine->set_packet_notifications(true);
-        (void)outbound({udp_frame({v4.game, game_port, v4.server, server_port, pattern(20)})});
-        (void)inbound(
-            {udp_frame({v4.server, server_port, v4.game, game_port, pattern(12)}, gateway_mac, host_mac)});
+        (void)outbound(
+            {udp_frame({packet_filter_udp_v4.game, packet_filter_udp_game_port, packet_filter_udp_v4.server,
+                        packet_filter_udp_server_port, pattern(20)})});
+        (void)inbound({udp_frame({packet_filter_udp_v4.server, packet_filter_udp_server_port,
+                                  packet_filter_udp_v4.game, packet_filter_udp_game_port, pattern(12)},
+                                 packet_filter_udp_gateway_mac, packet_filter_udp_host_mac)});
         // Owned by the game's process too, but addressed to the local server: the program's own.
         tables->add(platform::Transport::udp,
-                    {.local_address = boost::asio::ip::make_address(v4.game), .local_port = ls_port},
-                    game_pid);
-        (void)inbound(
-            {udp_frame({v4.server, server_port, v4.game, ls_port, pattern(7)}, gateway_mac, host_mac)});
+                    {.local_address = boost::asio::ip::make_address(packet_filter_udp_v4.game),
+                     .local_port = ls_port},
+                    packet_filter_udp_game_pid);
+        (void)inbound({udp_frame({packet_filter_udp_v4.server, packet_filter_udp_server_port,
+                                  packet_filter_udp_v4.game, ls_port, pattern(7)},
+                                 packet_filter_udp_gateway_mac, packet_filter_udp_host_mac)});
         // Every frame was handled once its marker came out.
         engine->set_packet_notifications(false);
         const std::lock_guard lock(seen_mutex);
@@ -635,14 +688,19 @@ private slots:
         QFETCH(bool, fragmented);
         QFETCH(QString, error);
         QFETCH(bool, fatal);
-        start(7, v4);
-        (void)outbound({udp_frame({v4.game, game_port, v4.server, server_port, pattern(4)})});
+        start(7, packet_filter_udp_v4);
+        (void)outbound({udp_frame({packet_filter_udp_v4.game, packet_filter_udp_game_port,
+                                   packet_filter_udp_v4.server, packet_filter_udp_server_port, pattern(4)})});
         sim->fail(SimPacketDriver::Failure::send_to_stack);
-        const Bytes payload = pattern(fragmented ? 3000 - 8 : 20);
-        const Datagram d = from_game ? Datagram{v4.game, game_port, v4.server, server_port, payload}
-                                     : Datagram{v4.game, ls_port, v4.server, game_port, payload};
+        const PacketFilterUdpBytes payload = pattern(fragmented ? 3000 - 8 : 20);
+        const Datagram d = from_game
+                               ? Datagram{packet_filter_udp_v4.game, packet_filter_udp_game_port,
+                                          packet_filter_udp_v4.server, packet_filter_udp_server_port, payload}
+                               : Datagram{packet_filter_udp_v4.game, ls_port, packet_filter_udp_v4.server,
+                                          packet_filter_udp_game_port, payload};
         // No marker here: a fatal failure may end capture before one would be read.
-        for (const Bytes& frame : fragmented ? fragments(d, 3) : std::vector<Bytes>{udp_frame(d)}) {
+        for (const PacketFilterUdpBytes& frame :
+             fragmented ? fragments(d, 3) : std::vector<PacketFilterUdpBytes>{udp_frame(d)}) {
             (void)sim->send_from_stack(adapter, frame);
         }
         QTRY_VERIFY_WITH_TIMEOUT(contains(LogLevel::error, error.toStdString()), 20000);
@@ -661,7 +719,9 @@ private:
     // The flow to the game server is carried by the local server's connection.
     void set_carrier(const std::shared_ptr<quorvel::Connection>& connection) {
         const std::lock_guard lock(redirect_table->udp_mutex);
-        redirect_table->udp[{game_port, boost::asio::ip::make_address(v4.server)}].connection = connection;
+        redirect_table
+            ->udp[{packet_filter_udp_game_port, boost::asio::ip::make_address(packet_filter_udp_v4.server)}]
+            .connection = connection;
     }
 
     static std::shared_ptr<quorvel::Connection> relay_connection() {
@@ -672,11 +732,11 @@ private:
                                                      nullptr, nullptr, false, false, std::nullopt);
     }
 
-    void start(int final_server, const Address& a, bool with_filters = false) {
+    void start(int final_server, const PacketFilterUdpAddress& a, bool with_filters = false) {
         platform::SocketRow row;
         row.local_address = boost::asio::ip::make_address(a.game);
-        row.local_port = game_port;
-        tables->add(platform::Transport::udp, row, game_pid);
+        row.local_port = packet_filter_udp_game_port;
+        tables->add(platform::Transport::udp, row, packet_filter_udp_game_pid);
 
         capture_test::AppSpec spec;
         spec.executables = {u"game.exe"};
@@ -709,13 +769,18 @@ private:
 
     // Hands the frames in from one side, then a marker that nobody owns; once the marker is out,
     // the frames before it were handled, and what came out for them is the answer.
-    Outcome exchange(const std::vector<Bytes>& frames, bool from_stack) {
-        const Bytes marker =
-            from_stack ? udp_frame(outbound_marker) : udp_frame(inbound_marker, gateway_mac, host_mac);
+    PacketFilterUdpOutcome exchange(const std::vector<PacketFilterUdpBytes>& frames, bool from_stack) {
+        const PacketFilterUdpBytes marker =
+            from_stack ? udp_frame(outbound_marker)
+                       : udp_frame(inbound_marker, packet_filter_udp_gateway_mac, packet_filter_udp_host_mac);
         return proxy_test::exchange_with_marker(*sim, adapter, frames, marker, from_stack);
     }
-    Outcome outbound(const std::vector<Bytes>& frames) { return exchange(frames, true); }
-    Outcome inbound(const std::vector<Bytes>& frames) { return exchange(frames, false); }
+    PacketFilterUdpOutcome outbound(const std::vector<PacketFilterUdpBytes>& frames) {
+        return exchange(frames, true);
+    }
+    PacketFilterUdpOutcome inbound(const std::vector<PacketFilterUdpBytes>& frames) {
+        return exchange(frames, false);
+    }
 
     bool contains(LogLevel level, const std::string& text) const {
         const auto texts = log->texts(level);

@@ -40,11 +40,13 @@ ProxyConn conn(std::uint8_t protocol, const char* local, std::uint16_t local_por
                                     make_address(remote));
 }
 
-ProxyConn tcp(const char* local, std::uint16_t local_port, const char* remote, std::uint16_t remote_port) {
+ProxyConn tcp_flow(const char* local, std::uint16_t local_port, const char* remote,
+                   std::uint16_t remote_port) {
     return conn(6, local, local_port, remote, remote_port);
 }
 
-ProxyConn udp(const char* local, std::uint16_t local_port, const char* remote, std::uint16_t remote_port) {
+ProxyConn udp_flow(const char* local, std::uint16_t local_port, const char* remote,
+                   std::uint16_t remote_port) {
     return conn(17, local, local_port, remote, remote_port);
 }
 
@@ -90,8 +92,8 @@ private slots:
         QFETCH(bool, isTcp);
         QFETCH(int, gapMs);
         QFETCH(bool, sameOwner);
-        const auto flow =
-            isTcp ? tcp("10.0.0.2", 50000, "203.0.113.7", 443) : udp("10.0.0.2", 50000, "203.0.113.7", 27015);
+        const auto flow = isTcp ? tcp_flow("10.0.0.2", 50000, "203.0.113.7", 443)
+                                : udp_flow("10.0.0.2", 50000, "203.0.113.7", 27015);
         tables->add(isTcp ? Transport::tcp : Transport::udp,
                     row("10.0.0.2", 50000, isTcp ? "203.0.113.7" : "0.0.0.0", isTcp ? 443 : 0), game);
 
@@ -108,7 +110,7 @@ private slots:
     }
 
     void noRowAnswersNoneAndTheNextPacketQueriesAgain() {
-        const auto flow = tcp("10.0.0.2", 50000, "203.0.113.7", 443);
+        const auto flow = tcp_flow("10.0.0.2", 50000, "203.0.113.7", 443);
         QVERIFY(!cache->find(flow));
         QVERIFY(!cache->find(flow));
         QCOMPARE(tables->reads(), 2);
@@ -184,7 +186,7 @@ private slots:
         tables->add(Transport::udp, row("10.0.0.9", 5000), launcher);
         tables->add(Transport::udp, row("0.0.0.0", 5000), game);
         tables->add(Transport::udp, row("10.0.0.2", 5000), launcher);
-        QCOMPARE(cache->query(udp("10.0.0.2", 5000, "203.0.113.7", 27015))->process_id, game);
+        QCOMPARE(cache->query(udp_flow("10.0.0.2", 5000, "203.0.113.7", 27015))->process_id, game);
     }
 
     void theProgramsOwnConnectionsHaveNoName() {
@@ -192,7 +194,7 @@ private slots:
         QCOMPARE(cache->own_process_id(), own);
         tables->set_module(own, {"quorvel", {}});
         tables->add(Transport::tcp, row("10.0.0.2", 50000, "203.0.113.7", 443), own);
-        const auto owner = cache->find(tcp("10.0.0.2", 50000, "203.0.113.7", 443));
+        const auto owner = cache->find(tcp_flow("10.0.0.2", 50000, "203.0.113.7", 443));
         QCOMPARE(owner->process_id, own);
         QVERIFY(owner->image_name.empty());
         QCOMPARE(tables->module_queries(), 0);
@@ -210,20 +212,20 @@ private slots:
         const auto refused = std::make_error_code(static_cast<std::errc>(refusal));
         tables->add(Transport::tcp, row("10.0.0.2", 50000, "203.0.113.7", 443), game);
         tables->add(Transport::tcp, row("10.0.0.2", 50001, "203.0.113.7", 443), launcher);
-        QCOMPARE(cache->find(tcp("10.0.0.2", 50000, "203.0.113.7", 443))->image_name,
+        QCOMPARE(cache->find(tcp_flow("10.0.0.2", 50000, "203.0.113.7", 443))->image_name,
                  std::u16string(u"game.exe"));
 
         tables->set_module(game, {{}, refused});
         tables->set_module(launcher, {{}, refused});
         now += 1s;
-        QCOMPARE(cache->find(tcp("10.0.0.2", 50000, "203.0.113.7", 443))->image_name,
+        QCOMPARE(cache->find(tcp_flow("10.0.0.2", 50000, "203.0.113.7", 443))->image_name,
                  std::u16string(u"game.exe"));
         const std::vector<std::string> expected{
             "[Proxy] Access to process 10000001 is denied, used module name "
             "from history: Game.EXE"};
         QCOMPARE(log->texts(LogLevel::debug), expected);
         // Without history the application core is asked, which knows no such process.
-        const auto unnamed = cache->find(tcp("10.0.0.2", 50001, "203.0.113.7", 443));
+        const auto unnamed = cache->find(tcp_flow("10.0.0.2", 50001, "203.0.113.7", 443));
         QCOMPARE(unnamed->process_id, launcher);
         QVERIFY(unnamed->image_name.empty());
         QCOMPARE(log->texts(LogLevel::debug), expected);
@@ -233,7 +235,7 @@ private slots:
         const testing_support::SleepingChild child;
         QVERIFY(child.started());
         tables->add(Transport::udp, row("0.0.0.0", 5000), child.id());
-        const auto owner = cache->query(udp("10.0.0.2", 5000, "203.0.113.7", 27015));
+        const auto owner = cache->query(udp_flow("10.0.0.2", 5000, "203.0.113.7", 27015));
         QCOMPARE(owner->image_name, std::u16string(u"sleep"));
         QCOMPARE(cache->module_name_of_process(child.id()), std::u16string(u"sleep"));
     }
@@ -269,13 +271,13 @@ private slots:
 
     void theSweepKeepsFreshEntriesAndDropsStaleOnes() {
         make_cache({.entries = 3, .sweep_interval = 1s});
-        const auto a = tcp("10.0.0.2", 5001, "203.0.113.7", 443);
-        const auto b = udp("10.0.0.2", 5002, "203.0.113.7", 27015);
-        const auto c = tcp("10.0.0.2", 5003, "203.0.113.7", 443);
-        const auto d = tcp("10.0.0.2", 5004, "203.0.113.7", 443);
-        const auto e = tcp("10.0.0.2", 5005, "203.0.113.7", 443);
-        const auto f = tcp("10.0.0.2", 5006, "203.0.113.7", 443);
-        const auto none = tcp("10.0.0.2", 5999, "203.0.113.7", 443);
+        const auto a = tcp_flow("10.0.0.2", 5001, "203.0.113.7", 443);
+        const auto b = udp_flow("10.0.0.2", 5002, "203.0.113.7", 27015);
+        const auto c = tcp_flow("10.0.0.2", 5003, "203.0.113.7", 443);
+        const auto d = tcp_flow("10.0.0.2", 5004, "203.0.113.7", 443);
+        const auto e = tcp_flow("10.0.0.2", 5005, "203.0.113.7", 443);
+        const auto f = tcp_flow("10.0.0.2", 5006, "203.0.113.7", 443);
+        const auto none = tcp_flow("10.0.0.2", 5999, "203.0.113.7", 443);
         tables->add(Transport::tcp, row("10.0.0.2", 5001, "203.0.113.7", 443), game);
         tables->add(Transport::udp, row("0.0.0.0", 5002), launcher);
         for (const auto* flow : {&c, &d, &e, &f}) {

@@ -12,7 +12,7 @@ namespace {
 
 // A record's header and values, space-separated: its type first, then only what differs from a
 // fresh record.
-QString describe(const ProxyRule& rule) {
+QString rule_values_describe(const ProxyRule& rule) {
     QStringList parts{"type=" + QString::number(int(rule.type))};
     if (rule.flags != (ProxyRule::flag_ipv4 | ProxyRule::flag_ipv6)) {
         parts << "flags=" + QString::number(rule.flags);
@@ -34,7 +34,7 @@ QString describe(const ProxyRule& rule) {
     return parts.join(' ');
 }
 
-std::shared_ptr<quorvel::ProxyRules> parse(const QString& text) {
+std::shared_ptr<quorvel::ProxyRules> rule_values_parse(const QString& text) {
     return quorvel::parse_proxy_rules(text, rules_test::datacenters(), rules_test::ip_groups());
 }
 
@@ -144,10 +144,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, records);
         std::shared_ptr<quorvel::ProxyRules> rules;
-        QCOMPARE(rules_test::failure_of([&] { rules = parse(text); }), QString());
+        QCOMPARE(rules_test::failure_of([&] { rules = rule_values_parse(text); }), QString());
         QStringList described;
         for (const auto& rule : *rules) {
-            described << describe(*rule);
+            described << rule_values_describe(*rule);
         }
         QCOMPARE(described, records);
     }
@@ -244,7 +244,7 @@ private slots:
     void failures() {
         QFETCH(QString, text);
         QFETCH(QString, error);
-        QCOMPARE(rules_test::failure_of([&] { (void)parse(text); }), error);
+        QCOMPARE(rules_test::failure_of([&] { (void)rule_values_parse(text); }), error);
     }
 
     void remoteAddresses_data() {
@@ -267,8 +267,8 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QStringList, inside);
         QFETCH(QStringList, outside);
-        const auto rules =
-            parse("define { ips: 203.0.113.0/24, 10.0.0.0/8; } pass { remote_ip: " + value + "; }");
+        const auto rules = rule_values_parse(
+            "define { ips: 203.0.113.0/24, 10.0.0.0/8; } pass { remote_ip: " + value + "; }");
         const ProxyRule& rule = *rules->back();
         QVERIFY(rule.remote_ips != nullptr);
         for (const QString& address : inside) {
@@ -280,8 +280,8 @@ private slots:
     }
 
     void unknownIdsAreLoggedAndSkipped() {
-        const auto rules = parse("pass { remote_dc: 5, 99, all; ip_group: 7, 1; }");
-        QCOMPARE(describe(*rules->front()), "type=4 flags=7 dcs=5 groups=1");
+        const auto rules = rule_values_parse("pass { remote_dc: 5, 99, all; ip_group: 7, 1; }");
+        QCOMPARE(rule_values_describe(*rules->front()), "type=4 flags=7 dcs=5 groups=1");
         QCOMPARE(log->texts(quorvel::LogLevel::error),
                  (std::vector<std::string>{"Datacenter #99 not found", "IpGroup #7 not found"}));
     }
@@ -293,12 +293,13 @@ private slots:
         };
         QCOMPARE(rules_test::failure_of([&] { (void)no_datacenters("pass { remote_dc: 5; }"); }),
                  "logic_error: Datacenterts is undefined");
-        QCOMPARE(describe(*no_datacenters("pass { remote_dc: all; }")->front()), "type=4 flags=7");
+        QCOMPARE(rule_values_describe(*no_datacenters("pass { remote_dc: all; }")->front()),
+                 "type=4 flags=7");
 
         // Without an IP-group table every group is unknown.
         const auto rules =
             quorvel::parse_proxy_rules("pass { ip_group: 1; }", rules_test::datacenters(), nullptr);
-        QCOMPARE(describe(*rules->front()), "type=4");
+        QCOMPARE(rule_values_describe(*rules->front()), "type=4");
         QCOMPARE(log->texts(quorvel::LogLevel::error), std::vector<std::string>{"IpGroup #1 not found"});
     }
 };

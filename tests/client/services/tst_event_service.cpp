@@ -25,7 +25,7 @@ using testing_support::Reply;
 
 namespace {
 
-constexpr int wait_ms = 20'000;
+constexpr int event_service_wait_ms = 20'000;
 
 std::shared_ptr<quorvel::Account> account(std::int32_t id, const QString& token) {
     auto made = std::make_shared<quorvel::Account>();
@@ -63,7 +63,7 @@ private:
                 });
                 return service.server.requests_to(path).size() >= count && std::size_t(logged) >= outcomes;
             },
-            wait_ms);
+            event_service_wait_ms);
     }
 
 private slots:
@@ -145,7 +145,7 @@ private slots:
         const QPointer<QNetworkAccessManager> first(managers[0]);
         const QPointer<QNetworkAccessManager> second(managers[1]);
         QVERIFY(waitForOutcomes("/event.v1.EventService/Error", before + 2, 2));
-        QTRY_VERIFY_WITH_TIMEOUT(first.isNull() && second.isNull(), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull() && second.isNull(), event_service_wait_ms);
         QVERIFY(events.findChildren<QNetworkReply*>().isEmpty());
         QVERIFY(log->texts(LogLevel::error).empty());
     }
@@ -160,15 +160,17 @@ private slots:
         {
             EventService events(account(1, QStringLiteral("t")), QStringLiteral("s"), nullptr);
             events.post(QString::fromStdString(silent), QJsonObject{});
-            QTRY_COMPARE_WITH_TIMEOUT(service.server.requests_to(silent).size(), std::size_t(1), wait_ms);
+            QTRY_COMPARE_WITH_TIMEOUT(service.server.requests_to(silent).size(), std::size_t(1),
+                                      event_service_wait_ms);
             clock.advanceTo(EventService::transfer_timeout - std::chrono::milliseconds(1));
             QCoreApplication::processEvents();
             QVERIFY(log->texts(LogLevel::error).empty());
             clock.advanceTo(EventService::transfer_timeout);
-            QTRY_VERIFY_WITH_TIMEOUT(!log->texts(LogLevel::error).empty(), wait_ms);
+            QTRY_VERIFY_WITH_TIMEOUT(!log->texts(LogLevel::error).empty(), event_service_wait_ms);
             QCOMPARE(log->texts(LogLevel::error),
                      std::vector<std::string>{"[EventService] Cannot send request: no answer within 30 s"});
-            QTRY_VERIFY_WITH_TIMEOUT(events.findChildren<QNetworkAccessManager*>().isEmpty(), wait_ms);
+            QTRY_VERIFY_WITH_TIMEOUT(events.findChildren<QNetworkAccessManager*>().isEmpty(),
+                                     event_service_wait_ms);
         }
         QuorvelApp::instance()->setWebServiceTimers({});
         QCOMPARE(service.server.requests_to(silent).size(), std::size_t(1));

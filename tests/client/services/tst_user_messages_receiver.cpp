@@ -27,7 +27,7 @@ using quorvel::UserMessagesReceiver;
 
 namespace {
 
-constexpr int wait_ms = 20'000;
+constexpr int user_messages_receiver_wait_ms = 20'000;
 // A whole second, so that expiry times in seconds fall on it.
 constexpr qint64 epoch_ms = 1'700'000'000'000;
 
@@ -108,7 +108,7 @@ private:
                 }
                 return false;
             },
-            wait_ms);
+            user_messages_receiver_wait_ms);
         return found;
     }
 
@@ -271,7 +271,7 @@ private slots:
                                  testing_support::Reply::text(answer({message(31, 2)}).toStdString()));
         QSignalSpy views(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::userMessageAdded);
         emit app().mainScreenShown();
-        QVERIFY(views.wait(wait_ms));
+        QVERIFY(views.wait(user_messages_receiver_wait_ms));
         QCOMPARE(ids(views), QList<qlonglong>{31});
         QVERIFY(!report_of(UserMessagesReceiver::received_path, {31}).isEmpty());
         quorvel::ErrorInterface::instance()->dontShowUserMessageAnymore(31);

@@ -26,7 +26,7 @@ using quorvel::UserPingReport;
 
 namespace {
 
-constexpr int wait_ms = 20'000;
+constexpr int user_ping_report_wait_ms = 20'000;
 constexpr const char* method = "UserPingsReport";
 
 // One sample as the library hands it over: bridge, protocol flag, IP version, ping.
@@ -85,8 +85,9 @@ private:
         const auto before = service.recorder.events_of(method).size();
         QSignalSpy finished(&report, &UserPingReport::finished);
         report.finalize_and_send(QuorvelApp::eventService());
-        if (!finished.wait(wait_ms) ||
-            !QTest::qWaitFor([&] { return service.recorder.events_of(method).size() > before; }, wait_ms)) {
+        if (!finished.wait(user_ping_report_wait_ms) ||
+            !QTest::qWaitFor([&] { return service.recorder.events_of(method).size() > before; },
+                             user_ping_report_wait_ms)) {
             return {};
         }
         return client_test::json_object(service.recorder.events_of(method).back().body);
@@ -103,7 +104,7 @@ private slots:
         report.addPing(1, 1, 4, 10);
         QSignalSpy finished(&report, &UserPingReport::finished);
         report.finalize_and_send(nullptr);
-        QVERIFY(finished.wait(wait_ms));
+        QVERIFY(finished.wait(user_ping_report_wait_ms));
         QVERIFY(service.recorder.events_of(method).empty());
     }
 
@@ -188,8 +189,9 @@ private slots:
         report.finalize_and_send(QuorvelApp::eventService());
         QCOMPARE(log->texts(LogLevel::error),
                  std::vector<std::string>{"[UserPingReport] Finalization has been already initiated"});
-        QVERIFY(finished.wait(wait_ms));
-        QTRY_COMPARE_WITH_TIMEOUT(service.recorder.events_of(method).size(), before + 1, wait_ms);
+        QVERIFY(finished.wait(user_ping_report_wait_ms));
+        QTRY_COMPARE_WITH_TIMEOUT(service.recorder.events_of(method).size(), before + 1,
+                                  user_ping_report_wait_ms);
         const QJsonObject body = client_test::json_object(service.recorder.events_of(method).back().body);
         QCOMPARE(items_text(body.value("items").toArray()), QStringList{"1/1: 4:10"});
         QCOMPARE(report.samples().size(), std::size_t(1));

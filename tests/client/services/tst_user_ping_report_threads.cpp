@@ -27,7 +27,7 @@ using quorvel::UserPingReport;
 
 namespace {
 
-constexpr int wait_ms = 20'000;
+constexpr int user_ping_report_threads_wait_ms = 20'000;
 
 // Occupies every thread of the global pool until released, so that a task started meanwhile
 // waits in the queue.
@@ -117,7 +117,7 @@ private slots:
                 report.addPing(3, 2, 4, i);
             }
         });
-        QTRY_VERIFY_WITH_TIMEOUT(added.load() >= 1000, wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(added.load() >= 1000, user_ping_report_threads_wait_ms);
         // Taken on this thread: the body is emitted from the pool.
         QList<QByteArray> serialized;
         connect(
@@ -127,8 +127,8 @@ private slots:
         report.finalize_and_send(nullptr);
         finalised.store(true);
         library.join();
-        QVERIFY(finished.wait(wait_ms));
-        QTRY_COMPARE_WITH_TIMEOUT(serialized.size(), 1, wait_ms);
+        QVERIFY(finished.wait(user_ping_report_threads_wait_ms));
+        QTRY_COMPARE_WITH_TIMEOUT(serialized.size(), 1, user_ping_report_threads_wait_ms);
         const QJsonObject body = QJsonDocument::fromJson(serialized.at(0)).object();
         const QJsonArray items = body.value("items").toArray();
         QCOMPARE(items.size(), 1);

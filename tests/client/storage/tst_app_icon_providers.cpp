@@ -138,7 +138,7 @@ bool contains(const std::vector<std::string>& lines, const std::string& text) {
     return std::find(lines.begin(), lines.end(), text) != lines.end();
 }
 
-long count_of(const std::vector<std::string>& lines, const std::string& text) {
+long app_icon_providers_count_of(const std::vector<std::string>& lines, const std::string& text) {
     return std::count(lines.begin(), lines.end(), text);
 }
 
@@ -263,8 +263,8 @@ private slots:
         fixture.controller->load(source7, first);
         fixture.controller->load(source7, second);
         QCOMPARE(source_of(first), QString());
-        QCOMPARE(count_of(debug(), "[AppIconsController] Icon 7 started loading"), 1);
-        QCOMPARE(count_of(debug(), "[AppIconsController] Icon 7 already loading"), 1);
+        QCOMPARE(app_icon_providers_count_of(debug(), "[AppIconsController] Icon 7 started loading"), 1);
+        QCOMPARE(app_icon_providers_count_of(debug(), "[AppIconsController] Icon 7 already loading"), 1);
 
         QTRY_VERIFY_WITH_TIMEOUT(result_arrived(7), 20000);
         const QString expected = status == 200 ? source7 : QString();
@@ -283,7 +283,7 @@ private slots:
         fixture.controller->load(source7, item);
         fixture.controller->load(source7, item);
         QVERIFY(contains(debug(), "[AppIconsController] Source not changed"));
-        QCOMPARE(count_of(debug(), "[AppIconsController] Icon 7 started loading"), 1);
+        QCOMPARE(app_icon_providers_count_of(debug(), "[AppIconsController] Icon 7 started loading"), 1);
         QTRY_COMPARE_WITH_TIMEOUT(source_of(item), source7, 20000);
     }
 
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(fixture.start_cache(200, 100));
         QObject* after = fixture.image();
         fixture.controller->load(source7, after);
-        QCOMPARE(count_of(debug(), "[AppIconsController] Icon 7 started loading"), 2);
+        QCOMPARE(app_icon_providers_count_of(debug(), "[AppIconsController] Icon 7 started loading"), 2);
         QTRY_COMPARE(source_of(after), source7);
         QCOMPARE(source_of(before), QString());
     }

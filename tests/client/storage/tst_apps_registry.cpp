@@ -42,15 +42,16 @@ using Row = std::pair<QString, QString>;
 
 // One application object (for the command line and the status) and a settings database of its
 // own; each case makes its own.
-struct Fixture {
-    explicit Fixture(const std::vector<std::string>& words = {}) : options(client_test::command_line(words)) {
+struct AppsRegistryFixture {
+    explicit AppsRegistryFixture(const std::vector<std::string>& words = {})
+        : options(client_test::command_line(words)) {
         app = std::make_unique<QuorvelApp>(argc, argv, *options);
         QuorvelApp::setInstance(app.get());
         storage = std::make_unique<quorvel::DiskStorage>();
         QString error;
         opened = dir.isValid() && storage->open(QDir(dir.path()), error);
     }
-    ~Fixture() {
+    ~AppsRegistryFixture() {
         // A login's remote configuration asks the web API: its manager goes before Qt's network layer.
         client_test::finish_network_requests(*app);
         QuorvelApp::setInstance(nullptr);
@@ -169,7 +170,7 @@ quorvel::CommunityServer community_server(std::uint32_t id, std::uint32_t app_id
     return server;
 }
 
-bool contains(const std::vector<std::string>& texts, const std::string& text) {
+bool apps_registry_contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
@@ -216,11 +217,12 @@ private slots:
     void init() { log->clear(); }
 
     void firstRunReadsNothingAndLoadCreatesTheTable() {
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         const auto preferences = quorvel::read_app_preferences(*fixture.storage);
         QVERIFY(preferences.empty());
-        QVERIFY(contains(log->texts(quorvel::LogLevel::error), "Cannot retrieve app IDs from database"));
+        QVERIFY(apps_registry_contains(log->texts(quorvel::LogLevel::error),
+                                       "Cannot retrieve app IDs from database"));
 
         Login login({1, 2});
         auto registry = fixture.registry();
@@ -244,7 +246,7 @@ private slots:
     }
     void oldFormatTableIsDroppedAndRecreatedEmpty() {
         QFETCH(bool, withRows);
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         fixture.exec(
             "CREATE TABLE apps (app_id INTEGER, enabled INTEGER, tcp_bridges INTEGER, udp_bridges INTEGER,"
@@ -260,8 +262,8 @@ private slots:
         Login login({1});
         auto registry = fixture.registry();
         registry->load(login.factory, login.data, preferences);
-        QVERIFY(contains(log->texts(quorvel::LogLevel::debug),
-                         "[AppsRegistry] Found old-format table \"apps\", erase..."));
+        QVERIFY(apps_registry_contains(log->texts(quorvel::LogLevel::debug),
+                                       "[AppsRegistry] Found old-format table \"apps\", erase..."));
         QVERIFY(!registry->find_app(1)->is_enabled());
         auto connection = fixture.storage->connection();
         QSqlQuery query(connection.database());
@@ -270,7 +272,7 @@ private slots:
     }
 
     void storingReplacesResetDeletesAndUnknownNamesComeBack() {
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         Login login({1});
         auto registry = fixture.registry();
@@ -332,7 +334,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, stored);
         QFETCH(int, read);
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         fixture.exec("CREATE TABLE apps (id INTEGER, property_name TEXT, property_value TEXT)");
         fixture.exec(QStringLiteral("INSERT INTO apps VALUES (4, '%1', '%2')").arg(name, stored));
@@ -344,7 +346,7 @@ private slots:
     }
 
     void everyWriterStoresItsKeysInOrder() {
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         quorvel::InitialData servers;
         quorvel::InitialData::FinalServerEntry entry;
@@ -445,7 +447,7 @@ private slots:
     }
 
     void aFailingPerAppReadLosesOnlyThatApp() {
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         fixture.exec("CREATE TABLE apps (id INTEGER, property_name TEXT, property_value TEXT)");
         fixture.exec("INSERT INTO apps VALUES (1, 'overlay', '1'), (2, 'overlay', '1'), (2, 'enabled', '1'),"
@@ -462,7 +464,7 @@ private slots:
     }
 
     void aLogoutDuringLoadStopsBeforeTheNextDefinition() {
-        Fixture fixture({"--proxify-tools", "FS 7"});
+        AppsRegistryFixture fixture({"--proxify-tools", "FS 7"});
         QVERIFY(fixture.opened);
         Login login({50, 2});
         auto registry = fixture.registry();
@@ -470,7 +472,8 @@ private slots:
         registry->installEventFilter(&watcher);
         registry->load(login.factory, login.data, {});
 
-        QVERIFY(contains(log->texts(quorvel::LogLevel::debug), "[AppsRegistry] Loading apps interrupted"));
+        QVERIFY(apps_registry_contains(log->texts(quorvel::LogLevel::debug),
+                                       "[AppsRegistry] Loading apps interrupted"));
         QCOMPARE(registry->apps().size(), std::size_t{1}); // the Chrome app only, no tool app
         App* chrome = registry->find_app(50);
         QVERIFY(chrome != nullptr);
@@ -481,7 +484,7 @@ private slots:
     }
 
     void aCloseRequestStopsTheLoad() {
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         QTimer::singleShot(0, fixture.app.get(), [] { QCoreApplication::quit(); });
         fixture.app->exec();
@@ -494,7 +497,7 @@ private slots:
     }
 
     void theFirstCompletedLoadSetsTheMigrationFlag() {
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         {
             Login login({1});
@@ -519,7 +522,7 @@ private slots:
     }
 
     void twoAsiaAppsGiveOneSignalAndTwoPendingIds() {
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         quorvel::AppPreferences asia_choice;
         asia_choice.automatic_fs = true;
@@ -539,7 +542,7 @@ private slots:
     }
 
     void toolAppsShareTheChromeAppsId() {
-        Fixture fixture({"--proxify-tools", "FS 7"});
+        AppsRegistryFixture fixture({"--proxify-tools", "FS 7"});
         QVERIFY(fixture.opened);
         Login login({50, 2});
         auto registry = fixture.registry();
@@ -581,7 +584,7 @@ private slots:
         QFETCH(QString, server);
         QFETCH(bool, withChrome);
         QFETCH(QString, warning);
-        Fixture fixture({"--proxify-tools", server.toStdString()});
+        AppsRegistryFixture fixture({"--proxify-tools", server.toStdString()});
         QVERIFY(fixture.opened);
         Login login(withChrome ? std::initializer_list<std::uint32_t>{50}
                                : std::initializer_list<std::uint32_t>{1});
@@ -592,7 +595,7 @@ private slots:
     }
 
     void startNetworkMapOnceAndFailedRulesMakeNoApp() {
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         auto data = QSharedPointer<InitialData>::create();
         for (const std::uint32_t id : {1U, 2U, 3U}) {
@@ -620,13 +623,14 @@ private slots:
         QVERIFY(registry->find_app(2) == nullptr);
         QVERIFY(registry->find_app(3) != nullptr);
         const auto errors = log->texts(quorvel::LogLevel::error);
-        QVERIFY(contains(errors, "Error parsing app #2 rules: Allow only one default rule"));
-        QVERIFY(contains(errors, "Cannot construct application #2 (Game 2)"));
-        QVERIFY(contains(errors, "Error: Apps registry error - Cannot construct application #2 (Game 2)"));
+        QVERIFY(apps_registry_contains(errors, "Error parsing app #2 rules: Allow only one default rule"));
+        QVERIFY(apps_registry_contains(errors, "Cannot construct application #2 (Game 2)"));
+        QVERIFY(apps_registry_contains(
+            errors, "Error: Apps registry error - Cannot construct application #2 (Game 2)"));
     }
 
     void theNetworkMapTaskReadsTheStoreAndALogoutWaitsForIt() {
-        Fixture fixture({"--skip-update"});
+        AppsRegistryFixture fixture({"--skip-update"});
         QVERIFY(fixture.opened);
         QuorvelApp& app = *fixture.app;
         QSignalSpy started(&app, &QuorvelApp::started);
@@ -655,7 +659,7 @@ private slots:
     }
 
     void withoutStoredChoiceAnAppWithServersIsResetAndOneWithoutKeepsItsChoice() {
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         // The app without allowed final servers is put into a choice while its stored properties
         // are applied; the other one too, which the final-server step then resets.
@@ -689,7 +693,7 @@ private slots:
     }
 
     void storedFinalServerChoiceIsResolved() {
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         fixture.storage->state.oceania_migration_done.set(true);
         using Method = App::RouteSelectionMethod;
@@ -912,11 +916,11 @@ private slots:
             }
             QVERIFY2(server_names == one.community_servers, one.name);
             if (!one.line.second.empty()) {
-                QVERIFY2(contains(log->texts(one.line.first), one.line.second), one.name);
+                QVERIFY2(apps_registry_contains(log->texts(one.line.first), one.line.second), one.name);
             }
             QVERIFY2(app->is_enabled() == one.enabled, one.name);
             // A server outside the allowed ones is dropped by the registry, never offered to the app.
-            QVERIFY2(!contains(log->texts(error), "[App #1] FS #9 is not allowed"), one.name);
+            QVERIFY2(!apps_registry_contains(log->texts(error), "[App #1] FS #9 is not allowed"), one.name);
         }
     }
 
@@ -935,7 +939,7 @@ private slots:
             delivered = session.first_delivered_app();
         }
         QVERIFY(delivered);
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         fixture.storage->state.oceania_migration_done.set(true);
         using Counts = std::array<int, 4>; // TCP connections: TCP, UDP; UDP connections: TCP, UDP
@@ -973,13 +977,13 @@ private slots:
     }
 
     void communityServersJoinTheirApps() {
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         Login login({1});
         auto registry = fixture.registry();
         registry->load(login.factory, login.data, {});
-        QVERIFY(
-            !contains(log->texts(quorvel::LogLevel::debug), "[AppsRegistry] Loading community servers..."));
+        QVERIFY(!apps_registry_contains(log->texts(quorvel::LogLevel::debug),
+                                        "[AppsRegistry] Loading community servers..."));
 
         const std::string rules = "proxify udp { file: server.exe; }";
         registry->add_community_servers(
@@ -1008,14 +1012,15 @@ private slots:
                  std::vector<std::string>{
                      "[AppsRegistry] Invalid community server 3 rules: Allow only one default rule"});
         const auto debug = log->texts(quorvel::LogLevel::debug);
-        QVERIFY(contains(debug, "[AppsRegistry] Loading community server: #4 (Server 4) - app 1 (Game 1)"));
+        QVERIFY(apps_registry_contains(
+            debug, "[AppsRegistry] Loading community server: #4 (Server 4) - app 1 (Game 1)"));
         QCOMPARE(debug.back(), std::string("[AppsRegistry] Loading community servers done"));
         // A server the app has can be chosen.
         QVERIFY(app->set_community_server(libquorvel::CommunityServerID(4)));
     }
 
     void asiaAppsMoveToOceaniaOnce() {
-        Fixture fixture;
+        AppsRegistryFixture fixture;
         QVERIFY(fixture.opened);
         RecordingController controller;
         quorvel::AppPreferences asia;
@@ -1051,8 +1056,9 @@ private slots:
         QVERIFY(stored.automatic_fs);
         QCOMPARE(stored.automatic_continent, std::string("OC"));
         const auto info = log->texts(quorvel::LogLevel::info);
-        QVERIFY(contains(info, "[AppsRegistry] Migrating semi-auto apps from Asia to Oceania"));
-        QVERIFY(contains(info, "[AppsRegistry] Migrating App #2 (Game 2) from Asia to Oceania"));
+        QVERIFY(apps_registry_contains(info, "[AppsRegistry] Migrating semi-auto apps from Asia to Oceania"));
+        QVERIFY(
+            apps_registry_contains(info, "[AppsRegistry] Migrating App #2 (Game 2) from Asia to Oceania"));
         QVERIFY(registry->pending_asia_app_ids().empty());
 
         log->clear();

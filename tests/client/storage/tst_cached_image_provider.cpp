@@ -49,8 +49,9 @@ struct Report {
 
 // The application object (command line, account, analytics), a file server standing in for both
 // banner hosts, and a provider whose pauses are recorded and skipped.
-struct Fixture {
-    explicit Fixture(const std::vector<std::string>& words = {}, bool record_reports = true)
+struct CachedImageProviderFixture {
+    explicit CachedImageProviderFixture(const std::vector<std::string>& words = {},
+                                        bool record_reports = true)
         : options(client_test::command_line(words)) {
         app = std::make_unique<QuorvelApp>(argc, argv, *options);
         QuorvelApp::setInstance(app.get());
@@ -79,7 +80,7 @@ struct Fixture {
         provider_settings = settings;
         provider = std::make_unique<CachedImageProvider>(std::move(settings));
     }
-    ~Fixture() {
+    ~CachedImageProviderFixture() {
         provider.reset();
         server.reset();
         QuorvelApp::setInstance(nullptr);
@@ -166,16 +167,16 @@ private slots:
     void cleanup() { client_test::show_log_if_failed(*log); }
 
     void aResourceIdLoadsWithoutNetworkOrCache() {
-        Fixture fixture;
+        CachedImageProviderFixture fixture;
         const QString id = QStringLiteral("qrc:/qt/qml/quorvel/content/assets/images/default_process.png");
         auto found = fixture.request(id);
         QCOMPARE(found->errorString(), QString());
-        QCOMPARE(Fixture::image_of(*found).size(), QSize(64, 64));
+        QCOMPARE(CachedImageProviderFixture::image_of(*found).size(), QSize(64, 64));
 
         auto missing = fixture.request(QStringLiteral("qrc:/nothing/here.png"));
         QCOMPARE(missing->errorString(),
                  QStringLiteral("Loading the \"qrc:/nothing/here.png\" image failed"));
-        QVERIFY(Fixture::image_of(*missing).isNull());
+        QVERIFY(CachedImageProviderFixture::image_of(*missing).isNull());
 
         QVERIFY(fixture.server->requested().isEmpty());
         QVERIFY(fixture.cached_files().isEmpty());
@@ -184,7 +185,7 @@ private slots:
     }
 
     void aPrimaryBannerWhoseHostsAreDownSwitchesOnceAndIsReportedOnce() {
-        Fixture fixture;
+        CachedImageProviderFixture fixture;
         fixture.server->route("/primary/b.png", {503, "busy"});
         fixture.server->route("/fallback/b.png", {503, "busy"});
         const QString id = fixture.server->url("/primary/b.png");
@@ -213,7 +214,7 @@ private slots:
     }
 
     void aUserInVietnamStartsOnTheFallbackHost() {
-        Fixture fixture;
+        CachedImageProviderFixture fixture;
         auto account = std::make_shared<quorvel::Account>();
         account->country_code = QStringLiteral("VN");
         fixture.app->setAccount(account);
@@ -226,7 +227,7 @@ private slots:
     }
 
     void anotherHostIsRetriedOnTheSameAddressWithGrowingPauses() {
-        Fixture fixture;
+        CachedImageProviderFixture fixture;
         fixture.server->route("/other/b.png", {500, "broken"});
         fixture.request(fixture.server->url("/other/b.png"));
         QCOMPARE(fixture.server->requested(),
@@ -235,7 +236,7 @@ private slots:
     }
 
     void notFoundEndsAtOnceWithoutReport() {
-        Fixture fixture;
+        CachedImageProviderFixture fixture;
         auto response = fixture.request(fixture.server->url("/primary/gone.png"));
         QCOMPARE(fixture.server->requested(), paths({"/primary/gone.png"}));
         QVERIFY(fixture.delays.empty());
@@ -244,7 +245,7 @@ private slots:
     }
 
     void anUndecodableBodyFailsWithATextAndIsNotStored() {
-        Fixture fixture;
+        CachedImageProviderFixture fixture;
         fixture.server->route("/primary/b.png", {200, "not a picture"});
         const QString id = fixture.server->url("/primary/b.png");
         auto response = fixture.request(id);
@@ -263,14 +264,14 @@ private slots:
     void aDownloadIsScaledStoredAndServedFromTheCache() {
         QFETCH(QSize, requested);
         QFETCH(QSize, shown);
-        Fixture fixture;
+        CachedImageProviderFixture fixture;
         fixture.server->route("/primary/b.png", {200, client_test::png_bytes(400, 400, Qt::blue)});
         fixture.server->route("/primary/c.PNG", {200, client_test::png_bytes(400, 400, Qt::blue)});
         const QString id = fixture.server->url("/primary/b.png");
 
         auto response = fixture.request(id, requested);
         QCOMPARE(response->errorString(), QString());
-        QCOMPARE(Fixture::image_of(*response).size(), shown);
+        QCOMPARE(CachedImageProviderFixture::image_of(*response).size(), shown);
         QCOMPARE(QFileInfo(fixture.provider->cache_path(id)).fileName(),
                  QString::fromLatin1(QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Md5).toHex()) +
                      ".png");
@@ -278,7 +279,7 @@ private slots:
         QCOMPARE(QFileInfo(fixture.cache_folder()).permissions() & 0x0077, QFileDevice::Permissions());
 
         auto cached = fixture.request(id, requested);
-        QCOMPARE(Fixture::image_of(*cached).size(), shown);
+        QCOMPARE(CachedImageProviderFixture::image_of(*cached).size(), shown);
         QCOMPARE(fixture.server->requested().size(), 1);
 
         // A second store within the delay schedules no second trim; one after the trim does.
@@ -307,7 +308,7 @@ private slots:
     void fileNamesTakeOnlyAPlainSuffixFromTheAddress() {
         QFETCH(QString, id);
         QFETCH(QString, suffix);
-        Fixture fixture;
+        CachedImageProviderFixture fixture;
         const QFileInfo file(fixture.provider->cache_path(id));
         QCOMPARE(file.suffix(), suffix);
         QCOMPARE(file.absolutePath(), QFileInfo(fixture.cache_folder()).absoluteFilePath());
@@ -320,7 +321,7 @@ private slots:
     }
 
     void debugBannersNeitherReadsNorWritesTheCache() {
-        Fixture fixture({"--debug-banners"});
+        CachedImageProviderFixture fixture({"--debug-banners"});
         fixture.server->route("/primary/b.png", {200, client_test::png_bytes(40, 40, Qt::blue)});
         const QString id = fixture.server->url("/primary/b.png");
         QImage picture(8, 8, QImage::Format_ARGB32);
@@ -328,7 +329,7 @@ private slots:
         QVERIFY(picture.save(fixture.provider->cache_path(id), "PNG"));
 
         auto first = fixture.request(id);
-        QCOMPARE(Fixture::image_of(*first).size(), QSize(40, 40));
+        QCOMPARE(CachedImageProviderFixture::image_of(*first).size(), QSize(40, 40));
         auto second = fixture.request(id);
         QCOMPARE(fixture.server->requested().size(), 2);
         QCOMPARE(fixture.cached_files().size(), 1); // only the planted file, unchanged
@@ -337,7 +338,7 @@ private slots:
     }
 
     void anImageItemShowsABannerLoadedOnTheEnginesThread() {
-        Fixture fixture;
+        CachedImageProviderFixture fixture;
         fixture.server->route("/primary/b.png", {200, client_test::png_bytes(40, 20, Qt::blue)});
         fixture.server->route("/primary/down.png", {503, "busy"});
         fixture.server->route("/fallback/down.png", {503, "busy"});
@@ -364,7 +365,7 @@ private slots:
     void aFailureGoesToTheSessionsAnalyticsClient() {
         // Before the application: the batch timer waits on it, so the report stays queued.
         client_test::VirtualClock clock;
-        Fixture fixture({}, false);
+        CachedImageProviderFixture fixture({}, false);
         fixture.app->setAnalyticsSettings(
             [&clock](quorvel::AnalyticsSettings& settings) { settings.timers = clock.factory(); });
         fixture.server->route("/other/b.png", {500, "broken"});
@@ -397,7 +398,7 @@ private slots:
         QFETCH(qint64, free);
         QFETCH(int, kept);
         QFETCH(QString, limit);
-        Fixture fixture;
+        CachedImageProviderFixture fixture;
         fill(fixture.cache_folder(), sizes);
         fixture.free_space = free;
         fixture.provider->trim();

@@ -1,6 +1,8 @@
 // The view module's pictures and icon names, read from the module's resources as the program
 // reads them: every file is accounted for in LICENSES.md, decodes at the size given there, every
 // dialling code has its flag and every icon name a view uses resolves.
+#include "tests/client/app/import_views_plugin.h"
+
 #include <QAbstractItemModel>
 #include <QDirIterator>
 #include <QFile>
@@ -10,15 +12,12 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSet>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
-
-Q_IMPORT_QML_PLUGIN(quorvelPlugin)
 
 namespace {
 
