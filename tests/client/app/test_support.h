@@ -2,6 +2,8 @@
 
 #include "client/app/log.h"
 
+#include <QMetaType>
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -9,6 +11,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// Test data rows carry standard strings; declared once here, as programs compiled together may not
+// each declare it.
+Q_DECLARE_METATYPE(std::string)
 
 namespace client_test {
 

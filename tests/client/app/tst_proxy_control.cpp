@@ -43,10 +43,10 @@ using quorvel::QuorvelApp;
 
 namespace {
 
-std::shared_ptr<client_test::CapturedLog> captured;
+std::shared_ptr<client_test::CapturedLog> proxy_control_captured;
 
 bool logged(const std::string& part) {
-    const auto lines = captured->lines();
+    const auto lines = proxy_control_captured->lines();
     return std::any_of(lines.begin(), lines.end(),
                        [&](const auto& line) { return line.second.find(part) != std::string::npos; });
 }
@@ -96,8 +96,9 @@ public:
 
 // One initialised application object with the drivers, the stored choice and the proxy's pieces
 // the case asks for, and what it shows and reports.
-struct Harness {
-    Harness(const QString& method, bool packet_filter, bool flow_filter, bool reboot_pending = false)
+struct ProxyControlHarness {
+    ProxyControlHarness(const QString& method, bool packet_filter, bool flow_filter,
+                        bool reboot_pending = false)
         : fixture({"--skip-update"})
         , app(*fixture.app) {
         app.setDriverDetection(client_test::driver_detection(packet_filter, flow_filter, reboot_pending));
@@ -146,10 +147,10 @@ struct Harness {
                          });
         QObject::connect(blur, &quorvel::BlurInterface::hideBlur, &receiver,
                          [this] { overlay.append(QStringLiteral("hide")); });
-        captured->clear();
+        proxy_control_captured->clear();
     }
 
-    ~Harness() {
+    ~ProxyControlHarness() {
         // No I/O thread runs the servers' session here: their pending reads hold them, and they
         // hold the session, until they are stopped and the posted jobs have run.
         for (const auto& server : servers) {
@@ -161,7 +162,7 @@ struct Harness {
         for (std::size_t i = 0; i <= quorvel::ErrorInterface::max_queued_dialogs; ++i) {
             quorvel::ErrorInterface::instance()->dismissed();
         }
-        client_test::show_log_if_failed(*captured, 40);
+        client_test::show_log_if_failed(*proxy_control_captured, 40);
     }
 
     // The titles of the dialogs shown so far.
@@ -204,7 +205,7 @@ struct Harness {
     QStringList overlay;
 };
 
-QString stored_method(const Harness& harness) {
+QString stored_method(const ProxyControlHarness& harness) {
     return harness.fixture.storage->packet_redirection.method2.get().toString();
 }
 
@@ -223,7 +224,7 @@ class ProxyControlTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { captured = client_test::CapturedLog::install(); }
+    void initTestCase() { proxy_control_captured = client_test::CapturedLog::install(); }
 
     void driverChoice_data() {
         QTest::addColumn<QString>("stored");
@@ -247,7 +248,7 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(QString, stored_after);
         QFETCH(int, emitted);
-        Harness harness(stored, packet, flow);
+        ProxyControlHarness harness(stored, packet, flow);
         QSignalSpy changed(&harness.app, &QuorvelApp::divertDriverChanged);
         const auto driver = harness.app.selectDivertDriver();
         QCOMPARE(driver.has_value(), chosen >= 0);
@@ -274,7 +275,7 @@ private slots:
         QFETCH(bool, reboot_pending);
         QFETCH(bool, device_opens);
         QFETCH(bool, restart_dialog);
-        Harness harness(QStringLiteral("auto"), device_opens, false, reboot_pending);
+        ProxyControlHarness harness(QStringLiteral("auto"), device_opens, false, reboot_pending);
         harness.auto_dismiss = false;
         QVERIFY(!harness.app.startProxy());
         QVERIFY(!harness.app.hasProxy());
@@ -291,7 +292,7 @@ private slots:
         } else {
             QCOMPARE(harness.dialogs.front().mid(0, 3),
                      (QStringList{"Proxy error", "No packet redirection methods available", "error"}));
-            QVERIFY(contains(captured->texts(quorvel::LogLevel::error),
+            QVERIFY(contains(proxy_control_captured->texts(quorvel::LogLevel::error),
                              "No packet redirection methods available"));
         }
         // The marker is the backends' answer; no installation here asks for a restart.
@@ -302,7 +303,7 @@ private slots:
     }
 
     void stopAsksOnlyWhileConnectionsLive() {
-        Harness harness(QStringLiteral("winpkf"), true, false);
+        ProxyControlHarness harness(QStringLiteral("winpkf"), true, false);
         harness.auto_dismiss = false;
         QSignalSpy stopped(&harness.app, &QuorvelApp::proxy_stopped);
 
@@ -356,7 +357,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QString, label);
-        Harness harness(from, true, true);
+        ProxyControlHarness harness(from, true, true);
         QSignalSpy started(&harness.app, &QuorvelApp::proxy_started);
         QVERIFY(harness.app.startProxy());
         const auto connection = apps_test::connection();
@@ -454,7 +455,7 @@ private slots:
         QFETCH(bool, running);
         QFETCH(QString, stored_after);
         QFETCH(QString, analytics);
-        Harness harness(stored, packet, flow);
+        ProxyControlHarness harness(stored, packet, flow);
         harness.app.onLoggedIn(QStringLiteral("session"));
         QVERIFY(harness.app.startProxy());
         harness.drain();
@@ -487,7 +488,7 @@ private slots:
     }
 
     void anUnknownErrorCodeThrows() {
-        Harness harness(QStringLiteral("winpkf"), true, false);
+        ProxyControlHarness harness(QStringLiteral("winpkf"), true, false);
         QVERIFY(harness.app.startProxy());
         QCOMPARE(client_test::thrown_text([&] { harness.app.onProxyError(static_cast<ProxyErrorCode>(7)); }),
                  "Unknown proxy error code: 7");
@@ -505,7 +506,7 @@ private slots:
     void aStartThatStoppedNothingLeavesNoProxy() {
         QFETCH(bool, created);
         QFETCH(QString, reason);
-        Harness harness(QStringLiteral("winpkf"), true, false);
+        ProxyControlHarness harness(QStringLiteral("winpkf"), true, false);
         QSignalSpy started(&harness.app, &QuorvelApp::proxy_started);
         QSignalSpy stopped(&harness.app, &QuorvelApp::proxy_stopped);
         (created ? harness.server_bind_failures : harness.server_failures) = 1;
@@ -525,7 +526,7 @@ private slots:
     // A logout stops the proxy and goes on once it reported the stop: the connections and
     // sessions end while the apps exist.
     void logoutStopsTheProxyFirst() {
-        Harness harness(QStringLiteral("winpkf"), true, false);
+        ProxyControlHarness harness(QStringLiteral("winpkf"), true, false);
         harness.fixture.settle();
         QVERIFY(harness.app.startProxy());
         const auto connection = apps_test::connection();
@@ -547,7 +548,7 @@ private slots:
     }
 
     void multiInternetNeedsTheFlowFilter() {
-        Harness harness(QStringLiteral("winpkf"), true, true);
+        ProxyControlHarness harness(QStringLiteral("winpkf"), true, true);
         QSignalSpy changed(&harness.app, &QuorvelApp::enableMultiInternetChanged);
         harness.app.networkInterfacesModel()->discovery_starter = [] { return true; };
         QVERIFY(!harness.app.setMultiInternetEnabled(true));
@@ -586,7 +587,7 @@ private slots:
 
     // The real capture engine on the simulated drivers, stopped on its own thread.
     void theRealProxyRestartsWithTheNewDriver() {
-        Harness harness(QStringLiteral("winpkf"), true, true);
+        ProxyControlHarness harness(QStringLiteral("winpkf"), true, true);
         quorvel::TrafficShaper shaper;
         std::vector<DivertDriver> made;
         harness.app.setProxyFactories(

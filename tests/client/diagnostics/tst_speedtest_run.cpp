@@ -29,17 +29,17 @@ constexpr int wait_ms = 60000;
 // Notes the time of every stream start while the test holds it: the time the run read for it,
 // which is the one its refill pause counts from (a time read here, later, would lag by however
 // long a loaded machine took in between).
-template <typename Run>
+template <typename SpeedtestRunHarness>
 class StartTimes : public quorvel::Log::Writer {
 public:
-    explicit StartTimes(const Run& run_) : run(run_) {}
+    explicit StartTimes(const SpeedtestRunHarness& run_) : run(run_) {}
     void write(quorvel::LogLevel, const std::string& text) override {
         if (recording && text == "New download stream") {
             starts.push_back(run.lastRead);
         }
     }
 
-    const Run& run;
+    const SpeedtestRunHarness& run;
     bool recording = true;
     std::vector<Speedtest::Clock::time_point> starts;
 };
@@ -83,8 +83,8 @@ bool drive(Speedtest& test, client_test::VirtualClock& clock, const std::functio
 
 // A test on the stand-in with its timers on `clock` and its phase times read from the real clock
 // plus the virtual one, so that latency probes still measure.
-struct Run {
-    explicit Run(Service& service, bool download, bool upload, bool bufferbloat)
+struct SpeedtestRunHarness {
+    explicit SpeedtestRunHarness(Service& service, bool download, bool upload, bool bufferbloat)
         : test(download, upload, bufferbloat) {
         test.setEndpoints(service.endpoints());
         test.setTimerFactory(clock.factory());
@@ -217,7 +217,7 @@ private slots:
     // Every phase in order against the stand-in: both directions and the latency under load.
     void aRunMeasuresBothDirectionsAndTheLatency() {
         Service service({SpeedtestService::TestServer{}});
-        Run run(service, true, true, true);
+        SpeedtestRunHarness run(service, true, true, true);
         QSignalSpy finished(&run.test, &Speedtest::finished);
         QVERIFY(run.toEnd());
         QCOMPARE(finished.size(), 1);
@@ -241,7 +241,7 @@ private slots:
     // Held in the pre-test, each download stream that ends is replaced by one new stream.
     void anEndedDownloadStreamIsReplacedOnce() {
         Service service({SpeedtestService::TestServer{}});
-        Run run(service, true, false, false);
+        SpeedtestRunHarness run(service, true, false, false);
         run.test.start();
         QVERIFY(run.until([&] { return run.test.state() == State::DownloadPreTest; }));
         const auto started = [this] { return logged(quorvel::LogLevel::debug, "New download stream"); };
@@ -262,8 +262,8 @@ private slots:
         SpeedtestService::TestServer refusing;
         refusing.download_status = 503;
         Service service({refusing});
-        Run run(service, true, false, false);
-        const auto writer = std::make_shared<StartTimes<Run>>(run);
+        SpeedtestRunHarness run(service, true, false, false);
+        const auto writer = std::make_shared<StartTimes<SpeedtestRunHarness>>(run);
         quorvel::Log::create()->add_writer(writer);
         QSignalSpy errors(&run.test, &Speedtest::errorOccurred);
         run.test.start();
@@ -306,7 +306,7 @@ private slots:
         SpeedtestService::Options options;
         options.failing_uploads = 1000;
         Service service(options);
-        Run run(service, false, true, false);
+        SpeedtestRunHarness run(service, false, true, false);
         QSignalSpy finished(&run.test, &Speedtest::finished);
         run.test.start();
         QVERIFY(run.until([&] { return run.test.state() == State::UploadPreTest; }));
@@ -332,7 +332,7 @@ private slots:
         SpeedtestService::Options options;
         options.failing_uploads = 4;
         Service service(options);
-        Run run(service, false, true, false);
+        SpeedtestRunHarness run(service, false, true, false);
         run.test.start();
         QVERIFY(run.until([&] { return run.test.state() == State::UploadPreTest; }));
         run.startPhaseStreams(0ms);
@@ -348,7 +348,7 @@ private slots:
     // goes at once with its streams still starting, as the bandwidth drawer lets it go.
     void anUploadThatMovesNothingFailsTheRun() {
         Service service({SpeedtestService::TestServer{}});
-        auto run = std::make_unique<Run>(service, false, true, false);
+        auto run = std::make_unique<SpeedtestRunHarness>(service, false, true, false);
         QSignalSpy errors(&run->test, &Speedtest::errorOccurred);
         run->test.start();
         QVERIFY(run->until([&] { return run->test.state() == State::UploadPreTest; }));
@@ -367,7 +367,7 @@ private slots:
     // rather than failing: a loaded machine can take longer to open the streams.
     void aShortenedPhaseWaitsForItsFirstByte() {
         Service service({SpeedtestService::TestServer{}});
-        Run run(service, false, true, false);
+        SpeedtestRunHarness run(service, false, true, false);
         run.test.setPhaseScale(0.25);
         QSignalSpy errors(&run.test, &Speedtest::errorOccurred);
         run.test.start();
@@ -389,7 +389,7 @@ private slots:
     void stopEndsEveryPhase() {
         QFETCH(State, phase);
         Service service({SpeedtestService::TestServer{}});
-        Run run(service, true, true, true);
+        SpeedtestRunHarness run(service, true, true, true);
         QSignalSpy finished(&run.test, &Speedtest::finished);
         run.test.start();
         QVERIFY(run.until([&] {

@@ -36,8 +36,8 @@ using namespace std::chrono_literals;
 constexpr int speedtest_selection_wait_ms = 60000;
 
 // A server `degrees` of longitude from the client: the list's order is also the distance order.
-SpeedtestService::TestServer server(const char* name, std::chrono::milliseconds latency, double degrees,
-                                    unsigned probe_status = 200) {
+SpeedtestService::TestServer speedtest_selection_server(const char* name, std::chrono::milliseconds latency,
+                                                        double degrees, unsigned probe_status = 200) {
     return {.name = name, .latency = latency, .probe_status = probe_status, .lat = 0.0, .lon = degrees};
 }
 
@@ -134,11 +134,13 @@ private slots:
     void theFastestServerIsChosen_data() {
         QTest::addColumn<std::vector<SpeedtestService::TestServer>>("servers");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("30/10/20") << std::vector{server("A", 200ms, 1), server("B", 40ms, 2),
-                                                 server("C", 120ms, 3)}
+        QTest::newRow("30/10/20") << std::vector{speedtest_selection_server("A", 200ms, 1),
+                                                 speedtest_selection_server("B", 40ms, 2),
+                                                 speedtest_selection_server("C", 120ms, 3)}
                                   << QStringList{"B", "C", "A"};
-        QTest::newRow("silent/20/15") << std::vector{server("silent", 0ms, 1, 503),
-                                                     server("twenty", 160ms, 2), server("fifteen", 60ms, 3)}
+        QTest::newRow("silent/20/15") << std::vector{speedtest_selection_server("silent", 0ms, 1, 503),
+                                                     speedtest_selection_server("twenty", 160ms, 2),
+                                                     speedtest_selection_server("fifteen", 60ms, 3)}
                                       << QStringList{"fifteen", "twenty", "silent"};
     }
     void theFastestServerIsChosen() {
@@ -186,7 +188,8 @@ private slots:
 
     // An answer within the millisecond is an answer: 0 stands for a server that never answered.
     void aServerAnsweringWithinTheMillisecondIsChosen() {
-        Service service({server("near", 0ms, 1), server("silent", 0ms, 2, 503)});
+        Service service(
+            {speedtest_selection_server("near", 0ms, 1), speedtest_selection_server("silent", 0ms, 2, 503)});
         client_test::VirtualClock clock;
         Speedtest test(false, false, false);
         test.setEndpoints(service.endpoints());
@@ -208,7 +211,7 @@ private slots:
     void aPassEndsAfterThirtyAnswers() {
         std::vector<SpeedtestService::TestServer> servers;
         for (int i = 0; i < 40; ++i) {
-            servers.push_back(server("near to far", 0ms, 0.1 * (i + 1)));
+            servers.push_back(speedtest_selection_server("near to far", 0ms, 0.1 * (i + 1)));
         }
         Service service(servers);
         client_test::VirtualClock clock;
@@ -229,7 +232,7 @@ private slots:
     // Stopped while the configuration is on its way: the run ends with what it has, and the late
     // answer changes nothing.
     void aLateConfigurationIsIgnored() {
-        Service service({server("only", 0ms, 1)});
+        Service service({speedtest_selection_server("only", 0ms, 1)});
         Reply late = Reply::text(service.speedtest->config_document());
         late.delay = 100ms;
         service.documents.queue_reply(std::string(SpeedtestService::config_path), late);
@@ -250,7 +253,8 @@ private slots:
     }
 
     void noAnsweringServerEndsTheRun() {
-        Service service({server("one", 0ms, 1, 503), server("two", 0ms, 2, 500)});
+        Service service(
+            {speedtest_selection_server("one", 0ms, 1, 503), speedtest_selection_server("two", 0ms, 2, 500)});
         client_test::VirtualClock clock;
         Speedtest test(false, false, false);
         test.setEndpoints(service.endpoints());
@@ -311,7 +315,7 @@ private slots:
         QFETCH(int, list1Failures);
         QFETCH(QString, error);
         QFETCH(int, servers);
-        Service service({server("only", 0ms, 1)});
+        Service service({speedtest_selection_server("only", 0ms, 1)});
         const auto fail = [&service](std::string_view path, int times) {
             for (int i = 0; i < times; ++i) {
                 service.documents.queue_reply(std::string(path), Reply::text("busy", 503));
@@ -350,7 +354,7 @@ private slots:
         QFETCH(bool, announced);
         QFETCH(QString, error);
         QFETCH(int, servers);
-        Service service({server("only", 0ms, 1)});
+        Service service({speedtest_selection_server("only", 0ms, 1)});
         Reply huge;
         if (announced) {
             huge = Reply::text(std::string(2 * 1024 * 1024, ' '));
@@ -377,7 +381,7 @@ private slots:
 
     // What the later phases fetch and send: images of the announced size, uploads counted whole.
     void theTestServersServeImagesAndTakeUploads() {
-        Service service({server("only", 0ms, 1)});
+        Service service({speedtest_selection_server("only", 0ms, 1)});
         const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(service.speedtest->ports().front());
         QNetworkAccessManager network;
         const auto finish = [](QNetworkReply* reply) {
@@ -439,7 +443,7 @@ private slots:
     }
 
     void theStandInsPairNamesItsOwnAddresses() {
-        Service service({server("only", 0ms, 1)});
+        Service service({speedtest_selection_server("only", 0ms, 1)});
         const std::string body = testing_support::with_remote_config_pair(
             R"({"data":[]})", "speedtest_endpoints", service.speedtest->remote_config_pair());
         const auto answer = quorvel::parse_remote_config(QByteArray::fromStdString(body));

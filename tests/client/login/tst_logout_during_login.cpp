@@ -29,7 +29,7 @@ using quorvel::QuorvelApp;
 
 namespace {
 
-constexpr int wait_ms = 60'000;
+constexpr int logout_during_login_wait_ms = 60'000;
 
 // The stand-in on a thread of its own, so that it reads the login while the test's thread waits.
 struct HangingService {
@@ -99,7 +99,7 @@ private slots:
         });
         QSignalSpy started(&app(), &QuorvelApp::started);
         app().init(storage);
-        QVERIFY(started.wait(wait_ms));
+        QVERIFY(started.wait(logout_during_login_wait_ms));
     }
 
     void theStartupLoginIsUnderWayOnceStarted() {
@@ -109,11 +109,11 @@ private slots:
     }
 
     void logoutEndsTheHangingLoginSilently() {
-        QTRY_VERIFY_WITH_TIMEOUT(service->logins() == 1, wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(service->logins() == 1, logout_during_login_wait_ms);
         QSignalSpy failed(controller.get(), &LoginController::loginFailed);
         QSignalSpy logged_out(controller.get(), &LoginController::loggedOut);
         controller->logout(false);
-        QVERIFY(logged_out.size() == 1 || logged_out.wait(wait_ms));
+        QVERIFY(logged_out.size() == 1 || logged_out.wait(logout_during_login_wait_ms));
         // The abandoned login's outcome, posted before the library's thread ended, has come.
         settle();
         const auto lines = log->texts(quorvel::LogLevel::debug);
@@ -126,7 +126,7 @@ private slots:
 
         // The next login starts afresh on the new session.
         QVERIFY(controller->startAutoLogin());
-        QTRY_VERIFY_WITH_TIMEOUT(service->logins() == 2, wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(service->logins() == 2, logout_during_login_wait_ms);
         controller->logout(false);
         settle();
         QCOMPARE(failed.size(), 0);

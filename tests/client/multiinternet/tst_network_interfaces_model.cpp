@@ -17,18 +17,19 @@ using quorvel::RoutesOptimizationReason;
 
 namespace {
 
-namespace ip = boost::asio::ip;
+namespace asio_ip = boost::asio::ip;
 
 constexpr const char* eth0_mac = "02:00:00:00:00:01";
 constexpr const char* wlan0_mac = "02:00:00:00:00:02";
 constexpr const char* eth1_mac = "02:00:00:00:00:03";
 
-platform::ListedInterface listed(int index, const char* name, const char* mac,
-                                 std::vector<const char*> addresses,
-                                 unsigned flags = platform::interface_up | platform::interface_running) {
+platform::ListedInterface network_interfaces_model_listed(int index, const char* name, const char* mac,
+                                                          std::vector<const char*> addresses,
+                                                          unsigned flags = platform::interface_up |
+                                                                           platform::interface_running) {
     platform::ListedInterface iface{index, name, name, mac, flags, {}};
     for (const char* address : addresses) {
-        iface.addresses.push_back({ip::make_address(address), true});
+        iface.addresses.push_back({asio_ip::make_address(address), true});
     }
     return iface;
 }
@@ -37,14 +38,14 @@ platform::ListedInterface listed(int index, const char* name, const char* mac,
 // temporary one beside it) and eth1 (IPv4 only; its lookups are answered only when a case says so).
 void list_usual_interfaces(ModelFixture& fixture) {
     fixture.list->listed = {
-        listed(1, "lo", "00:00:00:00:00:00", {"127.0.0.1", "::1"},
-               platform::interface_up | platform::interface_loopback),
-        listed(0, "ghost", "02:00:00:00:00:09", {"10.9.0.2"}),
-        listed(2, "eth0", eth0_mac, {"fe80::1%2", "10.1.0.2"}),
-        listed(3, "wlan0", wlan0_mac, {"2001:db8::3", "2001:db8::ffff"}),
-        listed(4, "eth1", eth1_mac, {"10.3.0.2"}),
+        network_interfaces_model_listed(1, "lo", "00:00:00:00:00:00", {"127.0.0.1", "::1"},
+                                        platform::interface_up | platform::interface_loopback),
+        network_interfaces_model_listed(0, "ghost", "02:00:00:00:00:09", {"10.9.0.2"}),
+        network_interfaces_model_listed(2, "eth0", eth0_mac, {"fe80::1%2", "10.1.0.2"}),
+        network_interfaces_model_listed(3, "wlan0", wlan0_mac, {"2001:db8::3", "2001:db8::ffff"}),
+        network_interfaces_model_listed(4, "eth1", eth1_mac, {"10.3.0.2"}),
     };
-    fixture.list->temporary = {ip::make_address_v6("2001:db8::ffff")};
+    fixture.list->temporary = {asio_ip::make_address_v6("2001:db8::ffff")};
 }
 
 // One discovery in which eth0 and wlan0 answer; returns once it finished.
@@ -453,16 +454,16 @@ private slots:
         QCOMPARE(fixture.handOvers(), std::size_t{1});
 
         // A temporary, a unique-local and a leased IPv6 address change nothing.
-        fixture.list->listed[3].addresses.push_back({ip::make_address("2001:db8::eeee"), true});
-        fixture.list->temporary.push_back(ip::make_address_v6("2001:db8::eeee"));
-        fixture.list->listed[3].addresses.push_back({ip::make_address("fd00::3"), true});
-        fixture.list->listed[3].addresses.push_back({ip::make_address("2001:db8::4"), false});
+        fixture.list->listed[3].addresses.push_back({asio_ip::make_address("2001:db8::eeee"), true});
+        fixture.list->temporary.push_back(asio_ip::make_address_v6("2001:db8::eeee"));
+        fixture.list->listed[3].addresses.push_back({asio_ip::make_address("fd00::3"), true});
+        fixture.list->listed[3].addresses.push_back({asio_ip::make_address("2001:db8::4"), false});
         tick();
         QCOMPARE(fixture.handOvers(), std::size_t{1});
         QCOMPARE(active.count(), 0);
 
         // A new IPv4 address is handed over again.
-        fixture.list->listed[2].addresses.push_back({ip::make_address("10.1.0.3"), true});
+        fixture.list->listed[2].addresses.push_back({asio_ip::make_address("10.1.0.3"), true});
         tick();
         QCOMPARE(
             fixture.loggedPrefix(
@@ -476,7 +477,7 @@ private slots:
         QCOMPARE(fixture.model->multiInternetActiveInterfaces(), 4);
 
         // wlan0 loses its last stable address: reported by name, handed over again.
-        fixture.list->listed[3].addresses = {{ip::make_address("fe80::3%3"), true}};
+        fixture.list->listed[3].addresses = {{asio_ip::make_address("fe80::3%3"), true}};
         tick();
         QCOMPARE(disconnected.count(), 1);
         QCOMPARE(disconnected.at(0).at(0).toString(), QStringLiteral("wlan0"));
@@ -500,7 +501,8 @@ private slots:
             1U);
 
         // A new adapter restarts discovery, which switches everything on.
-        fixture.list->listed.push_back(listed(5, "usb0", "02:00:00:00:00:05", {"10.5.0.2"}));
+        fixture.list->listed.push_back(
+            network_interfaces_model_listed(5, "usb0", "02:00:00:00:00:05", {"10.5.0.2"}));
         tick();
         QCOMPARE(fixture.logged("[NetworkInterfacesModel] New interface detected: 02:00:00:00:00:05"), 1U);
         QVERIFY(fixture.model->isDiscoveryRunning());

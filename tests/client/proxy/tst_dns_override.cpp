@@ -163,7 +163,7 @@ const Packet inbound_marker{udp, "93.184.216.99", 9, host, 60001, {1}};
 
 using proxy_test::Outcome;
 
-FlowSockaddr endpoint(const std::string& address, std::uint16_t port) {
+FlowSockaddr dns_override_endpoint(const std::string& address, std::uint16_t port) {
     return platform::flow_sockaddr(boost::asio::ip::make_address(address), port);
 }
 
@@ -432,39 +432,43 @@ private slots:
 
     void flowDatagramsOfUnconnectedSocketsAreRedirected() {
         start_flow_engine(override_server);
-        const auto socket = flow_sim->create_udp_socket(resolver_pid, endpoint(host, resolver_port));
+        const auto socket =
+            flow_sim->create_udp_socket(resolver_pid, dns_override_endpoint(host, resolver_port));
         const Bytes q = dns(5, false);
-        flow_sim->send_datagram(socket, endpoint(asked, 53), q);
-        flow_sim->receive_datagram(socket, endpoint(override_text, 53), dns(5, true));
+        flow_sim->send_datagram(socket, dns_override_endpoint(asked, 53), q);
+        flow_sim->receive_datagram(socket, dns_override_endpoint(override_text, 53), dns(5, true));
         // Not a query: sent as it is.
-        flow_sim->send_datagram(socket, endpoint(asked, 53), Bytes{1, 2, 3});
+        flow_sim->send_datagram(socket, dns_override_endpoint(asked, 53), Bytes{1, 2, 3});
         flow_sim->wait_idle();
         QCOMPARE(remotes(socket, SimFlowDriver::EntryKind::post_send),
-                 (std::vector<FlowSockaddr>{endpoint(override_text, 53), endpoint(asked, 53)}));
+                 (std::vector<FlowSockaddr>{dns_override_endpoint(override_text, 53),
+                                            dns_override_endpoint(asked, 53)}));
         QCOMPARE(remotes(socket, SimFlowDriver::EntryKind::post_receive),
-                 std::vector<FlowSockaddr>{endpoint(asked, 53)});
+                 std::vector<FlowSockaddr>{dns_override_endpoint(asked, 53)});
         QVERIFY(has(LogLevel::debug, "[Proxy] DnsOverride: redirect DNS query from 9.9.9.9:53 to 1.1.1.1"));
         QVERIFY(has(LogLevel::debug, "[Proxy] DnsOverride: fixed DNS response from 1.1.1.1 to 9.9.9.9"));
 
         // A socket its program connected is rewritten at connect time, then left alone.
-        const auto connected = flow_sim->create_udp_socket(resolver_pid, endpoint(host, other_port));
-        const auto request = flow_sim->connect_udp(connected, endpoint(asked, 53));
-        QCOMPARE(request.remote_address, endpoint(override_text, 53));
+        const auto connected =
+            flow_sim->create_udp_socket(resolver_pid, dns_override_endpoint(host, other_port));
+        const auto request = flow_sim->connect_udp(connected, dns_override_endpoint(asked, 53));
+        QCOMPARE(request.remote_address, dns_override_endpoint(override_text, 53));
         QVERIFY(has(LogLevel::debug, "[Proxy] DnsOverride: redirect socket from 9.9.9.9 to 1.1.1.1"));
-        flow_sim->send_datagram(connected, endpoint(asked, 53), q);
+        flow_sim->send_datagram(connected, dns_override_endpoint(asked, 53), q);
         flow_sim->wait_idle();
         QCOMPARE(remotes(connected, SimFlowDriver::EntryKind::post_send),
-                 std::vector<FlowSockaddr>{endpoint(asked, 53)});
+                 std::vector<FlowSockaddr>{dns_override_endpoint(asked, 53)});
         // A connect elsewhere, or over IPv6, stays as asked.
-        const auto web = flow_sim->create_udp_socket(resolver_pid, endpoint(host, 40002));
-        QCOMPARE(flow_sim->connect_udp(web, endpoint(asked, 443)).remote_address, endpoint(asked, 443));
-        const auto v6 = flow_sim->create_udp_socket(resolver_pid, endpoint("2a00:1::10", 40003));
-        QCOMPARE(flow_sim->connect_udp(v6, endpoint("2a00:2::53", 53)).remote_address,
-                 endpoint("2a00:2::53", 53));
-        flow_sim->send_datagram(v6, endpoint("2a00:2::53", 53), q);
+        const auto web = flow_sim->create_udp_socket(resolver_pid, dns_override_endpoint(host, 40002));
+        QCOMPARE(flow_sim->connect_udp(web, dns_override_endpoint(asked, 443)).remote_address,
+                 dns_override_endpoint(asked, 443));
+        const auto v6 = flow_sim->create_udp_socket(resolver_pid, dns_override_endpoint("2a00:1::10", 40003));
+        QCOMPARE(flow_sim->connect_udp(v6, dns_override_endpoint("2a00:2::53", 53)).remote_address,
+                 dns_override_endpoint("2a00:2::53", 53));
+        flow_sim->send_datagram(v6, dns_override_endpoint("2a00:2::53", 53), q);
         flow_sim->wait_idle();
         QCOMPARE(remotes(v6, SimFlowDriver::EntryKind::post_send),
-                 std::vector<FlowSockaddr>{endpoint("2a00:2::53", 53)});
+                 std::vector<FlowSockaddr>{dns_override_endpoint("2a00:2::53", 53)});
     }
 
     void flowTcpConnectToPort53IsRewritten_data() {
@@ -480,35 +484,40 @@ private slots:
         QFETCH(int, port);
         QFETCH(QString, expected);
         start_flow_engine(override_server);
-        const auto connect = flow_sim->connect_tcp(resolver_pid, endpoint(host, resolver_port),
-                                                   endpoint(remote.toStdString(), std::uint16_t(port)));
-        QCOMPARE(connect.connection.remote_address, endpoint(expected.toStdString(), std::uint16_t(port)));
+        const auto connect =
+            flow_sim->connect_tcp(resolver_pid, dns_override_endpoint(host, resolver_port),
+                                  dns_override_endpoint(remote.toStdString(), std::uint16_t(port)));
+        QCOMPARE(connect.connection.remote_address,
+                 dns_override_endpoint(expected.toStdString(), std::uint16_t(port)));
         QCOMPARE(has(LogLevel::debug, "[Proxy] DnsOverride: redirect TCP connection from 9.9.9.9 to 1.1.1.1"),
                  expected != remote);
     }
 
     void flowChangedFlagMakesOrDropsTheTableAtTheNextDatagram() {
         start_flow_engine(override_server);
-        const auto socket = flow_sim->create_udp_socket(resolver_pid, endpoint(host, resolver_port));
-        flow_sim->send_datagram(socket, endpoint(asked, 53), dns(1, false));
+        const auto socket =
+            flow_sim->create_udp_socket(resolver_pid, dns_override_endpoint(host, resolver_port));
+        flow_sim->send_datagram(socket, dns_override_endpoint(asked, 53), dns(1, false));
         flow_sim->wait_idle();
         engine->set_dns_override_server(0);
         // The table is still there until a datagram is sent.
-        flow_sim->receive_datagram(socket, endpoint(override_text, 53), dns(1, true));
-        flow_sim->send_datagram(socket, endpoint(asked, 53), dns(2, false));
+        flow_sim->receive_datagram(socket, dns_override_endpoint(override_text, 53), dns(1, true));
+        flow_sim->send_datagram(socket, dns_override_endpoint(asked, 53), dns(2, false));
         flow_sim->wait_idle();
-        flow_sim->receive_datagram(socket, endpoint(override_text, 53), dns(1, true));
+        flow_sim->receive_datagram(socket, dns_override_endpoint(override_text, 53), dns(1, true));
         flow_sim->wait_idle();
         engine->set_dns_override_server(override_server);
-        flow_sim->send_datagram(socket, endpoint(asked, 53), dns(3, false));
-        flow_sim->receive_datagram(socket, endpoint(override_text, 53), dns(3, true));
+        flow_sim->send_datagram(socket, dns_override_endpoint(asked, 53), dns(3, false));
+        flow_sim->receive_datagram(socket, dns_override_endpoint(override_text, 53), dns(3, true));
         flow_sim->wait_idle();
         QCOMPARE(remotes(socket, SimFlowDriver::EntryKind::post_send),
-                 (std::vector<FlowSockaddr>{endpoint(override_text, 53), endpoint(asked, 53),
-                                            endpoint(override_text, 53)}));
+                 (std::vector<FlowSockaddr>{dns_override_endpoint(override_text, 53),
+                                            dns_override_endpoint(asked, 53),
+                                            dns_override_endpoint(override_text, 53)}));
         QCOMPARE(remotes(socket, SimFlowDriver::EntryKind::post_receive),
-                 (std::vector<FlowSockaddr>{endpoint(asked, 53), endpoint(override_text, 53),
-                                            endpoint(asked, 53)}));
+                 (std::vector<FlowSockaddr>{dns_override_endpoint(asked, 53),
+                                            dns_override_endpoint(override_text, 53),
+                                            dns_override_endpoint(asked, 53)}));
     }
 
     void flowConcurrentQueriesAreEachFixed() {
@@ -518,22 +527,24 @@ private slots:
         constexpr int queries = 25;
         std::vector<platform::EndpointId> ids;
         for (int i = 0; i < sockets; ++i) {
-            ids.push_back(
-                flow_sim->create_udp_socket(resolver_pid, endpoint(host, std::uint16_t(41000 + i))));
+            ids.push_back(flow_sim->create_udp_socket(resolver_pid,
+                                                      dns_override_endpoint(host, std::uint16_t(41000 + i))));
         }
         for (int q = 0; q < queries; ++q) {
             for (const auto id : ids) {
-                flow_sim->send_datagram(id, endpoint(asked, 53), dns(std::uint16_t(q), false));
-                flow_sim->receive_datagram(id, endpoint(override_text, 53), dns(std::uint16_t(q), true));
+                flow_sim->send_datagram(id, dns_override_endpoint(asked, 53), dns(std::uint16_t(q), false));
+                flow_sim->receive_datagram(id, dns_override_endpoint(override_text, 53),
+                                           dns(std::uint16_t(q), true));
             }
         }
         flow_sim->wait_idle();
         std::size_t fixed = 0;
         for (const auto& entry : flow_sim->journal()) {
             if (entry.kind == SimFlowDriver::EntryKind::post_send) {
-                QCOMPARE(entry.remote, endpoint(override_text, 53));
+                QCOMPARE(entry.remote, dns_override_endpoint(override_text, 53));
             }
-            if (entry.kind == SimFlowDriver::EntryKind::post_receive && entry.remote == endpoint(asked, 53)) {
+            if (entry.kind == SimFlowDriver::EntryKind::post_receive &&
+                entry.remote == dns_override_endpoint(asked, 53)) {
                 ++fixed;
             }
         }

@@ -31,7 +31,7 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 constexpr int no_verdict = -1;
-constexpr std::uint32_t game_pid = 100;
+constexpr std::uint32_t dns_redirector_game_pid = 100;
 constexpr std::uint16_t game_port = 50000;
 
 std::uint32_t network_order(const char* address) {
@@ -289,7 +289,7 @@ private slots:
     void flowFilterDeliversTheRewrittenAnswers() {
         auto app = make_app(7, true, {{"a.b.c", network_order("10.0.0.1")}});
         auto driver = std::make_shared<platform::SimFlowDriver>();
-        driver->set_process_path(game_pid, u"C:\\Games\\Game.exe");
+        driver->set_process_path(dns_redirector_game_pid, u"C:\\Games\\Game.exe");
         auto env = capture_test::environment({app.get()});
         env.flow_driver = [driver] { return driver; };
         env.traffic_shaper = &shaper;
@@ -298,7 +298,8 @@ private slots:
                                                           std::move(env));
         engine->set_tcp_server_ports(4000, 4001);
         QVERIFY(engine->start());
-        const auto socket = driver->create_udp_socket(game_pid, endpoint("192.0.2.10", game_port));
+        const auto socket =
+            driver->create_udp_socket(dns_redirector_game_pid, endpoint("192.0.2.10", game_port));
         const auto server = endpoint("8.8.8.8", 53);
         const QByteArray ptr = DnsMessage::pointer_to_question();
 
@@ -336,11 +337,11 @@ private slots:
         auto sim = std::make_shared<platform::SimPacketDriver>();
         const auto adapter = sim->add_adapter("Ethernet", gateway_mac);
         auto tables = std::make_shared<platform::FakeConnectionTables>();
-        tables->set_module(game_pid, {"game.exe", {}});
+        tables->set_module(dns_redirector_game_pid, {"game.exe", {}});
         platform::SocketRow row;
         row.local_address = boost::asio::ip::make_address("192.0.2.10");
         row.local_port = game_port;
-        tables->add(platform::Transport::udp, row, game_pid);
+        tables->add(platform::Transport::udp, row, dns_redirector_game_pid);
         auto env = capture_test::environment({app.get()});
         env.connection_tables = tables;
         env.traffic_shaper = &shaper;

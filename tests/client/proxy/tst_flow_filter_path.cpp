@@ -34,7 +34,7 @@ using quorvel::WinpkFilterThread;
 namespace {
 
 constexpr std::uint32_t flow_filter_path_game_pid = 100;
-constexpr std::uint32_t dropper_pid = 101;
+constexpr std::uint32_t flow_filter_path_dropper_pid = 101;
 constexpr std::uint32_t other_pid = 102;
 constexpr std::uint32_t steam_pid = 103;
 constexpr std::uint32_t rust_pid = 104;
@@ -47,7 +47,7 @@ std::vector<std::uint8_t> bytes(std::size_t size, std::uint8_t fill = 7) {
     return std::vector<std::uint8_t>(size, fill);
 }
 
-std::size_t count_of(const std::vector<std::string>& texts, const std::string& text) {
+std::size_t flow_filter_path_count_of(const std::vector<std::string>& texts, const std::string& text) {
     return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
 }
 
@@ -209,7 +209,7 @@ private slots:
         QTest::newRow("IPv4-mapped on IPv6 socket")
             << int(flow_filter_path_game_pid) << "2001:db8::10"
             << "::ffff:45.10.1.1" << false << "::1" << 4001 << 0 << false;
-        QTest::newRow("dropped") << int(dropper_pid) << "192.0.2.10"
+        QTest::newRow("dropped") << int(flow_filter_path_dropper_pid) << "192.0.2.10"
                                  << "45.10.1.1" << true << "" << 0 << -1 << false;
         QTest::newRow("shaper blocks") << int(other_pid) << "192.0.2.10"
                                        << "45.10.1.1" << true << "" << 0 << -1 << true;
@@ -318,15 +318,17 @@ private slots:
         QCOMPARE(table->upstream_queue.size(), std::size_t(4));
 
         engine->reset_udp_sockets();
-        QVERIFY(count_of(shaper.calls(), "ignore " + std::to_string(socket) + " 0") == 1);
-        QCOMPARE(count_of(log->texts(LogLevel::debug), "Reset UDP socket #" + std::to_string(socket)),
+        QVERIFY(flow_filter_path_count_of(shaper.calls(), "ignore " + std::to_string(socket) + " 0") == 1);
+        QCOMPARE(flow_filter_path_count_of(log->texts(LogLevel::debug),
+                                           "Reset UDP socket #" + std::to_string(socket)),
                  std::size_t(1));
         driver->send_datagram(socket, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(10));
         driver->send_datagram(socket, flow_filter_path_endpoint("45.10.2.2", 3074), bytes(10));
         driver->wait_idle();
         QCOMPARE(decisions(), std::size_t(4));
         // The owner was resolved and bound once.
-        QCOMPARE(count_of(shaper.calls(), "bind " + std::to_string(socket) + " 0 100"), std::size_t(1));
+        QCOMPARE(flow_filter_path_count_of(shaper.calls(), "bind " + std::to_string(socket) + " 0 100"),
+                 std::size_t(1));
     }
 
     void datagramSizeLimit() {
@@ -358,11 +360,13 @@ private slots:
         driver->wait_idle();
         QCOMPARE(table->upstream_queue.size(), std::size_t(1024));
         QCOMPARE(engine->dropped_upstream_datagrams(), std::uint64_t(3));
-        QCOMPARE(count_of(log->texts(LogLevel::warning), "[Proxy] Upstream queue full, dropping datagrams"),
+        QCOMPARE(flow_filter_path_count_of(log->texts(LogLevel::warning),
+                                           "[Proxy] Upstream queue full, dropping datagrams"),
                  std::size_t(1));
         engine->stop(true);
         engine.reset();
-        QCOMPARE(count_of(log->texts(LogLevel::warning), "[Proxy] Total dropped upstream datagrams: 3"),
+        QCOMPARE(flow_filter_path_count_of(log->texts(LogLevel::warning),
+                                           "[Proxy] Total dropped upstream datagrams: 3"),
                  std::size_t(1));
     }
 
@@ -425,10 +429,10 @@ private slots:
         driver->wait_idle();
         QCOMPARE(kinds(socket), std::vector<SimFlowDriver::EntryKind>{SimFlowDriver::EntryKind::post_send});
         const auto flow = quorvel::ProxyConn::fromUdpDatagram(2, self, self);
-        QCOMPARE(
-            count_of(log->texts(LogLevel::debug),
-                     "Reinjecting local datagram: " + quorvel::to_string(flow) + " [other.exe (pid 102)]"),
-            std::size_t(1));
+        QCOMPARE(flow_filter_path_count_of(log->texts(LogLevel::debug),
+                                           "Reinjecting local datagram: " + quorvel::to_string(flow) +
+                                               " [other.exe (pid 102)]"),
+                 std::size_t(1));
         QVERIFY(shaper.shaped().empty());
     }
 
@@ -481,7 +485,8 @@ private slots:
                                                       flow_filter_path_endpoint("192.0.2.10", 5000));
         driver->close_udp_socket(socket);
         driver->wait_idle();
-        QCOMPARE(count_of(shaper.calls(), "unbind " + std::to_string(socket) + " 0"), std::size_t(1));
+        QCOMPARE(flow_filter_path_count_of(shaper.calls(), "unbind " + std::to_string(socket) + " 0"),
+                 std::size_t(1));
     }
 
     void dnsMessageTests_data() {
@@ -601,7 +606,7 @@ private:
         }
         for (const auto& [pid, path] : std::vector<std::pair<std::uint32_t, std::u16string>>{
                  {flow_filter_path_game_pid, u"C:\\Games\\Game.exe"},
-                 {dropper_pid, u"C:\\Games\\Dropper.exe"},
+                 {flow_filter_path_dropper_pid, u"C:\\Games\\Dropper.exe"},
                  {other_pid, u"C:\\Tools\\other.exe"},
                  {steam_pid, u"C:\\Steam\\steam.exe"},
                  {rust_pid, u"C:\\Rust\\RustClient.exe"}}) {

@@ -82,7 +82,7 @@ std::vector<Frame> frames_of(const std::vector<SimPacketDriver::Delivery>& deliv
     return frames;
 }
 
-bool contains(const std::vector<std::string>& texts, const std::string& text) {
+bool packet_filter_loop_contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
@@ -420,8 +420,9 @@ private slots:
         for (std::size_t i = 0; i < 4; ++i) {
             QVERIFY((table[i].valid_layers & platform::filter_layer_transport) != 0);
         }
-        QVERIFY(contains(log->texts(LogLevel::info), "[Proxy] DnsOverride changed, updating rules"));
-        QVERIFY(contains(log->texts(LogLevel::debug), "[Proxy] Enable DnsOverride rules"));
+        QVERIFY(packet_filter_loop_contains(log->texts(LogLevel::info),
+                                            "[Proxy] DnsOverride changed, updating rules"));
+        QVERIFY(packet_filter_loop_contains(log->texts(LogLevel::debug), "[Proxy] Enable DnsOverride rules"));
     }
 
     void newAdapterStartsANewCycleWithoutASecondDetector() {
@@ -443,8 +444,9 @@ private slots:
         const Frame frame = tcp_in(game_server, 9);
         QCOMPARE(sim->receive_from_network(second, frame), SimPacketDriver::Fate::diverted);
         QTRY_COMPARE_WITH_TIMEOUT(frames_of(sim->delivered_to_stack()), std::vector<Frame>{frame}, 20000);
-        QVERIFY(contains(log->texts(LogLevel::debug),
-                         "[Proxy] Received notification about network adapters list changing"));
+        QVERIFY(packet_filter_loop_contains(
+            log->texts(LogLevel::debug),
+            "[Proxy] Received notification about network adapters list changing"));
         QCoreApplication::processEvents();
         QCOMPARE(int(detectors.size()), 1);
         QCOMPARE(detector->starts, 1);
@@ -484,14 +486,16 @@ private slots:
         // The thread has ended: a stop now returns at once and stops nothing more.
         engine->stop(true);
         QCOMPARE(reports.stops(), 1);
-        QVERIFY(contains(log->texts(LogLevel::debug), "WinpkFilter stopped"));
-        QVERIFY(!contains(log->texts(LogLevel::debug), "[Proxy] Enter: WinpkFilter thread"));
+        QVERIFY(packet_filter_loop_contains(log->texts(LogLevel::debug), "WinpkFilter stopped"));
+        QVERIFY(
+            !packet_filter_loop_contains(log->texts(LogLevel::debug), "[Proxy] Enter: WinpkFilter thread"));
         const std::lock_guard lock(reports.mutex);
         QCOMPARE(reports.generic, generic.isEmpty() ? std::vector<QString>{} : std::vector<QString>{generic});
         QCOMPARE(reports.specific, specific < 0 ? std::vector<ProxyErrorCode>{}
                                                 : std::vector<ProxyErrorCode>{ProxyErrorCode(specific)});
         if (failure == 3) {
-            QVERIFY(contains(log->texts(LogLevel::error), "[Proxy] Cannot set packet filter table"));
+            QVERIFY(packet_filter_loop_contains(log->texts(LogLevel::error),
+                                                "[Proxy] Cannot set packet filter table"));
         }
     }
 
@@ -503,7 +507,8 @@ private slots:
         const Frame frame = tcp_out(game_server, 4);
         QCOMPARE(sim->send_from_stack(adapter, frame), SimPacketDriver::Fate::diverted);
         QTRY_COMPARE_WITH_TIMEOUT(frames_of(sim->sent_to_network()), std::vector<Frame>{frame}, 20000);
-        QVERIFY(contains(log->texts(LogLevel::error), "[Proxy] Cannot process frame: bad frame"));
+        QVERIFY(packet_filter_loop_contains(log->texts(LogLevel::error),
+                                            "[Proxy] Cannot process frame: bad frame"));
     }
 
     void waitOutcomes() {
@@ -515,12 +520,13 @@ private slots:
         // The failed wait ends capture at once: the adapters are back in normal mode by then.
         QVERIFY(engine->start());
         QTRY_COMPARE_WITH_TIMEOUT(reports.stops(), 1, 20000);
-        QVERIFY(contains(log->texts(LogLevel::error),
-                         "[Proxy] Event to detect changing of network adapters list was abandoned"));
-        QVERIFY(
-            contains(log->texts(LogLevel::warning), "[Proxy] Abandoned event for adapter 02:00:00:00:00:01"));
-        QVERIFY(contains(log->texts(LogLevel::error),
-                         "Cannot wait for adapter events: error " + std::to_string(EIO)));
+        QVERIFY(packet_filter_loop_contains(
+            log->texts(LogLevel::error),
+            "[Proxy] Event to detect changing of network adapters list was abandoned"));
+        QVERIFY(packet_filter_loop_contains(log->texts(LogLevel::warning),
+                                            "[Proxy] Abandoned event for adapter 02:00:00:00:00:01"));
+        QVERIFY(packet_filter_loop_contains(log->texts(LogLevel::error),
+                                            "Cannot wait for adapter events: error " + std::to_string(EIO)));
         QTRY_COMPARE_WITH_TIMEOUT(int(dialogs.size()), 1, 20000);
         QCOMPARE(dialogs[0],
                  QStringLiteral("Error: [winpkf_thread] Cannot wait for adapter events: error %1").arg(EIO));
@@ -555,7 +561,8 @@ private slots:
         sim->fail(SimPacketDriver::Failure::send_to_stack);
         QCOMPARE(sim->receive_from_network(adapter, tcp_in(game_server)), SimPacketDriver::Fate::diverted);
         QTRY_COMPARE_WITH_TIMEOUT(reports.stops(), 1, 20000);
-        QVERIFY(contains(log->texts(LogLevel::error), "[Proxy] Cannot re-inject packets to MSTCP"));
+        QVERIFY(packet_filter_loop_contains(log->texts(LogLevel::error),
+                                            "[Proxy] Cannot re-inject packets to MSTCP"));
         QVERIFY(!engine->is_running());
     }
 

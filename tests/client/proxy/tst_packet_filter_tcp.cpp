@@ -33,22 +33,28 @@ namespace {
 using PacketFilterTcpBytes = std::vector<std::uint8_t>;
 using Mac = std::array<std::uint8_t, 6>;
 
-constexpr Mac host_mac{0x02, 0, 0, 0, 0, 0xAA};
-constexpr Mac gateway_mac{0x02, 0, 0, 0, 0, 0xBB};
+constexpr Mac packet_filter_tcp_host_mac{0x02, 0, 0, 0, 0, 0xAA};
+constexpr Mac packet_filter_tcp_gateway_mac{0x02, 0, 0, 0, 0, 0xBB};
 constexpr std::uint16_t packet_filter_tcp_game_port = 50000;
 constexpr std::uint16_t packet_filter_tcp_server_port = 443;
 constexpr std::uint16_t ls_port_v4 = 4000;
 constexpr std::uint16_t ls_port_v6 = 4001;
-constexpr std::uint32_t game_pid = 4242;
+constexpr std::uint32_t packet_filter_tcp_game_pid = 4242;
 
-enum Flag : std::uint8_t { fin = 0x01, syn = 0x02, rst = 0x04, psh = 0x08, ack = 0x10 };
+enum Flag : std::uint8_t {
+    fin = 0x01,
+    packet_filter_tcp_syn = 0x02,
+    rst = 0x04,
+    psh = 0x08,
+    packet_filter_tcp_ack = 0x10
+};
 
 using proxy_test::address_bytes;
 using proxy_test::put16;
 using proxy_test::put32;
 using proxy_test::reference_checksum;
 
-struct Segment {
+struct PacketFilterTcpSegment {
     std::string source;
     std::uint16_t source_port = 0;
     std::string destination;
@@ -60,7 +66,9 @@ struct Segment {
 };
 
 // An Ethernet frame with a TCP segment whose checksums are those of the reference.
-PacketFilterTcpBytes tcp_frame(const Segment& s, const Mac& from = host_mac, const Mac& to = gateway_mac) {
+PacketFilterTcpBytes packet_filter_tcp_tcp_frame(const PacketFilterTcpSegment& s,
+                                                 const Mac& from = packet_filter_tcp_host_mac,
+                                                 const Mac& to = packet_filter_tcp_gateway_mac) {
     const PacketFilterTcpBytes source = address_bytes(s.source);
     const PacketFilterTcpBytes destination = address_bytes(s.destination);
     const bool v4 = source.size() == 4;
@@ -119,8 +127,8 @@ PacketFilterTcpBytes tcp_frame(const Segment& s, const Mac& from = host_mac, con
 
 // A UDP datagram of the game, only to be numbered.
 PacketFilterTcpBytes udp_frame() {
-    PacketFilterTcpBytes frame(gateway_mac.begin(), gateway_mac.end());
-    frame.insert(frame.end(), host_mac.begin(), host_mac.end());
+    PacketFilterTcpBytes frame(packet_filter_tcp_gateway_mac.begin(), packet_filter_tcp_gateway_mac.end());
+    frame.insert(frame.end(), packet_filter_tcp_host_mac.begin(), packet_filter_tcp_host_mac.end());
     frame.insert(frame.end(), {0x08, 0x00, 0x45, 0,   0,   29, 0,    1,    0x40, 0,    64, 17, 0, 0, 192, 0,
                                2,    10,   93,   184, 216, 34, 0xC3, 0x50, 0x0B, 0xB8, 0,  9,  0, 0, 0x55});
     return frame;
@@ -187,9 +195,9 @@ private slots:
         seconds = 0;
         sim = std::make_shared<SimPacketDriver>();
         tables = std::make_shared<platform::FakeConnectionTables>();
-        tables->set_module(game_pid, {"game.exe", {}});
+        tables->set_module(packet_filter_tcp_game_pid, {"game.exe", {}});
         redirect_table = std::make_shared<quorvel::ProtocolControlBlocks>();
-        adapter = sim->add_adapter("Ethernet", gateway_mac);
+        adapter = sim->add_adapter("Ethernet", packet_filter_tcp_gateway_mac);
     }
     void cleanup() {
         if (engine) {
@@ -230,41 +238,52 @@ private slots:
         };
         // The game's first sequence number is 1000, the local server's 5000.
         std::vector<Step> steps = {
-            {true, syn, 1000, 0, 0, 1},           {false, syn | ack, 5000, 1001, 0, 2},
-            {true, ack, 1001, 5001, 0, 3},        {true, psh | ack, 1001, 5001, 5, 3},
-            {false, psh | ack, 5001, 1006, 5, 3},
+            {true, packet_filter_tcp_syn, 1000, 0, 0, 1},
+            {false, packet_filter_tcp_syn | packet_filter_tcp_ack, 5000, 1001, 0, 2},
+            {true, packet_filter_tcp_ack, 1001, 5001, 0, 3},
+            {true, psh | packet_filter_tcp_ack, 1001, 5001, 5, 3},
+            {false, psh | packet_filter_tcp_ack, 5001, 1006, 5, 3},
         };
         const std::vector<Step> game_first = {
-            {true, fin | ack, 1006, 5006, 0, 4},  {true, fin | ack, 1006, 5006, 0, 4},
-            {false, psh | ack, 5006, 1007, 5, 4}, {false, fin | ack, 5011, 1007, 0, 5},
-            {true, ack, 1007, 5012, 0, 6},        {false, fin | ack, 5011, 1007, 0, 6},
+            {true, fin | packet_filter_tcp_ack, 1006, 5006, 0, 4},
+            {true, fin | packet_filter_tcp_ack, 1006, 5006, 0, 4},
+            {false, psh | packet_filter_tcp_ack, 5006, 1007, 5, 4},
+            {false, fin | packet_filter_tcp_ack, 5011, 1007, 0, 5},
+            {true, packet_filter_tcp_ack, 1007, 5012, 0, 6},
+            {false, fin | packet_filter_tcp_ack, 5011, 1007, 0, 6},
         };
         const std::vector<Step> server_first = {
-            {false, fin | ack, 5006, 1006, 0, 4}, {true, ack, 1006, 5007, 0, 4},
-            {true, psh | ack, 1006, 5007, 5, 4},  {false, ack, 5007, 1011, 0, 4},
-            {true, fin | ack, 1011, 5007, 0, 5},  {false, ack, 5007, 1012, 0, 6},
-            {true, fin | ack, 1011, 5007, 0, 6},
+            {false, fin | packet_filter_tcp_ack, 5006, 1006, 0, 4},
+            {true, packet_filter_tcp_ack, 1006, 5007, 0, 4},
+            {true, psh | packet_filter_tcp_ack, 1006, 5007, 5, 4},
+            {false, packet_filter_tcp_ack, 5007, 1011, 0, 4},
+            {true, fin | packet_filter_tcp_ack, 1011, 5007, 0, 5},
+            {false, packet_filter_tcp_ack, 5007, 1012, 0, 6},
+            {true, fin | packet_filter_tcp_ack, 1011, 5007, 0, 6},
         };
         const auto& close = game_closes_first ? game_first : server_first;
         steps.insert(steps.end(), close.begin(), close.end());
         for (const Step& step : steps) {
             Outcome out;
             if (step.from_game) {
-                out = exchange(
-                    tcp_frame({a.game, packet_filter_tcp_game_port, a.server, packet_filter_tcp_server_port,
-                               step.flags, step.seq, step.ack_number, step.payload}));
+                out = exchange(packet_filter_tcp_tcp_frame({a.game, packet_filter_tcp_game_port, a.server,
+                                                            packet_filter_tcp_server_port, step.flags,
+                                                            step.seq, step.ack_number, step.payload}));
                 QVERIFY(out.to_stack);
-                QCOMPARE(out.frame, tcp_frame({a.server, packet_filter_tcp_game_port, a.game, a.ls_port,
-                                               step.flags, step.seq, step.ack_number, step.payload},
-                                              gateway_mac, host_mac));
+                QCOMPARE(out.frame, packet_filter_tcp_tcp_frame(
+                                        {a.server, packet_filter_tcp_game_port, a.game, a.ls_port, step.flags,
+                                         step.seq, step.ack_number, step.payload},
+                                        packet_filter_tcp_gateway_mac, packet_filter_tcp_host_mac));
             } else {
-                out = exchange(tcp_frame({a.game, a.ls_port, a.server, packet_filter_tcp_game_port,
-                                          step.flags, step.seq, step.ack_number, step.payload}));
+                out = exchange(
+                    packet_filter_tcp_tcp_frame({a.game, a.ls_port, a.server, packet_filter_tcp_game_port,
+                                                 step.flags, step.seq, step.ack_number, step.payload}));
                 QVERIFY(out.to_stack);
-                QCOMPARE(out.frame, tcp_frame({a.server, packet_filter_tcp_server_port, a.game,
-                                               packet_filter_tcp_game_port, step.flags, step.seq,
-                                               step.ack_number, step.payload},
-                                              gateway_mac, host_mac));
+                QCOMPARE(out.frame,
+                         packet_filter_tcp_tcp_frame(
+                             {a.server, packet_filter_tcp_server_port, a.game, packet_filter_tcp_game_port,
+                              step.flags, step.seq, step.ack_number, step.payload},
+                             packet_filter_tcp_gateway_mac, packet_filter_tcp_host_mac));
             }
             QCOMPARE(state_of(!ipv6), step.state);
         }
@@ -284,19 +303,23 @@ private slots:
     // SYN+ACK: the game's ACK that answers it still completes the handshake at the local server.
     void synRetransmittedAfterTheAnswerKeepsTheHandshake() {
         start(7, v4);
-        const PacketFilterTcpBytes syn_frame = tcp_frame(
-            {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port, syn, 1000, 0});
+        const PacketFilterTcpBytes syn_frame =
+            packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                         packet_filter_tcp_server_port, packet_filter_tcp_syn, 1000, 0});
         (void)exchange(syn_frame);
         (void)exchange(
-            tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port, syn | ack, 5000, 1001}));
+            packet_filter_tcp_tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port,
+                                         packet_filter_tcp_syn | packet_filter_tcp_ack, 5000, 1001}));
         QVERIFY(exchange(syn_frame).to_stack);
         QCOMPARE(state_of(true), 2u);
-        const Outcome out = exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
-                                                packet_filter_tcp_server_port, ack, 1001, 5001}));
+        const Outcome out = exchange(
+            packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                         packet_filter_tcp_server_port, packet_filter_tcp_ack, 1001, 5001}));
         QVERIFY(out.to_stack);
         QCOMPARE(out.frame,
-                 tcp_frame({v4.server, packet_filter_tcp_game_port, v4.game, ls_port_v4, ack, 1001, 5001},
-                           gateway_mac, host_mac));
+                 packet_filter_tcp_tcp_frame({v4.server, packet_filter_tcp_game_port, v4.game, ls_port_v4,
+                                              packet_filter_tcp_ack, 1001, 5001},
+                                             packet_filter_tcp_gateway_mac, packet_filter_tcp_host_mac));
         QCOMPARE(state_of(true), 3u);
     }
 
@@ -308,25 +331,32 @@ private slots:
     void resetFromEitherSideClosesTheEntry() {
         QFETCH(bool, from_game);
         start(7, v4);
-        (void)exchange(tcp_frame(
-            {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port, syn, 1, 0}));
         (void)exchange(
-            tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port, syn | ack, 50, 2}));
-        (void)exchange(tcp_frame(
-            {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port, ack, 2, 51}));
+            packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                         packet_filter_tcp_server_port, packet_filter_tcp_syn, 1, 0}));
+        (void)exchange(
+            packet_filter_tcp_tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port,
+                                         packet_filter_tcp_syn | packet_filter_tcp_ack, 50, 2}));
+        (void)exchange(
+            packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                         packet_filter_tcp_server_port, packet_filter_tcp_ack, 2, 51}));
         QCOMPARE(state_of(true), 3u);
-        const Outcome out = from_game ? exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
-                                                            packet_filter_tcp_server_port, rst | ack, 2, 51}))
-                                      : exchange(tcp_frame({v4.game, ls_port_v4, v4.server,
-                                                            packet_filter_tcp_game_port, rst, 51, 0}));
+        const Outcome out =
+            from_game ? exchange(packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                                              packet_filter_tcp_server_port,
+                                                              rst | packet_filter_tcp_ack, 2, 51}))
+                      : exchange(packet_filter_tcp_tcp_frame(
+                            {v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port, rst, 51, 0}));
         QVERIFY(out.to_stack);
         QCOMPARE(state_of(true), 6u);
         // The other side's segment still under way is rewritten too.
-        const Outcome late = from_game
-                                 ? exchange(tcp_frame({v4.game, ls_port_v4, v4.server,
-                                                       packet_filter_tcp_game_port, psh | ack, 51, 2, 4}))
-                                 : exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
-                                                       packet_filter_tcp_server_port, psh | ack, 2, 51, 4}));
+        const Outcome late =
+            from_game ? exchange(packet_filter_tcp_tcp_frame({v4.game, ls_port_v4, v4.server,
+                                                              packet_filter_tcp_game_port,
+                                                              psh | packet_filter_tcp_ack, 51, 2, 4}))
+                      : exchange(packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                                              packet_filter_tcp_server_port,
+                                                              psh | packet_filter_tcp_ack, 2, 51, 4}));
         QVERIFY(late.to_stack);
     }
 
@@ -340,29 +370,36 @@ private slots:
     void segmentsAfterTheGameLetsGoOfItsSocketStillReachTheLocalServer() {
         QFETCH(bool, listed);
         start(7, v4);
-        (void)exchange(tcp_frame(
-            {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port, syn, 1000, 0}));
         (void)exchange(
-            tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port, syn | ack, 5000, 1001}));
-        (void)exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
-                                  packet_filter_tcp_server_port, ack, 1001, 5001}));
+            packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                         packet_filter_tcp_server_port, packet_filter_tcp_syn, 1000, 0}));
+        (void)exchange(
+            packet_filter_tcp_tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port,
+                                         packet_filter_tcp_syn | packet_filter_tcp_ack, 5000, 1001}));
+        (void)exchange(
+            packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                         packet_filter_tcp_server_port, packet_filter_tcp_ack, 1001, 5001}));
         QCOMPARE(state_of(true), 3u);
         tables->clear();
         if (listed) {
             tables->add(platform::Transport::tcp, game_socket(v4), 0);
         }
         seconds += 2;
-        Outcome out = exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
-                                          packet_filter_tcp_server_port, fin | ack, 1001, 5001}));
+        Outcome out = exchange(packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                                            packet_filter_tcp_server_port,
+                                                            fin | packet_filter_tcp_ack, 1001, 5001}));
         QVERIFY(out.to_stack);
-        QCOMPARE(out.frame, tcp_frame({v4.server, packet_filter_tcp_game_port, v4.game, ls_port_v4, fin | ack,
-                                       1001, 5001},
-                                      gateway_mac, host_mac));
+        QCOMPARE(out.frame,
+                 packet_filter_tcp_tcp_frame({v4.server, packet_filter_tcp_game_port, v4.game, ls_port_v4,
+                                              fin | packet_filter_tcp_ack, 1001, 5001},
+                                             packet_filter_tcp_gateway_mac, packet_filter_tcp_host_mac));
         QCOMPARE(state_of(true), 4u);
         (void)exchange(
-            tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port, fin | ack, 5001, 1002}));
-        out = exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
-                                  packet_filter_tcp_server_port, ack, 1002, 5002}));
+            packet_filter_tcp_tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port,
+                                         fin | packet_filter_tcp_ack, 5001, 1002}));
+        out = exchange(
+            packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                         packet_filter_tcp_server_port, packet_filter_tcp_ack, 1002, 5002}));
         QVERIFY(out.to_stack);
         QCOMPARE(state_of(true), 6u);
     }
@@ -371,15 +408,17 @@ private slots:
     // name and nothing is recorded, so the local server's answer never meets an empty entry.
     void segmentsWithoutAnEntryMeetNoEmptyOne() {
         start(7, v4);
-        const Outcome reset = exchange(tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
-                                                  packet_filter_tcp_server_port, fin | ack, 70, 80}));
+        const Outcome reset = exchange(packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port,
+                                                                    v4.server, packet_filter_tcp_server_port,
+                                                                    fin | packet_filter_tcp_ack, 70, 80}));
         QVERIFY(reset.to_stack);
-        QCOMPARE(reset.frame, tcp_frame({v4.server, packet_filter_tcp_server_port, v4.game,
-                                         packet_filter_tcp_game_port, rst | ack, 80, 70},
-                                        gateway_mac, host_mac));
+        QCOMPARE(reset.frame, packet_filter_tcp_tcp_frame(
+                                  {v4.server, packet_filter_tcp_server_port, v4.game,
+                                   packet_filter_tcp_game_port, rst | packet_filter_tcp_ack, 80, 70},
+                                  packet_filter_tcp_gateway_mac, packet_filter_tcp_host_mac));
         QVERIFY(redirect_table->tcp.empty());
-        const PacketFilterTcpBytes answer =
-            tcp_frame({v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port, rst, 80, 0});
+        const PacketFilterTcpBytes answer = packet_filter_tcp_tcp_frame(
+            {v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port, rst, 80, 0});
         const Outcome out = exchange(answer);
         QVERIFY(!out.to_stack);
         QCOMPARE(out.frame, answer);
@@ -400,26 +439,29 @@ private slots:
         QFETCH(bool, touched);
         const PacketFilterTcpAddress& a = ipv6 ? v6 : v4;
         start(final_server, a);
-        const PacketFilterTcpBytes data =
-            tcp_frame({a.game, packet_filter_tcp_game_port, a.server, packet_filter_tcp_server_port,
-                       psh | ack, 5000, 7000, 3});
+        const PacketFilterTcpBytes data = packet_filter_tcp_tcp_frame(
+            {a.game, packet_filter_tcp_game_port, a.server, packet_filter_tcp_server_port,
+             psh | packet_filter_tcp_ack, 5000, 7000, 3});
         Outcome out = exchange(data);
-        const PacketFilterTcpBytes syn_frame = tcp_frame(
-            {a.game, packet_filter_tcp_game_port, a.server, packet_filter_tcp_server_port, syn, 9000, 0});
+        const PacketFilterTcpBytes syn_frame =
+            packet_filter_tcp_tcp_frame({a.game, packet_filter_tcp_game_port, a.server,
+                                         packet_filter_tcp_server_port, packet_filter_tcp_syn, 9000, 0});
         if (touched) {
             QVERIFY(out.to_stack);
             // The server's reset: addresses and ports swapped, its sequence number the ACK's number.
-            QCOMPARE(out.frame, tcp_frame({a.server, packet_filter_tcp_server_port, a.game,
-                                           packet_filter_tcp_game_port, rst | ack, 7000, 5000, 3},
-                                          gateway_mac, host_mac));
+            QCOMPARE(out.frame, packet_filter_tcp_tcp_frame(
+                                    {a.server, packet_filter_tcp_server_port, a.game,
+                                     packet_filter_tcp_game_port, rst | packet_filter_tcp_ack, 7000, 5000, 3},
+                                    packet_filter_tcp_gateway_mac, packet_filter_tcp_host_mac));
             QVERIFY(contains(
                 LogLevel::debug,
                 "[Proxy] Intercepted direct connection will be interrupted because it should be proxied"));
             out = exchange(syn_frame);
             QVERIFY(out.to_stack);
             QCOMPARE(out.frame,
-                     tcp_frame({a.server, packet_filter_tcp_game_port, a.game, a.ls_port, syn, 9000, 0},
-                               gateway_mac, host_mac));
+                     packet_filter_tcp_tcp_frame({a.server, packet_filter_tcp_game_port, a.game, a.ls_port,
+                                                  packet_filter_tcp_syn, 9000, 0},
+                                                 packet_filter_tcp_gateway_mac, packet_filter_tcp_host_mac));
             QCOMPARE(state_of(!ipv6), 1u);
         } else {
             QVERIFY(!out.to_stack);
@@ -439,8 +481,9 @@ private slots:
 
     void gameAcceptingAConnectionIsNotRedirected() {
         start(7, v4);
-        const PacketFilterTcpBytes frame = tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
-                                                      packet_filter_tcp_server_port, syn | ack, 1, 2});
+        const PacketFilterTcpBytes frame = packet_filter_tcp_tcp_frame(
+            {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port,
+             packet_filter_tcp_syn | packet_filter_tcp_ack, 1, 2});
         const Outcome out = exchange(frame);
         QVERIFY(!out.to_stack);
         QCOMPARE(out.frame, frame);
@@ -450,20 +493,24 @@ private slots:
     void cdnRedirectSendsToTheTranslatedAddress() {
         // The game's app has no rule for the address; only the redirector takes it.
         start(7, v4, true);
-        const Outcome out = exchange(tcp_frame(
-            {v4.game, packet_filter_tcp_game_port, "45.10.1.1", packet_filter_tcp_server_port, syn, 1, 0}));
+        const Outcome out = exchange(
+            packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, "45.10.1.1",
+                                         packet_filter_tcp_server_port, packet_filter_tcp_syn, 1, 0}));
         QVERIFY(!out.to_stack);
-        QCOMPARE(out.frame, tcp_frame({v4.game, packet_filter_tcp_game_port, "10.20.30.40",
-                                       packet_filter_tcp_server_port, syn, 1, 0}));
+        QCOMPARE(out.frame,
+                 packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, "10.20.30.40",
+                                              packet_filter_tcp_server_port, packet_filter_tcp_syn, 1, 0}));
         QVERIFY(redirect_table->tcp.empty());
     }
 
     void outboundFramesAreNumberedAcrossProtocols() {
         start(7, v4);
-        (void)exchange(tcp_frame(
-            {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port, syn, 1, 0}));
+        (void)exchange(
+            packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
+                                         packet_filter_tcp_server_port, packet_filter_tcp_syn, 1, 0}));
         (void)exchange(udp_frame());
-        (void)exchange(tcp_frame({v4.game, 50001, v4.server, packet_filter_tcp_server_port, syn, 1, 0}));
+        (void)exchange(packet_filter_tcp_tcp_frame(
+            {v4.game, 50001, v4.server, packet_filter_tcp_server_port, packet_filter_tcp_syn, 1, 0}));
         std::vector<unsigned long long> numbers;
         const std::string marker = "Intercepted outbound frame ";
         for (const auto& text : log->texts(LogLevel::debug)) {
@@ -482,8 +529,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(detector && detector->started, 20000);
         QVERIFY(!detector->answered.load());
         // No entry: the server's packet leaves as it is.
-        const PacketFilterTcpBytes frame =
-            tcp_frame({v4.game, ls_port_v4, "198.51.200.1", 443, syn | ack, 1, 2});
+        const PacketFilterTcpBytes frame = packet_filter_tcp_tcp_frame(
+            {v4.game, ls_port_v4, "198.51.200.1", 443, packet_filter_tcp_syn | packet_filter_tcp_ack, 1, 2});
         const Outcome out = exchange(frame);
         QVERIFY(!out.to_stack);
         QCOMPARE(out.frame, frame);
@@ -493,12 +540,12 @@ private slots:
 private:
     void start(int final_server, const PacketFilterTcpAddress& a, bool with_cdn = false) {
         platform::SocketRow row = game_socket(a);
-        tables->add(platform::Transport::tcp, row, game_pid);
+        tables->add(platform::Transport::tcp, row, packet_filter_tcp_game_pid);
         row.remote_address = boost::asio::ip::make_address("45.10.1.1");
-        tables->add(platform::Transport::tcp, row, game_pid);
+        tables->add(platform::Transport::tcp, row, packet_filter_tcp_game_pid);
         row.remote_address = boost::asio::ip::make_address(a.server);
         row.local_port = 50001;
-        tables->add(platform::Transport::tcp, row, game_pid);
+        tables->add(platform::Transport::tcp, row, packet_filter_tcp_game_pid);
 
         capture_test::AppSpec spec;
         spec.executables = {u"game.exe"};

@@ -38,8 +38,6 @@ using quorvel::UpdateDescription;
 using testing_support::Reply;
 using testing_support::UpdateService;
 
-Q_DECLARE_METATYPE(std::string)
-
 namespace {
 
 // One web-API stand-in on a thread of its own, trusted by Qt (not by the library, so its pings

@@ -30,8 +30,6 @@ using testing_support::IpLookupService;
 using testing_support::Reply;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(std::string)
-
 namespace {
 
 const QByteArray answer_body =
