@@ -61,8 +61,11 @@ bool ClientBase::init(const CommandLineInterface& options) {
 
     std::promise<bool> ready;
     auto ready_future = ready.get_future();
-    io_thread.emplace([self, &options, ready = std::move(ready)]() mutable {
+    std::promise<void> done;
+    io_thread_done = done.get_future();
+    io_thread.emplace([self, &options, ready = std::move(ready), done = std::move(done)]() mutable {
         self->run_io_thread(options, std::move(ready));
+        done.set_value();
     });
     return ready_future.get();
 }
@@ -108,7 +111,7 @@ void ClientBase::on_stop_event(const boost::system::error_code& error,
     api->stop();
 }
 
-void ClientBase::join() {
+void ClientBase::join(std::chrono::milliseconds deadline) {
     if (stop_event >= 0) {
         const std::uint64_t one = 1;
         // The descriptor stays open until the waiter goes, which happens only after this thread
@@ -118,6 +121,14 @@ void ClientBase::join() {
     stopped = true;
     if (io_thread && io_thread->joinable()) {
         log_debug("[ClientBase] Join");
+        // The thread ends when the stopped library leaves the context no work. Once in a few
+        // thousand stops something it started was still pending: a quit must not wait for that.
+        if (io_thread_done.valid() && io_thread_done.wait_for(deadline) != std::future_status::ready) {
+            log_error_fmt(log_format("[ClientBase] Work was left on the I/O context %1% ms after the "
+                                     "library's stop: stopping the context") %
+                          deadline.count());
+            context->stop();
+        }
         io_thread->join();
     }
 }

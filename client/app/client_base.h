@@ -5,6 +5,7 @@
 #include <boost/core/demangle.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -39,9 +40,10 @@ public:
     // Throws std::bad_weak_ptr, creating nothing, when the object is not shared-owned.
     bool init(const CommandLineInterface& options);
 
-    // Stops the library on the I/O thread and waits for the thread to end. GUI thread; never
-    // from the I/O thread.
-    void join();
+    // Stops the library on the I/O thread and waits for the thread to end. Work the stop left on
+    // the context would keep the thread, and whoever waits for it, forever: after `deadline` the
+    // context itself is stopped, and that is logged. GUI thread; never from the I/O thread.
+    void join(std::chrono::milliseconds deadline = std::chrono::seconds(10));
 
     // Runs the job on the I/O thread and waits for it; the job's exception is rethrown here.
     // Returns false, without running the job, when the host is stopping or stopped: the caller
@@ -72,6 +74,8 @@ private:
     int stop_event = -1;
     std::atomic<bool> stopped{false};
     std::optional<std::thread> io_thread;
+    // Ready when the I/O thread has left its loop.
+    std::future<void> io_thread_done;
 };
 
 } // namespace quorvel

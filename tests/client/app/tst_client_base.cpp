@@ -6,10 +6,13 @@
 
 #include <QtTest>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -109,6 +112,7 @@ private slots:
         QCOMPARE(count_lines("[ClientBase] libquorvel stop"), std::size_t(1));
         QCOMPARE(count_lines("[ClientBase] Join"), std::size_t(1));
         QCOMPARE(count_lines("Leave libquorvel thread"), std::size_t(1));
+        QCOMPARE(count_lines("[ClientBase] Work was left"), std::size_t(0));
 
         bool ran = false;
         QVERIFY(!host->dispatch_and_wait([&] { ran = true; }));
@@ -116,6 +120,25 @@ private slots:
 
         host->join(); // already joined: no line, no wait
         QCOMPARE(count_lines("[ClientBase] Join"), std::size_t(1));
+    }
+
+    void joinStopsAContextThatTheLibrarysStopLeftWithWork() {
+        const auto host = started();
+        // Work the library's stop knows nothing of: an hour's timer.
+        std::optional<boost::asio::steady_timer> pending;
+        QVERIFY(host->dispatch_and_wait([&] {
+            pending.emplace(*host->io_context(), std::chrono::hours(1));
+            pending->async_wait([](const boost::system::error_code&) {});
+        }));
+        QElapsedTimer waited;
+        waited.start();
+        host->join(std::chrono::milliseconds(200));
+        QVERIFY2(waited.elapsed() < 60'000, "join waited for the timer");
+        QCOMPARE(count_lines("[ClientBase] Work was left on the I/O context 200 ms after the library's stop: "
+                             "stopping the context"),
+                 std::size_t(1));
+        QCOMPARE(count_lines("Leave libquorvel thread"), std::size_t(1));
+        pending.reset();
     }
 
     void jobsFromSeveralThreadsRunOneAtATime() {
