@@ -41,7 +41,7 @@ using quorvel::QuorvelApp;
 
 namespace {
 
-constexpr int wait_ms = 60'000;
+constexpr int session_end_to_end_wait_ms = 60'000;
 constexpr const char* dns_override_server = "9.9.9.9";
 constexpr const char* newsblog = R"([{"title":"Season 4"}])";
 
@@ -89,7 +89,7 @@ private slots:
         QVERIFY(dir.isValid() && storage->open(QDir(dir.path()), error));
         QSignalSpy started(&app(), &QuorvelApp::started);
         app().init(storage);
-        QVERIFY(started.wait(wait_ms));
+        QVERIFY(started.wait(session_end_to_end_wait_ms));
         quorvel::trust_service_ca_file(*app().clientBase()->api()->get_web_service(), service->ca_file());
 
         quorvel::NetworkMapController network_map;
@@ -108,12 +108,12 @@ private slots:
 
         QVERIFY(controller.startLogin(QString::fromStdString(service->email),
                                       QString::fromStdString(service->password), false));
-        QVERIFY(succeeded.wait(wait_ms));
+        QVERIFY(succeeded.wait(session_end_to_end_wait_ms));
         const auto data = succeeded.at(0).at(0).value<QSharedPointer<quorvel::InitialData>>();
         QVERIFY(!data->apps.isEmpty());
         QVERIFY(app().dnsServer() != nullptr);
-        QVERIFY(loaded.wait(wait_ms));
-        QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, wait_ms);
+        QVERIFY(loaded.wait(session_end_to_end_wait_ms));
+        QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, session_end_to_end_wait_ms);
 
         QCOMPARE(measurements.size(), 1);
         QCOMPARE(completed.size(), 1);
@@ -161,7 +161,7 @@ private slots:
         quorvel::Speedtest speedtest(false, false, false);
         QSignalSpy chosen(&speedtest, &quorvel::Speedtest::bestServerFound);
         speedtest.start();
-        QVERIFY(QTest::qWaitFor([&speedtest] { return speedtest.isDone(); }, wait_ms));
+        QVERIFY(QTest::qWaitFor([&speedtest] { return speedtest.isDone(); }, session_end_to_end_wait_ms));
         QCOMPARE(chosen.size(), 1);
         const quorvel::AppController views(quorvel::make_application_controller_host(app()));
         QCOMPARE(views.homepageNewsblogJson(), QString::fromUtf8(newsblog));

@@ -57,7 +57,7 @@ namespace {
 
 std::shared_ptr<client_test::CapturedLog> stop_and_logout_captured;
 
-bool logged(const std::string& part) {
+bool stop_and_logout_logged(const std::string& part) {
     const auto lines = stop_and_logout_captured->lines();
     return std::any_of(lines.begin(), lines.end(),
                        [&](const auto& line) { return line.second.find(part) != std::string::npos; });
@@ -337,7 +337,7 @@ private slots:
 
         if (sent.isEmpty()) {
             // Without an account there is no token to send with.
-            QVERIFY(logged("[Analytics] missing login data"));
+            QVERIFY(stop_and_logout_logged("[Analytics] missing login data"));
             QVERIFY(!client->hasPendingEvents());
         } else {
             QTRY_COMPARE(harness.recorder.analytics.count(), std::size_t{1});
@@ -376,13 +376,13 @@ private slots:
         QCOMPARE(harness.engines.back()->stops, 1);
         harness.fixture.settle();
         QCOMPARE(harness.overlay, QStringList{QStringLiteral("Closing Quorvel|")});
-        QVERIFY(!logged("Stop already in progress"));
+        QVERIFY(!stop_and_logout_logged("Stop already in progress"));
 
         for (const bool force : {false, true}) {
             harness.app.requestClose(force);
         }
         harness.fixture.settle();
-        QVERIFY(logged("Stop already in progress"));
+        QVERIFY(stop_and_logout_logged("Stop already in progress"));
         QCOMPARE(harness.engines.back()->stops, 1);
         QCOMPARE(harness.overlay.size(), 1);
         QVERIFY(harness.dialogs.isEmpty());
@@ -399,7 +399,7 @@ private slots:
         const auto live = apps_test::connection();
 
         harness.app.stopOnSignal("SIGTERM");
-        QVERIFY(logged("Received SIGTERM: stopping"));
+        QVERIFY(stop_and_logout_logged("Received SIGTERM: stopping"));
         QVERIFY(harness.dialogs.isEmpty());
         QVERIFY(harness.app.isClosing());
         QVERIFY(harness.app.isStopping());
@@ -464,7 +464,7 @@ private slots:
                                  }
                              });
             harness.app.logout(false);
-            QVERIFY(logged("Waiting for network map task to finish..."));
+            QVERIFY(stop_and_logout_logged("Waiting for network map task to finish..."));
             QCOMPARE(restarted.count(), 1);
             harness.fixture.settle();
             QCOMPARE(loaded.count(), 0);
@@ -577,14 +577,16 @@ private slots:
         std::vector<std::pair<int, bool>> seen;
         QTimer::singleShot(0, &harness.receiver, [&] {
             harness.app.requestClose(true);
-            seen.emplace_back(logged_out.count(), logged("Waiting for pending analytics send..."));
+            seen.emplace_back(logged_out.count(),
+                              stop_and_logout_logged("Waiting for pending analytics send..."));
             if (!answered) {
                 // The deadline of the flush, once the batch is held.
                 QVERIFY(QTest::qWaitFor([&] { return harness.recorder.analytics.count() == 1; }, 20000));
                 QVERIFY(harness.clock.advance());
                 QCOMPARE(harness.clock.now(), std::chrono::milliseconds(5000));
             }
-            QVERIFY(QTest::qWaitFor([] { return logged("Waiting for icon cache to finish..."); }, 20000));
+            QVERIFY(QTest::qWaitFor(
+                [] { return stop_and_logout_logged("Waiting for icon cache to finish..."); }, 20000));
             seen.emplace_back(logged_out.count(), true);
             icons->active_downloads = 0;
             emit icons->icon_cache_completed();
@@ -595,9 +597,10 @@ private slots:
 
         QCOMPARE(seen, (std::vector<std::pair<int, bool>>{{0, true}, {0, true}}));
         QCOMPARE(harness.recorder.analytics.count(), std::size_t{1});
-        QVERIFY(logged(answered ? "[Analytics] events send completed" : "[Analytics] send deadline reached"));
-        QVERIFY(logged("Mixpanel events send completed..."));
-        QVERIFY(logged("Icon cache completed..."));
+        QVERIFY(stop_and_logout_logged(answered ? "[Analytics] events send completed"
+                                                : "[Analytics] send deadline reached"));
+        QVERIFY(stop_and_logout_logged("Mixpanel events send completed..."));
+        QVERIFY(stop_and_logout_logged("Icon cache completed..."));
         QCOMPARE(logged_out.count(), 1);
         QCOMPARE(harness.app.clientBase(), nullptr);
     }

@@ -14,7 +14,7 @@ using quorvel::LogLevel;
 
 namespace {
 
-void write_file(const std::filesystem::path& path, const std::string& text) {
+void system_info_write_file(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << text;
 }
@@ -78,10 +78,10 @@ private slots:
     void fileVersionsComeFromVersionedLibraryNames() {
         QTemporaryDir dir;
         const std::filesystem::path root = dir.path().toStdString();
-        write_file(root / "libquorvel.so.5.19.1", "");
+        system_info_write_file(root / "libquorvel.so.5.19.1", "");
         std::filesystem::create_symlink("libquorvel.so.5.19.1", root / "libquorvel.so");
         QCOMPARE(quorvel::file_version((root / "libquorvel.so").u16string()), std::string("5.19.1.0"));
-        write_file(root / "Quorvel", "");
+        system_info_write_file(root / "Quorvel", "");
         QVERIFY(quorvel::file_version((root / "Quorvel").u16string()).empty());
         QVERIFY(quorvel::file_product_name((root / "Quorvel").u16string()).isEmpty());
         QCOMPARE(quorvel::system_drive_letter(), u'\0');
@@ -107,9 +107,9 @@ private slots:
         QTemporaryDir dir;
         const std::filesystem::path root = dir.path().toStdString();
         const auto adapter = [&](const std::string& name, const std::string& address, bool readable) {
-            write_file(root / "net" / name / "ifindex", "2\n");
+            system_info_write_file(root / "net" / name / "ifindex", "2\n");
             if (readable) {
-                write_file(root / "net" / name / "address", address + "\n");
+                system_info_write_file(root / "net" / name / "address", address + "\n");
             }
             std::filesystem::create_directories(root / "devices" / name);
             std::filesystem::create_directory_symlink(root / "devices" / name,
@@ -117,7 +117,7 @@ private slots:
         };
         adapter("eth0", "3c:7c:3f:1a:2b:0c", true);
         adapter("eth1", "", false);
-        write_file(root / "udev" / "n2", "E:ID_MODEL_FROM_DATABASE=Ethernet Controller I225-V\n");
+        system_info_write_file(root / "udev" / "n2", "E:ID_MODEL_FROM_DATABASE=Ethernet Controller I225-V\n");
         const platform::AdapterDirectory directory(root / "net", root / "udev");
         const auto adapters = quorvel::physical_network_adapters(directory);
         QVERIFY((adapters == std::vector<quorvel::NetworkAdapterInfo>{
@@ -132,7 +132,7 @@ private slots:
         QVERIFY(log->texts(LogLevel::error)[0].starts_with("Cannot get adapters via WMI: "));
 
         log->clear();
-        write_file(root / "empty" / ".keep", "");
+        system_info_write_file(root / "empty" / ".keep", "");
         QVERIFY(quorvel::physical_network_adapters(platform::AdapterDirectory(root / "empty")).empty());
         QVERIFY(log->lines().empty());
     }

@@ -32,7 +32,7 @@ using quorvel::NetworkMap;
 
 namespace {
 
-constexpr std::uint8_t europe = 4;
+constexpr std::uint8_t network_map_europe = 4;
 constexpr std::uint8_t north_america = 1;
 const NetworkInterfaceID default_interface(0);
 const libquorvel::Port game_port(50000);
@@ -49,7 +49,7 @@ InitialData stand_in_servers(std::initializer_list<std::uint32_t> bridges = {1, 
         entry.tcp_port = 47001;
         entry.udp_port = 47002;
         entry.country_code = id == 1 ? "DE" : "NL";
-        entry.continent = europe;
+        entry.continent = network_map_europe;
         data.bridge_servers.append(entry);
     }
     for (const std::uint32_t id : {1u, 2u}) {
@@ -57,7 +57,7 @@ InitialData stand_in_servers(std::initializer_list<std::uint32_t> bridges = {1, 
         entry.id = id;
         entry.alias = id == 1 ? "fra" : "ams";
         entry.country_code = id == 1 ? "DE" : "NL";
-        entry.continent = europe;
+        entry.continent = network_map_europe;
         data.final_servers.append(entry);
     }
     return data;
@@ -285,7 +285,7 @@ private slots:
         quorvel::NetworkMapController controller;
         controller.set_measured_continents(north_america);
         QCOMPARE(registry->find_best_route_ping(table, FinalServerID(1)), OptionalPing());
-        controller.set_measured_continents(north_america | europe);
+        controller.set_measured_continents(north_america | network_map_europe);
         QCOMPARE(registry->find_best_route_ping(table, FinalServerID(1)), OptionalPing(10 + 2));
         // A final server the registry does not know.
         QCOMPARE(registry->find_best_route_ping(table, FinalServerID(9)), OptionalPing());

@@ -46,7 +46,7 @@ using quorvel::RegionPing;
 namespace {
 
 // Every line the client logs while the test runs.
-class RecordingWriter : public quorvel::Log::Writer {
+class GamePageControllerRecordingWriter : public quorvel::Log::Writer {
 public:
     void write(quorvel::LogLevel, const std::string& text) override {
         const std::lock_guard lock(mutex);
@@ -277,9 +277,9 @@ const std::map<std::uint32_t, std::int32_t> american_route_pings{{1, 30}, {3, 15
 // Room for one estimate in progress on a busy machine, well under a whole pass.
 constexpr int game_page_controller_slow_estimate_ms = 300;
 
-std::shared_ptr<RecordingWriter> log_writer() {
+std::shared_ptr<GamePageControllerRecordingWriter> log_writer() {
     static const auto writer = [] {
-        auto created = std::make_shared<RecordingWriter>();
+        auto created = std::make_shared<GamePageControllerRecordingWriter>();
         quorvel::Log::create()->add_writer(created);
         return created;
     }();

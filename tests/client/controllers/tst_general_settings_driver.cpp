@@ -14,7 +14,7 @@
 using quorvel::DivertDriver;
 using quorvel::ErrorInterface;
 using quorvel::GeneralSettingsController;
-using FakeHost = quorvel::test::FakeSettingsHost;
+using GeneralSettingsDriverHost = quorvel::test::FakeSettingsHost;
 
 namespace {
 
@@ -22,13 +22,14 @@ const QString method_table = QStringLiteral("packet_redirection__text");
 const QString method_name = QStringLiteral("method2");
 
 // A fresh database and a controller over a host whose drivers the test sets before construction.
-struct Fixture {
+struct GeneralSettingsDriverFixture {
     storage_test::OpenStore store;
-    FakeHost* host;
-    std::unique_ptr<FakeHost> pending_host;
+    GeneralSettingsDriverHost* host;
+    std::unique_ptr<GeneralSettingsDriverHost> pending_host;
     std::unique_ptr<GeneralSettingsController> controller;
 
-    Fixture() : pending_host(std::make_unique<FakeHost>(store.storage.get())) {
+    GeneralSettingsDriverFixture()
+        : pending_host(std::make_unique<GeneralSettingsDriverHost>(store.storage.get())) {
         host = pending_host.get();
         // The stored choice, as the application selects from it.
         host->chosen_driver = [storage = store.storage.get()] {
@@ -76,7 +77,7 @@ private slots:
     // Only the packet-filter role exists: the flow filter is refused, the view shows the driver
     // in use again, nothing is stored.
     void unavailableDriverIsRefused() {
-        Fixture fixture;
+        GeneralSettingsDriverFixture fixture;
         fixture.host->packet_filter = true;
         fixture.host->flow_filter = false;
         auto& controller = fixture.make();
@@ -106,7 +107,7 @@ private slots:
     void ignoredRequests() {
         QFETCH(QString, text);
         QFETCH(bool, no_driver);
-        Fixture fixture;
+        GeneralSettingsDriverFixture fixture;
         fixture.host->packet_filter = !no_driver;
         fixture.host->flow_filter = !no_driver;
         auto& controller = fixture.make();
@@ -122,7 +123,7 @@ private slots:
     }
 
     void autoWithTheSameDriverDoesNotRestartCapture() {
-        Fixture fixture;
+        GeneralSettingsDriverFixture fixture;
         fixture.host->packet_filter = true;
         fixture.host->proxy_running = true;
         fixture.store->packet_redirection.method2.set(QStringLiteral("nfsdk"));
@@ -139,7 +140,7 @@ private slots:
 
     // Written from the views' writer thread: the driver change runs on the GUI thread.
     void otherDriverRestartsTheRunningCapture() {
-        Fixture fixture;
+        GeneralSettingsDriverFixture fixture;
         fixture.host->packet_filter = true;
         fixture.host->proxy_running = true;
         auto& controller = fixture.make();
@@ -169,7 +170,7 @@ private slots:
     }
     void driverWaitingForRestart() {
         QFETCH(bool, restart);
-        Fixture fixture;
+        GeneralSettingsDriverFixture fixture;
         fixture.host->packet_filter_loaded = true;
         fixture.host->reboot_required = true;
         auto& controller = fixture.make();
@@ -205,7 +206,7 @@ private slots:
 
     // A fixed choice follows the driver the capture really started with; "auto" shows nothing.
     void viewFollowsTheDriverInUse() {
-        Fixture fixture;
+        GeneralSettingsDriverFixture fixture;
         fixture.store->packet_redirection.method2.set(QStringLiteral("winpkf"));
         auto& controller = fixture.make();
         QSignalSpy changed(&controller, &GeneralSettingsController::packetRedirectionMethodChanged);
@@ -221,7 +222,7 @@ private slots:
 
     // One installation at a time; a failed one reports false and leaves the driver state alone.
     void installerRunsOnceAtATime() {
-        Fixture fixture;
+        GeneralSettingsDriverFixture fixture;
         fixture.host->installer = {QStringLiteral("/bin/sh"),
                                    {QStringLiteral("-c"), QStringLiteral("echo refused; exit 3")}};
         auto& controller = fixture.make();
@@ -249,7 +250,7 @@ private slots:
     void installationOutcomes() {
         QFETCH(QString, program);
         QFETCH(bool, success);
-        Fixture fixture;
+        GeneralSettingsDriverFixture fixture;
         fixture.host->installer = {program, {}};
         fixture.host->mark_reboot = true;
         auto& controller = fixture.make();
@@ -272,7 +273,7 @@ private slots:
 
     // This system has no installer: nothing starts and the outcome is reported at once.
     void withoutInstallerNothingStarts() {
-        Fixture fixture;
+        GeneralSettingsDriverFixture fixture;
         auto& controller = fixture.make();
         QSignalSpy in_progress(&controller, &GeneralSettingsController::ndisInstallInProgressChanged);
         QSignalSpy finished(&controller, &GeneralSettingsController::ndisInstallFinished);

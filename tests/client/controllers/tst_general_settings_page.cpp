@@ -17,7 +17,7 @@
 
 namespace {
 
-using FakeHost = quorvel::test::FakeSettingsHost;
+using GeneralSettingsPageHost = quorvel::test::FakeSettingsHost;
 
 // The general settings page in a window of its own, with the view fakes' main window (which logs
 // its messages) beside the real controller.
@@ -59,14 +59,14 @@ class TestGeneralSettingsPage : public QObject {
     Q_OBJECT
 
     storage_test::OpenStore store;
-    FakeHost* host = nullptr;
+    GeneralSettingsPageHost* host = nullptr;
     QQmlEngine* engine = nullptr;
     std::unique_ptr<QObject> stage;
     QObject* page = nullptr;
 
 private slots:
     void initTestCase() {
-        auto fake = std::make_unique<FakeHost>(store.storage.get());
+        auto fake = std::make_unique<GeneralSettingsPageHost>(store.storage.get());
         fake->state = quorvel::GeneralSettingsHost::SessionState::running;
         // Both simulated drivers, a running capture, and the stored choice deciding between them.
         fake->packet_filter = true;
@@ -144,9 +144,9 @@ private slots:
         QTest::mouseClick(window, Qt::LeftButton, {}, point.toPoint());
         QTRY_VERIFY(!toggle->property("checked").toBool());
         QVERIFY(!store.storage->routes.dual_bridge.get().toBool());
-        QTRY_VERIFY(
-            host->calls.contains(QStringLiteral("switch %1 0")
-                                     .arg(static_cast<int>(FakeHost::LibrarySwitch::multibridge_routes))));
+        QTRY_VERIFY(host->calls.contains(
+            QStringLiteral("switch %1 0")
+                .arg(static_cast<int>(GeneralSettingsPageHost::LibrarySwitch::multibridge_routes))));
     }
 
     // The capture restarts only when the driver in effect changes: WFP after NDIS does, automatic

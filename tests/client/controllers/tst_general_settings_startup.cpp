@@ -15,18 +15,19 @@
 using quorvel::ErrorInterface;
 using quorvel::GeneralSettingsController;
 using quorvel::WindowsStartup;
-using FakeHost = quorvel::test::FakeSettingsHost;
+using FakeGeneralSettingsStartupHost = quorvel::test::FakeSettingsHost;
 
 namespace {
 
 // A fresh database and a controller over a temporary configuration directory.
 struct GeneralSettingsStartupFixture {
     storage_test::OpenStore store;
-    FakeHost* host;
-    std::unique_ptr<FakeHost> pending_host;
+    FakeGeneralSettingsStartupHost* host;
+    std::unique_ptr<FakeGeneralSettingsStartupHost> pending_host;
     std::unique_ptr<GeneralSettingsController> controller;
 
-    GeneralSettingsStartupFixture() : pending_host(std::make_unique<FakeHost>(store.storage.get())) {
+    GeneralSettingsStartupFixture()
+        : pending_host(std::make_unique<FakeGeneralSettingsStartupHost>(store.storage.get())) {
         host = pending_host.get();
     }
     GeneralSettingsController& make() {
@@ -78,7 +79,7 @@ private slots:
         fixture.startup().add(QCoreApplication::applicationName(), QStringLiteral("/bin/true"), {}, {});
         QVERIFY(!controller.startAutomatically());
 
-        auto next_host = std::make_unique<FakeHost>(fixture.store.storage.get());
+        auto next_host = std::make_unique<FakeGeneralSettingsStartupHost>(fixture.store.storage.get());
         next_host->config_home = fixture.host->config_home;
         GeneralSettingsController next(std::move(next_host));
         QVERIFY(next.startAutomatically());

@@ -28,7 +28,7 @@ using quorvel::RecentAppsController;
 namespace {
 
 // A network map controller whose runs never start: the case completes them itself.
-class FakeNetworkMap : public NetworkMapController {
+class FakeRecentAppsControllerNetworkMap : public NetworkMapController {
 public:
     void schedule_ping_for_explicit_optimization(quorvel::RoutesOptimizationReason reason,
                                                  const libquorvel::ContinentFlags& /*continents*/,
@@ -91,7 +91,7 @@ struct RecentAppsControllerFixture {
     quorvel::DiskStorage storage;
     std::unique_ptr<quorvel::AppsRegistry> registry = models_test::registry({{5}, {9, true}, {11}, {20}});
     quorvel::RecentApps recent{nullptr, &storage.state.recent_apps};
-    FakeNetworkMap network_map;
+    FakeRecentAppsControllerNetworkMap network_map;
     AppStatus status = AppStatus::running;
     std::unique_ptr<RecentAppsController> controller;
 };

@@ -24,7 +24,7 @@ using quorvel::DiagnosticsLogLine;
 
 namespace {
 
-std::shared_ptr<client_test::CapturedLog> captured_log;
+std::shared_ptr<client_test::CapturedLog> diagnostics_controller_captured_log;
 
 // Never answers: the monitors only need to be started and stopped.
 class SilentPinger : public quorvel::Pinger {
@@ -48,7 +48,7 @@ DiagnosticsController::ServerFactory offline_servers() {
 }
 
 // A settings database in a folder of its own that can be opened again, as the next run would.
-struct Settings : storage_test::OpenStore {
+struct DiagnosticsControllerSettings : storage_test::OpenStore {
     [[nodiscard]] QString stored() const {
         return storage->internet_diagnostic.custom_servers.get().toString();
     }
@@ -82,7 +82,7 @@ class DiagnosticsControllerTest : public QObject {
 private slots:
     void monitorsLoopbackWithIcmp() {
         client_test::run_with_icmp_in_private_network([]() -> std::string {
-            Settings settings;
+            DiagnosticsControllerSettings settings;
             DiagnosticsController controller(settings.storage.get());
             DiagnosticServer* server =
                 controller.addServer(QStringLiteral("127.0.0.1"), QStringLiteral("ICMP"), true);
@@ -99,20 +99,20 @@ private slots:
         });
     }
 
-    void initTestCase() { captured_log = client_test::CapturedLog::install(); }
-    void init() { captured_log->clear(); }
+    void initTestCase() { diagnostics_controller_captured_log = client_test::CapturedLog::install(); }
+    void init() { diagnostics_controller_captured_log->clear(); }
 
     // What the user added comes back in the next run: in order, duplicates apart, "ICMP" for a
     // missing method, an entry without host skipped with one warning, nothing started.
     void customServersRoundTrip() {
-        Settings settings;
+        DiagnosticsControllerSettings settings;
         const QString stored = QStringLiteral(
             R"([{"host":"a.example","method":"TCP"},{"host":"b.example"},{"method":"UDP"},{"host":"a.example","method":"UDP"}])");
         settings.storage->internet_diagnostic.custom_servers.set(stored);
         auto controller = settings.controller();
         QCOMPARE(listed(*controller),
                  (std::vector<std::string>{"a.example/TCP", "b.example/ICMP", "a.example/UDP"}));
-        QCOMPARE(captured_log->texts(quorvel::LogLevel::warning),
+        QCOMPARE(diagnostics_controller_captured_log->texts(quorvel::LogLevel::warning),
                  std::vector<std::string>{"[Diagnostics] Invalid JSON: " + stored.toStdString()});
         QVERIFY(!controller->enabled());
         for (const DiagnosticServer* server : controller->getServers()) {
@@ -138,15 +138,15 @@ private slots:
     }
     void unusableStoredServers() {
         QFETCH(QString, stored);
-        Settings settings;
+        DiagnosticsControllerSettings settings;
         settings.storage->internet_diagnostic.custom_servers.set(stored);
         QVERIFY(settings.controller()->getServers().isEmpty());
-        QVERIFY(captured_log->texts(quorvel::LogLevel::warning).empty());
+        QVERIFY(diagnostics_controller_captured_log->texts(quorvel::LogLevel::warning).empty());
     }
 
     // A known host gives back its server untouched; the list and the store do not change.
     void addingAKnownHost() {
-        Settings settings;
+        DiagnosticsControllerSettings settings;
         auto controller = settings.controller();
         DiagnosticServer* first =
             controller->addServer(QStringLiteral("a.example"), QStringLiteral("TCP"), true);
@@ -164,7 +164,7 @@ private slots:
     }
 
     void removingServers() {
-        Settings settings;
+        DiagnosticsControllerSettings settings;
         auto controller = settings.controller();
         QPointer<DiagnosticServer> only =
             controller->addServer(QStringLiteral("a.example"), QStringLiteral("ICMP"), true);
@@ -192,7 +192,7 @@ private slots:
 
     // Monitoring switches every server, and a server added meanwhile, with one line each way.
     void enabledSwitchesEveryServer() {
-        Settings settings;
+        DiagnosticsControllerSettings settings;
         auto controller = settings.controller();
         controller->addServer(QStringLiteral("a.example"), QStringLiteral("ICMP"), true);
         controller->addServer(QStringLiteral("gateway"), QStringLiteral("ICMP"), false);
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(changes.count(), 2);
         QCOMPARE(messages(*controller),
                  (std::vector<std::string>{": Monitoring started", ": Monitoring stopped"}));
-        QCOMPARE(captured_log->texts(quorvel::LogLevel::debug),
+        QCOMPARE(diagnostics_controller_captured_log->texts(quorvel::LogLevel::debug),
                  (std::vector<std::string>{"[Diagnostics] Monitoring started",
                                            "[Diagnostics] Monitoring stopped"}));
         // Never stored: the next run starts with monitoring off.
@@ -237,7 +237,7 @@ private slots:
         QFETCH(QString, host);
         QFETCH(QString, newHost);
         QFETCH(bool, changed);
-        Settings settings;
+        DiagnosticsControllerSettings settings;
         auto controller = settings.controller();
         DiagnosticServer* a = controller->addServer(QStringLiteral("a.example"), QStringLiteral("TCP"), true);
         controller->addServer(QStringLiteral("b.example"), QStringLiteral("UDP"), true);
@@ -259,7 +259,7 @@ private slots:
     // Every server event becomes a line with the time and the server's current host, announced
     // before it is appended and listed after.
     void serverEventsBecomeLogLines() {
-        Settings settings;
+        DiagnosticsControllerSettings settings;
         auto controller = settings.controller();
         DiagnosticServer* server =
             controller->addServer(QStringLiteral("a.example"), QStringLiteral("ICMP"), true);
@@ -312,18 +312,18 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QStringList, endpoints);
         QFETCH(bool, warned);
-        Settings settings;
+        DiagnosticsControllerSettings settings;
         settings.storage->internet_diagnostic.aws_endpoints.set(stored);
-        captured_log->clear();
+        diagnostics_controller_captured_log->clear();
         QCOMPARE(settings.controller()->regionEndpoints(), endpoints);
         const std::vector<std::string> expected{
             "[Diagnostics] Invalid region endpoints, the built-in ones stay: " + stored.toStdString()};
-        QCOMPARE(captured_log->texts(quorvel::LogLevel::warning),
+        QCOMPARE(diagnostics_controller_captured_log->texts(quorvel::LogLevel::warning),
                  warned ? expected : std::vector<std::string>{});
     }
 
     void awsEndpointIsStored() {
-        Settings settings;
+        DiagnosticsControllerSettings settings;
         auto controller = settings.controller();
         QSignalSpy changes(controller.get(), &DiagnosticsController::awsEndpointChanged);
         controller->setAwsEndpoint(QStringLiteral("eu-west-1"));

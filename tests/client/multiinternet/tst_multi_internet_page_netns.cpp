@@ -35,7 +35,7 @@ using testing_support::MultiInternetNetwork;
 
 namespace {
 
-std::string namespace_refusal;
+std::string multi_internet_page_netns_namespace_refusal;
 
 // What the page asks of the application controller: the flow-filter driver is taken as there.
 class ApplicationStandIn : public QObject {
@@ -95,8 +95,9 @@ class MultiInternetPageNetnsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!namespace_refusal.empty()) {
-            QSKIP_WITHOUT_CAPABILITY(("no network namespace of our own: " + namespace_refusal).c_str());
+        if (!multi_internet_page_netns_namespace_refusal.empty()) {
+            QSKIP_WITHOUT_CAPABILITY(
+                ("no network namespace of our own: " + multi_internet_page_netns_namespace_refusal).c_str());
         }
         client_test::HttpFileServer::trust_test_ca();
     }
@@ -176,7 +177,7 @@ private slots:
 
 int main(int argc, char** argv) {
     // Before any thread exists, so the whole program lives there.
-    namespace_refusal = testing_support::enter_capture_namespace();
+    multi_internet_page_netns_namespace_refusal = testing_support::enter_capture_namespace();
     QGuiApplication application(argc, argv);
     MultiInternetPageNetnsTest test;
     return QTest::qExec(&test, argc, argv);

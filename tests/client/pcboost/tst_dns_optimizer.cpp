@@ -66,13 +66,13 @@ const std::vector<quorvel::DnsResolverEntry> local_resolvers{
 };
 
 // A settings database of its own and the fake links; environments built on them.
-struct Fixture {
+struct DnsOptimizerFixture {
     QTemporaryDir dir;
     quorvel::DiskStorage storage;
     std::shared_ptr<FakeLinks> links = std::make_shared<FakeLinks>();
     quorvel::SystemDnsServers system{std::pair{QStringLiteral("192.168.1.1"), QString()}};
 
-    Fixture() {
+    DnsOptimizerFixture() {
         QString error;
         if (!storage.open(QDir(dir.path()), error)) {
             qFatal("Cannot open the test store: %s", qPrintable(error));
@@ -166,7 +166,7 @@ std::string measured_run() {
     const auto queries = [&](const char* address) { return responder.queries(make_address(address)); };
     Failures f;
 
-    Fixture fixture;
+    DnsOptimizerFixture fixture;
     auto environment = [&] {
         DnsOptimizerEnvironment e = fixture.environment(1000ms);
         e.cycle = 100ms;
@@ -359,7 +359,7 @@ private slots:
     }
 
     void constructionFindsTheServerInUse() {
-        Fixture fixture;
+        DnsOptimizerFixture fixture;
         fixture.links->servers[3] = QStringLiteral("127.0.0.4,127.0.0.5");
         fixture.storage.dns_optimizer.sys_primary_dns.set(QStringLiteral("192.0.2.53"));
         fixture.storage.dns_optimizer.sys_secondary_dns.set(QStringLiteral("192.0.2.54"));
@@ -393,7 +393,7 @@ private slots:
                      {true, false, false, QStringLiteral("no-ipv4")},
                      {false, true, false, QStringLiteral("no-resolved")}};
         for (const auto& c : cases) {
-            Fixture fixture;
+            DnsOptimizerFixture fixture;
             fixture.links->running = c.running;
             if (!c.adapters) {
                 fixture.links->active.clear();
@@ -402,7 +402,7 @@ private slots:
             QCOMPARE(optimizer.available(), c.available);
             QCOMPARE(optimizer.unavailableReason(), c.reason);
         }
-        Fixture fixture;
+        DnsOptimizerFixture fixture;
         fixture.links->active.clear();
         DnsOptimizer optimizer(fixture.environment());
         QSignalSpy changed(&optimizer, &DnsOptimizer::availableChanged);
@@ -413,7 +413,7 @@ private slots:
     }
 
     void setServerAndReset() {
-        Fixture fixture;
+        DnsOptimizerFixture fixture;
         DnsOptimizer optimizer(fixture.environment());
         QVERIFY(run_test(optimizer));
         // Nobody answered: the current system entry ranks first.
@@ -478,7 +478,7 @@ private slots:
     }
 
     void failedChanges() {
-        Fixture fixture;
+        DnsOptimizerFixture fixture;
         DnsOptimizer optimizer(fixture.environment());
         QVERIFY(run_test(optimizer));
         QSignalSpy changed(&optimizer, &DnsOptimizer::serverChanged);
@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(fixture.links->writes.back().second.servers, QStringLiteral("192.0.2.7"));
 
         // Every interface refuses: an error, and the system entry is not remembered.
-        Fixture refusing;
+        DnsOptimizerFixture refusing;
         refusing.links->refusing = {2, 3};
         DnsOptimizer stuck(refusing.environment());
         QVERIFY(run_test(stuck));
@@ -506,7 +506,7 @@ private slots:
         QCOMPARE(stuck.currentServer(), stuck.systemEntry());
 
         // No interface at all: the change fails, the reset refuses.
-        Fixture none;
+        DnsOptimizerFixture none;
         DnsOptimizer alone(none.environment());
         QVERIFY(run_test(alone));
         none.links->active.clear();
@@ -527,7 +527,7 @@ private slots:
     }
 
     void leftByOtherMeansForgetsWhatWasRemembered() {
-        Fixture fixture;
+        DnsOptimizerFixture fixture;
         DnsOptimizer optimizer(fixture.environment());
         QVERIFY(run_test(optimizer));
         QVERIFY(optimizer.setServer(by_name(optimizer, QStringLiteral("Fast"))->index()));
@@ -544,7 +544,7 @@ private slots:
     }
 
     void unreadableRememberedSettingsAreReported() {
-        Fixture fixture;
+        DnsOptimizerFixture fixture;
         fixture.storage.dns_optimizer.previous_link_dns.set(QStringLiteral("{not json"));
         DnsOptimizer optimizer(fixture.environment());
         QVERIFY(run_test(optimizer));

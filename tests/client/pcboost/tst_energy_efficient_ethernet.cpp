@@ -27,7 +27,7 @@ struct Adapter {
 };
 using Adapters = QList<Adapter>;
 
-const std::string mac = "3C:7C:3F:1A:2B:0C";
+const std::string adapter_mac = "3C:7C:3F:1A:2B:0C";
 
 void write_file(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
@@ -104,16 +104,17 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("product");
         QTest::addColumn<bool>("isVirtual");
-        QTest::newRow("wired card") << QString::fromStdString(mac) << "Ethernet Controller I225-V" << false;
+        QTest::newRow("wired card") << QString::fromStdString(adapter_mac) << "Ethernet Controller I225-V"
+                                    << false;
         QTest::newRow("no hardware address") << ""
                                              << "Ethernet Controller I225-V" << true;
         for (const char* word : {"Virtual", "VPN", "Hyper-V", "Loopback", "Tunnel", "Bluetooth", "TAP"}) {
             QTest::addRow("marked by %s", word)
-                << QString::fromStdString(mac) << QStringLiteral("Some %1 Adapter").arg(word) << true;
+                << QString::fromStdString(adapter_mac) << QStringLiteral("Some %1 Adapter").arg(word) << true;
         }
         QTest::newRow("words in other case")
-            << QString::fromStdString(mac) << "hyper-v virtual vpn tap adapter" << false;
-        QTest::newRow("word inside a word") << QString::fromStdString(mac) << "WinTAPx" << true;
+            << QString::fromStdString(adapter_mac) << "hyper-v virtual vpn tap adapter" << false;
+        QTest::newRow("word inside a word") << QString::fromStdString(adapter_mac) << "WinTAPx" << true;
     }
 
     void virtualAdapters() {
@@ -128,27 +129,27 @@ private slots:
         QTest::addColumn<QString>("named"); // the product it is found on; empty: it is off
         QTest::addColumn<Texts>("walked");  // the adapters the walk logged, in order
         QTest::addColumn<Texts>("errors");  // at level Error
-        const Adapter i225{"eth0", mac, "Ethernet Controller I225-V", Driver::off};
-        const Adapter rtl{"eth1", mac, "RTL8111/8168 PCI Express Gigabit", Driver::on};
+        const Adapter i225{"eth0", adapter_mac, "Ethernet Controller I225-V", Driver::off};
+        const Adapter rtl{"eth1", adapter_mac, "RTL8111/8168 PCI Express Gigabit", Driver::on};
         QTest::newRow("no adapter") << Adapters{} << "" << Texts{} << Texts{};
         QTest::newRow("first off, second on")
             << Adapters{i225, rtl} << "RTL8111/8168 PCI Express Gigabit" << Texts{"eth0", "eth1"} << Texts{};
-        QTest::newRow("all off") << Adapters{i225, {"eth1", mac, "RTL8111", Driver::off}} << ""
+        QTest::newRow("all off") << Adapters{i225, {"eth1", adapter_mac, "RTL8111", Driver::off}} << ""
                                  << Texts{"eth0", "eth1"} << Texts{};
         QTest::newRow("virtual one on is ignored")
-            << Adapters{i225, {"eth1", mac, "Hyper-V Virtual Ethernet Adapter", Driver::on}} << ""
+            << Adapters{i225, {"eth1", adapter_mac, "Hyper-V Virtual Ethernet Adapter", Driver::on}} << ""
             << Texts{"eth0"} << Texts{};
         QTest::newRow("words compared with exact case")
-            << Adapters{{"eth1", mac, "hyper-v adapter", Driver::on}} << "hyper-v adapter" << Texts{"eth1"}
-            << Texts{};
+            << Adapters{{"eth1", adapter_mac, "hyper-v adapter", Driver::on}} << "hyper-v adapter"
+            << Texts{"eth1"} << Texts{};
         QTest::newRow("no hardware address is ignored")
             << Adapters{{"eth0", "", "Ethernet Controller I225-V", Driver::on}} << "" << Texts{} << Texts{};
         QTest::newRow("a failing adapter does not stop the walk")
-            << Adapters{{"eth0", mac, "Ethernet Controller I225-V", Driver::failing}, rtl}
+            << Adapters{{"eth0", adapter_mac, "Ethernet Controller I225-V", Driver::failing}, rtl}
             << "RTL8111/8168 PCI Express Gigabit" << Texts{"eth0", "eth1"}
             << Texts{"[EEE] Cannot process network adapter: eth0: Input/output error"};
         QTest::newRow("a driver without the feature is off, silently")
-            << Adapters{i225, {"wlan0", mac, "Wireless AX200", Driver::without_feature}} << ""
+            << Adapters{i225, {"wlan0", adapter_mac, "Wireless AX200", Driver::without_feature}} << ""
             << Texts{"eth0", "wlan0"} << Texts{};
     }
 
@@ -176,19 +177,20 @@ private slots:
         QTest::addColumn<Adapters>("adapters");
         QTest::addColumn<QString>("outcome"); // true, false or what is thrown
         QTest::addColumn<QString>("logged");  // at level Debug
-        const Adapter wireless{"wlan0", mac, "Wireless AX200", Driver::without_feature};
-        const Adapter failing{"eth0", mac, "Ethernet Controller I225-V", Driver::failing};
-        QTest::newRow("one offers it") << Adapters{wireless, {"eth1", mac, "RTL8111", Driver::off}} << "true"
-                                       << "[EEE] Supported at least by eth1";
+        const Adapter wireless{"wlan0", adapter_mac, "Wireless AX200", Driver::without_feature};
+        const Adapter failing{"eth0", adapter_mac, "Ethernet Controller I225-V", Driver::failing};
+        QTest::newRow("one offers it")
+            << Adapters{wireless, {"eth1", adapter_mac, "RTL8111", Driver::off}} << "true"
+            << "[EEE] Supported at least by eth1";
         QTest::newRow("a virtual one counts")
-            << Adapters{{"eth1", mac, "Hyper-V Virtual Ethernet Adapter", Driver::on}} << "true"
+            << Adapters{{"eth1", adapter_mac, "Hyper-V Virtual Ethernet Adapter", Driver::on}} << "true"
             << "[EEE] Supported at least by eth1";
         QTest::newRow("none offers it") << Adapters{wireless} << "false"
                                         << "[EEE] Not supported by any adapter";
         QTest::newRow("no adapter") << Adapters{} << "false"
                                     << "[EEE] Not supported by any adapter";
         QTest::newRow("a failing one does not hide another")
-            << Adapters{failing, {"eth1", mac, "RTL8111", Driver::on}} << "true"
+            << Adapters{failing, {"eth1", adapter_mac, "RTL8111", Driver::on}} << "true"
             << "[EEE] Supported at least by eth1";
         QTest::newRow("a failing one and none offering it")
             << Adapters{failing, wireless}
@@ -220,12 +222,12 @@ private slots:
     // Only the adapters the state query looks at are switched, each by its driver at once; the
     // others keep their setting, and one that fails is reported without stopping the rest.
     void switchingWritesEveryPhysicalAdapterThatIsNotVirtual() {
-        Machine machine({{"eth0", mac, "Ethernet Controller I225-V", Driver::on},
-                         {"eth1", mac, "Hyper-V Virtual Ethernet Adapter", Driver::on},
+        Machine machine({{"eth0", adapter_mac, "Ethernet Controller I225-V", Driver::on},
+                         {"eth1", adapter_mac, "Hyper-V Virtual Ethernet Adapter", Driver::on},
                          {"eth2", "", "Ethernet Controller I225-V", Driver::on},
-                         {"eth3", mac, "RTL8111", Driver::failing},
-                         {"eth4", mac, "Wireless AX200", Driver::without_feature},
-                         {"eth5", mac, "RTL8111", Driver::on}});
+                         {"eth3", adapter_mac, "RTL8111", Driver::failing},
+                         {"eth4", adapter_mac, "Wireless AX200", Driver::without_feature},
+                         {"eth5", adapter_mac, "RTL8111", Driver::on}});
         QVERIFY(quorvel::set_eee_enabled(machine.directory(), machine.eee, false));
         using Writes = std::vector<std::pair<std::string, bool>>;
         QCOMPARE(machine.eee.writes, (Writes{{"eth0", false}, {"eth5", false}}));
@@ -255,7 +257,7 @@ private slots:
     // Every adapter then fails alike, and the switch still reports having run: the reason is what
     // tells the program to offer no switch.
     void withoutTheRightTheSwitchIsUnavailable() {
-        Machine machine({{"eth0", mac, "RTL8111", Driver::on}});
+        Machine machine({{"eth0", adapter_mac, "RTL8111", Driver::on}});
         QVERIFY(quorvel::eee_switch_unavailable_reason(machine.eee).empty());
         machine.eee.refusal = "switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability";
         QCOMPARE(quorvel::eee_switch_unavailable_reason(machine.eee), machine.eee.refusal);

@@ -34,7 +34,7 @@ SocketRow row(const char* local, std::uint16_t local_port, const char* remote, s
     return made;
 }
 
-struct Fixture {
+struct TunnelKickFixture {
     std::shared_ptr<FakeHotKeys> hot_keys = std::make_shared<FakeHotKeys>();
     std::shared_ptr<FakeConnectionTables> tables = std::make_shared<FakeConnectionTables>();
     std::uint32_t foreground = 0;
@@ -151,7 +151,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(uint, system_modifiers);
         QFETCH(QString, description);
-        Fixture fixture;
+        TunnelKickFixture fixture;
         QSignalSpy changed(&fixture.kick, &TunnelKick::key_sequence_changed);
         fixture.kick.setKeySequence(key_code, modifiers);
         QVERIFY(fixture.hot_keys->calls().empty());
@@ -182,7 +182,7 @@ private slots:
     // The program in front loses its IPv4 connections, nothing else; rows of no process and a
     // refused reset each get their line.
     void theKickResetsTheForegroundProcessesIpv4Connections() {
-        Fixture fixture;
+        TunnelKickFixture fixture;
         const SocketRow game_v4 =
             fixture.tables->add(Transport::tcp, row("10.1.1.2", 50000, "203.0.113.9", 443), 500);
         fixture.tables->add(Transport::tcp, row("fd00::2", 50001, "2001:db8::9", 443), 500);

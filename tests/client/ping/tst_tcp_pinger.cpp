@@ -24,19 +24,20 @@ using quorvel::TcpPinger;
 
 namespace {
 
-std::string failed(QAbstractSocket::SocketError ec) {
+std::string tcp_pinger_failed(QAbstractSocket::SocketError ec) {
     return "failed " + std::to_string(static_cast<int>(ec));
 }
 
 // The order of one pinger's signals: "port <n>", "success" or "failed <code>".
-struct Recorder {
-    explicit Recorder(TcpPinger& pinger) {
+struct TcpPingerRecorder {
+    explicit TcpPingerRecorder(TcpPinger& pinger) {
         QObject::connect(&pinger, &TcpPinger::openPortFound, &context,
                          [this](uint16_t port) { events.push_back("port " + std::to_string(port)); });
         QObject::connect(&pinger, &TcpPinger::success, &context,
                          [this](int) { events.push_back("success"); });
-        QObject::connect(&pinger, &TcpPinger::failed, &context,
-                         [this](QAbstractSocket::SocketError ec) { events.push_back(failed(ec)); });
+        QObject::connect(&pinger, &TcpPinger::failed, &context, [this](QAbstractSocket::SocketError ec) {
+            events.push_back(tcp_pinger_failed(ec));
+        });
     }
 
     std::string joined() const {
@@ -131,7 +132,7 @@ std::map<std::uint16_t, std::unique_ptr<OpenPort>> open_all() {
 // Port 0 with only 443 open: the port is found and kept; setPort(0) makes the pinger look again.
 std::string port_discovery(client_test::CapturedLog& log) {
     TcpPinger pinger;
-    Recorder recorder(pinger);
+    TcpPingerRecorder recorder(pinger);
     std::string failure;
     {
         DroppingPort p80(80);
@@ -182,7 +183,7 @@ std::string port_discovery(client_test::CapturedLog& log) {
 // system's retry once the refusal is in), so the call fails, and 443's late connect is silent.
 std::string refusal_first() {
     TcpPinger pinger;
-    Recorder recorder(pinger);
+    TcpPingerRecorder recorder(pinger);
     auto p443 = std::make_unique<DroppingPort>(443);
     DroppingPort p853(853);
     if (!p443->ok || !p853.ok) {
@@ -195,7 +196,7 @@ std::string refusal_first() {
     if (!open443.ok) {
         return "refusal: cannot reopen 443\n";
     }
-    auto failure = recorder.expect("refusal", {failed(QAbstractSocket::ConnectionRefusedError)});
+    auto failure = recorder.expect("refusal", {tcp_pinger_failed(QAbstractSocket::ConnectionRefusedError)});
     // The system retries a SYN after a second: long enough for a late connect to show.
     QTest::qWait(1500);
     if (recorder.events.size() != 1) {
@@ -208,7 +209,7 @@ std::string refusal_first() {
 // connect and the timer all stay silent.
 std::string events_after_the_decision() {
     TcpPinger pinger;
-    Recorder recorder(pinger);
+    TcpPingerRecorder recorder(pinger);
     DroppingPort p80(80);
     DroppingPort p853(853);
     OpenPort p443(443);
@@ -240,7 +241,7 @@ std::string events_after_the_decision() {
 
 std::string zero_timeout() {
     TcpPinger pinger(8443, nullptr);
-    Recorder recorder(pinger);
+    TcpPingerRecorder recorder(pinger);
     DroppingPort dropping(8443);
     if (!dropping.ok) {
         return "zero timeout: cannot set up the port\n";
@@ -250,13 +251,13 @@ std::string zero_timeout() {
         return "zero timeout: signals inside ping " + recorder.joined() + "\n";
     }
     QCoreApplication::processEvents();
-    if (recorder.events != std::vector{failed(QAbstractSocket::SocketTimeoutError)}) {
+    if (recorder.events != std::vector{tcp_pinger_failed(QAbstractSocket::SocketTimeoutError)}) {
         return "zero timeout: after one turn " + recorder.joined() + "\n";
     }
-    return recorder.expect("zero timeout", {failed(QAbstractSocket::SocketTimeoutError)});
+    return recorder.expect("zero timeout", {tcp_pinger_failed(QAbstractSocket::SocketTimeoutError)});
 }
 
-std::string run_in_namespace() {
+std::string tcp_pinger_run_in_namespace() {
     if (auto failure =
             testing_support::set_private_network_sysctl("net/ipv4/ip_unprivileged_port_start", "0");
         !failure.empty()) {
@@ -279,7 +280,7 @@ class TcpPingerTest : public QObject {
 private slots:
     void inPrivateNetwork() {
         const auto failure =
-            testing_support::run_in_private_network(client_test::current_test(), run_in_namespace);
+            testing_support::run_in_private_network(client_test::current_test(), tcp_pinger_run_in_namespace);
         if (!failure) {
             QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }

@@ -89,7 +89,7 @@ QByteArray pong_of(QByteArray ping) {
     return ping;
 }
 
-const QHostAddress target("127.0.0.2");
+const QHostAddress udp_pinger_target("127.0.0.2");
 
 } // namespace
 
@@ -187,7 +187,7 @@ private slots:
             }
         };
         UdpPingerRecorder recorder(*pinger);
-        pinger->ping(target, 400ms);
+        pinger->ping(udp_pinger_target, 400ms);
         QVERIFY(recorder.wait_for(1));
         QTest::qWait(50);
         QCOMPARE(QString::fromStdString(recorder.joined()), "[" + outcome + "]");
@@ -220,8 +220,8 @@ private slots:
         UdpPingerRecorder recorder(pinger);
         QElapsedTimer clock;
         clock.start();
-        pinger.ping(target, 300ms);
-        pinger.ping(target, 1000ms);
+        pinger.ping(udp_pinger_target, 300ms);
+        pinger.ping(udp_pinger_target, 1000ms);
         QVERIFY(recorder.wait_for(2));
         QCOMPARE(QString::fromStdString(recorder.joined()),
                  QString::fromStdString("[success, " + timed_out + "]"));
@@ -232,7 +232,7 @@ private slots:
         UdpPinger pinger(responder.port(), nullptr);
         responder.answer = [](Responder& r, const QNetworkDatagram& d) { r.reply(r.main, d, {}); };
         UdpPingerRecorder recorder(pinger);
-        pinger.ping(target, 1000ms);
+        pinger.ping(udp_pinger_target, 1000ms);
         QVERIFY(recorder.wait_for(1));
         QCOMPARE(QString::fromStdString(recorder.joined()), QString("[success]"));
         QCOMPARE(responder.received.size(), std::size_t{1});
@@ -245,7 +245,7 @@ private slots:
         UdpPingerRecorder recorder(pinger);
         // Unanswered, as the calls only move the counter on.
         for (int i = 1; i < 255; ++i) {
-            pinger.ping(target, 0ms);
+            pinger.ping(udp_pinger_target, 0ms);
         }
         QVERIFY(recorder.wait_for(254));
         QVERIFY(QTest::qWaitFor([&] { return responder.received.size() == 254; }, 3000));
@@ -254,9 +254,9 @@ private slots:
         responder.answer = [](Responder& r, const QNetworkDatagram& d) {
             r.reply(r.main, d, pong_of(d.data()));
         };
-        pinger.ping(target, 1000ms);
+        pinger.ping(udp_pinger_target, 1000ms);
         QVERIFY(recorder.wait_for(1));
-        pinger.ping(target, 1000ms);
+        pinger.ping(udp_pinger_target, 1000ms);
         QVERIFY(recorder.wait_for(2));
         QCOMPARE(QString::fromStdString(recorder.joined()), QString("[success, success]"));
         QCOMPARE(responder.received.size(), std::size_t{2});
@@ -280,14 +280,14 @@ private slots:
         bool up = false;
         for (int attempt = 0; attempt < 50 && !up; ++attempt) {
             recorder.events.clear();
-            pinger.ping(target, 200ms);
+            pinger.ping(udp_pinger_target, 200ms);
             QVERIFY(recorder.wait_for(1));
             up = recorder.events[0] == "success";
         }
         QVERIFY(up);
         recorder.events.clear();
         for (int i = 0; i < 256; ++i) {
-            pinger.ping(target, 1000ms);
+            pinger.ping(udp_pinger_target, 1000ms);
             QVERIFY(recorder.wait_for(static_cast<std::size_t>(i) + 1));
             QVERIFY2(recorder.events.back() == "success",
                      ("ping " + std::to_string(i) + ": " + recorder.joined() + " " + log_text()).c_str());
@@ -312,9 +312,9 @@ private:
     static std::uint16_t free_port() {
         Socket socket;
         if constexpr (std::is_same_v<Socket, QTcpServer>) {
-            return socket.listen(target, 0) ? socket.serverPort() : 0;
+            return socket.listen(udp_pinger_target, 0) ? socket.serverPort() : 0;
         } else {
-            return socket.bind(target, 0) ? socket.localPort() : 0;
+            return socket.bind(udp_pinger_target, 0) ? socket.localPort() : 0;
         }
     }
 

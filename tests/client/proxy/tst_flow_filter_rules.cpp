@@ -30,7 +30,7 @@ namespace {
 constexpr std::uint32_t flow_filter_rules_game_pid = 100;
 constexpr std::uint32_t launcher_pid = 200;
 
-bool contains(const std::vector<std::string>& texts, const std::string& text) {
+bool flow_filter_rules_contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
@@ -224,8 +224,8 @@ private slots:
             QCOMPARE(QString::fromStdString(warnings.front()), warning);
         }
         const auto debug = log->texts(LogLevel::debug);
-        QCOMPARE(contains(debug, "Nfsdk driver version: " + version.toStdString() + " (extensions v" +
-                                     std::to_string(extensions) + ")"),
+        QCOMPARE(flow_filter_rules_contains(debug, "Nfsdk driver version: " + version.toStdString() +
+                                                       " (extensions v" + std::to_string(extensions) + ")"),
                  answer != -1);
     }
 

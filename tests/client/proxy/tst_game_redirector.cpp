@@ -34,9 +34,9 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Mac = std::array<std::uint8_t, 6>;
 
-constexpr Mac host_mac{0x02, 0, 0, 0, 0, 0xAA};
-constexpr Mac gateway_mac{0x02, 0, 0, 0, 0, 0xBB};
-constexpr std::uint32_t game_pid = 4242;
+constexpr Mac game_redirector_host_mac{0x02, 0, 0, 0, 0, 0xAA};
+constexpr Mac game_redirector_gateway_mac{0x02, 0, 0, 0, 0, 0xBB};
+constexpr std::uint32_t game_redirector_game_pid = 4242;
 constexpr std::uint8_t syn = 0x02;
 constexpr std::uint8_t ack = 0x10;
 
@@ -82,10 +82,10 @@ Bytes tcp_frame(const Segment& s, const Mac& from, const Mac& to) {
 }
 
 Bytes outbound(const std::string& to, std::uint8_t flags = syn) {
-    return tcp_frame({game, 50000, to, 443, flags}, host_mac, gateway_mac);
+    return tcp_frame({game, 50000, to, 443, flags}, game_redirector_host_mac, game_redirector_gateway_mac);
 }
 Bytes inbound(const std::string& from, std::uint8_t flags = syn | ack) {
-    return tcp_frame({from, 443, game, 50000, flags}, gateway_mac, host_mac);
+    return tcp_frame({from, 443, game, 50000, flags}, game_redirector_gateway_mac, game_redirector_host_mac);
 }
 
 // The resolver thread's clock: waits end only when the server wakes the thread, so a resolved
@@ -216,9 +216,12 @@ private slots:
         QCOMPARE(out.stack, std::vector<Bytes>{inbound(sniffed)});
         QVERIFY(contains_part("Redirected inbound packet of Cdn"));
         // Another program's connection to the resolved address is not a translated one.
-        out = exchange({tcp_frame({resolved, 443, game, 50001, syn | ack}, gateway_mac, host_mac)}, false);
-        QCOMPARE(out.stack, std::vector<Bytes>{
-                                tcp_frame({resolved, 443, game, 50001, syn | ack}, gateway_mac, host_mac)});
+        out = exchange({tcp_frame({resolved, 443, game, 50001, syn | ack}, game_redirector_gateway_mac,
+                                  game_redirector_host_mac)},
+                       false);
+        QCOMPARE(out.stack,
+                 std::vector<Bytes>{tcp_frame({resolved, 443, game, 50001, syn | ack},
+                                              game_redirector_gateway_mac, game_redirector_host_mac)});
 
         app->disable();
         out = exchange({outbound(sniffed, ack)}, true);
@@ -242,14 +245,15 @@ private slots:
         engine->set_tcp_server_ports(4000, 4001);
         QVERIFY(engine->start());
         const auto local = platform::flow_sockaddr(boost::asio::ip::make_address(game), 50000);
-        auto outcome = driver->connect_tcp(
-            game_pid, local, platform::flow_sockaddr(boost::asio::ip::make_address(sniffed), 443));
+        auto outcome =
+            driver->connect_tcp(game_redirector_game_pid, local,
+                                platform::flow_sockaddr(boost::asio::ip::make_address(sniffed), 443));
         QVERIFY(outcome.connection.remote_address ==
                 platform::flow_sockaddr(boost::asio::ip::make_address(resolved), 443));
         QCOMPARE(redirector->translation_table()->size(), std::size_t(0));
 
         app->disable();
-        outcome = driver->connect_tcp(game_pid, local,
+        outcome = driver->connect_tcp(game_redirector_game_pid, local,
                                       platform::flow_sockaddr(boost::asio::ip::make_address(sniffed), 443));
         QVERIFY(outcome.connection.remote_address ==
                 platform::flow_sockaddr(boost::asio::ip::make_address(sniffed), 443));
@@ -258,7 +262,7 @@ private slots:
 private:
     void start_packet_filter() {
         sim = std::make_shared<SimPacketDriver>();
-        adapter = sim->add_adapter("Ethernet", gateway_mac);
+        adapter = sim->add_adapter("Ethernet", game_redirector_gateway_mac);
         auto env = capture_test::environment({app.get()});
         env.traffic_shaper = &shaper;
         env.connection_tables = std::make_shared<platform::FakeConnectionTables>();

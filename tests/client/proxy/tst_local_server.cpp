@@ -54,7 +54,7 @@ void install(LocalServer& server, Notes& notes) {
     server.high_rtt_handler = [&notes] { ++notes.high_rtt; };
 }
 
-std::size_t open_descriptors() {
+std::size_t local_server_open_descriptors() {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
                                                   std::filesystem::directory_iterator()));
 }
@@ -171,10 +171,10 @@ private slots:
                 server->high_rtt_handler = nullptr;
                 break;
             }
-            const std::size_t before = open_descriptors();
+            const std::size_t before = local_server_open_descriptors();
             QCOMPARE(client_test::thrown_text([&] { server->start(); }),
                      std::string("Local server handlers are not set"));
-            QCOMPARE(open_descriptors(), before);
+            QCOMPARE(local_server_open_descriptors(), before);
             QVERIFY(LocalServer::current() != server);
         }
     }

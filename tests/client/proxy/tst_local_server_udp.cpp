@@ -52,7 +52,7 @@ using asio::ip::udp;
 namespace {
 
 constexpr std::uint32_t local_server_udp_app_id = 42;
-constexpr std::uint16_t game_port = 7000;
+constexpr std::uint16_t local_server_udp_game_port = 7000;
 constexpr std::uint16_t server_port = 27015;
 const char* const destination = "198.51.100.1";
 
@@ -137,7 +137,7 @@ class LocalServerUdpTest : public QObject {
         pump([] { return false; }, 50ms);
     }
 
-    static quorvel::ProxyConn game_flow(std::uint16_t port = game_port) {
+    static quorvel::ProxyConn game_flow(std::uint16_t port = local_server_udp_game_port) {
         return FakeCaptureEngine::flow(17, "10.0.0.2", port, destination, server_port);
     }
 

@@ -159,7 +159,7 @@ public:
 };
 
 // Which side a frame came out on, and how.
-struct Outcome {
+struct PacketFilterTcpOutcome {
     bool to_stack = false;
     PacketFilterTcpBytes frame;
 };
@@ -264,7 +264,7 @@ private slots:
         const auto& close = game_closes_first ? game_first : server_first;
         steps.insert(steps.end(), close.begin(), close.end());
         for (const Step& step : steps) {
-            Outcome out;
+            PacketFilterTcpOutcome out;
             if (step.from_game) {
                 out = exchange(packet_filter_tcp_tcp_frame({a.game, packet_filter_tcp_game_port, a.server,
                                                             packet_filter_tcp_server_port, step.flags,
@@ -312,7 +312,7 @@ private slots:
                                          packet_filter_tcp_syn | packet_filter_tcp_ack, 5000, 1001}));
         QVERIFY(exchange(syn_frame).to_stack);
         QCOMPARE(state_of(true), 2u);
-        const Outcome out = exchange(
+        const PacketFilterTcpOutcome out = exchange(
             packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
                                          packet_filter_tcp_server_port, packet_filter_tcp_ack, 1001, 5001}));
         QVERIFY(out.to_stack);
@@ -341,7 +341,7 @@ private slots:
             packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
                                          packet_filter_tcp_server_port, packet_filter_tcp_ack, 2, 51}));
         QCOMPARE(state_of(true), 3u);
-        const Outcome out =
+        const PacketFilterTcpOutcome out =
             from_game ? exchange(packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
                                                               packet_filter_tcp_server_port,
                                                               rst | packet_filter_tcp_ack, 2, 51}))
@@ -350,7 +350,7 @@ private slots:
         QVERIFY(out.to_stack);
         QCOMPARE(state_of(true), 6u);
         // The other side's segment still under way is rewritten too.
-        const Outcome late =
+        const PacketFilterTcpOutcome late =
             from_game ? exchange(packet_filter_tcp_tcp_frame({v4.game, ls_port_v4, v4.server,
                                                               packet_filter_tcp_game_port,
                                                               psh | packet_filter_tcp_ack, 51, 2, 4}))
@@ -385,9 +385,9 @@ private slots:
             tables->add(platform::Transport::tcp, game_socket(v4), 0);
         }
         seconds += 2;
-        Outcome out = exchange(packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, v4.server,
-                                                            packet_filter_tcp_server_port,
-                                                            fin | packet_filter_tcp_ack, 1001, 5001}));
+        PacketFilterTcpOutcome out = exchange(packet_filter_tcp_tcp_frame(
+            {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port,
+             fin | packet_filter_tcp_ack, 1001, 5001}));
         QVERIFY(out.to_stack);
         QCOMPARE(out.frame,
                  packet_filter_tcp_tcp_frame({v4.server, packet_filter_tcp_game_port, v4.game, ls_port_v4,
@@ -408,9 +408,9 @@ private slots:
     // name and nothing is recorded, so the local server's answer never meets an empty entry.
     void segmentsWithoutAnEntryMeetNoEmptyOne() {
         start(7, v4);
-        const Outcome reset = exchange(packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port,
-                                                                    v4.server, packet_filter_tcp_server_port,
-                                                                    fin | packet_filter_tcp_ack, 70, 80}));
+        const PacketFilterTcpOutcome reset = exchange(packet_filter_tcp_tcp_frame(
+            {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port,
+             fin | packet_filter_tcp_ack, 70, 80}));
         QVERIFY(reset.to_stack);
         QCOMPARE(reset.frame, packet_filter_tcp_tcp_frame(
                                   {v4.server, packet_filter_tcp_server_port, v4.game,
@@ -419,7 +419,7 @@ private slots:
         QVERIFY(redirect_table->tcp.empty());
         const PacketFilterTcpBytes answer = packet_filter_tcp_tcp_frame(
             {v4.game, ls_port_v4, v4.server, packet_filter_tcp_game_port, rst, 80, 0});
-        const Outcome out = exchange(answer);
+        const PacketFilterTcpOutcome out = exchange(answer);
         QVERIFY(!out.to_stack);
         QCOMPARE(out.frame, answer);
         QVERIFY(redirect_table->tcp.empty());
@@ -442,7 +442,7 @@ private slots:
         const PacketFilterTcpBytes data = packet_filter_tcp_tcp_frame(
             {a.game, packet_filter_tcp_game_port, a.server, packet_filter_tcp_server_port,
              psh | packet_filter_tcp_ack, 5000, 7000, 3});
-        Outcome out = exchange(data);
+        PacketFilterTcpOutcome out = exchange(data);
         const PacketFilterTcpBytes syn_frame =
             packet_filter_tcp_tcp_frame({a.game, packet_filter_tcp_game_port, a.server,
                                          packet_filter_tcp_server_port, packet_filter_tcp_syn, 9000, 0});
@@ -484,7 +484,7 @@ private slots:
         const PacketFilterTcpBytes frame = packet_filter_tcp_tcp_frame(
             {v4.game, packet_filter_tcp_game_port, v4.server, packet_filter_tcp_server_port,
              packet_filter_tcp_syn | packet_filter_tcp_ack, 1, 2});
-        const Outcome out = exchange(frame);
+        const PacketFilterTcpOutcome out = exchange(frame);
         QVERIFY(!out.to_stack);
         QCOMPARE(out.frame, frame);
         QCOMPARE(state_of(true), 0u);
@@ -493,7 +493,7 @@ private slots:
     void cdnRedirectSendsToTheTranslatedAddress() {
         // The game's app has no rule for the address; only the redirector takes it.
         start(7, v4, true);
-        const Outcome out = exchange(
+        const PacketFilterTcpOutcome out = exchange(
             packet_filter_tcp_tcp_frame({v4.game, packet_filter_tcp_game_port, "45.10.1.1",
                                          packet_filter_tcp_server_port, packet_filter_tcp_syn, 1, 0}));
         QVERIFY(!out.to_stack);
@@ -531,7 +531,7 @@ private slots:
         // No entry: the server's packet leaves as it is.
         const PacketFilterTcpBytes frame = packet_filter_tcp_tcp_frame(
             {v4.game, ls_port_v4, "198.51.200.1", 443, packet_filter_tcp_syn | packet_filter_tcp_ack, 1, 2});
-        const Outcome out = exchange(frame);
+        const PacketFilterTcpOutcome out = exchange(frame);
         QVERIFY(!out.to_stack);
         QCOMPARE(out.frame, frame);
         QVERIFY(detector->answered.load());
@@ -595,7 +595,7 @@ private:
     }
 
     // Sends the frame from the stack and answers where it came out.
-    Outcome exchange(const PacketFilterTcpBytes& frame) {
+    PacketFilterTcpOutcome exchange(const PacketFilterTcpBytes& frame) {
         const std::size_t network_before = sim->sent_to_network().size();
         const std::size_t stack_before = sim->delivered_to_stack().size();
         if (sim->send_from_stack(adapter, frame) != SimPacketDriver::Fate::diverted) {

@@ -173,8 +173,8 @@ const PacketFilterUdpAddress packet_filter_udp_v4{"192.0.2.10", "93.184.216.34",
 const PacketFilterUdpAddress packet_filter_udp_v6{"2a00:1::10", "2a00:2::34", "2a00:2::35"};
 
 // Frames that no flow owns: once one comes out, every frame handed in before it was handled.
-const Datagram outbound_marker{"192.0.2.10", 60000, "93.184.216.99", 9, {1}};
-const Datagram inbound_marker{"93.184.216.99", 9, "192.0.2.10", 60001, {1}};
+const Datagram packet_filter_udp_outbound_marker{"192.0.2.10", 60000, "93.184.216.99", 9, {1}};
+const Datagram packet_filter_udp_inbound_marker{"93.184.216.99", 9, "192.0.2.10", 60001, {1}};
 
 // A filter of the engine's own list (the name server's place) that answers as told.
 class ScriptedFilter final : public quorvel::DomainNameServer {
@@ -771,8 +771,9 @@ private:
     // the frames before it were handled, and what came out for them is the answer.
     PacketFilterUdpOutcome exchange(const std::vector<PacketFilterUdpBytes>& frames, bool from_stack) {
         const PacketFilterUdpBytes marker =
-            from_stack ? udp_frame(outbound_marker)
-                       : udp_frame(inbound_marker, packet_filter_udp_gateway_mac, packet_filter_udp_host_mac);
+            from_stack ? udp_frame(packet_filter_udp_outbound_marker)
+                       : udp_frame(packet_filter_udp_inbound_marker, packet_filter_udp_gateway_mac,
+                                   packet_filter_udp_host_mac);
         return proxy_test::exchange_with_marker(*sim, adapter, frames, marker, from_stack);
     }
     PacketFilterUdpOutcome outbound(const std::vector<PacketFilterUdpBytes>& frames) {

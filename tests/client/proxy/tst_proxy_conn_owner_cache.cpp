@@ -24,14 +24,14 @@ namespace {
 constexpr std::uint32_t game = 10'000'001;
 constexpr std::uint32_t launcher = 10'000'002;
 
-SocketRow row(const char* local, std::uint16_t local_port, const char* remote = "0.0.0.0",
-              std::uint16_t remote_port = 0) {
-    SocketRow row;
-    row.local_address = make_address(local);
-    row.local_port = local_port;
-    row.remote_address = make_address(remote);
-    row.remote_port = remote_port;
-    return row;
+SocketRow proxy_conn_owner_cache_row(const char* local, std::uint16_t local_port,
+                                     const char* remote = "0.0.0.0", std::uint16_t remote_port = 0) {
+    SocketRow proxy_conn_owner_cache_row;
+    proxy_conn_owner_cache_row.local_address = make_address(local);
+    proxy_conn_owner_cache_row.local_port = local_port;
+    proxy_conn_owner_cache_row.remote_address = make_address(remote);
+    proxy_conn_owner_cache_row.remote_port = remote_port;
+    return proxy_conn_owner_cache_row;
 }
 
 ProxyConn conn(std::uint8_t protocol, const char* local, std::uint16_t local_port, const char* remote,
@@ -94,8 +94,10 @@ private slots:
         QFETCH(bool, sameOwner);
         const auto flow = isTcp ? tcp_flow("10.0.0.2", 50000, "203.0.113.7", 443)
                                 : udp_flow("10.0.0.2", 50000, "203.0.113.7", 27015);
-        tables->add(isTcp ? Transport::tcp : Transport::udp,
-                    row("10.0.0.2", 50000, isTcp ? "203.0.113.7" : "0.0.0.0", isTcp ? 443 : 0), game);
+        tables->add(
+            isTcp ? Transport::tcp : Transport::udp,
+            proxy_conn_owner_cache_row("10.0.0.2", 50000, isTcp ? "203.0.113.7" : "0.0.0.0", isTcp ? 443 : 0),
+            game);
 
         const auto first = cache->find(flow);
         QVERIFY(first);
@@ -114,7 +116,7 @@ private slots:
         QVERIFY(!cache->find(flow));
         QVERIFY(!cache->find(flow));
         QCOMPARE(tables->reads(), 2);
-        tables->add(Transport::tcp, row("10.0.0.2", 50000, "203.0.113.7", 443), game);
+        tables->add(Transport::tcp, proxy_conn_owner_cache_row("10.0.0.2", 50000, "203.0.113.7", 443), game);
         QCOMPARE(cache->find(flow)->process_id, game);
         QCOMPARE(tables->reads(), 3);
     }
@@ -170,7 +172,8 @@ private slots:
         QFETCH(QString, remote);
         QFETCH(bool, found);
         tables->add(isTcp ? Transport::tcp : Transport::udp,
-                    row(rowLocal.toLatin1().constData(), static_cast<std::uint16_t>(rowLocalPort),
+                    proxy_conn_owner_cache_row(
+                        rowLocal.toLatin1().constData(), static_cast<std::uint16_t>(rowLocalPort),
                         rowRemote.toLatin1().constData(), static_cast<std::uint16_t>(rowRemotePort)),
                     game);
         const auto flow =
@@ -183,9 +186,9 @@ private slots:
     }
 
     void theFirstMatchingRowWins() {
-        tables->add(Transport::udp, row("10.0.0.9", 5000), launcher);
-        tables->add(Transport::udp, row("0.0.0.0", 5000), game);
-        tables->add(Transport::udp, row("10.0.0.2", 5000), launcher);
+        tables->add(Transport::udp, proxy_conn_owner_cache_row("10.0.0.9", 5000), launcher);
+        tables->add(Transport::udp, proxy_conn_owner_cache_row("0.0.0.0", 5000), game);
+        tables->add(Transport::udp, proxy_conn_owner_cache_row("10.0.0.2", 5000), launcher);
         QCOMPARE(cache->query(udp_flow("10.0.0.2", 5000, "203.0.113.7", 27015))->process_id, game);
     }
 
@@ -193,7 +196,7 @@ private slots:
         const auto own = platform::current_process_id();
         QCOMPARE(cache->own_process_id(), own);
         tables->set_module(own, {"quorvel", {}});
-        tables->add(Transport::tcp, row("10.0.0.2", 50000, "203.0.113.7", 443), own);
+        tables->add(Transport::tcp, proxy_conn_owner_cache_row("10.0.0.2", 50000, "203.0.113.7", 443), own);
         const auto owner = cache->find(tcp_flow("10.0.0.2", 50000, "203.0.113.7", 443));
         QCOMPARE(owner->process_id, own);
         QVERIFY(owner->image_name.empty());
@@ -210,8 +213,9 @@ private slots:
     void aRefusedModuleQueryUsesTheNameFromHistory() {
         QFETCH(int, refusal);
         const auto refused = std::make_error_code(static_cast<std::errc>(refusal));
-        tables->add(Transport::tcp, row("10.0.0.2", 50000, "203.0.113.7", 443), game);
-        tables->add(Transport::tcp, row("10.0.0.2", 50001, "203.0.113.7", 443), launcher);
+        tables->add(Transport::tcp, proxy_conn_owner_cache_row("10.0.0.2", 50000, "203.0.113.7", 443), game);
+        tables->add(Transport::tcp, proxy_conn_owner_cache_row("10.0.0.2", 50001, "203.0.113.7", 443),
+                    launcher);
         QCOMPARE(cache->find(tcp_flow("10.0.0.2", 50000, "203.0.113.7", 443))->image_name,
                  std::u16string(u"game.exe"));
 
@@ -234,7 +238,7 @@ private slots:
     void withoutAModuleTheApplicationCoreNamesTheProcess() {
         const testing_support::SleepingChild child;
         QVERIFY(child.started());
-        tables->add(Transport::udp, row("0.0.0.0", 5000), child.id());
+        tables->add(Transport::udp, proxy_conn_owner_cache_row("0.0.0.0", 5000), child.id());
         const auto owner = cache->query(udp_flow("10.0.0.2", 5000, "203.0.113.7", 27015));
         QCOMPARE(owner->image_name, std::u16string(u"sleep"));
         QCOMPARE(cache->module_name_of_process(child.id()), std::u16string(u"sleep"));
@@ -256,8 +260,8 @@ private slots:
         QFETCH(int, protocol);
         QFETCH(int, readError);
         QFETCH(QString, logged);
-        tables->add(Transport::tcp, row("10.0.0.2", 5000, "203.0.113.7", 27015), game);
-        tables->add(Transport::udp, row("0.0.0.0", 5000), game);
+        tables->add(Transport::tcp, proxy_conn_owner_cache_row("10.0.0.2", 5000, "203.0.113.7", 27015), game);
+        tables->add(Transport::udp, proxy_conn_owner_cache_row("0.0.0.0", 5000), game);
         if (readError != 0) {
             tables->fail_reads(std::error_code(readError, std::system_category()));
         }
@@ -278,10 +282,12 @@ private slots:
         const auto e = tcp_flow("10.0.0.2", 5005, "203.0.113.7", 443);
         const auto f = tcp_flow("10.0.0.2", 5006, "203.0.113.7", 443);
         const auto none = tcp_flow("10.0.0.2", 5999, "203.0.113.7", 443);
-        tables->add(Transport::tcp, row("10.0.0.2", 5001, "203.0.113.7", 443), game);
-        tables->add(Transport::udp, row("0.0.0.0", 5002), launcher);
+        tables->add(Transport::tcp, proxy_conn_owner_cache_row("10.0.0.2", 5001, "203.0.113.7", 443), game);
+        tables->add(Transport::udp, proxy_conn_owner_cache_row("0.0.0.0", 5002), launcher);
         for (const auto* flow : {&c, &d, &e, &f}) {
-            tables->add(Transport::tcp, row("10.0.0.2", flow->local_port, "203.0.113.7", 443), launcher);
+            tables->add(Transport::tcp,
+                        proxy_conn_owner_cache_row("10.0.0.2", flow->local_port, "203.0.113.7", 443),
+                        launcher);
         }
         const auto owner_of_b = cache->find(b);
         QVERIFY(cache->find(a));

@@ -35,7 +35,7 @@ using quorvel::QuorvelApp;
 
 namespace {
 
-constexpr int wait_ms = 60'000;
+constexpr int event_reports_end_to_end_wait_ms = 60'000;
 
 } // namespace
 
@@ -78,7 +78,7 @@ private slots:
         storage->routes.smart_optimization2.set(false);
         QSignalSpy started(&app(), &QuorvelApp::started);
         app().init(storage);
-        QVERIFY(started.wait(wait_ms));
+        QVERIFY(started.wait(event_reports_end_to_end_wait_ms));
         quorvel::trust_service_ca_file(*app().clientBase()->api()->get_web_service(), service->ca_file());
         // The events poll, whose first answer carries the stand-in's alert, comes soon after the login.
         libquorvel::WebServiceTestAccess::server_events_period(
@@ -94,7 +94,7 @@ private slots:
                 });
         QVERIFY(controller->startLogin(QString::fromStdString(service->email),
                                        QString::fromStdString(service->password), false));
-        QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(app().status(), AppStatus::running, event_reports_end_to_end_wait_ms);
     }
 
     void cleanup() { client_test::show_log_if_failed(*log, 60); }
@@ -113,7 +113,8 @@ private slots:
 
     // The login's first route-ping run measured the stand-in's bridges: one report of them.
     void theFirstRunIsReported() {
-        QTRY_COMPARE_WITH_TIMEOUT(reports(QStringLiteral("UserPingsReport")).size(), 1, wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(reports(QStringLiteral("UserPingsReport")).size(), 1,
+                                  event_reports_end_to_end_wait_ms);
         const QJsonObject body = reports(QStringLiteral("UserPingsReport")).front();
         QCOMPARE(body.value("session").toObject(), QuorvelApp::eventService()->session());
         QVERIFY(!body.value("items").toArray().isEmpty());
@@ -138,8 +139,9 @@ private slots:
             {});
         QSignalSpy stopped(&app(), &QuorvelApp::proxy_stopped);
         QVERIFY(app().startProxy());
-        QTRY_COMPARE_WITH_TIMEOUT(reports(QStringLiteral("Error")).size(), 1, wait_ms);
-        QTRY_VERIFY_WITH_TIMEOUT(!stopped.isEmpty(), wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(reports(QStringLiteral("Error")).size(), 1,
+                                  event_reports_end_to_end_wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(!stopped.isEmpty(), event_reports_end_to_end_wait_ms);
         const QJsonObject body = reports(QStringLiteral("Error")).front();
         QCOMPARE(body.value("message").toString(), QStringLiteral("WinpkFilter is not loaded"));
         QCOMPARE(body.value("session").toObject(), QuorvelApp::eventService()->session());
@@ -151,13 +153,14 @@ private slots:
         QSignalSpy messages(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::userMessageAdded);
         QSignalSpy toasts(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayToast);
         emit app().mainScreenShown();
-        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, event_reports_end_to_end_wait_ms);
         QCOMPARE(messages.front().at(0).toLongLong(), 77);
         QCOMPARE(messages.front().at(1).toJsonObject().value("content").toString(),
                  QStringLiteral("https://cdn.quorvel.test/m.png"));
-        QTRY_COMPARE_WITH_TIMEOUT(toasts.size(), 1, wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.size(), 1, event_reports_end_to_end_wait_ms);
         QCOMPARE(toasts.front(), (QVariantList{"Welcome", "Hello player@quorvel.test", "info"}));
-        QTRY_COMPARE_WITH_TIMEOUT(reports(QStringLiteral("UserMessagesReceived")).size(), 1, wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(reports(QStringLiteral("UserMessagesReceived")).size(), 1,
+                                  event_reports_end_to_end_wait_ms);
         const QJsonArray items =
             reports(QStringLiteral("UserMessagesReceived")).front().value("items").toArray();
         QCOMPARE(items.size(), 1);
@@ -168,7 +171,8 @@ private slots:
         QPointer<quorvel::EventService> events(QuorvelApp::eventService());
         QVERIFY(events);
         controller->logout(false);
-        QTRY_VERIFY_WITH_TIMEOUT(QuorvelApp::eventService() == nullptr && events.isNull(), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(QuorvelApp::eventService() == nullptr && events.isNull(),
+                                 event_reports_end_to_end_wait_ms);
     }
 
     void cleanupTestCase() {

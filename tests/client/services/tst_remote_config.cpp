@@ -118,14 +118,14 @@ QJsonArray numbers(std::initializer_list<QJsonValue> values) {
 
 // The web-API stand-in on its own thread, with the configuration route; made after the
 // application object, which Qt's TLS set-up needs.
-struct Service {
-    Service() {
+struct RemoteConfigTestService {
+    RemoteConfigTestService() {
         client_test::HttpsDouble::trustTestCa();
         config.install(server);
         // The login's statistics request of the fixture's application.
         server.set_reply("/v1/stats/product", Reply::text("{}"));
     }
-    ~Service() { server.stop(); }
+    ~RemoteConfigTestService() { server.stop(); }
 
     testing_support::IoThread io;
     testing_support::WebApiServer server{io.io_context(), testing_support::TestPki::shared().localhost()};
@@ -366,7 +366,7 @@ private slots:
     void fetchAsksTheServiceOnce() {
         client_test::AppFixture fixture({});
         QVERIFY(fixture.opened);
-        Service service;
+        RemoteConfigTestService service;
         service.config.set_configuration(
             R"({"data":[{"key":"win_default_method","value":"nfsdk"},{"key":"win_homepage_newsblog","value":"[]"}]})");
         fixture.app->setWebServiceEndpoints({{QStringLiteral("127.0.0.1"), service.server.port()}});
@@ -444,7 +444,7 @@ private slots:
         fixture.app->init(fixture.storage);
         QVERIFY(started.wait(10000));
         fixture.storage->state.remote_banners.set(bannersCache);
-        Service service;
+        RemoteConfigTestService service;
         const std::string path(RemoteConfigService::path);
         service.server.set_reply(path, hangs ? Reply::of(Reply::Action::hang)
                                              : Reply::text(answer.toStdString(), status));

@@ -52,7 +52,7 @@ int rank(const QString& state) {
     return -1;
 }
 
-bool contains(const std::vector<std::string>& texts, const std::string& text) {
+bool request_tracker_contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
@@ -256,8 +256,9 @@ private slots:
             QVERIFY(rank(tracked->states[i - 1]) < rank(tracked->states[i]));
         }
         const auto debug = log->texts(LogLevel::debug);
-        QVERIFY(contains(debug, "[Tag] state: " + state.toStdString() + " (" + received.toStdString() +
-                                    " / " + total.toStdString() + " B)"));
+        QVERIFY(request_tracker_contains(debug, "[Tag] state: " + state.toStdString() + " (" +
+                                                    received.toStdString() + " / " + total.toStdString() +
+                                                    " B)"));
     }
 
     // A body in pieces: response_started at the first, response_received at the last, the pieces
@@ -280,8 +281,8 @@ private slots:
         for (std::size_t i = 1; i < tracked->progress.size(); ++i) {
             const auto [received, total] = tracked->progress[i];
             if (received < total) {
-                QVERIFY(contains(debug, "[Tag] state: response_started (" + std::to_string(received) +
-                                            " / 3000 B)"));
+                QVERIFY(request_tracker_contains(debug, "[Tag] state: response_started (" +
+                                                            std::to_string(received) + " / 3000 B)"));
             }
         }
     }

@@ -116,7 +116,7 @@ private:
     std::shared_ptr<PacerGate> gate;
 };
 
-std::string text(const char* format, double value) {
+std::string socket_shaping_text(const char* format, double value) {
     return QString::asprintf(format, value).toStdString();
 }
 
@@ -306,12 +306,13 @@ std::string shape_a_child_end_to_end() {
     // The limit counts frames, the sink payload: up to 5 % of the frames are headers. A loaded
     // machine may starve the child for a while, so the floor only catches a limit far too strict.
     if (shaped < 0.5 * global_Bps || shaped > 1.10 * global_Bps) {
-        return text("the shaped rate is %.0f B/s", shaped);
+        return socket_shaping_text("the shaped rate is %.0f B/s", shaped);
     }
     // The class counts what the sink got plus the headers of its frames.
     const auto counted = static_cast<double>(stats_after->second - stats_before->second);
     if (counted < 0.97 * sunk || counted > 1.10 * sunk) {
-        return text("the class counted %.0f bytes", counted) + text(" of %.0f sunk", sunk);
+        return socket_shaping_text("the class counted %.0f bytes", counted) +
+               socket_shaping_text(" of %.0f sunk", sunk);
     }
 
     shaper->setRule(classid, {ShapingPolicy::Block, 0, 0}, QStringLiteral("holder"));
@@ -338,7 +339,7 @@ std::string shape_a_child_end_to_end() {
         return "the connection did not resume";
     }
     if (const auto free_rate = sink.rate(std::chrono::seconds(2)); free_rate < 3 * global_Bps) {
-        return text("the rate did not recover: %.0f B/s", free_rate);
+        return socket_shaping_text("the rate did not recover: %.0f B/s", free_rate);
     }
     return {};
 }
@@ -400,7 +401,7 @@ std::string shape_the_default_route() {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     if (const auto shaped = sink.rate(std::chrono::seconds(5));
         shaped < 0.5 * global_Bps || shaped > 1.10 * global_Bps) {
-        return text("the shaped rate is %.0f B/s", shaped);
+        return socket_shaping_text("the shaped rate is %.0f B/s", shaped);
     }
 
     // The default route moves to an interface of its own.

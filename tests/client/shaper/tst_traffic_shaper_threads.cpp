@@ -39,7 +39,7 @@ private slots:
                 }
                 for (int i = 0; i < flows_per_thread; ++i) {
                     const auto id = static_cast<std::uint64_t>(t * 1000 + i + 1);
-                    const int protocol = i % 2 == 0 ? tcp : udp;
+                    const int protocol = i % 2 == 0 ? shaper_test::tcp : shaper_test::udp;
                     const auto shaping_class = shaper->bindEndpoint(id, protocol, own_pid());
                     if (shaping_class &&
                         shaper->shapeConnection(id, protocol, shaping_class, true, false, nullptr)) {
@@ -52,7 +52,7 @@ private slots:
             worker.join();
         }
         QCOMPARE(attached.load(), threads * flows_per_thread);
-        const auto shaping_class = shaper->bindEndpoint(999'999, tcp, own_pid());
+        const auto shaping_class = shaper->bindEndpoint(999'999, shaper_test::tcp, own_pid());
         QVERIFY(shaping_class);
         const auto rule_handle = shaping_class->ruleHandle.load();
         QCOMPARE(rig.control.handles().size(), tree.size() + 1);
@@ -63,7 +63,7 @@ private slots:
             workers.emplace_back([&, t] {
                 for (int i = 0; i < flows_per_thread; ++i) {
                     shaper->unbindEndpoint(static_cast<std::uint64_t>(t * 1000 + i + 1),
-                                           i % 2 == 0 ? tcp : udp);
+                                           i % 2 == 0 ? shaper_test::tcp : shaper_test::udp);
                 }
             });
         }
@@ -71,7 +71,7 @@ private slots:
             worker.join();
         }
         QVERIFY(shaper->findClass(shaping_class->classid));
-        shaper->unbindEndpoint(999'999, tcp);
+        shaper->unbindEndpoint(999'999, shaper_test::tcp);
         QVERIFY(!shaper->findClass(shaping_class->classid));
         QCOMPARE(rig.control.handles(), tree);
     }
@@ -93,7 +93,7 @@ private slots:
             workers.emplace_back([&, t] {
                 for (int i = 0; i < 200; ++i) {
                     const auto id = static_cast<std::uint64_t>(t * 10'000 + i + 1);
-                    const int protocol = i % 2 == 0 ? tcp : udp;
+                    const int protocol = i % 2 == 0 ? shaper_test::tcp : shaper_test::udp;
                     const auto shaping_class = shaper->bindEndpoint(id, protocol, own_pid());
                     shaper->shapeConnection(id, protocol, shaping_class, i % 3 != 0, false, nullptr);
                     if (i % 5 == 0) {

@@ -134,7 +134,7 @@ QString source_of(QObject* item) {
     return item->property("source").toUrl().toString();
 }
 
-bool contains(const std::vector<std::string>& lines, const std::string& text) {
+bool app_icon_providers_contains(const std::vector<std::string>& lines, const std::string& text) {
     return std::find(lines.begin(), lines.end(), text) != lines.end();
 }
 
@@ -169,7 +169,8 @@ private slots:
         AppIconImageProvider provider([&] { return fixture.cache.get(); });
         QSize size(-1, -1);
         QVERIFY(provider.requestImage(QStringLiteral("9"), &size, QSize(64, 64)).isNull());
-        QVERIFY(contains(log->texts(quorvel::LogLevel::error), "App icons not available yet"));
+        QVERIFY(
+            app_icon_providers_contains(log->texts(quorvel::LogLevel::error), "App icons not available yet"));
         QCOMPARE(size, QSize(-1, -1));
 
         QVERIFY(fixture.start_cache());
@@ -209,8 +210,9 @@ private slots:
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.toImage(), provider.default_icon().toImage());
         QCOMPARE(icon.size(), QSize(64, 64));
-        QVERIFY(contains(log->texts(quorvel::LogLevel::warning),
-                         "Loading the /no such folder/game.exe icon failed: The file does not exist"));
+        QVERIFY(app_icon_providers_contains(
+            log->texts(quorvel::LogLevel::warning),
+            "Loading the /no such folder/game.exe icon failed: The file does not exist"));
     }
 
     void sourcesWithoutAnAppIdAreSetUnchanged_data() {
@@ -234,7 +236,7 @@ private slots:
         QVERIFY(item != nullptr);
         fixture.controller->load(source, item);
         QCOMPARE(source_of(item), source);
-        QVERIFY(contains(debug(), line));
+        QVERIFY(app_icon_providers_contains(debug(), line));
     }
 
     void withoutIconCacheAnAppIconIsLeftAlone() {
@@ -242,8 +244,8 @@ private slots:
         QObject* item = fixture.image();
         fixture.controller->load(source7, item);
         QCOMPARE(source_of(item), QString());
-        QVERIFY(contains(log->texts(quorvel::LogLevel::error),
-                         "[AppIconsController] Icon cache is not available"));
+        QVERIFY(app_icon_providers_contains(log->texts(quorvel::LogLevel::error),
+                                            "[AppIconsController] Icon cache is not available"));
     }
 
     void itemsWaitingForOneAppShareOneRequest_data() {
@@ -282,7 +284,7 @@ private slots:
         QObject* item = fixture.image();
         fixture.controller->load(source7, item);
         fixture.controller->load(source7, item);
-        QVERIFY(contains(debug(), "[AppIconsController] Source not changed"));
+        QVERIFY(app_icon_providers_contains(debug(), "[AppIconsController] Source not changed"));
         QCOMPARE(app_icon_providers_count_of(debug(), "[AppIconsController] Icon 7 started loading"), 1);
         QTRY_COMPARE_WITH_TIMEOUT(source_of(item), source7, 20000);
     }

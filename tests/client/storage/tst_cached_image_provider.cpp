@@ -128,7 +128,7 @@ QList<QByteArray> paths(std::initializer_list<const char*> list) {
     return result;
 }
 
-std::vector<QString> keys(const CachedImageProvider::Properties& properties) {
+std::vector<QString> cached_image_provider_keys(const CachedImageProvider::Properties& properties) {
     std::vector<QString> names;
     for (const auto& property : properties) {
         names.push_back(property.first);
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(fixture.reports.size(), 1U);
         const Report& report = fixture.reports.front();
         QCOMPARE(report.event, std::string("banner_image_fetch_failed"));
-        QCOMPARE(keys(report.properties),
+        QCOMPARE(cached_image_provider_keys(report.properties),
                  (std::vector<QString>{"image", "state", "bytes_received", "bytes_tot", "http_status",
                                        "error", "error_str"}));
         QCOMPARE(report.properties[0].second, id);
