@@ -66,6 +66,13 @@ void require_loopback_address(const std::string& text) {
     }
 }
 
+void require_pace(double mbps) {
+    // Written so that NaN fails too.
+    if (!(mbps >= 0.0)) {
+        throw po::error("a pace is a number of Mbit/s, 0 or more");
+    }
+}
+
 BridgeAddress parse_bridge_address(const std::string& text, std::string_view option) {
     const auto equals = text.find('=');
     const std::string digits = text.substr(0, equals);

@@ -23,6 +23,9 @@ namespace testing_support {
 // certificates name its loopback addresses alone. Throws a program-options error otherwise.
 void require_loopback_address(const std::string& text);
 
+// A notifier for a pace option in Mbit/s: 0 (unpaced) or more. Throws a program-options error otherwise.
+void require_pace(double mbps);
+
 // One bridge's place on a test network, from "ID=ADDRESS" (a bridge number and an IPv4 address).
 struct BridgeAddress {
     std::uint32_t id = 0;

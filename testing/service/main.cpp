@@ -9,9 +9,9 @@
 // route, see testing/ping_for_games_service.h), the remote configuration with one that sets
 // nothing but the speed test's addresses and a short news list, or the file given (with those
 // added unless it names its own), the home page's product statistics, the public-IP lookup with 127.0.0.1,
-// takes analytics batches, runs a speed test against one local server, and answers the update check with no
-// update, or with the version given, whose package (a small text, or the file given) and signature
-// file it serves too.
+// takes analytics batches, runs a speed test against one local server paced like a home line, and answers the
+// update check with no update, or with the version given, whose package (a small text, or the file given) and
+// signature file it serves too.
 
 #include "testing/analytics_service.h"
 #include "testing/command_line.h"
@@ -74,6 +74,10 @@ struct Arguments {
     std::string alert;
     // ID=ADDRESS each: bridges placed on a test network.
     std::vector<std::string> bridge_addresses;
+    // A home line's pace rather than loopback's: the speed test shows figures a user could see,
+    // and does not spend a core of each side moving gigabytes for them.
+    double speedtest_download_mbps = 300.0;
+    double speedtest_upload_mbps = 50.0;
 };
 
 // The user-messages list, as the client asks for it in each of its languages.
@@ -160,6 +164,16 @@ po::options_description describe(Arguments& out) {
         "(ID=ADDRESS; repeatable)");
     add("alert", po::value(&out.alert),
         "the first events poll carries this alert script, created at the start");
+    add("speedtest-download-mbps",
+        po::value(&out.speedtest_download_mbps)
+            ->default_value(out.speedtest_download_mbps)
+            ->notifier(testing_support::require_pace),
+        "pace of the speed test's downloads together in Mbit/s; 0 is unpaced");
+    add("speedtest-upload-mbps",
+        po::value(&out.speedtest_upload_mbps)
+            ->default_value(out.speedtest_upload_mbps)
+            ->notifier(testing_support::require_pace),
+        "pace of the speed test's uploads together in Mbit/s; 0 is unpaced");
     return options;
 }
 
@@ -234,6 +248,8 @@ int main(int argc, char** argv) {
         analytics.install(server);
         testing_support::SpeedtestService::Options speedtest_options;
         speedtest_options.address = arguments.address;
+        speedtest_options.download_mbps = arguments.speedtest_download_mbps;
+        speedtest_options.upload_mbps = arguments.speedtest_upload_mbps;
         testing_support::SpeedtestService speedtest(context, pki.localhost(), speedtest_options);
         speedtest.install(server);
         const bool ipv6_host = arguments.address.find(':') != std::string::npos;

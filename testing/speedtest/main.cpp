@@ -33,12 +33,6 @@ struct Arguments {
     std::vector<unsigned> latencies_ms{0};
 };
 
-void require_pace(double mbps) {
-    if (!(mbps >= 0.0)) {
-        throw po::error("a pace is a number of Mbit/s, 0 or more");
-    }
-}
-
 po::options_description describe(Arguments& out) {
     po::options_description options("Options");
     auto add = options.add_options();
@@ -51,9 +45,11 @@ po::options_description describe(Arguments& out) {
         "loopback address to listen on");
     add("port", po::value(&out.port)->default_value(out.port),
         "port of the configuration and the lists; 0 picks a free one");
-    add("download-mbps", po::value(&out.download_mbps)->default_value(0.0)->notifier(require_pace),
+    add("download-mbps",
+        po::value(&out.download_mbps)->default_value(0.0)->notifier(testing_support::require_pace),
         "pace of all downloads together in Mbit/s; 0 is unpaced");
-    add("upload-mbps", po::value(&out.upload_mbps)->default_value(0.0)->notifier(require_pace),
+    add("upload-mbps",
+        po::value(&out.upload_mbps)->default_value(0.0)->notifier(testing_support::require_pace),
         "pace of all uploads together in Mbit/s; 0 is unpaced");
     add("latency-ms", po::value(&out.latencies_ms)->multitoken(),
         "one test server per value, answering after that many milliseconds (default: one, 0)");
