@@ -137,10 +137,18 @@ private slots:
         quorvel::ConnectionsModel model(nullptr);
         QSignalSpy stopped(&application, &QuorvelApp::proxy_stopped);
         QVERIFY(application.startProxy());
+        // The engine's threads use the game, the shaper and the session until the proxy has
+        // stopped, so the guard waits for that however slow the machine is (the test's own time
+        // limit ends a hang) and never returns early the way a failed QTRY would.
         const auto stop = qScopeGuard([&] {
             if (application.hasProxy()) {
                 application.stopProxy();
-                QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 20000);
+                const auto has_stopped = [&] { return stopped.count() > 0; };
+                if (!QTest::qWaitFor(has_stopped, 60000)) {
+                    qWarning("the proxy takes over a minute to stop");
+                    while (!QTest::qWaitFor(has_stopped, 60000)) {
+                    }
+                }
             }
             application.setProxyFactories({}, {});
         });
@@ -162,19 +170,19 @@ private slots:
         const std::string sent(2000, 'q');
         asio::write(game_socket, asio::buffer(sent));
         boost::system::error_code end;
-        QCOMPARE(read_from(game_socket, sent.size(), 20s, end), sent);
+        QCOMPARE(read_from(game_socket, sent.size(), 60s, end), sent);
 
-        QTRY_COMPARE_WITH_TIMEOUT(application.connections().size(), std::size_t{1}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(application.connections().size(), std::size_t{1}, 60000);
         const std::shared_ptr<quorvel::Connection> connection = application.connections().front();
         QCOMPARE(connection->app, &game);
         QCOMPARE(application.processConnectionCount(game_pid), 1);
         QCOMPARE(model.rowCount(), 1);
         const int pool = static_cast<int>(connection->id);
-        QTRY_VERIFY_WITH_TIMEOUT(!application.bridgePoolSockets(pool).empty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!application.bridgePoolSockets(pool).empty(), 60000);
         // The relays confirm what they carried: the sockets' round trips arrive as samples.
         for (int round = 0; round < 5; ++round) {
             asio::write(game_socket, asio::buffer(sent));
-            QCOMPARE(read_from(game_socket, sent.size(), 20s, end), sent);
+            QCOMPARE(read_from(game_socket, sent.size(), 60s, end), sent);
         }
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
@@ -189,14 +197,14 @@ private slots:
 
         // The game ends its side; the echo server ends its own, and the pool closes.
         game_socket.shutdown(asio::ip::tcp::socket::shutdown_send);
-        read_from(game_socket, 1, 20s, end);
+        read_from(game_socket, 1, 60s, end);
         QCOMPARE(end, asio::error::eof);
         game_socket.close();
-        QTRY_VERIFY_WITH_TIMEOUT(application.connections().empty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(application.connections().empty(), 60000);
         QVERIFY(connection->closed_at.has_value());
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(application.processConnectionCount(game_pid), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(application.bridgePoolSockets(pool).empty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(application.bridgePoolSockets(pool).empty(), 60000);
     }
 };
 

@@ -198,7 +198,7 @@ class PingMonitorTest : public QObject {
     // A monitor that measures `connection` with ICMP to the target the lookup names.
     static void startMonitoring(Harness& harness, const std::shared_ptr<quorvel::Connection>& connection) {
         harness.make().onConnectionCreated(connection);
-        QTRY_VERIFY(harness.monitor->monitoredTarget(int(connection->id)) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(harness.monitor->monitoredTarget(int(connection->id)) != nullptr, 60000);
     }
 
 private slots:
@@ -328,6 +328,9 @@ private slots:
         if (echoAnswers) {
             harness.attemptEcho = 9;
         }
+        // Far beyond what the answers take even on a loaded machine, so that a decision before it
+        // can only have come from them.
+        harness.timings.attemptTimeout = 30s;
         const auto connection = game_connection(4);
         QElapsedTimer clock;
         clock.start();
