@@ -73,6 +73,12 @@ void require_pace(double mbps) {
     }
 }
 
+void require_port(std::uint16_t port) {
+    if (port == 0) {
+        throw po::error("a port cannot be 0");
+    }
+}
+
 BridgeAddress parse_bridge_address(const std::string& text, std::string_view option) {
     const auto equals = text.find('=');
     const std::string digits = text.substr(0, equals);

@@ -26,6 +26,9 @@ void require_loopback_address(const std::string& text);
 // A notifier for a pace option in Mbit/s: 0 (unpaced) or more. Throws a program-options error otherwise.
 void require_pace(double mbps);
 
+// A notifier for a fixed port option: any port but 0. Throws a program-options error otherwise.
+void require_port(std::uint16_t port);
+
 // One bridge's place on a test network, from "ID=ADDRESS" (a bridge number and an IPv4 address).
 struct BridgeAddress {
     std::uint32_t id = 0;

@@ -42,11 +42,7 @@ namespace po = boost::program_options;
 
 // A value of a port option, which cannot be 0.
 auto port_value(std::uint16_t& port) {
-    return po::value(&port)->default_value(port)->notifier([](std::uint16_t value) {
-        if (value == 0) {
-            throw po::error("a port cannot be 0");
-        }
-    });
+    return po::value(&port)->default_value(port)->notifier(testing_support::require_port);
 }
 
 auto probability_value(double& probability) {

@@ -74,6 +74,9 @@ struct Arguments {
     std::string alert;
     // ID=ADDRESS each: bridges placed on a test network.
     std::vector<std::string> bridge_addresses;
+    // Where the relay stand-in listens; a test gives it ports of its own so that test programs
+    // running at once never share one relay.
+    testing_support::LoopbackNetwork bridge_ports;
     // A home line's pace rather than loopback's: the speed test shows figures a user could see,
     // and does not spend a core of each side moving gigabytes for them.
     double speedtest_download_mbps = 300.0;
@@ -162,6 +165,16 @@ po::options_description describe(Arguments& out) {
     add("bridge-address", po::value(&out.bridge_addresses)->composing(),
         "test networks only: the network names this IPv4 address for the bridge, and no IPv6 one "
         "(ID=ADDRESS; repeatable)");
+    add("bridge-tcp-port",
+        po::value(&out.bridge_ports.bridge_tcp_port)
+            ->default_value(out.bridge_ports.bridge_tcp_port)
+            ->notifier(testing_support::require_port),
+        "the TCP port the network names for its bridges (the relay stand-in's --tcp-port)");
+    add("bridge-udp-port",
+        po::value(&out.bridge_ports.bridge_udp_port)
+            ->default_value(out.bridge_ports.bridge_udp_port)
+            ->notifier(testing_support::require_port),
+        "the UDP port the network names for its bridges (the relay stand-in's --udp-port)");
     add("alert", po::value(&out.alert),
         "the first events poll carries this alert script, created at the start");
     add("speedtest-download-mbps",
@@ -279,7 +292,7 @@ int main(int argc, char** argv) {
                                                    arguments.update_package))
                       << std::endl;
         }
-        auto network = testing_support::loopback_initial_data();
+        auto network = testing_support::loopback_initial_data(arguments.bridge_ports);
         if (!arguments.app_rules.empty()) {
             network.mutable_sorted_apps(0)->set_proxy_rules(arguments.app_rules);
         }

@@ -10,6 +10,7 @@
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
 #include "../apps/app_support.h"
+#include "../apps/relay_stand_in.h"
 #include "../apps/service_session.h"
 #include "app_fixture.h"
 #include "client/app/quorvel_app.h"
@@ -29,7 +30,6 @@
 #include "platform/flow_driver.h"
 #include "platform/sim_flow_driver.h"
 #include "test_support.h"
-#include "testing/child_process.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
@@ -81,10 +81,9 @@ private slots:
         // The application object first: the stand-ins' processes want a Qt application.
         client_test::AppFixture fixture({"--skip-update"});
         QVERIFY(fixture.opened);
-        testing_support::ChildProcess relay({QUORVEL_RELAY_PROGRAM, "--quiet"},
-                                            testing_support::ChildProcessOptions{.quiet = true});
-        QVERIFY(relay.started());
-        apps_test::ServiceStandIn service;
+        const apps_test::RelayStandIn relay(QUORVEL_RELAY_PROGRAM);
+        QVERIFY(relay.ready());
+        apps_test::ServiceStandIn service(relay.service_options());
         const auto session = std::make_unique<apps_test::LibrarySession>(service);
         // Measured pings make the routes to final server 2 known without waiting for the probes.
         session->set_client_ping(1, 5, std::nullopt);

@@ -8,6 +8,7 @@
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
 #include "../apps/app_support.h"
+#include "../apps/relay_stand_in.h"
 #include "../apps/service_session.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
@@ -15,7 +16,6 @@
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/udp_reply_sink.h"
 #include "client/rules/proxy_rule.h"
-#include "testing/child_process.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/fake_capture_engine.h"
@@ -121,7 +121,7 @@ class LocalServerRelayTest : public QObject {
     Q_OBJECT
 
     std::shared_ptr<client_test::CapturedLog> log = client_test::CapturedLog::install();
-    std::unique_ptr<testing_support::ChildProcess> relay;
+    std::unique_ptr<apps_test::RelayStandIn> relay;
     std::unique_ptr<apps_test::ServiceStandIn> service;
     std::unique_ptr<apps_test::LibrarySession> session;
     std::shared_ptr<const quorvel::NetworkMap> map = apps_test::network_map({{1, 4}, {2, 4}});
@@ -129,11 +129,9 @@ class LocalServerRelayTest : public QObject {
 
 private slots:
     void initTestCase() {
-        relay = std::make_unique<testing_support::ChildProcess>(
-            std::vector<std::string>{QUORVEL_RELAY_PROGRAM, "--quiet"},
-            testing_support::ChildProcessOptions{.quiet = true});
-        QVERIFY(relay->started());
-        service = std::make_unique<apps_test::ServiceStandIn>();
+        relay = std::make_unique<apps_test::RelayStandIn>(QUORVEL_RELAY_PROGRAM);
+        QVERIFY(relay->ready());
+        service = std::make_unique<apps_test::ServiceStandIn>(relay->service_options());
         session = std::make_unique<apps_test::LibrarySession>(*service);
         // Measured pings make the routes to final server 2 known without waiting for the probes.
         session->set_client_ping(1, 5, std::nullopt);
