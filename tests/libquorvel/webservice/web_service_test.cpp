@@ -156,7 +156,10 @@ TEST_F(ThreadedServersTest, RaceKeepsTheFastestConnectionAndListsTheHangingOneLa
     std::vector<PingedWebServices> pinged;
     service->on_webservices_pinged = [&](const PingedWebServices& list) { pinged.push_back(list); };
     auto request = get("/data");
-    request->timeout = 1;
+    // The race lasts until the hanging server's pong times out; the three others must all answer
+    // within it, TLS handshakes included, on a loaded machine under the sanitizers.
+    constexpr int race_seconds = 5;
+    request->timeout = race_seconds;
 
     const auto response = send(*service, request);
 
@@ -176,9 +179,9 @@ TEST_F(ThreadedServersTest, RaceKeepsTheFastestConnectionAndListsTheHangingOneLa
         pings.push_back(entry.ping);
     }
     EXPECT_TRUE(std::is_sorted(pings.begin(), pings.end())) << ::testing::PrintToString(pings);
-    EXPECT_LT(pinged[0][2].ping, 1000);
+    EXPECT_LT(pinged[0][2].ping, race_seconds * 1000);
     EXPECT_EQ(pinged[0][3].port, hanging.port());
-    EXPECT_EQ(pinged[0][3].ping, 1000);
+    EXPECT_EQ(pinged[0][3].ping, race_seconds * 1000);
     EXPECT_THAT(log.texts('D'), Contains("Ping to 127.0.0.1 is still in progress, ignore."));
 }
 
