@@ -183,11 +183,14 @@ TEST_F(BridgePingerTest, TcpWithoutPongTimesOutWithoutResult) {
     set_protocols(LowerPingProtocols::ipv4_only, UpperPingProtocols::tcp);
     const auto pinger = pinger_for(responder.record(index, BridgeServerID(8)));
     pinger->pings_per_connection = 3;
-    pinger->time_out_unit = 100ms;
+    // The connection's whole time-out must hold the connect, the first exchange and the second
+    // probe on a loaded machine under the sanitizers: at a tenth of a second it once ended before
+    // the second probe went.
+    pinger->time_out_unit = 1s;
 
     const auto began = std::chrono::steady_clock::now();
     ASSERT_TRUE(run(pinger).succeeded());
-    EXPECT_GE(std::chrono::steady_clock::now() - began, 300ms);
+    EXPECT_GE(std::chrono::steady_clock::now() - began, 3s);
     EXPECT_EQ(results(*pinger).measured.size(), 1u);
     EXPECT_EQ(done, 1);
     const auto connections = responder.tcp_connections(index);
