@@ -97,6 +97,26 @@ QString namespace_state() {
     return QString::fromStdString(state);
 }
 
+// The lines of one state that the other lacks, each marked with the side it came from: a
+// comparison of whole states shows only their first characters.
+QString state_difference(const QString& before, const QString& after) {
+    const QStringList before_lines = before.split(QLatin1Char('\n'));
+    const QStringList after_lines = after.split(QLatin1Char('\n'));
+    QStringList difference;
+    for (const auto& line : before_lines) {
+        if (!after_lines.contains(line)) {
+            difference << QStringLiteral("before only: ") + line;
+        }
+    }
+    for (const auto& line : after_lines) {
+        if (!before_lines.contains(line)) {
+            difference << QStringLiteral("after only: ") + line;
+        }
+    }
+    return difference.isEmpty() ? QStringLiteral("the same lines in another order")
+                                : difference.join(QLatin1Char('\n'));
+}
+
 // The u32 filters of ours on a device; nothing when it cannot be listed.
 std::optional<std::size_t> filters_on(const std::string& device) {
     const auto listing = tc_show({"filter", "show", "dev", device, "parent", "51:"});
@@ -365,7 +385,8 @@ private slots:
         engine.reset();
         QCOMPARE(shaper->currentFlowControl(), nullptr);
         QCOMPARE(shaper->findClass(classid), nullptr);
-        QCOMPARE(namespace_state(), state_before);
+        const QString state_after = namespace_state();
+        QVERIFY2(state_after == state_before, qPrintable(state_difference(state_before, state_after)));
         expectFree(received, "the capture stopped");
     }
 };
