@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <limits>
 
@@ -18,9 +19,14 @@ inline void show_log_if_failed(const CapturedLog& log,
         return;
     }
     const auto lines = log.lines();
+    const auto times = log.times();
     const std::size_t shown = std::min(lines.size(), count);
-    for (auto line = lines.end() - static_cast<std::ptrdiff_t>(shown); line != lines.end(); ++line) {
-        qInfo("log: %s", line->second.c_str());
+    for (std::size_t index = lines.size() - shown; index < lines.size(); ++index) {
+        const auto ms = index < times.size()
+                            ? std::chrono::duration_cast<std::chrono::milliseconds>(times[index]).count()
+                            : 0;
+        qInfo("log (+%lld.%03lld s): %s", static_cast<long long>(ms / 1000),
+              static_cast<long long>(ms % 1000), lines[index].second.c_str());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QMetaType>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -33,11 +34,19 @@ public:
     void write(quorvel::LogLevel level, const std::string& text) override {
         const std::lock_guard lock(mutex);
         recorded.emplace_back(level, text);
+        written.push_back(std::chrono::steady_clock::now() - since);
     }
 
     [[nodiscard]] std::vector<Line> lines() const {
         const std::lock_guard lock(mutex);
         return recorded;
+    }
+
+    // When each line was written, counted from the capture's start or last clearing: where a run
+    // stood still shows only in the times between its lines.
+    [[nodiscard]] std::vector<std::chrono::steady_clock::duration> times() const {
+        const std::lock_guard lock(mutex);
+        return written;
     }
 
     // Whether a line of that level reads exactly `text`.
@@ -65,11 +74,15 @@ public:
     void clear() {
         const std::lock_guard lock(mutex);
         recorded.clear();
+        written.clear();
+        since = std::chrono::steady_clock::now();
     }
 
     // What was written since the last call; the capture starts empty again.
     std::vector<Line> taken() {
         const std::lock_guard lock(mutex);
+        written.clear();
+        since = std::chrono::steady_clock::now();
         return std::exchange(recorded, {});
     }
 
@@ -85,6 +98,8 @@ public:
 private:
     mutable std::mutex mutex;
     std::vector<Line> recorded;
+    std::vector<std::chrono::steady_clock::duration> written;
+    std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
 };
 
 // The text of what the call throws, or "<nothing thrown>".
