@@ -23,6 +23,7 @@
 #include <boost/beast/ssl/ssl_stream.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <list>
 #include <map>
@@ -151,6 +152,7 @@ struct WebApiServer::State {
     std::map<std::string, Route, std::less<>> routes;
     std::vector<RecordedRequest> recorded;
     std::uint64_t accepted = 0;
+    std::atomic<std::uint64_t> endless_sent{0};
     const std::shared_ptr<const Reply> not_found =
         std::make_shared<const Reply>(Reply::text("not found", 404));
 
@@ -201,7 +203,8 @@ asio::awaitable<void> answer_raw(Connection& connection, const Reply& reply) {
 }
 
 // Writes the reply; false when the connection is to end afterwards.
-asio::awaitable<bool> answer(Connection& connection, const Reply& reply, bool request_keeps_alive) {
+asio::awaitable<bool> answer(State& state, Connection& connection, const Reply& reply,
+                             bool request_keeps_alive) {
     auto& stream = connection.stream;
     error_code ec;
     if (reply.delay.count() > 0) {
@@ -256,6 +259,9 @@ asio::awaitable<bool> answer(Connection& connection, const Reply& reply, bool re
             } else {
                 co_await asio::async_write(stream, asio::buffer(piece),
                                            asio::redirect_error(asio::use_awaitable, ec));
+            }
+            if (!ec) {
+                state.endless_sent += piece.size();
             }
         }
         connection.abort();
@@ -343,7 +349,7 @@ asio::awaitable<void> serve(std::shared_ptr<State> state, std::shared_ptr<Connec
         state->record(request);
 
         const auto reply = state->next_reply(request);
-        if (!co_await answer(*connection, *reply, message.keep_alive())) {
+        if (!co_await answer(*state, *connection, *reply, message.keep_alive())) {
             co_return;
         }
     }
@@ -436,6 +442,10 @@ std::vector<RecordedRequest> WebApiServer::requests_to(std::string_view target) 
 std::uint64_t WebApiServer::connections_accepted() const {
     const std::lock_guard lock(state->mutex);
     return state->accepted;
+}
+
+std::uint64_t WebApiServer::endless_bytes_sent() const {
+    return state->endless_sent.load();
 }
 
 void WebApiServer::close_connections() {

@@ -127,6 +127,9 @@ public:
     [[nodiscard]] std::vector<RecordedRequest> requests() const;
     [[nodiscard]] std::vector<RecordedRequest> requests_to(std::string_view target) const;
     [[nodiscard]] std::uint64_t connections_accepted() const;
+    // The body bytes that endless replies have written so far: how much a client that should
+    // have cut such a reply off took in before it did.
+    [[nodiscard]] std::uint64_t endless_bytes_sent() const;
 
     // Closes every open connection without a word, as a server dropping idle keep-alive
     // connections does.

@@ -1,6 +1,7 @@
 // The first half of a speed test run: the configuration, the two server lists and the choice of
 // the test server by latency.
 #include "client/app/log.h"
+#include "client/app/reply_size_limit.h"
 #include "client/diagnostics/speedtest.h"
 
 #include <QNetworkAccessManager>
@@ -24,23 +25,6 @@ constexpr int pass_successes = 30;
 // The configuration and the server lists are a few kilobytes; a reply larger than this is no
 // document of the service's.
 constexpr qint64 document_size_limit = 1024 * 1024;
-constexpr const char* too_large_property = "quorvelDocumentTooLarge";
-
-// Ends the reply as soon as it passes the limit, so that a server streaming without end holds no
-// more than that in memory.
-void limit_document(QNetworkReply* reply) {
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if ((received > document_size_limit || total > document_size_limit) &&
-            !reply->property(too_large_property).toBool()) {
-            reply->setProperty(too_large_property, true);
-            reply->abort();
-        }
-    });
-}
-
-bool too_large(const QNetworkReply* reply) {
-    return reply->property(too_large_property).toBool();
-}
 
 int http_status(const QNetworkReply* reply) {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -80,7 +64,7 @@ void Speedtest::fetchConfig() {
     }
     log_info("Fetching configuration...");
     QNetworkReply* reply = network->get(buildRequest(endpoints->config, document_timeout_ms));
-    limit_document(reply);
+    limit_reply_size(reply, document_size_limit);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onConfigReply(reply); });
 }
 
@@ -90,7 +74,7 @@ void Speedtest::onConfigReply(QNetworkReply* reply) {
         return;
     }
     // Asking again would only stream as much again. The error is logged as the run's.
-    if (too_large(reply)) {
+    if (reply_was_too_large(reply)) {
         emit errorOccurred(
             tr("The speedtest configuration is larger than %1 bytes").arg(document_size_limit));
         return;
@@ -131,7 +115,7 @@ void Speedtest::fetchServers() {
         return;
     }
     QNetworkReply* reply = network->get(buildRequest(address, document_timeout_ms));
-    limit_document(reply);
+    limit_reply_size(reply, document_size_limit);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onServersReply(reply); });
 }
 
@@ -140,7 +124,7 @@ void Speedtest::onServersReply(QNetworkReply* reply) {
     if (state_ != State::FetchServers) {
         return;
     }
-    if (too_large(reply)) {
+    if (reply_was_too_large(reply)) {
         // Abandoned as after its last failure; the other list may still serve.
         log_error("Servers list #" + std::to_string(serverListNumber) + " is larger than " +
                   std::to_string(document_size_limit) + " bytes");

@@ -9,6 +9,7 @@
 #include "client/app/notifications.h"
 #include "client/app/pool_task.h"
 #include "client/app/quorvel_app.h"
+#include "client/app/reply_size_limit.h"
 #include "client/app/startup_options.h"
 #include "client/services/update_package.h"
 #include "client/services/web_api_headers.h"
@@ -238,11 +239,7 @@ void AppUpdater::fetch_signature(const UpdateDescription& update, const QString&
     request.setTransferTimeout(signature_transfer_timeout_ms);
     QNetworkReply* reply = network()->get(request);
     reply->setParent(this);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > signature_size_limit) {
-            reply->abort();
-        }
-    });
+    limit_reply_size(reply, signature_size_limit);
     connect(reply, &QNetworkReply::finished, this, [this, reply, update, path] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

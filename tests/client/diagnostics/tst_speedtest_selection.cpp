@@ -60,6 +60,15 @@ bool run_until_done(Speedtest& test, client_test::VirtualClock& clock) {
         in_flight = static_cast<int>(std::count_if(
             replies.begin(), replies.end(), [](const QNetworkReply* reply) { return !reply->isFinished(); }));
     };
+    // What a run that never ended was waiting for, for the failure's report.
+    const auto report_wait = [network, &clock](const char* waiting) {
+        qInfo("the run stood still %s; virtual timers running: %d", waiting, clock.running());
+        for (const QNetworkReply* reply : network->findChildren<QNetworkReply*>()) {
+            qInfo("  reply %s: %s, %lld bytes unread", qPrintable(reply->url().path()),
+                  reply->isFinished() ? "finished" : "in flight",
+                  static_cast<long long>(reply->bytesAvailable()));
+        }
+    };
     test.start();
     while (!test.isDone()) {
         watch();
@@ -69,10 +78,14 @@ bool run_until_done(Speedtest& test, client_test::VirtualClock& clock) {
                     return test.isDone() || in_flight == 0;
                 },
                 speedtest_selection_wait_ms)) {
+            report_wait("with requests in flight");
             return false;
         }
         if (!test.isDone() && !clock.advance()) {
-            return QTest::qWaitFor([&test] { return test.isDone(); }, speedtest_selection_wait_ms);
+            if (!QTest::qWaitFor([&test] { return test.isDone(); }, speedtest_selection_wait_ms)) {
+                report_wait("with no request in flight and no timer to move");
+                return false;
+            }
         }
     }
     return true;
@@ -344,8 +357,8 @@ private slots:
     }
 
     // A document server that streams without end, or announces more than a document can be, is
-    // cut off once the reply passes 1 MiB: the configuration ends the run, a server list is
-    // abandoned as after its last failure.
+    // cut off once the reply passes 1 MiB (an announced size at once): the configuration ends the
+    // run, a server list is abandoned as after its last failure.
     void documentsLargerThanOneMebibyteAreCutOff_data() {
         QTest::addColumn<QString>("document"); // "config" or "list 0"
         QTest::addColumn<bool>("announced");   // a Content-Length of 2 MiB rather than a stream
@@ -375,6 +388,11 @@ private slots:
         service.documents.queue_reply(std::string(path), huge);
         DocumentsRun run(service);
         QVERIFY(run.run());
+        // What the client took in: the limit and the two ends' socket buffers. A client that
+        // reads without bound takes in gigabytes before it sees how much came.
+        const auto streamed = service.documents.endless_bytes_sent();
+        QVERIFY2(streamed < 32 * 1024 * 1024,
+                 qPrintable(QStringLiteral("the stand-in streamed %1 bytes before the cut").arg(streamed)));
         QCOMPARE(run.firstError(), error);
         QCOMPARE(static_cast<int>(run.test.speedtestResult()->servers.size()), servers);
         if (document == "config") {

@@ -226,7 +226,7 @@ private slots:
     void offeredPackageIsVerified_data() {
         QTest::addColumn<QString>("target");
         // "signed", "wrong signature", "missing", "other key", "garbled", "raw", "no package",
-        // "endless", "announced too large"
+        // "endless", "announced too large", "endless signature"
         QTest::addColumn<QString>("signature");
         QTest::addColumn<QString>("savedAs");
         QTest::addColumn<QString>("failure"); // how the reason shown begins; empty: success
@@ -255,6 +255,8 @@ private slots:
         offer("package missing", "no package", "quorvel-6.0.7.deb", QStringLiteral("Network error "));
         offer("endless body", "endless", "quorvel-6.0.8.deb", too_large);
         offer("announced too large", "announced too large", "quorvel-6.0.9.deb", too_large);
+        offer("signature endless", "endless signature", "quorvel-6.0.0.deb",
+              not_started("quorvel-6.0.0.deb", "The package's signature could not be fetched: "));
         QTest::newRow("address ends in a slash") << "/updates/6.0.6/"
                                                  << "signed"
                                                  << "quorvel-update" << QString();
@@ -293,6 +295,11 @@ private slots:
         } else if (signature == "other key") {
             service.server.set_reply(signature_target,
                                      Reply::text(testing_support::TestSigningKey().signature_file(package)));
+        } else if (signature == "endless signature") {
+            Reply endless;
+            endless.framing = Reply::Framing::chunked;
+            endless.endless = true;
+            service.server.set_reply(signature_target, endless);
         } else if (signature == "garbled") {
             service.server.set_reply(signature_target,
                                      Reply::text(key.signature_file(package).substr(0, 80)));
@@ -357,6 +364,10 @@ private slots:
             QCOMPARE(title, QStringLiteral("Update failed"));
             QVERIFY2(message.startsWith(failure), qPrintable(message));
         }
+        // An endless body was cut off near its limit: the two ends' socket buffers and no more.
+        const auto streamed = service.server.endless_bytes_sent();
+        QVERIFY2(streamed < 32 * 1024 * 1024,
+                 qPrintable(QStringLiteral("the stand-in streamed %1 bytes before the cut").arg(streamed)));
     }
 
     // The kept package goes to the desktop's software installer only when the user asks for it,
