@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageResponse>
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,33 @@ using quorvel::QuorvelApp;
 namespace {
 
 constexpr qint64 mib = 1024 * 1024;
+
+// Hands each request to the provider under test and keeps a watch on the responses it makes: the
+// engine's image thread frees a finished response later, from its own event loop, and an engine
+// destroyed before then leaves the response and its network objects unfreed.
+class WatchedImageProvider : public QQuickAsyncImageProvider {
+public:
+    explicit WatchedImageProvider(const CachedImageProvider::Options& options)
+        : provider(options) {}
+
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requested_size) override {
+        QQuickImageResponse* response = provider.requestImageResponse(id, requested_size);
+        const std::lock_guard lock(mutex);
+        responses.emplace_back(response);
+        return response;
+    }
+
+    [[nodiscard]] bool allResponsesFreed() const {
+        const std::lock_guard lock(mutex);
+        return std::all_of(responses.begin(), responses.end(),
+                           [](const QPointer<QQuickImageResponse>& response) { return response.isNull(); });
+    }
+
+private:
+    CachedImageProvider provider;
+    mutable std::mutex mutex;
+    std::vector<QPointer<QQuickImageResponse>> responses;
+};
 
 struct Report {
     std::string event;
@@ -343,7 +372,8 @@ private slots:
         fixture.server->route("/primary/down.png", {503, "busy"});
         fixture.server->route("/fallback/down.png", {503, "busy"});
         QQmlEngine engine;
-        engine.addImageProvider(QStringLiteral("cache"), new CachedImageProvider(fixture.provider_settings));
+        auto* provider = new WatchedImageProvider(fixture.provider_settings);
+        engine.addImageProvider(QStringLiteral("cache"), provider);
         QQmlComponent component(&engine);
         component.setData(
             QStringLiteral("import QtQuick\nItem { property alias shown: shown; property alias failed: "
@@ -360,6 +390,8 @@ private slots:
         QCOMPARE(shown->property("implicitWidth").toInt(), 40);
         QTRY_COMPARE(failed->property("status").toInt(), 3); // Image.Error
         QCOMPARE(fixture.server->requested().size(), 5);
+        root.reset();
+        QTRY_VERIFY(provider->allResponsesFreed());
     }
 
     void aFailureGoesToTheSessionsAnalyticsClient() {
