@@ -1,5 +1,7 @@
 #include "platform/cpu_latency_hold.h"
 
+#include "platform/translatable.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -18,10 +20,11 @@ CpuLatencyHold::~CpuLatencyHold() {
 
 std::string CpuLatencyHold::unavailable_reason() const {
     if (::access(device.c_str(), F_OK) != 0) {
-        return "this kernel offers no CPU latency request (" + device.string() + ")";
+        return QUORVEL_TRANSLATABLE("platform", "this kernel offers no CPU latency request");
     }
     if (::access(device.c_str(), W_OK) != 0) {
-        return "keeping the processors awake needs write access to " + device.string() + " (root)";
+        return QUORVEL_TRANSLATABLE(
+            "platform", "keeping the processors awake needs write access to the CPU latency device (root)");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "platform/energy_efficient_ethernet.h"
 
 #include "platform/privileges.h"
+#include "platform/translatable.h"
 
 #include <cerrno>
 #include <cstring>
@@ -70,7 +71,9 @@ public:
     std::string write_refusal() const override {
         return holds_capability(CAP_NET_ADMIN)
                    ? std::string()
-                   : "switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability";
+                   : QUORVEL_TRANSLATABLE(
+                         "platform",
+                         "switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability");
     }
 };
 

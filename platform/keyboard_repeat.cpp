@@ -1,5 +1,6 @@
 #include "platform/keyboard_repeat.h"
 
+#include "platform/translatable.h"
 #include "platform/x11_connection.h"
 
 #include <X11/XKBlib.h>
@@ -52,15 +53,17 @@ KeyboardRepeatSwitch::~KeyboardRepeatSwitch() {
 
 std::string KeyboardRepeatSwitch::unavailable_reason() const {
     if (wayland_session()) {
-        return "under Wayland the compositor sets the keyboard's repeat: quick keys need an X11 session";
+        return QUORVEL_TRANSLATABLE(
+            "platform",
+            "under Wayland the compositor sets the keyboard's repeat: quick keys need an X11 session");
     }
     auto display = x11::open_display();
     if (!display) {
-        return "quick keys need an X11 display";
+        return QUORVEL_TRANSLATABLE("platform", "quick keys need an X11 display");
     }
     display.reset();
     if (!keyboard_display()) {
-        return "the X11 display has no keyboard extension (XKB)";
+        return QUORVEL_TRANSLATABLE("platform", "the X11 display has no keyboard extension (XKB)");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/file_io.h"
 #include "platform/privileges.h"
+#include "platform/translatable.h"
 
 #include <cerrno>
 #include <charconv>
@@ -24,10 +25,12 @@ ProcessTimerSlack::~ProcessTimerSlack() {
 std::string ProcessTimerSlack::unavailable_reason() const {
     std::error_code error;
     if (!std::filesystem::exists(root / "self" / "timerslack_ns", error)) {
-        return "this kernel does not let a program set another one's timer slack";
+        return QUORVEL_TRANSLATABLE("platform",
+                                    "this kernel does not let a program set another one's timer slack");
     }
     if (!holds_capability(CAP_SYS_NICE)) {
-        return "setting a game's timer slack needs the CAP_SYS_NICE capability";
+        return QUORVEL_TRANSLATABLE("platform",
+                                    "setting a game's timer slack needs the CAP_SYS_NICE capability");
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "platform/cpu_latency_hold.h"
 #include "platform/keyboard_repeat.h"
 #include "platform/timer_slack.h"
+#include "platform/translatable.h"
 
 namespace platform {
 
@@ -11,7 +12,9 @@ namespace {
 // Keeps no state: a switch that cannot exist here has nothing to remember.
 class UnavailableSwitch final : public TweakSwitch {
 public:
-    [[nodiscard]] std::string unavailable_reason() const override { return "not available on Linux"; }
+    [[nodiscard]] std::string unavailable_reason() const override {
+        return QUORVEL_TRANSLATABLE("platform", "not available on Linux");
+    }
     [[nodiscard]] bool applied() const override { return false; }
     bool apply(bool) override { return false; }
 };

@@ -72,7 +72,7 @@ bool NetworkInterfacesModel::startDiscovery(bool deferRoutePing, bool enableAllF
         return discovery_starter();
     }
     if (environment.host->selectDivertDriver() == DivertDriver::packet_filter) {
-        log_debug("Multi-internet discovery is disabled for Legacy NDIS driver");
+        log_debug("Multi-internet discovery is disabled with the packet filter on the TUN pair");
         return false;
     }
     if (isDiscoveryRunning()) {

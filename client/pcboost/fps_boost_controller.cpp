@@ -565,15 +565,21 @@ QString FpsBoostController::tweakUnavailableReason(const QString& key) const {
     };
     std::string reason;
     if (name == "disableEnergyEffEthernet") {
-        reason = eee_supported
-                     ? services.eee_unavailable_reason()
-                     : std::string("no network adapter here lets Energy-Efficient Ethernet be switched");
+        if (!eee_supported) {
+            return tr("no network adapter here lets Energy-Efficient Ethernet be switched");
+        }
+        reason = services.eee_unavailable_reason();
     } else if (name == "enableUltimatePerfPlan") {
-        reason = "the power profile needs power-profiles-daemon, which does not answer";
+        return tr("the power profile needs power-profiles-daemon, which does not answer");
     } else if (const auto found = switches.find(name); found != switches.end() && found->second != nullptr) {
         reason = found->second->unavailable_reason();
     }
-    return QString::fromStdString(reason.empty() ? std::string("not available on this system") : reason);
+    if (reason.empty()) {
+        return tr("not available on this system");
+    }
+    // The platform's reasons are marked for the catalogues in its "platform" context; a reason
+    // no catalogue knows shows as the platform gave it.
+    return QCoreApplication::translate("platform", reason.c_str());
 }
 
 void FpsBoostController::gameOptimised(std::uint32_t pid) {

@@ -946,72 +946,72 @@
 <context>
     <name>ConnectionsClosed</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="34"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="35"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Application</source>
         <translation>Anwendung</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Quorvel Server</source>
         <translation>Quorvel-Server</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Game Server</source>
         <translation>Spielserver</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Sent</source>
         <translation>Gesendet</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Received</source>
         <translation>Empfangen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Ping</source>
         <translation>Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="364"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
         <source>Multi internet inactive</source>
         <translation>Multi-Internet inaktiv</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="364"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
         <source>Multi internet enabled</source>
         <translation>Multi-Internet aktiviert</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="366"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="371"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>Achtung: Nur eine Schnittstelle mit aktivem Dienst – Multi-Internet ist derzeit inaktiv. Du brauchst mindestens 2 Schnittstellen.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="367"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="372"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>Wir nutzen mehrere Verbindungen gleichzeitig, um deine Anwendungen zu optimieren und Unterbrechungen in deinen Sessions zu vermeiden.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="417"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="422"/>
         <source>Connection details</source>
         <translation>Verbindungsdetails</translation>
     </message>
@@ -1454,13 +1454,13 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="483"/>
-        <source>Legacy - NDIS</source>
-        <translation>Legacy - NDIS</translation>
+        <source>TUN pair</source>
+        <translation>TUN-Paar</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="486"/>
-        <source>Beta - WFP</source>
-        <translation>Beta - WFP</translation>
+        <source>Netfilter</source>
+        <translation>Netfilter</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="534"/>
@@ -1522,32 +1522,32 @@
 <context>
     <name>DiagnosticServer</name>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="199"/>
+        <location filename="../ping/diagnostic_server.cpp" line="200"/>
         <source>Cannot resolve %1: %2</source>
         <translation>%1 kann nicht aufgelöst werden: %2</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="206"/>
+        <location filename="../ping/diagnostic_server.cpp" line="207"/>
         <source>No IP found for %1</source>
         <translation>Keine IP-Adresse für %1 gefunden</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="228"/>
+        <location filename="../ping/diagnostic_server.cpp" line="229"/>
         <source>Gateway: %1</source>
         <translation>Gateway: %1</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="238"/>
+        <location filename="../ping/diagnostic_server.cpp" line="239"/>
         <source>Cannot find gateway: %1</source>
         <translation>Gateway nicht gefunden: %1</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="311"/>
+        <location filename="../ping/diagnostic_server.cpp" line="312"/>
         <source>Spike detected (%1 ms)</source>
         <translation>Spike erkannt (%1 ms)</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="334"/>
+        <location filename="../ping/diagnostic_server.cpp" line="335"/>
         <source>Packet loss detected</source>
         <translation>Paketverlust erkannt</translation>
     </message>
@@ -1575,27 +1575,27 @@
         <translation>Netzwerkanalyse</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="238"/>
         <source>Export result</source>
         <translation>Ergebnis exportieren</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="328"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="332"/>
         <source>How it works</source>
         <translation>So funktioniert’s</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Scanner</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Real-time monitoring</source>
         <translation>Echtzeit-Monitoring</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Ping for games</source>
         <translation>Ping für Spiele</translation>
     </message>
@@ -1984,12 +1984,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="633"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) senkt den Stromverbrauch bei geringer Datenaktivität, beeinträchtigt aber die Leistung. Um EEE jetzt zu deaktivieren, müssen jedoch die Netzwerkadapter neu gestartet und Internetverbindungen unterbrochen werden.</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="645"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>EEE deaktivieren und Netzwerkadapter jetzt neu starten?</translation>
     </message>
@@ -2451,30 +2451,15 @@
         <translation>Neu starten</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="113"/>
-        <source>After restarting, the NDIS driver will be activated.</source>
-        <translation>Nach dem Neustart wird der NDIS-Treiber aktiviert.</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="117"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="254"/>
         <source>Something went wrong!</source>
         <translation>Etwas ist schiefgelaufen!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="118"/>
-        <source>Unable to install the NDIS driver. Please try again or contact support.</source>
-        <translation>Der NDIS-Treiber konnte nicht installiert werden. Bitte versuche es erneut oder wende dich an den Support.</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="152"/>
         <source>Reset in progress...</source>
         <translation>Wird zurückgesetzt …</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="153"/>
-        <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
-        <translation>Wir benachrichtigen dich, sobald das Zurücksetzen der Windows-Netzwerkeinstellungen abgeschlossen ist.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="181"/>
@@ -2487,24 +2472,9 @@
         <translation>Installation erfolgreich!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
-        <source>You need to restart your PC to use the NDIS driver.</source>
-        <translation>Du musst deinen PC neu starten, um den NDIS-Treiber zu nutzen.</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="248"/>
         <source>Restart your PC to apply the changes</source>
         <translation>Starte deinen PC neu, um die Änderungen anzuwenden</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
-        <source>After restarting, the reset of your Windows network settings will be fully applied.</source>
-        <translation>Nach dem Neustart ist das Zurücksetzen deiner Windows-Netzwerkeinstellungen vollständig übernommen.</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
-        <source>Unable to reset Windows network settings. Please try again or contact support.</source>
-        <translation>Die Windows-Netzwerkeinstellungen konnten nicht zurückgesetzt werden. Bitte versuche es erneut oder wende dich an den Support.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="268"/>
@@ -2540,38 +2510,63 @@
         <translation>Ein Tastenkürzel zum Neustarten aller Quorvel-Verbindungen wurde erstellt.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="113"/>
+        <source>After restarting, the TUN pair will be used.</source>
+        <translation>Nach dem Neustart wird das TUN-Paar verwendet.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="118"/>
+        <source>Unable to set up the TUN pair. Check “tun-pair.conf” in Quorvel’s data folder or contact support.</source>
+        <translation>Das TUN-Paar konnte nicht eingerichtet werden. Prüfe „tun-pair.conf“ im Datenordner von Quorvel oder wende dich an den Support.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="153"/>
+        <source>We&apos;ll notify you once your network settings have been reset.</source>
+        <translation>Wir benachrichtigen dich, sobald deine Netzwerkeinstellungen zurückgesetzt sind.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
+        <source>You need to restart your PC to use the TUN pair.</source>
+        <translation>Du musst deinen PC neu starten, um das TUN-Paar zu verwenden.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
+        <source>After restarting, the reset of your network settings will be fully applied.</source>
+        <translation>Nach dem Neustart ist das Zurücksetzen deiner Netzwerkeinstellungen vollständig wirksam.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
+        <source>Unable to reset your network settings. Please try again or contact support.</source>
+        <translation>Die Netzwerkeinstellungen konnten nicht zurückgesetzt werden. Bitte versuche es erneut oder wende dich an den Support.</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="304"/>
-        <source>The NDIS is currently not installed</source>
-        <translation>NDIS ist derzeit nicht installiert</translation>
+        <source>The TUN pair is not set up</source>
+        <translation>Das TUN-Paar ist nicht eingerichtet</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="305"/>
-        <source>The NDIS is a legacy driver and doesn’t support some features.
-We recommend the use of WFP, our modern driver.
-Only install the NDIS if you’re having issues with WFP.</source>
-        <translation>NDIS ist ein älterer Treiber und unterstützt einige Funktionen nicht.
-Wir empfehlen WFP, unseren modernen Treiber.
-Installiere NDIS nur, wenn du Probleme mit WFP hast.</translation>
+        <source>The TUN pair needs two TUN devices named in “tun-pair.conf” in Quorvel’s data folder,
+and it does not support Multi Internet.
+We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</source>
+        <translation>Das TUN-Paar braucht zwei TUN-Geräte, die in „tun-pair.conf“ im Datenordner von Quorvel stehen,
+und unterstützt kein Multi-Internet.
+Wir empfehlen Netfilter; nutze das TUN-Paar nur, wenn Netfilter hier nicht funktioniert.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="306"/>
-        <source>Do you want to continue with the NDIS installation?</source>
-        <translation>Möchtest du mit der Installation von NDIS fortfahren?</translation>
+        <source>Do you want to set up the TUN pair now?</source>
+        <translation>Möchtest du das TUN-Paar jetzt einrichten?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
-        <source>Installing NDIS</source>
-        <translation>NDIS wird installiert</translation>
+        <source>Setting up the TUN pair</source>
+        <translation>TUN-Paar wird eingerichtet</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
-        <source>Install NDIS</source>
-        <translation>NDIS installieren</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <source>Reset Windows network settings</source>
-        <translation>Windows-Netzwerkeinstellungen zurücksetzen</translation>
+        <source>Set up the TUN pair</source>
+        <translation>TUN-Paar einrichten</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="329"/>
@@ -2860,31 +2855,29 @@ network data.
 
 Automatic: Quorvel chooses the most suitable method.
 
-WFP: Current method compatible with all features.
+Netfilter: the kernel&apos;s own filter, compatible with all features.
 
-NDIS: Legacy method compatible with systems that do not
-support WFP. However, it does not support Multi Internet
-and Traffic Priority features.</source>
-        <translation>Legt fest, wie Quorvel deine Netzwerkdaten umleitet
-und optimiert.
+TUN pair: two TUN devices named in “tun-pair.conf”, for systems
+without Netfilter&apos;s queues. It does not support Multi Internet.</source>
+        <translation>Legt fest, wie Quorvel deine Netzwerkdaten
+umleitet und optimiert.
 
 Automatisch: Quorvel wählt die passendste Methode.
 
-WFP: Aktuelle Methode, kompatibel mit allen Funktionen.
+Netfilter: der eigene Filter des Kernels, mit allen Funktionen kompatibel.
 
-NDIS: Ältere Methode für Systeme, die WFP nicht
-unterstützen. Sie unterstützt jedoch weder Multi-Internet
-noch Traffic-Priorisierung.</translation>
+TUN-Paar: zwei TUN-Geräte aus „tun-pair.conf“, für Systeme
+ohne die Warteschlangen von Netfilter. Unterstützt kein Multi-Internet.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="994"/>
-        <source>NDIS (legacy)</source>
-        <translation>NDIS (Legacy)</translation>
+        <source>TUN pair</source>
+        <translation>TUN-Paar</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="997"/>
-        <source>WFP</source>
-        <translation>WFP</translation>
+        <source>Netfilter</source>
+        <translation>Netfilter</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1019"/>
@@ -2899,6 +2892,7 @@ to default.</source>
 auf den Standard zurück.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1046"/>
         <source>Reset network settings</source>
         <translation>Netzwerkeinstellungen zurücksetzen</translation>
@@ -3098,8 +3092,8 @@ auf den Standard zurück.</translation>
     <name>InitialStatePanel</name>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="115"/>
-        <source>Multi Internet is not supported in NDIS mode</source>
-        <translation>Multi-Internet wird im NDIS-Modus nicht unterstützt</translation>
+        <source>Multi Internet is not supported with the TUN pair</source>
+        <translation>Multi-Internet wird mit dem TUN-Paar nicht unterstützt</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="117"/>
@@ -3123,8 +3117,8 @@ auf den Standard zurück.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="146"/>
-        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Multi Internet.</source>
-        <translation>Wechsle unter &lt;a href=&quot;settings&quot;&gt;Umleitungsmethode&lt;/a&gt; in den Allgemeinen Einstellungen in den WFP-Modus, um Multi-Internet zu nutzen.</translation>
+        <source>Switch to Netfilter in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi Internet.</source>
+        <translation>Wechsle in den Allgemeinen Einstellungen unter &lt;a href=&quot;settings&quot;&gt;Umleitungsmethode&lt;/a&gt; zu Netfilter, um Multi-Internet zu nutzen.</translation>
     </message>
 </context>
 <context>
@@ -4023,7 +4017,7 @@ AUF DAS</translation>
 <context>
     <name>Mtr</name>
     <message>
-        <location filename="../diagnostics/mtr.cpp" line="257"/>
+        <location filename="../diagnostics/mtr.cpp" line="261"/>
         <source>No route to the test server</source>
         <translation>Keine Route zum Testserver</translation>
     </message>
@@ -4145,34 +4139,29 @@ AUF DAS</translation>
         <translation>Mögliche Ursachen:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="118"/>
-        <source>Missing administrator privilege during installation</source>
-        <translation>Fehlende Administratorrechte bei der Installation</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>Fehlerhafte Treiberinstallation, Neuinstallation nötig</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
-        <source>Recent Windows update</source>
-        <translation>Kürzliches Windows-Update</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="120"/>
-        <source>Driver not supported</source>
-        <translation>Treiber nicht unterstützt</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="135"/>
         <source>What you can try:</source>
         <translation>Das kannst du versuchen:</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="118"/>
+        <source>Quorvel lacks the network rights to change the routes</source>
+        <translation>Quorvel fehlen die Netzwerkrechte, um die Routen zu ändern</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
+        <source>A connection went away or changed while it was being set up</source>
+        <translation>Eine Verbindung ist beim Einrichten verschwunden oder hat sich geändert</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="120"/>
+        <source>Another program, such as NetworkManager, changed the routes back</source>
+        <translation>Ein anderes Programm wie NetworkManager hat die Routen zurückgesetzt</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="142"/>
-        <source>Run Quorvel as administrator and try again</source>
-        <translation>Quorvel als Administrator ausführen und erneut versuchen</translation>
+        <source>Check that your user is in the group “quorvel”, log in again and try again</source>
+        <translation>Prüfe, ob dein Benutzer in der Gruppe „quorvel“ ist, melde dich neu an und versuche es erneut</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="143"/>
@@ -5711,7 +5700,7 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="481"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="611"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="695"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1324"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1326"/>
         <source>Performance</source>
         <translation>Leistung</translation>
     </message>
@@ -5793,7 +5782,7 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="608"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="609"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="959"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="961"/>
         <source>Latency</source>
         <translation>Latenz</translation>
     </message>
@@ -5811,15 +5800,15 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="617"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="624"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="630"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1035"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1039"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1043"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1047"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1125"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1366"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1377"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1417"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1426"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1041"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1045"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1049"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1127"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1368"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1379"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1419"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1428"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -5970,201 +5959,201 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
         <translation>ICMP ist ein Protokoll zur Prüfung des Netzwerkstatus, etwa wenn du einen „Ping“ sendest, um deine Verbindung zu testen. Es überträgt keine Daten wie UDP und TCP, hilft aber bei der Diagnose von Netzwerkproblemen.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="839"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="840"/>
         <source>Timeout</source>
         <translation>Timeout</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="845"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="846"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="851"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="852"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="857"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="858"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="878"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1499"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="880"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1501"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="897"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="898"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="899"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="900"/>
         <source>MTR statistics</source>
         <translation>MTR-Statistik</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="899"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="901"/>
         <source>Shows the different stages your connection goes through to reach the server. It helps you check for any slowdowns or data loss along the way.</source>
         <translation>Zeigt die einzelnen Stationen, die deine Verbindung bis zum Server durchläuft. So erkennst du Verlangsamungen oder Datenverluste unterwegs.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="900"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="902"/>
         <source>Routing</source>
         <translation>Routing</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="915"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="917"/>
         <source>Host</source>
         <translation>Host</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="972"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="974"/>
         <source>Latency (also known as ping) is the time it takes data to travel from your device to the server and back. Lower latency means faster response times.</source>
         <translation>Die Latenz (auch Ping genannt) ist die Zeit, die Daten von deinem Gerät zum Server und zurück brauchen. Niedrigere Latenz bedeutet schnellere Reaktionszeiten.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1021"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1023"/>
         <source>Loss</source>
         <translation>Verlust</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1025"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1027"/>
         <source>Sent</source>
         <translation>Gesendet</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1027"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
         <source>%1 B</source>
         <translation>%1 B</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
         <source>Received</source>
         <translation>Empfangen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1035"/>
         <source>Best</source>
         <translation>Bester</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1039"/>
         <source>Average</source>
         <translation>Durchschnitt</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1041"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1043"/>
         <source>Worst</source>
         <translation>Schlechtester</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1045"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1047"/>
         <source>Last</source>
         <translation>Letzter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1101"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1102"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1103"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1104"/>
         <source>DNS server status</source>
         <translation>DNS-Serverstatus</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1103"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1105"/>
         <source>DNS translates the website addresses you access. Here, you can see how fast your DNS server responds, indicating if it&apos;s working properly and at a good speed.</source>
         <translation>DNS übersetzt die Adressen der Websites, die du aufrufst. Hier siehst du, wie schnell dein DNS-Server antwortet und ob er richtig und zügig arbeitet.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1104"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1106"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1115"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1117"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1119"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1121"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1123"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1125"/>
         <source>Average response</source>
         <translation>Durchschnittliche Antwortzeit</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1127"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1129"/>
         <source>Location</source>
         <translation>Standort</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1191"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1193"/>
         <source>Unresponsive</source>
         <translation>Keine Antwort</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1195"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1197"/>
         <source>Slowest</source>
         <translation>Langsamster</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1199"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1201"/>
         <source>Fastest</source>
         <translation>Schnellster</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1328"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1330"/>
         <source>%1 Mb/s</source>
         <translation>%1 Mb/s</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1350"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1352"/>
         <source>Data Used:</source>
         <translation>Datenverbrauch:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1355"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1357"/>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1361"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1363"/>
         <source>Average Ping:</source>
         <translation>Durchschnittlicher Ping:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1374"/>
         <source>Jitter:</source>
         <translation>Jitter:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1408"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1410"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1411"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1413"/>
         <source>Jitter</source>
         <translation>Jitter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1420"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1422"/>
         <source>Average latency</source>
         <translation>Durchschnittliche Latenz</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1433"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1435"/>
         <source>Packet</source>
         <translation>Paket</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1445"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1447"/>
         <source>Number of packets sent and received.</source>
         <translation>Anzahl gesendeter und empfangener Pakete.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1487"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1489"/>
         <source>Packet loss</source>
         <translation>Paketverlust</translation>
     </message>
@@ -6190,67 +6179,67 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
 <context>
     <name>RouteDetails</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Quorvel server</source>
         <translation>Quorvel-Server</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Network Interface</source>
         <translation>Netzwerkschnittstelle</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Sent</source>
         <translation>Gesendet</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Received</source>
         <translation>Empfangen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Jitter</source>
         <translation>Jitter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Average ping</source>
         <translation>Durchschnittlicher Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Lower ping</source>
         <translation>Niedrigster Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Higher ping</source>
         <translation>Höchster Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="20"/>
         <source>Last ping</source>
         <translation>Letzter Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="20"/>
         <source>Packet loss</source>
         <translation>Paketverlust</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="36"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="60"/>
         <source> (%1)</source>
         <translation> (%1)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="40"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="64"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -7796,6 +7785,54 @@ Open Multi Internet to check.</source>
     </message>
 </context>
 <context>
+    <name>platform</name>
+    <message>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="22"/>
+        <source>this kernel offers no CPU latency request</source>
+        <translation>dieser Kernel bietet keine CPU-Latenzanforderung</translation>
+    </message>
+    <message>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="25"/>
+        <source>keeping the processors awake needs write access to the CPU latency device (root)</source>
+        <translation>um die Prozessoren wach zu halten, braucht es Schreibzugriff auf das CPU-Latenzgerät (root)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/energy_efficient_ethernet.cpp" line="74"/>
+        <source>switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability</source>
+        <translation>zum Umschalten von Energy-Efficient Ethernet ist die Berechtigung CAP_NET_ADMIN nötig</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="56"/>
+        <source>under Wayland the compositor sets the keyboard&apos;s repeat: quick keys need an X11 session</source>
+        <translation>unter Wayland legt der Compositor die Tastenwiederholung fest: Schnelle Tasten brauchen eine X11-Sitzung</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="60"/>
+        <source>quick keys need an X11 display</source>
+        <translation>schnelle Tasten brauchen ein X11-Display</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="64"/>
+        <source>the X11 display has no keyboard extension (XKB)</source>
+        <translation>das X11-Display hat keine Tastaturerweiterung (XKB)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/timer_slack.cpp" line="28"/>
+        <source>this kernel does not let a program set another one&apos;s timer slack</source>
+        <translation>dieser Kernel lässt ein Programm den Timer-Slack eines anderen nicht setzen</translation>
+    </message>
+    <message>
+        <location filename="../../platform/timer_slack.cpp" line="31"/>
+        <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
+        <translation>um den Timer-Slack eines Spiels zu setzen, ist die Berechtigung CAP_SYS_NICE nötig</translation>
+    </message>
+    <message>
+        <location filename="../../platform/windows_tweaks.cpp" line="15"/>
+        <source>not available on Linux</source>
+        <translation>unter Linux nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::AppController</name>
     <message>
         <location filename="../controllers/app_controller.cpp" line="549"/>
@@ -7811,23 +7848,23 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="109"/>
+        <location filename="../services/app_updater.cpp" line="110"/>
         <source>Updating to %1</source>
         <translation>Update auf Version %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="250"/>
+        <location filename="../services/app_updater.cpp" line="247"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>Die Signatur des Pakets konnte nicht abgerufen werden: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="287"/>
-        <location filename="../services/app_updater.cpp" line="306"/>
+        <location filename="../services/app_updater.cpp" line="284"/>
+        <location filename="../services/app_updater.cpp" line="303"/>
         <source>Update downloaded</source>
         <translation>Update heruntergeladen</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="287"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7836,34 +7873,34 @@ or open it in your desktop&apos;s software installer.</source>
 oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="293"/>
+        <location filename="../services/app_updater.cpp" line="290"/>
         <source>Packages for other systems: %1</source>
         <translation>Pakete für andere Systeme: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="294"/>
+        <location filename="../services/app_updater.cpp" line="291"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="294"/>
+        <location filename="../services/app_updater.cpp" line="291"/>
         <source>Open in software installer</source>
         <translation>In Softwareverwaltung öffnen</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="307"/>
+        <location filename="../services/app_updater.cpp" line="304"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>Keine Softwareverwaltung hat %1 geöffnet. Installiere es mit den Paketwerkzeugen deines Systems:
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="313"/>
+        <location filename="../services/app_updater.cpp" line="310"/>
         <source>Failed to launch %1</source>
         <translation>%1 konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="322"/>
+        <location filename="../services/app_updater.cpp" line="319"/>
         <source>Update failed</source>
         <translation>Update fehlgeschlagen</translation>
     </message>
@@ -7871,12 +7908,12 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
 <context>
     <name>quorvel::DiagnosticTest</name>
     <message>
-        <location filename="../diagnostics/diagnostic_test.cpp" line="116"/>
+        <location filename="../diagnostics/diagnostic_test.cpp" line="117"/>
         <source>DNS resolution timed out</source>
         <translation>Zeitüberschreitung bei der DNS-Auflösung</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnostic_test.cpp" line="149"/>
+        <location filename="../diagnostics/diagnostic_test.cpp" line="150"/>
         <source>Host %1 lookup failed: %2</source>
         <translation>Suche nach Host %1 fehlgeschlagen: %2</translation>
     </message>
@@ -7939,6 +7976,24 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>Der Download ist größer als die angekündigten %1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::FpsBoostController</name>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="569"/>
+        <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
+        <translation>kein Netzwerkadapter hier lässt Energy-Efficient Ethernet umschalten</translation>
+    </message>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="573"/>
+        <source>the power profile needs power-profiles-daemon, which does not answer</source>
+        <translation>das Energieprofil braucht power-profiles-daemon, der nicht antwortet</translation>
+    </message>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="578"/>
+        <source>not available on this system</source>
+        <translation>auf diesem System nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -8212,54 +8267,54 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
 <context>
     <name>quorvel::Speedtest</name>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="189"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="190"/>
         <source>Could not resolve the test server address</source>
         <translation>Die Adresse des Testservers konnte nicht aufgelöst werden</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="328"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="329"/>
         <source>No data transferred during the download test</source>
         <translation>Beim Download-Test wurden keine Daten übertragen</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="342"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="343"/>
         <source>The download pre-test failed</source>
         <translation>Der Download-Vortest ist fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="400"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="401"/>
         <source>No data transferred during the upload test</source>
         <translation>Beim Upload-Test wurden keine Daten übertragen</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="414"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="415"/>
         <source>The upload pre-test failed</source>
         <translation>Der Upload-Vortest ist fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="78"/>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="101"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="62"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="85"/>
         <source>Could not retrieve the speedtest configuration</source>
         <translation>Die Speedtest-Konfiguration konnte nicht abgerufen werden</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="95"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="79"/>
         <source>The speedtest configuration is larger than %1 bytes</source>
         <translation>Die Speedtest-Konfiguration ist größer als %1 Bytes</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="110"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="94"/>
         <source>Invalid speedtest configuration</source>
         <translation>Ungültige Speedtest-Konfiguration</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="176"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="160"/>
         <source>No test servers could be retrieved</source>
         <translation>Es konnten keine Testserver abgerufen werden</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="216"/>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="274"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="200"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="258"/>
         <source>Test servers did not respond</source>
         <translation>Die Testserver haben nicht geantwortet</translation>
     </message>

@@ -946,72 +946,72 @@
 <context>
     <name>ConnectionsClosed</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="34"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="35"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Application</source>
         <translation>Aplicación</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Quorvel Server</source>
         <translation>Servidor de Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Game Server</source>
         <translation>Servidor del juego</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Sent</source>
         <translation>Enviado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Received</source>
         <translation>Recibido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Ping</source>
         <translation>Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="364"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
         <source>Multi internet inactive</source>
         <translation>Multi Internet inactivo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="364"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
         <source>Multi internet enabled</source>
         <translation>Multi Internet activado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="366"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="371"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>Requiere atención. Solo hay una interfaz con servicio activo; Multi Internet está inactivo. Necesitas 2 o más interfaces.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="367"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="372"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>Estamos usando más de una conexión a la vez para optimizar tus aplicaciones y evitar interrupciones en tus sesiones.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="417"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="422"/>
         <source>Connection details</source>
         <translation>Detalles de la conexión</translation>
     </message>
@@ -1454,13 +1454,13 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="483"/>
-        <source>Legacy - NDIS</source>
-        <translation>Antiguo - NDIS</translation>
+        <source>TUN pair</source>
+        <translation>par TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="486"/>
-        <source>Beta - WFP</source>
-        <translation>Beta - WFP</translation>
+        <source>Netfilter</source>
+        <translation>Netfilter</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="534"/>
@@ -1522,32 +1522,32 @@
 <context>
     <name>DiagnosticServer</name>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="199"/>
+        <location filename="../ping/diagnostic_server.cpp" line="200"/>
         <source>Cannot resolve %1: %2</source>
         <translation>No se puede resolver %1: %2</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="206"/>
+        <location filename="../ping/diagnostic_server.cpp" line="207"/>
         <source>No IP found for %1</source>
         <translation>No se ha encontrado ninguna IP para %1</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="228"/>
+        <location filename="../ping/diagnostic_server.cpp" line="229"/>
         <source>Gateway: %1</source>
         <translation>Puerta de enlace: %1</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="238"/>
+        <location filename="../ping/diagnostic_server.cpp" line="239"/>
         <source>Cannot find gateway: %1</source>
         <translation>No se encuentra la puerta de enlace: %1</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="311"/>
+        <location filename="../ping/diagnostic_server.cpp" line="312"/>
         <source>Spike detected (%1 ms)</source>
         <translation>Pico detectado (%1 ms)</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="334"/>
+        <location filename="../ping/diagnostic_server.cpp" line="335"/>
         <source>Packet loss detected</source>
         <translation>Pérdida de paquetes detectada</translation>
     </message>
@@ -1575,27 +1575,27 @@
         <translation>Analizador de red</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="238"/>
         <source>Export result</source>
         <translation>Exportar resultado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="328"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="332"/>
         <source>How it works</source>
         <translation>Cómo funciona</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Scanner</source>
         <translation>Escáner</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Real-time monitoring</source>
         <translation>Monitorización en tiempo real</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Ping for games</source>
         <translation>Ping de juegos</translation>
     </message>
@@ -1984,12 +1984,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="633"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) reduce el consumo de energía en los periodos de poca actividad de datos, pero afecta al rendimiento. Para desactivar EEE ahora, hay que reiniciar los adaptadores de red, lo que interrumpirá las conexiones a internet.</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="645"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>¿Desactivar EEE y reiniciar ahora los adaptadores de red?</translation>
     </message>
@@ -2451,30 +2451,15 @@
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="113"/>
-        <source>After restarting, the NDIS driver will be activated.</source>
-        <translation>Tras reiniciar, se activará el controlador NDIS.</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="117"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="254"/>
         <source>Something went wrong!</source>
         <translation>¡Algo ha salido mal!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="118"/>
-        <source>Unable to install the NDIS driver. Please try again or contact support.</source>
-        <translation>No se ha podido instalar el controlador NDIS. Inténtalo de nuevo o contacta con soporte.</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="152"/>
         <source>Reset in progress...</source>
         <translation>Restableciendo...</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="153"/>
-        <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
-        <translation>Te avisaremos cuando termine el restablecimiento de la configuración de red de Windows.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="181"/>
@@ -2487,24 +2472,9 @@
         <translation>¡Instalación completada!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
-        <source>You need to restart your PC to use the NDIS driver.</source>
-        <translation>Tienes que reiniciar el PC para usar el controlador NDIS.</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="248"/>
         <source>Restart your PC to apply the changes</source>
         <translation>Reinicia el PC para aplicar los cambios</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
-        <source>After restarting, the reset of your Windows network settings will be fully applied.</source>
-        <translation>Tras reiniciar, el restablecimiento de la configuración de red de Windows se aplicará por completo.</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
-        <source>Unable to reset Windows network settings. Please try again or contact support.</source>
-        <translation>No se ha podido restablecer la configuración de red de Windows. Inténtalo de nuevo o contacta con soporte.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="268"/>
@@ -2540,38 +2510,63 @@
         <translation>Se ha creado un atajo para reiniciar todas las conexiones de Quorvel.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="113"/>
+        <source>After restarting, the TUN pair will be used.</source>
+        <translation>Después de reiniciar, se usará el par TUN.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="118"/>
+        <source>Unable to set up the TUN pair. Check “tun-pair.conf” in Quorvel’s data folder or contact support.</source>
+        <translation>No se pudo configurar el par TUN. Revisa “tun-pair.conf” en la carpeta de datos de Quorvel o contacta con soporte.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="153"/>
+        <source>We&apos;ll notify you once your network settings have been reset.</source>
+        <translation>Te avisaremos cuando se haya restablecido tu configuración de red.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
+        <source>You need to restart your PC to use the TUN pair.</source>
+        <translation>Tienes que reiniciar el PC para usar el par TUN.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
+        <source>After restarting, the reset of your network settings will be fully applied.</source>
+        <translation>Después de reiniciar, el restablecimiento de la configuración de red se aplicará por completo.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
+        <source>Unable to reset your network settings. Please try again or contact support.</source>
+        <translation>No se pudo restablecer la configuración de red. Vuelve a intentarlo o contacta con soporte.</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="304"/>
-        <source>The NDIS is currently not installed</source>
-        <translation>NDIS no está instalado</translation>
+        <source>The TUN pair is not set up</source>
+        <translation>El par TUN no está configurado</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="305"/>
-        <source>The NDIS is a legacy driver and doesn’t support some features.
-We recommend the use of WFP, our modern driver.
-Only install the NDIS if you’re having issues with WFP.</source>
-        <translation>NDIS es un controlador antiguo y no admite algunas funciones.
-Te recomendamos usar WFP, nuestro controlador moderno.
-Instala NDIS solo si tienes problemas con WFP.</translation>
+        <source>The TUN pair needs two TUN devices named in “tun-pair.conf” in Quorvel’s data folder,
+and it does not support Multi Internet.
+We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</source>
+        <translation>El par TUN necesita dos dispositivos TUN indicados en “tun-pair.conf” en la carpeta de datos de Quorvel,
+y no es compatible con Multi Internet.
+Te recomendamos Netfilter; usa el par TUN solo si Netfilter no funciona aquí.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="306"/>
-        <source>Do you want to continue with the NDIS installation?</source>
-        <translation>¿Quieres continuar con la instalación de NDIS?</translation>
+        <source>Do you want to set up the TUN pair now?</source>
+        <translation>¿Quieres configurar el par TUN ahora?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
-        <source>Installing NDIS</source>
-        <translation>Instalando NDIS</translation>
+        <source>Setting up the TUN pair</source>
+        <translation>Configurando el par TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
-        <source>Install NDIS</source>
-        <translation>Instalar NDIS</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <source>Reset Windows network settings</source>
-        <translation>Restablecer la configuración de red de Windows</translation>
+        <source>Set up the TUN pair</source>
+        <translation>Configurar el par TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="329"/>
@@ -2860,31 +2855,29 @@ network data.
 
 Automatic: Quorvel chooses the most suitable method.
 
-WFP: Current method compatible with all features.
+Netfilter: the kernel&apos;s own filter, compatible with all features.
 
-NDIS: Legacy method compatible with systems that do not
-support WFP. However, it does not support Multi Internet
-and Traffic Priority features.</source>
-        <translation>Define cómo redirige y optimiza Quorvel tus
+TUN pair: two TUN devices named in “tun-pair.conf”, for systems
+without Netfilter&apos;s queues. It does not support Multi Internet.</source>
+        <translation>Define cómo Quorvel redirige y optimiza tus
 datos de red.
 
 Automático: Quorvel elige el método más adecuado.
 
-WFP: método actual, compatible con todas las funciones.
+Netfilter: el filtro propio del kernel, compatible con todas las funciones.
 
-NDIS: método antiguo, compatible con sistemas que no
-admiten WFP. Sin embargo, no admite las funciones
-Multi Internet ni Prioridad de tráfico.</translation>
+Par TUN: dos dispositivos TUN indicados en “tun-pair.conf”, para sistemas
+sin las colas de Netfilter. No es compatible con Multi Internet.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="994"/>
-        <source>NDIS (legacy)</source>
-        <translation>NDIS (antiguo)</translation>
+        <source>TUN pair</source>
+        <translation>par TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="997"/>
-        <source>WFP</source>
-        <translation>WFP</translation>
+        <source>Netfilter</source>
+        <translation>Netfilter</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1019"/>
@@ -2899,6 +2892,7 @@ to default.</source>
 a los valores predeterminados.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1046"/>
         <source>Reset network settings</source>
         <translation>Restablecer configuración de red</translation>
@@ -3098,8 +3092,8 @@ a los valores predeterminados.</translation>
     <name>InitialStatePanel</name>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="115"/>
-        <source>Multi Internet is not supported in NDIS mode</source>
-        <translation>Multi Internet no es compatible con el modo NDIS</translation>
+        <source>Multi Internet is not supported with the TUN pair</source>
+        <translation>Multi Internet no es compatible con el par TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="117"/>
@@ -3123,8 +3117,8 @@ a los valores predeterminados.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="146"/>
-        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Multi Internet.</source>
-        <translation>Cambia al modo WFP en &lt;a href=&quot;settings&quot;&gt;Método de redirección de paquetes&lt;/a&gt;, en Ajustes generales, para usar Multi Internet.</translation>
+        <source>Switch to Netfilter in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi Internet.</source>
+        <translation>Cambia a Netfilter en &lt;a href=&quot;settings&quot;&gt;Método de redirección&lt;/a&gt; en Ajustes generales para usar Multi Internet.</translation>
     </message>
 </context>
 <context>
@@ -4023,7 +4017,7 @@ CONEXIÓN AL</translation>
 <context>
     <name>Mtr</name>
     <message>
-        <location filename="../diagnostics/mtr.cpp" line="257"/>
+        <location filename="../diagnostics/mtr.cpp" line="261"/>
         <source>No route to the test server</source>
         <translation>No hay ruta al servidor de prueba</translation>
     </message>
@@ -4145,34 +4139,29 @@ CONEXIÓN AL</translation>
         <translation>Posibles causas:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="118"/>
-        <source>Missing administrator privilege during installation</source>
-        <translation>Faltaban privilegios de administrador durante la instalación</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>Instalación defectuosa del controlador; hay que reinstalarlo</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
-        <source>Recent Windows update</source>
-        <translation>Actualización reciente de Windows</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="120"/>
-        <source>Driver not supported</source>
-        <translation>Controlador no compatible</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="135"/>
         <source>What you can try:</source>
         <translation>Qué puedes probar:</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="118"/>
+        <source>Quorvel lacks the network rights to change the routes</source>
+        <translation>Quorvel no tiene los permisos de red para cambiar las rutas</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
+        <source>A connection went away or changed while it was being set up</source>
+        <translation>Una conexión desapareció o cambió mientras se configuraba</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="120"/>
+        <source>Another program, such as NetworkManager, changed the routes back</source>
+        <translation>Otro programa, como NetworkManager, deshizo las rutas</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="142"/>
-        <source>Run Quorvel as administrator and try again</source>
-        <translation>Ejecuta Quorvel como administrador y vuelve a intentarlo</translation>
+        <source>Check that your user is in the group “quorvel”, log in again and try again</source>
+        <translation>Comprueba que tu usuario está en el grupo “quorvel”, vuelve a iniciar sesión y prueba de nuevo</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="143"/>
@@ -5711,7 +5700,7 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="481"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="611"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="695"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1324"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1326"/>
         <source>Performance</source>
         <translation>Rendimiento</translation>
     </message>
@@ -5793,7 +5782,7 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="608"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="609"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="959"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="961"/>
         <source>Latency</source>
         <translation>Latencia</translation>
     </message>
@@ -5811,15 +5800,15 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="617"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="624"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="630"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1035"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1039"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1043"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1047"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1125"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1366"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1377"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1417"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1426"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1041"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1045"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1049"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1127"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1368"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1379"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1419"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1428"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -5970,201 +5959,201 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
         <translation>ICMP es un protocolo que se usa para comprobar el estado de la red, como cuando haces &apos;ping&apos; para probar tu conexión. No sirve para transmitir datos como UDP y TCP, pero ayuda a diagnosticar problemas de red.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="839"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="840"/>
         <source>Timeout</source>
         <translation>Tiempo de espera agotado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="845"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="846"/>
         <source>Low</source>
         <translation>Bajo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="851"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="852"/>
         <source>Medium</source>
         <translation>Medio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="857"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="858"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="878"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1499"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="880"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1501"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="897"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="898"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="899"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="900"/>
         <source>MTR statistics</source>
         <translation>Estadísticas de MTR</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="899"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="901"/>
         <source>Shows the different stages your connection goes through to reach the server. It helps you check for any slowdowns or data loss along the way.</source>
         <translation>Muestra las distintas etapas que recorre tu conexión hasta llegar al servidor. Te ayuda a detectar ralentizaciones o pérdidas de datos por el camino.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="900"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="902"/>
         <source>Routing</source>
         <translation>Enrutamiento</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="915"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="917"/>
         <source>Host</source>
         <translation>Host</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="972"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="974"/>
         <source>Latency (also known as ping) is the time it takes data to travel from your device to the server and back. Lower latency means faster response times.</source>
         <translation>La latencia (también llamada ping) es el tiempo que tardan los datos en ir de tu dispositivo al servidor y volver. Menos latencia significa tiempos de respuesta más rápidos.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1021"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1023"/>
         <source>Loss</source>
         <translation>Pérdida</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1025"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1027"/>
         <source>Sent</source>
         <translation>Enviado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1027"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
         <source>%1 B</source>
         <translation>%1 B</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
         <source>Received</source>
         <translation>Recibido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1035"/>
         <source>Best</source>
         <translation>Mejor</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1039"/>
         <source>Average</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1041"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1043"/>
         <source>Worst</source>
         <translation>Peor</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1045"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1047"/>
         <source>Last</source>
         <translation>Último</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1101"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1102"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1103"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1104"/>
         <source>DNS server status</source>
         <translation>Estado del servidor DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1103"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1105"/>
         <source>DNS translates the website addresses you access. Here, you can see how fast your DNS server responds, indicating if it&apos;s working properly and at a good speed.</source>
         <translation>El DNS traduce las direcciones de los sitios web a los que accedes. Aquí puedes ver lo rápido que responde tu servidor DNS, lo que indica si funciona bien y a buena velocidad.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1104"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1106"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1115"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1117"/>
         <source>Server</source>
         <translation>Servidor</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1119"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1121"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1123"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1125"/>
         <source>Average response</source>
         <translation>Respuesta media</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1127"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1129"/>
         <source>Location</source>
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1191"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1193"/>
         <source>Unresponsive</source>
         <translation>Sin respuesta</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1195"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1197"/>
         <source>Slowest</source>
         <translation>Más lento</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1199"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1201"/>
         <source>Fastest</source>
         <translation>Más rápido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1328"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1330"/>
         <source>%1 Mb/s</source>
         <translation>%1 Mb/s</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1350"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1352"/>
         <source>Data Used:</source>
         <translation>Datos usados:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1355"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1357"/>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1361"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1363"/>
         <source>Average Ping:</source>
         <translation>Ping medio:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1374"/>
         <source>Jitter:</source>
         <translation>Jitter:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1408"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1410"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1411"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1413"/>
         <source>Jitter</source>
         <translation>Jitter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1420"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1422"/>
         <source>Average latency</source>
         <translation>Latencia media</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1433"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1435"/>
         <source>Packet</source>
         <translation>Paquetes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1445"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1447"/>
         <source>Number of packets sent and received.</source>
         <translation>Número de paquetes enviados y recibidos.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1487"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1489"/>
         <source>Packet loss</source>
         <translation>Pérdida de paquetes</translation>
     </message>
@@ -6190,67 +6179,67 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
 <context>
     <name>RouteDetails</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Quorvel server</source>
         <translation>Servidor de Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Network Interface</source>
         <translation>Interfaz de red</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Duration</source>
         <translation>Duración</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Sent</source>
         <translation>Enviado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Received</source>
         <translation>Recibido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Jitter</source>
         <translation>Jitter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Average ping</source>
         <translation>Ping medio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Lower ping</source>
         <translation>Ping más bajo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Higher ping</source>
         <translation>Ping más alto</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="20"/>
         <source>Last ping</source>
         <translation>Último ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="20"/>
         <source>Packet loss</source>
         <translation>Pérdida de paquetes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="36"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="60"/>
         <source> (%1)</source>
         <translation> (%1)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="40"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="64"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -7796,6 +7785,54 @@ Abre Multi Internet para comprobarlo.</translation>
     </message>
 </context>
 <context>
+    <name>platform</name>
+    <message>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="22"/>
+        <source>this kernel offers no CPU latency request</source>
+        <translation>este kernel no ofrece la solicitud de latencia de CPU</translation>
+    </message>
+    <message>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="25"/>
+        <source>keeping the processors awake needs write access to the CPU latency device (root)</source>
+        <translation>mantener los procesadores activos requiere acceso de escritura al dispositivo de latencia de CPU (root)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/energy_efficient_ethernet.cpp" line="74"/>
+        <source>switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability</source>
+        <translation>cambiar Energy-Efficient Ethernet requiere la capacidad CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="56"/>
+        <source>under Wayland the compositor sets the keyboard&apos;s repeat: quick keys need an X11 session</source>
+        <translation>en Wayland el compositor fija la repetición del teclado: las teclas rápidas necesitan una sesión X11</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="60"/>
+        <source>quick keys need an X11 display</source>
+        <translation>las teclas rápidas necesitan una pantalla X11</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="64"/>
+        <source>the X11 display has no keyboard extension (XKB)</source>
+        <translation>la pantalla X11 no tiene la extensión de teclado (XKB)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/timer_slack.cpp" line="28"/>
+        <source>this kernel does not let a program set another one&apos;s timer slack</source>
+        <translation>este kernel no permite que un programa fije la holgura del temporizador de otro</translation>
+    </message>
+    <message>
+        <location filename="../../platform/timer_slack.cpp" line="31"/>
+        <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
+        <translation>fijar la holgura del temporizador de un juego requiere la capacidad CAP_SYS_NICE</translation>
+    </message>
+    <message>
+        <location filename="../../platform/windows_tweaks.cpp" line="15"/>
+        <source>not available on Linux</source>
+        <translation>no disponible en Linux</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::AppController</name>
     <message>
         <location filename="../controllers/app_controller.cpp" line="549"/>
@@ -7811,23 +7848,23 @@ Abre Multi Internet para comprobarlo.</translation>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="109"/>
+        <location filename="../services/app_updater.cpp" line="110"/>
         <source>Updating to %1</source>
         <translation>Actualizando a la versión %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="250"/>
+        <location filename="../services/app_updater.cpp" line="247"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>No se ha podido obtener la firma del paquete: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="287"/>
-        <location filename="../services/app_updater.cpp" line="306"/>
+        <location filename="../services/app_updater.cpp" line="284"/>
+        <location filename="../services/app_updater.cpp" line="303"/>
         <source>Update downloaded</source>
         <translation>Actualización descargada</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="287"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7836,34 +7873,34 @@ or open it in your desktop&apos;s software installer.</source>
 o ábrela en el instalador de software de tu escritorio.</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="293"/>
+        <location filename="../services/app_updater.cpp" line="290"/>
         <source>Packages for other systems: %1</source>
         <translation>Paquetes para otros sistemas: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="294"/>
+        <location filename="../services/app_updater.cpp" line="291"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="294"/>
+        <location filename="../services/app_updater.cpp" line="291"/>
         <source>Open in software installer</source>
         <translation>Abrir en el instalador de software</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="307"/>
+        <location filename="../services/app_updater.cpp" line="304"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>Ningún instalador de software ha abierto %1. Instálalo con las herramientas de paquetes de tu sistema:
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="313"/>
+        <location filename="../services/app_updater.cpp" line="310"/>
         <source>Failed to launch %1</source>
         <translation>No se ha podido iniciar %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="322"/>
+        <location filename="../services/app_updater.cpp" line="319"/>
         <source>Update failed</source>
         <translation>Error en la actualización</translation>
     </message>
@@ -7871,12 +7908,12 @@ o ábrela en el instalador de software de tu escritorio.</translation>
 <context>
     <name>quorvel::DiagnosticTest</name>
     <message>
-        <location filename="../diagnostics/diagnostic_test.cpp" line="116"/>
+        <location filename="../diagnostics/diagnostic_test.cpp" line="117"/>
         <source>DNS resolution timed out</source>
         <translation>Se ha agotado el tiempo de resolución DNS</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnostic_test.cpp" line="149"/>
+        <location filename="../diagnostics/diagnostic_test.cpp" line="150"/>
         <source>Host %1 lookup failed: %2</source>
         <translation>Error al buscar el host %1: %2</translation>
     </message>
@@ -7939,6 +7976,24 @@ o ábrela en el instalador de software de tu escritorio.</translation>
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>La descarga supera los %1 bytes anunciados</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::FpsBoostController</name>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="569"/>
+        <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
+        <translation>ningún adaptador de red de este equipo permite cambiar Energy-Efficient Ethernet</translation>
+    </message>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="573"/>
+        <source>the power profile needs power-profiles-daemon, which does not answer</source>
+        <translation>el perfil de energía necesita power-profiles-daemon, que no responde</translation>
+    </message>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="578"/>
+        <source>not available on this system</source>
+        <translation>no disponible en este sistema</translation>
     </message>
 </context>
 <context>
@@ -8212,54 +8267,54 @@ o ábrela en el instalador de software de tu escritorio.</translation>
 <context>
     <name>quorvel::Speedtest</name>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="189"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="190"/>
         <source>Could not resolve the test server address</source>
         <translation>No se ha podido resolver la dirección del servidor de prueba</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="328"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="329"/>
         <source>No data transferred during the download test</source>
         <translation>No se han transferido datos durante el test de descarga</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="342"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="343"/>
         <source>The download pre-test failed</source>
         <translation>Ha fallado la prueba previa de descarga</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="400"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="401"/>
         <source>No data transferred during the upload test</source>
         <translation>No se han transferido datos durante el test de subida</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="414"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="415"/>
         <source>The upload pre-test failed</source>
         <translation>Ha fallado la prueba previa de subida</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="78"/>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="101"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="62"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="85"/>
         <source>Could not retrieve the speedtest configuration</source>
         <translation>No se ha podido obtener la configuración del test de velocidad</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="95"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="79"/>
         <source>The speedtest configuration is larger than %1 bytes</source>
         <translation>La configuración del test de velocidad supera los %1 bytes</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="110"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="94"/>
         <source>Invalid speedtest configuration</source>
         <translation>Configuración del test de velocidad no válida</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="176"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="160"/>
         <source>No test servers could be retrieved</source>
         <translation>No se ha podido obtener ningún servidor de prueba</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="216"/>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="274"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="200"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="258"/>
         <source>Test servers did not respond</source>
         <translation>Los servidores de prueba no han respondido</translation>
     </message>

@@ -946,72 +946,72 @@
 <context>
     <name>ConnectionsClosed</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="34"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="35"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Application</source>
         <translation>Aplicativo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Quorvel Server</source>
         <translation>Servidor do Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Game Server</source>
         <translation>Servidor do jogo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Sent</source>
         <translation>Enviado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Received</source>
         <translation>Recebido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Ping</source>
         <translation>Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Details</source>
         <translation>Detalhes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="364"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
         <source>Multi internet inactive</source>
         <translation>Multi Internet inativo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="364"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
         <source>Multi internet enabled</source>
         <translation>Multi Internet ativado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="366"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="371"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>Requer atenção. Só uma interface com serviço ativo; o Multi Internet está inativo. Você precisa de 2 ou mais interfaces.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="367"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="372"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>Estamos usando mais de uma conexão ao mesmo tempo para otimizar seus aplicativos e evitar interrupções nas suas sessões.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="417"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="422"/>
         <source>Connection details</source>
         <translation>Detalhes da conexão</translation>
     </message>
@@ -1454,13 +1454,13 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="483"/>
-        <source>Legacy - NDIS</source>
-        <translation>Legado - NDIS</translation>
+        <source>TUN pair</source>
+        <translation>par TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="486"/>
-        <source>Beta - WFP</source>
-        <translation>Beta - WFP</translation>
+        <source>Netfilter</source>
+        <translation>Netfilter</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="534"/>
@@ -1522,32 +1522,32 @@
 <context>
     <name>DiagnosticServer</name>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="199"/>
+        <location filename="../ping/diagnostic_server.cpp" line="200"/>
         <source>Cannot resolve %1: %2</source>
         <translation>Não foi possível resolver %1: %2</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="206"/>
+        <location filename="../ping/diagnostic_server.cpp" line="207"/>
         <source>No IP found for %1</source>
         <translation>Nenhum IP encontrado para %1</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="228"/>
+        <location filename="../ping/diagnostic_server.cpp" line="229"/>
         <source>Gateway: %1</source>
         <translation>Gateway: %1</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="238"/>
+        <location filename="../ping/diagnostic_server.cpp" line="239"/>
         <source>Cannot find gateway: %1</source>
         <translation>Não foi possível encontrar o gateway: %1</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="311"/>
+        <location filename="../ping/diagnostic_server.cpp" line="312"/>
         <source>Spike detected (%1 ms)</source>
         <translation>Pico detectado (%1 ms)</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="334"/>
+        <location filename="../ping/diagnostic_server.cpp" line="335"/>
         <source>Packet loss detected</source>
         <translation>Perda de pacotes detectada</translation>
     </message>
@@ -1575,27 +1575,27 @@
         <translation>Analisador de rede</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="238"/>
         <source>Export result</source>
         <translation>Exportar resultado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="328"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="332"/>
         <source>How it works</source>
         <translation>Como funciona</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Scanner</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Real-time monitoring</source>
         <translation>Monitoramento em tempo real</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Ping for games</source>
         <translation>Ping para jogos</translation>
     </message>
@@ -1984,12 +1984,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="633"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>O Energy Efficient Ethernet (EEE) reduz o consumo de energia em períodos de pouca atividade de dados, mas prejudica o desempenho. Para desativar o EEE agora, os adaptadores de rede precisam ser reiniciados e as conexões com a internet serão interrompidas.</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="645"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>Desativar o EEE e reiniciar os adaptadores de rede agora?</translation>
     </message>
@@ -2451,30 +2451,15 @@
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="113"/>
-        <source>After restarting, the NDIS driver will be activated.</source>
-        <translation>Após reiniciar, o driver NDIS será ativado.</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="117"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="254"/>
         <source>Something went wrong!</source>
         <translation>Algo deu errado!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="118"/>
-        <source>Unable to install the NDIS driver. Please try again or contact support.</source>
-        <translation>Não foi possível instalar o driver NDIS. Tente novamente ou fale com o suporte.</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="152"/>
         <source>Reset in progress...</source>
         <translation>Redefinição em andamento...</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="153"/>
-        <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
-        <translation>Avisaremos você quando a redefinição das configurações de rede do Windows for concluída.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="181"/>
@@ -2487,24 +2472,9 @@
         <translation>Instalação concluída!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
-        <source>You need to restart your PC to use the NDIS driver.</source>
-        <translation>Você precisa reiniciar o PC para usar o driver NDIS.</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="248"/>
         <source>Restart your PC to apply the changes</source>
         <translation>Reinicie o PC para aplicar as alterações</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
-        <source>After restarting, the reset of your Windows network settings will be fully applied.</source>
-        <translation>Após reiniciar, a redefinição das configurações de rede do Windows será totalmente aplicada.</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
-        <source>Unable to reset Windows network settings. Please try again or contact support.</source>
-        <translation>Não foi possível redefinir as configurações de rede do Windows. Tente novamente ou fale com o suporte.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="268"/>
@@ -2540,38 +2510,63 @@
         <translation>Foi criado um atalho para reiniciar todas as conexões do Quorvel.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="113"/>
+        <source>After restarting, the TUN pair will be used.</source>
+        <translation>Depois de reiniciar, o par TUN será usado.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="118"/>
+        <source>Unable to set up the TUN pair. Check “tun-pair.conf” in Quorvel’s data folder or contact support.</source>
+        <translation>Não foi possível configurar o par TUN. Verifique o “tun-pair.conf” na pasta de dados do Quorvel ou entre em contato com o suporte.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="153"/>
+        <source>We&apos;ll notify you once your network settings have been reset.</source>
+        <translation>Avisaremos você quando suas configurações de rede forem redefinidas.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
+        <source>You need to restart your PC to use the TUN pair.</source>
+        <translation>Você precisa reiniciar o PC para usar o par TUN.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
+        <source>After restarting, the reset of your network settings will be fully applied.</source>
+        <translation>Depois de reiniciar, a redefinição das configurações de rede será aplicada por completo.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
+        <source>Unable to reset your network settings. Please try again or contact support.</source>
+        <translation>Não foi possível redefinir as configurações de rede. Tente novamente ou entre em contato com o suporte.</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="304"/>
-        <source>The NDIS is currently not installed</source>
-        <translation>O NDIS não está instalado</translation>
+        <source>The TUN pair is not set up</source>
+        <translation>O par TUN não está configurado</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="305"/>
-        <source>The NDIS is a legacy driver and doesn’t support some features.
-We recommend the use of WFP, our modern driver.
-Only install the NDIS if you’re having issues with WFP.</source>
-        <translation>O NDIS é um driver legado e não oferece suporte a alguns recursos.
-Recomendamos usar o WFP, nosso driver moderno.
-Instale o NDIS só se estiver tendo problemas com o WFP.</translation>
+        <source>The TUN pair needs two TUN devices named in “tun-pair.conf” in Quorvel’s data folder,
+and it does not support Multi Internet.
+We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</source>
+        <translation>O par TUN precisa de dois dispositivos TUN indicados no “tun-pair.conf” na pasta de dados do Quorvel,
+e não oferece suporte ao Multi Internet.
+Recomendamos o Netfilter; use o par TUN apenas se o Netfilter não funcionar aqui.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="306"/>
-        <source>Do you want to continue with the NDIS installation?</source>
-        <translation>Deseja continuar com a instalação do NDIS?</translation>
+        <source>Do you want to set up the TUN pair now?</source>
+        <translation>Deseja configurar o par TUN agora?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
-        <source>Installing NDIS</source>
-        <translation>Instalando NDIS</translation>
+        <source>Setting up the TUN pair</source>
+        <translation>Configurando o par TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
-        <source>Install NDIS</source>
-        <translation>Instalar NDIS</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <source>Reset Windows network settings</source>
-        <translation>Redefinir configurações de rede do Windows</translation>
+        <source>Set up the TUN pair</source>
+        <translation>Configurar o par TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="329"/>
@@ -2860,31 +2855,29 @@ network data.
 
 Automatic: Quorvel chooses the most suitable method.
 
-WFP: Current method compatible with all features.
+Netfilter: the kernel&apos;s own filter, compatible with all features.
 
-NDIS: Legacy method compatible with systems that do not
-support WFP. However, it does not support Multi Internet
-and Traffic Priority features.</source>
+TUN pair: two TUN devices named in “tun-pair.conf”, for systems
+without Netfilter&apos;s queues. It does not support Multi Internet.</source>
         <translation>Define como o Quorvel redireciona e otimiza seus
 dados de rede.
 
 Automático: o Quorvel escolhe o método mais adequado.
 
-WFP: método atual, compatível com todos os recursos.
+Netfilter: o filtro do próprio kernel, compatível com todos os recursos.
 
-NDIS: método legado, compatível com sistemas que não
-suportam WFP. Porém, não suporta os recursos Multi Internet
-e Prioridade de tráfego.</translation>
+Par TUN: dois dispositivos TUN indicados no “tun-pair.conf”, para sistemas
+sem as filas do Netfilter. Não oferece suporte ao Multi Internet.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="994"/>
-        <source>NDIS (legacy)</source>
-        <translation>NDIS (legado)</translation>
+        <source>TUN pair</source>
+        <translation>par TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="997"/>
-        <source>WFP</source>
-        <translation>WFP</translation>
+        <source>Netfilter</source>
+        <translation>Netfilter</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1019"/>
@@ -2899,6 +2892,7 @@ to default.</source>
 para o padrão.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1046"/>
         <source>Reset network settings</source>
         <translation>Redefinir configurações de rede</translation>
@@ -3098,8 +3092,8 @@ para o padrão.</translation>
     <name>InitialStatePanel</name>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="115"/>
-        <source>Multi Internet is not supported in NDIS mode</source>
-        <translation>O Multi Internet não é compatível com o modo NDIS</translation>
+        <source>Multi Internet is not supported with the TUN pair</source>
+        <translation>O Multi Internet não é compatível com o par TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="117"/>
@@ -3123,8 +3117,8 @@ para o padrão.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="146"/>
-        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Multi Internet.</source>
-        <translation>Mude para o modo WFP em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento de pacotes&lt;/a&gt;, nas Configurações gerais, para usar o Multi Internet.</translation>
+        <source>Switch to Netfilter in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi Internet.</source>
+        <translation>Mude para Netfilter em &lt;a href=&quot;settings&quot;&gt;Método de redirecionamento&lt;/a&gt; nas Configurações gerais para usar o Multi Internet.</translation>
     </message>
 </context>
 <context>
@@ -4023,7 +4017,7 @@ CONEXÃO PARA O</translation>
 <context>
     <name>Mtr</name>
     <message>
-        <location filename="../diagnostics/mtr.cpp" line="257"/>
+        <location filename="../diagnostics/mtr.cpp" line="261"/>
         <source>No route to the test server</source>
         <translation>Nenhuma rota até o servidor de teste</translation>
     </message>
@@ -4145,34 +4139,29 @@ CONEXÃO PARA O</translation>
         <translation>Possíveis causas:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="118"/>
-        <source>Missing administrator privilege during installation</source>
-        <translation>Falta de privilégio de administrador durante a instalação</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>Instalação do driver com problema, precisa reinstalar</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
-        <source>Recent Windows update</source>
-        <translation>Atualização recente do Windows</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="120"/>
-        <source>Driver not supported</source>
-        <translation>Driver não suportado</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="135"/>
         <source>What you can try:</source>
         <translation>O que você pode tentar:</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="118"/>
+        <source>Quorvel lacks the network rights to change the routes</source>
+        <translation>O Quorvel não tem os direitos de rede para alterar as rotas</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
+        <source>A connection went away or changed while it was being set up</source>
+        <translation>Uma conexão sumiu ou mudou durante a configuração</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="120"/>
+        <source>Another program, such as NetworkManager, changed the routes back</source>
+        <translation>Outro programa, como o NetworkManager, desfez as rotas</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="142"/>
-        <source>Run Quorvel as administrator and try again</source>
-        <translation>Execute o Quorvel como administrador e tente novamente</translation>
+        <source>Check that your user is in the group “quorvel”, log in again and try again</source>
+        <translation>Verifique se seu usuário está no grupo “quorvel”, entre novamente na sessão e tente de novo</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="143"/>
@@ -5711,7 +5700,7 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="481"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="611"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="695"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1324"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1326"/>
         <source>Performance</source>
         <translation>Desempenho</translation>
     </message>
@@ -5793,7 +5782,7 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="608"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="609"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="959"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="961"/>
         <source>Latency</source>
         <translation>Latência</translation>
     </message>
@@ -5811,15 +5800,15 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="617"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="624"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="630"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1035"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1039"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1043"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1047"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1125"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1366"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1377"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1417"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1426"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1041"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1045"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1049"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1127"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1368"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1379"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1419"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1428"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -5970,201 +5959,201 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
         <translation>O ICMP é um protocolo usado para verificar o status da rede, como quando você faz um &apos;ping&apos; para testar sua conexão. Ele não é usado para transmitir dados como o UDP e o TCP, mas ajuda a diagnosticar problemas de rede.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="839"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="840"/>
         <source>Timeout</source>
         <translation>Tempo esgotado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="845"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="846"/>
         <source>Low</source>
         <translation>Baixo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="851"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="852"/>
         <source>Medium</source>
         <translation>Médio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="857"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="858"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="878"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1499"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="880"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1501"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="897"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="898"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="899"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="900"/>
         <source>MTR statistics</source>
         <translation>Estatísticas do MTR</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="899"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="901"/>
         <source>Shows the different stages your connection goes through to reach the server. It helps you check for any slowdowns or data loss along the way.</source>
         <translation>Mostra as etapas pelas quais sua conexão passa até chegar ao servidor. Ajuda a identificar lentidão ou perda de dados no caminho.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="900"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="902"/>
         <source>Routing</source>
         <translation>Roteamento</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="915"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="917"/>
         <source>Host</source>
         <translation>Host</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="972"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="974"/>
         <source>Latency (also known as ping) is the time it takes data to travel from your device to the server and back. Lower latency means faster response times.</source>
         <translation>A latência (também chamada de ping) é o tempo que os dados levam para ir do seu dispositivo até o servidor e voltar. Menor latência significa tempos de resposta mais rápidos.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1021"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1023"/>
         <source>Loss</source>
         <translation>Perda</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1025"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1027"/>
         <source>Sent</source>
         <translation>Enviado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1027"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
         <source>%1 B</source>
         <translation>%1 B</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
         <source>Received</source>
         <translation>Recebido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1035"/>
         <source>Best</source>
         <translation>Melhor</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1039"/>
         <source>Average</source>
         <translation>Média</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1041"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1043"/>
         <source>Worst</source>
         <translation>Pior</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1045"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1047"/>
         <source>Last</source>
         <translation>Último</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1101"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1102"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1103"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1104"/>
         <source>DNS server status</source>
         <translation>Status do servidor DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1103"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1105"/>
         <source>DNS translates the website addresses you access. Here, you can see how fast your DNS server responds, indicating if it&apos;s working properly and at a good speed.</source>
         <translation>O DNS traduz os endereços dos sites que você acessa. Aqui você vê a rapidez com que seu servidor DNS responde, o que indica se ele está funcionando bem e com boa velocidade.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1104"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1106"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1115"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1117"/>
         <source>Server</source>
         <translation>Servidor</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1119"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1121"/>
         <source>Description</source>
         <translation>Descrição</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1123"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1125"/>
         <source>Average response</source>
         <translation>Resposta média</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1127"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1129"/>
         <source>Location</source>
         <translation>Localização</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1191"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1193"/>
         <source>Unresponsive</source>
         <translation>Sem resposta</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1195"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1197"/>
         <source>Slowest</source>
         <translation>Mais lento</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1199"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1201"/>
         <source>Fastest</source>
         <translation>Mais rápido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1328"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1330"/>
         <source>%1 Mb/s</source>
         <translation>%1 Mb/s</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1350"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1352"/>
         <source>Data Used:</source>
         <translation>Dados usados:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1355"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1357"/>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1361"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1363"/>
         <source>Average Ping:</source>
         <translation>Ping médio:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1374"/>
         <source>Jitter:</source>
         <translation>Jitter:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1408"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1410"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1411"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1413"/>
         <source>Jitter</source>
         <translation>Jitter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1420"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1422"/>
         <source>Average latency</source>
         <translation>Latência média</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1433"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1435"/>
         <source>Packet</source>
         <translation>Pacotes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1445"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1447"/>
         <source>Number of packets sent and received.</source>
         <translation>Número de pacotes enviados e recebidos.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1487"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1489"/>
         <source>Packet loss</source>
         <translation>Perda de pacotes</translation>
     </message>
@@ -6190,67 +6179,67 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
 <context>
     <name>RouteDetails</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Quorvel server</source>
         <translation>Servidor do Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Network Interface</source>
         <translation>Interface de rede</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Duration</source>
         <translation>Duração</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Sent</source>
         <translation>Enviado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Received</source>
         <translation>Recebido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Jitter</source>
         <translation>Jitter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Average ping</source>
         <translation>Ping médio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Lower ping</source>
         <translation>Ping mais baixo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Higher ping</source>
         <translation>Ping mais alto</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="20"/>
         <source>Last ping</source>
         <translation>Último ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="20"/>
         <source>Packet loss</source>
         <translation>Perda de pacotes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="36"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="60"/>
         <source> (%1)</source>
         <translation> (%1)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="40"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="64"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -7796,6 +7785,54 @@ Abra o Multi Internet para verificar.</translation>
     </message>
 </context>
 <context>
+    <name>platform</name>
+    <message>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="22"/>
+        <source>this kernel offers no CPU latency request</source>
+        <translation>este kernel não oferece pedido de latência da CPU</translation>
+    </message>
+    <message>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="25"/>
+        <source>keeping the processors awake needs write access to the CPU latency device (root)</source>
+        <translation>manter os processadores ativos exige acesso de escrita ao dispositivo de latência da CPU (root)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/energy_efficient_ethernet.cpp" line="74"/>
+        <source>switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability</source>
+        <translation>alternar o Energy-Efficient Ethernet exige a capacidade CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="56"/>
+        <source>under Wayland the compositor sets the keyboard&apos;s repeat: quick keys need an X11 session</source>
+        <translation>no Wayland o compositor define a repetição do teclado: as teclas rápidas precisam de uma sessão X11</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="60"/>
+        <source>quick keys need an X11 display</source>
+        <translation>as teclas rápidas precisam de uma tela X11</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="64"/>
+        <source>the X11 display has no keyboard extension (XKB)</source>
+        <translation>a tela X11 não tem a extensão de teclado (XKB)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/timer_slack.cpp" line="28"/>
+        <source>this kernel does not let a program set another one&apos;s timer slack</source>
+        <translation>este kernel não permite que um programa defina a folga de temporizador de outro</translation>
+    </message>
+    <message>
+        <location filename="../../platform/timer_slack.cpp" line="31"/>
+        <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
+        <translation>definir a folga de temporizador de um jogo exige a capacidade CAP_SYS_NICE</translation>
+    </message>
+    <message>
+        <location filename="../../platform/windows_tweaks.cpp" line="15"/>
+        <source>not available on Linux</source>
+        <translation>não disponível no Linux</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::AppController</name>
     <message>
         <location filename="../controllers/app_controller.cpp" line="549"/>
@@ -7811,23 +7848,23 @@ Abra o Multi Internet para verificar.</translation>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="109"/>
+        <location filename="../services/app_updater.cpp" line="110"/>
         <source>Updating to %1</source>
         <translation>Atualizando para a versão %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="250"/>
+        <location filename="../services/app_updater.cpp" line="247"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>Não foi possível obter a assinatura do pacote: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="287"/>
-        <location filename="../services/app_updater.cpp" line="306"/>
+        <location filename="../services/app_updater.cpp" line="284"/>
+        <location filename="../services/app_updater.cpp" line="303"/>
         <source>Update downloaded</source>
         <translation>Atualização baixada</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="287"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7836,34 +7873,34 @@ or open it in your desktop&apos;s software installer.</source>
 ou abra-a no instalador de software da sua área de trabalho.</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="293"/>
+        <location filename="../services/app_updater.cpp" line="290"/>
         <source>Packages for other systems: %1</source>
         <translation>Pacotes para outros sistemas: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="294"/>
+        <location filename="../services/app_updater.cpp" line="291"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="294"/>
+        <location filename="../services/app_updater.cpp" line="291"/>
         <source>Open in software installer</source>
         <translation>Abrir no instalador de software</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="307"/>
+        <location filename="../services/app_updater.cpp" line="304"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>Nenhum instalador de software abriu %1. Instale-o com as ferramentas de pacotes do seu sistema:
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="313"/>
+        <location filename="../services/app_updater.cpp" line="310"/>
         <source>Failed to launch %1</source>
         <translation>Falha ao iniciar %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="322"/>
+        <location filename="../services/app_updater.cpp" line="319"/>
         <source>Update failed</source>
         <translation>Falha na atualização</translation>
     </message>
@@ -7871,12 +7908,12 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
 <context>
     <name>quorvel::DiagnosticTest</name>
     <message>
-        <location filename="../diagnostics/diagnostic_test.cpp" line="116"/>
+        <location filename="../diagnostics/diagnostic_test.cpp" line="117"/>
         <source>DNS resolution timed out</source>
         <translation>A resolução DNS excedeu o tempo limite</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnostic_test.cpp" line="149"/>
+        <location filename="../diagnostics/diagnostic_test.cpp" line="150"/>
         <source>Host %1 lookup failed: %2</source>
         <translation>Falha na consulta do host %1: %2</translation>
     </message>
@@ -7939,6 +7976,24 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>O download é maior que os %1 bytes informados</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::FpsBoostController</name>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="569"/>
+        <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
+        <translation>nenhum adaptador de rede aqui permite alternar o Energy-Efficient Ethernet</translation>
+    </message>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="573"/>
+        <source>the power profile needs power-profiles-daemon, which does not answer</source>
+        <translation>o perfil de energia precisa do power-profiles-daemon, que não responde</translation>
+    </message>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="578"/>
+        <source>not available on this system</source>
+        <translation>não disponível neste sistema</translation>
     </message>
 </context>
 <context>
@@ -8212,54 +8267,54 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
 <context>
     <name>quorvel::Speedtest</name>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="189"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="190"/>
         <source>Could not resolve the test server address</source>
         <translation>Não foi possível resolver o endereço do servidor de teste</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="328"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="329"/>
         <source>No data transferred during the download test</source>
         <translation>Nenhum dado transferido durante o teste de download</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="342"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="343"/>
         <source>The download pre-test failed</source>
         <translation>Falha no pré-teste de download</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="400"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="401"/>
         <source>No data transferred during the upload test</source>
         <translation>Nenhum dado transferido durante o teste de upload</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="414"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="415"/>
         <source>The upload pre-test failed</source>
         <translation>Falha no pré-teste de upload</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="78"/>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="101"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="62"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="85"/>
         <source>Could not retrieve the speedtest configuration</source>
         <translation>Não foi possível obter a configuração do teste de velocidade</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="95"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="79"/>
         <source>The speedtest configuration is larger than %1 bytes</source>
         <translation>A configuração do teste de velocidade é maior que %1 bytes</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="110"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="94"/>
         <source>Invalid speedtest configuration</source>
         <translation>Configuração do teste de velocidade inválida</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="176"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="160"/>
         <source>No test servers could be retrieved</source>
         <translation>Não foi possível obter nenhum servidor de teste</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="216"/>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="274"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="200"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="258"/>
         <source>Test servers did not respond</source>
         <translation>Os servidores de teste não responderam</translation>
     </message>

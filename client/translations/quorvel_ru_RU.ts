@@ -947,72 +947,72 @@
 <context>
     <name>ConnectionsClosed</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="34"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="35"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Application</source>
         <translation>Приложение</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Quorvel Server</source>
         <translation>Сервер Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Game Server</source>
         <translation>Игровой сервер</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Protocol</source>
         <translation>Протокол</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Sent</source>
         <translation>Отправлено</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Received</source>
         <translation>Получено</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Ping</source>
         <translation>Пинг</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Details</source>
         <translation>Подробнее</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="364"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
         <source>Multi internet inactive</source>
         <translation>Мульти-интернет неактивен</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="364"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
         <source>Multi internet enabled</source>
         <translation>Мульти-интернет включён</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="366"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="371"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>Требуется внимание. Только один интерфейс с активным подключением: Мульти-интернет сейчас неактивен. Нужно не менее 2 интерфейсов.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="367"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="372"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>Мы используем несколько подключений одновременно, чтобы оптимизировать ваши приложения и избежать обрывов в ваших сессиях.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="417"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="422"/>
         <source>Connection details</source>
         <translation>Подробности подключения</translation>
     </message>
@@ -1456,13 +1456,13 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="483"/>
-        <source>Legacy - NDIS</source>
-        <translation>Устаревший - NDIS</translation>
+        <source>TUN pair</source>
+        <translation>пара TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="486"/>
-        <source>Beta - WFP</source>
-        <translation>Бета - WFP</translation>
+        <source>Netfilter</source>
+        <translation>Netfilter</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="534"/>
@@ -1524,32 +1524,32 @@
 <context>
     <name>DiagnosticServer</name>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="199"/>
+        <location filename="../ping/diagnostic_server.cpp" line="200"/>
         <source>Cannot resolve %1: %2</source>
         <translation>Не удаётся разрешить %1: %2</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="206"/>
+        <location filename="../ping/diagnostic_server.cpp" line="207"/>
         <source>No IP found for %1</source>
         <translation>Не найден IP-адрес для %1</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="228"/>
+        <location filename="../ping/diagnostic_server.cpp" line="229"/>
         <source>Gateway: %1</source>
         <translation>Шлюз: %1</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="238"/>
+        <location filename="../ping/diagnostic_server.cpp" line="239"/>
         <source>Cannot find gateway: %1</source>
         <translation>Не удаётся найти шлюз: %1</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="311"/>
+        <location filename="../ping/diagnostic_server.cpp" line="312"/>
         <source>Spike detected (%1 ms)</source>
         <translation>Обнаружен скачок (%1 ms)</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="334"/>
+        <location filename="../ping/diagnostic_server.cpp" line="335"/>
         <source>Packet loss detected</source>
         <translation>Обнаружена потеря пакетов</translation>
     </message>
@@ -1577,27 +1577,27 @@
         <translation>Анализатор сети</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="238"/>
         <source>Export result</source>
         <translation>Экспорт результата</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="328"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="332"/>
         <source>How it works</source>
         <translation>Как это работает</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Scanner</source>
         <translation>Сканер</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Real-time monitoring</source>
         <translation>Мониторинг в реальном времени</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Ping for games</source>
         <translation>Пинг для игр</translation>
     </message>
@@ -1986,12 +1986,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="633"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) снижает энергопотребление в периоды низкой сетевой активности, но ухудшает производительность. Однако чтобы отключить EEE сейчас, нужно перезапустить сетевые адаптеры и прервать интернет-подключения.</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="645"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>Отключить EEE и перезапустить сетевые адаптеры сейчас?</translation>
     </message>
@@ -2453,30 +2453,15 @@
         <translation>Перезагрузить</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="113"/>
-        <source>After restarting, the NDIS driver will be activated.</source>
-        <translation>После перезагрузки драйвер NDIS будет активирован.</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="117"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="254"/>
         <source>Something went wrong!</source>
         <translation>Что-то пошло не так!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="118"/>
-        <source>Unable to install the NDIS driver. Please try again or contact support.</source>
-        <translation>Не удалось установить драйвер NDIS. Повторите попытку или обратитесь в поддержку.</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="152"/>
         <source>Reset in progress...</source>
         <translation>Выполняется сброс...</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="153"/>
-        <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
-        <translation>Мы сообщим вам, когда сброс сетевых настроек Windows завершится.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="181"/>
@@ -2489,24 +2474,9 @@
         <translation>Установка завершена!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
-        <source>You need to restart your PC to use the NDIS driver.</source>
-        <translation>Чтобы использовать драйвер NDIS, перезагрузите ПК.</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="248"/>
         <source>Restart your PC to apply the changes</source>
         <translation>Перезагрузите ПК, чтобы применить изменения</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
-        <source>After restarting, the reset of your Windows network settings will be fully applied.</source>
-        <translation>После перезагрузки сброс сетевых настроек Windows будет полностью применён.</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
-        <source>Unable to reset Windows network settings. Please try again or contact support.</source>
-        <translation>Не удалось сбросить сетевые настройки Windows. Повторите попытку или обратитесь в поддержку.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="268"/>
@@ -2542,38 +2512,63 @@
         <translation>Создано сочетание клавиш для перезапуска всех подключений Quorvel.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="113"/>
+        <source>After restarting, the TUN pair will be used.</source>
+        <translation>После перезагрузки будет использоваться пара TUN.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="118"/>
+        <source>Unable to set up the TUN pair. Check “tun-pair.conf” in Quorvel’s data folder or contact support.</source>
+        <translation>Не удалось настроить пару TUN. Проверьте «tun-pair.conf» в папке данных Quorvel или обратитесь в поддержку.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="153"/>
+        <source>We&apos;ll notify you once your network settings have been reset.</source>
+        <translation>Мы сообщим, когда сетевые настройки будут сброшены.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
+        <source>You need to restart your PC to use the TUN pair.</source>
+        <translation>Чтобы использовать пару TUN, перезагрузите ПК.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
+        <source>After restarting, the reset of your network settings will be fully applied.</source>
+        <translation>После перезагрузки сброс сетевых настроек будет применён полностью.</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
+        <source>Unable to reset your network settings. Please try again or contact support.</source>
+        <translation>Не удалось сбросить сетевые настройки. Повторите попытку или обратитесь в поддержку.</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="304"/>
-        <source>The NDIS is currently not installed</source>
-        <translation>NDIS сейчас не установлен</translation>
+        <source>The TUN pair is not set up</source>
+        <translation>Пара TUN не настроена</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="305"/>
-        <source>The NDIS is a legacy driver and doesn’t support some features.
-We recommend the use of WFP, our modern driver.
-Only install the NDIS if you’re having issues with WFP.</source>
-        <translation>NDIS — устаревший драйвер, который не поддерживает некоторые функции.
-Мы рекомендуем WFP — наш современный драйвер.
-Устанавливайте NDIS, только если с WFP возникают проблемы.</translation>
+        <source>The TUN pair needs two TUN devices named in “tun-pair.conf” in Quorvel’s data folder,
+and it does not support Multi Internet.
+We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</source>
+        <translation>Паре TUN нужны два устройства TUN, указанные в «tun-pair.conf» в папке данных Quorvel,
+и она не поддерживает Мульти-интернет.
+Мы рекомендуем Netfilter; используйте пару TUN, только если Netfilter здесь не работает.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="306"/>
-        <source>Do you want to continue with the NDIS installation?</source>
-        <translation>Продолжить установку NDIS?</translation>
+        <source>Do you want to set up the TUN pair now?</source>
+        <translation>Настроить пару TUN сейчас?</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
-        <source>Installing NDIS</source>
-        <translation>Установка NDIS</translation>
+        <source>Setting up the TUN pair</source>
+        <translation>Настройка пары TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
-        <source>Install NDIS</source>
-        <translation>Установить NDIS</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <source>Reset Windows network settings</source>
-        <translation>Сброс сетевых настроек Windows</translation>
+        <source>Set up the TUN pair</source>
+        <translation>Настроить пару TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="329"/>
@@ -2862,31 +2857,29 @@ network data.
 
 Automatic: Quorvel chooses the most suitable method.
 
-WFP: Current method compatible with all features.
+Netfilter: the kernel&apos;s own filter, compatible with all features.
 
-NDIS: Legacy method compatible with systems that do not
-support WFP. However, it does not support Multi Internet
-and Traffic Priority features.</source>
+TUN pair: two TUN devices named in “tun-pair.conf”, for systems
+without Netfilter&apos;s queues. It does not support Multi Internet.</source>
         <translation>Определяет, как Quorvel перенаправляет и оптимизирует
-сетевые данные.
+ваш сетевой трафик.
 
 Автоматически: Quorvel выбирает наиболее подходящий способ.
 
-WFP: современный способ, совместимый со всеми функциями.
+Netfilter: собственный фильтр ядра, совместим со всеми функциями.
 
-NDIS: устаревший способ для систем, которые не
-поддерживают WFP. Однако он не поддерживает Мульти-интернет
-и приоритизацию трафика.</translation>
+Пара TUN: два устройства TUN, указанные в «tun-pair.conf», для систем
+без очередей Netfilter. Не поддерживает Мульти-интернет.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="994"/>
-        <source>NDIS (legacy)</source>
-        <translation>NDIS (устаревший)</translation>
+        <source>TUN pair</source>
+        <translation>пара TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="997"/>
-        <source>WFP</source>
-        <translation>WFP</translation>
+        <source>Netfilter</source>
+        <translation>Netfilter</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1019"/>
@@ -2901,6 +2894,7 @@ to default.</source>
 на значения по умолчанию.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1046"/>
         <source>Reset network settings</source>
         <translation>Сбросить сетевые настройки</translation>
@@ -3100,8 +3094,8 @@ to default.</source>
     <name>InitialStatePanel</name>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="115"/>
-        <source>Multi Internet is not supported in NDIS mode</source>
-        <translation>Мульти-интернет не поддерживается в режиме NDIS</translation>
+        <source>Multi Internet is not supported with the TUN pair</source>
+        <translation>Мульти-интернет не поддерживается с парой TUN</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="117"/>
@@ -3125,8 +3119,8 @@ to default.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="146"/>
-        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Multi Internet.</source>
-        <translation>Чтобы использовать Мульти-интернет, переключитесь в режим WFP в разделе &lt;a href=&quot;settings&quot;&gt;Способ перенаправления&lt;/a&gt; в общих настройках.</translation>
+        <source>Switch to Netfilter in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi Internet.</source>
+        <translation>Чтобы пользоваться Мульти-интернетом, выберите Netfilter в пункте &lt;a href=&quot;settings&quot;&gt;Способ перенаправления&lt;/a&gt; в Общих настройках.</translation>
     </message>
 </context>
 <context>
@@ -4025,7 +4019,7 @@ CONNECTION TO THE</source>
 <context>
     <name>Mtr</name>
     <message>
-        <location filename="../diagnostics/mtr.cpp" line="257"/>
+        <location filename="../diagnostics/mtr.cpp" line="261"/>
         <source>No route to the test server</source>
         <translation>Нет маршрута до тестового сервера</translation>
     </message>
@@ -4147,34 +4141,29 @@ CONNECTION TO THE</source>
         <translation>Возможные причины:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="118"/>
-        <source>Missing administrator privilege during installation</source>
-        <translation>Нет прав администратора при установке</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>Драйвер установлен с ошибкой, нужна переустановка</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
-        <source>Recent Windows update</source>
-        <translation>Недавнее обновление Windows</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="120"/>
-        <source>Driver not supported</source>
-        <translation>Драйвер не поддерживается</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="135"/>
         <source>What you can try:</source>
         <translation>Что можно попробовать:</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="118"/>
+        <source>Quorvel lacks the network rights to change the routes</source>
+        <translation>У Quorvel нет сетевых прав, чтобы менять маршруты</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
+        <source>A connection went away or changed while it was being set up</source>
+        <translation>Подключение пропало или изменилось во время настройки</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="120"/>
+        <source>Another program, such as NetworkManager, changed the routes back</source>
+        <translation>Другая программа, например NetworkManager, вернула маршруты обратно</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="142"/>
-        <source>Run Quorvel as administrator and try again</source>
-        <translation>Запустить Quorvel от имени администратора и повторить</translation>
+        <source>Check that your user is in the group “quorvel”, log in again and try again</source>
+        <translation>Проверьте, что ваш пользователь входит в группу «quorvel», войдите в систему заново и повторите</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="143"/>
@@ -5714,7 +5703,7 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="481"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="611"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="695"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1324"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1326"/>
         <source>Performance</source>
         <translation>Производительность</translation>
     </message>
@@ -5796,7 +5785,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="608"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="609"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="959"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="961"/>
         <source>Latency</source>
         <translation>Задержка</translation>
     </message>
@@ -5814,15 +5803,15 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="617"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="624"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="630"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1035"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1039"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1043"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1047"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1125"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1366"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1377"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1417"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1426"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1041"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1045"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1049"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1127"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1368"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1379"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1419"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1428"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -5973,201 +5962,201 @@ Login again with your new password to continue using.</source>
         <translation>ICMP — протокол для проверки состояния сети, например когда вы «пингуете», чтобы проверить подключение. Он не передаёт данные, как UDP и TCP, но помогает диагностировать сетевые проблемы.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="839"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="840"/>
         <source>Timeout</source>
         <translation>Тайм-аут</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="845"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="846"/>
         <source>Low</source>
         <translation>Низкая</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="851"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="852"/>
         <source>Medium</source>
         <translation>Средняя</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="857"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="858"/>
         <source>High</source>
         <translation>Высокая</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="878"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1499"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="880"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1501"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="897"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="898"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="899"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="900"/>
         <source>MTR statistics</source>
         <translation>Статистика MTR</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="899"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="901"/>
         <source>Shows the different stages your connection goes through to reach the server. It helps you check for any slowdowns or data loss along the way.</source>
         <translation>Показывает, через какие узлы проходит подключение до сервера. Помогает найти замедления или потери данных на пути.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="900"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="902"/>
         <source>Routing</source>
         <translation>Маршрутизация</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="915"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="917"/>
         <source>Host</source>
         <translation>Хост</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="972"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="974"/>
         <source>Latency (also known as ping) is the time it takes data to travel from your device to the server and back. Lower latency means faster response times.</source>
         <translation>Задержка (она же пинг) — время, за которое данные доходят от вашего устройства до сервера и обратно. Чем ниже задержка, тем быстрее отклик.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1021"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1023"/>
         <source>Loss</source>
         <translation>Потери</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1025"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1027"/>
         <source>Sent</source>
         <translation>Отправлено</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1027"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
         <source>%1 B</source>
         <translation>%1 B</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
         <source>Received</source>
         <translation>Получено</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1035"/>
         <source>Best</source>
         <translation>Лучший</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1039"/>
         <source>Average</source>
         <translation>Средний</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1041"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1043"/>
         <source>Worst</source>
         <translation>Худший</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1045"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1047"/>
         <source>Last</source>
         <translation>Последний</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1101"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1102"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1103"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1104"/>
         <source>DNS server status</source>
         <translation>Состояние DNS-сервера</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1103"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1105"/>
         <source>DNS translates the website addresses you access. Here, you can see how fast your DNS server responds, indicating if it&apos;s working properly and at a good speed.</source>
         <translation>DNS преобразует адреса сайтов, которые вы открываете. Здесь видно, как быстро отвечает ваш DNS-сервер и работает ли он правильно и с хорошей скоростью.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1104"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1106"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1115"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1117"/>
         <source>Server</source>
         <translation>Сервер</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1119"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1121"/>
         <source>Description</source>
         <translation>Описание</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1123"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1125"/>
         <source>Average response</source>
         <translation>Среднее время отклика</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1127"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1129"/>
         <source>Location</source>
         <translation>Расположение</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1191"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1193"/>
         <source>Unresponsive</source>
         <translation>Нет ответа</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1195"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1197"/>
         <source>Slowest</source>
         <translation>Самый медленный</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1199"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1201"/>
         <source>Fastest</source>
         <translation>Самый быстрый</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1328"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1330"/>
         <source>%1 Mb/s</source>
         <translation>%1 Mb/s</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1350"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1352"/>
         <source>Data Used:</source>
         <translation>Использовано данных:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1355"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1357"/>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1361"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1363"/>
         <source>Average Ping:</source>
         <translation>Средний пинг:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1374"/>
         <source>Jitter:</source>
         <translation>Джиттер:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1408"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1410"/>
         <source>Protocol</source>
         <translation>Протокол</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1411"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1413"/>
         <source>Jitter</source>
         <translation>Джиттер</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1420"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1422"/>
         <source>Average latency</source>
         <translation>Средняя задержка</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1433"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1435"/>
         <source>Packet</source>
         <translation>Пакеты</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1445"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1447"/>
         <source>Number of packets sent and received.</source>
         <translation>Количество отправленных и полученных пакетов.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1487"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1489"/>
         <source>Packet loss</source>
         <translation>Потеря пакетов</translation>
     </message>
@@ -6193,67 +6182,67 @@ Login again with your new password to continue using.</source>
 <context>
     <name>RouteDetails</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Quorvel server</source>
         <translation>Сервер Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Network Interface</source>
         <translation>Сетевой интерфейс</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Duration</source>
         <translation>Длительность</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Sent</source>
         <translation>Отправлено</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Received</source>
         <translation>Получено</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Jitter</source>
         <translation>Джиттер</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Average ping</source>
         <translation>Средний пинг</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Lower ping</source>
         <translation>Мин. пинг</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Higher ping</source>
         <translation>Макс. пинг</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="20"/>
         <source>Last ping</source>
         <translation>Последний пинг</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="20"/>
         <source>Packet loss</source>
         <translation>Потеря пакетов</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="36"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="60"/>
         <source> (%1)</source>
         <translation> (%1)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="40"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="64"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -7800,6 +7789,54 @@ Open Multi Internet to check.</source>
     </message>
 </context>
 <context>
+    <name>platform</name>
+    <message>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="22"/>
+        <source>this kernel offers no CPU latency request</source>
+        <translation>это ядро не поддерживает запрос задержки процессора</translation>
+    </message>
+    <message>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="25"/>
+        <source>keeping the processors awake needs write access to the CPU latency device (root)</source>
+        <translation>чтобы не давать процессорам засыпать, нужен доступ на запись к устройству задержки процессора (root)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/energy_efficient_ethernet.cpp" line="74"/>
+        <source>switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability</source>
+        <translation>для переключения Energy-Efficient Ethernet нужна возможность CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="56"/>
+        <source>under Wayland the compositor sets the keyboard&apos;s repeat: quick keys need an X11 session</source>
+        <translation>в Wayland повтор клавиш задаёт композитор: быстрым клавишам нужен сеанс X11</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="60"/>
+        <source>quick keys need an X11 display</source>
+        <translation>быстрым клавишам нужен дисплей X11</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="64"/>
+        <source>the X11 display has no keyboard extension (XKB)</source>
+        <translation>у дисплея X11 нет расширения клавиатуры (XKB)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/timer_slack.cpp" line="28"/>
+        <source>this kernel does not let a program set another one&apos;s timer slack</source>
+        <translation>это ядро не позволяет программе задавать запас таймера другой программы</translation>
+    </message>
+    <message>
+        <location filename="../../platform/timer_slack.cpp" line="31"/>
+        <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
+        <translation>чтобы задать запас таймера игры, нужна возможность CAP_SYS_NICE</translation>
+    </message>
+    <message>
+        <location filename="../../platform/windows_tweaks.cpp" line="15"/>
+        <source>not available on Linux</source>
+        <translation>недоступно в Linux</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::AppController</name>
     <message>
         <location filename="../controllers/app_controller.cpp" line="549"/>
@@ -7815,23 +7852,23 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="109"/>
+        <location filename="../services/app_updater.cpp" line="110"/>
         <source>Updating to %1</source>
         <translation>Обновление до версии %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="250"/>
+        <location filename="../services/app_updater.cpp" line="247"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>Не удалось получить подпись пакета: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="287"/>
-        <location filename="../services/app_updater.cpp" line="306"/>
+        <location filename="../services/app_updater.cpp" line="284"/>
+        <location filename="../services/app_updater.cpp" line="303"/>
         <source>Update downloaded</source>
         <translation>Обновление скачано</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="287"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7840,34 +7877,34 @@ or open it in your desktop&apos;s software installer.</source>
 или откройте в центре приложений вашего рабочего стола.</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="293"/>
+        <location filename="../services/app_updater.cpp" line="290"/>
         <source>Packages for other systems: %1</source>
         <translation>Пакеты для других систем: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="294"/>
+        <location filename="../services/app_updater.cpp" line="291"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="294"/>
+        <location filename="../services/app_updater.cpp" line="291"/>
         <source>Open in software installer</source>
         <translation>Открыть в центре приложений</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="307"/>
+        <location filename="../services/app_updater.cpp" line="304"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>Центр приложений не открыл %1. Установите пакет с помощью пакетного менеджера системы:
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="313"/>
+        <location filename="../services/app_updater.cpp" line="310"/>
         <source>Failed to launch %1</source>
         <translation>Не удалось запустить %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="322"/>
+        <location filename="../services/app_updater.cpp" line="319"/>
         <source>Update failed</source>
         <translation>Ошибка обновления</translation>
     </message>
@@ -7875,12 +7912,12 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::DiagnosticTest</name>
     <message>
-        <location filename="../diagnostics/diagnostic_test.cpp" line="116"/>
+        <location filename="../diagnostics/diagnostic_test.cpp" line="117"/>
         <source>DNS resolution timed out</source>
         <translation>Истекло время ожидания разрешения DNS</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnostic_test.cpp" line="149"/>
+        <location filename="../diagnostics/diagnostic_test.cpp" line="150"/>
         <source>Host %1 lookup failed: %2</source>
         <translation>Не удалось найти хост %1: %2</translation>
     </message>
@@ -7943,6 +7980,24 @@ or open it in your desktop&apos;s software installer.</source>
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>Размер загрузки превышает заявленные %1 байт</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::FpsBoostController</name>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="569"/>
+        <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
+        <translation>ни один сетевой адаптер здесь не позволяет переключать Energy-Efficient Ethernet</translation>
+    </message>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="573"/>
+        <source>the power profile needs power-profiles-daemon, which does not answer</source>
+        <translation>профилю питания нужен power-profiles-daemon, который не отвечает</translation>
+    </message>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="578"/>
+        <source>not available on this system</source>
+        <translation>недоступно в этой системе</translation>
     </message>
 </context>
 <context>
@@ -8216,54 +8271,54 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::Speedtest</name>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="189"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="190"/>
         <source>Could not resolve the test server address</source>
         <translation>Не удалось разрешить адрес тестового сервера</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="328"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="329"/>
         <source>No data transferred during the download test</source>
         <translation>Во время теста скачивания данные не передавались</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="342"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="343"/>
         <source>The download pre-test failed</source>
         <translation>Предварительный тест скачивания не удался</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="400"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="401"/>
         <source>No data transferred during the upload test</source>
         <translation>Во время теста отдачи данные не передавались</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="414"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="415"/>
         <source>The upload pre-test failed</source>
         <translation>Предварительный тест отдачи не удался</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="78"/>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="101"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="62"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="85"/>
         <source>Could not retrieve the speedtest configuration</source>
         <translation>Не удалось получить конфигурацию теста скорости</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="95"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="79"/>
         <source>The speedtest configuration is larger than %1 bytes</source>
         <translation>Конфигурация теста скорости превышает %1 байт</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="110"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="94"/>
         <source>Invalid speedtest configuration</source>
         <translation>Недопустимая конфигурация теста скорости</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="176"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="160"/>
         <source>No test servers could be retrieved</source>
         <translation>Не удалось получить тестовые серверы</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="216"/>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="274"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="200"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="258"/>
         <source>Test servers did not respond</source>
         <translation>Тестовые серверы не ответили</translation>
     </message>

@@ -945,72 +945,72 @@
 <context>
     <name>ConnectionsClosed</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="34"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="35"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Application</source>
         <translation>應用程式</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Quorvel Server</source>
         <translation>Quorvel 伺服器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Game Server</source>
         <translation>遊戲伺服器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Protocol</source>
         <translation>通訊協定</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
         <source>Sent</source>
         <translation>已傳送</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Received</source>
         <translation>已接收</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Ping</source>
         <translation>延遲</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
         <source>Details</source>
         <translation>詳細資料</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="364"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
         <source>Multi internet inactive</source>
         <translation>多重網路未啟用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="364"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
         <source>Multi internet enabled</source>
         <translation>多重網路已啟用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="366"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="371"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>需要注意：只有一個介面有可用的服務，多重網路目前未啟用。您需要 2 個以上的介面。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="367"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="372"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>我們正同時使用多個連線來最佳化您的應用程式，避免工作階段中斷。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="417"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="422"/>
         <source>Connection details</source>
         <translation>連線詳細資料</translation>
     </message>
@@ -1452,13 +1452,13 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="483"/>
-        <source>Legacy - NDIS</source>
-        <translation>舊版 - NDIS</translation>
+        <source>TUN pair</source>
+        <translation>TUN 配對</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="486"/>
-        <source>Beta - WFP</source>
-        <translation>測試版 - WFP</translation>
+        <source>Netfilter</source>
+        <translation>Netfilter</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="534"/>
@@ -1520,32 +1520,32 @@
 <context>
     <name>DiagnosticServer</name>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="199"/>
+        <location filename="../ping/diagnostic_server.cpp" line="200"/>
         <source>Cannot resolve %1: %2</source>
         <translation>無法解析 %1：%2</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="206"/>
+        <location filename="../ping/diagnostic_server.cpp" line="207"/>
         <source>No IP found for %1</source>
         <translation>找不到 %1 的 IP</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="228"/>
+        <location filename="../ping/diagnostic_server.cpp" line="229"/>
         <source>Gateway: %1</source>
         <translation>閘道：%1</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="238"/>
+        <location filename="../ping/diagnostic_server.cpp" line="239"/>
         <source>Cannot find gateway: %1</source>
         <translation>找不到閘道：%1</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="311"/>
+        <location filename="../ping/diagnostic_server.cpp" line="312"/>
         <source>Spike detected (%1 ms)</source>
         <translation>偵測到尖峰（%1 ms）</translation>
     </message>
     <message>
-        <location filename="../ping/diagnostic_server.cpp" line="334"/>
+        <location filename="../ping/diagnostic_server.cpp" line="335"/>
         <source>Packet loss detected</source>
         <translation>偵測到封包遺失</translation>
     </message>
@@ -1573,27 +1573,27 @@
         <translation>網路分析器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="238"/>
         <source>Export result</source>
         <translation>匯出結果</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="328"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="332"/>
         <source>How it works</source>
         <translation>運作方式</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Scanner</source>
         <translation>掃描器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Real-time monitoring</source>
         <translation>即時監控</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
         <source>Ping for games</source>
         <translation>遊戲延遲</translation>
     </message>
@@ -1982,12 +1982,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="633"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>節能乙太網路（EEE）可在資料傳輸量低時降低耗電，但會影響效能。不過，若要立即停用 EEE，必須重新啟動網路介面卡，網路連線也會中斷。</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="645"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>要立即停用 EEE 並重新啟動網路介面卡嗎？</translation>
     </message>
@@ -2449,30 +2449,15 @@
         <translation>重新啟動</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="113"/>
-        <source>After restarting, the NDIS driver will be activated.</source>
-        <translation>重新啟動後，NDIS 驅動程式將會啟用。</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="117"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="254"/>
         <source>Something went wrong!</source>
         <translation>發生錯誤！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="118"/>
-        <source>Unable to install the NDIS driver. Please try again or contact support.</source>
-        <translation>無法安裝 NDIS 驅動程式。請再試一次或聯絡客服。</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="152"/>
         <source>Reset in progress...</source>
         <translation>正在重設…</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="153"/>
-        <source>We&apos;ll notify you once your reset Windows network settings is completed.</source>
-        <translation>Windows 網路設定重設完成後，我們會通知您。</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="181"/>
@@ -2485,24 +2470,9 @@
         <translation>安裝成功！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
-        <source>You need to restart your PC to use the NDIS driver.</source>
-        <translation>您必須重新啟動電腦才能使用 NDIS 驅動程式。</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="248"/>
         <source>Restart your PC to apply the changes</source>
         <translation>重新啟動電腦以套用變更</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
-        <source>After restarting, the reset of your Windows network settings will be fully applied.</source>
-        <translation>重新啟動後，Windows 網路設定的重設將完全生效。</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
-        <source>Unable to reset Windows network settings. Please try again or contact support.</source>
-        <translation>無法重設 Windows 網路設定。請再試一次或聯絡客服。</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="268"/>
@@ -2538,38 +2508,63 @@
         <translation>已建立可重新啟動所有 Quorvel 連線的快速鍵。</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="113"/>
+        <source>After restarting, the TUN pair will be used.</source>
+        <translation>重新啟動後將使用 TUN 配對。</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="118"/>
+        <source>Unable to set up the TUN pair. Check “tun-pair.conf” in Quorvel’s data folder or contact support.</source>
+        <translation>無法設定 TUN 配對。請檢查 Quorvel 資料夾中的「tun-pair.conf」或聯絡客服。</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="153"/>
+        <source>We&apos;ll notify you once your network settings have been reset.</source>
+        <translation>網路設定重設完成後我們會通知你。</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
+        <source>You need to restart your PC to use the TUN pair.</source>
+        <translation>需要重新啟動電腦才能使用 TUN 配對。</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
+        <source>After restarting, the reset of your network settings will be fully applied.</source>
+        <translation>重新啟動後，網路設定的重設將完全生效。</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
+        <source>Unable to reset your network settings. Please try again or contact support.</source>
+        <translation>無法重設網路設定。請再試一次或聯絡客服。</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="304"/>
-        <source>The NDIS is currently not installed</source>
-        <translation>目前未安裝 NDIS</translation>
+        <source>The TUN pair is not set up</source>
+        <translation>TUN 配對尚未設定</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="305"/>
-        <source>The NDIS is a legacy driver and doesn’t support some features.
-We recommend the use of WFP, our modern driver.
-Only install the NDIS if you’re having issues with WFP.</source>
-        <translation>NDIS 是舊版驅動程式，不支援部分功能。
-我們建議使用新版驅動程式 WFP。
-只有在 WFP 發生問題時才安裝 NDIS。</translation>
+        <source>The TUN pair needs two TUN devices named in “tun-pair.conf” in Quorvel’s data folder,
+and it does not support Multi Internet.
+We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</source>
+        <translation>TUN 配對需要在 Quorvel 資料夾的「tun-pair.conf」中指定兩個 TUN 裝置，
+且不支援多重網路。
+我們建議使用 Netfilter；僅在 Netfilter 無法運作時才使用 TUN 配對。</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="306"/>
-        <source>Do you want to continue with the NDIS installation?</source>
-        <translation>要繼續安裝 NDIS 嗎？</translation>
+        <source>Do you want to set up the TUN pair now?</source>
+        <translation>現在要設定 TUN 配對嗎？</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
-        <source>Installing NDIS</source>
-        <translation>正在安裝 NDIS</translation>
+        <source>Setting up the TUN pair</source>
+        <translation>正在設定 TUN 配對</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
-        <source>Install NDIS</source>
-        <translation>安裝 NDIS</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <source>Reset Windows network settings</source>
-        <translation>重設 Windows 網路設定</translation>
+        <source>Set up the TUN pair</source>
+        <translation>設定 TUN 配對</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="329"/>
@@ -2858,31 +2853,29 @@ network data.
 
 Automatic: Quorvel chooses the most suitable method.
 
-WFP: Current method compatible with all features.
+Netfilter: the kernel&apos;s own filter, compatible with all features.
 
-NDIS: Legacy method compatible with systems that do not
-support WFP. However, it does not support Multi Internet
-and Traffic Priority features.</source>
-        <translation>決定 Quorvel 如何重新導向並最佳化您的
+TUN pair: two TUN devices named in “tun-pair.conf”, for systems
+without Netfilter&apos;s queues. It does not support Multi Internet.</source>
+        <translation>決定 Quorvel 如何重新導向並最佳化你的
 網路資料。
 
-自動：由 Quorvel 選擇最合適的方式。
+自動：Quorvel 選擇最合適的方式。
 
-WFP：目前的方式，相容於所有功能。
+Netfilter：核心內建的過濾器，相容所有功能。
 
-NDIS：舊版方式，相容於不支援
-WFP 的系統。但不支援多重網路
-與流量優先順序功能。</translation>
+TUN 配對：「tun-pair.conf」中指定的兩個 TUN 裝置，
+適用於沒有 Netfilter 佇列的系統。不支援多重網路。</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="994"/>
-        <source>NDIS (legacy)</source>
-        <translation>NDIS（舊版）</translation>
+        <source>TUN pair</source>
+        <translation>TUN 配對</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="997"/>
-        <source>WFP</source>
-        <translation>WFP</translation>
+        <source>Netfilter</source>
+        <translation>Netfilter</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1019"/>
@@ -2897,6 +2890,7 @@ to default.</source>
 預設值。</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1046"/>
         <source>Reset network settings</source>
         <translation>重設網路設定</translation>
@@ -3096,8 +3090,8 @@ to default.</source>
     <name>InitialStatePanel</name>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="115"/>
-        <source>Multi Internet is not supported in NDIS mode</source>
-        <translation>NDIS 模式不支援多重網路</translation>
+        <source>Multi Internet is not supported with the TUN pair</source>
+        <translation>使用 TUN 配對時不支援多重網路</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="117"/>
@@ -3121,8 +3115,8 @@ to default.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="146"/>
-        <source>Switch to WFP mode in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; in General Settings to use  Multi Internet.</source>
-        <translation>請在一般設定的&lt;a href=&quot;settings&quot;&gt;重新導向方式&lt;/a&gt;中切換為 WFP 模式，以使用多重網路。</translation>
+        <source>Switch to Netfilter in &lt;a href=&quot;settings&quot;&gt;Redirection method&lt;/a&gt; in General Settings to use Multi Internet.</source>
+        <translation>若要使用多重網路，請在一般設定的&lt;a href=&quot;settings&quot;&gt;重新導向方式&lt;/a&gt;中切換為 Netfilter。</translation>
     </message>
 </context>
 <context>
@@ -4021,7 +4015,7 @@ CONNECTION TO THE</source>
 <context>
     <name>Mtr</name>
     <message>
-        <location filename="../diagnostics/mtr.cpp" line="257"/>
+        <location filename="../diagnostics/mtr.cpp" line="261"/>
         <source>No route to the test server</source>
         <translation>沒有通往測試伺服器的路由</translation>
     </message>
@@ -4143,34 +4137,29 @@ CONNECTION TO THE</source>
         <translation>可能的原因：</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="118"/>
-        <source>Missing administrator privilege during installation</source>
-        <translation>安裝時缺少系統管理員權限</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
-        <source>Bad driver installation, needs reinstall</source>
-        <translation>驅動程式安裝不正確，需要重新安裝</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
-        <source>Recent Windows update</source>
-        <translation>最近的 Windows 更新</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="120"/>
-        <source>Driver not supported</source>
-        <translation>不支援的驅動程式</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="135"/>
         <source>What you can try:</source>
         <translation>您可以嘗試：</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="118"/>
+        <source>Quorvel lacks the network rights to change the routes</source>
+        <translation>Quorvel 沒有變更路由所需的網路權限</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="119"/>
+        <source>A connection went away or changed while it was being set up</source>
+        <translation>某個連線在設定過程中中斷或改變了</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="120"/>
+        <source>Another program, such as NetworkManager, changed the routes back</source>
+        <translation>其他程式（例如 NetworkManager）改回了路由</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="142"/>
-        <source>Run Quorvel as administrator and try again</source>
-        <translation>以系統管理員身分執行 Quorvel 後再試一次</translation>
+        <source>Check that your user is in the group “quorvel”, log in again and try again</source>
+        <translation>確認你的使用者在「quorvel」群組中，重新登入後再試一次</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternetErrorModal.qml" line="143"/>
@@ -5708,7 +5697,7 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="481"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="611"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="695"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1324"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1326"/>
         <source>Performance</source>
         <translation>效能</translation>
     </message>
@@ -5790,7 +5779,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="608"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="609"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="959"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="961"/>
         <source>Latency</source>
         <translation>延遲</translation>
     </message>
@@ -5808,15 +5797,15 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="617"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="624"/>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="630"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1035"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1039"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1043"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1047"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1125"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1366"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1377"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1417"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1426"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1041"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1045"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1049"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1127"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1368"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1379"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1419"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1428"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -5967,201 +5956,201 @@ Login again with your new password to continue using.</source>
         <translation>ICMP 是一種用來檢查網路狀態的通訊協定，例如您用「ping」測試連線時。它不像 UDP 和 TCP 那樣用於傳輸資料，但有助於診斷網路問題。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="839"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="840"/>
         <source>Timeout</source>
         <translation>逾時</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="845"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="846"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="851"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="852"/>
         <source>Medium</source>
         <translation>中</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="857"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="858"/>
         <source>High</source>
         <translation>高</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="878"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1499"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="880"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1501"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="897"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="898"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="899"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="900"/>
         <source>MTR statistics</source>
         <translation>MTR 統計資料</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="899"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="901"/>
         <source>Shows the different stages your connection goes through to reach the server. It helps you check for any slowdowns or data loss along the way.</source>
         <translation>顯示您的連線抵達伺服器前經過的各個節點，協助您檢查途中是否有變慢或資料遺失的情況。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="900"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="902"/>
         <source>Routing</source>
         <translation>路由</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="915"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="917"/>
         <source>Host</source>
         <translation>主機</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="972"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="974"/>
         <source>Latency (also known as ping) is the time it takes data to travel from your device to the server and back. Lower latency means faster response times.</source>
         <translation>延遲（也稱為 Ping 值）是資料從您的裝置傳到伺服器再傳回所需的時間。延遲越低，反應越快。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1021"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1023"/>
         <source>Loss</source>
         <translation>遺失</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1025"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1027"/>
         <source>Sent</source>
         <translation>已傳送</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1027"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
         <source>%1 B</source>
         <translation>%1 B</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
         <source>Received</source>
         <translation>已接收</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1035"/>
         <source>Best</source>
         <translation>最佳</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1039"/>
         <source>Average</source>
         <translation>平均</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1041"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1043"/>
         <source>Worst</source>
         <translation>最差</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1045"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1047"/>
         <source>Last</source>
         <translation>最近</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1101"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1102"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1103"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1104"/>
         <source>DNS server status</source>
         <translation>DNS 伺服器狀態</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1103"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1105"/>
         <source>DNS translates the website addresses you access. Here, you can see how fast your DNS server responds, indicating if it&apos;s working properly and at a good speed.</source>
         <translation>DNS 負責轉換您造訪的網站位址。您可以在這裡查看 DNS 伺服器的回應速度，了解它是否正常運作、速度是否理想。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1104"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1106"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1115"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1117"/>
         <source>Server</source>
         <translation>伺服器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1119"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1121"/>
         <source>Description</source>
         <translation>說明</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1123"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1125"/>
         <source>Average response</source>
         <translation>平均回應</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1127"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1129"/>
         <source>Location</source>
         <translation>位置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1191"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1193"/>
         <source>Unresponsive</source>
         <translation>沒有回應</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1195"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1197"/>
         <source>Slowest</source>
         <translation>最慢</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1199"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1201"/>
         <source>Fastest</source>
         <translation>最快</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1328"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1330"/>
         <source>%1 Mb/s</source>
         <translation>%1 Mb/s</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1350"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1352"/>
         <source>Data Used:</source>
         <translation>已用數據量：</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1355"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1357"/>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1361"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1363"/>
         <source>Average Ping:</source>
         <translation>平均延遲：</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1374"/>
         <source>Jitter:</source>
         <translation>抖動：</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1408"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1410"/>
         <source>Protocol</source>
         <translation>通訊協定</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1411"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1413"/>
         <source>Jitter</source>
         <translation>抖動</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1420"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1422"/>
         <source>Average latency</source>
         <translation>平均延遲</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1433"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1435"/>
         <source>Packet</source>
         <translation>封包</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1445"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1447"/>
         <source>Number of packets sent and received.</source>
         <translation>已傳送與已接收的封包數量。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1487"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1489"/>
         <source>Packet loss</source>
         <translation>封包遺失</translation>
     </message>
@@ -6187,67 +6176,67 @@ Login again with your new password to continue using.</source>
 <context>
     <name>RouteDetails</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Quorvel server</source>
         <translation>Quorvel 伺服器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Network Interface</source>
         <translation>網路介面</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Duration</source>
         <translation>持續時間</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="16"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
         <source>Sent</source>
         <translation>已傳送</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Received</source>
         <translation>已接收</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Jitter</source>
         <translation>抖動</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Average ping</source>
         <translation>平均延遲</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Lower ping</source>
         <translation>最低延遲</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="17"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="19"/>
         <source>Higher ping</source>
         <translation>最高延遲</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="20"/>
         <source>Last ping</source>
         <translation>最近延遲</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="18"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="20"/>
         <source>Packet loss</source>
         <translation>封包遺失</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="36"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="60"/>
         <source> (%1)</source>
         <translation> (%1)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="40"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/RouteDetails.qml" line="64"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -7792,6 +7781,54 @@ Open Multi Internet to check.</source>
     </message>
 </context>
 <context>
+    <name>platform</name>
+    <message>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="22"/>
+        <source>this kernel offers no CPU latency request</source>
+        <translation>此核心不提供 CPU 延遲要求</translation>
+    </message>
+    <message>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="25"/>
+        <source>keeping the processors awake needs write access to the CPU latency device (root)</source>
+        <translation>讓處理器保持喚醒需要 CPU 延遲裝置的寫入權限（root）</translation>
+    </message>
+    <message>
+        <location filename="../../platform/energy_efficient_ethernet.cpp" line="74"/>
+        <source>switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability</source>
+        <translation>切換節能乙太網路需要 CAP_NET_ADMIN 權限</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="56"/>
+        <source>under Wayland the compositor sets the keyboard&apos;s repeat: quick keys need an X11 session</source>
+        <translation>在 Wayland 下由合成器設定鍵盤重複：快速按鍵需要 X11 工作階段</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="60"/>
+        <source>quick keys need an X11 display</source>
+        <translation>快速按鍵需要 X11 顯示</translation>
+    </message>
+    <message>
+        <location filename="../../platform/keyboard_repeat.cpp" line="64"/>
+        <source>the X11 display has no keyboard extension (XKB)</source>
+        <translation>X11 顯示沒有鍵盤擴充（XKB）</translation>
+    </message>
+    <message>
+        <location filename="../../platform/timer_slack.cpp" line="28"/>
+        <source>this kernel does not let a program set another one&apos;s timer slack</source>
+        <translation>此核心不允許程式設定其他程式的計時器寬限</translation>
+    </message>
+    <message>
+        <location filename="../../platform/timer_slack.cpp" line="31"/>
+        <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
+        <translation>設定遊戲的計時器寬限需要 CAP_SYS_NICE 權限</translation>
+    </message>
+    <message>
+        <location filename="../../platform/windows_tweaks.cpp" line="15"/>
+        <source>not available on Linux</source>
+        <translation>在 Linux 上無法使用</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::AppController</name>
     <message>
         <location filename="../controllers/app_controller.cpp" line="549"/>
@@ -7807,23 +7844,23 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="109"/>
+        <location filename="../services/app_updater.cpp" line="110"/>
         <source>Updating to %1</source>
         <translation>正在更新至版本 %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="250"/>
+        <location filename="../services/app_updater.cpp" line="247"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>無法取得套件的簽章：%1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="287"/>
-        <location filename="../services/app_updater.cpp" line="306"/>
+        <location filename="../services/app_updater.cpp" line="284"/>
+        <location filename="../services/app_updater.cpp" line="303"/>
         <source>Update downloaded</source>
         <translation>更新已下載</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="287"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7832,34 +7869,34 @@ or open it in your desktop&apos;s software installer.</source>
 或在桌面的軟體安裝程式中開啟。</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="293"/>
+        <location filename="../services/app_updater.cpp" line="290"/>
         <source>Packages for other systems: %1</source>
         <translation>其他系統的套件：%1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="294"/>
+        <location filename="../services/app_updater.cpp" line="291"/>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="294"/>
+        <location filename="../services/app_updater.cpp" line="291"/>
         <source>Open in software installer</source>
         <translation>在軟體安裝程式中開啟</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="307"/>
+        <location filename="../services/app_updater.cpp" line="304"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>沒有軟體安裝程式開啟 %1。請使用系統的套件工具安裝：
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="313"/>
+        <location filename="../services/app_updater.cpp" line="310"/>
         <source>Failed to launch %1</source>
         <translation>無法啟動 %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="322"/>
+        <location filename="../services/app_updater.cpp" line="319"/>
         <source>Update failed</source>
         <translation>更新失敗</translation>
     </message>
@@ -7867,12 +7904,12 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::DiagnosticTest</name>
     <message>
-        <location filename="../diagnostics/diagnostic_test.cpp" line="116"/>
+        <location filename="../diagnostics/diagnostic_test.cpp" line="117"/>
         <source>DNS resolution timed out</source>
         <translation>DNS 解析逾時</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnostic_test.cpp" line="149"/>
+        <location filename="../diagnostics/diagnostic_test.cpp" line="150"/>
         <source>Host %1 lookup failed: %2</source>
         <translation>主機 %1 查詢失敗：%2</translation>
     </message>
@@ -7935,6 +7972,24 @@ or open it in your desktop&apos;s software installer.</source>
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>下載內容超過了宣告的 %1 位元組</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::FpsBoostController</name>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="569"/>
+        <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
+        <translation>此處沒有網路介面卡支援切換節能乙太網路</translation>
+    </message>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="573"/>
+        <source>the power profile needs power-profiles-daemon, which does not answer</source>
+        <translation>電源設定檔需要 power-profiles-daemon，但它沒有回應</translation>
+    </message>
+    <message>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="578"/>
+        <source>not available on this system</source>
+        <translation>在此系統上無法使用</translation>
     </message>
 </context>
 <context>
@@ -8208,54 +8263,54 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::Speedtest</name>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="189"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="190"/>
         <source>Could not resolve the test server address</source>
         <translation>無法解析測試伺服器位址</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="328"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="329"/>
         <source>No data transferred during the download test</source>
         <translation>下載測試期間沒有傳輸任何資料</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="342"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="343"/>
         <source>The download pre-test failed</source>
         <translation>下載預先測試失敗</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="400"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="401"/>
         <source>No data transferred during the upload test</source>
         <translation>上傳測試期間沒有傳輸任何資料</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_run.cpp" line="414"/>
+        <location filename="../diagnostics/speedtest_run.cpp" line="415"/>
         <source>The upload pre-test failed</source>
         <translation>上傳預先測試失敗</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="78"/>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="101"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="62"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="85"/>
         <source>Could not retrieve the speedtest configuration</source>
         <translation>無法取得測速設定</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="95"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="79"/>
         <source>The speedtest configuration is larger than %1 bytes</source>
         <translation>測速設定超過 %1 位元組</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="110"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="94"/>
         <source>Invalid speedtest configuration</source>
         <translation>測速設定無效</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="176"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="160"/>
         <source>No test servers could be retrieved</source>
         <translation>無法取得測試伺服器</translation>
     </message>
     <message>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="216"/>
-        <location filename="../diagnostics/speedtest_selection.cpp" line="274"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="200"/>
+        <location filename="../diagnostics/speedtest_selection.cpp" line="258"/>
         <source>Test servers did not respond</source>
         <translation>測試伺服器沒有回應</translation>
     </message>

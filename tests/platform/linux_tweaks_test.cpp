@@ -142,8 +142,7 @@ TEST_F(CpuLatencyHoldTest, NoLatencyIsAskedWhileOnAndAGameIsOptimised) {
 
 TEST_F(CpuLatencyHoldTest, WithoutTheDeviceItIsUnavailable) {
     CpuLatencyHold hold(device / "absent");
-    EXPECT_EQ(hold.unavailable_reason(),
-              "this kernel offers no CPU latency request (" + (device / "absent").string() + ")");
+    EXPECT_EQ(hold.unavailable_reason(), "this kernel offers no CPU latency request");
     hold.game_started(100);
     EXPECT_FALSE(hold.apply(true));
     EXPECT_FALSE(hold.holding());

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+#include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
@@ -635,6 +636,29 @@ private slots:
         fixture.timer_resolution->reason = "no timer here";
         QCOMPARE(fixture.controller().isTweakAvailable(key), available);
         QCOMPARE(fixture.controller().tweakUnavailableReason(key), reason);
+    }
+
+    // The reasons reach the view in the user's language: the platform's in the context it marks
+    // them with, the controller's own in its class's.
+    void reasonsAreTranslated() {
+        class ContextTranslator : public QTranslator {
+        public:
+            QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                              int /*n*/) const override {
+                return QStringLiteral("[%1] %2").arg(QLatin1String(context), QString::fromUtf8(source));
+            }
+            [[nodiscard]] bool isEmpty() const override { return false; }
+        } translator;
+        QCoreApplication::installTranslator(&translator);
+        FpsBoostControllerFixture fixture;
+        fixture.core_parking->reason = "not available on Linux";
+        const QString platform_reason =
+            fixture.controller().tweakUnavailableReason(QStringLiteral("disableCoreParking"));
+        const QString own_reason =
+            fixture.controller().tweakUnavailableReason(QStringLiteral("disableEverything"));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(platform_reason, QStringLiteral("[platform] not available on Linux"));
+        QCOMPARE(own_reason, QStringLiteral("[quorvel::FpsBoostController] not available on this system"));
     }
 
     void eeeUnavailableWithoutTheRight() {

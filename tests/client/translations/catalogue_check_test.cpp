@@ -69,8 +69,10 @@ Catalogue fresh_texts(const QTemporaryDir& scratch) {
     }
     const QString texts = scratch.filePath(QStringLiteral("texts.ts"));
     QProcess lupdate;
-    lupdate.start(QStringLiteral(QUORVEL_LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-project"),
-                                                    project, QStringLiteral("-ts"), texts});
+    lupdate.start(QStringLiteral(QUORVEL_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-tr-function-alias"),
+                   QStringLiteral(QUORVEL_LUPDATE_ALIAS), QStringLiteral("-project"), project,
+                   QStringLiteral("-ts"), texts});
     if (!lupdate.waitForFinished(600000) || lupdate.exitCode() != 0) {
         throw std::runtime_error("lupdate failed: " + lupdate.readAllStandardError().toStdString());
     }

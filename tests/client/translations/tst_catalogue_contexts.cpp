@@ -1,6 +1,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/controllers/game_page_controller.h"
 #include "client/login/login_controller.h"
+#include "client/pcboost/fps_boost_controller.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -27,6 +28,10 @@ private slots:
             // Files that once hid their context behind a helper.
             {"Diagnostics", "Diagnostics connection error"},
             {"ProtectedCredentialStore", "Saved password"},
+            // The platform layer's reasons, which it marks for the catalogues.
+            {"platform", "not available on Linux"},
+            {"platform", "quick keys need an X11 display"},
+            {quorvel::FpsBoostController::staticMetaObject.className(), "not available on this system"},
         };
         for (const auto& entry : cases) {
             const QString translated = QCoreApplication::translate(entry.context, entry.text);

@@ -438,11 +438,11 @@ TestCase {
     function test_redirection_method_data() {
         return [
             { "tag": "wfp", "stored": "auto", "pick": 2, "method": "nfsdk", "blurs": 1,
-                "tracks": [["settings_routes_pktsredir", { "method": "nfsdk" }]], "shown": "Beta - WFP" },
+                "tracks": [["settings_routes_pktsredir", { "method": "nfsdk" }]], "shown": "Netfilter" },
             { "tag": "refused", "stored": "auto", "pick": 1, "refused": ["winpkf"], "method": "auto", "blurs": 0,
                 "tracks": [], "shown": "Automatic (Recommended)" },
             { "tag": "empty method", "stored": "", "pick": 1, "method": "winpkf", "blurs": 1,
-                "tracks": [["settings_routes_pktsredir", { "method": "winpkf" }]], "shown": "Legacy - NDIS",
+                "tracks": [["settings_routes_pktsredir", { "method": "winpkf" }]], "shown": "TUN pair",
                 "before": "Automatic (Recommended)" },
         ]
     }
@@ -469,7 +469,7 @@ TestCase {
         // The box goes on following the controller.
         GeneralSettingsController.methodInEffect = "nfsdk"
         GeneralSettingsController.packetRedirectionMethod = "nfsdk"
-        compare(box.currentText, "Beta - WFP")
+        compare(box.currentText, "Netfilter")
     }
 
     // Language and window size

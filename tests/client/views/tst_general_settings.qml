@@ -1050,9 +1050,9 @@ TestCase {
         return [
             { "tag": "ndis without its driver", "pick": 1, "dialog": true, "shown": "Automatic", "writes": [],
                 "events": [], "profile": 0 },
-            { "tag": "ndis with its driver", "pick": 1, "installed": true, "shown": "NDIS (legacy)",
+            { "tag": "ndis with its driver", "pick": 1, "installed": true, "shown": "TUN pair",
                 "writes": [["packetRedirectionMethod", "winpkf"]], "events": [["settings_routes_ndis"]], "profile": 1 },
-            { "tag": "wfp", "pick": 2, "shown": "WFP", "writes": [["packetRedirectionMethod", "nfsdk"]],
+            { "tag": "wfp", "pick": 2, "shown": "Netfilter", "writes": [["packetRedirectionMethod", "nfsdk"]],
                 "events": wfp, "profile": 1 },
             { "tag": "automatic", "from": "nfsdk", "pick": 0, "shown": "Automatic",
                 "writes": [["packetRedirectionMethod", "auto"]],
@@ -1088,7 +1088,7 @@ TestCase {
         // A method stored elsewhere shows, after a pick as well.
         GeneralSettingsController.refusedMethods = []
         GeneralSettingsController.packetRedirectionMethod = "winpkf"
-        compare(box.displayText, "NDIS (legacy)")
+        compare(box.displayText, "TUN pair")
         compare(tracks(), data.events, "and is not reported")
     }
 
@@ -1096,7 +1096,7 @@ TestCase {
         GeneralSettingsController.packetRedirectionMethod = "nfsdk"
         GeneralSettingsController.methodInEffect = "nfsdk"
         const page = make()
-        compare(page.packetsComboBox.displayText, "WFP")
+        compare(page.packetsComboBox.displayText, "Netfilter")
         mouseClick(part(openDialog(page), "rightButton"))
         gone(page, "modalRestoreDefaultSettings")
         compare(GeneralSettingsController.packetRedirectionMethod, "auto")
@@ -1116,8 +1116,8 @@ TestCase {
         stage.height = 500
         const page = makeFlagged({ "scrollToPacketsRedirection": true, "openNdisInstallModal": true })
         const dialog = loaded(page, "modalNdisInstall")
-        compare(dialog.headerText, "The NDIS is currently not installed")
-        compare(dialog.buttonRightText, "Install NDIS")
+        compare(dialog.headerText, "The TUN pair is not set up")
+        compare(dialog.buttonRightText, "Set up the TUN pair")
         verify(main.overlay)
         compare(page.scrollTimer.interval, 500)
         const flickable = page.flickable
@@ -1146,7 +1146,7 @@ TestCase {
             compare(main.toasts.length, visit)
             const toast = main.toasts[visit - 1]
             compare(toast.slice(0, 7), ["Restart required", "info", 0, false, "Restart",
-                                        "After restarting, the NDIS driver will be activated.", Icons.glyph("exclamation")])
+                                        "After restarting, the TUN pair will be used.", Icons.glyph("exclamation")])
             compare(toast[8], true)
             toast[7]()
             compare(FpsBoostController.count("restartComputer"), visit)
@@ -1155,7 +1155,7 @@ TestCase {
 
     function test_ndis_installation_data() {
         const error = ["Something went wrong!", "error", 5, true, "",
-                       "Unable to install the NDIS driver. Please try again or contact support."]
+                       "Unable to set up the TUN pair. Check “tun-pair.conf” in Quorvel’s data folder or contact support."]
         return [
             { "tag": "installed", "starts": true, "ends": true,
                 "events": [["settings_routes_ndis_install"], ["settings_routes_ndis"]],
@@ -1176,7 +1176,7 @@ TestCase {
         compare(GeneralSettingsController.count("installNdisDriver"), 1)
         if (data.starts) {
             GeneralSettingsController.ndisInstallInProgress = true
-            compare(dialog.buttonRightText, "Installing NDIS")
+            compare(dialog.buttonRightText, "Setting up the TUN pair")
             verify(dialog.isRightButtonLoading)
             verify(part(page, "modalNdisInstall").item === dialog, "the dialog waits for the installer")
             GeneralSettingsController.ndisInstallInProgress = false
@@ -1191,7 +1191,7 @@ TestCase {
         compare(tracks(), data.events)
         compare(main.toasts.map(toast => toast[0]), data.toasts)
         if (data.ends) {
-            compare(main.toasts[0].slice(1, 6), ["success", 5, true, "", "You need to restart your PC to use the NDIS driver."])
+            compare(main.toasts[0].slice(1, 6), ["success", 5, true, "", "You need to restart your PC to use the TUN pair."])
             main.toasts[1][7]()
             compare(FpsBoostController.count("restartComputer"), 1)
         }
@@ -1228,7 +1228,7 @@ TestCase {
         if (data.slow)
             page.resetNetworkTimer.interval = 100
         const dialog = openResetDialog(page)
-        compare(dialog.headerText, "Reset Windows network settings")
+        compare(dialog.headerText, "Reset network settings")
         verify(!dialog.isLeftButtonFocused)
         verify(main.overlay)
         keyClick(Qt.Key_Escape)
@@ -1238,7 +1238,7 @@ TestCase {
 
         mouseClick(part(dialog, "rightButton"))
         const progress = ["Reset in progress...", "info", 5, true, "",
-                          "We'll notify you once your reset Windows network settings is completed."]
+                          "We'll notify you once your network settings have been reset."]
         compare(main.toasts, [progress])
         compare(GeneralSettingsController.calls.filter(call => call.name === "reset").map(call => call.args[0]),
                 ["accuracyInRoute", "upperProtocolForRoutes", "lowerProtocolForRoutes", "packetRedirectionMethod"])
@@ -1277,12 +1277,12 @@ TestCase {
         compare(ending.length, 1)
         if (data.end === "success") {
             compare(ending[0].slice(0, 7), ["Restart your PC to apply the changes", "info", 0, false, "Restart",
-                                            "After restarting, the reset of your Windows network settings will be fully applied.", ""])
+                                            "After restarting, the reset of your network settings will be fully applied.", ""])
             ending[0][7]()
             compare(FpsBoostController.count("restartComputer"), 1)
         } else {
             compare(ending[0], ["Something went wrong!", "error", 5, true, "",
-                                "Unable to reset Windows network settings. Please try again or contact support."])
+                                "Unable to reset your network settings. Please try again or contact support."])
         }
         compare(tracks().filter(args => args[0] === "settings_win_network_reset").length, 1)
     }

@@ -200,7 +200,7 @@ TestCase {
             { "tag": "unavailable with a list", "on": true, "available": false, "list": 2, "finish": true,
               "initial": false, "cards": false, "blocked": false, "header": true, "restarts": 1 },
             { "tag": "NDIS", "on": false, "available": true, "ndis": true, "initial": true, "cards": false,
-              "blocked": false, "header": false, "title": "Multi Internet is not supported in NDIS mode",
+              "blocked": false, "header": false, "title": "Multi Internet is not supported with the TUN pair",
               "restarts": 0 }
         ]
     }

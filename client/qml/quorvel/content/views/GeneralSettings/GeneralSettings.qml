@@ -110,12 +110,12 @@ Quorvel_Page {
 
     function showNdisRestartToast() {
         main.showToast(qsTr("Restart required"), "info", 0, false, qsTr("Restart"),
-                       qsTr("After restarting, the NDIS driver will be activated."), Icons.glyph("exclamation"),
+                       qsTr("After restarting, the TUN pair will be used."), Icons.glyph("exclamation"),
                        restartComputer, true)
     }
     function showNdisErrorToast() {
         main.showToast(qsTr("Something went wrong!"), "error", 5, true, "",
-                       qsTr("Unable to install the NDIS driver. Please try again or contact support."))
+                       qsTr("Unable to set up the TUN pair. Check “tun-pair.conf” in Quorvel’s data folder or contact support."))
     }
 
     // NDIS needs its driver: without it the install dialog opens and the list stays where it was.
@@ -150,7 +150,7 @@ Quorvel_Page {
 
     function showResetInProgressToast() {
         main.showToast(qsTr("Reset in progress..."), "info", 5, true, "",
-                       qsTr("We'll notify you once your reset Windows network settings is completed."))
+                       qsTr("We'll notify you once your network settings have been reset."))
     }
 
     function confirmNetworkReset() {
@@ -233,7 +233,7 @@ Quorvel_Page {
             if (success) {
                 AppController.track("settings_routes_ndis")
                 main.showToast(qsTr("Installation successful!"), "success", 5, true, "",
-                               qsTr("You need to restart your PC to use the NDIS driver."))
+                               qsTr("You need to restart your PC to use the TUN pair."))
                 generalSettingsScreen.showNdisRestartToast()
             } else {
                 generalSettingsScreen.showNdisErrorToast()
@@ -246,13 +246,13 @@ Quorvel_Page {
         function onNetworkResetSuccess() {
             generalSettingsScreen.endNetworkReset()
             main.showToast(qsTr("Restart your PC to apply the changes"), "info", 0, false, qsTr("Restart"),
-                           qsTr("After restarting, the reset of your Windows network settings will be fully applied."),
+                           qsTr("After restarting, the reset of your network settings will be fully applied."),
                            "", generalSettingsScreen.restartComputer)
         }
         function onNetworkResetError(error) {
             generalSettingsScreen.endNetworkReset()
             main.showToast(qsTr("Something went wrong!"), "error", 5, true, "",
-                           qsTr("Unable to reset Windows network settings. Please try again or contact support."))
+                           qsTr("Unable to reset your network settings. Please try again or contact support."))
         }
     }
 
@@ -301,11 +301,11 @@ Quorvel_Page {
             width: 500
             focus: true
             closePolicy: Popup.NoAutoClose
-            headerText: qsTr("The NDIS is currently not installed")
-            bodyText: qsTr("The NDIS is a legacy driver and doesn’t support some features.\nWe recommend the use of WFP, our modern driver.\nOnly install the NDIS if you’re having issues with WFP.")
-            subBodyText: qsTr("Do you want to continue with the NDIS installation?")
+            headerText: qsTr("The TUN pair is not set up")
+            bodyText: qsTr("The TUN pair needs two TUN devices named in “tun-pair.conf” in Quorvel’s data folder,\nand it does not support Multi Internet.\nWe recommend Netfilter; use the TUN pair only if Netfilter does not work here.")
+            subBodyText: qsTr("Do you want to set up the TUN pair now?")
             buttonLeftText: qsTr("Cancel")
-            buttonRightText: GeneralSettingsController.ndisInstallInProgress ? qsTr("Installing NDIS") : qsTr("Install NDIS")
+            buttonRightText: GeneralSettingsController.ndisInstallInProgress ? qsTr("Setting up the TUN pair") : qsTr("Set up the TUN pair")
             isRightButtonLoading: GeneralSettingsController.ndisInstallInProgress
 
             Component.onCompleted: open()
@@ -325,7 +325,7 @@ Quorvel_Page {
         sourceComponent: ModalComponent {
             objectName: "dialogResetNetworkSettings"
             width: 500
-            headerText: qsTr("Reset Windows network settings")
+            headerText: qsTr("Reset network settings")
             bodyText: qsTr("Your internet connection will be temporarily restarted to apply these changes. ")
             subBodyText: qsTr("Do you want to continue?")
             buttonLeftText: qsTr("Cancel")
@@ -970,7 +970,7 @@ Quorvel_Page {
                             anchors.left: redirectionLabel.right
                             anchors.leftMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
-                            helpText: qsTr("Defines how Quorvel redirects and optimizes your\nnetwork data.\n\nAutomatic: Quorvel chooses the most suitable method.\n\nWFP: Current method compatible with all features.\n\nNDIS: Legacy method compatible with systems that do not\nsupport WFP. However, it does not support Multi Internet\nand Traffic Priority features.")
+                            helpText: qsTr("Defines how Quorvel redirects and optimizes your\nnetwork data.\n\nAutomatic: Quorvel chooses the most suitable method.\n\nNetfilter: the kernel's own filter, compatible with all features.\n\nTUN pair: two TUN devices named in “tun-pair.conf”, for systems\nwithout Netfilter's queues. It does not support Multi Internet.")
                         }
 
                         RouteChoiceComboBox {
@@ -991,10 +991,12 @@ Quorvel_Page {
                                     "label": qsTr("Automatic")
                                 }, {
                                     "id": "winpkf",
-                                    "label": qsTr("NDIS (legacy)")
+                                    "label": qsTr("TUN pair"),
+                                    "reported": "NDIS (legacy)"
                                 }, {
                                     "id": "nfsdk",
-                                    "label": qsTr("WFP")
+                                    "label": qsTr("Netfilter"),
+                                    "reported": "WFP"
                                 }]
 
                             onWritten: main.sendMixpanelProfileProperties()

@@ -3,7 +3,8 @@ import quorvel
 
 // A route setting's drop-down: it shows the controller's value until the user (or restore
 // defaults) picks an entry, writes each new choice to the controller and reports it to analytics
-// under `event` with the choice's label. The entries are records {id, label}.
+// under `event` with the choice's label. The entries are records {id, label}, and an entry whose
+// shown label differs from what analytics has always been told carries that as `reported`.
 Quorvel_ComboBox {
     id: box
 
@@ -105,8 +106,9 @@ Quorvel_ComboBox {
         if (!writeConfirmed(selectedId))
             return
         const label = labelOf(selectedId)
+        const entry = Array.isArray(model) ? model.find(candidate => candidate.id === selectedId) : undefined
         const properties = {}
-        properties[payloadKey] = label
+        properties[payloadKey] = entry !== undefined && entry.reported ? entry.reported : label
         AppController.track(event, properties)
         written(label)
     }

@@ -112,7 +112,7 @@ Rectangle {
                 Layout.topMargin: 10
                 Layout.preferredHeight: 24
                 Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
-                text: panel.page.isNDISActive ? qsTr("Multi Internet is not supported in NDIS mode")
+                text: panel.page.isNDISActive ? qsTr("Multi Internet is not supported with the TUN pair")
                       : panel.page.isLoadingConnections && panel.page.multiInternetEnabled
                         ? qsTr("Identifying connections") : qsTr("Click to turn on Multi Internet")
                 color: "#EBECED"
@@ -143,7 +143,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: qsTr("Switch to WFP mode in <a href=\"settings\">Packets redirection method</a> in General Settings to use  Multi Internet.")
+                text: qsTr("Switch to Netfilter in <a href=\"settings\">Redirection method</a> in General Settings to use Multi Internet.")
                 color: "#878D97"
                 linkColor: hoveredLink !== "" ? "#EC4046" : "#ffffff"
                 font.family: main.textFont

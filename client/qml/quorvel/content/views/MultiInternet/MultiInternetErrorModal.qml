@@ -115,9 +115,9 @@ Dialog {
                             spacing: 4
 
                             Repeater {
-                                model: [qsTr("Missing administrator privilege during installation"),
-                                    qsTr("Bad driver installation, needs reinstall"), qsTr("Recent Windows update"),
-                                    qsTr("Driver not supported")]
+                                model: [qsTr("Quorvel lacks the network rights to change the routes"),
+                                    qsTr("A connection went away or changed while it was being set up"),
+                                    qsTr("Another program, such as NetworkManager, changed the routes back")]
 
                                 ListItem {
                                     required property string modelData
@@ -139,7 +139,7 @@ Dialog {
                             spacing: 4
 
                             Repeater {
-                                model: [qsTr("Run Quorvel as administrator and try again"),
+                                model: [qsTr("Check that your user is in the group “quorvel”, log in again and try again"),
                                     qsTr("Restart your PC and try again"),
                                     qsTr("Uninstall and do a clean Quorvel installation")]
 

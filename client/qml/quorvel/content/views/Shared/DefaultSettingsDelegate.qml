@@ -480,10 +480,10 @@ Rectangle {
                                     "label": qsTr("Automatic (Recommended)")
                                 }, {
                                     "id": "winpkf",
-                                    "label": qsTr("Legacy - NDIS")
+                                    "label": qsTr("TUN pair")
                                 }, {
                                     "id": "nfsdk",
-                                    "label": qsTr("Beta - WFP")
+                                    "label": qsTr("Netfilter")
                                 }]
 
                             visible: columnRepeaterChildren.modelData.key === "packetRedirectionMethod"
