@@ -2854,24 +2854,24 @@ without Netfilter&apos;s queues. It does not support Multi Internet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="997"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="998"/>
         <source>Netfilter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1019"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1035"/>
         <source>Network settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1033"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1049"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1046"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1063"/>
         <source>Reset network settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3065,6 +3065,29 @@ to default.</source>
     </message>
 </context>
 <context>
+    <name>Hotkeys</name>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="15"/>
+        <source>SHIFT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="17"/>
+        <source>CTRL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="19"/>
+        <source>ALT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="22"/>
+        <source>SUPER</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InitialStatePanel</name>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="115"/>
@@ -3201,44 +3224,44 @@ to default.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="222"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="233"/>
         <source>Lower ping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="223"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="231"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="242"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="249"/>
         <source>%1 ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="230"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="241"/>
         <source>Average ping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="248"/>
         <source>Average Jitter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="255"/>
         <source>Packet loss</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="270"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="281"/>
         <source>No connections yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="271"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="282"/>
         <source>View data from your last session here and rate its quality.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="272"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="283"/>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7741,12 +7764,12 @@ Open Multi Internet to check.</source>
 <context>
     <name>platform</name>
     <message>
-        <location filename="../../platform/cpu_latency_hold.cpp" line="22"/>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/cpu_latency_hold.cpp" line="25"/>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="26"/>
         <source>keeping the processors awake needs write access to the CPU latency device (root)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7761,12 +7784,12 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="60"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="62"/>
         <source>quick keys need an X11 display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="64"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="66"/>
         <source>the X11 display has no keyboard extension (XKB)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7776,12 +7799,12 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="31"/>
+        <location filename="../../platform/timer_slack.cpp" line="32"/>
         <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/windows_tweaks.cpp" line="15"/>
+        <location filename="../../platform/windows_tweaks.cpp" line="16"/>
         <source>not available on Linux</source>
         <translation type="unfinished"></translation>
     </message>

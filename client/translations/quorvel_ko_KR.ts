@@ -2873,17 +2873,17 @@ Netfilter 대기열이 없는 시스템용입니다. 멀티 인터넷을 지원�
         <translation>TUN 쌍</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="997"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="998"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1019"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1035"/>
         <source>Network settings</source>
         <translation>네트워크 설정</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1033"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1049"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>시스템 네트워크 설정을
@@ -2891,7 +2891,7 @@ to default.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1046"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1063"/>
         <source>Reset network settings</source>
         <translation>네트워크 설정 초기화</translation>
     </message>
@@ -3087,6 +3087,29 @@ to default.</source>
     </message>
 </context>
 <context>
+    <name>Hotkeys</name>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="15"/>
+        <source>SHIFT</source>
+        <translation>SHIFT</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="17"/>
+        <source>CTRL</source>
+        <translation>CTRL</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="19"/>
+        <source>ALT</source>
+        <translation>ALT</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="22"/>
+        <source>SUPER</source>
+        <translation>SUPER</translation>
+    </message>
+</context>
+<context>
     <name>InitialStatePanel</name>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="115"/>
@@ -3223,44 +3246,44 @@ to default.</source>
         <translation>지속 시간</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="222"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="233"/>
         <source>Lower ping</source>
         <translation>최저 핑</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="223"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="231"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="242"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="249"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="230"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="241"/>
         <source>Average ping</source>
         <translation>평균 핑</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="248"/>
         <source>Average Jitter</source>
         <translation>평균 지터</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="255"/>
         <source>Packet loss</source>
         <translation>패킷 손실</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="270"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="281"/>
         <source>No connections yet</source>
         <translation>아직 연결 없음</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="271"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="282"/>
         <source>View data from your last session here and rate its quality.</source>
         <translation>최근 세션 데이터를 여기에서 확인하고 품질을 평가하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="272"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="283"/>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation>최적화할 준비가 되셨나요? &lt;a href=&quot;#&quot;&gt; 연결 추가 &lt;/a&gt;</translation>
     </message>
@@ -7783,12 +7806,12 @@ Open Multi Internet to check.</source>
 <context>
     <name>platform</name>
     <message>
-        <location filename="../../platform/cpu_latency_hold.cpp" line="22"/>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation>이 커널은 CPU 지연 시간 요청을 제공하지 않습니다</translation>
     </message>
     <message>
-        <location filename="../../platform/cpu_latency_hold.cpp" line="25"/>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="26"/>
         <source>keeping the processors awake needs write access to the CPU latency device (root)</source>
         <translation>프로세서를 깨어 있게 하려면 CPU 지연 시간 장치에 쓰기 권한이 필요합니다(root)</translation>
     </message>
@@ -7803,12 +7826,12 @@ Open Multi Internet to check.</source>
         <translation>Wayland에서는 컴포지터가 키보드 반복을 정합니다. 빠른 키에는 X11 세션이 필요합니다</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="60"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="62"/>
         <source>quick keys need an X11 display</source>
         <translation>빠른 키에는 X11 디스플레이가 필요합니다</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="64"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="66"/>
         <source>the X11 display has no keyboard extension (XKB)</source>
         <translation>X11 디스플레이에 키보드 확장(XKB)이 없습니다</translation>
     </message>
@@ -7818,12 +7841,12 @@ Open Multi Internet to check.</source>
         <translation>이 커널은 프로그램이 다른 프로그램의 타이머 슬랙을 설정하도록 허용하지 않습니다</translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="31"/>
+        <location filename="../../platform/timer_slack.cpp" line="32"/>
         <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
         <translation>게임의 타이머 슬랙을 설정하려면 CAP_SYS_NICE 권한이 필요합니다</translation>
     </message>
     <message>
-        <location filename="../../platform/windows_tweaks.cpp" line="15"/>
+        <location filename="../../platform/windows_tweaks.cpp" line="16"/>
         <source>not available on Linux</source>
         <translation>Linux에서는 사용할 수 없습니다</translation>
     </message>

@@ -2877,17 +2877,17 @@ Netfilter: собственный фильтр ядра, совместим со
         <translation>пара TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="997"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="998"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1019"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1035"/>
         <source>Network settings</source>
         <translation>Сетевые настройки</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1033"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1049"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>Сбрасывает сетевые настройки системы
@@ -2895,7 +2895,7 @@ to default.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1046"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1063"/>
         <source>Reset network settings</source>
         <translation>Сбросить сетевые настройки</translation>
     </message>
@@ -3091,6 +3091,29 @@ to default.</source>
     </message>
 </context>
 <context>
+    <name>Hotkeys</name>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="15"/>
+        <source>SHIFT</source>
+        <translation>SHIFT</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="17"/>
+        <source>CTRL</source>
+        <translation>CTRL</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="19"/>
+        <source>ALT</source>
+        <translation>ALT</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="22"/>
+        <source>SUPER</source>
+        <translation>SUPER</translation>
+    </message>
+</context>
+<context>
     <name>InitialStatePanel</name>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="115"/>
@@ -3227,44 +3250,44 @@ to default.</source>
         <translation>Длительность</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="222"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="233"/>
         <source>Lower ping</source>
         <translation>Мин. пинг</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="223"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="231"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="242"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="249"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="230"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="241"/>
         <source>Average ping</source>
         <translation>Средний пинг</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="248"/>
         <source>Average Jitter</source>
         <translation>Средний джиттер</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="255"/>
         <source>Packet loss</source>
         <translation>Потеря пакетов</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="270"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="281"/>
         <source>No connections yet</source>
         <translation>Подключений пока нет</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="271"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="282"/>
         <source>View data from your last session here and rate its quality.</source>
         <translation>Здесь можно посмотреть данные последней сессии и оценить её качество.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="272"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="283"/>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation>Готовы к оптимизации? &lt;a href=&quot;#&quot;&gt; Добавить подключение &lt;/a&gt;</translation>
     </message>
@@ -7791,12 +7814,12 @@ Open Multi Internet to check.</source>
 <context>
     <name>platform</name>
     <message>
-        <location filename="../../platform/cpu_latency_hold.cpp" line="22"/>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation>это ядро не поддерживает запрос задержки процессора</translation>
     </message>
     <message>
-        <location filename="../../platform/cpu_latency_hold.cpp" line="25"/>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="26"/>
         <source>keeping the processors awake needs write access to the CPU latency device (root)</source>
         <translation>чтобы не давать процессорам засыпать, нужен доступ на запись к устройству задержки процессора (root)</translation>
     </message>
@@ -7811,12 +7834,12 @@ Open Multi Internet to check.</source>
         <translation>в Wayland повтор клавиш задаёт композитор: быстрым клавишам нужен сеанс X11</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="60"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="62"/>
         <source>quick keys need an X11 display</source>
         <translation>быстрым клавишам нужен дисплей X11</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="64"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="66"/>
         <source>the X11 display has no keyboard extension (XKB)</source>
         <translation>у дисплея X11 нет расширения клавиатуры (XKB)</translation>
     </message>
@@ -7826,12 +7849,12 @@ Open Multi Internet to check.</source>
         <translation>это ядро не позволяет программе задавать запас таймера другой программы</translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="31"/>
+        <location filename="../../platform/timer_slack.cpp" line="32"/>
         <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
         <translation>чтобы задать запас таймера игры, нужна возможность CAP_SYS_NICE</translation>
     </message>
     <message>
-        <location filename="../../platform/windows_tweaks.cpp" line="15"/>
+        <location filename="../../platform/windows_tweaks.cpp" line="16"/>
         <source>not available on Linux</source>
         <translation>недоступно в Linux</translation>
     </message>

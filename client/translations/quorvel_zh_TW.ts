@@ -2873,17 +2873,17 @@ TUN 配對：「tun-pair.conf」中指定的兩個 TUN 裝置，
         <translation>TUN 配對</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="997"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="998"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1019"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1035"/>
         <source>Network settings</source>
         <translation>網路設定</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1033"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1049"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>將系統的網路設定重設為
@@ -2891,7 +2891,7 @@ to default.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1046"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1063"/>
         <source>Reset network settings</source>
         <translation>重設網路設定</translation>
     </message>
@@ -3087,6 +3087,29 @@ to default.</source>
     </message>
 </context>
 <context>
+    <name>Hotkeys</name>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="15"/>
+        <source>SHIFT</source>
+        <translation>SHIFT</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="17"/>
+        <source>CTRL</source>
+        <translation>CTRL</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="19"/>
+        <source>ALT</source>
+        <translation>ALT</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/Hotkeys.js" line="22"/>
+        <source>SUPER</source>
+        <translation>SUPER</translation>
+    </message>
+</context>
+<context>
     <name>InitialStatePanel</name>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InitialStatePanel.qml" line="115"/>
@@ -3223,44 +3246,44 @@ to default.</source>
         <translation>持續時間</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="222"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="233"/>
         <source>Lower ping</source>
         <translation>最低延遲</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="223"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="231"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="242"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="249"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="230"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="241"/>
         <source>Average ping</source>
         <translation>平均延遲</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="248"/>
         <source>Average Jitter</source>
         <translation>平均抖動</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="255"/>
         <source>Packet loss</source>
         <translation>封包遺失</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="270"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="281"/>
         <source>No connections yet</source>
         <translation>尚無連線</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="271"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="282"/>
         <source>View data from your last session here and rate its quality.</source>
         <translation>在這裡檢視上次工作階段的資料，並評分其品質。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="272"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="283"/>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation>準備好最佳化了嗎？&lt;a href=&quot;#&quot;&gt; 新增連線 &lt;/a&gt;</translation>
     </message>
@@ -7783,12 +7806,12 @@ Open Multi Internet to check.</source>
 <context>
     <name>platform</name>
     <message>
-        <location filename="../../platform/cpu_latency_hold.cpp" line="22"/>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation>此核心不提供 CPU 延遲要求</translation>
     </message>
     <message>
-        <location filename="../../platform/cpu_latency_hold.cpp" line="25"/>
+        <location filename="../../platform/cpu_latency_hold.cpp" line="26"/>
         <source>keeping the processors awake needs write access to the CPU latency device (root)</source>
         <translation>讓處理器保持喚醒需要 CPU 延遲裝置的寫入權限（root）</translation>
     </message>
@@ -7803,12 +7826,12 @@ Open Multi Internet to check.</source>
         <translation>在 Wayland 下由合成器設定鍵盤重複：快速按鍵需要 X11 工作階段</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="60"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="62"/>
         <source>quick keys need an X11 display</source>
         <translation>快速按鍵需要 X11 顯示</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="64"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="66"/>
         <source>the X11 display has no keyboard extension (XKB)</source>
         <translation>X11 顯示沒有鍵盤擴充（XKB）</translation>
     </message>
@@ -7818,12 +7841,12 @@ Open Multi Internet to check.</source>
         <translation>此核心不允許程式設定其他程式的計時器寬限</translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="31"/>
+        <location filename="../../platform/timer_slack.cpp" line="32"/>
         <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
         <translation>設定遊戲的計時器寬限需要 CAP_SYS_NICE 權限</translation>
     </message>
     <message>
-        <location filename="../../platform/windows_tweaks.cpp" line="15"/>
+        <location filename="../../platform/windows_tweaks.cpp" line="16"/>
         <source>not available on Linux</source>
         <translation>在 Linux 上無法使用</translation>
     </message>

@@ -140,6 +140,10 @@ TestCase {
 
     property var journal: []
 
+    function cleanup() {
+        ViewHarness.useCatalogue(testCase, "")
+    }
+
     function init() {
         // A layout that cannot settle leaves its lines wider than their card.
         failOnWarning(/Polish loop detected/)
@@ -911,20 +915,27 @@ TestCase {
         return [
             { "tag": "ctrl k", "value": Qt.ControlModifier | Qt.Key_K, "text": "CTRL+K" },
             { "tag": "shift alt f5", "value": Qt.AltModifier | Qt.ShiftModifier | Qt.Key_F5, "text": "SHIFT+ALT+F5" },
-            { "tag": "windows key k", "value": Qt.MetaModifier | Qt.Key_K, "text": "WIN+K" },
+            { "tag": "super k", "value": Qt.MetaModifier | Qt.Key_K, "text": "SUPER+K" },
             { "tag": "f12", "value": Qt.Key_F12, "text": "F12" },
             { "tag": "f35 with every modifier", "value": Qt.MetaModifier | Qt.AltModifier | Qt.ControlModifier
-                  | Qt.ShiftModifier | Qt.Key_F35, "text": "SHIFT+CTRL+ALT+WIN+F35" },
+                  | Qt.ShiftModifier | Qt.Key_F35, "text": "SHIFT+CTRL+ALT+SUPER+F35" },
             { "tag": "space", "value": Qt.Key_Space, "text": " " },
             { "tag": "keypad flag not shown", "value": Qt.KeypadModifier | Qt.Key_5, "text": "5" },
             { "tag": "nothing chosen", "value": 0, "text": "", "placeholder": true },
+            // The keys by the names a German keyboard prints on them.
+            { "tag": "german", "language": "de_DE", "value": Qt.ShiftModifier | Qt.ControlModifier | Qt.Key_Q,
+                "text": "Umschalt+Strg+Q" },
         ]
     }
     function test_hotkey_text(data) {
         GeneralSettingsController.hotkeyToStopAllConnections = data.value
+        if (data.language)
+            verify(ViewHarness.useCatalogue(testCase, data.language))
         const page = make()
         const field = hotkeyField(page)
         compare(field.text, data.text)
+        if (data.language)
+            return
         compare(field.placeholderText, "Select a key")
         // A later store shows at once.
         GeneralSettingsController.hotkeyToStopAllConnections = Qt.Key_J

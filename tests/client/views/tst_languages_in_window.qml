@@ -53,8 +53,28 @@ TestCase {
         settle(pages)
     }
 
+    TextMetrics {
+        id: wordMetrics
+    }
+
+    // The widest word of a plain text, as its own font draws it. Chinese and Japanese lines break
+    // between any two characters, so their runs are no words here.
+    function widestWord(item) {
+        wordMetrics.font = item.font
+        let widest = 0
+        for (const word of item.text.split(/\s+/)) {
+            if (/[\u3040-\u30ff\u3400-\u9fff\uf900-\ufaff]/.test(word))
+                continue
+            wordMetrics.text = word
+            widest = Math.max(widest, wordMetrics.advanceWidth)
+        }
+        return widest
+    }
+
     // The visible texts of one line that need more room than their box gives and neither elide
-    // nor wrap: what the user sees cut off or running into its neighbour.
+    // nor wrap: what the user sees cut off or running into its neighbour. And the wrapping texts
+    // whose box is narrower than one of their words, which is then broken inside ("Paketv|erlust")
+    // or runs past the box into what stands beside it.
     function overflowing(root) {
         const found = []
         const visit = item => {
@@ -65,6 +85,13 @@ TestCase {
                     && item.lineCount === 1)
                 found.push(item.objectName + " \"" + item.text + "\" " + Math.round(item.contentWidth) + " > "
                            + Math.round(item.width))
+            if (item instanceof Text && item.text !== "" && item.wrapMode !== Text.NoWrap && item.width > 0
+                    && item.textFormat !== Text.RichText && item.text.indexOf("<") < 0) {
+                const word = widestWord(item)
+                if (word > item.width + 1)
+                    found.push(item.objectName + " \"" + item.text + "\" has a word of " + Math.round(word)
+                               + " in " + Math.round(item.width))
+            }
             for (let i = 0; i < item.children.length; ++i)
                 visit(item.children[i])
         }
@@ -83,7 +110,7 @@ TestCase {
 
     function test_pages_data() {
         const rows = []
-        for (const language of ["de_DE", "ar_SA", "ko_KR", "zh_CN"]) {
+        for (const language of ["de_DE", "es_ES", "ar_SA", "ko_KR", "zh_CN"]) {
             rows.push({ "tag": language + "_r1", "language": language, "preset": 0 })
             rows.push({ "tag": language + "_r0.75", "language": language, "preset": 1 })
         }

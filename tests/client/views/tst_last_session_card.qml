@@ -60,6 +60,10 @@ TestCase {
     }
 
     // As wide as half the banner row, unless the test asks for another width.
+    function cleanup() {
+        ViewHarness.useCatalogue(testCase, "")
+    }
+
     function open(properties) {
         const card = createTemporaryObject(cardComponent, stage.contentItem, properties || {})
         verify(card !== null)
@@ -165,30 +169,53 @@ TestCase {
                 data.texts)
     }
 
-    // Equal quarters where there is room; in the compact card no heading wraps. The dividers meet
-    // in one line either way.
+    TextMetrics {
+        id: wordMetrics
+    }
+
+    // Equal quarters where there is room; in the compact card no English heading wraps, and a
+    // German one wraps between its words, never inside one. The dividers meet in one line either
+    // way.
     function test_figure_columns_data() {
         return [
             { "tag": "r 1", "scale": 1, "equal": true },
             { "tag": "r 1, alone in the row", "scale": 1, "width": 1148, "equal": true },
-            { "tag": "r 0.75", "scale": 0.75, "equal": false }
+            { "tag": "r 0.75", "scale": 0.75, "equal": false },
+            { "tag": "r 0.75 German", "scale": 0.75, "equal": false, "language": "de_DE" }
         ]
     }
     function test_figure_columns(data) {
         main.resizeAspectRatio = data.scale
         recordGame()
+        if (data.language)
+            verify(ViewHarness.useCatalogue(testCase, data.language))
         const card = open(data.width ? { "width": data.width } : {})
         const row = part(card, "figuresRow")
         const columns = ["lowerPing", "averagePing", "averageJitter", "packetLoss"].map(name => part(card, name))
         let left = 0
+        tryVerify(() => columns.every(column => !isPolishScheduled(column)), 5000, "the columns are laid out")
+        const dividers = columns.map(column => part(column, "heading").height)
+        compare(Math.min(...dividers), Math.max(...dividers), "the headings end in one line")
         for (const column of columns) {
             fuzzyCompare(column.x, left, 0.5, column.objectName)
             left = column.x + column.width
-            compare(part(column, "heading").lineCount, 1, column.objectName)
+            const heading = part(column, "heading")
+            if (data.language) {
+                wordMetrics.font = heading.font
+                for (const word of heading.text.split(/\s+/)) {
+                    wordMetrics.text = word
+                    verify(wordMetrics.advanceWidth <= heading.width + 0.5,
+                           "\"" + word + "\" (" + wordMetrics.advanceWidth + ") fits " + heading.width)
+                }
+            } else {
+                compare(heading.lineCount, 1, column.objectName)
+            }
             if (data.equal)
                 fuzzyCompare(column.width, row.width / 4, 0.5, column.objectName)
         }
         fuzzyCompare(left, row.width, 0.5, "the four fill the row")
+        if (data.language)
+            verify(ViewHarness.saveScreenshot(stage, "figure_columns_" + data.language) !== "")
     }
 
     function test_long_name_cut_after_two_lines() {

@@ -28,6 +28,8 @@ TestCase {
 
         Item {
             id: area
+            LayoutMirroring.enabled: testCase.mirrored
+            LayoutMirroring.childrenInherit: true
             x: 24
             y: 24
             width: 640 * (main.resizeAspectRatio < 1 ? 0.75 : 1)
@@ -99,7 +101,15 @@ TestCase {
                                                                                                   "name": ""
                                                                                               }))
 
+    // A right-to-left language lays the panel out from the right.
+    property bool mirrored: false
+
+    function cleanup() {
+        ViewHarness.useCatalogue(testCase, "")
+    }
+
     function init() {
+        mirrored = false
         AppController.reset()
         GamePageController.reset()
         GamePageController.communityServers = communityServers
@@ -504,6 +514,31 @@ TestCase {
         emptyState.linkActivatedAction()
         compare(pagesLoader.navigations, [["views/Help/Help.qml", "Help"]])
         verify(aux.text.indexOf("Help Center") >= 0)
+    }
+
+    // The placeholder and what the user types start clear of the magnifier, which stands where the
+    // reading starts.
+    function test_search_text_clear_of_the_magnifier_data() {
+        return [{ "tag": "left to right", "mirrored": false }, { "tag": "right to left", "mirrored": true }]
+    }
+    function test_search_text_clear_of_the_magnifier(data) {
+        mirrored = data.mirrored
+        if (data.mirrored)
+            verify(ViewHarness.useCatalogue(testCase, "ar_SA"))
+        const dropdown = make("auto", "fixed")
+        const input = field(dropdown)
+        const icon = part(dropdown, "searchIconButton")
+        const alignedRight = icon.effectiveHorizontalAlignment === Text.AlignRight
+        const glyphLeft = icon.mapToItem(input, alignedRight ? icon.width - icon.contentWidth : 0, 0).x
+        const glyphRight = glyphLeft + icon.contentWidth
+        verify(data.mirrored ? glyphLeft > input.width / 2 : glyphRight < input.width / 2,
+               "the magnifier where the reading starts: " + glyphLeft)
+        const textLeft = input.leftPadding
+        const textRight = input.width - input.rightPadding
+        // As far from the text as in a left-to-right field.
+        verify(glyphRight + 8 <= textLeft || glyphLeft >= textRight + 8,
+               "magnifier " + glyphLeft + "-" + glyphRight + ", text " + textLeft + "-" + textRight)
+        screenshot("search_" + data.tag.replace(/ /g, "_"))
     }
 
     function test_continent_names() {

@@ -202,7 +202,9 @@ Item {
                 id: textFieldSearchRoutes
                 objectName: "textFieldSearchRoutes"
                 implicitHeight: 44
-                leftPadding: searchIconButton.width
+                // The magnifier stands where the reading starts: the text keeps clear of it.
+                leftPadding: LayoutMirroring.enabled ? 12 : searchIconButton.width
+                rightPadding: LayoutMirroring.enabled ? searchIconButton.width + 24 * root.ratio : 12
                 color: "#ffffff"
                 placeholderTextColor: "#555C68"
                 placeholderText: {

@@ -1010,14 +1010,28 @@ Quorvel_Page {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 44
 
+                        // The label keeps room for its longest word, and the button's text wraps
+                        // in what is left: a long compound word is never broken inside.
+                        FontMetrics {
+                            id: networkSettingsMetrics
+                            font: networkSettingsLabel.font
+                        }
+
                         Text {
                             id: networkSettingsLabel
                             objectName: "networkSettingsLabel"
+
+                            // Read through the metrics' font, so that it follows a change of font.
+                            readonly property real longestWord: networkSettingsMetrics.font.pixelSize > 0
+                                                                ? Math.ceil(Math.max(...text.split(/\s+/).map(
+                                                                                         word => networkSettingsMetrics.advanceWidth(word))))
+                                                                : 0
+
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.max(0, Math.min(implicitWidth, networkSettingsRow.width
-                                                        - networkSettingsInfoIcon.width
-                                                        - rowResetNetworkButton.width - 24))
+                            width: Math.max(longestWord, Math.min(implicitWidth, networkSettingsRow.width
+                                                                  - networkSettingsInfoIcon.width
+                                                                  - resetNetworkText.implicitWidth - 48))
                             text: qsTr("Network settings")
                             color: "#EBECED"
                             font.family: main.textFont
@@ -1041,7 +1055,8 @@ Quorvel_Page {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             height: 44
-                            width: resetNetworkText.implicitWidth + 24
+                            width: Math.min(resetNetworkText.implicitWidth + 24, networkSettingsRow.width
+                                            - networkSettingsLabel.width - networkSettingsInfoIcon.width - 24)
 
                             contentItem: Text {
                                 id: resetNetworkText

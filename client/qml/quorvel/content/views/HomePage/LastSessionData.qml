@@ -207,13 +207,24 @@ Item {
                     readonly property var columns: [lowerPing, averagePing, averageJitter, packetLoss]
                     readonly property real widestNeed: Math.max(...columns.map(column => column.need))
                     readonly property real totalNeed: columns.reduce((sum, column) => sum + column.need, 0)
+                    readonly property real totalWordNeed: columns.reduce((sum, column) => sum + column.wordNeed, 0)
+                    // Every heading as tall as the tallest, so that the dividers under them meet.
+                    readonly property real headingHeight: Math.max(...columns.map(column => column.headingHeight))
 
                     // Equal quarters while every heading fits on one line in a quarter; else each
-                    // column its heading and an equal part of what is left.
+                    // column its heading and an equal part of what is left. Where the headings do
+                    // not fit on one line together, each column keeps its longest word and shares
+                    // what is left by how much more its whole heading wants, so that headings wrap
+                    // between words ("Paketverlust" stays whole).
                     function widthOf(column) {
                         if (width / 4 >= widestNeed)
                             return width / 4
-                        return column.need + (width - totalNeed) / 4
+                        if (width >= totalNeed)
+                            return column.need + (width - totalNeed) / 4
+                        const extra = totalNeed - totalWordNeed
+                        if (extra <= 0 || width <= totalWordNeed)
+                            return column.wordNeed + (width - totalWordNeed) / 4
+                        return column.wordNeed + (width - totalWordNeed) * (column.need - column.wordNeed) / extra
                     }
 
                     Figure {
@@ -307,12 +318,17 @@ Item {
         id: figureColumn
 
         property alias heading: headingText.text
+        readonly property alias headingHeight: headingText.implicitHeight
         property alias value: valueText.text
         property real inset: 12
 
         // What the heading needs on one line; measured apart, as the wrapping label's own implicit
         // width follows the width it is given.
         readonly property real need: Math.ceil(headingMetrics.advanceWidth) + inset
+        // What its longest word needs, below which the heading would break inside a word.
+        readonly property real wordNeed: (wordMetrics.font.pixelSize > 0
+                                          ? Math.ceil(Math.max(...heading.split(/\s+/).map(
+                                                                   word => wordMetrics.advanceWidth(word)))) : 0) + inset
 
         // The column to the left, whose right edge this one starts at.
         property Item after: null
@@ -326,6 +342,10 @@ Item {
             font: headingText.font
             text: headingText.text
         }
+        FontMetrics {
+            id: wordMetrics
+            font: headingText.font
+        }
 
         Label {
             id: headingText
@@ -334,9 +354,11 @@ Item {
             font.family: main.textFont
             font.pixelSize: 14
             font.weight: Font.DemiBold
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignTop
             Layout.fillWidth: true
+            Layout.minimumHeight: figuresRow.headingHeight
             Layout.leftMargin: figureColumn.inset
         }
         Rectangle {

@@ -165,6 +165,8 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: headline.width
                 }
+                // Each line as wide as the headline, so that a longer translation wraps where
+                // the column has room instead of in a box of its own that the next line overlaps.
                 Text {
                     text: qsTr("FOR EVERY")
                     color: "#FFFFFF"
@@ -172,6 +174,8 @@ Item {
                     font.family: main.displayFont
                     font.pixelSize: 48 * main.resizeAspectRatio
                     font.weight: Font.ExtraBold
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: headline.width
                 }
                 Text {
                     text: qsTr("MATCH")
@@ -180,6 +184,8 @@ Item {
                     font.family: main.displayFont
                     font.pixelSize: 48 * main.resizeAspectRatio
                     font.weight: Font.Light
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: headline.width
                 }
             }
 
