@@ -96,6 +96,8 @@ Loader {
         // source, so the name cannot wait for the source to change.
         currentPage = pageStack[pageStack.length - 1].pageName
         setSource(resolvePage(pageSource), properties)
+        // What calls for the eye on every page (the tutorial reminder's dot) plays again.
+        Showing.callAttention()
     }
 
     function navigate(pageSource, pageName, data, popLast) {

@@ -143,17 +143,15 @@ RowLayout {
                     height: 8
                     radius: 50
                     color: "#22EBA3"
-                    opacity: 1
+                    // Fades out once a round and rests lit.
+                    opacity: 1 - blinkAnimation.phase
                     visible: !main.isTutorialStarted
 
-                    NumberAnimation on opacity {
+                    AttentionRounds {
                         id: blinkAnimation
                         objectName: "blinkAnimation"
-                        from: 1
-                        to: 0
-                        duration: 1500
-                        loops: Animation.Infinite
-                        running: Showing.seen(blinkRect.visible, blinkRect.Window.visibility) && !main.blur
+                        period: 1500
+                        seen: Showing.seen(blinkRect.visible, blinkRect.Window.visibility) && !main.blur
                     }
                 }
 
