@@ -9,6 +9,9 @@ import quorvel
 RowLayout {
     id: ftueTooltip
 
+    // The drawer's width while closed: the strip with its chevron.
+    readonly property int closedWidth: 28
+
     spacing: 0
 
     function startTutorial() {
@@ -53,7 +56,7 @@ RowLayout {
         property bool isHovered: false
 
         function closeRectangle() {
-            return isClicked ? 324 : 28
+            return isClicked ? 324 : ftueTooltip.closedWidth
         }
 
         Layout.preferredWidth: closeRectangle()
