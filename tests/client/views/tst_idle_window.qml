@@ -105,6 +105,18 @@ TestCase {
             [game, "game page, optimised", { "games": true, "optimised": true }, []],
             [connections, "connections page, prepared", { "games": true, "optimised": true }, []]
         ]
+        // The other pages a new user opens, with the reminder beside them. The PC boost page is not
+        // among them: its figures follow the system once a second.
+        for (const other of [["GamesLibrary", "views/GamesLibrary/GamesLibrary.qml"],
+                             ["CommunityServers", "views/CommunityServers/CommunityServers.qml"],
+                             ["Diagnostics", "views/ConnectionDiagnostics/Diagnostics.qml"],
+                             ["MultiInternet", "views/MultiInternet/MultiInternet.qml"],
+                             ["TrafficShaper", "views/TrafficShaper/TrafficShaper.qml"],
+                             ["Help", "views/Help/Help.qml"], ["Profile", "views/Profile/Profile.qml"],
+                             ["RegionSelection", "views/GamePage/RegionSelection.qml"]])
+            rows.push([{ "page": other[1], "name": other[0], "pageData": other[0] === "RegionSelection" ? game.pageData : null },
+                       other[0] + ", tutorial not taken",
+                       { "newUser": true, "games": true, "noPicture": true }, ["blinkAnimation"]])
         return rows.map(row => Object.assign({ "tag": row[1], "calls": row[3] }, row[0], row[2]))
     }
     function test_draws_nothing_once_settled(data) {
@@ -115,7 +127,8 @@ TestCase {
                       name + " plays as the page appears")
         settle(data.tag)
         compare(framesOver(3000), 0, data.tag + ": frames drawn after it settled")
-        verify(ViewHarness.saveScreenshot(main, data.tag.replace(/[ ,]+/g, "_")) !== "")
+        if (!data.noPicture)
+            verify(ViewHarness.saveScreenshot(main, data.tag.replace(/[ ,]+/g, "_")) !== "")
     }
 
     // The pointer moving over the window plays the rounds again; resting there, it lets them end.
