@@ -225,7 +225,8 @@ void run_main_window(benchmark::State& state, const Case& which, Mode mode) {
     // measured is the page standing still, once nothing runs any more (or, should something never
     // stop, after half a minute).
     run_for(bench_smoke::smoke_or(500, 3000));
-    wait_until([&] { return quorvel::testing::running_below(*window, true).isEmpty(); }, 30000);
+    wait_until([&] { return quorvel::testing::running_below(*window, true).isEmpty(); },
+               bench_smoke::smoke_or(0, 30000));
     run_for(bench_smoke::smoke_or(100, 1000));
     if (which.seen == Seen::minimised) {
         window->showMinimized();
