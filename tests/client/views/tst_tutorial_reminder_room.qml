@@ -139,4 +139,37 @@ TestCase {
         if (data.name === "HomePage" || data.name === "GeneralSettings" || data.name === "GamePage")
             verify(ViewHarness.saveScreenshot(main, data.name + "_" + data.tag.split(" ")[1]) !== "")
     }
+
+    // Opened, the drawer lies over the page whole: its texts inside the window, none cut.
+    function test_opens_over_the_page_data() {
+        return [{ "tag": "1440", "preset": 0 }, { "tag": "1080", "preset": 1 }]
+    }
+    function test_opens_over_the_page(data) {
+        AppController.applicationWindowSize = data.preset
+        main = createTemporaryObject(mainComponent, testCase)
+        verify(main !== null)
+        tryVerify(() => main.visible)
+        main.isLogged = true
+        main.isNetworkmapFinished = true
+        const pages = part(main, "pagesLoader")
+        pages.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings")
+        tryVerify(() => pages.status === Loader.Ready && pages.currentPage === "GeneralSettings", 10000)
+        const entry = Array.prototype.slice.call(pages.data).find(
+                    object => object instanceof NumberAnimation && object.property === "x")
+        tryVerify(() => !entry.running && pages.x === 0, 10000, "the page has arrived")
+        const reminder = part(pages, "tooltip")
+        tryVerify(() => reminder.status === Loader.Ready && reminder.item.width > 0, 5000, "the reminder shows")
+        const strip = part(reminder.item, "rectangleWarning")
+        mouseClick(strip, 12, strip.height / 2)
+        tryCompare(strip, "width", 324, 5000)
+        const frame = shownRect(strip)
+        compare([frame.right - frame.x, frame.bottom - frame.y], [324, strip.height], "the open drawer shows whole")
+        verify(frame.right <= main.width, "inside the window")
+        const link = part(reminder.item, "startStepByStep")
+        const shown = shownRect(link)
+        compare([shown.right - shown.x, shown.bottom - shown.y].map(Math.round),
+                [link.width, link.height].map(Math.round), "the link shows whole")
+        waitForRendering(main.contentItem)
+        verify(ViewHarness.saveScreenshot(main, "open_" + data.tag) !== "")
+    }
 }
