@@ -90,24 +90,15 @@ double process_seconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-// With QUORVEL_BENCH_LIST_RUNNING set, names every animation, timer and moving picture of the
-// window that runs after the measurement, with its parents: where a frame that should not be
+// With QUORVEL_BENCH_LIST_RUNNING set, names every animation, repeating timer and moving picture
+// of the window that runs after the measurement, with its parents: where a frame that should not be
 // drawn comes from.
 void list_running(QObject& window) {
     if (!qEnvironmentVariableIsSet("QUORVEL_BENCH_LIST_RUNNING")) {
         return;
     }
-    for (QObject* object : window.findChildren<QObject*>()) {
-        if (!object->property("running").toBool() && !object->property("playing").toBool()) {
-            continue;
-        }
-        QString parents;
-        for (QObject* parent = object->parent(); parent != nullptr; parent = parent->parent()) {
-            parents += QStringLiteral(" < %1 %2")
-                           .arg(QLatin1String(parent->metaObject()->className()), parent->objectName());
-        }
-        std::fprintf(stderr, "running: %s %s%s\n", object->metaObject()->className(),
-                     qPrintable(object->objectName()), qPrintable(parents));
+    for (const QString& running : quorvel::testing::running_below(window, true)) {
+        std::fprintf(stderr, "running: %s\n", qPrintable(running));
     }
 }
 
@@ -146,11 +137,12 @@ bool have_display(benchmark::State& state) {
 
 // The main window against the fake controllers with nothing that the pages are meant to move: the
 // user has recent apps (the invitation to add a first game, whose frame sweeps, is not shown) and
-// the game shown is optimised (the apply button's rim rests). `sweeping` keeps the empty list
-// and the game switched off instead, whose sweeps run for ever while they are seen; `live` adds a
-// game's connection whose ping changes once a second, as the library measures it; `new_user` is
-// `still` before the first-time tutorial is done, with the drawer that invites to it on every page.
-enum class Mode { still, sweeping, live, new_user };
+// the game shown is optimised (the apply button's rim rests). `sweeping` keeps the empty list and
+// the game switched off instead, whose sweeps play their rounds and rest; `live` adds a game's
+// connection whose ping changes once a second, as the library measures it; `new_user` is `still`
+// before the first-time tutorial is done, with the drawer that invites to it on every page, and
+// `first_start` is `sweeping` before the tutorial is done: a first start, where all of them show.
+enum class Mode { still, sweeping, live, new_user, first_start };
 
 void run_main_window(benchmark::State& state, const Case& which, Mode mode) {
     if (!have_display(state)) {
@@ -197,13 +189,13 @@ void run_main_window(benchmark::State& state, const Case& which, Mode mode) {
             ("the main window did not load: " + component.errorString().toStdString()).c_str());
         return;
     }
-    if (mode != Mode::sweeping) {
+    if (mode != Mode::sweeping && mode != Mode::first_start) {
         QMetaObject::invokeMethod(window, "prepareStill");
     }
     if (mode == Mode::live) {
         QMetaObject::invokeMethod(window, "addLiveConnection");
     }
-    if (mode == Mode::new_user) {
+    if (mode == Mode::new_user || mode == Mode::first_start) {
         QMetaObject::invokeMethod(window, "prepareNewUser");
     }
     window->setProperty("isLogged", true);
@@ -229,8 +221,13 @@ void run_main_window(benchmark::State& state, const Case& which, Mode mode) {
     // The pointer away from the window, as the user's is while a game runs: a pointer resting on
     // the banners would hold them still.
     QCursor::setPos(window->screen()->geometry().bottomRight());
-    // The page slides in and its pictures load: what is measured is the page standing still.
+    // The page slides in, its pictures load and what calls for the eye plays its rounds: what is
+    // measured is the page standing still, once nothing runs any more (or, should something never
+    // stop, after half a minute).
     run_for(bench_smoke::smoke_or(500, 3000));
+    wait_until([&] { return quorvel::testing::running_below(*window, true).isEmpty(); },
+               bench_smoke::smoke_or(0, 30000));
+    run_for(bench_smoke::smoke_or(100, 1000));
     if (which.seen == Seen::minimised) {
         window->showMinimized();
     } else if (which.seen == Seen::hidden) {
@@ -265,7 +262,7 @@ void IdleWindow(benchmark::State& state) {
 }
 
 // The invitation to add a first game (home and connections pages) and the apply button of a game
-// not yet optimised (game page): their frames sweep for ever while seen, as they are made to.
+// not yet optimised (game page): their frames sweep a few rounds when the page appears, then rest.
 void IdleWindowSweeping(benchmark::State& state) {
     run_main_window(state, case_of(state.range(0)), Mode::sweeping);
 }
@@ -276,10 +273,15 @@ void IdleWindowLive(benchmark::State& state) {
     run_main_window(state, case_of(2), Mode::live);
 }
 
-// A new user's home page: the tutorial drawer invites to the tutorial with a dot that blinks
-// without end, drawing the window at the display's rate.
+// A new user's home page: the tutorial drawer invites to the tutorial with a dot that blinks a few
+// times, and the banners (the tutorial's among them) turn once.
 void IdleWindowNewUser(benchmark::State& state) {
     run_main_window(state, {case_of(0).page, Seen::shown, "HomePage, new user"}, Mode::new_user);
+}
+
+// The home page at a first start: the tutorial not taken and no game added.
+void IdleWindowFirstStart(benchmark::State& state) {
+    run_main_window(state, {case_of(0).page, Seen::shown, "HomePage, first start"}, Mode::first_start);
 }
 
 // The floor: an empty window of the same size on the same display and renderer.
@@ -317,6 +319,7 @@ BENCHMARK(IdleEmptyWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(IdleWindow)->Apply(each_case)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleWindowLive)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleWindowNewUser)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(IdleWindowFirstStart)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdleWindowSweeping)
     ->Apply([](benchmark::internal::Benchmark* benchmark) {
         for (const std::int64_t which : bench_smoke::sizes({0, 1, 2})) {

@@ -145,20 +145,18 @@ TestCase {
         const panel = part(card, "buttonBackground")
         compare([panel.width, panel.height], [card.width - data.inset, card.height - data.inset])
         compare([panel.x, panel.y], [data.inset / 2, data.inset / 2])
-        for (const name of ["leadingSweep", "glowSweep", "trailingSweep"]) {
-            const sweep = part(card, name)
-            compare(sweep.running, data.moving, name)
-            compare(sweep.duration, 3000)
-            verify(sweep.loops < 0, "the sweep repeats for ever")
-        }
+        const sweep = part(card, "frameSweep")
+        compare(sweep.running, data.moving)
+        compare([sweep.period, sweep.rounds], [3000, 2])
         const stops = Array.prototype.slice.call(part(card, "gradientBorder").gradient.stops)
         compare(stops.map(stop => String(stop.color)), ["#00000000", "#f52929", "#00000000"])
+        // At rest the glow stands in the middle of the frame, the same before and after its rounds.
+        const resting = [0.25, 0.5, 1]
         if (data.moving) {
-            const before = stops[1].position
-            tryVerify(() => stops[1].position !== before, 5000, "the glow moves")
-        } else {
-            compare(stops.map(stop => stop.position), [0, 0.5, 1], "the stops rest")
+            tryVerify(() => stops[1].position !== resting[1], 5000, "the glow moves")
+            tryVerify(() => !sweep.running, 3 * 3000 + 5000, "the glow rests after its rounds")
         }
+        compare(stops.map(stop => stop.position), resting, "the stops rest")
     }
 
     function test_texts() {

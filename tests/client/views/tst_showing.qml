@@ -5,8 +5,8 @@ import QtTest
 import quorvel
 import "fakes"
 
-// What moves for ever moves only while someone can see it: shown itself, in a window that is
-// neither hidden nor minimised.
+// What moves to draw the eye moves only while someone can see it (shown itself, in a window that is
+// neither hidden nor minimised), a few rounds at a time.
 TestCase {
     id: testCase
     name: "Showing"
@@ -42,6 +42,35 @@ TestCase {
         }
     }
 
+    Component {
+        id: roundsComponent
+        AttentionRounds {
+            rounds: 2
+            period: 200
+            restPhase: 0.5
+        }
+    }
+
+    // A few rounds when it comes into view or is called again, then rest where it began; a call
+    // while it plays or while it is unseen changes nothing.
+    function test_rounds_rest_and_play_again() {
+        const rounds = createTemporaryObject(roundsComponent, testCase, { "seen": true })
+        verify(rounds.running, "it plays as it comes into view")
+        tryVerify(() => !rounds.running, 5000, "and rests after its rounds")
+        compare([rounds.phase, rounds.progress], [0.5, 2.5], "where it began, two rounds on")
+        Showing.callAttention()
+        verify(rounds.running, "a call plays it again")
+        tryVerify(() => rounds.progress > 1, 5000)
+        Showing.callAttention()
+        verify(rounds.progress > 1, "a call while it plays lets it run on")
+        rounds.seen = false
+        verify(!rounds.running, "unseen, it stops")
+        Showing.callAttention()
+        verify(!rounds.running, "and a call does not wake it")
+        rounds.seen = true
+        verify(rounds.running, "seen again, it plays")
+    }
+
     function cleanup() {
         stage.show()
         tryVerify(() => stage.visibility !== Window.Hidden && stage.visibility !== Window.Minimized, 5000)
@@ -62,11 +91,9 @@ TestCase {
     }
 
     function sweeps(card) {
-        return ["leadingSweep", "glowSweep", "trailingSweep"].map(name => {
-                                                                       const sweep = ViewHarness.find(card, name)
-                                                                       verify(sweep !== null, name)
-                                                                       return sweep
-                                                                   })
+        const sweep = ViewHarness.find(card, "frameSweep")
+        verify(sweep !== null, "frameSweep")
+        return [sweep]
     }
     function allRun(list, running) {
         return list.every(sweep => sweep.running === running)
@@ -78,7 +105,8 @@ TestCase {
             { "tag": "minimised", "minimise": true }
         ]
     }
-    // The card's frame sweeps for ever while seen, and not at all while its window is away.
+    // The card's frame sweeps while seen, not at all while its window is away, and sweeps again
+    // when the window comes back.
     function test_sweep_follows_the_window(data) {
         const host = createTemporaryObject(cardComponent, stage.contentItem)
         verify(host !== null)

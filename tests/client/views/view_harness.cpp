@@ -330,6 +330,33 @@ bool ViewHarness::useCatalogue(QObject* item, const QString& locale) {
     return loaded;
 }
 
+QStringList ViewHarness::runningBelow(QObject* root, bool timers) const {
+    return root == nullptr ? QStringList() : running_below(*root, timers);
+}
+
+QStringList running_below(QObject& root, bool timers) {
+    QStringList running;
+    for (QObject* object : root.findChildren<QObject*>()) {
+        const bool animation =
+            object->inherits("QQuickAbstractAnimation") && object->property("running").toBool();
+        const bool picture = object->property("playing").toBool();
+        const bool timer = timers && object->inherits("QQmlTimer") && object->property("running").toBool() &&
+                           object->property("repeat").toBool();
+        if (!animation && !picture && !timer) {
+            continue;
+        }
+        QString name = QStringLiteral("%1 %2").arg(QLatin1String(object->metaObject()->className()),
+                                                   object->objectName());
+        for (QObject* parent = object->parent(); parent != nullptr && parent != &root;
+             parent = parent->parent()) {
+            name += QStringLiteral(" < %1 %2")
+                        .arg(QLatin1String(parent->metaObject()->className()), parent->objectName());
+        }
+        running.append(name);
+    }
+    return running;
+}
+
 void ViewTestSetup::qmlEngineAvailable(QQmlEngine* engine) {
     // Qt 6.4 does not add the resource prefix of compiled modules to the import path itself.
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -71,6 +71,9 @@ public:
     // Installs the program's catalogue of a language over the English one and retranslates the
     // engine of `item`; "" takes it away again. False when the program has no catalogue of that name.
     Q_INVOKABLE bool useCatalogue(QObject* item, const QString& locale);
+    // The animations and moving pictures below root that run now, with `timers` the repeating
+    // timers too, each named with its parents: what keeps a window drawing.
+    Q_INVOKABLE QStringList runningBelow(QObject* root, bool timers = false) const;
 
 private:
     ConnectionsFixture& connections;
@@ -80,6 +83,10 @@ private:
     std::unique_ptr<QTemporaryDir> logDir;
     std::unique_ptr<QTranslator> catalogue;
 };
+
+// What runs below root, each named with its parents: the animations and moving pictures, and with
+// `timers` the repeating timers too.
+QStringList running_below(QObject& root, bool timers);
 
 // The setup object of the view tests: registers the fake controllers under the names the views
 // use and publishes the fake context objects in every engine the test runner makes, whose

@@ -183,6 +183,8 @@ Window {
         radius: main.radiusWindow
         clip: true
 
+        AttentionOnPointer {}
+
         Rectangle {
             id: clientGreyBorder
             anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import quorvel
 
 // The page area: shows one page at a time and keeps the pages visited on the way to it, so that
@@ -50,15 +51,18 @@ Loader {
         easing.type: Easing.OutCubic
     }
 
+    // The tutorial reminder's closed strip stands in a column of its own beside the page, so that it
+    // covers none of a page's controls; opened, its panel lies over the page.
+    readonly property real reminderRoom: tooltip.status === Loader.Ready ? tooltip.item.closedWidth : 0
+    Layout.rightMargin: reminderRoom
+
     Loader {
         id: tooltip
         objectName: "tooltip"
         z: LayersManager.popupZ
         anchors.top: parent.top
         anchors.right: parent.right
-        // Left of the page's scroll bar, which it would otherwise cover.
-        anchors.rightMargin: pagesLoader.item && pagesLoader.item.scrollBarWidth !== undefined
-                             ? pagesLoader.item.scrollBarWidth : 0
+        anchors.rightMargin: -pagesLoader.reminderRoom
         anchors.topMargin: 40
         active: pagesLoader.currentPage !== "Login" && pagesLoader.currentPage !== "LoadingScreen"
                 && (!OnBoardingController.isOnboardingCompleted || OnBoardingController.isOnboardingInProgress)
@@ -96,6 +100,8 @@ Loader {
         // source, so the name cannot wait for the source to change.
         currentPage = pageStack[pageStack.length - 1].pageName
         setSource(resolvePage(pageSource), properties)
+        // What calls for the eye on every page (the tutorial reminder's dot) plays again.
+        Showing.callAttention()
     }
 
     function navigate(pageSource, pageName, data, popLast) {

@@ -33,50 +33,34 @@ Button {
         gradient: Gradient {
             orientation: Gradient.Horizontal
 
+            // The three stops share one round, so they move and rest together and the glow keeps
+            // its shape across the jump back; at rest the glow stands in the middle.
             GradientStop {
-                id: leadingStop
-                position: 0.0
+                objectName: "leadingStop"
+                position: -0.5 + 1.5 * frameSweep.phase
                 color: "transparent"
             }
             GradientStop {
-                id: glowStop
-                position: 0.5
+                objectName: "glowStop"
+                position: -0.5 + 2 * frameSweep.phase
                 color: "#F52929"
             }
             GradientStop {
-                id: trailingStop
-                position: 1.0
+                objectName: "trailingStop"
+                position: 2 * frameSweep.phase
                 color: "transparent"
             }
         }
     }
 
-    // The three stops share one period, so they start and wrap together and the glow keeps its
-    // shape across the jump back.
-    component FrameSweep: NumberAnimation {
-        property: "position"
-        duration: 3000
-        loops: Animation.Infinite
-        running: optimizeGameButton.movingGradientAnimation
-                 && Showing.seen(optimizeGameButton.visible, optimizeGameButton.Window.visibility)
-    }
-    FrameSweep {
-        objectName: "leadingSweep"
-        target: leadingStop
-        from: -0.5
-        to: 1.0
-    }
-    FrameSweep {
-        objectName: "glowSweep"
-        target: glowStop
-        from: -0.5
-        to: 1.5
-    }
-    FrameSweep {
-        objectName: "trailingSweep"
-        target: trailingStop
-        from: 0.0
-        to: 2.0
+    AttentionRounds {
+        id: frameSweep
+        objectName: "frameSweep"
+        rounds: 2
+        period: 3000
+        restPhase: 0.5
+        seen: optimizeGameButton.movingGradientAnimation
+              && Showing.seen(optimizeGameButton.visible, optimizeGameButton.Window.visibility)
     }
 
     HoverHandler {

@@ -242,45 +242,28 @@ Quorvel_Page {
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
 
+                    // A light band between two dark ones sweeps across the rim a few rounds, then
+                    // rests in the middle.
                     GradientStop {
-                        position: 0
+                        position: -0.5 + 1.5 * rimSweep.phase
                         color: applyRoutesButton.rimDark
-
-                        NumberAnimation on position {
-                            from: -0.5
-                            to: 1
-                            duration: 1000
-                            loops: Animation.Infinite
-                            running: gamePageItem.movingGradientAnimation
-                                     && Showing.seen(applyRoutesButton.visible, applyRoutesButton.Window.visibility)
-                        }
                     }
                     GradientStop {
-                        position: 0.5
+                        position: -0.5 + 2 * rimSweep.phase
                         color: applyRoutesButton.rimLight
-
-                        NumberAnimation on position {
-                            from: -0.5
-                            to: 1.5
-                            duration: 1000
-                            loops: Animation.Infinite
-                            running: gamePageItem.movingGradientAnimation
-                                     && Showing.seen(applyRoutesButton.visible, applyRoutesButton.Window.visibility)
-                        }
                     }
                     GradientStop {
-                        position: 1
+                        position: 2 * rimSweep.phase
                         color: applyRoutesButton.rimDark
-
-                        NumberAnimation on position {
-                            from: 0
-                            to: 2
-                            duration: 1000
-                            loops: Animation.Infinite
-                            running: gamePageItem.movingGradientAnimation
-                                     && Showing.seen(applyRoutesButton.visible, applyRoutesButton.Window.visibility)
-                        }
                     }
+                }
+
+                AttentionRounds {
+                    id: rimSweep
+                    objectName: "rimSweep"
+                    restPhase: 0.5
+                    seen: gamePageItem.movingGradientAnimation
+                          && Showing.seen(applyRoutesButton.visible, applyRoutesButton.Window.visibility)
                 }
 
                 Rectangle {

@@ -442,6 +442,12 @@ Item {
             Timer {
                 id: autoSwipeTimer
                 objectName: "autoSwipeTimer"
+
+                // One turn through the banners when the card appears and whenever the user comes
+                // back to the window (Showing.callAttention); then the banner shown stays, so that a
+                // window left open draws nothing.
+                property int advancesLeft: swipeView.count
+
                 interval: 5000
                 repeat: true
                 // Paused while the pointer rests on the button or the picture, and while the card is
@@ -450,7 +456,18 @@ Item {
                 running: swipeView.count > 1 && Showing.seen(swipeView.visible, swipeView.Window.visibility)
                          && !buttonActionHoverHandler.hovered
                          && !(swipeView.currentItem && swipeView.currentItem.pointerResting)
-                onTriggered: swipeView.currentIndex = (swipeView.currentIndex + 1) % swipeView.count
+                         && advancesLeft > 0
+                onTriggered: {
+                    advancesLeft = Math.max(advancesLeft - 1, 0)
+                    swipeView.currentIndex = (swipeView.currentIndex + 1) % swipeView.count
+                }
+            }
+            Connections {
+                target: Showing
+
+                function onAttentionCalled() {
+                    autoSwipeTimer.advancesLeft = swipeView.count
+                }
             }
 
             Error {

@@ -9,6 +9,9 @@ import quorvel
 RowLayout {
     id: ftueTooltip
 
+    // The drawer's width while closed: the strip with its chevron.
+    readonly property int closedWidth: 28
+
     spacing: 0
 
     function startTutorial() {
@@ -53,7 +56,7 @@ RowLayout {
         property bool isHovered: false
 
         function closeRectangle() {
-            return isClicked ? 324 : 28
+            return isClicked ? 324 : ftueTooltip.closedWidth
         }
 
         Layout.preferredWidth: closeRectangle()
@@ -143,17 +146,15 @@ RowLayout {
                     height: 8
                     radius: 50
                     color: "#22EBA3"
-                    opacity: 1
+                    // Fades out once a round and rests lit.
+                    opacity: 1 - blinkAnimation.phase
                     visible: !main.isTutorialStarted
 
-                    NumberAnimation on opacity {
+                    AttentionRounds {
                         id: blinkAnimation
                         objectName: "blinkAnimation"
-                        from: 1
-                        to: 0
-                        duration: 1500
-                        loops: Animation.Infinite
-                        running: Showing.seen(blinkRect.visible, blinkRect.Window.visibility) && !main.blur
+                        period: 1500
+                        seen: Showing.seen(blinkRect.visible, blinkRect.Window.visibility) && !main.blur
                     }
                 }
 
