@@ -45,6 +45,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,7 +55,6 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <string>
-#include <csignal>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <thread>
