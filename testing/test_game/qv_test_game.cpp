@@ -36,13 +36,16 @@
 //   dns SERVER NAME                one A query (IPv4); "answer ADDRESS from SERVER"
 //   probe udp|tcp ADDRESS PORT COUNT RATE  COUNT echoes at RATE a second, each carrying its
 //                                  number and send time, then one JSON line: {"sent":N,"lost":N,
-//                                  "p50":MS,"p95":MS} (null without any echo)
+//                                  "p50":MS,"p95":MS} (null without any echo); SIGINT or SIGTERM
+//                                  ends the sending early, and the line still comes, after the
+//                                  same wait for the last echoes
 
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +55,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <string>
+#include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -727,16 +731,33 @@ private:
     std::vector<double> round_trips;
 };
 
+// SIGINT and SIGTERM as a descriptor to poll: a game stopped early still reports what it measured.
+int stop_signals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    if (::sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) {
+        return -1;
+    }
+    return ::signalfd(-1, &signals, SFD_CLOEXEC);
+}
+
 // Sends COUNT probes paced by the clock (a slow moment is caught up rather than stretched) and
 // reads echoes between them; `receive` takes what one ready socket holds, false once it broke.
+// Stopped by a signal, it sends no more and waits for the echoes of those sent as at the end.
 int run_probe(int fd, unsigned long count, unsigned long rate,
               const std::function<bool(ProbeTally&)>& receive) {
     ProbeTally tally(count);
+    const int stop = stop_signals();
+    if (stop < 0) {
+        return fail("signalfd");
+    }
     const auto start = std::chrono::steady_clock::now();
     const auto interval = std::chrono::microseconds(1000000 / std::max(rate, 1UL));
     unsigned long sent = 0;
     bool broken = false;
-    const auto deadline = start + interval * count + probe_drain;
+    auto deadline = start + interval * count + probe_drain;
     while (!broken) {
         const auto now = std::chrono::steady_clock::now();
         if (sent < count && now >= start + interval * sent) {
@@ -753,11 +774,23 @@ int run_probe(int fd, unsigned long count, unsigned long rate,
         }
         const auto next = sent < count ? start + interval * sent : deadline;
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count() + 1;
-        pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, static_cast<int>(wait)) > 0) {
+        pollfd ready[2]{{fd, POLLIN, 0}, {stop, POLLIN, 0}};
+        if (::poll(ready, 2, static_cast<int>(wait)) <= 0) {
+            continue;
+        }
+        if ((ready[1].revents & POLLIN) != 0) {
+            signalfd_siginfo signal{};
+            if (::read(stop, &signal, sizeof signal) == static_cast<ssize_t>(sizeof signal) && sent < count) {
+                count = sent;
+                deadline = std::chrono::steady_clock::now() + probe_drain;
+            }
+        }
+        // An error (an ICMP refusal) is taken by the read as well.
+        if (ready[0].revents != 0) {
             broken = !receive(tally);
         }
     }
+    ::close(stop);
     tally.report(sent);
     return broken ? fail("connection broke after " + std::to_string(sent) + " probes") : 0;
 }

@@ -4,7 +4,11 @@
 # virtual screen of the given size (1600x1000 gives the 1080-wide window, 1920x1080 the 1440-wide
 # one). Every step waits for what it looks at (a line of the program's log, the window's picture
 # changing) and leaves a picture e2e-devrun-<step>-<window width>.png.
-# The run fails when the program sent any packet to an address outside its private network.
+# Where a step has an outcome, the walk reads it where the program or the game shows it, and fails
+# there: the demo game's own tally of its echoes (every one answered, over the relay's delay), the
+# scan's report as the program saved it for its results page (every test done, the speed test's
+# figures), and the monitoring cards' latency figures in the window's picture. The run fails when
+# the program sent any packet to an address outside its private network.
 # Usage: devrun_test.sh WIDTHxHEIGHT BUILD_DIR ARTIFACTS_DIR
 set -euo pipefail
 
@@ -14,9 +18,14 @@ artifacts=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$artifacts"
 
+window=""
 home=$(mktemp -d)
 output=$home/dev-run.txt
 log=$home/profile/client.log
+storage=$home/profile/config/Quorvel/storage.db
+# Each relay packet waits this long in the relay stand-in (./dev starts it so): a relayed echo
+# passes it twice, so a round trip under twice this never went through the relay.
+relay_delay_ms=$(sed -n 's/.*testing\/quorvel-relay" --delay \([0-9]*\) .*/\1/p' "$root/dev")
 xvfb_pid=""
 run_pid=""
 game_pid=""
@@ -53,6 +62,9 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 fail() {
     echo "devrun: $*" >&2
+    # The window as it stood when the step failed.
+    [ -z "$window" ] || picture "$artifacts/e2e-devrun-failed$suffix.png" 2>/dev/null || true
+    [ ! -s "$home/game.txt" ] || { echo "---- the demo game said ----" >&2; cat "$home/game.txt" >&2; }
     echo "---- ./dev run said (last lines) ----" >&2
     tail -40 "$output" >&2 || true
     echo "---- the program's log (last lines) ----" >&2
@@ -62,6 +74,7 @@ fail() {
 
 # The sanitizer build's programs keep Qt's and X's caches until exit (run_on_xvfb.sh says why).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+[ -n "$relay_delay_ms" ] || fail "./dev starts the relay stand-in without --delay"
 . "$root/testing/start_xvfb.sh"
 # xdotool connects and leaves again and again: the server must not start afresh in between.
 start_xvfb "$size" -noreset || fail "no virtual screen"
@@ -85,7 +98,6 @@ logged_more_than() { [ "$(times_logged "$1")" -gt "$2" ]; }
 QUORVEL_RUN_HOME="$home" QUORVEL_RUN_BUILD="$build" setsid "$root/dev" run >"$output" 2>&1 &
 run_pid=$!
 
-window=""
 find_window() { window=$(xdotool search --onlyvisible --name '^Quorvel$' 2>/dev/null | head -1); [ -n "$window" ]; }
 wait_for 300 "the window" find_window
 width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
@@ -103,6 +115,7 @@ case "$width" in
         [analyzer-later]="908 608" [run-scanner]="1305 271" [routing-step]="1377 451"
         [continue]="1320 128" [view-results]="955 577" [close-share]="992 135"
         [monitoring-tab]="302 204" [monitoring-switch]="324 272" [content]="700 600"
+        [average-pings]="190 519 848" [average-ping-y]=639 [figure-cell]=60x16
         [to-speed-test]=4 [to-routing]=8) ;;
 1080)
     at=([intro-next]="960 520" [email]="815 217" [password]="800 265" [login]="815 349"
@@ -112,11 +125,13 @@ case "$width" in
         [analyzer-later]="672 455" [run-scanner]="945 244" [routing-step]="1023 366"
         [continue]="979 111" [view-results]="766 467" [close-share]="739 107"
         [monitoring-tab]="228 182" [monitoring-switch]="258 238" [content]="560 450"
+        [average-pings]="155 396 637" [average-ping-y]=503 [figure-cell]=40x12
         [to-speed-test]=7 [to-routing]=6) ;;
 *) fail "the window is $width wide, neither of the two sizes" ;;
 esac
 
-picture() { import -window "$window" "$1"; }
+# Written whole under a name of its own, then renamed: a picture is never seen half written.
+picture() { import -window "$window" "png:$1.part" && mv -f "$1.part" "$1"; }
 snapshot() { picture "$artifacts/e2e-devrun-$1$suffix.png"; }
 point() { xdotool mousemove --window "$window" ${at[$1]}; }
 click() { point "$1" && xdotool click 1; }
@@ -187,6 +202,34 @@ scroll() {
     point content
     xdotool click --repeat "$count" --delay 100 "$button"
     settle 20
+}
+
+# The scans the program keeps for its results page and its history, as it saved them.
+query() { sqlite3 -readonly -cmd '.timeout 10000' "$storage" "$1" 2>/dev/null; }
+last_scan_sql="(SELECT json_extract(value, '\$[#-1]') FROM internet_diagnostic__text WHERE name = 'scanner_result')"
+last_scan() { query "SELECT $last_scan_sql"; }
+scan_saved_since() { local now; now=$(last_scan) && [ -n "$now" ] && [ "$now" != "$1" ]; }
+# What the last scan's TEST holds at PATH of its result ("" when the test has no entry).
+scan_figure() {
+    query "SELECT json_extract(t.value, '\$.result.$2') FROM json_each($last_scan_sql, '\$.tests') AS t
+           WHERE json_extract(t.value, '\$.test') = '$1'"
+}
+# The last scan ran each of its four steps to a result, the speed test's with a download and an
+# upload figure; a failed step ends the scan with the error its results page shows.
+check_scan() {
+    local error test figure value
+    error=$(query "SELECT json_extract($last_scan_sql, '\$.error')")
+    for test in dns ping speedtest mtr; do
+        [ "$(query "SELECT count(*) FROM json_each($last_scan_sql, '\$.tests') AS t
+                    WHERE json_extract(t.value, '\$.test') = '$test' AND json_extract(t.value, '\$.result') != '{}'")" = 1 ] ||
+            fail "the scan's $test step has no result${error:+: the scan failed with \"$error\"}"
+    done
+    [ -z "$error" ] || fail "the scan failed: $error"
+    for figure in downloadSpeed uploadSpeed; do
+        value=$(scan_figure speedtest "$figure")
+        awk -v value="$value" 'BEGIN { exit !(value > 0) }' || fail "the speed test's $figure is \"$value\", no figure"
+    done
+    echo "devrun: the scan: every step done; the speed test $(scan_figure speedtest downloadSpeed) Mbit/s down, $(scan_figure speedtest uploadSpeed) up"
 }
 
 # The window is black until its first page is drawn.
@@ -267,8 +310,23 @@ snapshot 11-connection-details
 click_and_wait route-details
 snapshot 12-route-details
 
-# The game stops; once its session has ended the home page shows it as the last session.
+# The game stops and tallies its echoes: it played through the relay only if every datagram came
+# back, and later than the relay's delay there and back.
+kill -TERM -- "-$game_pid" 2>/dev/null || true
+game_result() { grep -q '^{"sent":' "$home/game.txt"; }
+wait_for 60 "the demo game's result" game_result
 stop_game
+result=$(grep '^{"sent":' "$home/game.txt" | tail -1)
+field() { sed -n "s/.*\"$1\":\([0-9.a-z]*\).*/\1/p" <<<"$result"; }
+sent=$(field sent) lost=$(field lost) p50=$(field p50)
+echo "devrun: the demo game: $result"
+[ "${sent:-0}" -gt 0 ] || fail "the demo game sent nothing: $result"
+[ "$p50" != null ] && [ "$lost" != "$sent" ] || fail "the demo game got no answer to any of its $sent datagrams"
+[ "$lost" = 0 ] || fail "the demo game lost $lost of its $sent datagrams"
+awk -v p50="$p50" -v least=$((2 * relay_delay_ms)) 'BEGIN { exit !(p50 >= least) }' ||
+    fail "the demo game's round trip (p50 $p50 ms) is shorter than the relay's ${relay_delay_ms} ms there and back: it did not go through the relay"
+
+# Once the game's session has ended the home page shows it as the last session.
 wait_for 300 "the session to end" logged '\[App session\] stop: Demo Arena'
 wait_for 120 "the last session to be saved" logged '\[LastSessionData\] saved'
 open_page nav-home
@@ -280,9 +338,10 @@ open_page analyzer-later
 open_page run-scanner
 click_and_wait routing-step
 snapshot 14-scanner-steps
-scans_done=$(times_logged '\[Scanner\] Stopped')
+scan_before=$(last_scan)
 click continue
-wait_for 900 "the scanner to finish" logged_more_than '\[Scanner\] Stopped' "$scans_done"
+wait_for 900 "the scanner to finish" scan_saved_since "$scan_before"
+check_scan
 settle 20
 open_page view-results
 open_page close-share
@@ -302,6 +361,18 @@ wait_for 120 "the monitoring to start" logged '\[Diagnostics\] Monitoring starte
 settle 5
 remember
 wait_for 120 "the monitoring's pings to come in" changed
+# Each card's average ping: a figure ("3 ms") holds several times the ink of the dash the card
+# shows while its host has not answered.
+cards_show_figures() {
+    picture "$home/now.png"
+    local x ink
+    for x in ${at[average-pings]}; do
+        ink=$(convert "$home/now.png" -crop "${at[figure-cell]}+$x+${at[average-ping-y]}" +repage -colorspace gray \
+            -threshold 40% -format '%[fx:round(mean*w*h)]' info:)
+        [ "$ink" -gt $((width * width / 86400)) ] || return 1
+    done
+}
+wait_for 120 "every monitoring card to show its average ping" cards_show_figures
 settle 5
 snapshot 18-monitoring
 
