@@ -326,7 +326,7 @@ std::optional<std::string> on_shaped_link(const std::function<std::string(Link&,
         std::string skip;                                                                                    \
         const auto result = on_link(__VA_ARGS__, skip);                                                      \
         if (!result) {                                                                                       \
-            GTEST_SKIP() << skip;                                                                            \
+            QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;                                                       \
         }                                                                                                    \
         EXPECT_EQ(*result, "");                                                                              \
     } while (false)
