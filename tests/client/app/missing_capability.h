@@ -18,6 +18,13 @@ inline void skip_without_capability(const std::string& what, const char* file, i
     }
 }
 
+// A skip in a build where the case cannot run; QSKIP_IN_THIS_BUILD below returns after it.
+inline void skip_in_this_build(const char* why, const char* file, int line) {
+    std::string message = testing_support::other_build_skip;
+    message += why;
+    QTest::qSkip(message.c_str(), file, line);
+}
+
 } // namespace client_test
 
 // Ends the test function because the machine lacks what it needs (a network namespace of its
@@ -34,6 +41,6 @@ inline void skip_without_capability(const std::string& what, const char* file, i
 // test step checks that it passed there (tests/check_skips.sh).
 #define QSKIP_IN_THIS_BUILD(why)                                                                             \
     do {                                                                                                     \
-        QTest::qSkip((std::string(testing_support::other_build_skip) + (why)).c_str(), __FILE__, __LINE__);  \
+        ::client_test::skip_in_this_build(why, __FILE__, __LINE__);                                          \
         return;                                                                                              \
     } while (false)
