@@ -1,25 +1,20 @@
 // The benchmark programs' main: Google Benchmark's own, and in a smoke run (bench/smoke.h) a
-// report that fails the program when a benchmark erred, ran no iteration or, under CI, skipped.
+// report that fails the program when a benchmark erred, ran no iteration or skipped where
+// capabilities are required (testing/capability_rule.h).
 // A benchmark that moved nothing (no datagram sent, no echo) reports an error of its own. A program
 // that needs something alive around every benchmark (views_bench: the application object) defines
 // QUORVEL_BENCH_OWN_MAIN and calls run_benchmarks from a main of its own.
 #include "bench/smoke.h"
+#include "testing/capability_rule.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-// CI runs as root with every capability a benchmark needs: a skip there hides a broken setup.
-bool skips_fail() {
-    const char* value = std::getenv("CI");
-    return value != nullptr && std::string_view(value) == "true";
-}
 
 class SmokeReporter : public benchmark::ConsoleReporter {
 public:
@@ -33,7 +28,7 @@ public:
     // What failed, one line each; true when nothing did.
     bool summarise() const {
         for (const auto& line : skipped) {
-            std::cerr << "skipped: " << line << '\n';
+            std::cerr << "[ SKIPPED  ] " << testing_support::missing_capability_skip << line << '\n';
         }
         for (const auto& line : failures) {
             std::cerr << "FAILED: " << line << '\n';
@@ -48,8 +43,8 @@ private:
             const std::string_view message = run.error_message;
             if (!message.starts_with(bench_smoke::skipped_prefix)) {
                 failures.push_back(name + ": " + run.error_message);
-            } else if (skips_fail()) {
-                failures.push_back(name + " skipped under CI: " +
+            } else if (testing_support::capabilities_required()) {
+                failures.push_back(name + ": " + testing_support::missing_capability_prefix +
                                    std::string(message.substr(bench_smoke::skipped_prefix.size())));
             } else {
                 skipped.push_back(name + ": " +

@@ -19,4 +19,16 @@ inline bool capabilities_required() {
 inline constexpr const char* missing_capability_prefix =
     "a capability this run requires is missing (QUORVEL_REQUIRE_CAPABILITIES): ";
 
+// The only skips there are, each saying first which one it is; the test step fails on any other
+// skip (tests/check_skips.sh reads these lines, and testing/capability_rule.sh gives them to the
+// shell tests).
+//
+// The machine lacks a capability: granted on a developer's machine only; where capabilities are
+// required the same test fails instead.
+inline constexpr const char* missing_capability_skip = "skipped, a capability is missing: ";
+// The case cannot run in this build (a sanitizer's runtime forbids what it does, a check compiled
+// into debug builds only), and the full run's other build runs it: granted in every run, and in
+// the full run only if the other build passed the case.
+inline constexpr const char* other_build_skip = "skipped in this build, run in the other: ";
+
 } // namespace testing_support

@@ -13,7 +13,8 @@
 #define QUORVEL_SKIP_WITHOUT_CAPABILITY()                                                                    \
     return GTEST_MESSAGE_AT_(                                                                                \
         __FILE__, __LINE__,                                                                                  \
-        ::testing_support::capabilities_required() ? ::testing_support::missing_capability_prefix : "",      \
+        ::testing_support::capabilities_required() ? ::testing_support::missing_capability_prefix            \
+                                                   : ::testing_support::missing_capability_skip,             \
         ::testing_support::capabilities_required() ? ::testing::TestPartResult::kFatalFailure                \
                                                    : ::testing::TestPartResult::kSkip)
 
@@ -26,7 +27,7 @@ inline void leave_out_without_capability(const std::string& what) {
         ADD_FAILURE() << missing_capability_prefix << what;
         return;
     }
-    std::cout << "[ SKIPPED  ] " << what << '\n';
+    std::cout << "[ SKIPPED  ] " << missing_capability_skip << what << '\n';
 }
 
 } // namespace testing_support

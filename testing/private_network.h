@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testing/stuck_process_report.h"
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -8,10 +10,12 @@
 
 namespace testing_support {
 
-// How long a child of run_in_private_network may take: below the test framework's limit on a test
-// function (300 s), so that a stuck child is reported as such, not as a timed-out test that leaves
-// the child behind holding the test's output open.
+// How long a child of run_in_private_network may take: with the report on where it was stuck
+// (program_stacks_limit) below the test framework's limit on a test function (300 s), so that a
+// stuck child is reported as such, not as a timed-out test that leaves the child behind holding the
+// test's output open.
 constexpr std::chrono::seconds private_network_child_limit{240};
+static_assert(private_network_child_limit + program_stacks_limit < std::chrono::seconds(300));
 
 // The arguments that make this test program run only the test now running (the program itself
 // is the one running): current_gtest() of testing/gtest_current_test.h for GoogleTest,
@@ -28,10 +32,12 @@ using TestCommand = std::vector<std::string>;
 //
 // Returns nullopt when the system does not let this process make a namespace (the caller skips);
 // otherwise what `body` returned: empty for success, else what went wrong. A child still running
-// after `limit` is killed and that is what went wrong.
+// after `limit` is killed and that is what went wrong, with where its processes were
+// (stuck_process_report, its program's own stacks unless `stacks` leaves them out).
 [[nodiscard]] std::optional<std::string>
 run_in_private_network(const TestCommand& test, const std::function<std::string()>& body,
-                       std::chrono::seconds limit = private_network_child_limit);
+                       std::chrono::seconds limit = private_network_child_limit,
+                       ProgramStacks stacks = ProgramStacks::included);
 
 // What a body of run_in_private_network_or_skip answers when the test cannot run there, with why.
 [[nodiscard]] std::string private_network_skip(const std::string& reason);

@@ -1,5 +1,4 @@
 #include "testing/private_network.h"
-#include "testing/stuck_process_report.h"
 
 #include <cerrno>
 #include <charconv>
@@ -181,7 +180,7 @@ std::string own_program() {
 
 std::optional<std::string> run_in_private_network(const TestCommand& test,
                                                   const std::function<std::string()>& body,
-                                                  std::chrono::seconds limit) {
+                                                  std::chrono::seconds limit, ProgramStacks stacks) {
     const std::string test_key = joined(test);
     const std::size_t call = next_call_of(test_key);
     if (const auto role = child_role()) {
@@ -268,7 +267,7 @@ std::optional<std::string> run_in_private_network(const TestCommand& test,
     }
     ::close(pipe_ends[0]);
     // Where a stuck child waits is known only while it still runs.
-    const std::string stuck_in = stuck ? stuck_process_report(child) : std::string();
+    const std::string stuck_in = stuck ? stuck_process_report(child, stacks) : std::string();
     if (!stuck) {
         // Ended, not yet reaped, so that its group cannot be another's yet.
         siginfo_t ended{};

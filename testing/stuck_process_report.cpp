@@ -78,7 +78,7 @@ std::string program_stacks(pid_t process) {
     const auto outcome =
         platform::run_program({debugger, "--batch", "--nx", "-iex", "set debuginfod enabled off", "-p",
                                std::to_string(process), "-ex", "thread apply all bt"},
-                              std::chrono::seconds(60));
+                              program_stacks_limit);
     std::istringstream lines(outcome.output);
     std::string stacks;
     for (std::string line; std::getline(lines, line);) {
@@ -86,12 +86,15 @@ std::string program_stacks(pid_t process) {
             stacks += "  " + line.substr(0, frame_width) + "\n";
         }
     }
+    if (stacks.empty() && !outcome.ok()) {
+        stacks = "  no stacks from gdb: " + outcome.failure.substr(0, frame_width) + "\n";
+    }
     return stacks;
 }
 
 } // namespace
 
-std::string stuck_process_report(pid_t group) {
+std::string stuck_process_report(pid_t group, ProgramStacks stacks) {
     std::string report;
     for (const std::uint32_t process :
          ascending(platform::ProcessTable().ids().value_or(std::vector<std::uint32_t>{}))) {
@@ -117,7 +120,7 @@ std::string stuck_process_report(pid_t group) {
                       one_line(read_text(task + "/wchan"), ' ') + (stack.empty() ? "" : ": " + stack) + "\n";
         }
     }
-    if (!report.empty()) {
+    if (!report.empty() && stacks == ProgramStacks::included) {
         report += program_stacks(group);
     }
     return report;

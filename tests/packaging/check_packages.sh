@@ -14,6 +14,8 @@ artifacts=$3
 consumer_flags=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source_root=$(cd "$here/../.." && pwd)
+quorvel_source_root=$source_root
+. "$source_root/testing/capability_rule.sh"
 arch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 
 work=$(mktemp -d /tmp/quorvel-packages.XXXXXX)
@@ -123,8 +125,11 @@ make_home() {
          INSERT INTO state__integer (name, value) VALUES ('general_onboarding_state', 2);"
 }
 
+no_namespaces="no network and mount namespaces here (root needed): the unpacked program is not started"
 if ! unshare --net --mount true 2>/dev/null; then
-    echo "check_packages.sh: no network and mount namespaces here (root needed): the unpacked program is not started"
+    # Where capabilities are required the run fails here, before the checks that would still run.
+    capabilities_required && skip_without_capability "$no_namespaces"
+    echo "check_packages.sh: $no_namespaces"
     program_skipped=yes
 else
     program_skipped=no
@@ -210,6 +215,6 @@ export PKG_CONFIG_LIBDIR
 "$work/consumer-pkg-config"
 
 if [ "$program_skipped" = yes ]; then
-    exit 77
+    skip_without_capability "$no_namespaces"
 fi
 echo "packages checked in $(($(date +%s) - started)) s"

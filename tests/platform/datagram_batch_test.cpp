@@ -31,11 +31,15 @@ private:
     int fd;
 };
 
-// A UDP socket on 127.0.0.1 with room for every datagram a test sends.
+// A UDP socket on 127.0.0.1 with room for every datagram a test sends. Past the system's limit
+// only root may raise the room; anyone else gets what the limit allows, which on a stock system
+// (twice 208 KiB) still holds the longest batch here, about 870 bytes of the queue a datagram.
 int loopback_socket(sockaddr_in& bound) {
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     const int room = 4 << 20;
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &room, sizeof room);
+    if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &room, sizeof room) != 0) {
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
+    }
     bound = {};
     bound.sin_family = AF_INET;
     bound.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -84,16 +88,22 @@ struct Reader {
     }
 };
 
-void wait_readable(int fd) {
+// Whether a datagram is there to read. Everything a test sends on the loopback is queued before the
+// send returns, so the wait is only a safety time-out for a datagram that was dropped.
+bool wait_readable(int fd) {
     pollfd wait{fd, POLLIN, 0};
-    ASSERT_EQ(::poll(&wait, 1, 30'000), 1) << "nothing arrived";
+    const bool readable = ::poll(&wait, 1, 30'000) == 1;
+    EXPECT_TRUE(readable) << "nothing arrived";
+    return readable;
 }
 
-// Reads until `expected` datagrams came, in batches of the reader's size.
+// Reads until `expected` datagrams came, in batches of the reader's size, or until no more come.
 std::vector<std::vector<std::uint8_t>> read_all(int fd, std::size_t expected, Reader& reader) {
     std::vector<std::vector<std::uint8_t>> got;
     while (got.size() < expected) {
-        wait_readable(fd);
+        if (!wait_readable(fd)) {
+            break;
+        }
         const BatchOutcome outcome = receive_datagrams(fd, reader.batch);
         EXPECT_EQ(outcome.error, 0);
         if (outcome.error != 0) {
@@ -166,9 +176,9 @@ TEST(DatagramBatch, TheLargestDatagramWholeAndALongerOneMarkedTruncated) {
     ASSERT_EQ(send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address))).count, 2U);
 
     Reader whole(1, 65535);
-    EXPECT_EQ(read_all(receiver.get(), 1, whole).front(), payloads[0]);
+    EXPECT_EQ(read_all(receiver.get(), 1, whole), std::vector<std::vector<std::uint8_t>>{payloads[0]});
     Reader short_room(1, 1000);
-    wait_readable(receiver.get());
+    ASSERT_TRUE(wait_readable(receiver.get()));
     const BatchOutcome outcome = receive_datagrams(receiver.get(), short_room.batch);
     ASSERT_EQ(outcome.count, 1U);
     EXPECT_TRUE(short_room.batch[0].truncated);

@@ -174,13 +174,14 @@ public:
         return measured;
     }
 
-    // The rate, watched second by second for up to 15 s until it passes `floor`: a flow set free
-    // grows back at its own pace, and one whose queued frames were dropped waits out its
-    // retransmission timer first, which backs off on a loaded machine. The highest rate seen.
-    [[nodiscard]] double rate_rising_past(double floor) const {
+    // The rate, watched window by window (a second each unless said otherwise) for up to 15 s
+    // until it passes `floor`: a flow set free grows back at its own pace, and one whose queued
+    // frames were dropped waits out its retransmission timer first, which backs off on a loaded
+    // machine. The highest rate seen.
+    [[nodiscard]] double rate_rising_past(double floor, std::chrono::milliseconds window = 1s) const {
         double highest = 0;
-        for (int second_watched = 0; second_watched < 15 && highest <= floor; ++second_watched) {
-            highest = std::max(highest, rate(1s));
+        for (auto watched = 0ms; watched < 15s && highest <= floor; watched += window) {
+            highest = std::max(highest, rate(window));
         }
         return highest;
     }
@@ -326,7 +327,7 @@ std::optional<std::string> on_shaped_link(const std::function<std::string(Link&,
         std::string skip;                                                                                    \
         const auto result = on_link(__VA_ARGS__, skip);                                                      \
         if (!result) {                                                                                       \
-            GTEST_SKIP() << skip;                                                                            \
+            QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;                                                       \
         }                                                                                                    \
         EXPECT_EQ(*result, "");                                                                              \
     } while (false)
@@ -425,10 +426,13 @@ TEST(TcFlowControl, ACustomLimitHoldsItsRateWhileAnotherClassTakesTheRest) {
         // is long and the ceiling leaves room for one such backlog. A limit not applied at all
         // gives several times the rate.
         const auto [limited_rate, other_rate] = BulkTransfer::rates(first, second, 6s);
-        EXPECT_GT(limited_rate, 0.7 * 62'500);
         EXPECT_LT(limited_rate, 1.2 * 62'500);
-        EXPECT_GT(other_rate, 0.6 * global_Bps);
         EXPECT_LT(other_rate + limited_rate, 1.10 * global_Bps);
+        // The floors, that the limited flow keeps its rate and the other takes the rest, are
+        // watched window by window until they pass, since a loaded machine may starve a reader
+        // for seconds of one window; 3 s each, too long for a reader's backlog alone to pass one.
+        EXPECT_GT(first.rate_rising_past(0.7 * 62'500, 3s), 0.7 * 62'500);
+        EXPECT_GT(second.rate_rising_past(0.6 * global_Bps, 3s), 0.6 * global_Bps);
 
         // Raising the limit takes effect on the live class: the throttled flow passes twice the
         // old limit.

@@ -88,23 +88,22 @@ bool ended(pid_t pid) {
 }
 
 // A program the test started again starts before its call holds the report's pipe open; the
-// answer still comes at once, and the program ends with that process.
+// answer still comes at once, and the program ends with that process. It would sleep far longer
+// than the test framework lets a test run: a parent that waited for the pipe's end never ends.
 TEST(PrivateNetwork, WhatTheNewProcessLeftRunningEndsWithIt) {
     pid_t sleeper = 0;
     if (testing_support::inside_private_network()) {
-        const char* arguments[] = {"sleep", "60", nullptr};
+        const char* arguments[] = {"sleep", "86400", nullptr};
         if (::posix_spawnp(&sleeper, "sleep", nullptr, nullptr, const_cast<char* const*>(arguments),
                            environ) != 0) {
             sleeper = -1;
         }
     }
-    const auto started = std::chrono::steady_clock::now();
     const auto outcome = testing_support::run_in_private_network(testing_support::current_gtest(),
                                                                  [&] { return std::to_string(sleeper); });
     if (!outcome) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no network namespace for this process";
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
     const pid_t left = std::atoi(outcome->c_str());
     ASSERT_GT(left, 0) << *outcome;
     const auto deadline = std::chrono::steady_clock::now() + 30s;
@@ -114,30 +113,29 @@ TEST(PrivateNetwork, WhatTheNewProcessLeftRunningEndsWithIt) {
     EXPECT_TRUE(ended(left));
 }
 
-// A child that never ends is killed at its limit and said to be stuck; the test then goes on.
+// A child that never ends is killed at its limit and said to be stuck; the test then goes on. Its
+// body sleeps far longer than the test framework lets a test run, so that the test ends only if the
+// child was killed at its limit: what checks that is the test's own end, not a clock beside it,
+// which would count the time the report takes too.
 TEST(PrivateNetwork, AChildThatNeverEndsIsKilledAtItsLimit) {
-    const auto started = std::chrono::steady_clock::now();
     const auto outcome = testing_support::run_in_private_network(
         testing_support::current_gtest(),
         []() -> std::string {
-            std::this_thread::sleep_for(60s);
+            std::this_thread::sleep_for(24h);
             return {};
         },
-        1s);
+        1s, testing_support::ProgramStacks::left_out);
     if (!outcome) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no network namespace for this process";
     }
-    // With where it was stuck: the process, and the thread asleep in the body.
+    // With where it was stuck: the process, and the thread asleep in the body. The program's own
+    // stacks are left out here: gdb's part is checked on a small program (stuck_process_report_test).
     const std::string said = "the child in the private network did not end within 1 s; it was killed. Its "
                              "processes were at:\nprocess ";
     EXPECT_EQ(outcome->substr(0, said.size()), said) << *outcome;
     EXPECT_NE(outcome->find("  thread "), std::string::npos) << *outcome;
     EXPECT_NE(outcome->find("nanosleep"), std::string::npos) << *outcome;
-    if (::access("/usr/bin/gdb", X_OK) == 0) {
-        // The program's own frames too, down to the body that slept.
-        EXPECT_NE(outcome->find("AChildThatNeverEndsIsKilledAtItsLimit"), std::string::npos) << *outcome;
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+    EXPECT_EQ(outcome->find("\n  #"), std::string::npos) << *outcome;
 }
 
 } // namespace

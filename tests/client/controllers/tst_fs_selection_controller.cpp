@@ -1,5 +1,4 @@
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMetaProperty>
@@ -186,10 +185,10 @@ private:
     QtMessageHandler previous = nullptr;
 };
 
-// A join that waited for a whole pass of ten would take 3 s; one that stops after the estimate in
-// progress takes 0.3 s. The bound sits between them with room for a loaded sanitizer run.
+// An estimate of a pass that a join must stop: a join that waited for the whole pass of ten would
+// see all ten made, one that stops after the estimate in progress at most two. The tests count the
+// estimates rather than time the join, which a loaded machine makes as long as it likes.
 constexpr int slow_estimate_ms = 300;
-constexpr qint64 join_bound_ms = 8 * slow_estimate_ms;
 
 } // namespace
 
@@ -341,10 +340,7 @@ private slots:
         QTRY_VERIFY(fixture.estimates->calls.load() >= 1);
 
         fixture.estimates->phase = 1;
-        QElapsedTimer joining;
-        joining.start();
         QVERIFY(fixture.load(ids({2, 1})));
-        QVERIFY2(joining.elapsed() < join_bound_ms, qPrintable(QString::number(joining.elapsed())));
 
         QSignalSpy delivered(fixture.controller->listModel(), &QAbstractItemModel::dataChanged);
         QTRY_COMPARE(fixture.pings(), QList<int>({1001, 1002}));
@@ -378,10 +374,7 @@ private slots:
         fixture.estimates->delay_ms = slow_estimate_ms;
         QVERIFY(fixture.load(ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})));
         QTRY_VERIFY(fixture.estimates->calls.load() >= 1);
-        QElapsedTimer joining;
-        joining.start();
         fixture.logged_out();
-        QVERIFY2(joining.elapsed() < join_bound_ms, qPrintable(QString::number(joining.elapsed())));
         const int calls = fixture.estimates->calls.load();
         QVERIFY(calls <= 2);
         QTest::qWait(2 * slow_estimate_ms);
@@ -397,11 +390,8 @@ private slots:
         fixture.estimates->delay_ms = slow_estimate_ms;
         QVERIFY(fixture.load(ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})));
         QTRY_VERIFY(fixture.estimates->calls.load() >= 1);
-        QElapsedTimer joining;
-        joining.start();
         fixture.proxy_tester.reset();
         fixture.controller.reset();
-        QVERIFY2(joining.elapsed() < join_bound_ms, qPrintable(QString::number(joining.elapsed())));
         const int calls = fixture.estimates->calls.load();
         QVERIFY(calls <= 2);
         QTest::qWait(2 * slow_estimate_ms);

@@ -21,6 +21,7 @@
 #include "client/storage/continent_codes.h"
 #include "client/storage/disk_storage.h"
 #include "libquorvel/networkmap/ping_protocols.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/overwatch_support.h"
 #include "tests/client/apps/service_session.h"
@@ -510,8 +511,8 @@ private slots:
 
     void routeCountsOfAProtocolTheAppDoesNotUseReadZero() {
 #if defined(QUORVEL_THREAD_SANITIZER)
-        QSKIP("needs a record of the service stand-in, which cannot be started from a threaded process "
-              "under ThreadSanitizer");
+        QSKIP_IN_THIS_BUILD("needs a record of the service stand-in, which cannot be started from a threaded "
+                            "process under ThreadSanitizer");
 #else
         // A record the library delivered, copied with the flags the case needs.
         const apps_test::ServiceStandIn service;
@@ -1233,8 +1234,8 @@ private slots:
 
     void interfaceIndexBeyondTheListSnapsToTheFirstRow() {
 #if defined(QUORVEL_THREAD_SANITIZER)
-        QSKIP("needs a record of the service stand-in, which cannot be started from a threaded process "
-              "under ThreadSanitizer");
+        QSKIP_IN_THIS_BUILD("needs a record of the service stand-in, which cannot be started from a threaded "
+                            "process under ThreadSanitizer");
 #else
         // The route counts need an app that uses TCP, which only the library's record says.
         GamePageControllerFixture fixture(delivered_record());
@@ -1375,8 +1376,8 @@ private slots:
     }
     void resettingARouteCount() {
 #if defined(QUORVEL_THREAD_SANITIZER)
-        QSKIP("needs a record of the service stand-in, which cannot be started from a threaded process "
-              "under ThreadSanitizer");
+        QSKIP_IN_THIS_BUILD("needs a record of the service stand-in, which cannot be started from a threaded "
+                            "process under ThreadSanitizer");
 #else
         QFETCH(int, udpRoutes);
         QFETCH(bool, refused);

@@ -9,6 +9,7 @@
 #include "testing/child_process.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/command_line_support.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/apps/service_session.h"
 
@@ -321,7 +322,7 @@ private slots:
 #if defined(QUORVEL_THREAD_SANITIZER)
         // The stand-ins are started from a process that has run threads, which ThreadSanitizer's
         // runtime does not support; the hand-over between threads is checked by the cases above.
-        QSKIP("a child process of a threaded program cannot start under ThreadSanitizer");
+        QSKIP_IN_THIS_BUILD("a child process of a threaded program cannot start under ThreadSanitizer");
 #endif
         const auto tcp_port = free_port<QTcpServer>();
         const auto udp_port = free_port<QUdpSocket>();

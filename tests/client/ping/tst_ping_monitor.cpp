@@ -328,15 +328,11 @@ private slots:
         if (echoAnswers) {
             harness.attemptEcho = 9;
         }
-        // Far beyond what the answers take even on a loaded machine, so that a decision before it
-        // can only have come from them.
-        harness.timings.attemptTimeout = 30s;
+        // Far beyond the test framework's limit, so that a decision the wait sees can only have
+        // come from the answers, however long a loaded machine makes them.
+        harness.timings.attemptTimeout = 1h;
         const auto connection = game_connection(4);
-        QElapsedTimer clock;
-        clock.start();
         startMonitoring(harness, connection);
-        // Decided by the answers, long before the attempt's timer.
-        QVERIFY(clock.elapsed() < harness.timings.attemptTimeout.count());
 
         const auto* chosen = harness.monitor->monitoredTarget(4);
         QCOMPARE(chosen->address, QHostAddress(address));

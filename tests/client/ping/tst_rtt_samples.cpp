@@ -1,4 +1,5 @@
 #include "client/ping/rtt_samples_generator.h"
+#include "tests/client/app/missing_capability.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -367,7 +368,7 @@ private slots:
             return;
         }
 #ifdef NDEBUG
-        QSKIP("the check is compiled into debug builds only");
+        QSKIP_IN_THIS_BUILD("the check is compiled into debug builds only");
 #else
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -5,6 +5,7 @@
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
+#include "../app/missing_capability.h"
 #include "../app/test_support.h"
 #include "../apps/app_support.h"
 #include "client/app/client_base.h"
@@ -296,7 +297,7 @@ private slots:
 #if QUORVEL_ADDRESS_SANITIZER
         // The sanitizers check memory through descriptors of their own, which this test takes
         // away; without them they report sound objects as broken.
-        QSKIP("Needs every descriptor, which the sanitizer runtime must keep");
+        QSKIP_IN_THIS_BUILD("needs every descriptor, which the sanitizer runtime must keep");
 #endif
         start_server(DivertDriver::flow_filter);
         tcp::socket socket = game("127.0.0.1");

@@ -2,6 +2,7 @@
 
 #include "platform/command_runner.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
@@ -143,6 +144,17 @@ public:
     // The receiving rate over `window`, by what was read and the time that really passed.
     [[nodiscard]] double rate(std::chrono::milliseconds window) const {
         return growth_rate([this] { return received.load(); }, window);
+    }
+
+    // The rate, watched window by window for up to 15 s until it passes `floor`: a loaded machine
+    // may starve the writer or the reader for seconds of one window. The highest rate seen.
+    [[nodiscard]] double rate_rising_past(double floor, std::chrono::milliseconds window) const {
+        double highest = 0;
+        for (auto watched = std::chrono::milliseconds(0);
+             watched < std::chrono::seconds(15) && highest <= floor; watched += window) {
+            highest = std::max(highest, rate(window));
+        }
+        return highest;
     }
 
     std::string failure;

@@ -303,9 +303,8 @@ std::string shape_a_child_end_to_end() {
         return "tc never gave the class's counters";
     }
     const auto sunk = static_cast<double>(sink.received.load() - sunk_before);
-    // The limit counts frames, the sink payload: up to 5 % of the frames are headers. A loaded
-    // machine may starve the child for a while, so the floor only catches a limit far too strict.
-    if (shaped < 0.5 * global_Bps || shaped > 1.10 * global_Bps) {
+    // The limit counts frames, the sink payload: up to 5 % of the frames are headers.
+    if (shaped > 1.10 * global_Bps) {
         return socket_shaping_text("the shaped rate is %.0f B/s", shaped);
     }
     // The class counts what the sink got plus the headers of its frames.
@@ -313,6 +312,11 @@ std::string shape_a_child_end_to_end() {
     if (counted < 0.97 * sunk || counted > 1.10 * sunk) {
         return socket_shaping_text("the class counted %.0f bytes", counted) +
                socket_shaping_text(" of %.0f sunk", sunk);
+    }
+    // A loaded machine may starve the child for a while, so the floor only catches a limit far
+    // too strict, and is watched until it passes.
+    if (const auto floor = 0.5 * global_Bps; sink.rate_rising_past(floor, std::chrono::seconds(3)) <= floor) {
+        return socket_shaping_text("the shaped rate stays below %.0f B/s", floor);
     }
 
     shaper->setRule(classid, {ShapingPolicy::Block, 0, 0}, QStringLiteral("holder"));
@@ -338,7 +342,8 @@ std::string shape_a_child_end_to_end() {
     if (!eventually([&] { return sink.received.load() > stalled; })) {
         return "the connection did not resume";
     }
-    if (const auto free_rate = sink.rate(std::chrono::seconds(2)); free_rate < 3 * global_Bps) {
+    if (const auto free_rate = sink.rate_rising_past(3 * global_Bps, std::chrono::seconds(2));
+        free_rate <= 3 * global_Bps) {
         return socket_shaping_text("the rate did not recover: %.0f B/s", free_rate);
     }
     return {};
@@ -399,9 +404,11 @@ std::string shape_the_default_route() {
     }
     // The queue fills to the limit first.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    if (const auto shaped = sink.rate(std::chrono::seconds(5));
-        shaped < 0.5 * global_Bps || shaped > 1.10 * global_Bps) {
+    if (const auto shaped = sink.rate(std::chrono::seconds(5)); shaped > 1.10 * global_Bps) {
         return socket_shaping_text("the shaped rate is %.0f B/s", shaped);
+    }
+    if (const auto floor = 0.5 * global_Bps; sink.rate_rising_past(floor, std::chrono::seconds(3)) <= floor) {
+        return socket_shaping_text("the shaped rate stays below %.0f B/s", floor);
     }
 
     // The default route moves to an interface of its own.

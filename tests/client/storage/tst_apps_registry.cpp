@@ -6,6 +6,7 @@
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
 // the first standard header it reads.
 #include "../app/command_line_support.h"
+#include "../app/missing_capability.h"
 #include "../app/network_requests.h"
 #include "../app/test_support.h"
 #include "../apps/app_support.h"
@@ -929,7 +930,7 @@ private slots:
         // The service stand-in is started from a process that has run threads, which
         // ThreadSanitizer's runtime does not support; the registry's threads are checked by the
         // other cases.
-        QSKIP("a child process of a threaded program cannot start under ThreadSanitizer");
+        QSKIP_IN_THIS_BUILD("a child process of a threaded program cannot start under ThreadSanitizer");
 #endif
         // The routes of a game are configurable; the library gives its records only to a session.
         const apps_test::ServiceStandIn service;

@@ -52,9 +52,8 @@ private slots:
     // private is kept for the log, as the next open finds nothing left to say. Runs before any
     // test installs the log.
     void aPermissionFixBeforeTheLogIsKeptForIt() {
-        if (quorvel::logging_enabled()) {
-            QSKIP("needs a process without a log: run before the tests that install one");
-        }
+        QVERIFY2(!quorvel::logging_enabled(),
+                 "needs a process without a log: this case must come before the ones that install it");
         QTemporaryDir dir;
         const QString folder = dir.filePath("Quorvel");
         QVERIFY(QDir().mkdir(folder, owner_only | QFileDevice::ReadGroup | QFileDevice::ExeGroup |

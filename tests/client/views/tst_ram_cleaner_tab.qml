@@ -593,12 +593,16 @@ TestCase {
     function test_real_controller_reads_this_machine() {
         const real = createTemporaryObject(realOptimizerComponent, testCase)
         verify(real !== null)
-        // Not a capability every CI machine has: besides root it needs the kernel's process_madvise,
-        // which sandboxes filter even for root. It stays a skip where capabilities are required.
-        if (!real.isAvailable())
-            skip("the RAM cleaner reports itself unavailable on this machine")
         RamOptimizer.backend = real
         const page = make()
+        // The cleaning needs root and the kernel's process_madvise, which sandboxes filter even for
+        // root: where this machine refuses it, the real controller says so, and the page shows only
+        // the blocked card. That is what runs here then, rather than a skip.
+        if (!real.isAvailable()) {
+            tryVerify(() => part(page, "blockedCard").visible, 10000, "the blocked card")
+            compare(RamOptimizer.ramTotal, 0)
+            return
+        }
         const status = card(page)
         const meminfo = () => {
             const text = ViewHarness.systemFileText("/proc/meminfo")

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace libquorvel {
 namespace {
@@ -114,15 +115,26 @@ TEST(LibraryLog, HandlersMayBeSwappedWhileOtherThreadsLog) {
 TEST(SteadyClock, ElapsedMillisecondsTruncateTowardZero) {
     using namespace std::chrono;
     const std::int64_t now = quorvel_steady_clock_now();
-    // A point 1.9999 ms ago reads 1 while less than 1 ms more passes.
-    const std::int64_t past = now - 1'999'900;
-    const std::int64_t elapsed = quorvel_steady_clock_elapsed_ms(past);
-    EXPECT_GE(elapsed, 1);
-    EXPECT_LT(elapsed, 1000);
-    const std::int64_t future = quorvel_steady_clock_now() + 5'000'000;
-    const std::int64_t ahead = quorvel_steady_clock_elapsed_ms(future);
-    EXPECT_LE(ahead, -4);
-    EXPECT_GE(ahead, -5);
+    // What a reading may be is bracketed by the clock before and after it (C++ division truncates
+    // toward zero too), however long the machine keeps the test from running between them.
+    const auto bracket = [](std::int64_t point, std::int64_t& elapsed) {
+        const std::int64_t before = quorvel_steady_clock_now();
+        elapsed = quorvel_steady_clock_elapsed_ms(point);
+        const std::int64_t after = quorvel_steady_clock_now();
+        return std::pair{(before - point) / 1'000'000, (after - point) / 1'000'000};
+    };
+    // A point 1.9999 ms ago reads at least 1.
+    std::int64_t elapsed = 0;
+    const auto [least, most] = bracket(quorvel_steady_clock_now() - 1'999'900, elapsed);
+    EXPECT_GE(least, 1);
+    EXPECT_GE(elapsed, least);
+    EXPECT_LE(elapsed, most);
+    // A point 5 ms ahead reads -4 until a whole millisecond has passed, where rounding down would
+    // read -5.
+    std::int64_t ahead = 0;
+    const auto [nearest, farthest] = bracket(quorvel_steady_clock_now() + 5'000'000, ahead);
+    EXPECT_GE(ahead, nearest);
+    EXPECT_LE(ahead, farthest);
     EXPECT_GE(quorvel_steady_clock_now(), now);
 }
 

@@ -1,0 +1,94 @@
+#!/bin/bash
+# Fails on every skip of a build folder's last ctest run that the capability rule
+# (testing/capability_rule.h) did not grant: a skip that does not say first which of the rule's
+# skips it is (a plain GTEST_SKIP, QSKIP or exit 77), a missing capability where capabilities are
+# required (QUORVEL_REQUIRE_CAPABILITIES), or a test ctest counted as skipped without such a line.
+# Given two build folders, a case skipped in one for its build must have passed in the other.
+# usage: tests/check_skips.sh <build folder> [<the other build folder of the same run>]
+set -euo pipefail
+
+source_root=$(cd "$(dirname "$0")/.." && pwd)
+quorvel_source_root=$source_root
+. "$source_root/testing/capability_rule.sh"
+missing=$(capability_rule_text missing_capability_skip)
+other_build=$(capability_rule_text other_build_skip)
+if [ -z "$missing" ] || [ -z "$other_build" ]; then
+    echo "check_skips.sh: the rule's texts are not in testing/capability_rule.h" >&2
+    exit 2
+fi
+required=0
+capabilities_required && required=1
+
+# One line per skip and per passed case of a build's log:
+#   skip <TAB> ctest test <TAB> case <TAB> reason      pass <TAB> case
+# The case is GoogleTest's "Suite.Name", QtTest's "Class::function(tag)", or the ctest test's name
+# for a line of a test left out in part ("[ SKIPPED  ] reason").
+skips_and_passes() {
+    local testing=$1/Testing/Temporary
+    [ -s "$testing/LastTest.log" ] || { echo "check_skips.sh: no ctest log in $testing" >&2; exit 2; }
+    awk '
+        reason_of != "" { print "skip\t" test "\t" reason_of "\t" $0; reason_of = ""; next }
+        match($0, /^[0-9]+\/[0-9]+ Testing: /) { test = substr($0, RLENGTH + 1); gtest_case = test; next }
+        /^\[ RUN      \] / { gtest_case = substr($0, 14); next }
+        /^\[       OK \] / { name = substr($0, 14); sub(/ \([0-9]+ ms\)$/, "", name); print "pass\t" name; next }
+        /^PASS   : / { print "pass\t" substr($0, 10); next }
+        /:[0-9]+: Skipped$/ { reason_of = gtest_case; next }
+        /^SKIP   : / {
+            line = substr($0, 10)
+            # "Class::function(tag) reason"; the tag is in parentheses of its own.
+            if (match(line, /^[^ (]+\([^)]*\)/)) {
+                print "skip\t" test "\t" substr(line, 1, RLENGTH) "\t" substr(line, RLENGTH + 2)
+            } else {
+                print "skip\t" test "\t" line "\t"
+            }
+            next
+        }
+        /^\[ SKIPPED  \] / { print "skip\t" test "\t" test "\t" substr($0, 14); next }
+    ' "$testing/LastTest.log"
+}
+
+# The tests ctest itself counted as skipped (a skip expression in the output, a skip exit code).
+ctest_skipped() {
+    local junit=$1/Testing/Temporary/LastTest.junit.xml
+    [ -s "$junit" ] || return 0
+    awk '
+        match($0, /<testcase name="[^"]*"/) { name = substr($0, RSTART + 16, RLENGTH - 17); next }
+        /<skipped message="SKIP_/ { print name }
+    ' "$junit"
+}
+
+build=$1
+other=${2:-}
+ungranted=()
+tests_with_skip_lines=()
+build_skips=()
+while IFS=$'\t' read -r kind test case reason; do
+    [ "$kind" = skip ] || continue
+    tests_with_skip_lines+=("$test")
+    if [[ $reason == "$other_build"* ]]; then
+        build_skips+=("$case")
+    elif [[ $reason != "$missing"* ]] || [ "$required" = 1 ]; then
+        ungranted+=("$([ "$case" = "$test" ] || echo "$test: ")$case: ${reason:-(no reason given)}")
+    fi
+done < <(skips_and_passes "$build")
+
+while read -r test; do
+    [ -n "$test" ] || continue
+    printf '%s\n' "${tests_with_skip_lines[@]}" | grep -qxF -- "$test" ||
+        ungranted+=("$test: ctest counted it as skipped, and it said no skip of the rule")
+done < <(ctest_skipped "$build")
+
+if [ -n "$other" ]; then
+    passed_there=$(skips_and_passes "$other" | awk -F'\t' '$1 == "pass" { print $2 }')
+    for case in "${build_skips[@]}"; do
+        grep -qxF -- "$case" <<<"$passed_there" ||
+            ungranted+=("$case: skipped in $build for its build, and it did not pass in $other")
+    done
+fi
+
+if [ ${#ungranted[@]} -gt 0 ]; then
+    printf '\nSkips the capability rule (testing/capability_rule.h) did not grant, in %s%s:\n' "$build" \
+        "$([ "$required" = 1 ] && echo ', where every capability is required')"
+    printf '  %s\n' "${ungranted[@]}"
+    exit 1
+fi
