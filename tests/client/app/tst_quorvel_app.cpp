@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 #include "client/app/client_base.h"
+#include "client/app/controller_context.h"
 #include "client/app/gui_thread.h"
 #include "client/app/quorvel_app.h"
 #include "client/app/webservice_notifications.h"
@@ -259,6 +260,20 @@ private slots:
             QSKIP_WITHOUT_CAPABILITY(failure->substr(6).c_str());
         }
         QCOMPARE(QString::fromStdString(*failure), QString());
+    }
+
+    // With several connections in use, the game page's diagram takes its routes from the row of
+    // the connection list the page chose: the controllers find that list in the application.
+    void theControllersFindTheGamePagesConnectionList() {
+        AppFixture fixture({"--skip-update"});
+        QVERIFY(fixture.opened);
+        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
+        fixture.app->init(fixture.storage);
+        QVERIFY(started.wait(5000));
+        const auto context = quorvel::application_context();
+        QVERIFY(context.network_interface_row);
+        QCOMPARE(context.network_interface_row(0).kind, quorvel::NetworkInterfaceRow::Kind::all);
+        QCOMPARE(context.network_interface_row(1).kind, quorvel::NetworkInterfaceRow::Kind::no_row);
     }
 
     void failedCheckStartsAfterTheCheck() {
