@@ -1157,6 +1157,24 @@ private slots:
         }
     }
 
+    // The automatic rows of a game with regions name the chosen region's continent by its code,
+    // as every bridge of the diagram: the card has room for two letters, not for the region's name.
+    void automaticRowsNameTheRegionsContinent() {
+        GamePageControllerFixture fixture(delivered_record());
+        auto& app = fixture.add_app(7, {{1, "Europe", 1, 5}});
+        QVERIFY(app.set_routes_for_tcp_connections(2, 0));
+        auto& controller = *fixture.controller;
+        controller.setAppId(7);
+        controller.setAutomaticFs(true);
+        controller.setAutoFsRegion(1);
+        QVERIFY(controller.applyRoutes());
+        const QJsonArray rows = controller.routes();
+        QCOMPARE(rows.size(), 2);
+        for (const auto& entry : rows) {
+            QCOMPARE(entry.toObject().value("bsRegion").toString(), QStringLiteral("EU"));
+        }
+    }
+
     void emptyRouteCountsShowNoRows() {
         GamePageControllerFixture fixture;
         ScriptedMap scripted;
