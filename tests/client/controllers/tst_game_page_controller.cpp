@@ -702,6 +702,25 @@ private slots:
         QCOMPARE(log_writer()->count("[GamePage] Custom regions pings update done"), 1);
     }
 
+    // The regions still without an estimate are measured by themselves once the list is shown,
+    // once per app: their figures come without the user's "Update ping".
+    void regionsWithoutAnEstimateAreMeasured() {
+        GamePageControllerFixture fixture;
+        fixture.network_map_controller = std::make_unique<FakeNetworkMap>();
+        fixture.pings->pings = american_route_pings;
+        switchOn(fixture.add_app(7, american_regions));
+        auto& network_map = *fixture.network_map_controller;
+        fixture.controller->setAppId(7);
+        const auto asked = network_map.reasons.size();
+        QTRY_COMPARE(log_writer()->count("[GamePage] Custom regions pings update done"), 1);
+        // Chile has no route, Austin's is unknown.
+        QCOMPARE(network_map.reasons.size(), asked + 1);
+        QCOMPARE(network_map.reasons.back(), quorvel::RoutesOptimizationReason::SelectionChanged);
+        network_map.complete();
+        QTRY_COMPARE(log_writer()->count("[GamePage] Custom regions pings update done"), 2);
+        QCOMPARE(network_map.reasons.size(), asked + 1);
+    }
+
     void continentAvailability_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("available");
