@@ -108,6 +108,24 @@ TcFlowControl::~TcFlowControl() {
     }
 }
 
+namespace {
+
+constexpr std::string_view ifb_prefix = "qvifb";
+
+} // namespace
+
+std::string tc_ifb_device_name(unsigned index) {
+    return std::string(ifb_prefix) + std::to_string(index);
+}
+
+bool is_tc_ifb_device(std::string_view name) noexcept {
+    if (!name.starts_with(ifb_prefix) || name.size() == ifb_prefix.size()) {
+        return false;
+    }
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(ifb_prefix.size()), name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string TcFlowControl::open() {
     const std::lock_guard lock(mutex);
     if (opened) {
@@ -137,7 +155,7 @@ std::string TcFlowControl::open() {
     if (!owner) {
         return "another instance holds the traffic control of \"" + upload_device + "\": " + held;
     }
-    ifb_device = "qvifb" + std::to_string(index);
+    ifb_device = tc_ifb_device_name(index);
     opened = true;
     // What a run that ended without cleaning up left: our root tree and our ifb device with the
     // ingress redirect that feeds it.

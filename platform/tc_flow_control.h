@@ -14,9 +14,15 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
+
+// The ifb device that carries the download direction of the device with this index while its
+// traffic is shaped; only the shaper makes devices of this name.
+[[nodiscard]] std::string tc_ifb_device_name(unsigned index);
+[[nodiscard]] bool is_tc_ifb_device(std::string_view name) noexcept;
 
 // The 5-tuple of a TCP connection or UDP socket, as this machine sees it.
 struct FlowTuple {

@@ -4,6 +4,7 @@
 #include "client/login/account.h"
 #include "client/login/network_map_controller.h"
 #include "client/models/fs_list_model.h"
+#include "client/models/game_page_network_interfaces_model.h"
 #include "client/models/recent_apps.h"
 #include "client/pcboost/game_overlay.h"
 #include "client/ping/datacenter_pinger.h"
@@ -76,6 +77,12 @@ ControllerContext application_context() {
     context.multi_internet_enabled = [] {
         const auto* app = QuorvelApp::instance();
         return app != nullptr && app->multiInternetEnabled();
+    };
+    // The game page's list of connections, whose chosen row picks the diagram's routes.
+    context.network_interface_row = [](int row) -> NetworkInterfaceRow {
+        const auto* app = QuorvelApp::instance();
+        const auto* rows = app == nullptr ? nullptr : app->gamePageNetworkInterfacesModel();
+        return rows == nullptr ? NetworkInterfaceRow{} : rows->routeRow(row);
     };
     context.client_base = []() -> std::shared_ptr<ClientBase> {
         const auto* app = QuorvelApp::instance();

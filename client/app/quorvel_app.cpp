@@ -283,8 +283,13 @@ void QuorvelApp::stopClientBase() {
 }
 
 void QuorvelApp::setStatus(AppStatus status) {
-    if (status_.exchange(status) == status) {
+    const AppStatus previous = status_.exchange(status);
+    if (previous == status) {
         return;
+    }
+    // The shaper limits the machine only for a logged-in user's running session.
+    if (status == AppStatus::running || previous == AppStatus::running) {
+        syncSocketShaping();
     }
     emit statusChanged(status);
     if (logging_enabled()) {

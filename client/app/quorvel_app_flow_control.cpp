@@ -1,5 +1,6 @@
 // The shaper's own flow control where no flow-filter capture feeds it: started and stopped with
-// the shaper's switch and the capture.
+// the shaper's switch, the capture and the logged-in session. Logged out, nothing of the user's
+// settings limits the machine, as nothing is captured.
 #include "client/app/quorvel_app.h"
 #include "client/shaper/socket_shaping.h"
 #include "client/shaper/traffic_shaper.h"
@@ -8,7 +9,8 @@
 namespace quorvel {
 
 void QuorvelApp::syncSocketShaping() {
-    if (!traffic_shaper || !traffic_shaper->isEnabled() || flow_filter_capture) {
+    if (!traffic_shaper || !traffic_shaper->isEnabled() || flow_filter_capture ||
+        status() != AppStatus::running || stopping) {
         stopSocketShaping();
         return;
     }

@@ -122,6 +122,8 @@ void QuorvelApp::stop(bool wait) {
     stopping = true;
     // A driver change under way would start a new proxy once this one has stopped.
     proxy_restart_pending = false;
+    // The shaper's limits go at once, not when the proxy and the network map have let go.
+    syncSocketShaping();
 
     const std::shared_ptr<Account> current = account();
     if (current && current->id != 0) {

@@ -57,6 +57,7 @@ void GamePageController::setAppId(int val) {
     }
     stopCustomRegionPings();
     customRegionPings.clear();
+    unestimatedRegionsMeasured = false;
     stopPeriodicRoutesPing();
     pendingStaticFs.reset();
     pendingContinent = 0;

@@ -401,6 +401,9 @@ private:
     [[nodiscard]] std::optional<std::int32_t> estimateRegionPing(App* app, const Region& region,
                                                                  const NetworkMap* map) const;
     void onCustomRegionPingsReady(std::vector<RegionPing> results, std::uint64_t pass);
+    // Asks, once per shown app, for the measurement of the continents whose regions have no
+    // estimate yet, so that their figures come without the user's "Update ping".
+    void measureUnestimatedRegions();
 
     template <typename T, typename Signal>
     void store(T& field, const T& value, Signal signal) {
@@ -474,6 +477,7 @@ private:
     // GUI thread only: results of any pass but the latest are stale, even when a new pass set
     // the loop flag again before the old delivery's turn came.
     std::uint64_t regionPass = 0;
+    bool unestimatedRegionsMeasured = false;
     NetworkMap::RouteTable interfaceRoutes;
     std::vector<DisplayedRoute> displayedRoutes;
 };

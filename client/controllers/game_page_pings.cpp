@@ -173,6 +173,41 @@ void GamePageController::scheduleSelectionPing(RoutesOptimizationReason reason) 
     }
 }
 
+void GamePageController::measureUnestimatedRegions() {
+    if (unestimatedRegionsMeasured || currentApp == nullptr) {
+        return;
+    }
+    const auto map = context.network_map ? context.network_map() : nullptr;
+    auto* networkMap = context.network_map_controller ? context.network_map_controller() : nullptr;
+    if (map == nullptr || networkMap == nullptr) {
+        return;
+    }
+    libquorvel::ContinentFlags continents{};
+    bool any = false;
+    for (const auto& entry : customRegionPings) {
+        if (entry.ping || !entry.region) {
+            continue;
+        }
+        for (const auto& server : entry.region->final_servers) {
+            if (server == nullptr) {
+                continue;
+            }
+            if (const auto known = map->find_fs(server->id)) {
+                add_selection_continent(continents, known->continent);
+                any = true;
+            }
+        }
+    }
+    if (!any) {
+        return;
+    }
+    // Once: a region that stays without an estimate keeps its "Update ping".
+    unestimatedRegionsMeasured = true;
+    log_debug("[GamePage] Measuring the continents of the regions without a ping estimate");
+    networkMap->schedule_ping_for_explicit_optimization(RoutesOptimizationReason::SelectionChanged,
+                                                        continents, 1);
+}
+
 // Community-server pings.
 
 void GamePageController::updateCommunityServersPing() {

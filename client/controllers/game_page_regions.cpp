@@ -133,6 +133,7 @@ void GamePageController::onCustomRegionPingsReady(std::vector<RegionPing> result
     log_debug("[GamePage] Custom regions pings update done");
     customRegionPings = std::move(results);
     updateAvailableFsRegions(false);
+    measureUnestimatedRegions();
 }
 
 } // namespace quorvel

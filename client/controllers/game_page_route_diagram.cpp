@@ -75,8 +75,9 @@ std::size_t GamePageController::routeRowCount() const {
 void GamePageController::updateAutomaticRoutes() {
     QString region;
     if (currentApp != nullptr && currentApp->has_regions()) {
+        // Its continent's code, as every bridge card shows: a region's name does not fit there.
         if (const auto found = currentApp->find_region(pendingRegion)) {
-            region = found->name;
+            region = QString::fromStdString(continent_code(found->continent));
         }
     } else {
         region = autoFsContinent();

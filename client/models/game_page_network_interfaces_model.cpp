@@ -1,5 +1,6 @@
 #include "client/models/game_page_network_interfaces_model.h"
 
+#include "client/app/controller_context.h"
 #include "client/multiinternet/network_interface.h"
 #include "client/multiinternet/network_interfaces_model.h"
 
@@ -49,6 +50,21 @@ const GamePageNetworkInterfacesModel::InterfaceEntry* GamePageNetworkInterfacesM
         return nullptr;
     }
     return &rows[static_cast<std::size_t>(row)];
+}
+
+NetworkInterfaceRow GamePageNetworkInterfacesModel::routeRow(int row) const {
+    const InterfaceEntry* entry = at(row);
+    if (entry == nullptr) {
+        return {NetworkInterfaceRow::Kind::no_row, {}};
+    }
+    if (std::holds_alternative<SpecialInterface>(*entry)) {
+        return {NetworkInterfaceRow::Kind::all, {}};
+    }
+    const auto iface = std::get<std::weak_ptr<NetworkInterface>>(*entry).lock();
+    if (!iface) {
+        return {NetworkInterfaceRow::Kind::gone, {}};
+    }
+    return {NetworkInterfaceRow::Kind::interface, iface->id};
 }
 
 void GamePageNetworkInterfacesModel::onInterfaceFound(const std::shared_ptr<NetworkInterface>& iface) {

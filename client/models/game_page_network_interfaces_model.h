@@ -14,6 +14,7 @@ namespace quorvel {
 
 class NetworkInterface;
 class NetworkInterfacesModel;
+struct NetworkInterfaceRow;
 
 // The connections the game page offers while several Internet connections are used at once: "All"
 // first, then every interface currently chosen for multi-internet, in the order they were first
@@ -36,6 +37,8 @@ public:
 
     // The row's entry, or null for a row that does not exist.
     [[nodiscard]] const InterfaceEntry* at(int row) const;
+    // The row as the route diagram picks its routes by it.
+    [[nodiscard]] NetworkInterfaceRow routeRow(int row) const;
 
 private slots:
     void onInterfaceFound(const std::shared_ptr<quorvel::NetworkInterface>& iface);

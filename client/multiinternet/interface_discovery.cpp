@@ -93,6 +93,9 @@ bool NetworkInterfacesModel::startDiscovery(bool deferRoutePing, bool enableAllF
     const auto temporary = temporaryIpv6();
 
     for (const platform::ListedInterface& listed : environment.interfaceList->interfaces()) {
+        if (!is_internet_candidate(listed)) {
+            continue;
+        }
         const auto record = make_shared_qobject<NetworkInterface>();
         const QString hardware = QString::fromStdString(listed.hardware_address);
         const bool enabled = stored.contains(hardware);

@@ -70,8 +70,8 @@ QHash<QString, InterfaceSnapshot> NetworkInterfacesModel::snapshotInterfaces() c
         environment.interfaceList->temporary_ipv6(error).value_or(std::vector<boost::asio::ip::address_v6>{});
     QHash<QString, InterfaceSnapshot> snapshot;
     for (const platform::ListedInterface& iface : environment.interfaceList->interfaces()) {
-        if ((iface.flags & platform::interface_loopback) != 0 ||
-            (iface.flags & platform::interface_up) == 0 || iface.hardware_address.empty()) {
+        if (!is_internet_candidate(iface) || (iface.flags & platform::interface_up) == 0 ||
+            iface.hardware_address.empty()) {
             continue;
         }
         const quint64 fingerprint = addressFingerprint(iface, temporary);

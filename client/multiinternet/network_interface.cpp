@@ -1,8 +1,14 @@
 #include "client/multiinternet/network_interface.h"
 
 #include "libquorvel/bridgepool/network_interface.h"
+#include "platform/network_interface_list.h"
+#include "platform/tc_flow_control.h"
 
 namespace quorvel {
+
+bool is_internet_candidate(const platform::ListedInterface& listed) noexcept {
+    return (listed.flags & platform::interface_loopback) == 0 && !platform::is_tc_ifb_device(listed.name);
+}
 
 std::shared_ptr<libquorvel::NetworkInterface> NetworkInterface::toLibraryInterface() const {
     libquorvel::NetworkInterface record;

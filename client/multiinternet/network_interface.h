@@ -17,6 +17,10 @@ namespace libquorvel {
 struct NetworkInterface;
 }
 
+namespace platform {
+struct ListedInterface;
+}
+
 namespace quorvel {
 
 // A QObject held by shared ownership whose last release leaves the deletion to the event loop, so
@@ -33,6 +37,10 @@ template <typename T>
     }
     return (address.to_v4().to_uint() & 0xFFFF0000U) == 0xA9FE0000U;
 }
+
+// Whether a link may be a connection to the Internet: never loopback, whatever addresses it
+// holds, nor the device the shaper makes for a shaped link's download direction.
+[[nodiscard]] bool is_internet_candidate(const platform::ListedInterface& listed) noexcept;
 
 // One local address that discovery accepted for an interface.
 struct InterfaceAddress {

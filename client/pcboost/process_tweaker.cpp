@@ -104,9 +104,9 @@ const std::unordered_set<std::string>& ProcessTweaker::builtInPrograms() {
         // File indexers.
         "tracker-miner-fs-3", "tracker-miner-fs", "tracker-extract-3", "tracker-extract", "localsearch-3",
         "baloo_file", "baloo_file_extractor",
-        // Package managers and their updaters.
-        "packagekitd", "unattended-upgr", "unattended-upgrade", "apt", "apt-get", "aptitude", "dpkg",
-        "update-notifier", "update-manager", "gnome-software", "plasma-discover", "snapd",
+        // The desktop's software updaters. The package managers themselves (apt, dpkg, packagekitd,
+        // unattended-upgrade, snapd) run as root, and only the user's own processes are lowered.
+        "update-notifier", "update-manager", "gnome-software", "plasma-discover",
         // Backup and sync clients.
         "deja-dup", "deja-dup-monitor", "duplicity", "dropbox", "nextcloud", "owncloud", "onedrive",
         "syncthing", "megasync", "insync"};

@@ -113,14 +113,23 @@ bool TrafficShaper::setEnabled(bool on) {
         }
         updateLimits();
     } else {
-        const std::lock_guard lock(classesMutex);
-        for (const auto& shaping_class : std::as_const(classes)) {
-            for (const auto& flow : shaping_class->flows) {
-                checkNfStatus(attachTo(flow.endpointId, flow.isTcp, 0),
-                              flow.isTcp ? "reset TCP flow control" : "reset UDP flow control",
-                              flow.endpointId);
+        {
+            const std::lock_guard lock(classesMutex);
+            for (const auto& shaping_class : std::as_const(classes)) {
+                for (const auto& flow : shaping_class->flows) {
+                    checkNfStatus(attachTo(flow.endpointId, flow.isTcp, 0),
+                                  flow.isTcp ? "reset TCP flow control" : "reset UDP flow control",
+                                  flow.endpointId);
+                }
+                deleteClassHandles(*shaping_class);
             }
-            deleteClassHandles(*shaping_class);
+        }
+        // The global class outlives the switch on the capture's own flow control: unless it is
+        // opened up too, everything on the machine stays held to the last limit. The classes'
+        // rules stay off until the switch comes on again.
+        if (const auto global = globalHandle.load(); global != 0) {
+            checkNfStatus(driverControl().modify(global, globalFlowData(false)), "open global flow control",
+                          0);
         }
     }
     emit classes_stats_reset();

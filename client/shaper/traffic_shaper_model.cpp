@@ -262,8 +262,9 @@ QString TrafficShaperModel::fileNamePart(const QString& classid) {
 }
 
 QString TrafficShaperModel::appIconSource(const QString& classid) {
+    // The system's own processes are no program with an icon: the row draws their mark itself.
     if (classid == winapp) {
-        return QStringLiteral("qrc:/qt/qml/quorvel/content/assets/images/icons/windows.png");
+        return {};
     }
     return QStringLiteral("image://icon/") + QString::fromLatin1(QUrl::toPercentEncoding(classid));
 }

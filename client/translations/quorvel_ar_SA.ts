@@ -2662,6 +2662,13 @@ in the background.</source>
 في الخلفية.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <source>This desktop has no system tray:
+closing the window quits Quorvel.</source>
+        <translation>لا يحتوي سطح المكتب هذا على علبة النظام:
+إغلاق النافذة ينهي Quorvel.</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
         <source>Optimization options</source>
         <translation>خيارات التحسين</translation>
@@ -7591,8 +7598,8 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="60"/>
-        <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation>يخفض أولوية خدمات الخلفية ويحرّر مزيدًا من الموارد للعبة.</translation>
+        <source>Lowers your own background programs&apos; priority for the game. System services are left alone.</source>
+        <translation>يخفض أولوية برامجك الخاصة في الخلفية لصالح اللعبة، ولا يمسّ خدمات النظام.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="61"/>

@@ -2654,6 +2654,13 @@ in the background.</source>
 im Hintergrund weiter.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <source>This desktop has no system tray:
+closing the window quits Quorvel.</source>
+        <translation>Dieser Desktop hat keinen Infobereich:
+Das Schließen des Fensters beendet Quorvel.</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
         <source>Optimization options</source>
         <translation>Optimierungsoptionen</translation>
@@ -7575,8 +7582,8 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen – für flüss
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="60"/>
-        <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation>Senkt die Priorität von Hintergrunddiensten und gibt mehr Ressourcen für das Spiel frei.</translation>
+        <source>Lowers your own background programs&apos; priority for the game. System services are left alone.</source>
+        <translation>Senkt die Priorität deiner eigenen Hintergrundprogramme zugunsten des Spiels. Systemdienste bleiben unberührt.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="61"/>

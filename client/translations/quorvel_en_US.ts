@@ -2650,6 +2650,12 @@ in the background.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <source>This desktop has no system tray:
+closing the window quits Quorvel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
         <source>Optimization options</source>
         <translation type="unfinished"></translation>
@@ -7531,7 +7537,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="60"/>
-        <source>Lowers the priority of background services and frees up more resources for the game.</source>
+        <source>Lowers your own background programs&apos; priority for the game. System services are left alone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

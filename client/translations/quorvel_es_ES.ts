@@ -2654,6 +2654,13 @@ in the background.</source>
 en segundo plano.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <source>This desktop has no system tray:
+closing the window quits Quorvel.</source>
+        <translation>Este escritorio no tiene bandeja del sistema:
+cerrar la ventana cierra Quorvel.</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
         <source>Optimization options</source>
         <translation>Opciones de optimización</translation>
@@ -7575,8 +7582,8 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="60"/>
-        <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation>Reduce la prioridad de los servicios en segundo plano y libera más recursos para el juego.</translation>
+        <source>Lowers your own background programs&apos; priority for the game. System services are left alone.</source>
+        <translation>Reduce la prioridad de tus propios programas en segundo plano en favor del juego. Los servicios del sistema no se tocan.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="61"/>

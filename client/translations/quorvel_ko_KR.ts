@@ -2652,6 +2652,13 @@ in the background.</source>
 계속 실행됩니다.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <source>This desktop has no system tray:
+closing the window quits Quorvel.</source>
+        <translation>이 데스크톱에는 시스템 트레이가 없습니다:
+창을 닫으면 Quorvel이 종료됩니다.</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
         <source>Optimization options</source>
         <translation>최적화 옵션</translation>
@@ -7571,8 +7578,8 @@ MTR 같은 도구로 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="60"/>
-        <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation>백그라운드 서비스의 우선순위를 낮춰 게임에 더 많은 리소스를 확보합니다.</translation>
+        <source>Lowers your own background programs&apos; priority for the game. System services are left alone.</source>
+        <translation>게임을 위해 내 백그라운드 프로그램의 우선순위를 낮춥니다. 시스템 서비스는 건드리지 않습니다.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="61"/>

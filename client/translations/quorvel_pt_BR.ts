@@ -2654,6 +2654,13 @@ in the background.</source>
 em segundo plano.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <source>This desktop has no system tray:
+closing the window quits Quorvel.</source>
+        <translation>Esta área de trabalho não tem bandeja do sistema:
+fechar a janela encerra o Quorvel.</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
         <source>Optimization options</source>
         <translation>Opções de otimização</translation>
@@ -7575,8 +7582,8 @@ Ao otimizar essas rotas, reduzimos os atrasos e garantimos uma jogabilidade flui
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="60"/>
-        <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation>Reduz a prioridade dos serviços em segundo plano e libera mais recursos para o jogo.</translation>
+        <source>Lowers your own background programs&apos; priority for the game. System services are left alone.</source>
+        <translation>Reduz a prioridade dos seus próprios programas em segundo plano em favor do jogo. Os serviços do sistema não são alterados.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="61"/>

@@ -2656,6 +2656,13 @@ in the background.</source>
 работать в фоне.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <source>This desktop has no system tray:
+closing the window quits Quorvel.</source>
+        <translation>На этом рабочем столе нет системного трея:
+закрытие окна завершает Quorvel.</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
         <source>Optimization options</source>
         <translation>Параметры оптимизации</translation>
@@ -7579,8 +7586,8 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="60"/>
-        <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation>Понижает приоритет фоновых служб и освобождает больше ресурсов для игры.</translation>
+        <source>Lowers your own background programs&apos; priority for the game. System services are left alone.</source>
+        <translation>Понижает приоритет ваших собственных фоновых программ в пользу игры. Системные службы не затрагиваются.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="61"/>

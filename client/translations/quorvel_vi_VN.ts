@@ -2652,6 +2652,13 @@ in the background.</source>
 ở chế độ nền.</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <source>This desktop has no system tray:
+closing the window quits Quorvel.</source>
+        <translation>Màn hình nền này không có khay hệ thống:
+đóng cửa sổ sẽ thoát Quorvel.</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
         <source>Optimization options</source>
         <translation>Tùy chọn tối ưu hóa</translation>
@@ -7571,8 +7578,8 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="60"/>
-        <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation>Giảm mức ưu tiên của các dịch vụ nền và giải phóng thêm tài nguyên cho game.</translation>
+        <source>Lowers your own background programs&apos; priority for the game. System services are left alone.</source>
+        <translation>Giảm mức ưu tiên của các chương trình nền của riêng bạn để dành cho game. Các dịch vụ hệ thống không bị động đến.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="61"/>

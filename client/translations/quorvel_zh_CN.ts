@@ -2652,6 +2652,13 @@ in the background.</source>
 在后台运行。</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <source>This desktop has no system tray:
+closing the window quits Quorvel.</source>
+        <translation>此桌面没有系统托盘：
+关闭窗口将退出 Quorvel。</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
         <source>Optimization options</source>
         <translation>优化选项</translation>
@@ -7571,8 +7578,8 @@ MTR 等工具会追踪这条路径，找出可能拖慢你的瓶颈。
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="60"/>
-        <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation>降低后台服务的优先级，为游戏释放更多资源。</translation>
+        <source>Lowers your own background programs&apos; priority for the game. System services are left alone.</source>
+        <translation>为游戏降低你自己的后台程序的优先级。系统服务不受影响。</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="61"/>

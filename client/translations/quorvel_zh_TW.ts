@@ -2652,6 +2652,13 @@ in the background.</source>
 在背景執行。</translation>
     </message>
     <message>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <source>This desktop has no system tray:
+closing the window quits Quorvel.</source>
+        <translation>此桌面沒有系統匣：
+關閉視窗將結束 Quorvel。</translation>
+    </message>
+    <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
         <source>Optimization options</source>
         <translation>最佳化選項</translation>
@@ -7571,8 +7578,8 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢您的瓶頸。
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="60"/>
-        <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation>降低背景服務的優先順序，為遊戲釋放更多資源。</translation>
+        <source>Lowers your own background programs&apos; priority for the game. System services are left alone.</source>
+        <translation>為遊戲降低你自己的背景程式的優先順序。系統服務不受影響。</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/TweakCatalogue.js" line="61"/>

@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 #include "client/app/client_base.h"
+#include "client/app/controller_context.h"
 #include "client/app/gui_thread.h"
 #include "client/app/quorvel_app.h"
 #include "client/app/webservice_notifications.h"
@@ -11,7 +12,11 @@
 #include "driver_support.h"
 #include "libquorvel/networkmap/ping_protocols.h"
 #include "libquorvel/webservice/server_events.h"
+#include "platform/command_runner.h"
 #include "test_support.h"
+#include "testing/multi_internet_network.h"
+#include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 #include "virtual_clock.h"
 
 #include <QSignalSpy>
@@ -20,6 +25,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <net/if.h>
+#include <unistd.h>
 
 using quorvel::AppStatus;
 using quorvel::QuorvelApp;
@@ -29,6 +36,70 @@ using client_test::AppFixture;
 namespace {
 
 constexpr const char* fixture_missing_ca_file = "/nonexistent/quorvel-test/ca.pem";
+
+constexpr const char* session_shaped_device = "qva0";
+
+// What tc lists of the device's qdiscs, or why it could not.
+std::string session_qdiscs() {
+    const auto outcome = platform::run_program(
+        {"/usr/sbin/tc", "qdisc", "show", "dev", session_shaped_device}, std::chrono::seconds(5));
+    return outcome.ok() ? outcome.output : "failed: " + outcome.failure;
+}
+
+bool session_device_shaped() {
+    return session_qdiscs().find("htb") != std::string::npos;
+}
+
+// A shaper that is on, with the interface of a namespace of the test's own to shape: it limits
+// nothing before a login, limits once the session runs, and its limits, ifb device included, are
+// gone as soon as the user logs out.
+std::string shaping_follows_the_logged_in_session() {
+    if (::access("/usr/sbin/tc", X_OK) != 0) {
+        return "skip: the tc tool is not installed";
+    }
+    if (auto failure = testing_support::add_private_network_veth_pair(session_shaped_device, "qva1");
+        !failure.empty()) {
+        return failure;
+    }
+    if (auto failure = testing_support::run_ip_steps(
+            {{"link", "set", "dev", session_shaped_device, "up"}, {"link", "set", "dev", "qva1", "up"}});
+        !failure.empty()) {
+        return failure;
+    }
+    AppFixture fixture({"--skip-update"});
+    if (!fixture.opened) {
+        return "the settings did not open";
+    }
+    fixture.storage->traffic_shaper.is_enabled.set(true);
+    fixture.storage->traffic_shaper.tc_interfaces.set(QString::fromLatin1(session_shaped_device));
+    fixture.app->setDriverDetection(client_test::driver_detection(false, true));
+    QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
+    QSignalSpy restarted(fixture.app.get(), &QuorvelApp::restarted);
+    fixture.app->init(fixture.storage);
+    if (!started.wait(5000)) {
+        return "the session did not start";
+    }
+    if (session_device_shaped()) {
+        return "shaped before a login: " + session_qdiscs();
+    }
+    fixture.app->setStatus(AppStatus::running);
+    if (!session_device_shaped()) {
+        return "the running session is not shaped: " + session_qdiscs() +
+               fixture.app->trafficShaper()->backendNote().toStdString();
+    }
+    const auto ifb = "qvifb" + std::to_string(::if_nametoindex(session_shaped_device));
+    fixture.app->logout(false);
+    if (session_device_shaped()) {
+        return "still shaped once the logout began: " + session_qdiscs();
+    }
+    if (restarted.empty() && !restarted.wait(10000)) {
+        return "no new session after the logout";
+    }
+    if (session_device_shaped() || ::if_nametoindex(ifb.c_str()) != 0) {
+        return "shaped after the logout: " + session_qdiscs();
+    }
+    return {};
+}
 
 } // namespace
 
@@ -162,6 +233,9 @@ private slots:
         fixture.app->init(fixture.storage);
         QVERIFY(started.wait(5000));
         quorvel::TrafficShaper& shaper = *fixture.app->trafficShaper();
+        // Logged out, the shaper tries nothing.
+        QCOMPARE(shaper.backendNote(), QString());
+        fixture.app->setStatus(AppStatus::running);
         const QString refusal = QStringLiteral(
             "Traffic shaping has no effect on this platform: lo: the loopback device is never shaped");
         QCOMPARE(shaper.backendNote(), refusal);
@@ -174,6 +248,32 @@ private slots:
         QVERIFY(shaper.setEnabled(true));
         QVERIFY2(shaper.backendNote().endsWith(u"no network interface carries a default route"),
                  qPrintable(shaper.backendNote()));
+    }
+
+    void shapingFollowsTheLoggedInSession() {
+        const auto failure = testing_support::run_in_private_network(client_test::current_test(),
+                                                                     shaping_follows_the_logged_in_session);
+        if (!failure) {
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
+        }
+        if (failure->starts_with("skip: ")) {
+            QSKIP_WITHOUT_CAPABILITY(failure->substr(6).c_str());
+        }
+        QCOMPARE(QString::fromStdString(*failure), QString());
+    }
+
+    // With several connections in use, the game page's diagram takes its routes from the row of
+    // the connection list the page chose: the controllers find that list in the application.
+    void theControllersFindTheGamePagesConnectionList() {
+        AppFixture fixture({"--skip-update"});
+        QVERIFY(fixture.opened);
+        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
+        fixture.app->init(fixture.storage);
+        QVERIFY(started.wait(5000));
+        const auto context = quorvel::application_context();
+        QVERIFY(context.network_interface_row);
+        QCOMPARE(context.network_interface_row(0).kind, quorvel::NetworkInterfaceRow::Kind::all);
+        QCOMPARE(context.network_interface_row(1).kind, quorvel::NetworkInterfaceRow::Kind::no_row);
     }
 
     void failedCheckStartsAfterTheCheck() {

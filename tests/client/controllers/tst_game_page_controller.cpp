@@ -703,6 +703,25 @@ private slots:
         QCOMPARE(log_writer()->count("[GamePage] Custom regions pings update done"), 1);
     }
 
+    // The regions still without an estimate are measured by themselves once the list is shown,
+    // once per app: their figures come without the user's "Update ping".
+    void regionsWithoutAnEstimateAreMeasured() {
+        GamePageControllerFixture fixture;
+        fixture.network_map_controller = std::make_unique<FakeNetworkMap>();
+        fixture.pings->pings = american_route_pings;
+        switchOn(fixture.add_app(7, american_regions));
+        auto& network_map = *fixture.network_map_controller;
+        fixture.controller->setAppId(7);
+        const auto asked = network_map.reasons.size();
+        QTRY_COMPARE(log_writer()->count("[GamePage] Custom regions pings update done"), 1);
+        // Chile has no route, Austin's is unknown.
+        QCOMPARE(network_map.reasons.size(), asked + 1);
+        QCOMPARE(network_map.reasons.back(), quorvel::RoutesOptimizationReason::SelectionChanged);
+        network_map.complete();
+        QTRY_COMPARE(log_writer()->count("[GamePage] Custom regions pings update done"), 2);
+        QCOMPARE(network_map.reasons.size(), asked + 1);
+    }
+
     void continentAvailability_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("available");
@@ -1155,6 +1174,24 @@ private slots:
         if (mode == "static") {
             QCOMPARE(app.static_fs_id(), std::optional(libquorvel::FinalServerID(1)));
             QCOMPARE(controller.routes().size(), 1);
+        }
+    }
+
+    // The automatic rows of a game with regions name the chosen region's continent by its code,
+    // as every bridge of the diagram: the card has room for two letters, not for the region's name.
+    void automaticRowsNameTheRegionsContinent() {
+        GamePageControllerFixture fixture(delivered_record());
+        auto& app = fixture.add_app(7, {{1, "Europe", 1, 5}});
+        QVERIFY(app.set_routes_for_tcp_connections(2, 0));
+        auto& controller = *fixture.controller;
+        controller.setAppId(7);
+        controller.setAutomaticFs(true);
+        controller.setAutoFsRegion(1);
+        QVERIFY(controller.applyRoutes());
+        const QJsonArray rows = controller.routes();
+        QCOMPARE(rows.size(), 2);
+        for (const auto& entry : rows) {
+            QCOMPARE(entry.toObject().value("bsRegion").toString(), QStringLiteral("EU"));
         }
     }
 

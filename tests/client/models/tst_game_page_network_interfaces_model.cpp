@@ -4,6 +4,7 @@
 
 // After the Qt headers: moc cannot parse <compare> (the first include of the library's types)
 // when it is the first standard header it reads.
+#include "client/app/controller_context.h"
 #include "client/models/game_page_network_interfaces_model.h"
 #include "client/multiinternet/network_interface.h"
 #include "tests/client/multiinternet/interface_list_fake.h"
@@ -74,6 +75,23 @@ private slots:
         QCOMPARE(std::get<std::weak_ptr<NetworkInterface>>(*entry).lock(), wired);
         // The model keeps no interface alive.
         QCOMPARE(wired.use_count(), 2);
+    }
+
+    // The route diagram reads its routes' interface from the chosen row: "All", a chosen
+    // interface by its id, one that is gone, or a row that does not exist.
+    void eachRowNamesTheRoutesOfTheDiagram() {
+        using Kind = quorvel::NetworkInterfaceRow::Kind;
+        Fixture fixture;
+        auto wired = fixture.interfaces.find(3, QStringLiteral("Ethernet"), true);
+        QCOMPARE(fixture.model.routeRow(0).kind, Kind::all);
+        const auto row = fixture.model.routeRow(1);
+        QCOMPARE(row.kind, Kind::interface);
+        QCOMPARE(row.id.value, 3);
+        QCOMPARE(fixture.model.routeRow(2).kind, Kind::no_row);
+        QCOMPARE(fixture.model.routeRow(-1).kind, Kind::no_row);
+        fixture.interfaces.drop(wired);
+        wired.reset();
+        QCOMPARE(fixture.model.routeRow(1).kind, Kind::gone);
     }
 
     void aDuplicateIdAddsNothing() {

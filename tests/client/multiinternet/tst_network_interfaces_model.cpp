@@ -121,6 +121,29 @@ private slots:
         QVERIFY(fixture.model->findInterface(eth1_mac) == nullptr);
     }
 
+    // Loopback, even with an address that answers (as a private network's stand-in host may put
+    // there), and the shaper's own download device are no Internet connection: neither is looked
+    // at, probed or offered.
+    void loopbackAndTheShapersDeviceAreNoInternetConnection() {
+        ModelFixture fixture;
+        QVERIFY(fixture.opened);
+        fixture.list->listed = {
+            network_interfaces_model_listed(1, "lo", "00:00:00:00:00:00", {"127.0.0.1", "192.0.2.1"},
+                                            platform::interface_up | platform::interface_loopback),
+            network_interfaces_model_listed(2, "eth0", eth0_mac, {"10.1.0.2"}),
+            network_interfaces_model_listed(7, "qvifb2", "02:00:00:00:00:0a", {"10.7.0.2"}),
+            // Only the shaper's exact names are left out.
+            network_interfaces_model_listed(8, "qvifbx", eth1_mac, {"10.3.0.2"}),
+        };
+        QVERIFY(discover(fixture, false, true,
+                         {QStringLiteral("10.1.0.2"), QStringLiteral("192.0.2.1"), QStringLiteral("10.7.0.2"),
+                          QStringLiteral("10.3.0.2")}));
+        QCOMPARE(names_of(*fixture.model), (QStringList{"eth0", "qvifbx"}));
+        QCOMPARE(fixture.lookups.size(), std::size_t{2});
+        QCOMPARE(fixture.loggedPrefix("Multi-internet: checking network interface: #1 "), 0U);
+        QCOMPARE(fixture.loggedPrefix("Multi-internet: checking network interface: #7 "), 0U);
+    }
+
     void storedSelectionDecidesUnlessItNamesNone_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("enabled");

@@ -165,7 +165,7 @@ private slots:
         services.process_ids = [&] { return std::optional(pids); };
         // A script run by an interpreter: the kernel's name is the script's.
         services.kernel_name = [&](std::uint32_t pid) {
-            return pid == by_kernel_name.pid() ? std::string("unattended-upgr")
+            return pid == by_kernel_name.pid() ? std::string("update-manager")
                                                : platform::process_kernel_name(pid);
         };
         services.process_owner = [&](std::uint32_t pid) -> std::optional<std::uint32_t> {
@@ -201,6 +201,12 @@ private slots:
         QCOMPARE(scheduling_of(by_kernel_name), own);
         QVERIFY(ProcessTweaker::builtInPrograms().contains("baloo_file"));
         QVERIFY(ProcessTweaker::builtInPrograms().contains("syncthing"));
+        // The list holds what an ordinary user's program can act on: never the system's package
+        // managers, which run as root.
+        for (const char* system : {"apt", "apt-get", "aptitude", "dpkg", "packagekitd", "unattended-upgr",
+                                   "unattended-upgrade", "snapd"}) {
+            QVERIFY2(!ProcessTweaker::builtInPrograms().contains(system), system);
+        }
     }
 
     // Raised while the game has connections, given back when the last one closes, whatever the

@@ -126,6 +126,17 @@ std::optional<std::size_t> filters_on(const std::string& device) {
     return platform::parse_tc_filters(listing).size();
 }
 
+// The rate of the global class on the interface, as tc lists it ("80Mbit").
+std::string global_class_rate() {
+    const auto listing = tc_show({"class", "show", "dev", stack_device, "classid", "51:1"});
+    const auto at = listing.find(" rate ");
+    if (at == std::string::npos) {
+        return "none in: " + listing;
+    }
+    const auto start = at + 6;
+    return listing.substr(start, listing.find(' ', start) - start);
+}
+
 // The socket holder's name of a destination.
 std::string holder_peer(const std::string& address, std::uint16_t port) {
     return (address.find(':') == std::string::npos ? address : "[" + address + "]") + ":" +
@@ -319,8 +330,11 @@ private slots:
                 return;
             }
 
+            QCOMPARE(QString::fromStdString(global_class_rate()), QStringLiteral("80Mbit"));
             QVERIFY(!shaper->setEnabled(false));
             QVERIFY(filtered(0));
+            // Off, the machine's traffic is held to no limit of the shaper's.
+            QCOMPARE(QString::fromStdString(global_class_rate()), QStringLiteral("10Gbit"));
             expectFree(received, "the shaper was switched off");
             QVERIFY(shaper->setEnabled(true));
             QVERIFY(filtered(2));

@@ -148,6 +148,8 @@ private slots:
         QCOMPARE(shaped->ruleHandle.load(), 0U);
         QCOMPARE(shaped->monitorHandle.load(), 0U);
         QCOMPARE(rig.control.handles(), tree);
+        // Off, the global class that stays holds nothing back.
+        QCOMPARE(rig.control.limits(tree[0]), FlowLimits{});
         QVERIFY(shaper->findClass(shaped->classid) == shaped);
     }
 

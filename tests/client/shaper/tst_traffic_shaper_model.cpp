@@ -90,8 +90,7 @@ private slots:
         QCOMPARE(value(model, winapp, Model::NumProcesses).toULongLong(), 2ULL);
         QCOMPARE(value(model, winapp, Model::Name).toString(), QStringLiteral("System processes"));
         QCOMPARE(value(model, winapp, Model::ProcessName).toString(), winapp);
-        QCOMPARE(value(model, winapp, Qt::DecorationRole).toString(),
-                 QStringLiteral("qrc:/qt/qml/quorvel/content/assets/images/icons/windows.png"));
+        QCOMPARE(value(model, winapp, Qt::DecorationRole).toString(), QString());
         QCOMPARE(row_of(model, QStringLiteral("/opt/quorvel/Quorvel")), -1);
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(value(model, QStringLiteral("/opt/stored/app"), Model::NumProcesses).toULongLong(), 0ULL);

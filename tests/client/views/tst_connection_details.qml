@@ -152,6 +152,18 @@ TestCase {
         verify(/^\d+ ms$/.test(values(page, "thirdStatisticsCard")[2]), "jitter as the connection measures it")
     }
 
+    // A steady ping is a jitter of 0 ms, as the route rows say, not a figure still missing.
+    function test_a_steady_ping_has_no_jitter() {
+        const id = tracked()
+        const page = open({ "connectionId": id, "gameName": "Arena" })
+        compare(values(page, "thirdStatisticsCard")[2], "-", "no sample yet")
+        ViewHarness.addPing(id, 40)
+        ViewHarness.addPing(id, 40)
+        ViewHarness.refreshDetails()
+        tryCompare(part(page, "secondStatisticsCard").cardDetails[0], "auxText", "40 ms")
+        compare(values(page, "thirdStatisticsCard")[2], "0 ms")
+    }
+
     function test_port_zero_shows_a_dash() {
         const id = tracked({ "port": 0 })
         const page = open({ "connectionId": id })

@@ -1295,4 +1295,41 @@ TestCase {
         scrollToBody()
         shot("body_empty_card")
     }
+
+    // Where the page is taller than the window, the wheel scrolls it, and at its end the diagram's
+    // last line keeps clear of the window's edge.
+    function test_wheel_reaches_the_end_of_the_diagram_data() {
+        return test_screenshots_data()
+    }
+    function test_wheel_reaches_the_end_of_the_diagram(data) {
+        main.resizeAspectRatio = data.ratio
+        main.resizeAspectRatioDiagram = data.ratio < 1 ? 0.85 : 1
+        stage.width = data.width
+        stage.height = data.height
+        GamePageController.appEnabled = true
+        GamePageController.diagramVisible = true
+        GamePageController.automaticFs = false
+        GamePageController.fsName = "Amsterdam 1"
+        GamePageController.fsContinent = "EU"
+        const route = { "bsName": "Loopback A", "bsRegion": "EU", "bsRoute": "IPv4 route", "bsPing": "12", "fsPing": "31" }
+        GamePageController.routes = [route, route, route, route]
+        const page = make()
+        const flick = page.flickable
+        const root = part(page, "containerRoot")
+        tryVerify(() => part(page, "diagram").visible)
+        waitForRendering(stage.contentItem)
+        const end = root.mapToItem(flick.contentItem, 0, root.height).y
+        if (end + 24 <= flick.height) {
+            verify(!page.scrollEnabled, "everything shows: nothing to scroll")
+            return
+        }
+        verify(page.scrollEnabled, "the page ends at " + end + " in a view of " + flick.height)
+        mouseWheel(flick, flick.width / 2, flick.height / 2, 0, -120 * 40)
+        tryVerify(() => flick.contentY > 0, 5000, "the wheel scrolls the page")
+        tryVerify(() => !flick.moving)
+        flick.contentY = flick.contentHeight - flick.height
+        waitForRendering(stage.contentItem)
+        const bottom = root.mapToItem(flick, 0, root.height).y
+        verify(flick.height - bottom >= 24, "the last line ends " + (flick.height - bottom) + " px above the edge")
+    }
 }

@@ -88,6 +88,50 @@ TestCase {
         tryVerify(() => SysMonController.count("stop") === 1, 5000, "leaving the page lets the monitor go")
     }
 
+    // In the window, the pointer resting on the banner's button holds the banner: the click meant
+    // for "Start tutorial" starts the tutorial, whatever the banners' period.
+    function test_the_banner_under_the_pointer_stays_data() {
+        const rows = []
+        for (const size of [{ "tag": "full", "preset": 0 }, { "tag": "compact", "preset": 1 }]) {
+            for (const spot of [{ "tag": "button", "part": "buttonAction", "x": 0.5, "y": 0.5 },
+                                { "tag": "bar beside the counter", "part": "bar", "x": 0.45, "y": 0.5 },
+                                { "tag": "bar's lower edge", "part": "bar", "x": 0.45, "y": 0.95 },
+                                { "tag": "picture", "part": "swipeView", "x": 0.5, "y": 0.2 }])
+                rows.push({ "tag": size.tag + " " + spot.tag, "preset": size.preset, "part": spot.part,
+                            "x": spot.x, "y": spot.y })
+        }
+        return rows
+    }
+    function test_the_banner_under_the_pointer_stays(data) {
+        AppController.applicationWindowSize = data.preset
+        // A new user, whose banners begin with the tutorial's.
+        OnBoardingController.isOnboardingCompleted = false
+        main = createTemporaryObject(mainComponent, testCase)
+        verify(main !== null)
+        tryVerify(() => main.visible)
+        main.isLogged = true
+        main.isNetworkmapFinished = true
+        const pages = part(main, "pagesLoader")
+        pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        tryVerify(() => pages.status === Loader.Ready && pages.currentPage === "HomePage", 10000, "the home page loads")
+        const page = pages.item
+        const entry = Array.prototype.slice.call(pages.data).find(
+                    object => object instanceof NumberAnimation && object.property === "x")
+        tryVerify(() => !entry.running && pages.x === 0 && !isPolishScheduled(part(page, "containerRoot")), 5000,
+                  "the page has arrived")
+        const carousel = part(page, "bannerCarousel")
+        const timer = part(carousel, "autoSwipeTimer")
+        tryCompare(timer, "running", true)
+        tryCompare(part(carousel, "buttonActionText"), "text", "Start tutorial")
+        const spot = part(carousel, data.part)
+        mouseMove(spot, spot.width * data.x, spot.height * data.y)
+        tryCompare(timer, "running", false)
+        wait(timer.interval + 500)
+        compare(part(carousel, "buttonActionText").text, "Start tutorial", "the banner under the pointer stays")
+        mouseMove(main.contentItem, 2, main.height - 2)
+        tryCompare(timer, "running", true)
+    }
+
     function overlaps(a, b) {
         const pa = a.mapToItem(null, 0, 0)
         const pb = b.mapToItem(null, 0, 0)

@@ -132,7 +132,9 @@ TestCase {
         compare(mapped(row, frame).x, 36)
         compare(mapped(row, frame).y, 36)
         compare(row.height, 44)
-        compare(frame.flickable.contentHeight, 44 + 32 + 350)
+        // The scroll extent runs from the frame's top: the column's margin above it included, so
+        // that the room under the content stays within reach.
+        compare(frame.flickable.contentHeight, 36 + 44 + 32 + 350)
 
         const arrow = part(frame, "backArrow")
         const icon = part(frame, "gameIcon")
@@ -240,7 +242,7 @@ TestCase {
         const frame = open({ "title": "Settings", "contentHeight": 2000 })
         const flickable = frame.flickable
         const bar = part(frame, "flickableScroll")
-        compare(flickable.contentHeight, 44 + 32 + 2050)
+        compare(flickable.contentHeight, 36 + 44 + 32 + 2050)
         verify(bar.visible)
         compare(bar.policy, ScrollBar.AlwaysOn)
         // The handle, 8 px wide, stands 13 px inside the right edge.

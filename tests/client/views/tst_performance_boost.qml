@@ -152,6 +152,9 @@ TestCase {
         }
         compare(records.filter(record => record.restartComputer).map(record => record.key), restartKeys)
         compare(records.filter(record => record.isNewFeature).map(record => record.key), ["enableInputLagReducer"])
+        // Only the user's own programs can be lowered: the card says the system's are not.
+        verify(records.find(record => record.key === "minSystemPriority").auxText
+               .indexOf("System services are left alone.") >= 0)
         // Every card, one per record.
         for (const key of allKeys)
             verify(card(page, key).visible, key)

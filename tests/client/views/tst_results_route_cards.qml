@@ -179,8 +179,9 @@ TestCase {
         compare(part(silent, "latencyIndicator").opacity, 1)
         compare(part(silent, "latencyText").color, Qt.color("#878D97"))
         compare(cells(card, "mtrLoss").map(cell => cell.text), ["100.00 %", "33.33 %", "0.00 %"])
-        compare(cells(card, "mtrReceived")[0].text, "0 B")
-        compare(cells(card, "mtrSent")[1].text, "3 B")
+        // Probes are counted, not weighed: no byte unit.
+        compare(cells(card, "mtrReceived")[0].text, "0")
+        compare(cells(card, "mtrSent")[1].text, "3")
         for (const name of ["mtrBest", "mtrAverage", "mtrWorst", "mtrLast"])
             compare(cells(card, name)[0].text, "0 ms", name)
         compare(cells(card, "mtrAverage")[1].text, "20 ms")

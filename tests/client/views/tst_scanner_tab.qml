@@ -165,7 +165,8 @@ TestCase {
         compare(part(tab, "exportButton").enabled, data.state === "resultsPage" && !data.failed)
         compare(part(tab, "viewHistoryButton").enabled, data.historyButton)
         verify(part(tab, "runScannerButton").enabled)
-        compare(ScannerController.count("getHistory"), 2)
+        // Read once, by the results page, for both.
+        compare(ScannerController.count("getHistory"), 1)
     }
 
     function test_the_empty_state_data() {
@@ -310,9 +311,9 @@ TestCase {
         tryVerify(() => lastResultShown(tab))
         compare(page.historyData.length, 1)
         compare(page.historyData[0].timestamp, newest)
-        // The tab's own list is the one it was made with: no history to view until rebuilt.
-        compare(tab.historyData.length, 0)
-        verify(!part(tab, "viewHistoryButton").enabled)
+        // The first result is history to view at once.
+        compare(tab.historyData.length, 1)
+        verify(part(tab, "viewHistoryButton").enabled)
         verify(part(tab, "exportButton").enabled)
         waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, "after_scan") !== "")

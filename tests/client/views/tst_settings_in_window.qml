@@ -99,4 +99,26 @@ TestCase {
         checkLines(pages.item, "new login")
         verify(ViewHarness.saveScreenshot(main, data.tag) !== "")
     }
+
+    // On a desktop without a tray the close quits: the tray line says so, off and shut, whatever
+    // was stored; with a tray it is the stored choice.
+    function test_tray_line_tells_the_truth_data() {
+        return [{ "tag": "no tray", "tray": false }, { "tag": "tray", "tray": true }]
+    }
+    function test_tray_line_tells_the_truth(data) {
+        GeneralSettingsController.minimizeQuorvel = true
+        main = createTemporaryObject(mainComponent, testCase)
+        verify(main !== null)
+        tryVerify(() => main.visible)
+        main.hasTray = data.tray
+        main.isLogged = true
+        main.isNetworkmapFinished = true
+        const pages = part(main, "pagesLoader")
+        showSettings(pages)
+        const line = part(pages.item, "minimizeQuorvelLine")
+        compare(line.toggleSwitch.isChecked, data.tray)
+        compare(line.toggleSwitch.enabled, data.tray)
+        compare(part(line, "infoAuxTextItem").helpText.indexOf("no system tray") >= 0, !data.tray)
+        compare(GeneralSettingsController.minimizeQuorvel, true, "the stored choice stays for a desktop with a tray")
+    }
 }

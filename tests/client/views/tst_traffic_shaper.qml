@@ -471,10 +471,11 @@ TestCase {
         const page = working()
         const button = part(page, "buttonResetToDefault")
         verify(!button.enabled)
-        compare(part(page, "resetToDefaultText").color, Qt.color("#313741"))
+        compare(part(page, "resetToDefaultText").color, Qt.color("#555C68"))
         mouseMove(button)
         wait(150)
-        compare(part(page, "rectangleresetToDefault").color, Qt.color("transparent"))
+        // Drawn on a box of its own, never straight over the header's picture.
+        compare(part(page, "rectangleresetToDefault").color, Qt.color("#111317"))
         TrafficShaperController.model.customRulesEnabled = true
         verify(button.enabled)
         compare(part(page, "resetToDefaultText").color, Qt.color("#EBECED"))

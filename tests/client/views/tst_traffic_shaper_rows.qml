@@ -166,17 +166,16 @@ TestCase {
             compare(label.text, data.text)
     }
 
+    // The default window's size shows where the limits came from as the large one does.
     function test_limit_origin_compact() {
         main.resizeAspectRatio = 0.75
         const page = make([])
-        verify(!part(page, "textBasedOn").visible)
-        verify(!part(page, "limitOriginDivider").visible)
-        const help = part(page, "limitOriginHelp")
-        verify(help.visible)
-        mouseMove(help, help.width / 2, help.height / 2)
-        const tip = part(page, "limitOriginToolTip")
-        tryVerify(() => tip.visible)
-        compare(tip.title, "Manually set on 14/11/23 - 22:13")
+        const label = part(page, "textBasedOn")
+        verify(label.visible)
+        verify(part(page, "limitOriginDivider").visible)
+        compare(label.text, "Manually set on 14/11/23 - 22:13")
+        verify(!label.truncated, label.width + " of " + label.implicitWidth)
+        verify(!part(page, "limitOriginHelp").visible)
     }
 
     function test_usage_fill_data() {
@@ -412,7 +411,9 @@ TestCase {
         const windows = row(page, "Windows")
         verify(part(windows, "processBadge").visible)
         compare(part(windows, "processNumber").text, "12")
-        verify(String(part(windows, "appIcon").source).endsWith("icons/windows.png"))
+        // The system's processes are no program of any vendor: a gear, no logo.
+        compare(String(part(windows, "appIcon").source), "")
+        verify(part(windows, "systemGlyph").visible)
         verify(String(part(busy, "appIcon").source).endsWith("default-game-icon.png"))
     }
 
@@ -486,18 +487,27 @@ TestCase {
         compare(toasts.length, 0)
     }
 
+    // A compact row names its program as a large one does, and the system's own processes carry
+    // no program's logo.
     function test_compact_row() {
         main.resizeAspectRatio = 0.75
-        const page = make([{ "name": "Chrome", "showProcessName": false }])
+        const page = make([{ "name": "Chrome", "showProcessName": false },
+                           { "id": "@winapp", "name": "System processes", "numProcesses": 137, "showProcessName": false }])
         const chrome = row(page, "Chrome")
-        verify(!part(chrome, "appText").visible)
         compare(chrome.height, 48)
+        const name = part(chrome, "appText")
+        verify(name.visible)
+        compare(name.text, "Chrome")
+        verify(!name.truncated)
         const icon = part(chrome, "appIcon")
         mouseMove(icon, icon.width / 2, icon.height / 2)
-        const tip = part(chrome, "appTip")
-        tryVerify(() => tip.visible)
-        compare(tip.title, "Chrome")
-        compare(tip.titleSuffix, "(Chrome.exe)")
+        wait(0)
+        verify(!part(chrome, "appTip").visible, "the whole name is on the row")
+        const system = row(page, "System processes")
+        verify(part(system, "appText").visible)
+        compare(String(part(system, "appIcon").source), "")
+        verify(part(system, "systemGlyph").visible)
+        verify(!part(chrome, "systemGlyph").visible)
     }
 
     // The tags beside the icon never push a row's rates out of the columns the other rows use.

@@ -18,6 +18,8 @@ Item {
     property bool isTutorialRunning: false
     property bool hasOneInterfaceEnabled: false
     property bool bannerCarouselVisible: true
+    // A desktop with a system tray, as most have.
+    property bool hasTray: true
     property bool userClosedBanner: false
     // True while the page loader loads a page.
     property bool isAnimationRunning: false

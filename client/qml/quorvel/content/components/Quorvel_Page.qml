@@ -48,7 +48,9 @@ Rectangle {
         clip: true
         interactive: root.scrollEnabled
         contentWidth: root.width
-        contentHeight: columnLayout.height
+        // From the top: the column starts below the picture's margin, and its room at the
+        // bottom must stay within reach.
+        contentHeight: columnLayout.y + columnLayout.height
 
         ScrollBar.vertical: CustomScrollBar {
             id: flickableScroll

@@ -129,7 +129,8 @@ Quorvel_Page {
     headerImage: "Connections.png"
     isSubpage: true
     subpageGameIcon: gameIcon
-    scrollEnabled: parent ? containerRoot.height + 40 > parent.height : false
+    // The title above the content takes its share of the height too.
+    scrollEnabled: parent ? reservedHeaderHeight + containerRoot.height + 40 > parent.height : false
 
     onBackButtonClicked: {
         if (main.resetRouteSettings)

@@ -566,10 +566,13 @@ Quorvel_Page {
                     Quorvel_ConfigLine {
                         objectName: "minimizeQuorvelLine"
                         title: qsTr("Minimize to tray on close")
-                        auxText: qsTr("Closing the window keeps Quorvel running\nin the background.")
+                        // Without a tray the close quits (Main.qml): the line shows that, off, and
+                        // keeps the stored choice for a desktop that has one.
+                        auxText: main.hasTray ? qsTr("Closing the window keeps Quorvel running\nin the background.")
+                                              : qsTr("This desktop has no system tray:\nclosing the window quits Quorvel.")
                         key: "minimizeQuorvel"
                         isToggle: true
-                        checkPermission: true
+                        checkPermission: main.hasTray
                         isLastItem: true
                     }
                 }

@@ -57,7 +57,7 @@ function records(controller, language) {
         }, {
             "icon": "arrowDownShortWide",
             "mainText": qsTr("Minimum priority for background processes"),
-            "auxText": qsTr("Lowers the priority of background services and frees up more resources for the game."),
+            "auxText": qsTr("Lowers your own background programs' priority for the game. System services are left alone."),
             "notRecommendedText": qsTr("If you often use heavy programs alongside the game (such as recording or streaming), enabling minimum priority may impact the performance of those other tasks."),
             "mixpanelEvent": "tweaks_gameprioritization_toggle",
             "key": "minSystemPriority",

@@ -12,7 +12,6 @@ Rectangle {
     required property var page
 
     readonly property real ratio: main.resizeAspectRatio
-    readonly property bool compact: ratio < 1
     readonly property string limitOrigin: {
         const stamp = Number(TrafficShaperController.limitsSetTimestamp)
         const when = Qt.formatDateTime(new Date(stamp * 1000), "dd/MM/yy - hh:mm")
@@ -42,9 +41,10 @@ Rectangle {
                 font.bold: true
                 font.pixelSize: 16 * card.ratio
             }
+            // Where the line has no room for the whole origin, its mark shows it.
             IconGlyph {
                 objectName: "limitOriginHelp"
-                visible: card.compact
+                visible: textBasedOn.visible && textBasedOn.truncated
                 name: "question"
                 color: "#313741"
                 pixelSize: 16 * card.ratio
@@ -62,7 +62,6 @@ Rectangle {
             }
             Rectangle {
                 objectName: "limitOriginDivider"
-                visible: !card.compact
                 color: "#242933"
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 18
@@ -70,11 +69,11 @@ Rectangle {
             Text {
                 id: textBasedOn
                 objectName: "textBasedOn"
-                visible: TrafficShaperController.limitsSetTimestamp > 0 && !card.compact
+                visible: TrafficShaperController.limitsSetTimestamp > 0
                 text: card.limitOrigin
                 color: "#878D97"
                 font.family: main.textFont
-                font.pixelSize: 14
+                font.pixelSize: Math.max(14 * card.ratio, 12)
                 elide: Text.ElideRight
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0

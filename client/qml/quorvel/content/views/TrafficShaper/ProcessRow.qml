@@ -4,9 +4,10 @@ import QtQuick.Layouts
 import quorvel
 import TrafficShaperModel
 
-// One app of the process list: its policy (or the optimized marker), icon and name, the process
-// count of the system's own group, the "Inactive" tag, both rates with a bar or a limit slider,
-// and in the priorities tab the icon that sets the app back to the default rule.
+// One app of the process list: its policy (or the optimized marker), icon and name (at both
+// window sizes: a row without its name says nothing), the process count of the system's own
+// group, the "Inactive" tag, both rates with a bar or a limit slider, and in the priorities tab
+// the icon that sets the app back to the default rule.
 Rectangle {
     id: processDelegate
 
@@ -26,7 +27,6 @@ Rectangle {
     required property bool showProcessName
 
     readonly property real ratio: main.resizeAspectRatio
-    readonly property bool nameShown: ratio === 1
     readonly property bool isWinApp: id === "@winapp"
     readonly property bool showsSliders: !optimized && policy === TrafficShaperModel.CustomLimit
     readonly property string shownName: name === undefined || name === null ? "" : String(name)
@@ -119,8 +119,9 @@ Rectangle {
         Image {
             id: appIcon
             objectName: "appIcon"
-            source: processDelegate.decoration ? processDelegate.decoration
-                  : processDelegate.isWinApp ? "qrc:/qt/qml/quorvel/content/assets/images/icons/windows.png"
+            // The system's own processes have no program's icon: a gear stands for them.
+            source: processDelegate.isWinApp ? ""
+                  : processDelegate.decoration ? processDelegate.decoration
                   : "qrc:/qt/qml/quorvel/content/assets/images/default-game-icon.png"
             fillMode: Image.PreserveAspectFit
             sourceSize: Qt.size(40, 40)
@@ -128,9 +129,19 @@ Rectangle {
             Layout.preferredHeight: 20 * processDelegate.ratio
             Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
 
+            IconGlyph {
+                objectName: "systemGlyph"
+                anchors.centerIn: parent
+                visible: processDelegate.isWinApp
+                name: "cog"
+                color: "#878D97"
+                pixelSize: 18 * processDelegate.ratio
+            }
+
+            // A name the row has no room for shows whole over the icon.
             HoverHandler {
                 id: hhAppIcon
-                enabled: !processDelegate.nameShown
+                enabled: appText.truncated
                 cursorShape: Qt.PointingHandCursor
             }
             QuorvelToolTip {
@@ -138,13 +149,12 @@ Rectangle {
                 title: processDelegate.shownName
                 titleSuffix: "(" + processDelegate.processName + ")"
                 textFormat: Text.PlainText
-                visible: hhAppIcon.hovered && !processDelegate.nameShown
+                visible: hhAppIcon.hovered && appText.truncated
             }
         }
 
         Item {
             id: appTextContainer
-            visible: processDelegate.nameShown
             implicitHeight: appText.implicitHeight
             Layout.leftMargin: 3
             Layout.fillWidth: true
@@ -174,7 +184,7 @@ Rectangle {
                 color: "#EBECED"
                 font.family: main.textFont
                 font.bold: true
-                font.pixelSize: 14
+                font.pixelSize: Math.max(14 * processDelegate.ratio, 12)
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
@@ -186,7 +196,7 @@ Rectangle {
                 elide: Text.ElideRight
                 color: "#878D97"
                 font.family: main.textFont
-                font.pixelSize: 14
+                font.pixelSize: appText.font.pixelSize
                 anchors.left: appText.right
                 anchors.leftMargin: 8
                 width: Math.max(0, parent.width - appText.width - 8)
@@ -199,11 +209,10 @@ Rectangle {
         RowLayout {
             id: rowTags
             objectName: "rowTags"
-            readonly property real compactWidth: inactiveTag.implicitWidth + inactiveTag.Layout.leftMargin
             // The tags' own conditions: their visibility follows this row's.
-            visible: !processDelegate.nameShown || processDelegate.isWinApp || processDelegate.inactive
+            visible: processDelegate.isWinApp || processDelegate.inactive
             spacing: 0
-            Layout.preferredWidth: processDelegate.nameShown ? implicitWidth : Math.max(implicitWidth, compactWidth)
+            Layout.preferredWidth: implicitWidth
             Layout.fillWidth: false
             Layout.alignment: Qt.AlignVCenter
 
@@ -267,12 +276,6 @@ Rectangle {
         }
 
         Item {
-            visible: !processDelegate.nameShown
-            Layout.fillWidth: true
-        }
-
-        Item {
-            visible: processDelegate.nameShown
             Layout.fillWidth: true
         }
 
@@ -286,11 +289,6 @@ Rectangle {
             row: processDelegate
         }
 
-        Item {
-            visible: !processDelegate.nameShown
-            Layout.fillWidth: true
-        }
-
         RateGroup {
             objectName: "uploadGroup"
             glyph: "arrowUp"
@@ -299,11 +297,6 @@ Rectangle {
             cell: processDelegate.showsSliders ? sliderComponentUpload : progressComponent
             type: "upload"
             row: processDelegate
-        }
-
-        Item {
-            visible: closeIcon.visible && !processDelegate.nameShown
-            Layout.fillWidth: true
         }
 
         IconGlyph {
@@ -330,11 +323,6 @@ Rectangle {
                     AppController.track("traffic_remove_rule")
                 }
             }
-        }
-
-        Item {
-            visible: !processDelegate.nameShown && !closeIcon.visible
-            Layout.fillWidth: true
         }
     }
 

@@ -169,7 +169,9 @@ RowLayout {
             radius: 4
             border.width: 1
             border.color: "#313741"
-            color: buttonResetToDefault.enabled && buttonResetToDefault.hovered ? "#191D24" : "transparent"
+            // Solid: the header's picture runs under the button, and a disabled label over it
+            // reads as part of the picture.
+            color: buttonResetToDefault.enabled && buttonResetToDefault.hovered ? "#191D24" : "#111317"
 
             Behavior on color {
                 ColorAnimation {
@@ -185,7 +187,7 @@ RowLayout {
             padding: 6
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: buttonResetToDefault.enabled ? "#EBECED" : "#313741"
+            color: buttonResetToDefault.enabled ? "#EBECED" : "#555C68"
             font.family: main.textFont
             font.weight: 500
             font.pixelSize: 16

@@ -1026,11 +1026,11 @@ Flow {
                             }, {
                                 "header": qsTr("Sent"),
                                 "name": "Sent",
-                                "text": hop => rootItem.measured(qsTr("%1 B"), hop.sent)
+                                "text": hop => rootItem.measured("%1", hop.sent)
                             }, {
                                 "header": qsTr("Received"),
                                 "name": "Received",
-                                "text": hop => rootItem.measured(qsTr("%1 B"), hop.recv)
+                                "text": hop => rootItem.measured("%1", hop.recv)
                             }, {
                                 "header": qsTr("Best"),
                                 "name": "Best",

@@ -12,12 +12,10 @@ ColumnLayout {
     id: scannerTab
     objectName: "scannerTabItem"
 
-    // The controller has no change signal for its history: this is the list as the tab was made,
-    // newest first, and stays so until the analyzer page is built again.
-    property var historyData: {
-        const history = ScannerController.getHistory()
-        return Array.isArray(history) ? history.slice().reverse() : []
-    }
+    // Newest first: the results page's list, which it reads again when a scan ends (the
+    // controller has no change signal for its history), so that a first result can be viewed in
+    // the history at once.
+    readonly property var historyData: resultsPage.historyData
     property int selectedHistoryIndex: 0
     // Passed through to the results page; nothing sets them, the page fills its own.
     property var dnsJsonData

@@ -119,7 +119,9 @@ Quorvel_Page {
                                                             detailsModel.bytesReceivedPerSecond)
                     }, {
                         "text": qsTr("Jitter"),
-                        "auxText": connectionPageItem.milliseconds(detailsModel.jitter)
+                        // Once a ping is measured, 0 ms is a figure: a steady line.
+                        "auxText": connectionPageItem.present(detailsModel.lastPing)
+                                   ? qsTr("%1 ms").arg(detailsModel.jitter) : "-"
                     }, {
                         "text": qsTr("Packet loss"),
                         "auxText": detailsModel.packetLoss + " %"
