@@ -140,6 +140,9 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
 }
 
 void NetfilterFlowDriver::free() {
+    // A second caller waits for the first to end, then finds nothing left: two joins of one
+    // worker would throw.
+    const std::lock_guard alone(freeing);
     {
         const std::lock_guard lock(mutex);
         if (handler == nullptr) {

@@ -173,6 +173,8 @@ private:
     // The user whose sockets are captured; set by init.
     std::uint32_t user = 0;
 
+    // Held through a whole free, which other threads may call at once.
+    std::mutex freeing;
     mutable std::mutex mutex;
     FlowEventHandler* handler = nullptr;
     Rules rule_table;

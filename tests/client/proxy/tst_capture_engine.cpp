@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -115,6 +116,35 @@ private slots:
         QVERIFY(!engine->start());
         QCOMPARE(specific.size(), 1);
         QCOMPARE(specific[0][0].value<ProxyErrorCode>(), ProxyErrorCode::DriverNotLoaded);
+    }
+
+    // The installed program's traffic control can fail at the first step (no rights for tc): the
+    // start is refused with the shaper's error, whose receiver stops the engine at once, as the
+    // program does, while the start is still returning; the page says why.
+    void shaperThatCannotBeSetUpRefusesTheStartAndStopsInOrder() {
+        auto engine = make_engine(flow_mode);
+        flow_driver->sim_flow_control().inject(platform::SimFlowControl::Operation::chain,
+                                               platform::FlowStatus::io_error);
+        QSignalSpy generic(engine.get(), &WinpkFilterThread::generic_error_occurred);
+        // Whether the driver was already let go when its receiver stopped the engine: two threads
+        // must never free it at once.
+        std::optional<bool> attached_at_error;
+        QObject::connect(engine.get(), &WinpkFilterThread::generic_error_occurred, engine.get(), [&] {
+            attached_at_error = flow_driver->attached();
+            engine->stop(false);
+        });
+        StopWatch watch;
+        watch.connect(*engine);
+        engine->set_tcp_server_ports(4000, 4001);
+        QVERIFY(!engine->start());
+        QCOMPARE(generic.size(), 1);
+        QCOMPARE(generic[0][0].toString(), QStringLiteral("Cannot set up traffic shaper"));
+        QVERIFY(watch.wait_for(1));
+        QVERIFY(!engine->is_running());
+        QCOMPARE(attached_at_error, std::optional<bool>(false));
+        QVERIFY(!flow_driver->attached());
+        QVERIFY2(shaper.backendNote().contains(QStringLiteral("configure global flow control")),
+                 qPrintable(shaper.backendNote()));
     }
 
     void secondStartAnswersTrue() {
