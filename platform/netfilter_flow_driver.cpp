@@ -167,7 +167,7 @@ std::string NetfilterFlowDriver::open_queues() {
 void NetfilterFlowDriver::free() {
     // A second caller waits for the first to end, then finds nothing left: two joins of one
     // worker would throw.
-    const std::lock_guard alone(freeing);
+    const std::lock_guard one_at_a_time(freeing);
     {
         const std::lock_guard lock(mutex);
         if (handler == nullptr) {
