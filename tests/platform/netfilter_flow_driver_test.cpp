@@ -5,6 +5,7 @@
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
+#include "tests/platform/lock_squatter.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
@@ -33,7 +34,6 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -1154,33 +1154,9 @@ TEST(NetfilterFlowDriver, AnotherUserHoldingTheLocksNameNeitherBlocksNorTakesThe
         const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
         // The other user binds the capture's lock name first, with a listening socket as the
         // lock's own and with a datagram socket.
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const std::string path = "quorvel-owner/" + NetfilterFlowDriver::table_of(platform::acting_user_id());
-        std::memcpy(address.sun_path + 1, path.data(), path.size());
-        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + path.size());
-        int ready[2];
-        if (::pipe2(ready, O_CLOEXEC) != 0) {
-            return "no pipe";
-        }
-        const pid_t squatter = ::fork();
-        if (squatter == 0) {
-            const int stream = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            const int datagrams = ::socket(AF_UNIX, SOCK_DGRAM, 0);
-            const bool bound = ::setuid(other) == 0 &&
-                               ::bind(stream, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
-                               ::listen(stream, 4) == 0 &&
-                               ::bind(datagrams, reinterpret_cast<const sockaddr*>(&address), length) == 0;
-            const char answer = bound ? 'y' : 'n';
-            [[maybe_unused]] const auto written = ::write(ready[1], &answer, 1);
-            while (true) {
-                ::pause();
-            }
-        }
-        ::close(ready[1]);
-        char answer = 'n';
-        const bool holding = ::read(ready[0], &answer, 1) == 1 && answer == 'y';
-        ::close(ready[0]);
+        const LockSquatter squatter(NetfilterFlowDriver::table_of(platform::acting_user_id()), other,
+                                    {SOCK_STREAM, SOCK_DGRAM});
+        const bool holding = squatter.holding;
         std::string failure;
         if (!holding) {
             failure = "the other user did not bind the name";
@@ -1204,8 +1180,6 @@ TEST(NetfilterFlowDriver, AnotherUserHoldingTheLocksNameNeitherBlocksNorTakesThe
                 EXPECT_EQ(ruleset(), before);
             }
         }
-        ::kill(squatter, SIGKILL);
-        ::waitpid(squatter, nullptr, 0);
         return failure;
     });
 }

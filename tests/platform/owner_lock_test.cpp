@@ -1,16 +1,11 @@
 #include "platform/owner_lock.h"
 #include "testing/gtest_capability.h"
+#include "tests/platform/lock_squatter.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstddef>
-#include <cstring>
-#include <fcntl.h>
 #include <string>
 #include <sys/socket.h>
-#include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform {
@@ -25,52 +20,6 @@ std::string unique_name(const char* what) {
 std::string this_process() {
     return "(uid " + std::to_string(::getuid()) + "), pid " + std::to_string(::getpid());
 }
-
-// A process of user `user` that holds the lock's abstract name with a socket of `type` (listening
-// when a stream) until it is killed.
-class Squatter {
-public:
-    Squatter(const std::string& name, uid_t user, int type) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const std::string path = "quorvel-owner/" + name;
-        std::memcpy(address.sun_path + 1, path.data(), path.size());
-        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + path.size());
-        int ready[2];
-        if (::pipe2(ready, O_CLOEXEC) != 0) {
-            return;
-        }
-        process = ::fork();
-        if (process == 0) {
-            const int fd = ::socket(AF_UNIX, type, 0);
-            const bool bound = ::setuid(user) == 0 && fd >= 0 &&
-                               ::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
-                               (type != SOCK_STREAM || ::listen(fd, 4) == 0);
-            const char answer = bound ? 'y' : 'n';
-            [[maybe_unused]] const auto written = ::write(ready[1], &answer, 1);
-            while (true) {
-                ::pause();
-            }
-        }
-        ::close(ready[1]);
-        char answer = 'n';
-        holding = ::read(ready[0], &answer, 1) == 1 && answer == 'y';
-        ::close(ready[0]);
-    }
-    ~Squatter() {
-        if (process > 0) {
-            ::kill(process, SIGKILL);
-            ::waitpid(process, nullptr, 0);
-        }
-    }
-    Squatter(const Squatter&) = delete;
-    Squatter& operator=(const Squatter&) = delete;
-
-    bool holding = false;
-
-private:
-    pid_t process = 0;
-};
 
 TEST(OwnerLock, AHeldNameIsRefusedNamingItsHolderAndFreeAgainOnceDropped) {
     const std::string name = unique_name("shared");
@@ -97,7 +46,7 @@ TEST(OwnerLock, AnotherUserHoldingTheNameNeitherBlocksNorTakesAUsersOwnLock) {
     const std::uint32_t user = 4242;
     for (const int type : {SOCK_STREAM, SOCK_DGRAM}) {
         const std::string name = unique_name(type == SOCK_STREAM ? "own-stream" : "own-datagram");
-        const Squatter squatter(name, stranger, type);
+        const LockSquatter squatter(name, stranger, {type});
         ASSERT_TRUE(squatter.holding);
         std::string error;
         auto lock = OwnerLock::take_own(name, user, &error);
