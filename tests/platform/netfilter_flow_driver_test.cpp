@@ -823,6 +823,32 @@ TEST(NetfilterFlowDriver, FreeInTheMidstOfAStreamOfDatagramsEndsCleanAndTheStrea
     });
 }
 
+TEST(NetfilterFlowDriver, FreeCalledFromTwoThreadsAtOnceEndsOnceAndLeavesNothing) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::string before = ruleset();
+        Steering steering;
+        NetfilterFlowDriver driver;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        // A refused start frees the driver while the stop its error asked for frees it too.
+        std::atomic<int> waiting{2};
+        const auto free_together = [&] {
+            --waiting;
+            while (waiting.load() > 0) {
+                std::this_thread::yield();
+            }
+            driver.free();
+        };
+        std::thread other(free_together);
+        free_together();
+        other.join();
+        EXPECT_EQ(ruleset(), before);
+        EXPECT_EQ(driver.set_rules({}), FlowStatus::not_initialized);
+        return {};
+    });
+}
+
 TEST(NetfilterFlowDriver, WithoutRawSocketsInitFailsSayingWhyAndLeavesNothing) {
     RUN_IN_NAMESPACE([]() -> std::string {
         const std::string before = ruleset();
