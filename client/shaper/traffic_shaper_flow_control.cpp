@@ -111,10 +111,9 @@ bool TrafficShaper::initFlowControl(platform::FlowControl* control) {
         (void)control->remove(0);
         // The capture engine lets the driver go without a reset after this failure.
         flowControl.store(nullptr);
-        setBackendNote(
-            tr("The traffic shaper could not be set up on the network devices (%1), so the capture "
-               "did not start. The log says more.")
-                .arg(failed));
+        setBackendNote(tr("The traffic shaper could not set up traffic control on the network devices (%1). "
+                          "The log says more.")
+                           .arg(failed));
         return false;
     }
     globalHandle.store(global);
