@@ -1171,6 +1171,29 @@ TEST(NetfilterFlowDriver, TwoUsersCaptureSideBySideAndNeitherTouchesTheOthers) {
     });
 }
 
+TEST(NetfilterFlowDriver, AQueueAnotherProgramHasBoundIsPassedOverForTheUsersNextPair) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::uint32_t user = platform::acting_user_id();
+        NetfilterQueue other_program;
+        if (auto failure = other_program.open({NetfilterFlowDriver::connect_queue_of(user, 0), 64});
+            !failure.empty()) {
+            return "the other program's queue: " + failure;
+        }
+        Steering steering;
+        NetfilterFlowDriver driver;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {connect_rule(own_name_upper())};
+        driver.set_rules(rules);
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        const std::string next = std::to_string(NetfilterFlowDriver::connect_queue_of(user, 1));
+        EXPECT_NE(bound_queues().find(next + " "), std::string::npos) << bound_queues();
+        driver.free();
+        return {};
+    });
+}
+
 TEST(NetfilterFlowDriver, AnotherUserHoldingTheLocksNameNeitherBlocksNorTakesTheCapture) {
     if (::getuid() != 0) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can hold a name as another user";
