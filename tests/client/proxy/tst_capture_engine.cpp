@@ -1,6 +1,12 @@
 #include "client/shaper/traffic_shaper.h"
+#include "platform/netfilter_flow_driver.h"
+#include "platform/netfilter_probe.h"
 #include "platform/sim_flow_driver.h"
 #include "platform/sim_packet_driver.h"
+#include "testing/multi_internet_network.h"
+#include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
 
@@ -10,9 +16,11 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <linux/capability.h>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sys/prctl.h>
 #include <thread>
 #include <vector>
 
@@ -145,6 +153,64 @@ private slots:
         QVERIFY(!flow_driver->attached());
         QVERIFY2(shaper.backendNote().contains(QStringLiteral("configure global flow control")),
                  qPrintable(shaper.backendNote()));
+    }
+
+    // The same with the netfilter driver as the installed program meets it: the program holds
+    // CAP_NET_ADMIN, the tc it starts does not, so traffic control fails at its first command.
+    void netfilterDriverWhoseTrafficControlCannotBeSetUpStopsInOrder() {
+        const auto body = [this]() -> std::string {
+            if (auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
+                return "skip: " + refusal;
+            }
+            if (auto failure = testing_support::run_ip_steps(
+                    {{"link", "add", "qvshape0", "type", "veth", "peer", "name", "qvshape1"},
+                     {"link", "set", "dev", "qvshape0", "up"},
+                     {"link", "set", "dev", "qvshape1", "up"}});
+                !failure.empty()) {
+                return failure;
+            }
+            if (::prctl(PR_CAPBSET_DROP, CAP_NET_ADMIN, 0, 0, 0) != 0) {
+                return "skip: the capability bounding set cannot be changed";
+            }
+            auto env = capture_test::environment({});
+            env.traffic_shaper = &shaper;
+            env.flow_driver = [] {
+                return std::make_shared<platform::NetfilterFlowDriver>(std::vector<std::string>{"qvshape0"});
+            };
+            const auto engine = std::make_shared<WinpkFilterThread>(flow_mode, nullptr, std::move(env));
+            QStringList errors;
+            QObject::connect(engine.get(), &WinpkFilterThread::generic_error_occurred, engine.get(),
+                             [&](const QString& text) {
+                                 errors << text;
+                                 engine->stop(false);
+                             });
+            StopWatch watch;
+            watch.connect(*engine);
+            engine->set_tcp_server_ports(4000, 4001);
+            if (engine->start()) {
+                engine->stop(true);
+                return "the capture started although traffic control failed";
+            }
+            if (!watch.wait_for(1)) {
+                return "the stop did not end";
+            }
+            if (errors != QStringList{QStringLiteral("Cannot set up traffic shaper")}) {
+                return "errors: " + errors.join(u"; ").toStdString();
+            }
+            if (!contains(log->texts(LogLevel::error),
+                          "Nfsdk configure global flow control (#0) failed: IO_ERROR")) {
+                return "the failed step was not logged";
+            }
+            return {};
+        };
+        const auto failure = testing_support::run_in_private_network(client_test::current_test(), body);
+        if (!failure) {
+            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
+        }
+        if (failure->starts_with("skip: ")) {
+            QSKIP_WITHOUT_CAPABILITY(failure->substr(6).c_str());
+        }
+        QCOMPARE(QString::fromStdString(*failure), QString());
     }
 
     void secondStartAnswersTrue() {
