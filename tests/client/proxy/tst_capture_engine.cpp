@@ -160,7 +160,7 @@ private slots:
     void netfilterDriverWhoseTrafficControlCannotBeSetUpStopsInOrder() {
         const auto body = [this]() -> std::string {
             if (auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
-                return "skip: " + refusal;
+                return testing_support::private_network_skip(refusal);
             }
             if (auto failure = testing_support::run_ip_steps(
                     {{"link", "add", "qvshape0", "type", "veth", "peer", "name", "qvshape1"},
@@ -170,7 +170,7 @@ private slots:
                 return failure;
             }
             if (::prctl(PR_CAPBSET_DROP, CAP_NET_ADMIN, 0, 0, 0) != 0) {
-                return "skip: the capability bounding set cannot be changed";
+                return testing_support::private_network_skip("the capability bounding set cannot be changed");
             }
             auto env = capture_test::environment({});
             env.traffic_shaper = &shaper;
@@ -203,12 +203,11 @@ private slots:
             }
             return {};
         };
-        const auto failure = testing_support::run_in_private_network(client_test::current_test(), body);
+        std::string skip;
+        const auto failure =
+            testing_support::run_in_private_network_or_skip(client_test::current_test(), body, skip);
         if (!failure) {
-            QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
-        }
-        if (failure->starts_with("skip: ")) {
-            QSKIP_WITHOUT_CAPABILITY(failure->substr(6).c_str());
+            QSKIP_WITHOUT_CAPABILITY(skip.c_str());
         }
         QCOMPARE(QString::fromStdString(*failure), QString());
     }
