@@ -1123,9 +1123,16 @@ TEST(NetfilterFlowDriver, TwoUsersCaptureSideBySideAndNeitherTouchesTheOthers) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can capture for another user";
     }
     RUN_IN_NAMESPACE([]() -> std::string {
-        const std::string before = ruleset();
         const uid_t own = platform::acting_user_id();
         const uid_t other = own == 65534 ? 65533 : 65534;
+        // What a third user's run left: no start of another user's removes it.
+        const std::string left = NetfilterFlowDriver::table_of(own == 65532 ? 65531 : 65532);
+        if (const auto added =
+                run_program({nft_program, "add", "table", "ip", left}, std::chrono::seconds(10));
+            !added.ok()) {
+            return "nft: " + added.failure;
+        }
+        const std::string before = ruleset();
         // The handlers outlive the drivers, however the body returns.
         Steering my_steering;
         Steering their_steering;
