@@ -11,6 +11,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -66,7 +67,7 @@ thread_local void* held_datagram = nullptr;
 
 } // namespace
 
-std::string NetfilterFlowDriver::open_datagrams() {
+std::string NetfilterFlowDriver::open_datagrams(bool* taken) {
     raw_ipv4 = raw_socket(AF_INET);
     raw_ipv6 = raw_socket(AF_INET6);
     if (raw_ipv4 < 0 || raw_ipv6 < 0) {
@@ -76,11 +77,12 @@ std::string NetfilterFlowDriver::open_datagrams() {
         close_datagrams();
         return error;
     }
-    // A full queue drops what comes beyond it, as a full socket buffer does: a datagram that
-    // passed untaken would reach the network unseen.
+    // A full queue lets what comes beyond it pass untaken (unseen, so a relayed flow's datagram
+    // then goes to its own destination): a worker that stalls must not stop the user's traffic.
     // Their verdicts go in one message per turn: a datagram's verdict only lets it go on.
-    std::string error = datagrams.open({datagram_queue_number, datagram_copied_bytes, false,
-                                        datagram_queue_length, datagram_queue_buffer, true});
+    std::string error = datagrams.open(
+        {datagram_queue, datagram_copied_bytes, true, datagram_queue_length, datagram_queue_buffer, true},
+        taken);
     if (error.empty()) {
         error = closes.open();
     }
@@ -234,6 +236,7 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
     std::shared_ptr<UdpSocket> socket;
     bool passed = false;
     bool announced = false;
+    std::vector<UdpEnd> ends;
     {
         const std::lock_guard lock(sockets_mutex);
         const auto found = udp_by_cookie.find(closed.cookie);
@@ -243,9 +246,22 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
         socket = udp_sockets.at(found->second);
         udp_sockets.erase(found->second);
         udp_by_cookie.erase(found);
-        std::erase_if(udp_by_end, [&](const auto& end) { return end.second == closed.cookie; });
+        std::erase_if(udp_by_end, [&](const auto& end) {
+            if (end.second != closed.cookie) {
+                return false;
+            }
+            ends.push_back(end.first);
+            return true;
+        });
         passed = !socket->filtering;
         announced = socket->announced;
+    }
+    if (!socket->foreign) {
+        // Whoever binds the address next, its datagrams are no longer this user's; an address the
+        // socket never sent from is not in the table, and is refused harmlessly.
+        for (const UdpEnd& end : ends) {
+            (void)ruleset.forget_socket(table, end.family, end.ip, end.port);
+        }
     }
     if (passed) {
         // The next socket at this port is taken again.

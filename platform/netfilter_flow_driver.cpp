@@ -103,26 +103,22 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
     if (driver_name != flow_driver_name || handler != nullptr) {
         return FlowStatus::fail;
     }
+    user = acting_user_id();
+    table = table_of(user);
     // The tables of a live instance in this namespace are its own; only with the owner lock is
     // a table of our name what a run that ended without free left.
     std::string held;
-    owner = OwnerLock::take(table, &held);
+    owner = OwnerLock::take_own(table, user, &held);
     if (!owner) {
         failure = "another instance holds the capture (the nftables tables \"" + table + "\"): " + held;
         return FlowStatus::fail;
     }
     failure = ruleset.remove(table);
-    user = acting_user_id();
     if (failure.empty()) {
-        // A full queue lets connects pass rather than dropping them.
-        failure = connects.open({queue_number, syn_copied_bytes, true, 0, 0});
+        failure = open_queues();
     }
     if (failure.empty()) {
-        const std::unique_lock alone(posting);
-        failure = open_datagrams();
-    }
-    if (failure.empty()) {
-        failure = ruleset.install(table, queue_number, datagram_queue_number, user);
+        failure = ruleset.install(table, connect_queue, datagram_queue, user);
     }
     if (!failure.empty()) {
         connects.close();
@@ -139,7 +135,39 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
     return FlowStatus::success;
 }
 
+std::string NetfilterFlowDriver::table_of(std::uint32_t user) {
+    return std::string(flow_driver_name) + "_" + std::to_string(user);
+}
+
+std::string NetfilterFlowDriver::open_queues() {
+    // Enough for the few programs of a machine that bind queues of their own.
+    constexpr unsigned attempts = 32;
+    std::string taken_failure;
+    for (unsigned attempt = 0; attempt < attempts; ++attempt) {
+        connect_queue = connect_queue_of(user, attempt);
+        datagram_queue = std::uint16_t(connect_queue + 1);
+        bool taken = false;
+        // A full queue lets connects pass rather than dropping them.
+        std::string error = connects.open({connect_queue, syn_copied_bytes, true, 0, 0}, &taken);
+        if (error.empty()) {
+            const std::unique_lock alone(posting);
+            error = open_datagrams(&taken);
+            if (!error.empty()) {
+                connects.close();
+            }
+        }
+        if (error.empty() || !taken) {
+            return error;
+        }
+        taken_failure = "queue " + std::to_string(connect_queue) + ": " + error;
+    }
+    return "other programs have bound every netfilter queue the capture may use (" + taken_failure + ")";
+}
+
 void NetfilterFlowDriver::free() {
+    // A second caller waits for the first to end, then finds nothing left: two joins of one
+    // worker would throw.
+    const std::lock_guard one_at_a_time(freeing);
     {
         const std::lock_guard lock(mutex);
         if (handler == nullptr) {
@@ -205,12 +233,14 @@ void NetfilterFlowDriver::take_connect(std::uint32_t packet_id, std::span<const 
     std::optional<std::uint32_t> process_id;
     std::optional<std::u16string> path;
     std::uint64_t cookie = 0;
+    std::optional<std::uint32_t> socket_user;
     bool looked_up = false;
     const auto look_up = [&] {
         if (!looked_up) {
             looked_up = true;
             if (const auto socket = tcp_socket(*tuple)) {
                 cookie = socket->cookie;
+                socket_user = socket->uid;
                 process_id = socket_inode_owner(socket->inode, recent_owners);
             }
             if (process_id) {
@@ -241,6 +271,12 @@ void NetfilterFlowDriver::take_connect(std::uint32_t packet_id, std::span<const 
         return;
     }
     look_up();
+    if (socket_user && *socket_user != user) {
+        // Only this user's connects reach the queue through our own table; another user's can
+        // come through a table that user's crashed run left on a number this driver took since.
+        connects.verdict(packet_id, NF_ACCEPT);
+        return;
+    }
     FlowTcpConnection connection;
     connection.process_id = process_id.value_or(0);
     connection.direction = flow_direction_outbound;

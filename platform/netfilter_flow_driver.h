@@ -27,7 +27,9 @@
 // refuses the connect with a reset. A connection the handler let through is reported connected,
 // and closed once the kernel ends its socket.
 //
-// UDP datagrams, sent and received (loopback's aside), wait on a second queue. A socket becomes
+// UDP datagrams (loopback's aside) wait on a second queue: those the user's sockets send, and those
+// received at an address and port a socket of the user's sent from (the received datagram names no
+// socket owner); another user's datagrams never wait there. A socket becomes
 // known with its first datagram: the driver finds it by address in the kernel's socket table
 // (its cookie names it for good), announces it with udp_created when a rule filters its flow,
 // and with udp_closed when the kernel ends it. A filtered datagram is dropped from the queue and
@@ -46,11 +48,14 @@
 // It needs CAP_NET_ADMIN for the table, the queues and the close events, and CAP_NET_RAW for the
 // raw sockets: without either, init fails and says which.
 //
-// Everything it installs lives in one nf_tables table named after the driver, owned through an
-// owner lock of the same name (see OwnerLock) from init until free has removed it: init removes
-// a table an earlier run left, and fails, leaving them alone, while another live instance in the
-// namespace owns the tables; free removes its own. The queue rules let packets pass while nobody
-// listens, so a crashed driver holds no connect and no datagram.
+// Everything it installs lives in one nf_tables table per family named after the driver and the
+// user it captures for, owned through an owner lock of the same name (see OwnerLock::take_own)
+// from init until free has removed it: init removes a table an earlier run of the same user left,
+// and fails, leaving them alone, while another live instance of that user in the namespace owns
+// the tables; free removes its own. Each user has tables, queues and a lock of their own, so
+// several users of one machine capture side by side and none touches another's. The queue rules
+// let packets pass while nobody listens, and a full queue lets them pass too, so a crashed or
+// stalled driver holds no connect and no datagram for long.
 //
 // Bandwidth control is Linux traffic control on the network devices the driver is given (see
 // TcFlowControl): each flow's 5-tuple is told to it from the moment the handler first hears of the
@@ -67,9 +72,17 @@ namespace platform {
 
 class NetfilterFlowDriver final : public FlowDriver {
 public:
-    // The queues SYNs and datagrams wait on; one each per namespace, as the table name is.
-    static constexpr std::uint16_t queue_number = 5156;
-    static constexpr std::uint16_t datagram_queue_number = 5157;
+    // The queue SYNs wait on for user `user`, on the `attempt`th try; datagrams wait on the next
+    // number. Each user starts at a pair of their own, and goes on to the next pairs while other
+    // programs have those bound.
+    [[nodiscard]] static constexpr std::uint16_t connect_queue_of(std::uint32_t user,
+                                                                  unsigned attempt) noexcept {
+        constexpr std::uint32_t first = 5156;
+        constexpr std::uint32_t pairs = 16384;
+        return std::uint16_t(first + 2 * ((user + attempt) % pairs));
+    }
+    // The nf_tables tables' name (one each for IPv4 and IPv6), which is also the owner lock's.
+    [[nodiscard]] static std::string table_of(std::uint32_t user);
 
     // `shaped_devices` are the network devices bandwidth control shapes the flows on.
     explicit NetfilterFlowDriver(std::vector<std::string> shaped_devices = {});
@@ -155,8 +168,11 @@ private:
     void tell_flow(EndpointId id, const FlowTuple& tuple);
     void forget_flow(EndpointId id);
 
+    // Binds both queues at the first free pair of numbers of the user.
+    std::string open_queues();
+
     // Datagrams and closes (netfilter_flow_datagrams.cpp).
-    std::string open_datagrams();
+    std::string open_datagrams(bool* taken);
     void close_datagrams() noexcept;
     void run_datagram_worker();
     void take_datagram(std::uint32_t packet_id, bool outbound, std::span<const std::uint8_t> packet);
@@ -167,12 +183,16 @@ private:
     FlowStatus set_filtering(EndpointId id, bool enable);
 
     NetfilterRuleset ruleset;
-    const std::string table = flow_driver_name;
+    // The user whose sockets are captured, and what is theirs; set by init.
+    std::uint32_t user = 0;
+    std::string table;
+    std::uint16_t connect_queue = 0;
+    std::uint16_t datagram_queue = 0;
     // Held while the tables exist.
     std::optional<OwnerLock> owner;
-    // The user whose sockets are captured; set by init.
-    std::uint32_t user = 0;
 
+    // Held through a whole free, which other threads may call at once.
+    std::mutex freeing;
     mutable std::mutex mutex;
     FlowEventHandler* handler = nullptr;
     Rules rule_table;

@@ -5,7 +5,9 @@
 #include <arpa/inet.h>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <libmnl/libmnl.h>
 #include <libnetfilter_queue/libnetfilter_queue.h>
 #include <linux/netfilter.h>
@@ -33,19 +35,36 @@ std::string system_error(const std::string& what) {
     return what + ": " + std::strerror(errno);
 }
 
-// Sends a queue configuration message and waits for the kernel's answer.
-std::string configure(mnl_socket* socket, nlmsghdr* message, const char* what) {
+// Sends a queue configuration message and waits for the kernel's answer; `cause` gets the error
+// number of a refusal.
+std::string configure(mnl_socket* socket, nlmsghdr* message, const char* what, int& cause) {
     message->nlmsg_flags |= NLM_F_ACK;
+    cause = 0;
     if (mnl_socket_sendto(socket, message, message->nlmsg_len) < 0) {
+        cause = errno;
         return system_error(what);
     }
     std::array<char, message_buffer_size> answer{};
     const ssize_t length = mnl_socket_recvfrom(socket, answer.data(), answer.size());
     if (length < 0 || mnl_cb_run(answer.data(), std::size_t(length), 0, mnl_socket_get_portid(socket),
                                  nullptr, nullptr) < 0) {
+        cause = errno;
         return system_error(what);
     }
     return {};
+}
+
+// Whether this network namespace's kernel lists the queue as bound (by anyone).
+bool bound_here(std::uint16_t number) {
+    std::ifstream listing("/proc/net/netfilter/nfnetlink_queue");
+    std::string line;
+    while (std::getline(listing, line)) {
+        unsigned listed = 0;
+        if (std::sscanf(line.c_str(), "%u", &listed) == 1 && listed == number) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -54,7 +73,7 @@ NetfilterQueue::~NetfilterQueue() {
     close();
 }
 
-std::string NetfilterQueue::open(const Settings& settings) {
+std::string NetfilterQueue::open(const Settings& settings, bool* taken) {
     number = settings.number;
     copied_bytes = settings.copied_bytes;
     batched_verdicts = settings.batched_verdicts;
@@ -84,7 +103,13 @@ std::string NetfilterQueue::open(const Settings& settings) {
     std::array<char, message_buffer_size> buffer{};
     nlmsghdr* message = nfq_nlmsg_put(buffer.data(), NFQNL_MSG_CONFIG, number);
     nfq_nlmsg_cfg_put_cmd(message, AF_INET, NFQNL_CFG_CMD_BIND);
-    std::string error = configure(socket, message, "binding the netfilter queue");
+    int cause = 0;
+    std::string error = configure(socket, message, "binding the netfilter queue", cause);
+    if (taken != nullptr) {
+        // The kernel refuses a number another socket has bound as it refuses a caller without
+        // the rights: only the listing tells them apart.
+        *taken = cause == EPERM && bound_here(number);
+    }
     if (error.empty()) {
         message = nfq_nlmsg_put(buffer.data(), NFQNL_MSG_CONFIG, number);
         nfq_nlmsg_cfg_put_params(message, NFQNL_COPY_PACKET, int(settings.copied_bytes));
@@ -95,7 +120,7 @@ std::string NetfilterQueue::open(const Settings& settings) {
         if (settings.max_length != 0) {
             mnl_attr_put_u32(message, NFQA_CFG_QUEUE_MAXLEN, htonl(settings.max_length));
         }
-        error = configure(socket, message, "configuring the netfilter queue");
+        error = configure(socket, message, "configuring the netfilter queue", cause);
     }
     if (!error.empty()) {
         close();

@@ -41,8 +41,9 @@ public:
     NetfilterQueue(const NetfilterQueue&) = delete;
     NetfilterQueue& operator=(const NetfilterQueue&) = delete;
 
-    // Binds the queue; empty when done, otherwise why not (nothing stays open then).
-    std::string open(const Settings& settings);
+    // Binds the queue; empty when done, otherwise why not (nothing stays open then). `taken`, when
+    // given, is set when another socket has the queue's number bound already.
+    std::string open(const Settings& settings, bool* taken = nullptr);
     void close() noexcept;
 
     // Hands every queued packet to `take` until stop(), then those still queued, and returns.

@@ -26,6 +26,12 @@ constexpr const char* connect_chain = "queue_connect";
 constexpr const char* datagram_chain = "queue_datagram";
 // The UDP ports whose datagrams pass untaken.
 constexpr const char* passed_set = "udp_passed";
+// The addresses and ports the user's UDP sockets send from: a received datagram names no socket
+// owner, so only those addressed to one of these are the user's to take.
+constexpr const char* own_set = "udp_own";
+// How long an address stays the user's after its socket last sent; a socket's close removes it
+// sooner.
+constexpr const char* own_timeout = "10m";
 
 // The nft names of a family: the table's family, its address type and its map.
 struct FamilyNames {
@@ -196,20 +202,24 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     text += "  map " + map + " {\n    type " + address + " . inet_service : " + address + " . inet_service\n";
     text += "    flags timeout\n  }\n";
     text += "  set " + std::string(passed_set) + " {\n    type inet_service\n  }\n";
+    text += "  set " + std::string(own_set) + " {\n    type " + address + " . inet_service\n    size 65535\n";
+    text += std::string("    flags dynamic, timeout\n    timeout ") + own_timeout + "\n  }\n";
     text += "  chain " + std::string(connect_chain) + " {\n  }\n";
     text += "  chain " + std::string(datagram_chain) + " {\n  }\n";
     // Only a connection's very first SYN is held: a retransmission finds its entry confirmed.
     text += "  chain hold {\n    type route hook output priority -150; policy accept;\n";
     text += "    " + own + "tcp flags & (syn | ack) == syn ct state new ct status & confirmed == 0 " +
             family_name + " daddr != " + family_names.loopback + " jump " + connect_chain + "\n  }\n";
+    const std::string sent = "meta l4proto udp " + own + "meta mark != " + std::string(written) + " " +
+                             family_name + " daddr != " + family_names.loopback + " ";
     text += "  chain take_sent {\n    type filter hook output priority -150; policy accept;\n";
-    text += "    meta l4proto udp " + own + "meta mark != " + std::string(written) + " " + family_name +
-            " daddr != " + family_names.loopback + " udp sport != @" + passed_set + " jump " +
-            datagram_chain + "\n  }\n";
+    // Its own rule: a full set must not keep the datagram from the queue.
+    text += "    " + sent + "update @" + own_set + " { " + family_name + " saddr . udp sport }\n";
+    text += "    " + sent + "udp sport != @" + passed_set + " jump " + datagram_chain + "\n  }\n";
     text += "  chain take_received {\n    type filter hook input priority -150; policy accept;\n";
     text += "    meta l4proto udp meta mark != " + std::string(written) + " meta pkttype host " +
-            family_name + " saddr != " + family_names.loopback + " udp dport != @" + passed_set + " jump " +
-            datagram_chain + "\n  }\n";
+            family_name + " saddr != " + family_names.loopback + " udp dport != @" + passed_set + " " +
+            family_name + " daddr . udp dport @" + own_set + " jump " + datagram_chain + "\n  }\n";
     text += "  chain steer {\n    type nat hook output priority -100; policy accept;\n";
     text += "    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" + map + "\n  }\n";
     text += "  chain refuse {\n    type filter hook output priority 0; policy accept;\n";
@@ -325,6 +335,12 @@ std::string NetfilterRuleset::redirect(const std::string& table, int family,
 std::string NetfilterRuleset::forget(const std::string& table, int family,
                                      const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port) {
     return element(false, family, table, names(family).map, address_and_port(family, local_ip, local_port));
+}
+
+std::string NetfilterRuleset::forget_socket(const std::string& table, int family,
+                                            const std::array<std::uint8_t, 16>& local_ip,
+                                            std::uint16_t local_port) {
+    return element(false, family, table, own_set, address_and_port(family, local_ip, local_port));
 }
 
 std::string NetfilterRuleset::pass_port(const std::string& table, std::uint16_t port) {

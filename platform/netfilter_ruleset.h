@@ -14,9 +14,11 @@ struct nft_ctx;
 // table of the driver's own name holding all of them, so that removing the table removes
 // everything, also what a run that crashed left. The table holds outgoing TCP connects (their
 // first SYN) on a user-space queue, steers a held connection to the destination the driver chose
-// by NAT, and refuses a connection the driver marks with a reset. UDP datagrams, sent and received,
-// go to a second queue, except those of sockets let through by port, loopback's and the ones the
-// driver writes itself (they carry its mark).
+// by NAT, and refuses a connection the driver marks with a reset. UDP datagrams go to a second
+// queue: those the user's sockets send, and those received at an address and port one of them
+// sent from (a set the sent ones keep filled), except those of sockets let through by port,
+// loopback's and the ones the driver writes itself (they carry its mark). Other users' datagrams
+// never wait there.
 namespace platform {
 
 // The packet mark of a connect to refuse.
@@ -26,8 +28,8 @@ inline constexpr std::uint32_t written_datagram_mark = 0x51560002;
 
 // The nft script of the table of one family (AF_INET or AF_INET6), its queue rules aside: what
 // `install` sends, and what the program's probe has the kernel check without committing it.
-// Connects and sent datagrams are taken only from sockets of user `user`: other users' traffic
-// never passes the queues.
+// Connects and datagrams are taken only of sockets of user `user`: other users' traffic never
+// passes the queues.
 [[nodiscard]] std::string netfilter_table_text(const std::string& table, int family, std::uint32_t user);
 
 class NetfilterRuleset {
@@ -56,6 +58,11 @@ public:
                          std::uint16_t to_port);
     std::string forget(const std::string& table, int family, const std::array<std::uint8_t, 16>& local_ip,
                        std::uint16_t local_port);
+
+    // A closed socket's address (as it sent from it) is the user's no longer: a datagram that
+    // reaches it is not taken, whoever binds it next.
+    std::string forget_socket(const std::string& table, int family,
+                              const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port);
 
     // The datagrams of UDP port `port` (either family, both ways) pass untaken, or again not.
     std::string pass_port(const std::string& table, std::uint16_t port);

@@ -52,20 +52,24 @@ bool addressed_to_itself(const ProxyConn& connection) {
 } // namespace
 
 bool WinpkFilterThread::start_nfsdk() {
+    // Each refusal lets the driver go before it is told: a receiver of the error may stop the
+    // engine at once, and that stop must find no driver left to free beside this thread.
     flow_driver = environment.flow_driver ? environment.flow_driver() : nullptr;
     const auto status = flow_driver ? flow_driver->init(platform::flow_driver_name, *this)
                                     : platform::FlowStatus::not_initialized;
     if (status != platform::FlowStatus::success) {
-        log_error_fmt(log_format("Failed to connect to nfsdk driver: %1% / %2%") % static_cast<int>(status) %
-                      errno);
+        const int cause = errno;
+        const auto* netfilter = dynamic_cast<const platform::NetfilterFlowDriver*>(flow_driver.get());
+        log_error_fmt(log_format("Failed to connect to nfsdk driver: %1% / %2%%3%") %
+                      static_cast<int>(status) % cause %
+                      (netfilter != nullptr ? " (" + netfilter->init_error() + ")" : std::string()));
         flow_driver.reset();
         emit specific_error_occurred(ProxyErrorCode::DriverNotLoaded);
         return false;
     }
     if (!check_nfsdk_driver_version(*flow_driver).value_or(false)) {
+        release_flow_driver();
         emit specific_error_occurred(ProxyErrorCode::BadDriverVersion);
-        flow_driver->free();
-        flow_driver.reset();
         return false;
     }
     // A backend without bandwidth control still captures; the shaper's limits have no effect
@@ -75,22 +79,28 @@ bool WinpkFilterThread::start_nfsdk() {
         log_warning("Nfsdk driver offers no flow control: traffic shaping has no effect" +
                     (netfilter != nullptr ? " (" + netfilter->flow_control_error() + ")" : std::string()));
     } else if (!environment.traffic_shaper->initFlowControl(control)) {
+        release_flow_driver();
         emit generic_error_occurred(QStringLiteral("Cannot set up traffic shaper"));
-        flow_driver->free();
-        flow_driver.reset();
         return false;
     }
     dns_override_changed.store(true);
     if (!set_flow_filter_rules()) {
-        emit generic_error_occurred(QStringLiteral("Cannot update filter rules"));
         environment.traffic_shaper->resetFlowControl();
-        flow_driver->free();
-        flow_driver.reset();
+        release_flow_driver();
+        emit generic_error_occurred(QStringLiteral("Cannot update filter rules"));
         return false;
     }
     close_active_tcp_connections_to_proxify(nullptr);
     log_debug("Nfsdk started");
     return true;
+}
+
+void WinpkFilterThread::release_flow_driver() {
+    // Moved out first: a stop on another thread then sees no driver at all.
+    const std::shared_ptr<platform::FlowDriver> released = std::move(flow_driver);
+    if (released) {
+        released->free();
+    }
 }
 
 void WinpkFilterThread::stop_nfsdk() {

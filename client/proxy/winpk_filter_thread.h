@@ -340,6 +340,8 @@ private:
     void recache_app_file_names();
     void add_to_index(const std::u16string& name, App* app);
     bool start_nfsdk();
+    // Frees the driver a refused start attached to and forgets it.
+    void release_flow_driver();
     void stop_nfsdk();
     // Resets the system's TCP connections that the verdict would now proxify or drop: those
     // matched by `app`, or by any app when none is given.

@@ -90,25 +90,36 @@ bool TrafficShaper::initFlowControl(platform::FlowControl* control) {
     FlowHandle global = 0;
     FlowHandle primary = 0;
     FlowHandle secondary = 0;
+    // The first step that failed, for the page: the log has each failure's own line.
+    QString failed;
+    const auto step = [&failed](FlowStatus status, const char* operation) {
+        if (checkNfStatus(status, operation, 0)) {
+            return true;
+        }
+        failed = QStringLiteral("%1 failed: %2")
+                     .arg(QLatin1String(operation), QLatin1String(nfStatusName(status)));
+        return false;
+    };
     const bool built =
-        checkNfStatus(control->add(globalFlowData(isShapingActive()), global), "init global flow control",
-                      0) &&
-        checkNfStatus(control->add({}, primary), "init primary flow control", 0) &&
-        checkNfStatus(control->add({}, secondary), "init secondary flow control", 0) &&
-        checkNfStatus(control->chain(global, queue_params(0, true)), "configure global flow control", 0) &&
-        checkNfStatus(control->chain(primary, queue_params(global, true)), "configure primary flow control",
-                      0) &&
-        checkNfStatus(control->chain(secondary, queue_params(primary, true)),
-                      "configure secondary flow control", 0);
+        step(control->add(globalFlowData(isShapingActive()), global), "init global flow control") &&
+        step(control->add({}, primary), "init primary flow control") &&
+        step(control->add({}, secondary), "init secondary flow control") &&
+        step(control->chain(global, queue_params(0, true)), "configure global flow control") &&
+        step(control->chain(primary, queue_params(global, true)), "configure primary flow control") &&
+        step(control->chain(secondary, queue_params(primary, true)), "configure secondary flow control");
     if (!built) {
         (void)control->remove(0);
         // The capture engine lets the driver go without a reset after this failure.
         flowControl.store(nullptr);
+        setBackendNote(tr("The traffic shaper could not set up traffic control on the network devices (%1). "
+                          "The log says more.")
+                           .arg(failed));
         return false;
     }
     globalHandle.store(global);
     primaryHandle.store(primary);
     secondaryHandle.store(secondary);
+    setBackendNote({});
     return true;
 }
 

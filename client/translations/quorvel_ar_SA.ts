@@ -8396,6 +8396,11 @@ or open it in your desktop&apos;s software installer.</source>
         <translation>لا تأثير لتنظيم حركة البيانات على هذه المنصة: تعذّر إعداد التحكم في حركة البيانات لواجهات الشبكة</translation>
     </message>
     <message>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
+        <translation>تعذّر على منظّم حركة البيانات إعداد التحكم في حركة البيانات على أجهزة الشبكة (%1). يذكر السجل المزيد.</translation>
+    </message>
+    <message>
         <location filename="../shaper/socket_shaping.cpp" line="131"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>لا تأثير لتنظيم حركة البيانات على بعض واجهات الشبكة: %1</translation>

@@ -8380,6 +8380,11 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
         <translation>Traffic-Shaping hat auf dieser Plattform keine Wirkung: Die Traffic-Steuerung der Netzwerkschnittstellen konnte nicht eingerichtet werden</translation>
     </message>
     <message>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
+        <translation>Der Traffic-Shaper konnte die Traffic-Steuerung der Netzwerkgeräte nicht einrichten (%1). Mehr steht im Protokoll.</translation>
+    </message>
+    <message>
         <location filename="../shaper/socket_shaping.cpp" line="131"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>Traffic-Shaping hat auf einigen Netzwerkschnittstellen keine Wirkung: %1</translation>

@@ -8330,6 +8330,11 @@ or open it in your desktop&apos;s software installer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../shaper/socket_shaping.cpp" line="131"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation type="unfinished"></translation>

@@ -8380,6 +8380,11 @@ o ábrela en el instalador de software de tu escritorio.</translation>
         <translation>La gestión de tráfico no tiene efecto en esta plataforma: no se ha podido configurar el control de tráfico de las interfaces de red</translation>
     </message>
     <message>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
+        <translation>La gestión de tráfico no pudo configurar el control de tráfico de los dispositivos de red (%1). El registro da más detalles.</translation>
+    </message>
+    <message>
         <location filename="../shaper/socket_shaping.cpp" line="131"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>La gestión de tráfico no tiene efecto en algunas interfaces de red: %1</translation>

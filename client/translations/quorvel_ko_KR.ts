@@ -8376,6 +8376,11 @@ or open it in your desktop&apos;s software installer.</source>
         <translation>이 플랫폼에서는 트래픽 셰이핑이 적용되지 않습니다: 네트워크 인터페이스의 트래픽 제어를 설정할 수 없습니다</translation>
     </message>
     <message>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
+        <translation>트래픽 셰이퍼가 네트워크 장치의 트래픽 제어를 설정하지 못했습니다 (%1). 자세한 내용은 로그에 있습니다.</translation>
+    </message>
+    <message>
         <location filename="../shaper/socket_shaping.cpp" line="131"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>일부 네트워크 인터페이스에서는 트래픽 셰이핑이 적용되지 않습니다: %1</translation>

@@ -8380,6 +8380,11 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
         <translation>O gerenciamento de tráfego não tem efeito nesta plataforma: não foi possível configurar o controle de tráfego das interfaces de rede</translation>
     </message>
     <message>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
+        <translation>O gerenciamento de tráfego não conseguiu configurar o controle de tráfego dos dispositivos de rede (%1). O registro tem mais detalhes.</translation>
+    </message>
+    <message>
         <location filename="../shaper/socket_shaping.cpp" line="131"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>O gerenciamento de tráfego não tem efeito em algumas interfaces de rede: %1</translation>

@@ -8384,6 +8384,11 @@ or open it in your desktop&apos;s software installer.</source>
         <translation>Шейпинг трафика не работает на этой платформе: не удалось настроить управление трафиком сетевых интерфейсов</translation>
     </message>
     <message>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
+        <translation>Шейпер трафика не смог настроить управление трафиком сетевых устройств (%1). Подробности в журнале.</translation>
+    </message>
+    <message>
         <location filename="../shaper/socket_shaping.cpp" line="131"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>Шейпинг трафика не работает на некоторых сетевых интерфейсах: %1</translation>

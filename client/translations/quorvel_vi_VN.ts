@@ -8376,6 +8376,11 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
         <translation>Điều phối lưu lượng không có tác dụng trên nền tảng này: không thể thiết lập kiểm soát lưu lượng cho các giao diện mạng</translation>
     </message>
     <message>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
+        <translation>Bộ điều phối lưu lượng không thể thiết lập kiểm soát lưu lượng cho các thiết bị mạng (%1). Nhật ký có thêm chi tiết.</translation>
+    </message>
+    <message>
         <location filename="../shaper/socket_shaping.cpp" line="131"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>Điều phối lưu lượng không có tác dụng trên một số giao diện mạng: %1</translation>

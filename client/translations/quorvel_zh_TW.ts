@@ -8376,6 +8376,11 @@ or open it in your desktop&apos;s software installer.</source>
         <translation>流量整形在此平台上無效：無法設定網路介面的流量控制</translation>
     </message>
     <message>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
+        <translation>流量整形器無法設定網路裝置的流量控制（%1）。詳情請查看記錄。</translation>
+    </message>
+    <message>
         <location filename="../shaper/socket_shaping.cpp" line="131"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>流量整形在部分網路介面上無效：%1</translation>

@@ -5,18 +5,22 @@
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
+#include "tests/platform/lock_squatter.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +62,20 @@ std::string bound_queues() {
 std::string ruleset() {
     const auto listing = run_program({nft_program, "list", "ruleset"}, std::chrono::seconds(10));
     return listing.ok() ? listing.output : "cannot list: " + listing.failure;
+}
+
+// The elements of one set or map of the ruleset's listing (every table's), empty when it has none.
+std::string set_elements(const std::string& listing, const std::string& set) {
+    std::string elements;
+    for (auto at = listing.find("set " + set + " {"); at != std::string::npos;
+         at = listing.find("set " + set + " {", at + 1)) {
+        const auto end = listing.find('}', at);
+        const auto found = listing.find("elements", at);
+        if (found < end) {
+            elements += listing.substr(found, end - found);
+        }
+    }
+    return elements;
 }
 
 struct Endpoint {
@@ -737,11 +755,11 @@ TEST(NetfilterFlowDriver, DatagramsGoAndComeAsTheHandlerPostsThemUntilFilteringI
                 return "the game's socket was not announced";
             }
             EXPECT_EQ(driver.udp_disable_filtering(*id), FlowStatus::success);
-            EXPECT_NE(ruleset().find("elements"), std::string::npos) << "the port is not let through";
+            EXPECT_NE(set_elements(ruleset(), "udp_passed"), "") << "the port is not let through";
             EXPECT_EQ(game.round(), direct_seen) << "filtering disabled";
             EXPECT_EQ(driver.udp_enable_filtering(*id), FlowStatus::success);
             EXPECT_EQ(game.round(), seen) << "filtering enabled again";
-            EXPECT_EQ(ruleset().find("elements"), std::string::npos) << "the port still passes";
+            EXPECT_EQ(set_elements(ruleset(), "udp_passed"), "") << "the port still passes";
             EXPECT_EQ(driver.udp_disable_filtering(*id + 1000), FlowStatus::invalid_endpoint_id);
             EXPECT_EQ(driver.udp_post_send(*id + 1000, {}, {}, {}), FlowStatus::invalid_endpoint_id);
             EXPECT_EQ(steering.failed_posts.load(), 0);
@@ -805,6 +823,32 @@ TEST(NetfilterFlowDriver, FreeInTheMidstOfAStreamOfDatagramsEndsCleanAndTheStrea
     });
 }
 
+TEST(NetfilterFlowDriver, FreeCalledFromTwoThreadsAtOnceEndsOnceAndLeavesNothing) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::string before = ruleset();
+        Steering steering;
+        NetfilterFlowDriver driver;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        // A refused start frees the driver while the stop its error asked for frees it too.
+        std::atomic<int> waiting{2};
+        const auto free_together = [&] {
+            --waiting;
+            while (waiting.load() > 0) {
+                std::this_thread::yield();
+            }
+            driver.free();
+        };
+        std::thread other(free_together);
+        free_together();
+        other.join();
+        EXPECT_EQ(ruleset(), before);
+        EXPECT_EQ(driver.set_rules({}), FlowStatus::not_initialized);
+        return {};
+    });
+}
+
 TEST(NetfilterFlowDriver, WithoutRawSocketsInitFailsSayingWhyAndLeavesNothing) {
     RUN_IN_NAMESPACE([]() -> std::string {
         const std::string before = ruleset();
@@ -851,6 +895,9 @@ TEST(NetfilterFlowDriver, ASecondInstanceLeavesTheRunningCaptureAloneAndSaysWhy)
             EXPECT_EQ(second.init(flow_driver_name, other), FlowStatus::fail);
             EXPECT_NE(second.init_error().find("another instance holds the capture"), std::string::npos)
                 << second.init_error();
+            const std::string holder =
+                "(uid " + std::to_string(::getuid()) + "), pid " + std::to_string(::getpid());
+            EXPECT_NE(second.init_error().find(holder), std::string::npos) << second.init_error();
         }
         EXPECT_EQ(ruleset(), installed);
         EXPECT_EQ(bound_queues(), queues);
@@ -917,6 +964,279 @@ TEST(NetfilterFlowDriver, AnotherUsersConnectsAndDatagramsPassUntakenAndUnseen) 
         EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
         driver.free();
         return {};
+    });
+}
+
+// Holds the datagram worker in the first sent datagram's event until released: a verdict process
+// that has stopped.
+class StalledHandler final : public FlowEventHandler {
+public:
+    void udp_send(EndpointId, const FlowSockaddr&, std::span<const std::uint8_t>,
+                  const FlowUdpOptions&) override {
+        std::unique_lock lock(mutex);
+        stalled = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return released; });
+    }
+    bool wait_stalled() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [this] { return stalled; });
+    }
+    void release() {
+        const std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool stalled = false;
+    bool released = false;
+};
+
+// How many of `count` datagrams user `user` sends from one socket of its own to another at
+// `address`:`port` arrive (each waited for up to 30 s).
+int datagrams_to_self(uid_t user, const std::string& address, std::uint16_t port, int count) {
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0) {
+        return -1;
+    }
+    const auto to = endpoint(address, port);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // System calls only: forked from a threaded program.
+        int received = -1;
+        if (::setuid(user) == 0) {
+            const int receiver = ::socket(to.storage.ss_family, SOCK_DGRAM, 0);
+            const int sender = ::socket(to.storage.ss_family, SOCK_DGRAM, 0);
+            const timeval limit{30, 0};
+            ::setsockopt(receiver, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            if (::bind(receiver, to.get(), to.length) == 0) {
+                std::array<std::uint8_t, 64> datagram{};
+                for (int i = 0; i < count; ++i) {
+                    ::sendto(sender, datagram.data(), datagram.size(), 0, to.get(), to.length);
+                }
+                received = 0;
+                while (received<count&& ::recv(receiver, datagram.data(), datagram.size(), 0)> 0) {
+                    ++received;
+                }
+            }
+        }
+        char report[16];
+        const int length = std::snprintf(report, sizeof report, "%d", received);
+        [[maybe_unused]] const auto written = ::write(channel[1], report, std::size_t(length));
+        ::_exit(0);
+    }
+    const std::string report = child_report(child, channel);
+    return report.empty() ? -1 : std::stoi(report);
+}
+
+TEST(NetfilterFlowDriver, AStalledWorkerHoldsNoOtherUsersDatagramsAndAFullQueueLetsTheUsersPass) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a receiver as another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        // The handler outlives the driver, and lets its worker go before the driver's end waits
+        // for it, however the body returns.
+        StalledHandler handler;
+        NetfilterFlowDriver driver;
+        const struct Release {
+            StalledHandler& handler;
+            ~Release() { handler.release(); }
+        } release{handler};
+        if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {datagram_rule(own_name_upper())};
+        driver.set_rules(rules);
+        // This process's own receiver, which never sends, and its sender.
+        const auto to = endpoint(peer_ip, 7400);
+        const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int buffer = 8 << 20;
+        ::setsockopt(receiver, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer);
+        // Every queued datagram is charged to its sender until its verdict.
+        const int send_buffer = 64 << 20;
+        ::setsockopt(sender, SOL_SOCKET, SO_SNDBUFFORCE, &send_buffer, sizeof send_buffer);
+        const timeval limit{30, 0};
+        ::setsockopt(receiver, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        if (::bind(receiver, to.get(), to.length) != 0) {
+            return "the receiver did not bind";
+        }
+        std::array<std::uint8_t, 64> datagram{};
+        ::sendto(sender, datagram.data(), datagram.size(), 0, to.get(), to.length);
+        if (!handler.wait_stalled()) {
+            return "the first datagram did not reach the handler";
+        }
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        EXPECT_EQ(datagrams_to_self(other, peer_ip, 7500, 100), 100) << "another user's datagrams waited";
+
+        // The queue holds 4096 datagrams; what comes beyond them passes.
+        constexpr int beyond = 300;
+        int unsent = 0;
+        for (int i = 0; i < 4096 + beyond; ++i) {
+            if (::sendto(sender, datagram.data(), datagram.size(), MSG_DONTWAIT, to.get(), to.length) < 0) {
+                ++unsent;
+            }
+        }
+        EXPECT_EQ(unsent, 0) << "the sender's buffer filled";
+        int arrived = 0;
+        while (arrived<beyond&& ::recv(receiver, datagram.data(), datagram.size(), 0)> 0) {
+            ++arrived;
+        }
+        EXPECT_EQ(arrived, beyond) << "a full queue dropped the user's datagrams";
+        handler.release();
+        driver.free();
+        ::close(sender);
+        ::close(receiver);
+        return {};
+    });
+}
+
+// Captures as user `user` for the rest of its scope (the superuser acting for that user), then
+// for whom it was before.
+class ActingFor {
+public:
+    explicit ActingFor(uid_t user) {
+        if (const char* kept = std::getenv("PKEXEC_UID")) {
+            before = kept;
+        }
+        ::setenv("PKEXEC_UID", std::to_string(user).c_str(), 1);
+    }
+    ~ActingFor() {
+        if (before) {
+            ::setenv("PKEXEC_UID", before->c_str(), 1);
+        } else {
+            ::unsetenv("PKEXEC_UID");
+        }
+    }
+    ActingFor(const ActingFor&) = delete;
+    ActingFor& operator=(const ActingFor&) = delete;
+
+private:
+    std::optional<std::string> before;
+};
+
+TEST(NetfilterFlowDriver, TwoUsersCaptureSideBySideAndNeitherTouchesTheOthers) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can capture for another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const uid_t own = platform::acting_user_id();
+        const uid_t other = own == 65534 ? 65533 : 65534;
+        // What a third user's run left: no start of another user's removes it.
+        const std::string left = NetfilterFlowDriver::table_of(own == 65532 ? 65531 : 65532);
+        if (const auto added =
+                run_program({nft_program, "add", "table", "ip", left}, std::chrono::seconds(10));
+            !added.ok()) {
+            return "nft: " + added.failure;
+        }
+        const std::string before = ruleset();
+        // The handlers outlive the drivers, however the body returns.
+        Steering my_steering;
+        Steering their_steering;
+        NetfilterFlowDriver mine;
+        NetfilterFlowDriver theirs;
+        if (mine.init(flow_driver_name, my_steering) != FlowStatus::success) {
+            return "init: " + mine.init_error();
+        }
+        {
+            const ActingFor acting(other);
+            if (theirs.init(flow_driver_name, their_steering) != FlowStatus::success) {
+                return "the other user's init: " + theirs.init_error();
+            }
+        }
+        const FlowRule rules[] = {connect_rule(own_name_upper())};
+        mine.set_rules(rules);
+        theirs.set_rules(rules);
+        const std::string both = ruleset();
+        EXPECT_NE(both.find("table ip " + NetfilterFlowDriver::table_of(own) + " "), std::string::npos)
+            << both;
+        EXPECT_NE(both.find("table ip " + NetfilterFlowDriver::table_of(other) + " "), std::string::npos)
+            << both;
+
+        const auto requests = [](Steering& steering) {
+            const std::lock_guard lock(steering.mutex);
+            return steering.requests.size();
+        };
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        EXPECT_EQ(run_game(peer_ip, other).answer, "R 10.99.0.1:7000");
+        EXPECT_EQ(requests(my_steering), 1U) << "each capture holds its own user's connects";
+        EXPECT_EQ(requests(their_steering), 1U) << "each capture holds its own user's connects";
+
+        // The other user's capture ends: this one's goes on, and only its tables are gone.
+        theirs.free();
+        const std::string mine_left = ruleset();
+        EXPECT_EQ(mine_left.find(NetfilterFlowDriver::table_of(other)), std::string::npos) << mine_left;
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        EXPECT_EQ(run_game(peer_ip, other).answer, "P 10.99.0.1:7000");
+        EXPECT_EQ(requests(my_steering), 2U);
+        mine.free();
+        EXPECT_EQ(ruleset(), before);
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, AQueueAnotherProgramHasBoundIsPassedOverForTheUsersNextPair) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::uint32_t user = platform::acting_user_id();
+        NetfilterQueue other_program;
+        if (auto failure = other_program.open({NetfilterFlowDriver::connect_queue_of(user, 0), 64});
+            !failure.empty()) {
+            return "the other program's queue: " + failure;
+        }
+        Steering steering;
+        NetfilterFlowDriver driver;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {connect_rule(own_name_upper())};
+        driver.set_rules(rules);
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        const std::string next = std::to_string(NetfilterFlowDriver::connect_queue_of(user, 1));
+        EXPECT_NE(bound_queues().find(next + " "), std::string::npos) << bound_queues();
+        driver.free();
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, AnotherUserHoldingTheLocksNameNeitherBlocksNorTakesTheCapture) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can hold a name as another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::string before = ruleset();
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        // The other user binds the capture's lock name first, with a listening socket as the
+        // lock's own and with a datagram socket.
+        const LockSquatter squatter(NetfilterFlowDriver::table_of(platform::acting_user_id()), other,
+                                    {SOCK_STREAM, SOCK_DGRAM});
+        const bool holding = squatter.holding;
+        std::string failure;
+        if (!holding) {
+            failure = "the other user did not bind the name";
+        } else {
+            Steering steering;
+            NetfilterFlowDriver driver;
+            if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+                failure = "init: " + driver.init_error();
+            } else {
+                const FlowRule rules[] = {connect_rule(own_name_upper())};
+                driver.set_rules(rules);
+                EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+                // This user's next start still finds the capture held, by this process.
+                Steering other_steering;
+                NetfilterFlowDriver second;
+                EXPECT_EQ(second.init(flow_driver_name, other_steering), FlowStatus::fail);
+                EXPECT_NE(second.init_error().find("pid " + std::to_string(::getpid())), std::string::npos)
+                    << second.init_error();
+                EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+                driver.free();
+                EXPECT_EQ(ruleset(), before);
+            }
+        }
+        return failure;
     });
 }
 

@@ -1,6 +1,12 @@
 #include "client/shaper/traffic_shaper.h"
+#include "platform/netfilter_flow_driver.h"
+#include "platform/netfilter_probe.h"
 #include "platform/sim_flow_driver.h"
 #include "platform/sim_packet_driver.h"
+#include "testing/multi_internet_network.h"
+#include "testing/private_network.h"
+#include "tests/client/app/current_test.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
 
@@ -10,8 +16,11 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <linux/capability.h>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <sys/prctl.h>
 #include <thread>
 #include <vector>
 
@@ -115,6 +124,92 @@ private slots:
         QVERIFY(!engine->start());
         QCOMPARE(specific.size(), 1);
         QCOMPARE(specific[0][0].value<ProxyErrorCode>(), ProxyErrorCode::DriverNotLoaded);
+    }
+
+    // The installed program's traffic control can fail at the first step (no rights for tc): the
+    // start is refused with the shaper's error, whose receiver stops the engine at once, as the
+    // program does, while the start is still returning; the page says why.
+    void shaperThatCannotBeSetUpRefusesTheStartAndStopsInOrder() {
+        auto engine = make_engine(flow_mode);
+        flow_driver->sim_flow_control().inject(platform::SimFlowControl::Operation::chain,
+                                               platform::FlowStatus::io_error);
+        QSignalSpy generic(engine.get(), &WinpkFilterThread::generic_error_occurred);
+        // Whether the driver was already let go when its receiver stopped the engine: two threads
+        // must never free it at once.
+        std::optional<bool> attached_at_error;
+        QObject::connect(engine.get(), &WinpkFilterThread::generic_error_occurred, engine.get(), [&] {
+            attached_at_error = flow_driver->attached();
+            engine->stop(false);
+        });
+        StopWatch watch;
+        watch.connect(*engine);
+        engine->set_tcp_server_ports(4000, 4001);
+        QVERIFY(!engine->start());
+        QCOMPARE(generic.size(), 1);
+        QCOMPARE(generic[0][0].toString(), QStringLiteral("Cannot set up traffic shaper"));
+        QVERIFY(watch.wait_for(1));
+        QVERIFY(!engine->is_running());
+        QCOMPARE(attached_at_error, std::optional<bool>(false));
+        QVERIFY(!flow_driver->attached());
+        QVERIFY2(shaper.backendNote().contains(QStringLiteral("configure global flow control")),
+                 qPrintable(shaper.backendNote()));
+    }
+
+    // The same with the netfilter driver as the installed program meets it: the program holds
+    // CAP_NET_ADMIN, the tc it starts does not, so traffic control fails at its first command.
+    void netfilterDriverWhoseTrafficControlCannotBeSetUpStopsInOrder() {
+        const auto body = [this]() -> std::string {
+            if (auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
+                return testing_support::private_network_skip(refusal);
+            }
+            if (auto failure = testing_support::run_ip_steps(
+                    {{"link", "add", "qvshape0", "type", "veth", "peer", "name", "qvshape1"},
+                     {"link", "set", "dev", "qvshape0", "up"},
+                     {"link", "set", "dev", "qvshape1", "up"}});
+                !failure.empty()) {
+                return failure;
+            }
+            if (::prctl(PR_CAPBSET_DROP, CAP_NET_ADMIN, 0, 0, 0) != 0) {
+                return testing_support::private_network_skip("the capability bounding set cannot be changed");
+            }
+            auto env = capture_test::environment({});
+            env.traffic_shaper = &shaper;
+            env.flow_driver = [] {
+                return std::make_shared<platform::NetfilterFlowDriver>(std::vector<std::string>{"qvshape0"});
+            };
+            const auto engine = std::make_shared<WinpkFilterThread>(flow_mode, nullptr, std::move(env));
+            QStringList errors;
+            QObject::connect(engine.get(), &WinpkFilterThread::generic_error_occurred, engine.get(),
+                             [&](const QString& text) {
+                                 errors << text;
+                                 engine->stop(false);
+                             });
+            StopWatch watch;
+            watch.connect(*engine);
+            engine->set_tcp_server_ports(4000, 4001);
+            if (engine->start()) {
+                engine->stop(true);
+                return "the capture started although traffic control failed";
+            }
+            if (!watch.wait_for(1)) {
+                return "the stop did not end";
+            }
+            if (errors != QStringList{QStringLiteral("Cannot set up traffic shaper")}) {
+                return "errors: " + errors.join(u"; ").toStdString();
+            }
+            if (!contains(log->texts(LogLevel::error),
+                          "Nfsdk configure global flow control (#0) failed: IO_ERROR")) {
+                return "the failed step was not logged";
+            }
+            return {};
+        };
+        std::string skip;
+        const auto failure =
+            testing_support::run_in_private_network_or_skip(client_test::current_test(), body, skip);
+        if (!failure) {
+            QSKIP_WITHOUT_CAPABILITY(skip.c_str());
+        }
+        QCOMPARE(QString::fromStdString(*failure), QString());
     }
 
     void secondStartAnswersTrue() {
