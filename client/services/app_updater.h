@@ -35,8 +35,10 @@ class WsNetworkAccessManager;
 // progress, no larger than the size limit setting (nor than the length its server announces),
 // and kept only when the detached signature published beside it (the package's address followed
 // by ".sig": the Ed25519 signature over the file's bytes, raw or in base64) is valid under the
-// publisher's key setting. Whoever answers the update check can serve any file and any digest,
-// but only the publisher can sign. Nothing downloaded is ever run by the program: the dialog names
+// publisher's key setting, and the package's own control fields name the program's package at the
+// offered version, newer than the running one in Debian's order. Whoever answers the update check
+// can serve any file and any digest, but only the publisher can sign, and what was signed once
+// stays the version it says it is. Nothing downloaded is ever run by the program: the dialog names
 // the kept package and the command that installs it, and on the user's click hands the file to the
 // desktop's handler of packages (its software installer, which asks before it installs anything).
 // The client is not closed for it: the package manager replaces the files of a running program.
@@ -59,6 +61,8 @@ public:
     // Where users find the packages for their system.
     static constexpr const char* download_page = "https://quorvel.com/download/linux";
     static constexpr const char* signature_suffix = ".sig";
+    // The Debian package of the program: a downloaded package of another name is no update.
+    static constexpr const char* package_name = "quorvel";
 
     explicit AppUpdater(QObject* parent = nullptr);
     ~AppUpdater() override;

@@ -7867,6 +7867,16 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
         <source>Update failed</source>
         <translation>Update fehlgeschlagen</translation>
     </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>The downloaded file is not a Debian package and was removed: %1</source>
+        <translation>Die heruntergeladene Datei ist kein Debian-Paket und wurde entfernt: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="297"/>
+        <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
+        <translation>Das heruntergeladene Paket ist nicht das angebotene Update und wurde entfernt: Es enthält %1 %2, angeboten wurde %3 %4, neuer als %5.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DiagnosticTest</name>

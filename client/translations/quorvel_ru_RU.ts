@@ -7871,6 +7871,16 @@ or open it in your desktop&apos;s software installer.</source>
         <source>Update failed</source>
         <translation>Ошибка обновления</translation>
     </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>The downloaded file is not a Debian package and was removed: %1</source>
+        <translation>Загруженный файл не является пакетом Debian и был удалён: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="297"/>
+        <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
+        <translation>Загруженный пакет не является предложенным обновлением и был удалён: в нём %1 %2, а предлагался %3 %4, более новый, чем %5.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DiagnosticTest</name>
