@@ -228,6 +228,11 @@ void AppUpdater::download_package(const UpdateDescription& update) {
     auto* downloader = new FileDownloader(this);
     downloader->set_network_access_manager(network());
     downloader->set_size_limit(package_trust().size_limit);
+    downloader->set_unannounced_size_limit(unannounced_package_size_limit);
+    downloader->set_free_space_margin(free_space_margin);
+    if (free_space_probe) {
+        downloader->set_free_space_probe(free_space_probe);
+    }
     connect(downloader, &FileDownloader::progress_changed, this, &AppUpdater::package_download_progress);
     connect(downloader, &FileDownloader::completed, this, [this, update, path](const QString& error) {
         if (error.isEmpty()) {

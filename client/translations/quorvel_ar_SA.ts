@@ -7966,6 +7966,11 @@ or open it in your desktop&apos;s software installer.</source>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>حجم التنزيل أكبر من %1 بايت المعلن عنها</translation>
     </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>توقف التنزيل للإبقاء على %1 ميغابايت حرة على قرص %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::GamePageController</name>

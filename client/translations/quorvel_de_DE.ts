@@ -7950,6 +7950,11 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>Der Download ist größer als die angekündigten %1 Bytes</translation>
     </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>Der Download wurde angehalten, damit auf dem Datenträger von %2 noch %1 MB frei bleiben</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::GamePageController</name>

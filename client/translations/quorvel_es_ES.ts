@@ -7950,6 +7950,11 @@ o ábrela en el instalador de software de tu escritorio.</translation>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>La descarga supera los %1 bytes anunciados</translation>
     </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>La descarga se ha detenido para dejar %1 MB libres en el disco de %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::GamePageController</name>

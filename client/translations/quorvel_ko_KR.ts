@@ -7946,6 +7946,11 @@ or open it in your desktop&apos;s software installer.</source>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>다운로드 크기가 안내된 %1바이트보다 큽니다</translation>
     </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>%2의 디스크에 %1MB의 여유 공간을 남기기 위해 다운로드를 중지했습니다</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::GamePageController</name>

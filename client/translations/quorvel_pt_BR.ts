@@ -7950,6 +7950,11 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>O download é maior que os %1 bytes informados</translation>
     </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>O download foi interrompido para manter %1 MB livres no disco de %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::GamePageController</name>

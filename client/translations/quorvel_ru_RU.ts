@@ -7954,6 +7954,11 @@ or open it in your desktop&apos;s software installer.</source>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>Размер загрузки превышает заявленные %1 байт</translation>
     </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>Загрузка остановлена, чтобы на диске %2 осталось свободно %1 МБ</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::GamePageController</name>

@@ -7946,6 +7946,11 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
         <source>The download is larger than the %1 bytes announced</source>
         <translation>Tệp tải xuống lớn hơn %1 byte đã thông báo</translation>
     </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>Quá trình tải xuống đã dừng để giữ %1 MB trống trên ổ đĩa của %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::GamePageController</name>

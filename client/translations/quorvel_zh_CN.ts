@@ -7946,6 +7946,11 @@ or open it in your desktop&apos;s software installer.</source>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>下载内容超过了声明的 %1 字节</translation>
     </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>下载已停止，以便在 %2 所在的磁盘上保留 %1 MB 可用空间</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::GamePageController</name>

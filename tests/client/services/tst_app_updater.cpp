@@ -430,6 +430,56 @@ private slots:
         }
     }
 
+    // A package that never ends is cut at about a package's size where its server announces no
+    // length, and while the disk still keeps its margin where the disk fills first; nothing of it
+    // stays.
+    void anEndlessPackageStopsNearAPackagesSize_data() {
+        QTest::addColumn<bool>("diskFills");
+        QTest::newRow("no length announced") << false;
+        QTest::newRow("the disk fills first") << true;
+    }
+    void anEndlessPackageStopsNearAPackagesSize() {
+        QFETCH(bool, diskFills);
+        Service service;
+        const std::string path = "/updates/quorvel_99.0.0_amd64.deb";
+        Reply endless;
+        endless.framing = Reply::Framing::chunked;
+        endless.endless = true;
+        service.server.set_reply(path, endless);
+        service.updates.set_answer(UpdateService::answer("99.0.0", service.base() + path));
+        client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.server.port())});
+        QVERIFY(fixture.opened);
+        constexpr qint64 room = 2 * 1024 * 1024;
+        QObject::connect(fixture.app.get(), &QuorvelApp::checkUpdates, fixture.app.get(), [&](bool done) {
+            auto* updater = fixture.app->findChild<AppUpdater*>();
+            if (done || !diskFills) {
+                return;
+            }
+            // A disk with the margin and two megabytes more free when the download begins.
+            updater->setFreeSpaceProbe([updater](const QString&) -> std::optional<qint64> {
+                qint64 used = 0;
+                for (const QFileInfo& file : QDir(updater->updatesFolder()).entryInfoList(QDir::Files)) {
+                    used += file.size();
+                }
+                return AppUpdater::free_space_margin + room - used;
+            });
+        });
+        QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
+        fixture.app->init(fixture.storage);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, 120000);
+        const auto* updater = fixture.app->findChild<AppUpdater*>();
+        QCOMPARE(dialogs[0][0].toString(), QStringLiteral("Update failed"));
+        QCOMPARE(dialogs[0][1].toString(),
+                 diskFills ? QStringLiteral("The download stopped to keep 64 MB free on the disk of %1")
+                                 .arg(QFileInfo(updater->updatesFolder()).absoluteFilePath())
+                           : QStringLiteral("The download is larger than %1 bytes")
+                                 .arg(AppUpdater::unannounced_package_size_limit));
+        QVERIFY(!QFileInfo::exists(QDir(updater->updatesFolder()).filePath("quorvel_99.0.0_amd64.deb")));
+        const auto streamed = service.server.endless_bytes_sent();
+        QVERIFY2(streamed < AppUpdater::unannounced_package_size_limit + 32 * 1024 * 1024,
+                 qPrintable(QStringLiteral("the stand-in streamed %1 bytes before the cut").arg(streamed)));
+    }
+
     // The kept package goes to the desktop's software installer only when the user asks for it,
     // and the command that installs it is shown again when no installer takes it.
     void keptPackageIsOpenedOnlyOnTheUsersClick_data() {
