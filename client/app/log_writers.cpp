@@ -19,7 +19,10 @@ platform::OutputFile open_log_file(const std::string& path, bool append) {
     std::string why;
     auto file = platform::OutputFile::open(path, append, &why);
     if (!file) {
-        throw std::runtime_error("Cannot open " + path + " in write mode: " + why);
+        // Where it tried: a relative path is the folder the program was started from.
+        std::error_code ignored;
+        throw std::runtime_error("Cannot open " + path + " in write mode: " + why + " (" +
+                                 std::filesystem::absolute(path, ignored).string() + ")");
     }
     return std::move(*file);
 }

@@ -318,6 +318,10 @@ int report_startup_failure(const std::exception& error) noexcept {
         // Already in the log, flushed, when the load failed.
         return root_component_failure_status;
     }
+    if (dynamic_cast<const CommandLineError*>(&error) != nullptr) {
+        // Before the log exists: standard error is all there is.
+        return command_line_error_status;
+    }
     try {
         log_error(error.what(), true);
     } catch (...) {

@@ -321,7 +321,7 @@ private slots:
     }
 
     void stepsRunInOrder() {
-        QProcess& client = start({"--logging", "--dev", "stray", "--ws=x"});
+        QProcess& client = start({"--logging", "--dev", "--ws=x"});
         QCOMPARE(finish(client), 5);
         QStringList lines = logLines();
         lines.removeIf(depends_on_the_machine);
@@ -339,7 +339,7 @@ private slots:
         QVERIFY2(
             QRegularExpression(R"(^\[Info \] Hardware concurrency: [1-9]\d*$)").match(lines[3]).hasMatch(),
             qPrintable(lines[3]));
-        QCOMPARE(lines[4], "[Info ] Arguments: --logging --dev stray --ws=x --skip-update ");
+        QCOMPARE(lines[4], "[Info ] Arguments: --logging --dev --ws=x --skip-update ");
         QCOMPARE(lines[5], "[Info ] [startup test] WMI check, activation server listening");
         QCOMPARE(lines[6], "[Info ] [startup test] crash handler in Quorvel, settings database open");
         // The packet filter is not configured; the flow filter is what this machine allows.
@@ -586,15 +586,59 @@ private slots:
         QVERIFY(said.indexOf("QApplication::exec returned", received) > received);
     }
 
+    // A bad command line ends before anything else with status 2 and one line that names the option.
+    void badOptionValuesEndThroughTheErrorPath_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("ws") << QStringList{"--ws=localhost:99999"}
+                            << QByteArray("Quorvel: --ws takes HOST[:PORT] with a port from 1 to 65535, not "
+                                          "\"localhost:99999\"\n");
+        QTest::newRow("portalapi") << QStringList{"--portalapi=localhost:99999"}
+                                   << QByteArray("Quorvel: --portalapi takes HOST[:PORT] ");
+        QTest::newRow("eventservice") << QStringList{"--eventservice=localhost:99999"}
+                                      << QByteArray("Quorvel: --eventservice takes HOST[:PORT] ");
+        QTest::newRow("bs-to-use") << QStringList{"--bs-to-use=abc"}
+                                   << QByteArray("Quorvel: --bs-to-use takes bridge server IDs");
+        QTest::newRow("unknown option") << QStringList{"--no-such"}
+                                        << QByteArray("Quorvel: Failed to parse command-line arguments: "
+                                                      "unrecognised option '--no-such'");
+        QTest::newRow("ambiguous prefix")
+            << QStringList{"--log"} << QByteArray("Quorvel: Failed to parse command-line arguments: ");
+    }
     void badOptionValuesEndThroughTheErrorPath() {
-        QProcess& client = start({"--ws=localhost:99999"});
-        QCOMPARE(finish(client), 1);
+        QFETCH(QStringList, words);
+        QFETCH(QByteArray, said);
+        QProcess& client = start(words);
+        QCOMPARE(finish(client), 2);
         const QByteArray error = client.readAllStandardError();
-        QVERIFY2(
-            error.contains("Quorvel: Bad option ws \"localhost:99999\": the port must be a number from 1 "
-                           "to 65535"),
-            error.constData());
-        QVERIFY2(!error.contains("event handler"), error.constData());
+        QVERIFY2(error.startsWith(said), error.constData());
+        QCOMPARE(error.count('\n'), 1);
+        QVERIFY(!QFile::exists(path("config/Quorvel")));
+    }
+
+    // Without a display, as at a text console or over ssh: the two answers need none.
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QByteArray>("begins");
+        QTest::newRow("-h") << "-h" << QByteArray("Allowed options:\n");
+        QTest::newRow("--help") << "--help" << QByteArray("Allowed options:\n");
+        QTest::newRow("-v") << "-v" << QByteArray("Quorvel v5.19.1 ");
+        QTest::newRow("--version") << "--version" << QByteArray("Quorvel v5.19.1 ");
+    }
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QString, word);
+        QFETCH(QByteArray, begins);
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(child::marker, "1");
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            environment.remove(name);
+        }
+        client.setProcessEnvironment(environment);
+        client.start(QCoreApplication::applicationFilePath(), {word});
+        QCOMPARE(finish(client), 0);
+        const QByteArray output = client.readAllStandardOutput();
+        QVERIFY2(output.startsWith(begins), output.constData());
     }
 
     void aLogFileThatIsNotTheUsersOwnIsRefusedAndLeftAlone() {
@@ -603,8 +647,12 @@ private slots:
         // Nobody reads the FIFO: opening it for writing would wait for ever.
         QProcess& fifo = start({"--logging"}, "fifo");
         QCOMPARE(finish(fifo), 1);
-        QVERIFY(fifo.readAllStandardError().contains(
-            "Quorvel: Cannot open client.log in write mode: it is not a regular file"));
+        // Why, and where it tried.
+        const QByteArray said = fifo.readAllStandardError();
+        QVERIFY2(said.contains("Quorvel: Cannot open client.log in write mode: it is not a regular file (" +
+                               QFile::encodeName(QFileInfo(path("fifo/client.log")).absoluteFilePath()) +
+                               ")"),
+                 said.constData());
         if (::geteuid() != 0) {
             return; // only the superuser can make another user's file here
         }
@@ -624,13 +672,6 @@ private slots:
         QFile file(foreign);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("another user's\n"));
-    }
-
-    void aBadCommandLineFailsBeforeAnythingElse() {
-        QProcess& client = start({"--log"});
-        QCOMPARE(finish(client), 1);
-        QVERIFY(client.readAllStandardError().contains("Quorvel: Failed to parse command-line arguments: "));
-        QVERIFY(!QFile::exists(path("config/Quorvel")));
     }
 };
 
