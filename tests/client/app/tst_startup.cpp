@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -71,6 +72,14 @@ inline void close_diagnostics_error_boxes() {
     QObject::connect(timer, &QTimer::timeout, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box != nullptr && box->windowTitle() == "Diagnostics connection error") {
+            // Left open when the test signals the program while the box is shown.
+            if (qEnvironmentVariableIsSet("TST_STARTUP_KEEP_BOXES")) {
+                if (!box->property("announced").toBool()) {
+                    box->setProperty("announced", true);
+                    say("box shown");
+                }
+                return;
+            }
             say("box: " + box->text().toStdString());
             box->done(QMessageBox::Ok);
         }
@@ -151,6 +160,11 @@ int run(int argc, char** argv) {
         if (qEnvironmentVariableIsSet("TST_STARTUP_THREADS")) {
             return report_thread_levels(app);
         }
+        QObject::connect(&app, &quorvel::QuorvelApp::checkUpdates, &app, [](bool done) {
+            if (!done) {
+                say("update check");
+            }
+        });
         if (qEnvironmentVariableIsSet("TST_STARTUP_STAY")) {
             // Hidden like a client minimised to the notification area; a "show" brings it back.
             // The main window, not the overlay beside it.
@@ -218,9 +232,12 @@ class StartupTest : public QObject {
         // Without the update check, which would ask the service's real endpoints; the session
         // objects then come at once.
         QStringList words = arguments;
-        if (!words.contains(QStringLiteral("--skip-update"))) {
+        if (!words.contains(QStringLiteral("--skip-update")) &&
+            !extra.contains("TST_STARTUP_CHECK_UPDATES")) {
             words.append(QStringLiteral("--skip-update"));
         }
+        // A process group of its own: what it leaves running is found by the group.
+        process->setChildProcessModifier([] { ::setpgid(0, 0); });
         process->start(QCoreApplication::applicationFilePath(), words);
         children.push_back(std::move(process));
         return *children.back();
@@ -584,6 +601,72 @@ private slots:
         QVERIFY2(received >= 0, qPrintable(said.join('\n')));
         QVERIFY(said.indexOf("Close requested", received) > received);
         QVERIFY(said.indexOf("QApplication::exec returned", received) > received);
+    }
+
+    // Whatever is on screen or under way, the first signal ends the program in order: gone with the
+    // status of an orderly stop, its activation socket removed and no process of its own left.
+    void aSignalInAnyStateStopsInOrder_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("number");
+        for (const char* state : {"start-up dialog", "update check", "window"}) {
+            QTest::addRow("%s, SIGTERM", state) << state << SIGTERM;
+            QTest::addRow("%s, SIGINT", state) << state << SIGINT;
+            QTest::addRow("%s, SIGHUP", state) << state << SIGHUP;
+        }
+    }
+    void aSignalInAnyStateStopsInOrder() {
+        QFETCH(QString, state);
+        QFETCH(int, number);
+        // Accepts and never answers: the update check waits on it.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QProcess* client = nullptr;
+        QByteArray awaited;
+        if (state == "start-up dialog") {
+            // Connection refused: the diagnostics link's error box waits for the user.
+            QTcpServer gone;
+            QVERIFY(gone.listen(QHostAddress::LocalHost));
+            const quint16 port = gone.serverPort();
+            gone.close();
+            client = &start({QStringLiteral("--diagnostics=127.0.0.1:%1").arg(port)}, "work",
+                            {{"TST_STARTUP_KEEP_BOXES", "1"}});
+            awaited = "box shown";
+        } else if (state == "update check") {
+            // The update request's TLS handshake is cut off by the stop: now and then the leak
+            // checker then reports OpenSSL allocations of Qt's uninstrumented TLS backend, with no
+            // frame of ours. What is looked at here is the status and what the program leaves.
+            const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+            client = &start({QStringLiteral("--ws=127.0.0.1:%1").arg(silent.serverPort())}, "work",
+                            {{"TST_STARTUP_CHECK_UPDATES", "1"},
+                             {"TST_STARTUP_STAY", "1"},
+                             {"ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "detect_leaks=0"}});
+            awaited = "update check";
+        } else {
+            client = &start({"--logging"}, "work", {{"TST_STARTUP_STAY", "1"}});
+            awaited = "ready";
+        }
+        QVERIFY(waitForLine(*client, awaited));
+        const auto pid = pid_t(client->processId());
+        QCOMPARE(::kill(pid, number), 0);
+        QCOMPARE(finish(*client), 0);
+        QVERIFY(!QFile::exists(path("run/QuorvelInstanceServer")));
+        QStringList left;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) {
+                continue;
+            }
+            // After the name: state, parent, process group.
+            std::istringstream fields(line.substr(line.rfind(')') + 2));
+            std::string process_state;
+            long parent = 0;
+            long group = 0;
+            if (fields >> process_state >> parent >> group && group == pid) {
+                left << QString::fromStdString(line);
+            }
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
 
     // A bad command line ends before anything else with status 2 and one line that names the option.
