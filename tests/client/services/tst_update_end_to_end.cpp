@@ -50,6 +50,22 @@ class UpdateEndToEndTest : public QObject {
                            [&text](const auto& line) { return line.second == text; });
     }
 
+    // Starts the program trusting the stand-in's certificate authority and its update key (the
+    // stand-in signs with a key of its own, written beside its certificate authority); true once
+    // the session objects came.
+    static bool startTrustingTheStandIn(client_test::AppFixture& fixture,
+                                        const apps_test::ServiceStandIn& service) {
+        QFile key(QFileInfo(QString::fromStdString(service.ca_file())).dir().filePath("update-key.pem"));
+        if (!key.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        fixture.storage->general.update_publisher_key.set(QString::fromLatin1(key.readAll()));
+        quorvel::add_default_trusted_ca_file(service.ca_file());
+        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
+        fixture.app->init(fixture.storage);
+        return started.wait(wait_ms);
+    }
+
 private slots:
     void cleanup() { client_test::show_log_if_failed(*log, 60); }
 
@@ -71,15 +87,8 @@ private slots:
         const apps_test::ServiceStandIn service({"--offer-update", "99.1.0"});
         client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.port)});
         QVERIFY(fixture.opened);
-        // The stand-in signs with a key of its own, written beside its certificate authority.
-        QFile key(QFileInfo(QString::fromStdString(service.ca_file())).dir().filePath("update-key.pem"));
-        QVERIFY(key.open(QIODevice::ReadOnly));
-        fixture.storage->general.update_publisher_key.set(QString::fromLatin1(key.readAll()));
-        quorvel::add_default_trusted_ca_file(service.ca_file());
-        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
         QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
-        fixture.app->init(fixture.storage);
-        QVERIFY(started.wait(wait_ms));
+        QVERIFY(startTrustingTheStandIn(fixture, service));
         QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, wait_ms);
         QCOMPARE(dialogs[0][0].toString(), QStringLiteral("Update downloaded"));
         const auto* updater = fixture.app->findChild<quorvel::AppUpdater*>();
@@ -117,14 +126,8 @@ private slots:
             {"--offer-update", "99.0.0", "--update-package", old_release});
         client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.port)});
         QVERIFY(fixture.opened);
-        QFile key(QFileInfo(QString::fromStdString(service.ca_file())).dir().filePath("update-key.pem"));
-        QVERIFY(key.open(QIODevice::ReadOnly));
-        fixture.storage->general.update_publisher_key.set(QString::fromLatin1(key.readAll()));
-        quorvel::add_default_trusted_ca_file(service.ca_file());
-        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
         QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
-        fixture.app->init(fixture.storage);
-        QVERIFY(started.wait(wait_ms));
+        QVERIFY(startTrustingTheStandIn(fixture, service));
         QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, wait_ms);
         QCOMPARE(dialogs[0][0].toString(), QStringLiteral("Update failed"));
         QVERIFY2(dialogs[0][1].toString().contains(
