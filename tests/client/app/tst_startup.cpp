@@ -178,7 +178,10 @@ int run(int argc, char** argv) {
                 say("no main window");
                 return 1;
             }
-            window->hide();
+            // Shown, the window is asked whether it may close when the program quits.
+            if (!qEnvironmentVariableIsSet("TST_STARTUP_SHOWN")) {
+                window->hide();
+            }
             QObject::connect(window, &QWindow::visibleChanged, &app, [](bool visible) {
                 if (visible) {
                     say("activated");
@@ -608,7 +611,7 @@ private slots:
     void aSignalInAnyStateStopsInOrder_data() {
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("number");
-        for (const char* state : {"start-up dialog", "update check", "window"}) {
+        for (const char* state : {"start-up dialog", "update check", "hidden window", "shown window"}) {
             QTest::addRow("%s, SIGTERM", state) << state << SIGTERM;
             QTest::addRow("%s, SIGINT", state) << state << SIGINT;
             QTest::addRow("%s, SIGHUP", state) << state << SIGHUP;
@@ -641,8 +644,11 @@ private slots:
                              {"TST_STARTUP_STAY", "1"},
                              {"ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "detect_leaks=0"}});
             awaited = "update check";
-        } else {
+        } else if (state == "hidden window") {
             client = &start({"--logging"}, "work", {{"TST_STARTUP_STAY", "1"}});
+            awaited = "ready";
+        } else {
+            client = &start({"--logging"}, "work", {{"TST_STARTUP_STAY", "1"}, {"TST_STARTUP_SHOWN", "1"}});
             awaited = "ready";
         }
         QVERIFY(waitForLine(*client, awaited));
@@ -662,7 +668,9 @@ private slots:
             std::string process_state;
             long parent = 0;
             long group = 0;
-            if (fields >> process_state >> parent >> group && group == pid) {
+            // An ended one waiting for its parent (the sanitizer's symbolizer, adopted by init) runs
+            // no more.
+            if (fields >> process_state >> parent >> group && group == pid && process_state != "Z") {
                 left << QString::fromStdString(line);
             }
         }
