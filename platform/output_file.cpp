@@ -39,6 +39,11 @@ std::optional<OutputFile> OutputFile::open(const std::string& path, bool append,
     if (status.st_uid != ::geteuid()) {
         return fail("it belongs to another user");
     }
+    // A file of an older version, or of a wide umask, may be open to others: what is written now
+    // is for its owner alone.
+    if ((status.st_mode & 07777) != 0600 && ::fchmod(fd, 0600) != 0) {
+        return fail(std::strerror(errno));
+    }
     if (!append && ::ftruncate(fd, 0) != 0) {
         return fail(std::strerror(errno));
     }

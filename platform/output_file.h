@@ -15,7 +15,8 @@ namespace platform {
 // Writes go straight to the system, unbuffered, one call per piece.
 class OutputFile {
 public:
-    // Creates the file (owner read/write only) or opens it, truncated or for appending. Gives
+    // Creates the file (owner read/write only) or opens it, truncated or for appending, and makes
+    // an existing one readable and writable by its owner alone (0600). Gives
     // nothing, with the reason in `error`, when it cannot be opened, is a link, is no regular file
     // or belongs to another user (left as it was then).
     [[nodiscard]] static std::optional<OutputFile> open(const std::string& path, bool append,

@@ -4,6 +4,7 @@
 #include <openssl/pem.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -43,7 +44,75 @@ std::string read_package(const std::filesystem::path& file) {
     return bytes;
 }
 
+// One member of an uncompressed tar archive: a ustar header, then the bytes padded to blocks.
+void append_tar_member(std::string& out, std::string_view name, std::string_view bytes, char type) {
+    std::string header(512, '\0');
+    const auto field = [&header](std::size_t at, std::string_view text) {
+        header.replace(at, text.size(), text);
+    };
+    const auto octal = [](std::size_t value, int width) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%0*zo", width - 1, value);
+        return std::string(text);
+    };
+    field(0, name);
+    field(100, octal(type == '5' ? 0755 : 0644, 8));
+    field(108, octal(0, 8));
+    field(116, octal(0, 8));
+    field(124, octal(bytes.size(), 12));
+    field(136, octal(0, 12));
+    field(148, "        ");
+    header[156] = type;
+    field(257, std::string_view("ustar\0"
+                                "00",
+                                8));
+    field(265, "root");
+    field(297, "root");
+    unsigned sum = 0;
+    for (const char c : header) {
+        sum += static_cast<unsigned char>(c);
+    }
+    field(148, octal(sum, 7));
+    out += header;
+    out += bytes;
+    out.append((512 - bytes.size() % 512) % 512, '\0');
+}
+
+std::string tar_end(std::string archive) {
+    archive.append(1024, '\0');
+    return archive;
+}
+
+void append_ar_member(std::string& out, std::string_view name, std::string_view bytes) {
+    char header[61];
+    std::snprintf(header, sizeof header, "%-16.16s%-12s%-6s%-6s%-8s%-10zu`\n", std::string(name).c_str(), "0",
+                  "0", "0", "100644", bytes.size());
+    out.append(header, 60);
+    out += bytes;
+    if (bytes.size() % 2 != 0) {
+        out.push_back('\n');
+    }
+}
+
 } // namespace
+
+std::string UpdateService::debian_package(std::string_view name, std::string_view version,
+                                          std::string_view note) {
+    const std::string control = "Package: " + std::string(name) + "\nVersion: " + std::string(version) +
+                                "\nArchitecture: amd64\nMaintainer: Quorvel <packages@quorvel.test>\n"
+                                "Description: " +
+                                std::string(note) + "\n";
+    std::string control_tar;
+    append_tar_member(control_tar, "./", {}, '5');
+    append_tar_member(control_tar, "./control", control, '0');
+    std::string data_tar;
+    append_tar_member(data_tar, "./", {}, '5');
+    std::string package = "!<arch>\n";
+    append_ar_member(package, "debian-binary", "2.0\n");
+    append_ar_member(package, "control.tar", tar_end(std::move(control_tar)));
+    append_ar_member(package, "data.tar", tar_end(std::move(data_tar)));
+    return package;
+}
 
 TestSigningKey::TestSigningKey() : key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) {
     if (!key) {

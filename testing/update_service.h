@@ -49,6 +49,10 @@ public:
     void set_answer(std::string body);
     // The name a Debian package of the program at `version` has: "quorvel_<version>_amd64.deb".
     [[nodiscard]] static std::string package_name(std::string_view version);
+    // A Debian package that dpkg reads, of the given name and version, holding no files: its
+    // control file, and `note` as its description. Built in memory, uncompressed.
+    [[nodiscard]] static std::string debian_package(std::string_view name, std::string_view version,
+                                                    std::string_view note = "stand-in package");
     // Offers `version`: package_name(version) holding `package` under package_folder of the
     // server, whose address `base` gives ("https://127.0.0.1:443"), with its signature file beside
     // it. Returns the package's address.

@@ -2,7 +2,10 @@
 
 #include <boost/program_options/options_description.hpp>
 
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quorvel {
 
@@ -34,6 +37,40 @@ inline constexpr const char* debug_report = "debug-report";
 inline constexpr const char* enable_shortcuts = "enable-shortcuts";
 } // namespace cli_option
 
+// What an option takes after its name.
+enum class OptionValue {
+    none,
+    text,
+    // Only after an equals sign; the option alone stands for an empty value.
+    optional_text,
+};
+
+// One option as the parser, `--help` and the man page show it: the one place its name, its value
+// and its text are written.
+struct OptionSpec {
+    const char* name;
+    // 0: no short form.
+    char short_name;
+    OptionValue value;
+    // What the value looks like ("HOST[:PORT]"); empty for a switch.
+    const char* value_name;
+    const char* help;
+};
+
+// Every option, in the order `--help` and the man page list them.
+[[nodiscard]] std::span<const OptionSpec> command_line_options() noexcept;
+
+// The man page's OPTIONS section (roff), as packaging/Quorvel.1 carries it.
+[[nodiscard]] std::string man_page_options();
+
+// A command line the program cannot run with: the message names the option and what it takes.
+// Start-up ends with exit status 2 for it, as GNU programs and Qt's parser do.
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+inline constexpr int command_line_error_status = 2;
+
 // The program's command line, parsed once at the very start of start-up. Switches are asked
 // through has_cli_option; the text options are read from this object, which the application
 // object keeps for its whole life. Read-only after construction.
@@ -41,8 +78,13 @@ class CommandLineInterface {
 public:
     // Parses the arguments (the first one is the program path) and makes them the process-wide
     // table of given options. "version" and "help" print and end the process with status 0.
-    // Throws std::runtime_error "Failed to parse command-line arguments: ..." on a bad line.
+    // Throws CommandLineError "Failed to parse command-line arguments: ..." on a bad line: an
+    // option the program does not know, a word that is no option, a missing or extra value, an
+    // option given twice, an ambiguous prefix.
     CommandLineInterface(int argc, const char* const* argv);
+
+    // The member that holds a text option's value; none for a switch or another name.
+    [[nodiscard]] const std::string* text(std::string_view name) const noexcept;
 
     boost::program_options::options_description description;
     // Each text is empty unless its option was given with a value.

@@ -578,9 +578,13 @@ public:
     // A close of the window (not forced: asks first while connections live) or of the update
     // installer (forced).
     void requestClose(bool force);
-    // SIGTERM, SIGINT or SIGHUP (named in `signal`): the stop of a forced close, and a quit
-    // where no session runs.
+    // SIGTERM, SIGINT or SIGHUP (named in `signal`): whatever is under way, the program stops.
+    // Open dialogs close, and so does each one opened later; a logout or a change of capture
+    // method under way ends in the quit instead of a new session or capture; otherwise the stop
+    // of a forced close, and a quit where no session runs. Before the event loop runs (a dialog
+    // of the start), start-up reads stopSignalled() and goes no further.
     void stopOnSignal(const std::string& signal);
+    [[nodiscard]] bool stopSignalled() const noexcept { return stop_signalled; }
     // Ends the session and brings up a new routing-library session; the credentials are
     // forgotten first when asked.
     void logout(bool forget);
@@ -613,6 +617,7 @@ private:
 
     bool stopping = false;
     bool stop_waits_for_network_map = false;
+    bool stop_signalled = false;
 };
 
 // The routing library's file version ("5.2.1" for 5.2.1.0), computed once.

@@ -237,6 +237,11 @@ void QuorvelApp::onProxyStopped() {
 }
 
 void QuorvelApp::changeDivertDriver() {
+    // A restart queued before a stop began: the stop took the session, and no capture follows.
+    if (stopping || closing) {
+        proxy_restart_pending = false;
+        return;
+    }
     if (!proxy_restart_pending) {
         log_debug("Restart proxy");
         const std::optional<DivertDriver> driver = selectDivertDriver();

@@ -3,6 +3,7 @@
 // connection total that the teardown saves.
 #include "client/app/blur_interface.h"
 #include "client/app/client_base.h"
+#include "client/app/dialog_closer.h"
 #include "client/app/error_interface.h"
 #include "client/app/log.h"
 #include "client/app/log_format.h"
@@ -100,11 +101,23 @@ void QuorvelApp::requestClose(bool force) {
 
 void QuorvelApp::stopOnSignal(const std::string& signal) {
     log_info("Received " + signal + ": stopping");
-    // Nobody is there to answer a question: the stop of a confirmed close.
+    stop_signalled = true;
+    // Nobody is there to answer a question, and a dialog's own loop would hold the stop up.
+    DialogCloser::closeDialogsFromNowOn();
+    if (stopping) {
+        // A logout or a change of capture method under way: its end is the quit now, not a new
+        // session or capture.
+        closing = true;
+        proxy_restart_pending = false;
+        log_debug("The stop under way ends in the quit");
+        return;
+    }
+    // The stop of a confirmed close.
     requestClose(true);
     if (!stopping) {
         // No session to stop (before the first one started, or between two): quitting is all.
-        QCoreApplication::quit();
+        // Unlike quit(), a window that declines to close cannot keep the program running.
+        QCoreApplication::exit(0);
     }
 }
 
@@ -202,7 +215,10 @@ void QuorvelApp::finishStop() {
     stop_waits_for_network_map = false;
     emit loggedOut();
     session_started = false;
-    if (closing) {
+    if (closing && stop_signalled) {
+        // Whatever the window says to a close: the signal ends the program.
+        QCoreApplication::exit(0);
+    } else if (closing) {
         QCoreApplication::quit();
     } else {
         start(false);

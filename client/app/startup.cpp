@@ -195,7 +195,8 @@ int run_client(int argc, char** argv, const StartupServices& services) {
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     }
 
-    // A logout, `kill` or Ctrl+C stops as closing the window does; the event loop hears of it.
+    // A logout, `kill` or Ctrl+C stops as closing the window does; the event loop, or the loop of
+    // a dialog shown before it, hears of it.
     // Caught until the application object is gone, whose end is part of the stop.
     std::string signals_error;
     std::optional<platform::TerminationSignals> termination =
@@ -218,7 +219,9 @@ int run_client(int argc, char** argv, const StartupServices& services) {
 
     const auto attached = attach_log_writers(options, [&] { send_start_events(os_text, services); });
     if (!attached) {
-        return 1;
+        // A signal that came while the diagnostics link's dialogs were shown closed them: the
+        // stop it asked for is this end.
+        return app.stopSignalled() ? 0 : 1;
     }
     const std::shared_ptr<Log> log = *attached;
 
@@ -255,6 +258,9 @@ int run_client(int argc, char** argv, const StartupServices& services) {
 
     if (services.check_and_repair_wmi) {
         services.check_and_repair_wmi();
+    }
+    if (app.stopSignalled()) {
+        return 0;
     }
 
     QString database_error;
@@ -303,7 +309,8 @@ int run_client(int argc, char** argv, const StartupServices& services) {
     views->setUp();
     views->loadRoot();
     arm_screenshot(views->engine());
-    const int status = services.run_event_loop(app);
+    // A signal during a dialog of the start (before the event loop, which would not end for it).
+    const int status = app.stopSignalled() ? 0 : services.run_event_loop(app);
 
     log_debug("QApplication::exec returned");
     QCoreApplication::processEvents();
@@ -317,6 +324,10 @@ int report_startup_failure(const std::exception& error) noexcept {
     if (dynamic_cast<const RootComponentError*>(&error) != nullptr) {
         // Already in the log, flushed, when the load failed.
         return root_component_failure_status;
+    }
+    if (dynamic_cast<const CommandLineError*>(&error) != nullptr) {
+        // Before the log exists: standard error is all there is.
+        return command_line_error_status;
     }
     try {
         log_error(error.what(), true);

@@ -6,13 +6,18 @@
 #include "client/app/log_format.h"
 #include "client/app/quorvel_app.h"
 #include "client/app/system_info.h"
+#include "client/diagnostics/diagnostics_address.h"
 #include "client/login/account.h"
+#include "client/services/host_port.h"
 #include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/webservice/web_service.h"
 
+#include <QFileInfo>
 #include <QSysInfo>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
 
@@ -139,9 +144,93 @@ WebServiceOverride parse_webservice_override(const std::string& text) {
     return endpoint;
 }
 
+namespace {
+
+[[noreturn]] void refuse(const char* option, const std::string& takes, const std::string& given) {
+    throw CommandLineError("--" + std::string(option) + " takes " + takes + ", not \"" + given + "\"");
+}
+
+// Every piece between commas passes `valid`, and there is at least one.
+template <typename Valid>
+bool is_list_of(const std::string& text, Valid&& valid) {
+    bool all = !text.empty();
+    for_each_piece(text, [&](const std::string& piece) { all = all && valid(piece); });
+    return all;
+}
+
+void check_host_port(const char* option, const std::string& value) {
+    if (!value.empty() && !is_host_port(QString::fromStdString(value))) {
+        refuse(option,
+               "HOST[:PORT] (a host name or IP address, IPv6 in brackets, and a port from 1 to 65535)",
+               value);
+    }
+}
+
+void check_readable_file(const char* option, const std::string& value) {
+    if (value.empty()) {
+        return;
+    }
+    const QFileInfo file(QString::fromStdString(value));
+    if (!file.isFile() || !file.isReadable()) {
+        refuse(option, "a readable file", value);
+    }
+}
+
+bool is_branch_name(const std::string& piece) {
+    return !piece.empty() && std::none_of(piece.begin(), piece.end(), [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) != 0 ||
+               std::iscntrl(static_cast<unsigned char>(c)) != 0;
+    });
+}
+
+} // namespace
+
 void check_option_values(const CommandLineInterface& options) {
+    using namespace cli_option;
+    // An empty value, as "--ws=" gives it, is never one: it would leave the built-in one in force.
+    for (const OptionSpec& option : command_line_options()) {
+        const std::string* given = options.text(option.name);
+        if (option.value == OptionValue::text && has_cli_option(option.name) && given && given->empty()) {
+            refuse(option.name, option.value_name, *given);
+        }
+    }
     if (!options.ws.empty()) {
-        (void)parse_webservice_override(options.ws);
+        try {
+            (void)parse_webservice_override(options.ws);
+        } catch (const std::runtime_error&) {
+            refuse(ws, "HOST[:PORT] with a port from 1 to 65535", options.ws);
+        }
+    }
+    if (has_cli_option(bs_to_use) && !is_list_of(options.bs_to_use, [](const std::string& piece) {
+            return parse_decimal(piece).has_value();
+        })) {
+        refuse(bs_to_use, "bridge server IDs, numbers separated by commas (ID[,ID...])", options.bs_to_use);
+    }
+    for (const auto& [name, value] : {std::pair{use_server_git_branch, &options.use_server_git_branch},
+                                      std::pair{add_server_git_branch, &options.add_server_git_branch}}) {
+        if (has_cli_option(name) && !is_list_of(*value, is_branch_name)) {
+            refuse(name, "branch names separated by commas (BRANCH[,BRANCH...])", *value);
+        }
+    }
+    if (has_cli_option(use_server_git_branch) && has_cli_option(add_server_git_branch)) {
+        throw CommandLineError(
+            "--use-server-git-branch and --add-server-git-branch cannot be given together");
+    }
+    check_host_port(eventservice, options.eventservice);
+    check_host_port(portalapi, options.portalapi);
+    check_readable_file(ws_ca_file, options.ws_ca_file);
+    check_readable_file(verify_proxy_rule, options.verify_proxy_rule);
+    // A final server's name may hold blanks ("FS 7"), but not only blanks.
+    if (has_cli_option(proxify_tools) &&
+        (trimmed(options.proxify_tools).empty() ||
+         std::any_of(options.proxify_tools.begin(), options.proxify_tools.end(),
+                     [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; }))) {
+        refuse(proxify_tools, "the name of a final server", options.proxify_tools);
+    }
+    if (!options.diagnostics.empty() &&
+        !diagnostics_port_number(split_diagnostics_address(options.diagnostics).port)) {
+        refuse(diagnostics, "[HOST:]PORT with a port from 1 to 65535, after an equals sign",
+               options.diagnostics);
     }
 }
 

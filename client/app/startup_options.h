@@ -30,9 +30,8 @@ struct WebServiceOverride {
 // Throws std::runtime_error for an empty host or a port that is not a number in 1-65535.
 [[nodiscard]] WebServiceOverride parse_webservice_override(const std::string& text);
 
-// Checks the values of the options that are read only once the program runs (today "ws"), so
-// that a bad one ends start-up with its message rather than a session later. Throws
-// std::runtime_error with that message.
+// Checks the value of every option given, so that a bad one ends start-up with a message naming
+// the option and what it takes rather than a session later. Throws CommandLineError.
 void check_option_values(const CommandLineInterface& options);
 
 // With the option "ws", makes the API's web service use only that endpoint; with "ws-ca-file",

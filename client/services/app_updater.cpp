@@ -18,6 +18,7 @@
 #include "client/storage/file_downloader.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/webservice/web_service.h"
+#include "platform/debian_package.h"
 #include "platform/package_signature.h"
 
 #include <QDesktopServices>
@@ -83,6 +84,13 @@ PackageTrust package_trust() {
     const qint64 limit = storage->general.update_size_limit.get().toLongLong(&number);
     return {storage->general.update_publisher_key.get().toString().toUtf8(),
             number && limit > 0 ? limit : default_update_size_limit};
+}
+
+// The program's own package at the offered version, newer than the one running.
+bool is_offered_package(const platform::DebianControl& control, const QString& offered) {
+    const auto to_offered = platform::compare_debian_versions(control.version, offered.toStdString());
+    const auto to_running = platform::compare_debian_versions(control.version, client_version);
+    return control.package == AppUpdater::package_name && to_offered == 0 && to_running > 0;
 }
 
 } // namespace
@@ -220,6 +228,11 @@ void AppUpdater::download_package(const UpdateDescription& update) {
     auto* downloader = new FileDownloader(this);
     downloader->set_network_access_manager(network());
     downloader->set_size_limit(package_trust().size_limit);
+    downloader->set_unannounced_size_limit(unannounced_package_size_limit);
+    downloader->set_free_space_margin(free_space_margin);
+    if (free_space_probe) {
+        downloader->set_free_space_probe(free_space_probe);
+    }
     connect(downloader, &FileDownloader::progress_changed, this, &AppUpdater::package_download_progress);
     connect(downloader, &FileDownloader::completed, this, [this, update, path](const QString& error) {
         if (error.isEmpty()) {
@@ -259,17 +272,40 @@ void AppUpdater::verify_package(const UpdateDescription& update, const QString& 
     // A package may be large: it is read on the pool, not on the GUI thread.
     verify_task = PoolTask::start([this, update, path, signature, key = package_trust().publisher_key] {
         const std::string decoded = platform::decode_package_signature(signature.toStdString());
+        const std::string file = QFile::encodeName(path).toStdString();
         const std::string failure =
-            decoded.empty() ? std::string("the package's signature file holds no Ed25519 signature")
-                            : platform::verify_package_signature(
-                                  QFile::encodeName(path).toStdString(),
-                                  {reinterpret_cast<const unsigned char*>(decoded.data()), decoded.size()},
-                                  key.toStdString());
-        post_to_gui_thread(this, [this, update, path, failure] {
-            if (failure.empty()) {
-                finish_update(update, path);
-            } else {
+            decoded.empty()
+                ? std::string("the package's signature file holds no Ed25519 signature")
+                : platform::verify_package_signature(
+                      file, {reinterpret_cast<const unsigned char*>(decoded.data()), decoded.size()},
+                      key.toStdString());
+        // The signature covers the bytes alone: what the publisher once signed, an older release
+        // with its known faults among it, could be offered under any version.
+        std::optional<platform::DebianControl> control;
+        std::string control_error;
+        if (failure.empty()) {
+            control = platform::read_debian_control(file, &control_error);
+        }
+        post_to_gui_thread(this, [this, update, path, failure, control, control_error] {
+            if (!failure.empty()) {
                 fail_start(path, QString::fromStdString(failure));
+            } else if (!control) {
+                log_error("[AppUpdater] Not keeping " + path.toStdString() +
+                          ": it is not a Debian package: " + control_error);
+                fail_update(path, tr("The downloaded file is not a Debian package and was removed: %1")
+                                      .arg(QString::fromStdString(control_error)));
+            } else if (!is_offered_package(*control, update.version)) {
+                log_error("[AppUpdater] Not keeping " + path.toStdString() + ": it holds " +
+                          control->package + " " + control->version + ", not " + package_name + " " +
+                          update.version.toStdString() + " newer than " + client_version);
+                fail_update(path,
+                            tr("The downloaded package is not the offered update and was removed: it "
+                               "holds %1 %2, where %3 %4, newer than %5, was offered.")
+                                .arg(QString::fromStdString(control->package),
+                                     QString::fromStdString(control->version), QLatin1String(package_name),
+                                     update.version, QLatin1String(client_version)));
+            } else {
+                finish_update(update, path);
             }
         });
     });

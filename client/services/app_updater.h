@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/services/update_answer.h"
+#include "client/storage/file_downloader.h"
 
 #include <QObject>
 #include <QString>
@@ -32,11 +33,14 @@ class WsNetworkAccessManager;
 // install (none offered, or the check failed).
 //
 // An offered package is fetched into a private "updates" folder while the blur overlay shows the
-// progress, no larger than the size limit setting (nor than the length its server announces),
+// progress, no larger than the size limit setting nor than the length its server announces (a
+// package's size where it announces none), stopping while the disk still keeps a margin free,
 // and kept only when the detached signature published beside it (the package's address followed
 // by ".sig": the Ed25519 signature over the file's bytes, raw or in base64) is valid under the
-// publisher's key setting. Whoever answers the update check can serve any file and any digest,
-// but only the publisher can sign. Nothing downloaded is ever run by the program: the dialog names
+// publisher's key setting, and the package's own control fields name the program's package at the
+// offered version, newer than the running one in Debian's order. Whoever answers the update check
+// can serve any file and any digest, but only the publisher can sign, and what was signed once
+// stays the version it says it is. Nothing downloaded is ever run by the program: the dialog names
 // the kept package and the command that installs it, and on the user's click hands the file to the
 // desktop's handler of packages (its software installer, which asks before it installs anything).
 // The client is not closed for it: the package manager replaces the files of a running program.
@@ -59,6 +63,13 @@ public:
     // Where users find the packages for their system.
     static constexpr const char* download_page = "https://quorvel.com/download/linux";
     static constexpr const char* signature_suffix = ".sig";
+    // A package is about 10 MB: a server that announces no length gets this much and no more,
+    // where one that announces it is held to its length (below the size limit setting).
+    static constexpr qint64 unannounced_package_size_limit = qint64(32) * 1024 * 1024;
+    // What the download leaves free on the disk of the updates folder.
+    static constexpr qint64 free_space_margin = qint64(64) * 1024 * 1024;
+    // The Debian package of the program: a downloaded package of another name is no update.
+    static constexpr const char* package_name = "quorvel";
 
     explicit AppUpdater(QObject* parent = nullptr);
     ~AppUpdater() override;
@@ -72,6 +83,8 @@ public:
     // Where packages go; created when first needed. Defaults to "updates" in the data directory.
     void setUpdatesFolder(QString path) { updates_folder = std::move(path); }
     [[nodiscard]] const QString& updatesFolder() const noexcept { return updates_folder; }
+    // In place of the disk's free space, for tests.
+    void setFreeSpaceProbe(FileDownloader::FreeSpaceProbe probe) { free_space_probe = std::move(probe); }
 
     // Starts the one check of this object on the thread pool; later calls do nothing.
     void start();
@@ -102,6 +115,7 @@ private:
     ApiSetup api_setup;
     PackageOpener package_opener;
     QString updates_folder;
+    FileDownloader::FreeSpaceProbe free_space_probe;
     bool started = false;
     std::shared_ptr<PoolTask> ping_task;
     std::shared_ptr<PoolTask> verify_task;

@@ -25,13 +25,9 @@ struct UpdateAnswer {
     std::string log_line;
 };
 
-// Decodes the answer body. Only an https package of a version newer than `running_version` is an
-// update; an answer without a version is none. A version that is not dotted numbers cannot be
-// shown to be newer and is no update.
+// Decodes the answer body. Only an https package of a version newer than `running_version` in
+// Debian's order of versions is an update; an answer without a version, or with one that is not a
+// Debian version, is none.
 [[nodiscard]] UpdateAnswer read_update_answer(const QByteArray& body, const QString& running_version);
-
-// Dotted numeric comparison, a missing part counting as 0 ("5.19" equals "5.19.0"); none when either
-// text is not dotted decimal numbers.
-[[nodiscard]] std::optional<int> compare_versions(const QString& left, const QString& right);
 
 } // namespace quorvel

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -14,6 +15,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -76,75 +78,124 @@ void FileDownloader::start(const QString& url, const QString& file_path) {
     reply->setParent(this);
     connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::progress_changed);
 
-    // Set when a write fails: the download stops and reports the file, not the aborted transfer.
-    auto write_failed = std::make_shared<bool>(false);
-    // Set when the body is too large: the download stops and says so.
-    auto too_large = std::make_shared<QString>();
+    // What the transfer found so far: a failed write stops it and reports the file, not the
+    // aborted transfer; a reason in `stopped` (too large, the disk filling) is what it reports.
+    struct Transfer {
+        qint64 limit = 0;
+        bool write_failed = false;
+        QString stopped;
+    };
+    auto transfer = std::make_shared<Transfer>();
+    transfer->limit = size_limit;
+    const QString folder = QFileInfo(file_path).absolutePath();
+    const auto stop = [reply, transfer](QString reason) {
+        transfer->stopped = std::move(reason);
+        reply->abort();
+    };
+    // False, having stopped the transfer, when writing `bytes` more would leave less than the
+    // margin free.
+    const auto room_for = [this, folder, stop](qint64 bytes) {
+        if (free_space_margin <= 0) {
+            return true;
+        }
+        const std::optional<qint64> available = free_space(folder);
+        if (!available || *available - bytes >= free_space_margin) {
+            return true;
+        }
+        stop(tr("The download stopped to keep %1 MB free on the disk of %2")
+                 .arg(free_space_margin / (1024 * 1024))
+                 .arg(folder));
+        return false;
+    };
     connect(reply, &QNetworkReply::downloadProgress, reply,
-            [reply, too_large, limit = size_limit](qint64 received, qint64 total) {
-                if (!too_large->isEmpty()) {
+            [transfer, stop, limit = size_limit](qint64 received, qint64 total) {
+                if (!transfer->stopped.isEmpty()) {
                     return;
                 }
-                if (limit > 0 && (received > limit || total > limit)) {
-                    *too_large = larger_than(limit);
+                if (transfer->limit > 0 && received > transfer->limit) {
+                    stop(larger_than(transfer->limit));
+                } else if (limit > 0 && total > limit) {
+                    stop(larger_than(limit));
                 } else if (total >= 0 && received > total) {
-                    *too_large = tr("The download is larger than the %1 bytes announced").arg(total);
-                } else {
+                    stop(tr("The download is larger than the %1 bytes announced").arg(total));
+                }
+            });
+    // The length comes with the header: a body announced too large, or larger than the disk can
+    // take, is refused before it flows; one of no announced length gets the smaller limit.
+    connect(reply, &QNetworkReply::metaDataChanged, reply,
+            [reply, transfer, stop, room_for, limit = size_limit, unannounced = unannounced_limit] {
+                if (!transfer->stopped.isEmpty()) {
                     return;
                 }
-                reply->abort();
+                bool known = false;
+                const qint64 announced =
+                    reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+                if (!known) {
+                    if (unannounced > 0 && (limit <= 0 || unannounced < limit)) {
+                        transfer->limit = unannounced;
+                    }
+                } else if (limit > 0 && announced > limit) {
+                    stop(larger_than(limit));
+                } else {
+                    (void)room_for(announced);
+                }
             });
-    // The length comes with the header: a body announced too large is refused before it flows.
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, too_large, limit = size_limit] {
-        bool known = false;
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        if (too_large->isEmpty() && limit > 0 && known && announced > limit) {
-            *too_large = larger_than(limit);
+    connect(reply, &QNetworkReply::readyRead, file, [reply, file, transfer, stop, room_for] {
+        if (transfer->write_failed || !transfer->stopped.isEmpty()) {
+            return;
+        }
+        const QByteArray bytes = reply->readAll();
+        // Nothing past the limit reaches the disk, nor what would take its last margin.
+        if (transfer->limit > 0 && file->size() + bytes.size() > transfer->limit) {
+            stop(larger_than(transfer->limit));
+            return;
+        }
+        if (!room_for(bytes.size())) {
+            return;
+        }
+        if (file->write(bytes) != bytes.size()) {
+            transfer->write_failed = true;
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::readyRead, file,
-            [reply, file, write_failed, too_large, limit = size_limit] {
-                if (*write_failed || !too_large->isEmpty()) {
-                    return;
-                }
-                const QByteArray bytes = reply->readAll();
-                // Nothing past the limit reaches the disk.
-                if (limit > 0 && file->size() + bytes.size() > limit) {
-                    *too_large = larger_than(limit);
-                    reply->abort();
-                    return;
-                }
-                if (file->write(bytes) != bytes.size()) {
-                    *write_failed = true;
-                    reply->abort();
-                }
-            });
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, file, file_path, write_failed, too_large, limit = size_limit] {
-                reply->deleteLater();
-                if (!*write_failed && too_large->isEmpty() && reply->error() == QNetworkReply::NoError &&
-                    reply->bytesAvailable() > 0) {
-                    const QByteArray rest = reply->readAll();
-                    if (limit > 0 && file->size() + rest.size() > limit) {
-                        *too_large = larger_than(limit);
-                    } else {
-                        *write_failed = file->write(rest) != rest.size();
-                    }
-                }
-                file->close();
-                if (!too_large->isEmpty()) {
-                    emit completed(*too_large);
-                } else if (*write_failed) {
-                    emit completed(not_writable(file_path));
-                } else if (reply->error() != QNetworkReply::NoError) {
-                    emit completed(tr("Network error %1: %2")
-                                       .arg(static_cast<int>(reply->error()))
-                                       .arg(reply->errorString()));
-                } else {
-                    emit completed();
-                }
-            });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, file, file_path, transfer, room_for] {
+        reply->deleteLater();
+        if (!transfer->write_failed && transfer->stopped.isEmpty() &&
+            reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > 0) {
+            const QByteArray rest = reply->readAll();
+            if (transfer->limit > 0 && file->size() + rest.size() > transfer->limit) {
+                transfer->stopped = larger_than(transfer->limit);
+            } else if (room_for(rest.size())) {
+                transfer->write_failed = file->write(rest) != rest.size();
+            }
+        }
+        file->close();
+        if (!transfer->stopped.isEmpty()) {
+            emit completed(transfer->stopped);
+        } else if (transfer->write_failed) {
+            emit completed(not_writable(file_path));
+        } else if (reply->error() != QNetworkReply::NoError) {
+            emit completed(
+                tr("Network error %1: %2").arg(static_cast<int>(reply->error())).arg(reply->errorString()));
+        } else {
+            emit completed();
+        }
+    });
+}
+
+std::optional<qint64> FileDownloader::free_space(const QString& folder) const {
+    if (free_space_probe) {
+        return free_space_probe(folder);
+    }
+#ifdef Q_OS_UNIX
+    struct statvfs status {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &status) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<qint64>(status.f_bavail) * static_cast<qint64>(status.f_frsize);
+#else
+    return std::nullopt;
+#endif
 }
 
 } // namespace quorvel

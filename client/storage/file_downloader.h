@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QFile;
 class QNetworkAccessManager;
 
@@ -33,6 +36,15 @@ public:
     // that shows, as does a body running past the length its server announced. 0: no limit.
     // Call before start.
     void set_size_limit(qint64 bytes) noexcept { size_limit = bytes; }
+    // The most bytes taken when the server announces no length (below the size limit); 0: the size
+    // limit alone. Call before start.
+    void set_unannounced_size_limit(qint64 bytes) noexcept { unannounced_limit = bytes; }
+    // The free space the download leaves on the file's disk: it stops, saying so, before a write
+    // (or an announced length) would leave less. 0: none kept. Call before start.
+    void set_free_space_margin(qint64 bytes) noexcept { free_space_margin = bytes; }
+    // The free bytes of a folder's disk, in place of the system's figure, for tests; none: unknown.
+    using FreeSpaceProbe = std::function<std::optional<qint64>(const QString& folder)>;
+    void set_free_space_probe(FreeSpaceProbe probe) { free_space_probe = std::move(probe); }
 
 signals:
     void progress_changed(qlonglong bytes_received, qlonglong bytes_total);
@@ -42,8 +54,13 @@ private:
     // Write-only, truncated, without following a symbolic link at the last component.
     [[nodiscard]] bool open_file(QFile& file) const;
 
+    [[nodiscard]] std::optional<qint64> free_space(const QString& folder) const;
+
     int transfer_timeout_ms = default_transfer_timeout_ms;
     qint64 size_limit = 0;
+    qint64 unannounced_limit = 0;
+    qint64 free_space_margin = 0;
+    FreeSpaceProbe free_space_probe;
     QNetworkAccessManager* network = nullptr;
 };
 

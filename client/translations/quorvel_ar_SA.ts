@@ -7950,6 +7950,16 @@ or open it in your desktop&apos;s software installer.</source>
         <source>Update failed</source>
         <translation>فشل التحديث</translation>
     </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>The downloaded file is not a Debian package and was removed: %1</source>
+        <translation>الملف الذي تم تنزيله ليس حزمة Debian وقد أُزيل: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="297"/>
+        <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
+        <translation>الحزمة التي تم تنزيلها ليست التحديث المعروض وقد أُزيلت: إنها تحتوي على %1 %2، بينما عُرض %3 %4 الأحدث من %5.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DiagnosticTest</name>
@@ -8022,6 +8032,11 @@ or open it in your desktop&apos;s software installer.</source>
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>حجم التنزيل أكبر من %1 بايت المعلن عنها</translation>
+    </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>توقف التنزيل للإبقاء على %1 ميغابايت حرة على قرص %2</translation>
     </message>
 </context>
 <context>

@@ -7934,6 +7934,16 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
         <source>Update failed</source>
         <translation>Update fehlgeschlagen</translation>
     </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>The downloaded file is not a Debian package and was removed: %1</source>
+        <translation>Die heruntergeladene Datei ist kein Debian-Paket und wurde entfernt: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="297"/>
+        <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
+        <translation>Das heruntergeladene Paket ist nicht das angebotene Update und wurde entfernt: Es enthält %1 %2, angeboten wurde %3 %4, neuer als %5.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DiagnosticTest</name>
@@ -8006,6 +8016,11 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>Der Download ist größer als die angekündigten %1 Bytes</translation>
+    </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>Der Download wurde angehalten, damit auf dem Datenträger von %2 noch %1 MB frei bleiben</translation>
     </message>
 </context>
 <context>

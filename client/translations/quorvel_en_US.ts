@@ -7884,6 +7884,16 @@ or open it in your desktop&apos;s software installer.</source>
         <source>Update failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>The downloaded file is not a Debian package and was removed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="297"/>
+        <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DiagnosticTest</name>
@@ -7955,6 +7965,11 @@ or open it in your desktop&apos;s software installer.</source>
     <message>
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7934,6 +7934,16 @@ o ábrela en el instalador de software de tu escritorio.</translation>
         <source>Update failed</source>
         <translation>Error en la actualización</translation>
     </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>The downloaded file is not a Debian package and was removed: %1</source>
+        <translation>El archivo descargado no es un paquete Debian y se ha eliminado: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="297"/>
+        <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
+        <translation>El paquete descargado no es la actualización ofrecida y se ha eliminado: contiene %1 %2, cuando se ofrecía %3 %4, más reciente que %5.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DiagnosticTest</name>
@@ -8006,6 +8016,11 @@ o ábrela en el instalador de software de tu escritorio.</translation>
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>La descarga supera los %1 bytes anunciados</translation>
+    </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>La descarga se ha detenido para dejar %1 MB libres en el disco de %2</translation>
     </message>
 </context>
 <context>

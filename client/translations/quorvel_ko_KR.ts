@@ -7930,6 +7930,16 @@ or open it in your desktop&apos;s software installer.</source>
         <source>Update failed</source>
         <translation>업데이트 실패</translation>
     </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>The downloaded file is not a Debian package and was removed: %1</source>
+        <translation>다운로드한 파일은 Debian 패키지가 아니므로 삭제되었습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="297"/>
+        <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
+        <translation>다운로드한 패키지는 제공된 업데이트가 아니므로 삭제되었습니다: %1 %2이(가) 들어 있지만, 제공된 것은 %5보다 새로운 %3 %4입니다.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DiagnosticTest</name>
@@ -8002,6 +8012,11 @@ or open it in your desktop&apos;s software installer.</source>
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>다운로드 크기가 안내된 %1바이트보다 큽니다</translation>
+    </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>%2의 디스크에 %1MB의 여유 공간을 남기기 위해 다운로드를 중지했습니다</translation>
     </message>
 </context>
 <context>

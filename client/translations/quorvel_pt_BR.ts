@@ -7934,6 +7934,16 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
         <source>Update failed</source>
         <translation>Falha na atualização</translation>
     </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>The downloaded file is not a Debian package and was removed: %1</source>
+        <translation>O arquivo baixado não é um pacote Debian e foi removido: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="297"/>
+        <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
+        <translation>O pacote baixado não é a atualização oferecida e foi removido: ele contém %1 %2, mas foi oferecido %3 %4, mais recente que %5.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DiagnosticTest</name>
@@ -8006,6 +8016,11 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>O download é maior que os %1 bytes informados</translation>
+    </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>O download foi interrompido para manter %1 MB livres no disco de %2</translation>
     </message>
 </context>
 <context>

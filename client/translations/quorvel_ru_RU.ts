@@ -7938,6 +7938,16 @@ or open it in your desktop&apos;s software installer.</source>
         <source>Update failed</source>
         <translation>Ошибка обновления</translation>
     </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>The downloaded file is not a Debian package and was removed: %1</source>
+        <translation>Загруженный файл не является пакетом Debian и был удалён: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="297"/>
+        <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
+        <translation>Загруженный пакет не является предложенным обновлением и был удалён: в нём %1 %2, а предлагался %3 %4, более новый, чем %5.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DiagnosticTest</name>
@@ -8010,6 +8020,11 @@ or open it in your desktop&apos;s software installer.</source>
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>Размер загрузки превышает заявленные %1 байт</translation>
+    </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>Загрузка остановлена, чтобы на диске %2 осталось свободно %1 МБ</translation>
     </message>
 </context>
 <context>

@@ -7930,6 +7930,16 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
         <source>Update failed</source>
         <translation>Cập nhật thất bại</translation>
     </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>The downloaded file is not a Debian package and was removed: %1</source>
+        <translation>Tệp đã tải xuống không phải là gói Debian và đã bị xóa: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="297"/>
+        <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
+        <translation>Gói đã tải xuống không phải là bản cập nhật được cung cấp và đã bị xóa: gói chứa %1 %2, trong khi bản được cung cấp là %3 %4, mới hơn %5.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DiagnosticTest</name>
@@ -8002,6 +8012,11 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>Tệp tải xuống lớn hơn %1 byte đã thông báo</translation>
+    </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>Quá trình tải xuống đã dừng để giữ %1 MB trống trên ổ đĩa của %2</translation>
     </message>
 </context>
 <context>

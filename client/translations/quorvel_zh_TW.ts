@@ -7930,6 +7930,16 @@ or open it in your desktop&apos;s software installer.</source>
         <source>Update failed</source>
         <translation>更新失敗</translation>
     </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="290"/>
+        <source>The downloaded file is not a Debian package and was removed: %1</source>
+        <translation>下載的檔案不是 Debian 套件，已被刪除：%1</translation>
+    </message>
+    <message>
+        <location filename="../services/app_updater.cpp" line="297"/>
+        <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
+        <translation>下載的套件不是所提供的更新，已被刪除：它包含 %1 %2，而提供的是比 %5 更新的 %3 %4。</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DiagnosticTest</name>
@@ -8002,6 +8012,11 @@ or open it in your desktop&apos;s software installer.</source>
         <location filename="../storage/file_downloader.cpp" line="91"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>下載內容超過了宣告的 %1 位元組</translation>
+    </message>
+    <message>
+        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <source>The download stopped to keep %1 MB free on the disk of %2</source>
+        <translation>下載已停止，以便在 %2 所在的磁碟上保留 %1 MB 可用空間</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,8 @@
 // nothing but the speed test's addresses and a short news list, or the file given (with those
 // added unless it names its own), the home page's product statistics, the public-IP lookup with 127.0.0.1,
 // takes analytics batches, runs a speed test against one local server paced like a home line, and answers the
-// update check with no update, or with the version given, whose package (a small text, or the file given) and
-// signature file it serves too.
+// update check with no update, or with the version given, whose package (a small empty Debian package of that
+// version, or the file given) and signature file it serves too.
 
 #include "testing/analytics_service.h"
 #include "testing/command_line.h"
@@ -158,7 +158,8 @@ po::options_description describe(Arguments& out) {
         "the signing key's public half is written as update-key.pem to the data folder");
     add("update-package", po::value(&out.update_package),
         "with --offer-update: the package file served as quorvel_VERSION_amd64.deb, signed as it is at "
-        "the start and read afresh for each download; without it a small stand-in text is served");
+        "the start and read afresh for each download; without it a Debian package of that version holding no "
+        "files is served");
     add("user-messages", po::value(&out.user_messages),
         "JSON file served as the user's in-app messages ({\"data\": [...]}), in place of none; their "
         "acknowledgements are event-service reports");
@@ -287,7 +288,9 @@ int main(int argc, char** argv) {
             std::cout << "quorvel-service: offering the update "
                       << (arguments.update_package.empty()
                               ? updates.offer(server, origin, arguments.offer_update,
-                                              "Quorvel " + arguments.offer_update + " stand-in package\n")
+                                              testing_support::UpdateService::debian_package(
+                                                  "quorvel", arguments.offer_update,
+                                                  "Quorvel " + arguments.offer_update + " stand-in package"))
                               : updates.offer_file(server, origin, arguments.offer_update,
                                                    arguments.update_package))
                       << std::endl;

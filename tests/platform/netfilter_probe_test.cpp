@@ -23,7 +23,7 @@ std::string listed_ruleset() {
 }
 
 // Drops CAP_NET_ADMIN from this process's effective set.
-bool drop_net_admin() {
+bool drop_net_admin_for_probe() {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
     if (::syscall(SYS_capget, &header, data.data()) != 0) {
@@ -49,7 +49,7 @@ TEST(NetfilterProbe, AnswersWithoutChangingTheNamespaceAndNamesMissingRights) {
 
             const pid_t child = ::fork();
             if (child == 0) {
-                if (!drop_net_admin()) {
+                if (!drop_net_admin_for_probe()) {
                     ::_exit(2);
                 }
                 const bool named =

@@ -33,6 +33,22 @@ TEST(OutputFile, CreatesAPrivateFileAndWritesEveryByte) {
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
+// An older version's file, or one made under a wide umask, is the user's alone once opened, kept
+// or emptied alike.
+TEST(OutputFile, AnOpenFileOfItsOwnerIsMadePrivate) {
+    const testing_support::TempDir dir;
+    for (const bool append : {false, true}) {
+        const auto path = dir.path() / (append ? "appended.log" : "truncated.log");
+        std::ofstream(path) << "an older run's account details\n";
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+        ASSERT_TRUE(platform::OutputFile::open(path.string(), append).has_value());
+        struct stat status {};
+        ASSERT_EQ(::stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u) << path;
+        EXPECT_EQ(read_all(path).empty(), !append) << path;
+    }
+}
+
 TEST(OutputFile, TruncatesOrAppends) {
     const testing_support::TempDir dir;
     const auto path = dir.path() / "client.log";

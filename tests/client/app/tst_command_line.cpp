@@ -1,7 +1,9 @@
 #include "client/app/build_info.h"
 #include "client/app/command_line.h"
+#include "client/app/startup_options.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -142,19 +144,119 @@ private slots:
         const CommandLineInterface with_address = parse({"--diagnostics=10.0.0.1:4000"});
         QCOMPARE(with_address.diagnostics, std::string("10.0.0.1:4000"));
 
-        // A separate word is a stray positional argument, not the address.
-        const CommandLineInterface separate = parse({"--diagnostics", "10.0.0.1:4000", "--logging"});
-        QVERIFY(has_cli_option("diagnostics"));
-        QVERIFY(separate.diagnostics.empty());
-        QVERIFY(has_cli_option("logging"));
+        // A separate word is not the address, and no option either.
+        const auto separate = parse_error({"--diagnostics", "10.0.0.1:4000", "--logging"});
+        QVERIFY(separate);
+        QVERIFY2(separate->find("\"10.0.0.1:4000\" is no option") != std::string::npos, separate->c_str());
     }
 
-    void undeclaredOptionsAndStrayWordsAreIgnored() {
-        const CommandLineInterface options =
-            parse({"--no-such-option", "stray", "--ws", "host", "--other=1"});
-        QCOMPARE(options.ws, std::string("host"));
-        QVERIFY(!has_cli_option("no-such-option"));
-        QVERIFY(!has_cli_option("other"));
+    // An option the program does not know, or a word that is none, is named and refused.
+    void undeclaredOptionsAndStrayWordsAreErrors_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("undeclared") << QStringList{"--ws", "host", "--no-such-option"} << "--no-such-option";
+        QTest::newRow("undeclared with a value") << QStringList{"--other=1"} << "--other";
+        QTest::newRow("unknown short form") << QStringList{"-x"} << "-x";
+        QTest::newRow("stray word") << QStringList{"--logging", "stray"} << "\"stray\" is no option";
+    }
+    void undeclaredOptionsAndStrayWordsAreErrors() {
+        QFETCH(QStringList, words);
+        QFETCH(QString, named);
+        const std::optional<std::string> error = parse_error(words);
+        QVERIFY(error);
+        QVERIFY2(error->find(named.toStdString()) != std::string::npos, error->c_str());
+    }
+
+    // Every value is checked at the start, with one message that names the option and what it takes.
+    void optionValuesAreChecked_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("message"); // empty: the line is good
+        const QString host_port =
+            "takes HOST[:PORT] (a host name or IP address, IPv6 in brackets, and a port "
+            "from 1 to 65535), not ";
+        QTest::newRow("good values") << QStringList{"--ws=127.0.0.1:8443",
+                                                    "--bs-to-use=1, 2",
+                                                    "--eventservice=[::1]:80",
+                                                    "--portalapi=portal",
+                                                    "--diagnostics=9000",
+                                                    "--ws-ca-file=" + QCoreApplication::applicationFilePath(),
+                                                    "--use-server-git-branch=feature-a,fix-b",
+                                                    "--proxify-tools=FS 7"}
+                                     << QString();
+        QTest::newRow("ws port")
+            << QStringList{"--ws=localhost:99999"}
+            << "--ws takes HOST[:PORT] with a port from 1 to 65535, not \"localhost:99999\"";
+        QTest::newRow("ws empty") << QStringList{"--ws", ""} << "--ws takes HOST[:PORT], not \"\"";
+        QTest::newRow("portalapi port") << QStringList{"--portalapi=localhost:99999"}
+                                        << "--portalapi " + host_port + "\"localhost:99999\"";
+        QTest::newRow("portalapi path")
+            << QStringList{"--portalapi=host/path"} << "--portalapi " + host_port + "\"host/path\"";
+        QTest::newRow("eventservice port") << QStringList{"--eventservice=localhost:99999"}
+                                           << "--eventservice " + host_port + "\"localhost:99999\"";
+        QTest::newRow("bridge id")
+            << QStringList{"--bs-to-use=abc"}
+            << "--bs-to-use takes bridge server IDs, numbers separated by commas (ID[,ID...]), not \"abc\"";
+        QTest::newRow("empty bridge id")
+            << QStringList{"--bs-to-use=1,,2"}
+            << "--bs-to-use takes bridge server IDs, numbers separated by commas (ID[,ID...]), not \"1,,2\"";
+        QTest::newRow("branch with a blank") << QStringList{"--use-server-git-branch=a b"}
+                                             << "--use-server-git-branch takes branch names separated by "
+                                                "commas (BRANCH[,BRANCH...]), not \"a b\"";
+        QTest::newRow("both branch options")
+            << QStringList{"--use-server-git-branch=a", "--add-server-git-branch=b"}
+            << "--use-server-git-branch and --add-server-git-branch cannot be given together";
+        QTest::newRow("missing CA file") << QStringList{"--ws-ca-file=/no/such/ca.pem"}
+                                         << "--ws-ca-file takes a readable file, not \"/no/such/ca.pem\"";
+        QTest::newRow("rule file is a folder")
+            << QStringList{"--verify-proxy-rule=/"} << "--verify-proxy-rule takes a readable file, not \"/\"";
+        QTest::newRow("tool server") << QStringList{"--proxify-tools= "}
+                                     << "--proxify-tools takes the name of a final server, not \" \"";
+        QTest::newRow("diagnostics port") << QStringList{"--diagnostics=localhost:99999"}
+                                          << "--diagnostics takes [HOST:]PORT with a port from 1 to 65535, "
+                                             "after an equals sign, not \"localhost:99999\"";
+    }
+    void optionValuesAreChecked() {
+        QFETCH(QStringList, words);
+        QFETCH(QString, message);
+        try {
+            quorvel::check_option_values(parse(words));
+            QCOMPARE(QString(), message);
+        } catch (const quorvel::CommandLineError& error) {
+            QCOMPARE(QString::fromStdString(error.what()), message);
+        }
+    }
+
+    // The man page's options are the program's, with the same texts.
+    void theManPageListsEveryOption() {
+        QFile page(QStringLiteral(QUORVEL_MAN_PAGE));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        const qsizetype start = text.indexOf("\n.SH OPTIONS\n") + 1;
+        const qsizetype end = text.indexOf("\n.SH ", start) + 1;
+        QVERIFY(start > 0 && end > start);
+        const QString expected = QString::fromStdString(quorvel::man_page_options());
+        if (text.mid(start, end - start) != expected) {
+            qInfo().noquote() << "The man page's OPTIONS section should read:\n" + expected;
+        }
+        QCOMPARE(text.mid(start, end - start), expected);
+
+        std::unique_ptr<QProcess> child(runChild({"--help"}));
+        QVERIFY(child->waitForFinished(10000));
+        const QString help = QString::fromUtf8(child->readAllStandardOutput());
+        static const QRegularExpression long_option(QStringLiteral("--[a-z0-9-]+"));
+        QStringList listed;
+        for (const auto& match : long_option.globalMatch(help)) {
+            listed << match.captured();
+        }
+        for (const quorvel::OptionSpec& option : quorvel::command_line_options()) {
+            QVERIFY2(listed.contains("--" + QLatin1String(option.name)), option.name);
+        }
+        for (const QString& option : listed) {
+            QVERIFY2(expected.contains(QString(option).replace("-", "\\-")), qPrintable(option));
+        }
+        for (const char* windows_word : {"Windows", "tray", "WPF"}) {
+            QVERIFY2(!help.contains(QLatin1String(windows_word)), windows_word);
+        }
     }
 
     void aUniquePrefixStandsForItsOption() {
@@ -185,7 +287,7 @@ private slots:
     }
 
     void versionPrintsTwoLinesAndEndsWithZero() {
-        std::unique_ptr<QProcess> child(runChild({"--logging", "--version", "--dev", "--no-such"}));
+        std::unique_ptr<QProcess> child(runChild({"--logging", "-v", "--dev"}));
         QVERIFY(child->waitForFinished(10000));
         QCOMPARE(child->exitStatus(), QProcess::NormalExit);
         QCOMPARE(child->exitCode(), 0);
@@ -196,14 +298,21 @@ private slots:
         QCOMPARE(QString::fromStdString(quorvel::build_date()), output.section('\n', 1, 1).mid(12));
     }
 
+    void helpPrintsTheOptionsAndEndsWithZero_data() {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("long") << "--help";
+        QTest::newRow("short") << "-h";
+    }
     void helpPrintsTheOptionsAndEndsWithZero() {
-        std::unique_ptr<QProcess> child(runChild({"--help"}));
+        QFETCH(QString, word);
+        std::unique_ptr<QProcess> child(runChild({word}));
         QVERIFY(child->waitForFinished(10000));
         QCOMPARE(child->exitCode(), 0);
         const QString output = QString::fromUtf8(child->readAllStandardOutput());
         QVERIFY2(output.startsWith("Allowed options:"), qPrintable(output));
-        QVERIFY(output.contains("--verify-proxy-rule arg"));
-        QVERIFY(output.contains("--diagnostics arg             Enable diagnostics sending, with optional"));
+        QVERIFY2(output.contains("-h [ --help ]"), qPrintable(output));
+        QVERIFY2(output.contains("--verify-proxy-rule FILE"), qPrintable(output));
+        QVERIFY2(output.contains("--ws HOST[:PORT]"), qPrintable(output));
     }
 
     void aBadLineDoesNotPrintTheVersion() {

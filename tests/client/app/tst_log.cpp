@@ -306,7 +306,8 @@ private slots:
     // the newest files are kept, each whole lines and every line in order across them.
     void theFileRotatesAndKeepsTheNewestFiles() {
         QCOMPARE(quorvel::LogRotation{}.max_bytes, std::uint64_t{10} << 20);
-        QCOMPARE(quorvel::LogRotation{}.files, 3u);
+        // The current file and one before it.
+        QCOMPARE(quorvel::LogRotation{}.files, 2u);
 
         const QTemporaryDir dir;
         const auto path = std::filesystem::path(dir.path().toStdString()) / "client.log";
@@ -339,6 +340,71 @@ private slots:
         FileLog(path.string(), true, {.max_bytes = std::filesystem::file_size(path) + 10, .files = 3})
             .write(LogLevel::info, "a line longer than ten bytes");
         QCOMPARE(read_lines(path).size(), 1);
+    }
+
+    // A message, or a group of them, repeated in a row is written once and counted; whatever
+    // breaks the run, a flush or the end writes the count, and a group cut short is written as it
+    // came.
+    void repeatsAreCounted_data() {
+        QTest::addColumn<QStringList>("messages"); // "!" flushes
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("one line") << QStringList{"a", "a", "a", "b"}
+                                  << QStringList{"a", "Last message repeated 2 times", "b"};
+        QTest::newRow("once, at the end")
+            << QStringList{"a", "a"} << QStringList{"a", "Last message repeated once"};
+        QTest::newRow("a pair, as the connectivity probe logs")
+            << QStringList{"probe", "success", "probe", "success", "probe", "success", "c"}
+            << QStringList{"probe", "success", "Last 2 messages repeated 2 times", "c"};
+        QTest::newRow("a group cut short")
+            << QStringList{"a", "b", "a", "c"} << QStringList{"a", "b", "a", "c"};
+        QTest::newRow("a repeat and a part")
+            << QStringList{"a", "b", "c", "a", "b", "c", "a", "b", "d"}
+            << QStringList{"a", "b", "c", "Last 3 messages repeated once", "a", "b", "d"};
+        QTest::newRow("a group of five is no repeat")
+            << QStringList{"1", "2", "3", "4", "5", "1"} << QStringList{"1", "2", "3", "4", "5", "1"};
+        QTest::newRow("a flush writes the count")
+            << QStringList{"a", "a", "!", "a"} << QStringList{"a", "Last message repeated once", "a"};
+        QTest::newRow("another level is another message")
+            << QStringList{"a", "warning a", "a"} << QStringList{"a", "a", "a"};
+    }
+    void repeatsAreCounted() {
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, lines);
+        const QTemporaryDir dir;
+        const auto path = std::filesystem::path(dir.path().toStdString()) / "client.log";
+        {
+            FileLog file(path.string(), false);
+            for (const QString& message : messages) {
+                if (message == "!") {
+                    file.flush();
+                } else if (message.startsWith("warning ")) {
+                    file.write(LogLevel::warning, message.mid(8).toStdString());
+                } else {
+                    file.write(LogLevel::info, message.toStdString());
+                }
+            }
+        }
+        QStringList written;
+        for (const QString& line : read_lines(path)) {
+            written << line.mid(line.indexOf("] ") + 2);
+        }
+        QCOMPARE(written, lines);
+    }
+
+    // The log holds the account's details: one left open to others by an older version is the
+    // user's alone from the start on.
+    void anOpenLogFileIsMadePrivate() {
+        const QTemporaryDir dir;
+        const auto path = std::filesystem::path(dir.path().toStdString()) / "client.log";
+        QFile old(QString::fromStdString(path.string()));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older run\n");
+        old.close();
+        QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                   QFileDevice::ReadOther));
+        FileLog(path.string(), false).write(LogLevel::info, "this run");
+        QCOMPARE(old.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void aFileThatCannotBeOpenedFailsWithItsPath() {
@@ -375,8 +441,9 @@ private slots:
                 writers.emplace_back([&file, t] {
                     const std::string text =
                         "thread " + std::to_string(t) + " " + std::string(200, char('a' + t));
+                    // Numbered: a line repeated in a row would be counted, not written.
                     for (int i = 0; i < lines_per_thread; ++i) {
-                        file.write(LogLevel::debug, text);
+                        file.write(LogLevel::debug, text + " " + std::to_string(i));
                     }
                 });
             }
@@ -386,7 +453,8 @@ private slots:
         }
         const QStringList lines = read_lines(path);
         QCOMPARE(lines.size(), threads * lines_per_thread);
-        const QRegularExpression whole(R"(^\d\d:\d\d:\d\d\.\d\d\d \[Debug\] thread (\d) ([a-j])\2{199}$)");
+        const QRegularExpression whole(
+            R"(^\d\d:\d\d:\d\d\.\d\d\d \[Debug\] thread (\d) ([a-j])\2{199} \d+$)");
         std::vector<int> counts(threads);
         for (const QString& line : lines) {
             const QRegularExpressionMatch match = whole.match(line);

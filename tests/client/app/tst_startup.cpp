@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -71,6 +72,14 @@ inline void close_diagnostics_error_boxes() {
     QObject::connect(timer, &QTimer::timeout, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box != nullptr && box->windowTitle() == "Diagnostics connection error") {
+            // Left open when the test signals the program while the box is shown.
+            if (qEnvironmentVariableIsSet("TST_STARTUP_KEEP_BOXES")) {
+                if (!box->property("announced").toBool()) {
+                    box->setProperty("announced", true);
+                    say("box shown");
+                }
+                return;
+            }
             say("box: " + box->text().toStdString());
             box->done(QMessageBox::Ok);
         }
@@ -151,6 +160,11 @@ int run(int argc, char** argv) {
         if (qEnvironmentVariableIsSet("TST_STARTUP_THREADS")) {
             return report_thread_levels(app);
         }
+        QObject::connect(&app, &quorvel::QuorvelApp::checkUpdates, &app, [](bool done) {
+            if (!done) {
+                say("update check");
+            }
+        });
         if (qEnvironmentVariableIsSet("TST_STARTUP_STAY")) {
             // Hidden like a client minimised to the notification area; a "show" brings it back.
             // The main window, not the overlay beside it.
@@ -164,7 +178,10 @@ int run(int argc, char** argv) {
                 say("no main window");
                 return 1;
             }
-            window->hide();
+            // Shown, the window is asked whether it may close when the program quits.
+            if (!qEnvironmentVariableIsSet("TST_STARTUP_SHOWN")) {
+                window->hide();
+            }
             QObject::connect(window, &QWindow::visibleChanged, &app, [](bool visible) {
                 if (visible) {
                     say("activated");
@@ -218,9 +235,12 @@ class StartupTest : public QObject {
         // Without the update check, which would ask the service's real endpoints; the session
         // objects then come at once.
         QStringList words = arguments;
-        if (!words.contains(QStringLiteral("--skip-update"))) {
+        if (!words.contains(QStringLiteral("--skip-update")) &&
+            !extra.contains("TST_STARTUP_CHECK_UPDATES")) {
             words.append(QStringLiteral("--skip-update"));
         }
+        // A process group of its own: what it leaves running is found by the group.
+        process->setChildProcessModifier([] { ::setpgid(0, 0); });
         process->start(QCoreApplication::applicationFilePath(), words);
         children.push_back(std::move(process));
         return *children.back();
@@ -321,7 +341,7 @@ private slots:
     }
 
     void stepsRunInOrder() {
-        QProcess& client = start({"--logging", "--dev", "stray", "--ws=x"});
+        QProcess& client = start({"--logging", "--dev", "--ws=x"});
         QCOMPARE(finish(client), 5);
         QStringList lines = logLines();
         lines.removeIf(depends_on_the_machine);
@@ -339,7 +359,7 @@ private slots:
         QVERIFY2(
             QRegularExpression(R"(^\[Info \] Hardware concurrency: [1-9]\d*$)").match(lines[3]).hasMatch(),
             qPrintable(lines[3]));
-        QCOMPARE(lines[4], "[Info ] Arguments: --logging --dev stray --ws=x --skip-update ");
+        QCOMPARE(lines[4], "[Info ] Arguments: --logging --dev --ws=x --skip-update ");
         QCOMPARE(lines[5], "[Info ] [startup test] WMI check, activation server listening");
         QCOMPARE(lines[6], "[Info ] [startup test] crash handler in Quorvel, settings database open");
         // The packet filter is not configured; the flow filter is what this machine allows.
@@ -586,15 +606,130 @@ private slots:
         QVERIFY(said.indexOf("QApplication::exec returned", received) > received);
     }
 
+    // Whatever is on screen or under way, the first signal ends the program in order: gone with the
+    // status of an orderly stop, its activation socket removed and no process of its own left.
+    void aSignalInAnyStateStopsInOrder_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("number");
+        for (const char* state : {"start-up dialog", "update check", "hidden window", "shown window"}) {
+            QTest::addRow("%s, SIGTERM", state) << state << SIGTERM;
+            QTest::addRow("%s, SIGINT", state) << state << SIGINT;
+            QTest::addRow("%s, SIGHUP", state) << state << SIGHUP;
+        }
+    }
+    void aSignalInAnyStateStopsInOrder() {
+        QFETCH(QString, state);
+        QFETCH(int, number);
+        // Accepts and never answers: the update check waits on it.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QProcess* client = nullptr;
+        QByteArray awaited;
+        if (state == "start-up dialog") {
+            // Connection refused: the diagnostics link's error box waits for the user.
+            QTcpServer gone;
+            QVERIFY(gone.listen(QHostAddress::LocalHost));
+            const quint16 port = gone.serverPort();
+            gone.close();
+            client = &start({QStringLiteral("--diagnostics=127.0.0.1:%1").arg(port)}, "work",
+                            {{"TST_STARTUP_KEEP_BOXES", "1"}});
+            awaited = "box shown";
+        } else if (state == "update check") {
+            // The update request's TLS handshake is cut off by the stop: now and then the leak
+            // checker then reports OpenSSL allocations of Qt's uninstrumented TLS backend, with no
+            // frame of ours. What is looked at here is the status and what the program leaves.
+            const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+            client = &start({QStringLiteral("--ws=127.0.0.1:%1").arg(silent.serverPort())}, "work",
+                            {{"TST_STARTUP_CHECK_UPDATES", "1"},
+                             {"TST_STARTUP_STAY", "1"},
+                             {"ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "detect_leaks=0"}});
+            awaited = "update check";
+        } else if (state == "hidden window") {
+            client = &start({"--logging"}, "work", {{"TST_STARTUP_STAY", "1"}});
+            awaited = "ready";
+        } else {
+            client = &start({"--logging"}, "work", {{"TST_STARTUP_STAY", "1"}, {"TST_STARTUP_SHOWN", "1"}});
+            awaited = "ready";
+        }
+        QVERIFY(waitForLine(*client, awaited));
+        const auto pid = pid_t(client->processId());
+        QCOMPARE(::kill(pid, number), 0);
+        QCOMPARE(finish(*client), 0);
+        QVERIFY(!QFile::exists(path("run/QuorvelInstanceServer")));
+        QStringList left;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) {
+                continue;
+            }
+            // After the name: state, parent, process group.
+            std::istringstream fields(line.substr(line.rfind(')') + 2));
+            std::string process_state;
+            long parent = 0;
+            long group = 0;
+            // An ended one waiting for its parent (the sanitizer's symbolizer, adopted by init) runs
+            // no more.
+            if (fields >> process_state >> parent >> group && group == pid && process_state != "Z") {
+                left << QString::fromStdString(line);
+            }
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
+    }
+
+    // A bad command line ends before anything else with status 2 and one line that names the option.
+    void badOptionValuesEndThroughTheErrorPath_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("ws") << QStringList{"--ws=localhost:99999"}
+                            << QByteArray("Quorvel: --ws takes HOST[:PORT] with a port from 1 to 65535, not "
+                                          "\"localhost:99999\"\n");
+        QTest::newRow("portalapi") << QStringList{"--portalapi=localhost:99999"}
+                                   << QByteArray("Quorvel: --portalapi takes HOST[:PORT] ");
+        QTest::newRow("eventservice") << QStringList{"--eventservice=localhost:99999"}
+                                      << QByteArray("Quorvel: --eventservice takes HOST[:PORT] ");
+        QTest::newRow("bs-to-use") << QStringList{"--bs-to-use=abc"}
+                                   << QByteArray("Quorvel: --bs-to-use takes bridge server IDs");
+        QTest::newRow("unknown option") << QStringList{"--no-such"}
+                                        << QByteArray("Quorvel: Failed to parse command-line arguments: "
+                                                      "unrecognised option '--no-such'");
+        QTest::newRow("ambiguous prefix")
+            << QStringList{"--log"} << QByteArray("Quorvel: Failed to parse command-line arguments: ");
+    }
     void badOptionValuesEndThroughTheErrorPath() {
-        QProcess& client = start({"--ws=localhost:99999"});
-        QCOMPARE(finish(client), 1);
+        QFETCH(QStringList, words);
+        QFETCH(QByteArray, said);
+        QProcess& client = start(words);
+        QCOMPARE(finish(client), 2);
         const QByteArray error = client.readAllStandardError();
-        QVERIFY2(
-            error.contains("Quorvel: Bad option ws \"localhost:99999\": the port must be a number from 1 "
-                           "to 65535"),
-            error.constData());
-        QVERIFY2(!error.contains("event handler"), error.constData());
+        QVERIFY2(error.startsWith(said), error.constData());
+        QCOMPARE(error.count('\n'), 1);
+        QVERIFY(!QFile::exists(path("config/Quorvel")));
+    }
+
+    // Without a display, as at a text console or over ssh: the two answers need none.
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QByteArray>("begins");
+        QTest::newRow("-h") << "-h" << QByteArray("Allowed options:\n");
+        QTest::newRow("--help") << "--help" << QByteArray("Allowed options:\n");
+        QTest::newRow("-v") << "-v" << QByteArray("Quorvel v5.19.1 ");
+        QTest::newRow("--version") << "--version" << QByteArray("Quorvel v5.19.1 ");
+    }
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QString, word);
+        QFETCH(QByteArray, begins);
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(child::marker, "1");
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            environment.remove(name);
+        }
+        client.setProcessEnvironment(environment);
+        client.start(QCoreApplication::applicationFilePath(), {word});
+        QCOMPARE(finish(client), 0);
+        const QByteArray output = client.readAllStandardOutput();
+        QVERIFY2(output.startsWith(begins), output.constData());
     }
 
     void aLogFileThatIsNotTheUsersOwnIsRefusedAndLeftAlone() {
@@ -603,8 +738,12 @@ private slots:
         // Nobody reads the FIFO: opening it for writing would wait for ever.
         QProcess& fifo = start({"--logging"}, "fifo");
         QCOMPARE(finish(fifo), 1);
-        QVERIFY(fifo.readAllStandardError().contains(
-            "Quorvel: Cannot open client.log in write mode: it is not a regular file"));
+        // Why, and where it tried.
+        const QByteArray said = fifo.readAllStandardError();
+        QVERIFY2(said.contains("Quorvel: Cannot open client.log in write mode: it is not a regular file (" +
+                               QFile::encodeName(QFileInfo(path("fifo/client.log")).absoluteFilePath()) +
+                               ")"),
+                 said.constData());
         if (::geteuid() != 0) {
             return; // only the superuser can make another user's file here
         }
@@ -624,13 +763,6 @@ private slots:
         QFile file(foreign);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("another user's\n"));
-    }
-
-    void aBadCommandLineFailsBeforeAnythingElse() {
-        QProcess& client = start({"--log"});
-        QCOMPARE(finish(client), 1);
-        QVERIFY(client.readAllStandardError().contains("Quorvel: Failed to parse command-line arguments: "));
-        QVERIFY(!QFile::exists(path("config/Quorvel")));
     }
 };
 

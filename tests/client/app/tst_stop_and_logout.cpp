@@ -406,6 +406,49 @@ private slots:
         QCOMPARE(harness.engines.back()->stops, 1);
     }
 
+    // A signal while a logout or a change of capture method is under way: its end is the quit, not
+    // a new session or a new capture.
+    void aSignalDuringALogoutOrACaptureChangeEndsInTheQuit_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("signal");
+        for (const char* state : {"logout", "capture change"}) {
+            for (const char* signal : {"SIGTERM", "SIGINT", "SIGHUP"}) {
+                QTest::addRow("%s, %s", state, signal) << state << signal;
+            }
+        }
+    }
+    void aSignalDuringALogoutOrACaptureChangeEndsInTheQuit() {
+        QFETCH(QString, state);
+        QFETCH(QString, signal);
+        Harness harness;
+        QVERIFY(harness.ready);
+        QVERIFY(harness.app.startProxy());
+        harness.fixture.settle();
+        QSignalSpy logged_out(&harness.app, &QuorvelApp::loggedOut);
+        QSignalSpy restarted(&harness.app, &QuorvelApp::restarted);
+        QSignalSpy proxy_started(&harness.app, &QuorvelApp::proxy_started);
+        if (state == "logout") {
+            harness.app.logout(false);
+            QVERIFY(harness.app.isStopping());
+            harness.app.stopOnSignal(signal.toStdString());
+        } else {
+            // The signal comes between the old capture's stop and the start of the new one.
+            QObject::connect(
+                &harness.app, &QuorvelApp::proxy_stopped, &harness.receiver,
+                [&harness, signal] { harness.app.stopOnSignal(signal.toStdString()); }, Qt::QueuedConnection);
+            harness.app.changeDivertDriver();
+        }
+        QTRY_COMPARE(logged_out.count(), 1);
+        harness.fixture.settle();
+        QVERIFY(stop_and_logout_logged("Received " + signal.toStdString() + ": stopping"));
+        QVERIFY(harness.app.isClosing());
+        QCOMPARE(restarted.count(), 0);
+        QCOMPARE(proxy_started.count(), 0);
+        QCOMPARE(harness.engines.size(), std::size_t(1));
+        QCOMPARE(harness.app.clientBase(), nullptr);
+        QCOMPARE(harness.app.status(), AppStatus::logout);
+    }
+
     void aCloseWithLiveConnectionsAsksFirst() {
         Harness harness;
         QVERIFY(harness.ready);

@@ -29,6 +29,8 @@ public:
         QByteArray body;
         int delay_ms = 0;
         bool stalled = false;
+        // No length in the head: the body ends where the connection does.
+        bool unannounced = false;
     };
 
     explicit HttpFileServer(bool tls) {
@@ -91,11 +93,17 @@ private:
     }
 
     static void respond(QTcpSocket& socket, const Route& answer) {
-        const QByteArray head =
-            "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\nContent-Length: " +
-            QByteArray::number(answer.stalled ? answer.body.size() + 1 : answer.body.size()) +
-            "\r\nContent-Type: application/octet-stream\r\n\r\n";
+        const QByteArray length =
+            answer.unannounced
+                ? QByteArray("Connection: close")
+                : "Content-Length: " +
+                      QByteArray::number(answer.stalled ? answer.body.size() + 1 : answer.body.size());
+        const QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\n" + length +
+                                "\r\nContent-Type: application/octet-stream\r\n\r\n";
         socket.write(head + answer.body);
+        if (answer.unannounced) {
+            socket.disconnectFromHost();
+        }
         // A stalled answer promises one byte more than it ever sends, and keeps the connection.
     }
 

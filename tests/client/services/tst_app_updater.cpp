@@ -130,8 +130,13 @@ private slots:
                                << "[AppUpdater] The offered version 5.18.9";
         QTest::newRow("equal, shorter")
             << answer("5.19", https) << false << "[AppUpdater] The offered version 5.19 ";
-        QTest::newRow("not a number")
-            << answer("6.0.0-beta", https) << false << "[AppUpdater] The offered version 6.0.0-beta";
+        QTest::newRow("newer by Debian's order")
+            << answer("5.19.1-1", https) << true << "[AppUpdater] New version is available: 5.19.1-1";
+        QTest::newRow("a release candidate comes before its release")
+            << answer("5.19.1~rc1", https) << false
+            << "[AppUpdater] The offered version 5.19.1~rc1 is not newer";
+        QTest::newRow("not a version") << answer("6.0 beta", https) << false
+                                       << "[AppUpdater] The offered version 6.0 beta is not a Debian version";
         QTest::newRow("http address") << answer("9.0.0", "http://updates.quorvel.test/quorvel.deb") << false
                                       << "[AppUpdater] The offered package is not at an https address";
     }
@@ -271,7 +276,9 @@ private slots:
         QFETCH(QString, failure);
         Service service;
         const testing_support::TestSigningKey& key = service.updates.signing_key();
-        const std::string package = "package behind " + target.toStdString();
+        const QString version = QStringLiteral("6.0.%1").arg(QTest::currentDataTag()[0] == 's' ? 1 : 9);
+        const std::string package = UpdateService::debian_package("quorvel", version.toStdString(),
+                                                                  "package behind " + target.toStdString());
         const std::string path = target.toStdString();
         if (signature == "endless") {
             Reply endless;
@@ -304,7 +311,6 @@ private slots:
             service.server.set_reply(signature_target,
                                      Reply::text(key.signature_file(package).substr(0, 80)));
         }
-        const QString version = QStringLiteral("6.0.%1").arg(QTest::currentDataTag()[0] == 's' ? 1 : 9);
         service.updates.set_answer(UpdateService::answer(version.toStdString(), service.base() + path));
 
         client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.server.port())});
@@ -370,6 +376,110 @@ private slots:
                  qPrintable(QStringLiteral("the stand-in streamed %1 bytes before the cut").arg(streamed)));
     }
 
+    // The signature covers the bytes alone: a package the publisher once signed is kept only when
+    // its own control fields name the program at the offered version, newer than the running one.
+    void packageIsTheOfferedVersion_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("held");    // the package's version; empty: a text, no package
+        QTest::addColumn<QString>("failure"); // how the reason shown begins; empty: kept
+        const QString other =
+            QStringLiteral("The downloaded package is not the offered update and was removed: "
+                           "it holds %1 %2, where quorvel 99.0.0, newer than 5.19.1, was offered.");
+        QTest::newRow("the offered version") << "quorvel"
+                                             << "99.0.0" << QString();
+        QTest::newRow("the same version with a zero epoch") << "quorvel"
+                                                            << "0:99.0.0" << QString();
+        QTest::newRow("an older release under a new number") << "quorvel"
+                                                             << "5.19.1" << other.arg("quorvel", "5.19.1");
+        QTest::newRow("another newer release") << "quorvel"
+                                               << "99.0.1" << other.arg("quorvel", "99.0.1");
+        QTest::newRow("another package") << "quorvel-helper"
+                                         << "99.0.0" << other.arg("quorvel-helper", "99.0.0");
+        QTest::newRow("no package at all")
+            << "quorvel" << QString()
+            << "The downloaded file is not a Debian package and was removed: dpkg-deb";
+    }
+    void packageIsTheOfferedVersion() {
+        QFETCH(QString, name);
+        QFETCH(QString, held);
+        QFETCH(QString, failure);
+        Service service;
+        const std::string package =
+            held.isEmpty() ? std::string("Quorvel 99.0.0 stand-in package\n")
+                           : UpdateService::debian_package(name.toStdString(), held.toStdString());
+        service.updates.offer(service.server, service.base(), "99.0.0", package);
+        client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.server.port())});
+        QVERIFY(fixture.opened);
+        fixture.storage->general.update_publisher_key.set(
+            QString::fromStdString(service.updates.signing_key().public_key_pem()));
+        QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
+        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
+        fixture.app->init(fixture.storage);
+        QVERIFY(started.wait(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, 30000);
+        const QString file = QDir(fixture.app->findChild<AppUpdater*>()->updatesFolder())
+                                 .filePath(QString::fromStdString(UpdateService::package_name("99.0.0")));
+        const QString message = dialogs[0][1].toString();
+        if (failure.isEmpty()) {
+            QCOMPARE(dialogs[0][0].toString(), QStringLiteral("Update downloaded"));
+            QVERIFY(QFileInfo::exists(file));
+        } else {
+            QCOMPARE(dialogs[0][0].toString(), QStringLiteral("Update failed"));
+            QVERIFY2(message.startsWith(failure), qPrintable(message));
+            QVERIFY(!QFileInfo::exists(file));
+        }
+    }
+
+    // A package that never ends is cut at about a package's size where its server announces no
+    // length, and while the disk still keeps its margin where the disk fills first; nothing of it
+    // stays.
+    void anEndlessPackageStopsNearAPackagesSize_data() {
+        QTest::addColumn<bool>("diskFills");
+        QTest::newRow("no length announced") << false;
+        QTest::newRow("the disk fills first") << true;
+    }
+    void anEndlessPackageStopsNearAPackagesSize() {
+        QFETCH(bool, diskFills);
+        Service service;
+        const std::string path = "/updates/quorvel_99.0.0_amd64.deb";
+        Reply endless;
+        endless.framing = Reply::Framing::chunked;
+        endless.endless = true;
+        service.server.set_reply(path, endless);
+        service.updates.set_answer(UpdateService::answer("99.0.0", service.base() + path));
+        client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.server.port())});
+        QVERIFY(fixture.opened);
+        constexpr qint64 room = 2 * 1024 * 1024;
+        QObject::connect(fixture.app.get(), &QuorvelApp::checkUpdates, fixture.app.get(), [&](bool done) {
+            auto* updater = fixture.app->findChild<AppUpdater*>();
+            if (done || !diskFills) {
+                return;
+            }
+            // A disk with the margin and two megabytes more free when the download begins.
+            updater->setFreeSpaceProbe([updater](const QString&) -> std::optional<qint64> {
+                qint64 used = 0;
+                for (const QFileInfo& file : QDir(updater->updatesFolder()).entryInfoList(QDir::Files)) {
+                    used += file.size();
+                }
+                return AppUpdater::free_space_margin + room - used;
+            });
+        });
+        QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
+        fixture.app->init(fixture.storage);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, 120000);
+        const auto* updater = fixture.app->findChild<AppUpdater*>();
+        QCOMPARE(dialogs[0][0].toString(), QStringLiteral("Update failed"));
+        QCOMPARE(dialogs[0][1].toString(),
+                 diskFills ? QStringLiteral("The download stopped to keep 64 MB free on the disk of %1")
+                                 .arg(QFileInfo(updater->updatesFolder()).absoluteFilePath())
+                           : QStringLiteral("The download is larger than %1 bytes")
+                                 .arg(AppUpdater::unannounced_package_size_limit));
+        QVERIFY(!QFileInfo::exists(QDir(updater->updatesFolder()).filePath("quorvel_99.0.0_amd64.deb")));
+        const auto streamed = service.server.endless_bytes_sent();
+        QVERIFY2(streamed < AppUpdater::unannounced_package_size_limit + 32 * 1024 * 1024,
+                 qPrintable(QStringLiteral("the stand-in streamed %1 bytes before the cut").arg(streamed)));
+    }
+
     // The kept package goes to the desktop's software installer only when the user asks for it,
     // and the command that installs it is shown again when no installer takes it.
     void keptPackageIsOpenedOnlyOnTheUsersClick_data() {
@@ -380,7 +490,8 @@ private slots:
     void keptPackageIsOpenedOnlyOnTheUsersClick() {
         QFETCH(bool, handlerTakesIt);
         Service service;
-        service.updates.offer(service.server, service.base(), "6.4.0", "package to open");
+        service.updates.offer(service.server, service.base(), "6.4.0",
+                              UpdateService::debian_package("quorvel", "6.4.0"));
         client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.server.port())});
         QVERIFY(fixture.opened);
         fixture.storage->general.update_publisher_key.set(

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
@@ -17,6 +18,8 @@
 #include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
 #include "libquorvel/webservice/web_service.h"
+#include "platform/debian_package.h"
+#include "testing/update_service.h"
 #include "tests/client/app/app_fixture.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/failed_case_log.h"
@@ -47,6 +50,22 @@ class UpdateEndToEndTest : public QObject {
                            [&text](const auto& line) { return line.second == text; });
     }
 
+    // Starts the program trusting the stand-in's certificate authority and its update key (the
+    // stand-in signs with a key of its own, written beside its certificate authority); true once
+    // the session objects came.
+    static bool startTrustingTheStandIn(client_test::AppFixture& fixture,
+                                        const apps_test::ServiceStandIn& service) {
+        QFile key(QFileInfo(QString::fromStdString(service.ca_file())).dir().filePath("update-key.pem"));
+        if (!key.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        fixture.storage->general.update_publisher_key.set(QString::fromLatin1(key.readAll()));
+        quorvel::add_default_trusted_ca_file(service.ca_file());
+        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
+        fixture.app->init(fixture.storage);
+        return started.wait(wait_ms);
+    }
+
 private slots:
     void cleanup() { client_test::show_log_if_failed(*log, 60); }
 
@@ -68,24 +87,18 @@ private slots:
         const apps_test::ServiceStandIn service({"--offer-update", "99.1.0"});
         client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.port)});
         QVERIFY(fixture.opened);
-        // The stand-in signs with a key of its own, written beside its certificate authority.
-        QFile key(QFileInfo(QString::fromStdString(service.ca_file())).dir().filePath("update-key.pem"));
-        QVERIFY(key.open(QIODevice::ReadOnly));
-        fixture.storage->general.update_publisher_key.set(QString::fromLatin1(key.readAll()));
-        quorvel::add_default_trusted_ca_file(service.ca_file());
-        QSignalSpy started(fixture.app.get(), &QuorvelApp::started);
         QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
-        fixture.app->init(fixture.storage);
-        QVERIFY(started.wait(wait_ms));
+        QVERIFY(startTrustingTheStandIn(fixture, service));
         QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, wait_ms);
         QCOMPARE(dialogs[0][0].toString(), QStringLiteral("Update downloaded"));
         const auto* updater = fixture.app->findChild<quorvel::AppUpdater*>();
         const QString package =
             QDir(updater->updatesFolder()).filePath(QStringLiteral("quorvel_99.1.0_amd64.deb"));
         QVERIFY2(dialogs[0][1].toString().contains(package), qPrintable(dialogs[0][1].toString()));
-        QFile file(package);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("Quorvel 99.1.0 stand-in package\n"));
+        std::string error;
+        const auto control = platform::read_debian_control(package.toStdString(), &error);
+        QVERIFY2(control, error.c_str());
+        QCOMPARE(control->version, std::string("99.1.0"));
         quorvel::ErrorInterface::instance()->dismissed();
 
         quorvel::trust_service_ca_file(*fixture.app->clientBase()->api()->get_web_service(),
@@ -97,6 +110,34 @@ private slots:
                                       QString::fromStdString(service.password), false));
         QVERIFY(succeeded.wait(wait_ms));
         controller.logout(false);
+    }
+
+    // A package the publisher signed once, served as a newer release: refused and removed, and the
+    // session starts all the same.
+    void anOldReleaseOfferedAsANewOneIsRefused() {
+        QTemporaryDir dir;
+        const QString old_release = dir.filePath(QStringLiteral("quorvel_5.19.1_amd64.deb"));
+        QFile old_file(old_release);
+        QVERIFY(old_file.open(QIODevice::WriteOnly));
+        old_file.write(
+            QByteArray::fromStdString(testing_support::UpdateService::debian_package("quorvel", "5.19.1")));
+        old_file.close();
+        const apps_test::ServiceStandIn service(
+            {"--offer-update", "99.0.0", "--update-package", old_release});
+        client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.port)});
+        QVERIFY(fixture.opened);
+        QSignalSpy dialogs(quorvel::ErrorInterface::instance(), &quorvel::ErrorInterface::displayDialog);
+        QVERIFY(startTrustingTheStandIn(fixture, service));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, wait_ms);
+        QCOMPARE(dialogs[0][0].toString(), QStringLiteral("Update failed"));
+        QVERIFY2(dialogs[0][1].toString().contains(
+                     QStringLiteral("it holds quorvel 5.19.1, where quorvel 99.0.0")),
+                 qPrintable(dialogs[0][1].toString()));
+        const auto* updater = fixture.app->findChild<quorvel::AppUpdater*>();
+        QVERIFY(!QFileInfo::exists(
+            QDir(updater->updatesFolder()).filePath(QStringLiteral("quorvel_99.0.0_amd64.deb"))));
+        quorvel::ErrorInterface::instance()->dismissed();
+        QVERIFY(fixture.app->clientBase());
     }
 };
 

@@ -108,6 +108,80 @@ private slots:
         QVERIFY(QFileInfo(path).size() <= 100000);
     }
 
+    // A server that announces no length gets the smaller limit; one that announces it, the size
+    // limit, and the body is held to what it announced.
+    void aBodyOfNoAnnouncedLengthHasTheSmallerLimit_data() {
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("announced, above the smaller limit") << true << 150000 << QString();
+        QTest::newRow("unannounced, within the smaller limit") << false << 50000 << QString();
+        QTest::newRow("unannounced, above it")
+            << false << 150000 << "The download is larger than 60000 bytes";
+    }
+    void aBodyOfNoAnnouncedLengthHasTheSmallerLimit() {
+        QFETCH(bool, announced);
+        QFETCH(int, size);
+        QFETCH(QString, error);
+        HttpFileServer server(false);
+        HttpFileServer::Route route{200, QByteArray(size, 'u')};
+        route.unannounced = !announced;
+        server.route("/u", route);
+        Download download;
+        download.downloader.set_size_limit(200000);
+        download.downloader.set_unannounced_size_limit(60000);
+        const QString path = dir.filePath(QStringLiteral("u%1%2").arg(size).arg(announced));
+        start(download, server.url("/u"), path);
+        QVERIFY(download.completed.wait(5000));
+        QCOMPARE(download.completed[0][0].toString(), error);
+        if (error.isEmpty()) {
+            QCOMPARE(QFileInfo(path).size(), qint64(size));
+        } else {
+            QVERIFY(QFileInfo(path).size() <= 60000);
+        }
+    }
+
+    // The download stops, saying why, before it would leave less than the margin free: at the
+    // announced length before a byte is written, or as the disk fills.
+    void theDiskKeepsItsMargin_data() {
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("room enough") << true << qint64(10'000'000) << false;
+        QTest::newRow("announced, too little room") << true << qint64(1'500'000) << true;
+        QTest::newRow("unannounced, the disk fills") << false << qint64(1'500'000) << true;
+    }
+    void theDiskKeepsItsMargin() {
+        QFETCH(bool, announced);
+        QFETCH(qint64, free);
+        QFETCH(bool, stops);
+        constexpr qint64 margin = 1024 * 1024;
+        HttpFileServer server(false);
+        HttpFileServer::Route route{200, QByteArray(1'000'000, 'd')};
+        route.unannounced = !announced;
+        server.route("/d", route);
+        Download download;
+        const QString path = dir.filePath(QStringLiteral("d%1%2").arg(free).arg(announced));
+        download.downloader.set_free_space_margin(margin);
+        // A disk that has `free` bytes before the download.
+        download.downloader.set_free_space_probe(
+            [free, path](const QString&) -> std::optional<qint64> { return free - QFileInfo(path).size(); });
+        start(download, server.url("/d"), path);
+        QVERIFY(download.completed.wait(5000));
+        const QString error = download.completed[0][0].toString();
+        if (!stops) {
+            QCOMPARE(error, QString());
+            QCOMPARE(QFileInfo(path).size(), qint64(1'000'000));
+            return;
+        }
+        QCOMPARE(error, QStringLiteral("The download stopped to keep 1 MB free on the disk of %1")
+                            .arg(QFileInfo(path).absolutePath()));
+        QVERIFY(free - QFileInfo(path).size() >= margin);
+        if (announced) {
+            QCOMPARE(QFileInfo(path).size(), qint64(0));
+        }
+    }
+
     void aShortWriteStopsTheDownloadAndNamesTheFile() {
         if (!QFile::exists(QStringLiteral("/dev/full"))) {
             QSKIP_WITHOUT_CAPABILITY("No /dev/full to play a full file system");
