@@ -553,8 +553,7 @@ TestCase {
         compare(popup.orderOptions.map(option => option.label), ["1st", "2nd", "3rd"])
         compare(part(part(popup.contentItem, "priorityRow_0"), "comboText").text, "1st")
         verify(!saveButton(popup).enabled)
-        // Neither Escape nor a press on the dimmed area closes it.
-        keyClick(Qt.Key_Escape)
+        // A press on the dimmed area does not close it.
         mouseClick(stage.contentItem, 20, 300)
         verify(popup.opened)
 

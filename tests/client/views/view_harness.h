@@ -71,6 +71,13 @@ public:
     // Installs the program's catalogue of a language over the English one and retranslates the
     // engine of `item`; "" takes it away again. False when the program has no catalogue of that name.
     Q_INVOKABLE bool useCatalogue(QObject* item, const QString& locale);
+    // The module's popup, dialog and drawer files (see popup_files), relative to its content folder.
+    Q_INVOKABLE QStringList popupFiles() const;
+    // The type of the root element of a view file of the module, by its path under content/.
+    Q_INVOKABLE QString rootType(const QString& file) const;
+    // Presses and releases a key in `window`, whose focused item gets it, as the user's keyboard
+    // does: the test runner's own key events go to the test's window only.
+    Q_INVOKABLE void keyClick(QQuickWindow* window, int key) const;
 
 private:
     ConnectionsFixture& connections;

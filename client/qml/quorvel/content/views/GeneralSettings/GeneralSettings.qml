@@ -271,7 +271,6 @@ Quorvel_Page {
             buttonRightText: qsTr("Yes, apply")
             isLeftButtonFocused: true
             focus: true
-            closePolicy: Popup.NoAutoClose
 
             Component.onCompleted: open()
             onOpenedChanged: generalSettingsScreen.dimForDialog(opened)
@@ -279,6 +278,8 @@ Quorvel_Page {
                 GeneralSettingsController.hotkeyToStop = false
                 close()
             }
+            // Escape: as Cancel.
+            onRejected: GeneralSettingsController.hotkeyToStop = false
             onRightButtonClicked: {
                 GeneralSettingsController.hotkeyToStop = true
                 AppController.track("settings_shortcut_restart_connections")
@@ -300,7 +301,6 @@ Quorvel_Page {
             objectName: "dialogNdisInstall"
             width: 500
             focus: true
-            closePolicy: Popup.NoAutoClose
             headerText: qsTr("The NDIS is currently not installed")
             bodyText: qsTr("The NDIS is a legacy driver and doesn’t support some features.\nWe recommend the use of WFP, our modern driver.\nOnly install the NDIS if you’re having issues with WFP.")
             subBodyText: qsTr("Do you want to continue with the NDIS installation?")
@@ -332,7 +332,6 @@ Quorvel_Page {
             buttonRightText: qsTr("Yes, reset")
             isLeftButtonFocused: false
             isRightButtonLoading: generalSettingsScreen.isResetNetworkLoading
-            closePolicy: Popup.NoAutoClose
             focus: true
 
             Component.onCompleted: open()
