@@ -105,8 +105,10 @@ TestCase {
         main.isNetworkmapFinished = true
         pages.navigate(data.page, data.pageName, data.pageData)
         tryVerify(() => pages.status === Loader.Ready && pages.currentPage === data.pageName, 10000)
-        part(main, "windowMessages").setInternetConnection(false)
-        tryVerify(() => part(main, "toastMessage").active && pages.Layout.topMargin > 0, 5000, "the banner is shown")
+        if (data.banner) {
+            part(main, "windowMessages").setInternetConnection(false)
+            tryVerify(() => part(main, "toastMessage").active && pages.Layout.topMargin > 0, 5000, "the banner is shown")
+        }
         settle(pages)
         return pages
     }
@@ -369,12 +371,17 @@ TestCase {
     function test_dialogs_fit_and_let_go_data() {
         const rows = []
         for (const entry of popups.concat(otherPopOvers)) {
-            for (const preset of [0, 1]) {
-                const row = Object.assign({}, entry)
-                row.preset = preset
-                const label = entry.name ?? entry.file.replace(/^.*\//, "").replace(/\.qml$/, "")
-                row.tag = label + (preset === 0 ? " r1" : " r0.75")
-                rows.push(row)
+            // The side panels also without the banner: their room then starts at the window's top.
+            const sheet = entry.file !== undefined && ViewHarness.rootType(entry.file) === "WindowSheet"
+            for (const banner of sheet ? [true, false] : [true]) {
+                for (const preset of [0, 1]) {
+                    const row = Object.assign({}, entry)
+                    row.preset = preset
+                    row.banner = banner
+                    const label = entry.name ?? entry.file.replace(/^.*\//, "").replace(/\.qml$/, "")
+                    row.tag = label + (preset === 0 ? " r1" : " r0.75") + (banner ? "" : " no banner")
+                    rows.push(row)
+                }
             }
         }
         return rows
@@ -400,12 +407,13 @@ TestCase {
         const frame = dialog.opened !== undefined ? dialog.contentItem.parent : dialog
         verify(inWindow(frame), "it lies inside the window: " + rect(frame) + " in " + [main.width, main.height])
         if (data.file && ViewHarness.rootType(data.file) === "WindowSheet") {
-            // A side panel takes all the room below the banner, down to the window's bottom.
+            // A side panel takes all the room below the banner, or from the window's top without
+            // it, down to the window's bottom.
             const banner = part(main, "toastMessage")
+            const expectedTop = data.banner ? banner.y + banner.height : 0
             const top = frame.mapToItem(null, 0, 0).y
-            verify(Math.abs(top - (banner.y + banner.height)) <= 1 && Math.abs(top + frame.height - main.height) <= 1,
-                   "the panel runs from the banner's bottom " + (banner.y + banner.height) + " to the window's: "
-                   + rect(frame))
+            verify(Math.abs(top - expectedTop) <= 1 && Math.abs(top + frame.height - main.height) <= 1,
+                   "the panel runs from " + expectedTop + " to the window's bottom: " + rect(frame))
         }
         for (const name of data.buttons.concat(data.leave ? [data.leave] : [])) {
             const button = part(dialog, name)
