@@ -647,8 +647,6 @@ TestCase {
         verify(main.overlay)
         verify(!page.isLoadingConnections)
         shot("confirmation")
-        keyClick(Qt.Key_Escape)
-        verify(confirmation.item.opened)
         mouseClick(part(confirmation.item, "rightButton"))
         compare(MultiInternetController.count("renewIpAddresses"), 1)
         compare(toastTitles(), ["Network priority set!", "Network priority set!"])
@@ -656,13 +654,20 @@ TestCase {
         verify(!main.overlay)
     }
 
-    function test_later_does_not_renew() {
+    function test_later_does_not_renew_data() {
+        // Escape answers as "I'll do it later".
+        return [{ "tag": "later" }, { "tag": "escape" }]
+    }
+    function test_later_does_not_renew(data) {
         const page = makeListing(records(2))
         const popup = openPopup(page)
         MultiInternetController.ipAddressRenewNeededChanged(true)
         const confirmation = part(page, "modalPrimaryConfirmationLoader")
         tryVerify(() => confirmation.item !== null && confirmation.item.opened)
-        mouseClick(part(confirmation.item, "leftButton"))
+        if (data.tag === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(part(confirmation.item, "leftButton"))
         tryVerify(() => confirmation.item === null)
         compare(MultiInternetController.count("renewIpAddresses"), 0)
         compare(toasts, [["Network priority set!", "success", 5, true, "",
