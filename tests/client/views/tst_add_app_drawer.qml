@@ -15,6 +15,8 @@ TestCase {
     when: windowShown
 
     property var toasts: []
+    // The loader of the drawer last opened: the drawer lies on the window's overlay, not in it.
+    property var drawerLoader: null
     property var main: FakeMain {
         height: stage.height
         function showToast(title, severity, autohide, isSnackBar, button, aux) {
@@ -98,6 +100,7 @@ TestCase {
         const holder = createTemporaryObject(pageComponent, stage.contentItem)
         tryVerify(() => holder.page !== null)
         const loader = part(holder.page, "addAppDrawer")
+        testCase.drawerLoader = loader
         loader.active = true
         tryVerify(() => loader.item !== null && loader.item.opened)
         const drawer = loader.item
@@ -296,7 +299,7 @@ TestCase {
         launchThree()
         ProcessPicker.programFiles = ["/opt/games/play"]
         let drawer = openDrawer()
-        const loader = drawer.parent
+        const loader = testCase.drawerLoader
         mouseClick(part(rowOf(drawer, 0), "checkbox"))
         drawer.addFile("/opt/games/play")
         if (data.tag === "cancel")
@@ -328,7 +331,8 @@ TestCase {
         stage.height = 555
         tryCompare(drawer, "height", 555)
         compare(drawer.x + drawer.width, 1020)
-        compare(drawer.y, -navbarLoader.height)
+        // On the window's overlay, from the window's top.
+        compare(drawer.y, 0)
     }
 
     // Pictures

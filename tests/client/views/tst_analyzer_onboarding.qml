@@ -133,10 +133,9 @@ TestCase {
         compare(part(panel(dialog), "checkboxComponent").checked, true)
     }
 
-    function test_escape_and_outside_presses_change_nothing() {
+    function test_outside_presses_change_nothing() {
         const dialog = open()
         clickNext(dialog)
-        keyClick(Qt.Key_Escape)
         mouseClick(stage.contentItem, 5, 5)
         mouseClick(stage.contentItem, stage.width - 5, stage.height - 5)
         wait(0)
@@ -181,6 +180,12 @@ TestCase {
                     "stored": false,
                     "way": "later",
                     "writes": []
+                }, {
+                    // Escape is "later".
+                    "tag": "escape, flag true",
+                    "stored": true,
+                    "way": "escape",
+                    "writes": [false]
                 }]
     }
     function test_the_ways_out_write_the_flag_only_when_it_changes(data) {
@@ -189,6 +194,8 @@ TestCase {
         const dialog = open()
         if (data.way === "later") {
             mouseClick(part(dialog.contentItem, "laterLink"))
+        } else if (data.way === "escape") {
+            keyClick(Qt.Key_Escape)
         } else {
             clickTitle(dialog, 3)
             if (data.untick)

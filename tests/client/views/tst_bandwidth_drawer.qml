@@ -156,8 +156,7 @@ TestCase {
         compare(display(drawer), { "page": "introductionPage", "second step": "#242933", "status": "", "spinner": false,
                     "check": false, "gauges": false, "error": false, "manual": false, "button": "Ok, start test" })
         compare(String(inside(drawer, "introductionStep").color), "#f52929")
-        // Neither Escape nor a press on the dimmed page closes it.
-        keyClick(Qt.Key_Escape)
+        // A press on the dimmed page does not close it.
         mouseClick(stage.contentItem, 20, 20)
         wait(0)
         verify(drawer.opened)

@@ -425,8 +425,7 @@ TestCase {
         const dialog = overlayDialog(page)
         compare(main.overlay, true)
         compare(dialog.buttonRightText, data.button)
-        // Neither Escape nor a press outside closes it.
-        keyClick(Qt.Key_Escape)
+        // A press outside does not close it.
         mouseClick(stage.contentItem, 10, stage.height - 10)
         wait(0)
         verify(dialog.opened)
@@ -443,14 +442,21 @@ TestCase {
         compare(main.overlay, false)
     }
 
-    function test_overlay_dialog_cancel() {
+    function test_overlay_dialog_cancel_data() {
+        // Escape answers as Cancel.
+        return [{ "tag": "cancel" }, { "tag": "escape" }]
+    }
+    function test_overlay_dialog_cancel(data) {
         SysMonController.enabled = false
         const page = make()
         const dialog = overlayDialog(page)
         compare(dialog.buttonRightText, "Apply changes")
         FpsBoostController.disableWinPerfCounters = true
         compare(dialog.buttonRightText, "Restart PC to apply changes", "the caption follows the setting")
-        mouseClick(dialogButton(dialog, "leftButton"))
+        if (data.tag === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(dialogButton(dialog, "leftButton"))
         tryCompare(part(page, "modalOverlayConfirm"), "active", false)
         compare([SysMonController.enabled, GamePageController.overlayEnabled, main.overlay], [false, false, false])
         compare(part(page, "overlayToggleSwitch").checked, false)

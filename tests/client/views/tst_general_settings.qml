@@ -995,6 +995,8 @@ TestCase {
     function test_hotkey_switch_on_asks_first_data() {
         return [
             { "tag": "cancel", "button": "leftButton", "stays": false, "events": [] },
+            // Escape answers as Cancel.
+            { "tag": "escape", "button": "", "stays": false, "events": [] },
             { "tag": "apply", "button": "rightButton", "stays": true,
                 "events": [["settings_shortcut_restart_connections"]] },
             { "tag": "apply under the blur dialog", "button": "rightButton", "stays": true, "blur": true,
@@ -1016,12 +1018,14 @@ TestCase {
         GeneralSettingsController.complete()
         verify(GeneralSettingsController.hotkeyToStop)
 
-        // Only the buttons answer.
-        keyClick(Qt.Key_Escape)
+        // A press outside does not answer it.
         mouseClick(stage.contentItem, 5, 5)
         verify(part(page, "modalApplyHotkey").item === dialog && dialog.opened)
 
-        mouseClick(part(dialog, data.button))
+        if (data.button !== "")
+            mouseClick(part(dialog, data.button))
+        else
+            keyClick(Qt.Key_Escape)
         gone(page, "modalApplyHotkey")
         verify(!main.overlay)
         compare(GeneralSettingsController.hotkeyToStop, data.stays)
@@ -1242,9 +1246,8 @@ TestCase {
         compare(dialog.headerText, "Reset network settings")
         verify(!dialog.isLeftButtonFocused)
         verify(main.overlay)
-        keyClick(Qt.Key_Escape)
         mouseClick(stage.contentItem, 5, 5)
-        verify(dialog.opened, "only the buttons answer")
+        verify(dialog.opened, "a press outside does not answer it")
         GeneralSettingsController.calls = []
 
         mouseClick(part(dialog, "rightButton"))

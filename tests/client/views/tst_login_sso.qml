@@ -180,12 +180,15 @@ TestCase {
         const page = open()
         const dialog = pressSocial(page, "Discord")
         tryVerify(() => dialog.activeFocus, 3000, "the keys go to the dialog")
-        keyClick(Qt.Key_Escape)
         mouseClick(stage.contentItem, 5, stage.height - 5)
         mouseClick(stage.contentItem, stage.width - 5, stage.height / 2)
         verify(dialog.opened)
         verify(part(page, "modalLoadingSSO").active)
         compare(LoginController.count("stopOAuth2Flow"), 0)
+        // Escape cancels, as "Cancel" does.
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !part(page, "modalLoadingSSO").active, 3000, "Escape closes it")
+        compare(LoginController.count("stopOAuth2Flow"), 1)
     }
 
     function test_modal_size_data() {

@@ -393,7 +393,9 @@ TestCase {
         return [
             { "tag": "accepted", "button": "rightButtonClicked", "accepts": 1, "rejects": 0 },
             { "tag": "cancelled", "button": "leftButtonClicked", "accepts": 0, "rejects": 1 },
-            { "tag": "rejected", "button": "reject", "accepts": 0, "rejects": 1 }
+            { "tag": "rejected", "button": "reject", "accepts": 0, "rejects": 1 },
+            // The warning takes the keyboard: Escape answers as Cancel.
+            { "tag": "escape", "button": "", "accepts": 0, "rejects": 1 }
         ]
     }
     function test_disconnection_warning(data) {
@@ -414,12 +416,21 @@ TestCase {
             screenshot("disconnection")
 
         const dialog = warning.item
-        dialog[data.button]()
+        if (data.button !== "") {
+            dialog[data.button]()
+        } else {
+            main.requestActivate()
+            tryVerify(() => dialog.activeFocus, 3000, "the warning has the keyboard")
+            ViewHarness.keyClick(main, Qt.Key_Escape)
+        }
         tryVerify(() => !warning.active)
         compare(accepts, data.accepts)
         compare(rejects, data.rejects)
-        compare(dialog.acceptCb, null)
-        compare(dialog.rejectCb, null)
+        // Its callbacks let go of (the Escape row's dialog is gone by now, with its loader).
+        if (data.button !== "") {
+            compare(dialog.acceptCb, null)
+            compare(dialog.rejectCb, null)
+        }
         verify(generic().active)
     }
 

@@ -553,8 +553,7 @@ TestCase {
         compare(popup.orderOptions.map(option => option.label), ["1st", "2nd", "3rd"])
         compare(part(part(popup.contentItem, "priorityRow_0"), "comboText").text, "1st")
         verify(!saveButton(popup).enabled)
-        // Neither Escape nor a press on the dimmed area closes it.
-        keyClick(Qt.Key_Escape)
+        // A press on the dimmed area does not close it.
         mouseClick(stage.contentItem, 20, 300)
         verify(popup.opened)
 
@@ -648,8 +647,6 @@ TestCase {
         verify(main.overlay)
         verify(!page.isLoadingConnections)
         shot("confirmation")
-        keyClick(Qt.Key_Escape)
-        verify(confirmation.item.opened)
         mouseClick(part(confirmation.item, "rightButton"))
         compare(MultiInternetController.count("renewIpAddresses"), 1)
         compare(toastTitles(), ["Network priority set!", "Network priority set!"])
@@ -657,13 +654,20 @@ TestCase {
         verify(!main.overlay)
     }
 
-    function test_later_does_not_renew() {
+    function test_later_does_not_renew_data() {
+        // Escape answers as "I'll do it later".
+        return [{ "tag": "later" }, { "tag": "escape" }]
+    }
+    function test_later_does_not_renew(data) {
         const page = makeListing(records(2))
         const popup = openPopup(page)
         MultiInternetController.ipAddressRenewNeededChanged(true)
         const confirmation = part(page, "modalPrimaryConfirmationLoader")
         tryVerify(() => confirmation.item !== null && confirmation.item.opened)
-        mouseClick(part(confirmation.item, "leftButton"))
+        if (data.tag === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(part(confirmation.item, "leftButton"))
         tryVerify(() => confirmation.item === null)
         compare(MultiInternetController.count("renewIpAddresses"), 0)
         compare(toasts, [["Network priority set!", "success", 5, true, "",

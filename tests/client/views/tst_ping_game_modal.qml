@@ -162,13 +162,16 @@ TestCase {
         compare(main.overlay, false)
     }
 
-    function test_escape_and_outside_presses_leave_it_open() {
+    function test_outside_presses_leave_it_open_and_escape_cancels() {
         const dialog = show(true)
-        keyClick(Qt.Key_Escape)
         mouseClick(stage.contentItem, 5, 5)
         wait(0)
         verify(dialog.opened)
         compare(GamesPingController.count("stop"), 0)
+        // Escape answers as "Cancel".
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !dialog.opened)
+        compare(GamesPingController.count("stop"), 1)
     }
 
     function test_cancel_stops_the_test_and_keeps_the_partial_result() {

@@ -138,13 +138,16 @@ TestCase {
         tryCompare(dialog, "opened", false)
     }
 
-    function test_escape_and_outside_click_do_nothing() {
+    function test_outside_click_does_nothing_and_escape_is_later() {
         const dialog = open({ "appId": 7, "appName": "Game A", "category": "fps", "server": "Frankfurt 2", "countryCode": "DE" })
         dialog.forceActiveFocus()
-        keyClick(Qt.Key_Escape)
         mouseClick(testCase, 10, 10)
         verify(dialog.opened)
         verify(main.isAnyServerUnavailable)
+        // Escape answers as "Do it later".
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !dialog.opened)
+        verify(!main.isAnyServerUnavailable)
         compare(pagesLoader.navigations.length, 0)
     }
 }

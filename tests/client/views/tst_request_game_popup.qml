@@ -48,8 +48,6 @@ TestCase {
             visible: active
 
             sourceComponent: RequestGamePopup {
-                parent: host
-
                 onOpened: GameRequestController.startMonitor()
                 onClosed: {
                     host.active = false
@@ -158,9 +156,9 @@ TestCase {
         compare(popup.width, 609)
         compare(popup.height, stage.height)
         // Over the navigation bar, up to the window's top.
-        compare(popup.y, -navbarLoader.height)
+        compare(popup.y, 0)
         compare(popup.contentItem.mapToItem(stage.contentItem, 0, 0).y, popup.topPadding)
-        compare(popup.closePolicy, Popup.NoAutoClose)
+        compare(popup.closePolicy, Popup.CloseOnEscape)
         verify(popup.modal)
         verify(main.overlay)
         // The form's own opening first, then the page's second start, which the controller ignores.
@@ -188,13 +186,15 @@ TestCase {
         tryCompare(popup, "x", host.width - 609)
         compare(popup.height, 555)
 
-        // Neither Escape nor a click beside it closes it; Cancel does.
-        keyClick(Qt.Key_Escape)
+        // A click beside it does not close it; Cancel does, and so does Escape.
         mouseClick(stage.contentItem, 40, stage.height / 2)
         verify(host.active && popup.opened)
         mouseClick(part(popup, "cancelButton"))
         expectClosed()
         compare(callNames().slice(3), ["stopMonitor", "clear", "stopMonitor", "stopMonitor"])
+        make()
+        keyClick(Qt.Key_Escape)
+        expectClosed()
     }
 
     function test_kind_switching() {

@@ -184,8 +184,7 @@ TestCase {
         verify(!inDialog(dialog, "cancelButton").visible)
         verify(inDialog(dialog, "viewResultsButton").enabled)
         compare(inDialog(dialog, "viewResultsButtonText").text, "View results")
-        // Only the buttons close it.
-        keyClick(Qt.Key_Escape)
+        // A press outside does not close it.
         mouseClick(stage.contentItem, 4, 4)
         wait(0)
         verify(dialog.opened)

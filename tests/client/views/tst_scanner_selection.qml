@@ -223,10 +223,7 @@ TestCase {
         // It grows with its text instead of scrolling: the whole text shows.
         verify(text.height >= text.contentHeight)
         fuzzyCompare(dialog.height, 56 + 1 + 63 + text.height + 15, 1)
-        // Escape leaves it open; a press outside closes it and unloads it.
-        keyClick(Qt.Key_Escape)
-        wait(0)
-        verify(dialog.opened)
+        // A press outside closes it and unloads it.
         mouseClick(stage.contentItem, 5, stage.height - 5)
         tryCompare(loader, "active", false)
         compare(main.overlay, false)

@@ -124,6 +124,9 @@ TestCase {
                 "changes": 0 },
             { "tag": "confirmation accepted", "message": "Turn it on?", "answer": "rightButton",
                 "writes": [["enabledSetting", true]], "changes": 1 },
+            // Escape answers as Cancel.
+            { "tag": "confirmation left by Escape", "message": "Turn it on?", "answer": "escape", "writes": [],
+                "changes": 0 },
         ]
     }
     function test_asynchronous(data) {
@@ -142,7 +145,14 @@ TestCase {
             compare(writes(), [], "the question comes first")
             compare(changeSpy.count, 0)
             tryVerify(() => main.overlay)
-            mouseClick(dialogButton(control, data.answer))
+            if (data.answer === "escape") {
+                tryVerify(() => part(control, "switchConfirmation").opened)
+                stage.requestActivate()
+                tryVerify(() => part(control, "switchConfirmation").activeFocus, 3000, "the question has the keyboard")
+                ViewHarness.keyClick(stage, Qt.Key_Escape)
+            } else {
+                mouseClick(dialogButton(control, data.answer))
+            }
             tryVerify(() => !part(control, "switchConfirmation").visible)
             tryVerify(() => !main.overlay)
         }

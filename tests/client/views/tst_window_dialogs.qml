@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import QtTest
 import quorvel
+import BlurInterface
 
-// Every modal, drawer and pop-over of the pages in the real window, at both window sizes and with
-// the "No internet connection detected." banner pushing the page down: each lies inside the window
-// with all its buttons, and leaving it gives the page its input back.
+// Every popup, drawer and dialog file of the module, opened in the real window at both window
+// sizes with the "No internet connection detected." banner pushing the page down: each lies
+// inside the window with every control it shows, its close control and Escape both close it, and
+// leaving it gives the page its input back. A popup file that the table does not name fails.
 TestCase {
     id: testCase
     name: "WindowDialogs"
@@ -16,6 +19,21 @@ TestCase {
     Component {
         id: mainComponent
         Main {}
+    }
+
+    // Nothing of the program opens the one-action announcement yet: the test is its owner.
+    property var announcement: null
+    Component {
+        id: announcementComponent
+        GeneralModalComponent {
+            image: "start-tutorial-modal.png"
+            mainText: "Tutorial complete"
+            secondaryText: "You are ready to play"
+            secondaryColor: "#4EEFB5"
+            buttonText: "Play"
+            onButtonAction: close()
+            onCloseAction: close()
+        }
     }
 
     Component {
@@ -34,14 +52,30 @@ TestCase {
         LoginController.reset()
         OnBoardingController.reset()
         OnBoardingController.isOnboardingCompleted = false
+        // The analyzer's introduction would open over the popups of its page.
+        OnBoardingController.diagnosticsOnboardingShown = true
         GeneralSettingsController.reset()
         TrafficShaperController.reset()
+        MultiInternetController.reset()
     }
 
     function part(root, name) {
         const object = ViewHarness.find(root, name)
         verify(object !== null, name)
         return object
+    }
+    // The loader of that name among the items under root (a popup of the same name is not one).
+    function loader(root, name) {
+        const pending = [root]
+        while (pending.length > 0) {
+            const item = pending.shift()
+            if (item instanceof Loader && item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i)
+                pending.push(item.children[i])
+        }
+        verify(false, "loader " + name)
+        return null
     }
 
     function settle(pages) {
@@ -50,18 +84,31 @@ TestCase {
         tryVerify(() => !entry.running && pages.x === 0 && pages.status === Loader.Ready, 10000, "the page has arrived")
     }
 
-    function openWindow(preset, page, pageName) {
-        AppController.applicationWindowSize = preset
+    function openWindow(data) {
+        AppController.applicationWindowSize = data.preset
         main = createTemporaryObject(mainComponent, testCase)
         verify(main !== null)
         tryVerify(() => main.visible)
+        // The keyboard reaches the focused popup of the active window only.
+        main.requestActivate()
+        tryVerify(() => main.active, 5000, "the window is active")
+        const pages = part(main, "pagesLoader")
+        if (data.login) {
+            // The banner never shows over the login page, which the connection's loss leaves in place.
+            tryVerify(() => pages.status === Loader.Ready && pages.currentPage === "Login", 10000, "the login page loads")
+            pages.item.isLoading = false
+            part(main, "windowMessages").setInternetConnection(false)
+            settle(pages)
+            return pages
+        }
         main.isLogged = true
         main.isNetworkmapFinished = true
-        const pages = part(main, "pagesLoader")
-        pages.navigate(page, pageName)
-        tryVerify(() => pages.status === Loader.Ready && pages.currentPage === pageName, 10000)
-        part(main, "windowMessages").setInternetConnection(false)
-        tryVerify(() => part(main, "toastMessage").active && pages.Layout.topMargin > 0, 5000, "the banner is shown")
+        pages.navigate(data.page, data.pageName, data.pageData)
+        tryVerify(() => pages.status === Loader.Ready && pages.currentPage === data.pageName, 10000)
+        if (data.banner) {
+            part(main, "windowMessages").setInternetConnection(false)
+            tryVerify(() => part(main, "toastMessage").active && pages.Layout.topMargin > 0, 5000, "the banner is shown")
+        }
         settle(pages)
         return pages
     }
@@ -76,71 +123,322 @@ TestCase {
         const topLeft = item.mapToItem(null, 0, 0)
         return [Math.round(topLeft.x), Math.round(topLeft.y), Math.round(item.width), Math.round(item.height)]
     }
+    function describe(item) {
+        return (item.objectName !== "" ? item.objectName : String(item)) + " " + rect(item)
+    }
+
+    // What the user can act on in the popup and would miss were it outside the window: every
+    // shown button, field, combo box and mouse area. A scrolling or clipping item stands for what
+    // it holds, which the user scrolls to.
+    function controlsOutside(root) {
+        const outside = []
+        const pending = [root]
+        while (pending.length > 0) {
+            const item = pending.shift()
+            if (!item.visible || item.opacity === 0 || item.width <= 0 || item.height <= 0)
+                continue
+            const control = item instanceof T.AbstractButton || item instanceof T.TextField || item instanceof T.ComboBox
+                    || item instanceof T.TextArea || (item instanceof MouseArea && item.enabled)
+            const holder = item instanceof Flickable || (item.clip && item !== root)
+            if ((control || holder) && !inWindow(item))
+                outside.push(describe(item))
+            if (!holder)
+                for (let i = 0; i < item.children.length; ++i)
+                    pending.push(item.children[i])
+        }
+        return outside
+    }
+
+    // Each popup file, how one of them is opened in the window and the name of its close control.
+    // `dialog` finds the open popup, `open` (called again for the second way out) shows it.
+    readonly property var popups: [
+        { "file": "views/GamesLibrary/RequestGamePopup.qml",
+            "page": "views/GamesLibrary/GamesLibrary.qml", "pageName": "GamesLibrary",
+            "open": pages => pages.item.requestGamePopup.active = true,
+            "dialog": pages => pages.item.requestGamePopup.item,
+            "buttons": ["cancelButton", "requestButton"], "leave": "cancelButton" },
+        { "file": "views/PerformanceBoost/AddAppDrawer.qml",
+            "page": "views/PerformanceBoost/PerformanceBoost.qml", "pageName": "PerformanceBoost",
+            "open": pages => loader(pages.item, "addAppDrawer").active = true,
+            "dialog": pages => loader(pages.item, "addAppDrawer").item,
+            "buttons": ["cancelButton"], "leave": "cancelButton" },
+        { "file": "views/MultiInternet/InterfacesPopup.qml",
+            "page": "views/MultiInternet/MultiInternet.qml", "pageName": "MultiInternet",
+            "prepare": () => MultiInternetController.publish(interfaceRecords(3)),
+            "open": pages => loader(pages.item, "interfacesPopupItem").active = true,
+            "dialog": pages => loader(pages.item, "interfacesPopupItem").item,
+            "buttons": ["cancelButton", "saveButton"], "leave": "cancelButton" },
+        { "file": "views/TrafficShaper/BandwidthDrawer.qml",
+            "page": "views/TrafficShaper/TrafficShaper.qml", "pageName": "TrafficShaper",
+            "open": pages => pages.item.bandwidthDrawer.active = true,
+            "dialog": pages => pages.item.bandwidthDrawer.item,
+            "buttons": ["cancelButton", "startTestBtn"], "leave": "cancelButton" },
+        { "file": "views/ConnectionDiagnostics/HistoryPopup.qml",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "open": pages => loader(pages.item, "historyPopup").active = true,
+            "dialog": pages => loader(pages.item, "historyPopup").item,
+            "buttons": [], "leave": "closeArea" },
+        { "file": "views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "open": pages => loader(pages.item, "logsPopup").active = true,
+            "dialog": pages => loader(pages.item, "logsPopup").item,
+            "buttons": [], "leave": "closeArea" },
+        { "file": "views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "open": pages => loader(pages.item, "scannerHistoryPopup").active = true,
+            "dialog": pages => loader(pages.item, "scannerHistoryPopup").item,
+            "buttons": [], "leave": "historyCloseArea" },
+        { "file": "views/ConnectionDiagnostics/PingMonitoringTab/LibraryPopup.qml",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "open": pages => loader(pages.item, "libraryPopup").active = true,
+            "dialog": pages => loader(pages.item, "libraryPopup").item,
+            "buttons": [], "leave": "closeIconArea" },
+        { "file": "views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "open": pages => pages.item.showOnboarding(),
+            "dialog": pages => loader(pages.item, "modalOnboarding").item,
+            "buttons": ["nextArea"], "leave": "laterArea" },
+        { "file": "views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "open": pages => {
+                pages.item.dnsTest = true
+                pages.item.pingTest = true
+                pages.item.isScannerRunning = true
+            },
+            "dialog": pages => loader(pages.item, "scannerRunningModal").item,
+            "buttons": [], "leave": "cancelButton" },
+        { "file": "views/ConnectionDiagnostics/ScannerTab/ScannerFinishModal.qml",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "open": pages => pages.item.showScannerFinishModal = true,
+            "dialog": pages => loader(pages.item, "scannerFinishModal").item,
+            "buttons": ["exportResult"], "leave": "finishCloseArea" },
+        { "file": "views/ConnectionDiagnostics/ScannerTab/DetailsPopup.qml",
+            "page": "views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml", "pageName": "ScannerSelection",
+            "open": pages => loader(pages.item, "detailsPopupLoader").active = true,
+            "dialog": pages => loader(pages.item, "detailsPopupLoader").item,
+            "buttons": [], "leave": "closeArea" },
+        { "file": "views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml",
+            "page": "views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml", "pageName": "ContinentSelection",
+            "pageData": { "appId": 7, "gameName": "Demo Arena", "gameIcon": "", "availableContinents": [] },
+            "open": pages => loader(pages.item, "pingGameModal").active = true,
+            "dialog": pages => loader(pages.item, "pingGameModal").item,
+            "buttons": [], "leave": "cancelButton" },
+        { "file": "views/GamePage/AdvancedConfigurationPopUp.qml",
+            "page": "views/GamePage/GamePage.qml", "pageName": "GamePage",
+            "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" },
+            "open": pages => part(pages.item, "popupAdvConfigs").open(),
+            "dialog": pages => part(pages.item, "popupAdvConfigs"),
+            "buttons": [], "leave": null },
+        { "file": "views/Shared/ModalProxyDisabled.qml",
+            "page": "views/GamePage/GamePage.qml", "pageName": "GamePage",
+            "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" },
+            "open": pages => loader(pages.item, "modalProxyDisabled").active = true,
+            "dialog": pages => loader(pages.item, "modalProxyDisabled").item,
+            "buttons": ["rightButton"], "leave": "cancelButtonText" },
+        { "file": "components/ModalComponentSetRoutesConfirmation/ModalComponentSetRoutesConfirmation.qml",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => loader(main.contentItem, "dialogConfirmation").active = true,
+            "dialog": pages => loader(main.contentItem, "dialogConfirmation").item,
+            "buttons": ["confirmationRightButton"], "leave": "confirmationLeftButton" },
+        { "file": "views/GamePage/RegionSelection/ModalWhatsTheDifference.qml",
+            "page": "views/GamePage/RegionSelection.qml", "pageName": "RegionSelection",
+            "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" },
+            "open": pages => part(pages.item, "whatsTheDifferenceDialog").open(),
+            "dialog": pages => part(pages.item, "whatsTheDifferenceDialog"),
+            "buttons": [], "leave": "closeArea" },
+        { "file": "views/MultiInternet/MultiInternetErrorModal.qml",
+            "page": "views/MultiInternet/MultiInternet.qml", "pageName": "MultiInternet",
+            "open": pages => loader(pages.item, "modalMultiInternet").active = true,
+            "dialog": pages => loader(pages.item, "modalMultiInternet").item,
+            "buttons": [], "leave": "closeGlyphArea" },
+        { "file": "views/PerformanceBoost/RamCleanerErrorModal.qml",
+            "page": "views/PerformanceBoost/PerformanceBoost.qml", "pageName": "PerformanceBoost",
+            "open": pages => loader(pages.item, "modalRamCleaner").active = true,
+            "dialog": pages => loader(pages.item, "modalRamCleaner").item,
+            "buttons": [], "leave": "closeArea" },
+        { "file": "components/NotificationsComponent/NotificationsComponent.qml",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => {
+                const dialog = part(main, "notificationsDialog")
+                dialog.notifications = [{ "id": 1, "content": "A message from the service.", "content_type": "text" }]
+                dialog.showNextNotification()
+            },
+            "dialog": pages => part(main, "notificationsDialog"),
+            "buttons": [], "leave": "closeButton" },
+        { "file": "dialogs/ModalRegionRemovedComponent.qml",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => {
+                main.serversUnavailable = [{ "appName": "Demo Arena", "appCategory": "Shooter", "appId": 7,
+                                               "countryCode": "DE", "server": "Frankfurt" }]
+                part(main, "modalRegionRemovedDialog").showNext()
+            },
+            "dialog": pages => part(main, "modalRegionRemovedDialog").item,
+            "buttons": ["changeServerButton"], "leave": "dismissButton" },
+        { "file": "dialogs/BlurComponent.qml",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => BlurInterface.displayBlur("Downloading the update...", "(1MB/12MB)"),
+            "dialog": pages => part(main, "blurComponent").item,
+            // A status without controls while a job runs: its owner takes it away when the job ends.
+            "buttons": [], "leave": null, "noEscape": true, "ownerCloses": () => BlurInterface.hideBlur() },
+        { "file": "components/GeneralModalComponent/GeneralModalComponent.qml",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => {
+                testCase.announcement = createTemporaryObject(announcementComponent, testCase,
+                                                              { "parent": main.contentItem })
+                testCase.announcement.open()
+            },
+            "dialog": pages => testCase.announcement,
+            "buttons": ["buttonFinishTutorial"], "leave": "closeCross" },
+        { "file": "components/LoadingSSOModal/LoadingSSOModal.qml", "login": true,
+            "open": pages => {
+                pages.item.currentSSOService = "Google"
+                loader(pages.item, "modalLoadingSSO").active = true
+            },
+            "dialog": pages => loader(pages.item, "modalLoadingSSO").item,
+            "buttons": [], "leave": "mouseAreaCancel" },
+        { "file": "components/ModalSupportCenter/ModalSupportCenter.qml", "login": true,
+            "open": pages => loader(pages.item, "supportCenterModal").active = true,
+            "dialog": pages => loader(pages.item, "supportCenterModal").item,
+            "buttons": [], "leave": "closeButtonText" },
+        { "file": "views/Shared/FTUEStepDialog.qml",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => main.startTutorial(),
+            "dialog": pages => ViewHarness.find(main, "messageDialog"),
+            "buttons": ["labelSkipMouseArea"], "leave": "labelFinishLaterMouseArea" },
+        { "file": "views/Shared/FTUEStartModal.qml",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => pages.item.showInitialTutorialModal(),
+            "dialog": pages => part(pages.item, "ftueStartModal").item,
+            "buttons": ["ftueClose", "ftueSkip", "ftueStart"], "leave": "ftueClose" },
+        { "file": "dialogs/ModalComponent.qml", "name": "reset to default",
+            "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
+            "open": pages => mouseClick(part(pages.item, "resetToDefautsButton")),
+            "dialog": pages => part(pages.item, "modalRestoreDefaultSettings").item,
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+        { "file": "dialogs/ModalComponent.qml", "name": "restart shortcut",
+            "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
+            "open": pages => part(pages.item, "modalApplyHotkey").active = true,
+            "dialog": pages => part(pages.item, "modalApplyHotkey").item,
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+        { "file": "dialogs/ModalComponent.qml", "name": "driver install",
+            "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
+            "open": pages => part(pages.item, "modalNdisInstall").active = true,
+            "dialog": pages => part(pages.item, "modalNdisInstall").item,
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+        { "file": "dialogs/ModalComponent.qml", "name": "network reset",
+            "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
+            "open": pages => part(pages.item, "modalResetNetworkSettings").active = true,
+            "dialog": pages => part(pages.item, "modalResetNetworkSettings").item,
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" }
+    ]
+    // The rating pop-over is an item of the window, not a popup file; it shares the window's rules.
+    readonly property var otherPopOvers: [
+        { "name": "rating pop-over",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => main.openPopOverCSAT(7, "Demo Arena", "", true),
+            "dialog": pages => part(main, "popOverCSAT").item,
+            "buttons": ["closeButton", "sendButton"], "leave": "closeButton", "noEscape": true }
+    ]
+
+    function interfaceRecords(count) {
+        return Array.from({ "length": count }, (unused, i) => ({
+                                                                   "index": i + 3, "name": "Ethernet " + (i + 1),
+                                                                   "device": "Adapter model " + (i + 1),
+                                                                   "macAddress": "02:00:00:00:00:0" + i,
+                                                                   "enabled": true, "isp": "Provider " + (i + 1),
+                                                                   "publicIPv4": "203.0.113." + (10 + i),
+                                                                   "hasInternet": true, "metric": 10 + i,
+                                                                   "priority": i + 1,
+                                                                   "ipv4": "192.168.0." + (10 + i)
+                                                               }))
+    }
+
+    // A new popup file joins the table, or this fails. A file used only as the root of other
+    // popup files (a shared base) is covered by theirs.
+    function test_every_popup_file_is_opened() {
+        const files = ViewHarness.popupFiles()
+        verify(files.length > 20, "the module's popup files are found: " + files)
+        const listed = new Set(popups.map(entry => entry.file))
+        const base = file => file.replace(/^.*\//, "").replace(/\.qml$/, "")
+        // The types the listed files are built on, read from their first element.
+        const builtOn = new Set(popups.map(entry => ViewHarness.rootType(entry.file)))
+        const missing = files.filter(file => !listed.has(file) && !builtOn.has(base(file)))
+        compare(missing, [], "popup files the table does not open")
+        const unknown = Array.from(listed).filter(file => !files.includes(file))
+        compare(unknown, [], "table rows that name no popup file")
+    }
 
     function test_dialogs_fit_and_let_go_data() {
-        const cases = [
-            { "name": "bandwidth drawer", "page": "views/TrafficShaper/TrafficShaper.qml", "pageName": "TrafficShaper",
-                "open": pages => pages.item.bandwidthDrawer.active = true,
-                "dialog": pages => pages.item.bandwidthDrawer.item,
-                "buttons": ["cancelButton", "startTestBtn"], "leave": "cancelButton" },
-            { "name": "tutorial offer", "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
-                "open": pages => pages.item.showInitialTutorialModal(),
-                "dialog": pages => part(pages.item, "ftueStartModal").item,
-                "buttons": ["ftueClose", "ftueSkip", "ftueStart"], "leave": "ftueClose" },
-            { "name": "reset to default", "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
-                "open": pages => mouseClick(part(pages.item, "resetToDefautsButton")),
-                "dialog": pages => part(pages.item, "modalRestoreDefaultSettings").item,
-                "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
-            { "name": "rating pop-over", "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
-                "open": pages => main.openPopOverCSAT(7, "Demo Arena", "", true),
-                "dialog": pages => part(main, "popOverCSAT").item,
-                "buttons": ["closeButton", "sendButton"], "leave": "closeButton" },
-            { "name": "restart shortcut", "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
-                "open": pages => part(pages.item, "modalApplyHotkey").active = true,
-                "dialog": pages => part(pages.item, "modalApplyHotkey").item,
-                "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
-            { "name": "driver install", "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
-                "open": pages => part(pages.item, "modalNdisInstall").active = true,
-                "dialog": pages => part(pages.item, "modalNdisInstall").item,
-                "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
-            { "name": "network reset", "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
-                "open": pages => part(pages.item, "modalResetNetworkSettings").active = true,
-                "dialog": pages => part(pages.item, "modalResetNetworkSettings").item,
-                "buttons": ["leftButton", "rightButton"], "leave": "leftButton" }
-        ]
         const rows = []
-        for (const entry of cases) {
-            for (const preset of [0, 1]) {
-                const row = Object.assign({}, entry)
-                row.preset = preset
-                row.tag = entry.name + (preset === 0 ? " r1" : " r0.75")
-                rows.push(row)
+        for (const entry of popups.concat(otherPopOvers)) {
+            // The side panels also without the banner: their room then starts at the window's top.
+            const sheet = entry.file !== undefined && ViewHarness.rootType(entry.file) === "WindowSheet"
+            for (const banner of sheet ? [true, false] : [true]) {
+                for (const preset of [0, 1]) {
+                    const row = Object.assign({}, entry)
+                    row.preset = preset
+                    row.banner = banner
+                    const label = entry.name ?? entry.file.replace(/^.*\//, "").replace(/\.qml$/, "")
+                    row.tag = label + (preset === 0 ? " r1" : " r0.75") + (banner ? "" : " no banner")
+                    rows.push(row)
+                }
             }
         }
         return rows
     }
     function test_dialogs_fit_and_let_go(data) {
-        const pages = openWindow(data.preset, data.page, data.pageName)
-        data.open(pages)
+        if (data.prepare)
+            data.prepare()
+        const pages = openWindow(data)
         // A popup says it is open; the pop-over is an item of the window, open while shown.
         const isOpen = dialog => dialog.opened !== undefined ? dialog.opened : dialog.visible
-        tryVerify(() => data.dialog(pages) && isOpen(data.dialog(pages)), 5000, "it opens")
-        const dialog = data.dialog(pages)
-        // Slid or faded in completely.
-        wait(300)
-        waitForRendering(main.contentItem)
+        const closed = () => !data.dialog(pages) || !data.dialog(pages).visible
+        const openIt = () => {
+            data.open(pages)
+            tryVerify(() => data.dialog(pages) && isOpen(data.dialog(pages)), 5000, "it opens")
+            // Slid or faded in completely.
+            wait(300)
+            waitForRendering(main.contentItem)
+            return data.dialog(pages)
+        }
+
+        const dialog = openIt()
         // A popup is drawn by its item, the parent of its content.
         const frame = dialog.opened !== undefined ? dialog.contentItem.parent : dialog
         verify(inWindow(frame), "it lies inside the window: " + rect(frame) + " in " + [main.width, main.height])
-        for (const name of data.buttons) {
+        if (data.file && ViewHarness.rootType(data.file) === "WindowSheet") {
+            // A side panel takes all the room below the banner, or from the window's top without
+            // it, down to the window's bottom.
+            const banner = part(main, "toastMessage")
+            const expectedTop = data.banner ? banner.y + banner.height : 0
+            const top = frame.mapToItem(null, 0, 0).y
+            verify(Math.abs(top - expectedTop) <= 1 && Math.abs(top + frame.height - main.height) <= 1,
+                   "the panel runs from " + expectedTop + " to the window's bottom: " + rect(frame))
+        }
+        for (const name of data.buttons.concat(data.leave ? [data.leave] : [])) {
             const button = part(dialog, name)
             verify(button.visible, name)
             verify(inWindow(button), name + " lies inside the window: " + rect(button))
         }
+        compare(controlsOutside(frame), [], "controls outside the window " + [main.width, main.height])
         verify(ViewHarness.saveScreenshot(main, data.tag.replace(/[ ,]+/g, "_")) !== "")
 
-        mouseClick(part(dialog, data.leave))
-        tryVerify(() => !data.dialog(pages) || !data.dialog(pages).visible, 5000, "it goes")
+        if (data.ownerCloses)
+            data.ownerCloses()
+        else if (data.leave)
+            mouseClick(part(dialog, data.leave))
+        else
+            // A pop-over without a close mark closes on a click beside it.
+            mouseClick(main.contentItem, main.width - 2, main.height - 2)
+        tryVerify(closed, 5000, "its close control closes it")
+        // Its host lets go of it after the closing signal.
+        wait(100)
+        if (!data.noEscape) {
+            openIt()
+            ViewHarness.keyClick(main, Qt.Key_Escape)
+            tryVerify(closed, 5000, "Escape closes it")
+            wait(100)
+        }
         tryVerify(() => !main.overlay, 5000, "nothing dims the window")
         const probe = createTemporaryObject(probeComponent, pages.item)
         mouseClick(probe)

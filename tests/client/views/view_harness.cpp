@@ -12,6 +12,7 @@
 #include "client/shaper/traffic_shaper_model.h"
 #include "client/storage/icon_image_provider.h"
 #include "fixture_apps_model.h"
+#include "popup_files.h"
 #include "scripted_samples_generator.h"
 #include "shaper_rows_stand_in.h"
 #include "shaper_stand_in.h"
@@ -28,6 +29,7 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
+#include <QTest>
 #include <QUrl>
 
 namespace quorvel::testing {
@@ -115,6 +117,28 @@ QString ViewHarness::freshArtifactPath(const QString& suffix) const {
         QDir(artifactsDir).filePath(testName + QLatin1Char('_') + suffix + QStringLiteral(".png"));
     QFile::remove(path);
     return path;
+}
+
+namespace {
+const QString moduleContent = QStringLiteral(":/qt/qml/quorvel/content");
+}
+
+QStringList ViewHarness::popupFiles() const {
+    return popup_files(moduleContent);
+}
+
+QString ViewHarness::rootType(const QString& file) const {
+    QFile view(moduleContent + QLatin1Char('/') + file);
+    if (!view.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return root_type(QString::fromUtf8(view.readAll()));
+}
+
+void ViewHarness::keyClick(QQuickWindow* window, int key) const {
+    if (window != nullptr) {
+        QTest::keyClick(window, static_cast<Qt::Key>(key));
+    }
 }
 
 bool ViewHarness::savePicture(const QImage& picture, const QString& path) const {

@@ -74,6 +74,13 @@ public:
     // The animations and moving pictures below root that run now, with `timers` the repeating
     // timers too, each named with its parents: what keeps a window drawing.
     Q_INVOKABLE QStringList runningBelow(QObject* root, bool timers = false) const;
+    // The module's popup, dialog and drawer files (see popup_files), relative to its content folder.
+    Q_INVOKABLE QStringList popupFiles() const;
+    // The type of the root element of a view file of the module, by its path under content/.
+    Q_INVOKABLE QString rootType(const QString& file) const;
+    // Presses and releases a key in `window`, whose focused item gets it, as the user's keyboard
+    // does: the test runner's own key events go to the test's window only.
+    Q_INVOKABLE void keyClick(QQuickWindow* window, int key) const;
 
 private:
     ConnectionsFixture& connections;

@@ -43,8 +43,8 @@ Loader {
         buttonLeftText: qsTr("Cancel")
         buttonRightText: qsTr("Yes, turn off")
         isRightButtonFocused: true
+        // Escape rejects it, as Cancel does.
         focus: true
-        closePolicy: Popup.NoAutoClose
 
         onRightButtonClicked: run(acceptCb)
         onLeftButtonClicked: run(rejectCb)

@@ -28,7 +28,10 @@ Dialog {
     anchors.centerIn: T.Overlay.overlay
     implicitWidth: 500
     implicitHeight: 278
-    closePolicy: Popup.NoAutoClose
+    // Escape leaves as "Do it later" does (a dialog rejects on Escape).
+    closePolicy: Popup.CloseOnEscape
+    focus: true
+    onRejected: main.isAnyServerUnavailable = false
 
     background: Rectangle {
         color: "#111317"

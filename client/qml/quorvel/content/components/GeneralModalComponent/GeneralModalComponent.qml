@@ -25,6 +25,8 @@ Dialog {
     height: 450 * ratio
     modal: false
     anchors.centerIn: parent
+    // Takes the keyboard: Escape closes it as a press outside does.
+    focus: true
 
     background: Rectangle {
         objectName: "card"

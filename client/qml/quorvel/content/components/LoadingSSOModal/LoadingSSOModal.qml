@@ -18,7 +18,9 @@ Dialog {
     anchors.centerIn: parent
     width: 511
     height: 248
-    closePolicy: Popup.NoAutoClose
+    // Escape leaves as "Cancel" does (a dialog rejects on Escape).
+    closePolicy: Popup.CloseOnEscape
+    onRejected: LoginController.stopOAuth2Flow()
     focus: true
 
     background: Rectangle {

@@ -87,7 +87,9 @@ Dialog {
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     modal: true
-    closePolicy: Popup.NoAutoClose
+    // Escape leaves as the close mark does; closing by either way finishes the message.
+    closePolicy: Popup.CloseOnEscape
+    focus: true
     implicitWidth: 820
     implicitHeight: 400
     padding: 0

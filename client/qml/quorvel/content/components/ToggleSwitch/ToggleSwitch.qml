@@ -122,8 +122,8 @@ Switch {
         buttonLeftText: qsTr("Cancel")
         buttonRightText: control.confirmationRightButtonText
         isLeftButtonFocused: false
+        // Escape closes it as Cancel does.
         focus: true
-        closePolicy: Popup.NoAutoClose
 
         onOpenedChanged: main.overlay = opened
         onLeftButtonClicked: close()

@@ -8,7 +8,7 @@ import "qrc:/qt/qml/quorvel/content/Scripts.js" as Scripts
 // The past game ping results, one row per game with the latest on top, and a way to test a game
 // again. It reads the history once, when it is made: a test that ends while it is open shows in
 // the next one.
-Popup {
+WindowSheet {
     id: popup
     objectName: "historyPopup"
 
@@ -33,35 +33,12 @@ Popup {
     }
 
     width: 609
-    height: main.height
-    x: parent ? parent.width - width : 0
-    y: (parent ? parent.y : 0) - navbarLoader.height
     topPadding: 2
     bottomPadding: 25
     leftPadding: 12
     rightPadding: 12
-    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: main.overlay = false
-
-    enter: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width : 0
-            to: popup.parent ? popup.parent.width - popup.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width - popup.width : 0
-            to: popup.parent ? popup.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
 
     background: Rectangle {
         color: "#111317"

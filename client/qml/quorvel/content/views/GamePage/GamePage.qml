@@ -322,13 +322,17 @@ Quorvel_Page {
                                                                       : qsTr("Apply changes")
                 isLeftButtonFocused: false
                 focus: true
-                closePolicy: Popup.NoAutoClose
 
                 onOpenedChanged: main.overlay = opened
                 onLeftButtonClicked: {
                     modalOverlayConfirm.active = false
                     main.overlay = false
                 }
+                // Escape: as Cancel, once the dialog has finished reporting.
+                onRejected: Qt.callLater(() => {
+                                             modalOverlayConfirm.active = false
+                                             main.overlay = false
+                                         })
                 onRightButtonClicked: gamePageItem.overlayConfirmed()
                 Component.onCompleted: open()
             }

@@ -306,8 +306,6 @@ Quorvel_Page {
         visible: active
 
         sourceComponent: RequestGamePopup {
-            parent: requestGamePopup
-
             onOpened: GameRequestController.startMonitor()
             onClosed: {
                 requestGamePopup.active = false

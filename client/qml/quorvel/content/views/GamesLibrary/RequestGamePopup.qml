@@ -9,7 +9,7 @@ import quorvel
 // library page makes a fresh one for every opening and destroys it on close, so nothing of a form
 // survives to the next. The controller lists the processes while the form is open and sends the
 // request; the main window tells the user how it went.
-Popup {
+WindowSheet {
     id: popupRequestGame
     objectName: "popupRequestGame"
 
@@ -65,12 +65,9 @@ Popup {
     }
 
     width: 609
-    height: main.height
-    x: parent ? parent.width - width : 0
-    y: (parent ? parent.y : 0) - navbarLoader.height
     modal: true
-    focus: true
-    closePolicy: Popup.NoAutoClose
+    // Escape leaves as Cancel does, while Cancel is there to press: never while a request is on its way.
+    closePolicy: isRequestLoading ? Popup.NoAutoClose : Popup.CloseOnEscape
 
     onOpened: {
         identifyOption = 0
@@ -85,25 +82,6 @@ Popup {
         GameRequestController.filter = ""
         GameRequestController.clear()
         GameRequestController.stopMonitor()
-    }
-
-    enter: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popupRequestGame.parent ? popupRequestGame.parent.width : 0
-            to: popupRequestGame.parent ? popupRequestGame.parent.width - popupRequestGame.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popupRequestGame.parent ? popupRequestGame.parent.width - popupRequestGame.width : 0
-            to: popupRequestGame.parent ? popupRequestGame.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
     }
 
     background: Rectangle {

@@ -271,7 +271,6 @@ Quorvel_Page {
             buttonRightText: qsTr("Yes, apply")
             isLeftButtonFocused: true
             focus: true
-            closePolicy: Popup.NoAutoClose
 
             Component.onCompleted: open()
             onOpenedChanged: generalSettingsScreen.dimForDialog(opened)
@@ -279,6 +278,8 @@ Quorvel_Page {
                 GeneralSettingsController.hotkeyToStop = false
                 close()
             }
+            // Escape: as Cancel.
+            onRejected: GeneralSettingsController.hotkeyToStop = false
             onRightButtonClicked: {
                 GeneralSettingsController.hotkeyToStop = true
                 AppController.track("settings_shortcut_restart_connections")
@@ -300,7 +301,6 @@ Quorvel_Page {
             objectName: "dialogNdisInstall"
             width: 500
             focus: true
-            closePolicy: Popup.NoAutoClose
             headerText: qsTr("The TUN pair is not set up")
             bodyText: qsTr("The TUN pair needs two TUN devices named in “tun-pair.conf” in Quorvel’s data folder,\nand it does not support Multi Internet.\nWe recommend Netfilter; use the TUN pair only if Netfilter does not work here.")
             subBodyText: qsTr("Do you want to set up the TUN pair now?")
@@ -332,7 +332,6 @@ Quorvel_Page {
             buttonRightText: qsTr("Yes, reset")
             isLeftButtonFocused: false
             isRightButtonLoading: generalSettingsScreen.isResetNetworkLoading
-            closePolicy: Popup.NoAutoClose
             focus: true
 
             Component.onCompleted: open()

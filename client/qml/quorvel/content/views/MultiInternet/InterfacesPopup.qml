@@ -9,7 +9,7 @@ import "../../Scripts.js" as Scripts
 // on its own copy of the controller's list, records each priority when it becomes visible, saves
 // only a complete order free of duplicates that differs from that record, and puts the record
 // back whenever it closes.
-Popup {
+WindowSheet {
     id: interfacesPopup
     objectName: "interfacesPopup"
 
@@ -72,12 +72,7 @@ Popup {
     }
 
     width: 609
-    height: main.height
-    x: parent ? parent.width - width : 0
-    y: (parent ? parent.y : 0) - (typeof navbarLoader !== "undefined" && navbarLoader ? navbarLoader.height : 0)
     modal: true
-    focus: true
-    closePolicy: Popup.NoAutoClose
     padding: 0
 
     T.Overlay.modal: Rectangle {

@@ -393,7 +393,6 @@ Quorvel_Page {
             width: 545
             focus: true
             isLeftButtonFocused: false
-            closePolicy: Popup.NoAutoClose
             headerText: qsTr("Network priorities changed")
             bodyText: qsTr("Your internet will briefly disconnect for the changes to take effect.") + "\n"
                       + qsTr("If you choose not to apply now, the settings will take effect the next time you restart your PC.")
@@ -409,6 +408,8 @@ Quorvel_Page {
                 root.showPrioritySet()
                 close()
             }
+            // Escape: as "I'll do it later".
+            onRejected: root.showPrioritySet()
             onRightButtonClicked: {
                 root.controller.renewIpAddresses()
                 root.showPrioritySet()

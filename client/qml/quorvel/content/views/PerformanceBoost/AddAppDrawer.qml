@@ -7,7 +7,7 @@ import quorvel
 // The panel that puts programs on the RAM cleaner's allow list: ticked running programs on one
 // tab, chosen or dropped program files on the other. Add sends the visible tab's paths and closes;
 // the page creates a new drawer for every opening and destroys it once closed.
-Popup {
+WindowSheet {
     id: addAppDrawer
     objectName: "addAppDrawer"
 
@@ -78,35 +78,14 @@ Popup {
         close()
     }
 
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: 688
-    height: main.height
-    x: parent ? parent.width - width : 0
-    y: (parent ? parent.y : 0) - navbarLoader.height
     modal: false
     dim: false
 
     background: Rectangle {
         radius: 8
         color: "#111317"
-    }
-
-    enter: Transition {
-        NumberAnimation {
-            property: "x"
-            from: addAppDrawer.parent ? addAppDrawer.parent.width : 0
-            to: addAppDrawer.parent ? addAppDrawer.parent.width - addAppDrawer.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "x"
-            from: addAppDrawer.parent ? addAppDrawer.parent.width - addAppDrawer.width : 0
-            to: addAppDrawer.parent ? addAppDrawer.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
     }
 
     Component.onCompleted: ProcessPicker.startMonitor(RamOptimizer.exceptions.map(entry => entry.path))

@@ -124,8 +124,8 @@ Item {
         buttonLeftText: qsTr("Cancel")
         buttonRightText: qsTr("Yes, enable High Performance")
         isLeftButtonFocused: false
+        // Escape closes it as Cancel does.
         focus: true
-        closePolicy: Popup.NoAutoClose
 
         onOpenedChanged: main.overlay = opened
         onLeftButtonClicked: close()

@@ -16,7 +16,9 @@ Dialog {
     anchors.centerIn: parent
     width: 615 * ratio
     modal: true
-    closePolicy: Popup.NoAutoClose
+    // Escape leaves as the close mark does (a dialog rejects on Escape).
+    closePolicy: Popup.CloseOnEscape
+    focus: true
     visible: false
 
     background: Rectangle {
@@ -37,6 +39,7 @@ Dialog {
             main.overlay = false
     }
     onClosed: ftueStartModal.active = false
+    onRejected: OnBoardingController.reset()
     Component.onCompleted: open()
 
     // Closed before the tutorial starts: the tutorial's first step replaces the home page, and a

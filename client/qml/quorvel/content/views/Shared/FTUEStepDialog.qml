@@ -5,7 +5,8 @@ import quorvel
 
 // The card beside the tutorial's frame: the step's title and explanation, the progress through the
 // steps, Back, Next or Conclude, and the ways out. It follows the frame wherever that goes, also
-// past the window's edge, and only the tutorial closes it.
+// past the window's edge, and only the tutorial closes it; Escape leaves the tutorial for later, as
+// "Continue later" does (a dialog rejects on Escape).
 Dialog {
     id: messageDialog
 
@@ -27,7 +28,9 @@ Dialog {
     width: 326
     padding: 15
     contentHeight: columnLayout.height
-    closePolicy: Popup.NoAutoClose
+    closePolicy: Popup.CloseOnEscape
+    focus: true
+    onRejected: controller.finishLater()
 
     x: position === "right" ? frame.x + frame.width + 10
        : position === "left" ? frame.x - width - 10

@@ -9,7 +9,7 @@ import Speedtest
 // or figures typed by hand, into the shaper's limits. A fresh drawer is made for every opening:
 // nothing here outlives a visit. The handlers below read the controller's properties, never the
 // signals' arguments, and keep the measurement in `bandwidthData`, so a page made later shows it.
-Popup {
+WindowSheet {
     id: popup
     objectName: "bandwidthDrawerPanel"
 
@@ -18,6 +18,8 @@ Popup {
     property bool isTestRunning: false
     property int currentIndex: 0
     property bool isBandwidthDataSet: false
+    // Set by Apply: closing then keeps what was chosen.
+    property bool applied: false
     readonly property bool isMultiInternetEnabled: MultiInternetController ? MultiInternetController.enableMultiInternet === true : false
     readonly property alias bandwidthData: bandwidthData
     readonly property alias pageLoader: pageLoader
@@ -74,16 +76,20 @@ Popup {
         } else {
             TrafficShaperController.setLimitsFromSpeedtestResult()
         }
+        applied = true
         goToPrioritizerClicked()
         close()
     }
     function cancel() {
+        close()
+    }
+    // Left without Apply, by Cancel or by Escape: the test stops, and a shaper that never had
+    // limits goes off again (read from the page that made the drawer).
+    function dropUnapplied() {
         if (TrafficShaperController.speedtestRunning)
             TrafficShaperController.stopSpeedtest()
-        // Read from the page that made the drawer: a shaper that never had limits goes off again.
         if (typeof hasSpeedtestHistory === "undefined" || !hasSpeedtestHistory)
             TrafficShaperController.enabled = false
-        close()
     }
 
     // A speed report: stored whole, and the shown gauge's scale grows by 30 % past nine tenths.
@@ -98,17 +104,9 @@ Popup {
         gauge.requestPaint()
     }
 
-    // On the window's overlay, not on the page: the page moves down under a banner, and a drawer
-    // placed from it would push its footer, the only way out, below the window's bottom edge.
-    parent: T.Overlay.overlay
     width: 640
-    height: parent ? parent.height : main.height
-    x: parent ? parent.width - width : 0
-    y: 0
     padding: 0
     modal: true
-    focus: true
-    closePolicy: Popup.NoAutoClose
 
     T.Overlay.modal: Rectangle {
         color: "#99000000"
@@ -119,23 +117,10 @@ Popup {
         color: "#111317"
         radius: 20 * main.resizeAspectRatio
     }
-    enter: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width : 0
-            to: popup.parent ? popup.parent.width - popup.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width - popup.width : 0
-            to: popup.parent ? popup.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
+    // Before the slide out, as the click or the key that closes it is handled.
+    onAboutToHide: {
+        if (!applied)
+            dropUnapplied()
     }
     onClosed: main.overlay = false
 

@@ -34,9 +34,13 @@ Dialog {
     }
 
     function later() {
+        offerAgain()
+        close()
+    }
+    // Left for later, by its link or by Escape: the introduction comes again on the next visit.
+    function offerAgain() {
         if (OnBoardingController.skipShowOnboardingCarousel)
             OnBoardingController.skipShowOnboardingCarousel = false
-        close()
     }
 
     parent: Overlay.overlay
@@ -44,7 +48,10 @@ Dialog {
     width: 720 * ratio
     height: 480 * ratio
     modal: true
-    closePolicy: Popup.NoAutoClose
+    // Escape leaves as "later" does (a dialog rejects on Escape).
+    closePolicy: Popup.CloseOnEscape
+    focus: true
+    onRejected: offerAgain()
     padding: 0
     header: null
     footer: null

@@ -59,7 +59,10 @@ Dialog {
     anchors.centerIn: parent
     padding: 0
     modal: false
-    closePolicy: Popup.NoAutoClose
+    // Escape leaves as "Cancel" does (a dialog rejects on Escape).
+    closePolicy: Popup.CloseOnEscape
+    focus: true
+    onRejected: GamesPingController.stop()
 
     background: Rectangle {
         color: "#191D24"

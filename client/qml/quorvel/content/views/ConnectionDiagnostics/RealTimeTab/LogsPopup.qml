@@ -7,41 +7,19 @@ import quorvel
 // The monitoring log as a side panel at the window's right edge: one row per logged line, newest
 // at the top, lines that come while it is open added live. Each opening builds it anew from the
 // controller's whole log.
-Popup {
+WindowSheet {
     id: root
 
     readonly property real ratio: main.resizeAspectRatio
 
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: 609 * ratio
-    height: main.height
-    x: parent ? parent.width - width : 0
-    y: parent ? parent.y - navbarLoader.height : 0
 
-    // The slide-in leaves a fixed position: the panel stays at the edge when the window is resized.
-    onOpened: x = Qt.binding(() => parent ? parent.width - width : 0)
     onClosed: main.overlay = false
 
     background: Rectangle {
         color: "#111317"
         radius: 20 * root.ratio
-    }
-    enter: Transition {
-        NumberAnimation {
-            property: "x"
-            from: root.parent ? root.parent.width : 0
-            to: root.parent ? root.parent.width - root.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "x"
-            from: root.parent ? root.parent.width - root.width : 0
-            to: root.parent ? root.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
     }
 
     contentItem: ColumnLayout {
@@ -128,7 +106,8 @@ Popup {
             border.color: "#242933"
             radius: 6
             clip: true
-            Layout.preferredHeight: 702 * root.ratio - 24 * root.ratio
+            // The rest of the panel's height, whatever room the window gives the panel.
+            Layout.fillHeight: true
             Layout.fillWidth: true
             Layout.leftMargin: 24 * root.ratio
             Layout.rightMargin: 24 * root.ratio

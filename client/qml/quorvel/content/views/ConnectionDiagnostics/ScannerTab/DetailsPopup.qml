@@ -16,7 +16,8 @@ Dialog {
     margins: 0
     padding: 0
     bottomPadding: 15
-    closePolicy: Popup.CloseOnPressOutside
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    focus: true
     onClosed: main.overlay = false
 
     background: Rectangle {

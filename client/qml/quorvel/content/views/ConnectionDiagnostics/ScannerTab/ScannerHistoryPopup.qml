@@ -8,7 +8,7 @@ import "qrc:/qt/qml/quorvel/content/Scripts.js" as Scripts
 // The stored scanner reports, newest first: when each ended, the provider, one badge per test,
 // and a way to open it on the results page. A report with a test that gave nothing cannot be
 // opened. The list is read once, when the panel is made.
-Popup {
+WindowSheet {
     id: popup
     objectName: "scannerHistoryPopupPanel"
 
@@ -34,32 +34,9 @@ Popup {
                           || Object.keys(entry.result).length === 0)
     }
 
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: 609 * ratio
-    height: main.height
-    x: parent ? parent.width - width : 0
-    y: (parent ? parent.y : 0) - navbarLoader.height
-    // Focused, so that Escape reaches it.
-    focus: true
     onClosed: main.overlay = false
-
-    enter: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width : 0
-            to: popup.parent ? popup.parent.width - popup.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width - popup.width : 0
-            to: popup.parent ? popup.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
 
     background: Rectangle {
         color: "#111317"

@@ -115,10 +115,13 @@ Dialog {
     }
 
     function cancel() {
+        dropScan()
+        close()
+    }
+    function dropScan() {
         scannerFailed = true
         ScannerController.stop()
         diagnosticsPage.scannerTabState = "initialPage"
-        close()
         AppController.track("na_scanner_cancelresults_click")
     }
 
@@ -132,7 +135,16 @@ Dialog {
     height: 350
     anchors.centerIn: parent
     padding: 0
-    closePolicy: Dialog.NoAutoClose
+    // Escape leaves as the one button shown does: "Cancel" while the scan runs, "View results"
+    // at its end (a dialog rejects on Escape).
+    closePolicy: Dialog.CloseOnEscape
+    focus: true
+    onRejected: {
+        if (onLastStep)
+            viewResultsClicked()
+        else
+            dropScan()
+    }
     onOpened: ScannerController.start(scannerRunningModal.dnsTest, scannerRunningModal.pingTest,
                                       scannerRunningModal.speedTest, scannerRunningModal.mtrTest)
     // Read from the list, not from `currentStep`, which may not have followed the index yet.

@@ -20,7 +20,8 @@ Dialog {
     anchors.centerIn: parent
     implicitWidth: 383
     implicitHeight: 385
-    closePolicy: T.Popup.CloseOnPressOutside
+    closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
+    focus: true
 
     background: Rectangle {
         color: "#191D24"
