@@ -1,5 +1,6 @@
 #include "platform/command_runner.h"
 #include "platform/netfilter_probe.h"
+#include "testing/capabilities.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
@@ -22,17 +23,6 @@ std::string listed_ruleset() {
     return listing.ok() ? listing.output : "cannot list: " + listing.failure;
 }
 
-// Drops CAP_NET_ADMIN from this process's effective set.
-bool drop_net_admin() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
-    if (::syscall(SYS_capget, &header, data.data()) != 0) {
-        return false;
-    }
-    data[CAP_NET_ADMIN / 32].effective &= ~(1U << (CAP_NET_ADMIN % 32));
-    return ::syscall(SYS_capset, &header, data.data()) == 0;
-}
-
 // The probe in a namespace of the test's own: the backend can run there and asking changed
 // nothing; a process without the capability is told so.
 TEST(NetfilterProbe, AnswersWithoutChangingTheNamespaceAndNamesMissingRights) {
@@ -49,7 +39,7 @@ TEST(NetfilterProbe, AnswersWithoutChangingTheNamespaceAndNamesMissingRights) {
 
             const pid_t child = ::fork();
             if (child == 0) {
-                if (!drop_net_admin()) {
+                if (!testing_support::drop_effective_capability(CAP_NET_ADMIN)) {
                     ::_exit(2);
                 }
                 const bool named =

@@ -29,7 +29,7 @@
 #include "client/rules/proxy_rule.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/capture_backends.h"
-#include "platform/netfilter_probe.h"
+#include "platform/capture_helper_launch.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
 #include "testing/requested_relay.h"
@@ -285,7 +285,7 @@ private:
     }
 
     std::string build_on_netfilter() {
-        if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
+        if (const auto refusal = platform::capture_helper_refusal(); !refusal.empty()) {
             return std::string(skip_prefix) + refusal;
         }
         auto built = testing_support::CaptureNetwork::build_on_veth(veth_stack_device, veth_wire_device);
