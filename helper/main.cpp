@@ -49,6 +49,21 @@ bool holds(unsigned capability) {
     return ::syscall(SYS_capget, &header, data) == 0 && (data[capability / 32].effective & (1U << (capability % 32))) != 0;
 }
 
+// Traffic control is configured by iproute2's tc and ip, which the helper starts with an empty
+// environment: they get CAP_NET_ADMIN through the ambient set, which only programs the helper
+// starts receive (its own file's capabilities pass to no child). CAP_NET_RAW stays with the helper.
+void pass_net_admin_to_tools() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, data) != 0 || (data[0].permitted & (1U << CAP_NET_ADMIN)) == 0) {
+        return;
+    }
+    data[0].inheritable |= 1U << CAP_NET_ADMIN;
+    if (::syscall(SYS_capset, &header, data) == 0) {
+        ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_NET_ADMIN, 0, 0);
+    }
+}
+
 std::string refusal() {
     if (!holds(CAP_NET_ADMIN) || !holds(CAP_NET_RAW)) {
         char path[4096]{};
@@ -92,6 +107,7 @@ int main() {
         sigaddset(&stops, signal);
     }
     ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    pass_net_admin_to_tools();
     std::signal(SIGPIPE, SIG_IGN);
     const int stop = ::signalfd(-1, &stops, SFD_CLOEXEC);
 

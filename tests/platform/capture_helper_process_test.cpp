@@ -282,4 +282,60 @@ TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
     EXPECT_EQ(*outcome, "");
 }
 
+std::string qdiscs(const std::string& device) {
+    const auto listing = run_program({"/usr/sbin/tc", "qdisc", "show", "dev", device}, std::chrono::seconds(10));
+    return listing.ok() ? listing.output : "cannot list: " + listing.failure;
+}
+
+// An ordinary user's capture shapes through the helper: the traffic-control tools it starts get
+// CAP_NET_ADMIN from it, and what they set up goes with the capture.
+TEST(CaptureHelperProcess, AnotherUsersCaptureGetsBandwidthControlFromTheHelpersTools) {
+    if (!can_grant_capabilities() || ::access("/usr/sbin/tc", X_OK) != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root, setcap and tc";
+    }
+    std::string skip;
+    const auto outcome = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
+        []() -> std::string {
+            if (auto failure = testing_support::add_private_network_veth_pair("qvh0", "qvh1"); !failure.empty()) {
+                return failure;
+            }
+            (void)run_program({"/usr/sbin/ip", "link", "set", "qvh0", "up"}, std::chrono::seconds(10));
+            (void)run_program({"/usr/sbin/ip", "link", "set", "qvh1", "up"}, std::chrono::seconds(10));
+            testing_support::TempDir folder;
+            fs::permissions(folder.path(), world_readable);
+            const fs::path helper = copy_helper(folder.path() / "libexec");
+            const std::string grant = "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
+            if (std::system(grant.c_str()) != 0) {
+                return "cannot grant: " + grant;
+            }
+            const std::string before = qdiscs("qvh0");
+            const std::string said = as_user(nobody, [&] {
+                HelperFlowDriver driver({"qvh0"}, [&] { return start_capture_helper(helper); });
+                FlowEventHandler handler;
+                if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+                    return "init: " + driver.init_error();
+                }
+                FlowHandle handle = 0;
+                const bool shapes = driver.flow_control() != nullptr &&
+                                    driver.flow_control()->add({100000, 100000}, handle) == FlowStatus::success &&
+                                    driver.flow_control()->chain(handle, {0, 1}) == FlowStatus::success;
+                const std::string during = qdiscs("qvh0");
+                driver.free();
+                return shapes ? "shapes " + std::to_string(during.find("htb") != std::string::npos)
+                              : "no bandwidth control: " + driver.flow_control_error();
+            });
+            if (said != "shapes 1") {
+                return said;
+            }
+            const std::string after = qdiscs("qvh0");
+            return after == before ? std::string() : "left behind:\n" + after;
+        },
+        skip);
+    if (!outcome) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
+    }
+    EXPECT_EQ(*outcome, "");
+}
+
 } // namespace
