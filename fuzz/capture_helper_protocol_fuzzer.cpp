@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (const auto event = platform::read_helper_event(*frame)) {
         const auto again = platform::write_helper_event(*event, frame->header.tag);
-        check(std::ranges::equal(std::span(again).subspan(platform::capture_helper_header_size), frame->payload));
+        check(std::ranges::equal(std::span(again).subspan(platform::capture_helper_header_size),
+                                 frame->payload));
     }
     return 0;
 }

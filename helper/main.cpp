@@ -46,7 +46,8 @@ bool is_program_socket(int descriptor) {
 bool holds(unsigned capability) {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-    return ::syscall(SYS_capget, &header, data) == 0 && (data[capability / 32].effective & (1U << (capability % 32))) != 0;
+    return ::syscall(SYS_capget, &header, data) == 0 &&
+           (data[capability / 32].effective & (1U << (capability % 32))) != 0;
 }
 
 // Traffic control is configured by iproute2's tc and ip, which the helper starts with an empty
@@ -68,9 +69,11 @@ std::string refusal() {
     if (!holds(CAP_NET_ADMIN) || !holds(CAP_NET_RAW)) {
         char path[4096]{};
         const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-        const std::string self = length > 0 ? std::string(path, std::size_t(length)) : "quorvel-capture-helper";
+        const std::string self =
+            length > 0 ? std::string(path, std::size_t(length)) : "quorvel-capture-helper";
         return "the capture helper " + self +
-               " holds no CAP_NET_ADMIN and CAP_NET_RAW capabilities (the package grants them; in a build tree: "
+               " holds no CAP_NET_ADMIN and CAP_NET_RAW capabilities (the package grants them; in a build "
+               "tree: "
                "sudo setcap cap_net_admin,cap_net_raw+ep " +
                self + ")";
     }

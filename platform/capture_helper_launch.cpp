@@ -35,14 +35,16 @@ std::string user_name() {
 }
 
 // One request and its reply, for the short conversations of a probe.
-std::optional<std::vector<std::uint8_t>> ask(int socket, std::vector<std::uint8_t> request, std::string& refused) {
+std::optional<std::vector<std::uint8_t>> ask(int socket, std::vector<std::uint8_t> request,
+                                             std::string& refused) {
     if (::send(socket, request.data(), request.size(), MSG_NOSIGNAL) != ssize_t(request.size())) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> buffer(capture_helper_message_limit);
     const ssize_t length = ::recv(socket, buffer.data(), buffer.size(), 0);
     std::string error;
-    const auto frame = length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
+    const auto frame =
+        length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
     if (!frame) {
         return std::nullopt;
     }
@@ -72,7 +74,8 @@ fs::path capture_helper_path() {
 }
 
 CaptureHelperProcess::CaptureHelperProcess(CaptureHelperProcess&& other) noexcept
-    : socket_end(std::move(other.socket_end)), process(std::exchange(other.process, -1)) {
+    : socket_end(std::move(other.socket_end))
+    , process(std::exchange(other.process, -1)) {
 }
 
 CaptureHelperProcess::~CaptureHelperProcess() {
@@ -93,8 +96,8 @@ void CaptureHelperProcess::close() noexcept {
 
 std::string capture_group_advice() {
     return "you are not a member of the group \"" + std::string(capture_helper_group) +
-           "\", whose members may capture: run \"sudo usermod -aG " + capture_helper_group + " " + user_name() +
-           "\", then log in again";
+           "\", whose members may capture: run \"sudo usermod -aG " + capture_helper_group + " " +
+           user_name() + "\", then log in again";
 }
 
 std::variant<CaptureHelperProcess, std::string> start_capture_helper(const fs::path& path) {
@@ -121,10 +124,12 @@ std::variant<CaptureHelperProcess, std::string> start_capture_helper(const fs::p
     std::array<char*, 2> arguments{const_cast<char*>(program.c_str()), nullptr};
     std::array<char*, 1> environment{nullptr};
     pid_t process = -1;
-    const int error = ::posix_spawn(&process, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
+    const int error =
+        ::posix_spawn(&process, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
     ::posix_spawn_file_actions_destroy(&actions);
     if (error == EACCES || error == EPERM) {
-        return "the capture helper " + program + " may not be started by this user: " + capture_group_advice();
+        return "the capture helper " + program +
+               " may not be started by this user: " + capture_group_advice();
     }
     if (error == ENOENT) {
         return "the capture helper " + program + " is not installed";
@@ -142,7 +147,8 @@ std::string capture_helper_refusal(const fs::path& path) {
     }
     auto& helper = std::get<CaptureHelperProcess>(started);
     std::string refused;
-    if (!ask(helper.socket(), HelperWriter(HelperMessage::hello, 1).u32(acting_user_id()).finish(), refused)) {
+    if (!ask(helper.socket(), HelperWriter(HelperMessage::hello, 1).u32(acting_user_id()).finish(),
+             refused)) {
         return "the capture helper " + path.string() + " refused the program" +
                (refused.empty() ? std::string() : ": " + refused);
     }

@@ -24,7 +24,8 @@ inline constexpr const char* capture_helper_name = "quorvel-capture-helper";
 class CaptureHelperProcess {
 public:
     CaptureHelperProcess(Descriptor socket, pid_t process) noexcept
-        : socket_end(std::move(socket)), process(process) {}
+        : socket_end(std::move(socket))
+        , process(process) {}
     CaptureHelperProcess(CaptureHelperProcess&& other) noexcept;
     CaptureHelperProcess& operator=(CaptureHelperProcess&&) = delete;
     CaptureHelperProcess(const CaptureHelperProcess&) = delete;

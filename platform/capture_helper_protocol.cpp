@@ -13,12 +13,14 @@ bool is_request(std::uint16_t type) {
 
 bool is_known(std::uint16_t type) {
     return is_request(type) || type == std::uint16_t(HelperMessage::reply) ||
-           type == std::uint16_t(HelperMessage::refused) || type == std::uint16_t(HelperMessage::event_done) ||
+           type == std::uint16_t(HelperMessage::refused) ||
+           type == std::uint16_t(HelperMessage::event_done) ||
            (type >= std::uint16_t(HelperMessage::tcp_connect_request) &&
             type <= std::uint16_t(HelperMessage::udp_receive));
 }
 
-template <typename T> T load(std::span<const std::uint8_t> bytes) noexcept {
+template <typename T>
+T load(std::span<const std::uint8_t> bytes) noexcept {
     T value{};
     std::memcpy(&value, bytes.data(), sizeof value);
     return value;
@@ -120,7 +122,11 @@ HelperWriter& HelperWriter::socket(const FlowUdpSocket& value) {
 }
 
 HelperWriter& HelperWriter::rule(const FlowRule& value) {
-    u8(value.protocol).u32(value.direction).u16(value.ip_family).bytes(value.remote_ip).u32(value.filtering_flag);
+    u8(value.protocol)
+        .u32(value.direction)
+        .u16(value.ip_family)
+        .bytes(value.remote_ip)
+        .u32(value.filtering_flag);
     const auto end = std::ranges::find(value.process_name, u'\0');
     const auto length = std::size_t(end - value.process_name.begin());
     u16(std::uint16_t(length));

@@ -28,15 +28,15 @@ inline constexpr std::size_t capture_helper_text_limit = 4096;
 
 enum class HelperMessage : std::uint16_t {
     // Program to helper; each is answered by a reply with the same tag.
-    hello = 1,         // u32 user the program acts for
-    probe = 2,         // whether the capture can run here: reply text, empty when it can
-    init = 3,          // u32 user, u16 count, that many device names
-    free = 4,          //
-    set_rules = 5,     // u16 count, that many rules
-    post = 6,          // u8 outbound, u64 endpoint, sockaddr, options, u32 length, data
-    set_filtering = 7, // u64 endpoint, u8 enable
-    control_add = 8,   // u64 in, u64 out
-    control_chain = 9, // u32 handle, 7 x u32
+    hello = 1,           // u32 user the program acts for
+    probe = 2,           // whether the capture can run here: reply text, empty when it can
+    init = 3,            // u32 user, u16 count, that many device names
+    free = 4,            //
+    set_rules = 5,       // u16 count, that many rules
+    post = 6,            // u8 outbound, u64 endpoint, sockaddr, options, u32 length, data
+    set_filtering = 7,   // u64 endpoint, u8 enable
+    control_add = 8,     // u64 in, u64 out
+    control_chain = 9,   // u32 handle, 7 x u32
     control_modify = 10, // u32 handle, u64 in, u64 out
     control_remove = 11, // u32 handle
     control_attach = 12, // u8 udp, u64 endpoint, u32 handle
@@ -51,7 +51,7 @@ enum class HelperMessage : std::uint16_t {
     tcp_closed = 102,
     udp_created = 103, // u32 lane, u64 endpoint, socket
     udp_closed = 104,
-    udp_send = 105,    // u32 lane, u64 endpoint, sockaddr, options, u32 length, data
+    udp_send = 105, // u32 lane, u64 endpoint, sockaddr, options, u32 length, data
     udp_receive = 106,
     // Program to helper: the event ended (for a connect request, with the connection as decided).
     event_done = 120,

@@ -59,12 +59,15 @@ public:
     }
     void udp_receive(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
                      const FlowUdpOptions& options) override {
-        (void)wait_event({HelperMessage::udp_receive, lane(), id, {}, {}, {false, id, remote, options, data}});
+        (void)wait_event(
+            {HelperMessage::udp_receive, lane(), id, {}, {}, {false, id, remote, options, data}});
     }
 
 private:
     std::uint32_t lane();
-    [[nodiscard]] bool acts_for(std::uint32_t user) const { return user == config.user || bool(config.act_for); }
+    [[nodiscard]] bool acts_for(std::uint32_t user) const {
+        return user == config.user || bool(config.act_for);
+    }
     void send(const Message& message);
     void refuse(const std::string& why);
     // Sends the event and serves the requests made within it until it ends; for a connect
@@ -103,7 +106,8 @@ private:
 
 std::uint32_t Service::lane() {
     const std::lock_guard lock(lanes_mutex);
-    const auto [where, added] = lanes.try_emplace(std::this_thread::get_id(), std::uint32_t(lanes.size() + 1));
+    const auto [where, added] =
+        lanes.try_emplace(std::this_thread::get_id(), std::uint32_t(lanes.size() + 1));
     return where->second;
 }
 
@@ -183,7 +187,11 @@ std::optional<Message> Service::execute(const HelperRequest& request, std::uint3
         return reply.finish();
     case HelperMessage::init: {
         if (within_event || flow != nullptr) {
-            return reply.u32(std::uint32_t(FlowStatus::fail)).text("the capture already runs").text({}).u8(0).finish();
+            return reply.u32(std::uint32_t(FlowStatus::fail))
+                .text("the capture already runs")
+                .text({})
+                .u8(0)
+                .finish();
         }
         if (!acts_for(request.user)) {
             return reply.u32(std::uint32_t(FlowStatus::fail))
@@ -199,12 +207,17 @@ std::optional<Message> Service::execute(const HelperRequest& request, std::uint3
         driver = config.open_driver(request.devices);
         const FlowStatus result = driver.driver->init(flow_driver_name, *this);
         const std::string init_error = driver.init_error ? driver.init_error() : std::string();
-        const std::string control_error = driver.flow_control_error ? driver.flow_control_error() : std::string();
+        const std::string control_error =
+            driver.flow_control_error ? driver.flow_control_error() : std::string();
         const bool has_control = result == FlowStatus::success && driver.driver->flow_control() != nullptr;
         if (result != FlowStatus::success) {
             driver = {};
         }
-        return reply.u32(std::uint32_t(result)).text(init_error).text(control_error).u8(has_control ? 1 : 0).finish();
+        return reply.u32(std::uint32_t(result))
+            .text(init_error)
+            .text(control_error)
+            .u8(has_control ? 1 : 0)
+            .finish();
     }
     case HelperMessage::free:
         if (within_event) {
@@ -223,7 +236,8 @@ std::optional<Message> Service::execute(const HelperRequest& request, std::uint3
             const auto& datagram = request.datagram;
             (void)(datagram.outbound
                        ? flow->udp_post_send(datagram.id, datagram.remote, datagram.data, datagram.options)
-                       : flow->udp_post_receive(datagram.id, datagram.remote, datagram.data, datagram.options));
+                       : flow->udp_post_receive(datagram.id, datagram.remote, datagram.data,
+                                                datagram.options));
         }
         return std::nullopt;
     case HelperMessage::set_filtering:
@@ -306,7 +320,8 @@ void Service::route(const HelperFrame& frame, std::span<const std::uint8_t> byte
     }
     const auto request = read_helper_request(frame);
     if (!request) {
-        ended = "a message of type " + std::to_string(std::uint16_t(type)) + " that is no request or does not read";
+        ended = "a message of type " + std::to_string(std::uint16_t(type)) +
+                " that is no request or does not read";
         return;
     }
     if (request->type == HelperMessage::hello) {
@@ -368,13 +383,15 @@ std::string Service::run() {
             break; // the program closed its end, or went
         }
         std::string error;
-        const std::span<const std::uint8_t> bytes(buffer.data(), std::min<std::size_t>(std::size_t(length), buffer.size()));
+        const std::span<const std::uint8_t> bytes(buffer.data(),
+                                                  std::min<std::size_t>(std::size_t(length), buffer.size()));
         const auto frame = std::size_t(length) > capture_helper_message_limit
                                ? std::nullopt
                                : read_helper_frame(bytes, error);
         if (!frame) {
-            ended = error.empty() ? "a message larger than " + std::to_string(capture_helper_message_limit) + " bytes"
-                                  : error;
+            ended = error.empty()
+                        ? "a message larger than " + std::to_string(capture_helper_message_limit) + " bytes"
+                        : error;
             break;
         }
         route(*frame, bytes, ended);

@@ -62,8 +62,8 @@ bool HelperFlowDriver::send(const Message& message) {
     return ::send(helper->socket(), message.data(), message.size(), MSG_NOSIGNAL) == ssize_t(message.size());
 }
 
-std::optional<HelperFlowDriver::Message> HelperFlowDriver::call(HelperMessage type,
-                                                                const std::function<void(HelperWriter&)>& fill) {
+std::optional<HelperFlowDriver::Message>
+HelperFlowDriver::call(HelperMessage type, const std::function<void(HelperWriter&)>& fill) {
     const std::uint32_t tag = next_tag();
     HelperWriter writer(type, tag, current_event());
     if (fill) {
@@ -124,7 +124,8 @@ FlowStatus HelperFlowDriver::init(std::string_view driver_name, FlowEventHandler
     FlowStatus status = FlowStatus::fail;
     if (reply) {
         reply = call(HelperMessage::init, [&](HelperWriter& writer) {
-            writer.u32(user).u16(std::uint16_t(std::min<std::size_t>(shaped_devices.size(), capture_helper_device_limit)));
+            writer.u32(user).u16(
+                std::uint16_t(std::min<std::size_t>(shaped_devices.size(), capture_helper_device_limit)));
             for (std::size_t i = 0; i < shaped_devices.size() && i < capture_helper_device_limit; ++i) {
                 writer.text(shaped_devices[i]);
             }
@@ -145,7 +146,8 @@ FlowStatus HelperFlowDriver::init(std::string_view driver_name, FlowEventHandler
     }
     if (!reply) {
         const std::lock_guard guard(mutex);
-        why = "the capture helper ended the conversation" + (refusal.empty() ? std::string() : ": " + refusal);
+        why =
+            "the capture helper ended the conversation" + (refusal.empty() ? std::string() : ": " + refusal);
     }
     if (status != FlowStatus::success) {
         shut_down();
@@ -347,12 +349,14 @@ FlowStatus HelperFlowDriver::post(bool outbound, EndpointId id, const FlowSockad
 }
 
 FlowStatus HelperFlowDriver::udp_post_send(EndpointId id, const FlowSockaddr& remote,
-                                           std::span<const std::uint8_t> data, const FlowUdpOptions& options) {
+                                           std::span<const std::uint8_t> data,
+                                           const FlowUdpOptions& options) {
     return post(true, id, remote, data, options);
 }
 
 FlowStatus HelperFlowDriver::udp_post_receive(EndpointId id, const FlowSockaddr& remote,
-                                              std::span<const std::uint8_t> data, const FlowUdpOptions& options) {
+                                              std::span<const std::uint8_t> data,
+                                              const FlowUdpOptions& options) {
     return post(false, id, remote, data, options);
 }
 
@@ -394,8 +398,9 @@ FlowControl* HelperFlowDriver::flow_control() {
 }
 
 FlowStatus HelperFlowDriver::Control::add(const FlowLimits& limits, FlowHandle& handle) {
-    const auto reply = driver.call(HelperMessage::control_add,
-                                   [&](HelperWriter& writer) { writer.u64(limits.in_Bps).u64(limits.out_Bps); });
+    const auto reply = driver.call(HelperMessage::control_add, [&](HelperWriter& writer) {
+        writer.u64(limits.in_Bps).u64(limits.out_Bps);
+    });
     if (!reply) {
         return FlowStatus::io_error;
     }
@@ -425,7 +430,8 @@ FlowStatus HelperFlowDriver::Control::modify(FlowHandle handle, const FlowLimits
 }
 
 FlowStatus HelperFlowDriver::Control::remove(FlowHandle handle) {
-    return driver.call_status(HelperMessage::control_remove, [&](HelperWriter& writer) { writer.u32(handle); });
+    return driver.call_status(HelperMessage::control_remove,
+                              [&](HelperWriter& writer) { writer.u32(handle); });
 }
 
 FlowStatus HelperFlowDriver::Control::attach_tcp(EndpointId id, FlowHandle handle) {

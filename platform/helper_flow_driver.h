@@ -102,8 +102,8 @@ private:
     // helper is gone.
     std::optional<Message> call(HelperMessage type, const std::function<void(HelperWriter&)>& fill);
     FlowStatus call_status(HelperMessage type, const std::function<void(HelperWriter&)>& fill);
-    FlowStatus post(bool outbound, EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
-                    const FlowUdpOptions& options);
+    FlowStatus post(bool outbound, EndpointId id, const FlowSockaddr& remote,
+                    std::span<const std::uint8_t> data, const FlowUdpOptions& options);
     void read_helper();
     void run_lane(Lane& lane);
     void handle_event(const Message& message);

@@ -18,8 +18,8 @@
 #include "client/shaper/socket_shaping.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
-#include "platform/connection_tables.h"
 #include "platform/capture_helper_launch.h"
+#include "platform/connection_tables.h"
 #include "platform/helper_flow_driver.h"
 #include "platform/processes.h"
 

@@ -106,14 +106,16 @@ std::string probe_with_environment(const fs::path& program, const std::vector<st
     }
     ::close(ends[1]);
     std::string answer = "no answer";
-    const auto ask = [&](const std::vector<std::uint8_t>& message) -> std::optional<std::vector<std::uint8_t>> {
+    const auto ask =
+        [&](const std::vector<std::uint8_t>& message) -> std::optional<std::vector<std::uint8_t>> {
         if (::send(ends[0], message.data(), message.size(), MSG_NOSIGNAL) != ssize_t(message.size())) {
             return std::nullopt;
         }
         std::vector<std::uint8_t> buffer(capture_helper_message_limit);
         const ssize_t length = ::recv(ends[0], buffer.data(), buffer.size(), 0);
         std::string error;
-        const auto frame = length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
+        const auto frame =
+            length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
         if (!frame || frame->header.type != HelperMessage::reply) {
             return std::nullopt;
         }
@@ -146,8 +148,9 @@ TEST(CaptureHelperProcess, CodeAnotherUserPlantsNeverRunsWithTheCapabilities) {
     ASSERT_EQ(std::system(grant.c_str()), 0) << grant;
 
     const fs::path planted = folder.path() / "planted";
-    for (const fs::path& place : {planted / "dri" / "swrast_dri.so", planted / "qt" / "platforms" / "libqxcb.so",
-                                  planted / "im" / "im-planted.so", planted / "preload.so"}) {
+    for (const fs::path& place :
+         {planted / "dri" / "swrast_dri.so", planted / "qt" / "platforms" / "libqxcb.so",
+          planted / "im" / "im-planted.so", planted / "preload.so"}) {
         fs::create_directories(place.parent_path());
         fs::copy_file(QUORVEL_PLANTED_CODE, place);
         fs::permissions(place, world_readable);
@@ -159,9 +162,9 @@ TEST(CaptureHelperProcess, CodeAnotherUserPlantsNeverRunsWithTheCapabilities) {
     }
     fs::permissions(planted, world_readable);
     std::ofstream(planted / "immodules.cache") << '"' << (planted / "im" / "im-planted.so").string()
-                                                << "\"\n\"planted\" \"Planted\" \"gtk30\" \"\" \"*\"\n";
-    std::ofstream(planted / "fonts.conf") << "<fontconfig><include>" << planted.string()
-                                          << "</include></fontconfig>\n";
+                                               << "\"\n\"planted\" \"Planted\" \"gtk30\" \"\" \"*\"\n";
+    std::ofstream(planted / "fonts.conf")
+        << "<fontconfig><include>" << planted.string() << "</include></fontconfig>\n";
     const fs::path marker = folder.path() / "marker";
     std::ofstream(marker).close();
     fs::permissions(marker, fs::perms::all);
@@ -203,8 +206,8 @@ TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
     testing_support::TempDir folder;
     fs::permissions(folder.path(), world_readable);
     // Owned by root and its group, 0750: as the package installs it, for a group nobody is not in.
-    const fs::path grouped = copy_helper(folder.path() / "grouped", fs::perms::owner_all | fs::perms::group_read |
-                                                                        fs::perms::group_exec);
+    const fs::path grouped = copy_helper(
+        folder.path() / "grouped", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     const std::string outside = as_user(nobody, [&] { return capture_helper_refusal(grouped); });
     EXPECT_NE(outside.find("not a member of the group \"quorvel\""), std::string::npos) << outside;
     EXPECT_NE(outside.find("sudo usermod -aG quorvel nobody"), std::string::npos) << outside;
@@ -213,7 +216,8 @@ TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
     const fs::path plain = copy_helper(folder.path() / "plain");
     const std::string without = as_user(nobody, [&] { return capture_helper_refusal(plain); });
     EXPECT_NE(without.find("holds no CAP_NET_ADMIN and CAP_NET_RAW"), std::string::npos) << without;
-    EXPECT_NE(without.find("setcap cap_net_admin,cap_net_raw+ep " + plain.string()), std::string::npos) << without;
+    EXPECT_NE(without.find("setcap cap_net_admin,cap_net_raw+ep " + plain.string()), std::string::npos)
+        << without;
 }
 
 std::string ruleset() {
@@ -241,9 +245,11 @@ TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
             const pid_t program = ::fork();
             if (program == 0) {
                 ::close(ends[0]);
-                HelperFlowDriver driver({}, [] { return start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM); });
+                HelperFlowDriver driver({},
+                                        [] { return start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM); });
                 FlowEventHandler handler;
-                const char started = driver.init(flow_driver_name, handler) == FlowStatus::success ? 'y' : 'n';
+                const char started =
+                    driver.init(flow_driver_name, handler) == FlowStatus::success ? 'y' : 'n';
                 const std::string why = started == 'y' ? std::string() : driver.init_error();
                 (void)!::write(ends[1], &started, 1);
                 (void)!::write(ends[1], why.data(), why.size());
@@ -283,7 +289,8 @@ TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
 }
 
 std::string qdiscs(const std::string& device) {
-    const auto listing = run_program({"/usr/sbin/tc", "qdisc", "show", "dev", device}, std::chrono::seconds(10));
+    const auto listing =
+        run_program({"/usr/sbin/tc", "qdisc", "show", "dev", device}, std::chrono::seconds(10));
     return listing.ok() ? listing.output : "cannot list: " + listing.failure;
 }
 
@@ -297,7 +304,8 @@ TEST(CaptureHelperProcess, AnotherUsersCaptureGetsBandwidthControlFromTheHelpers
     const auto outcome = testing_support::run_in_private_network_or_skip(
         testing_support::current_gtest(),
         []() -> std::string {
-            if (auto failure = testing_support::add_private_network_veth_pair("qvh0", "qvh1"); !failure.empty()) {
+            if (auto failure = testing_support::add_private_network_veth_pair("qvh0", "qvh1");
+                !failure.empty()) {
                 return failure;
             }
             (void)run_program({"/usr/sbin/ip", "link", "set", "qvh0", "up"}, std::chrono::seconds(10));
@@ -305,7 +313,8 @@ TEST(CaptureHelperProcess, AnotherUsersCaptureGetsBandwidthControlFromTheHelpers
             testing_support::TempDir folder;
             fs::permissions(folder.path(), world_readable);
             const fs::path helper = copy_helper(folder.path() / "libexec");
-            const std::string grant = "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
+            const std::string grant =
+                "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
             if (std::system(grant.c_str()) != 0) {
                 return "cannot grant: " + grant;
             }
@@ -317,9 +326,10 @@ TEST(CaptureHelperProcess, AnotherUsersCaptureGetsBandwidthControlFromTheHelpers
                     return "init: " + driver.init_error();
                 }
                 FlowHandle handle = 0;
-                const bool shapes = driver.flow_control() != nullptr &&
-                                    driver.flow_control()->add({100000, 100000}, handle) == FlowStatus::success &&
-                                    driver.flow_control()->chain(handle, {0, 1}) == FlowStatus::success;
+                const bool shapes =
+                    driver.flow_control() != nullptr &&
+                    driver.flow_control()->add({100000, 100000}, handle) == FlowStatus::success &&
+                    driver.flow_control()->chain(handle, {0, 1}) == FlowStatus::success;
                 const std::string during = qdiscs("qvh0");
                 driver.free();
                 return shapes ? "shapes " + std::to_string(during.find("htb") != std::string::npos)

@@ -3,11 +3,11 @@
 #include "platform/helper_flow_driver.h"
 #include "platform/sim_flow_driver.h"
 
+#include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <atomic>
-#include <boost/asio/ip/address.hpp>
 #include <cstring>
 #include <string>
 #include <sys/socket.h>
@@ -88,7 +88,8 @@ std::optional<std::pair<HelperMessage, Bytes>> exchange(int socket, const Bytes&
     Bytes buffer(capture_helper_message_limit);
     const ssize_t length = ::recv(socket, buffer.data(), buffer.size(), 0);
     std::string error;
-    const auto frame = length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
+    const auto frame =
+        length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
     if (!frame) {
         return std::nullopt;
     }
@@ -137,10 +138,18 @@ TEST(CaptureHelperProtocol, RefusesEveryMessageThatDoesNotReadExactly) {
     const Bytes blob_past_end =
         HelperWriter(HelperMessage::post, 1).u8(1).u64(5).sockaddr({}).options({}).u32(100).u8(1).finish();
     const Bytes device_path = HelperWriter(HelperMessage::init, 1).u32(1000).u16(1).text("../eth0").finish();
-    const Bytes long_device = HelperWriter(HelperMessage::init, 1).u32(1000).u16(1).text("abcdefghijklmnopq").finish();
+    const Bytes long_device =
+        HelperWriter(HelperMessage::init, 1).u32(1000).u16(1).text("abcdefghijklmnopq").finish();
     const Bytes too_many_rules = HelperWriter(HelperMessage::set_rules, 1).u16(4097).finish();
-    const Bytes long_rule_name =
-        HelperWriter(HelperMessage::set_rules, 1).u16(1).u8(6).u32(2).u16(2).bytes(Bytes(16)).u32(16).u16(261).finish();
+    const Bytes long_rule_name = HelperWriter(HelperMessage::set_rules, 1)
+                                     .u16(1)
+                                     .u8(6)
+                                     .u32(2)
+                                     .u16(2)
+                                     .bytes(Bytes(16))
+                                     .u32(16)
+                                     .u16(261)
+                                     .finish();
     const Bytes reply_as_request = HelperWriter(HelperMessage::reply, 1).u32(0).finish();
 
     struct Case {
@@ -201,7 +210,8 @@ TEST(CaptureHelperProtocol, ARuleAndAPostReadAsTheyWereWritten) {
     const auto read_rules = read_helper_request(*rules_frame);
     ASSERT_TRUE(read_rules);
     ASSERT_EQ(read_rules->rules.size(), 1U);
-    EXPECT_EQ(std::memcmp(&read_rules->rules[0].process_name, &rule.process_name, sizeof rule.process_name), 0);
+    EXPECT_EQ(std::memcmp(&read_rules->rules[0].process_name, &rule.process_name, sizeof rule.process_name),
+              0);
     EXPECT_EQ(read_rules->rules[0].filtering_flag, rule.filtering_flag);
     EXPECT_EQ(read_rules->rules[0].remote_ip, rule.remote_ip);
 
@@ -228,7 +238,9 @@ TEST(CaptureHelperService, RefusesAnotherUserAMalformedMessageAndARequestBeforeT
         const char* said;
     };
     const std::vector<Case> cases{
-        {"another user's hello", {HelperWriter(HelperMessage::hello, 1).u32(other).finish()}, "acts only for user"},
+        {"another user's hello",
+         {HelperWriter(HelperMessage::hello, 1).u32(other).finish()},
+         "acts only for user"},
         {"a request before the hello", {HelperWriter(HelperMessage::probe, 1).finish()}, "before the hello"},
         {"a malformed init",
          {HelperWriter(HelperMessage::hello, 1).u32(::getuid()).finish(),
