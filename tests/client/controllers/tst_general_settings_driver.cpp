@@ -101,8 +101,9 @@ private slots:
         GeneralSettingsDriverFixture fixture;
         fixture.host->packet_filter = true;
         fixture.host->flow_filter = false;
-        const QString why = QStringLiteral("you are not a member of the group \"quorvel\", whose members may "
-                                           "capture: run \"sudo usermod -aG quorvel ann\", then log in again");
+        const QString why =
+            QStringLiteral("you are not a member of the group \"quorvel\", whose members may "
+                           "capture: run \"sudo usermod -aG quorvel ann\", then log in again");
         fixture.host->flow_filter_refusal = why;
         auto& controller = fixture.make();
         const Dialogs dialogs;
