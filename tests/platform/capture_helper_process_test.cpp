@@ -4,6 +4,7 @@
 #include "platform/helper_flow_driver.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
+#include "testing/nft_ruleset.h"
 #include "testing/private_network.h"
 #include "testing/temp_dir.h"
 
@@ -220,11 +221,6 @@ TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
         << without;
 }
 
-std::string ruleset() {
-    const auto listing = run_program({"/usr/sbin/nft", "list", "ruleset"}, std::chrono::seconds(10));
-    return listing.ok() ? listing.output : "cannot list: " + listing.failure;
-}
-
 // The program is killed while it captures: its helper sees the socket close, removes the tables it
 // installed and ends.
 TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
@@ -235,7 +231,7 @@ TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
             if (::access("/usr/sbin/nft", X_OK) != 0) {
                 return testing_support::private_network_skip("nft is not installed");
             }
-            const std::string before = ruleset();
+            const std::string before = testing_support::nft_ruleset();
             // The helper, orphaned by the kill, becomes ours to wait for.
             ::prctl(PR_SET_CHILD_SUBREAPER, 1);
             std::array<int, 2> ends{};
@@ -268,7 +264,7 @@ TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
                 }
             }
             ::close(ends[0]);
-            const bool installed = ruleset().find(flow_driver_name) != std::string::npos;
+            const bool installed = testing_support::nft_ruleset().find(flow_driver_name) != std::string::npos;
             ::kill(program, SIGKILL);
             while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
             }
@@ -278,7 +274,7 @@ TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
             if (!installed) {
                 return "the helper installed no table";
             }
-            const std::string after = ruleset();
+            const std::string after = testing_support::nft_ruleset();
             return after == before ? std::string() : "left behind:\n" + after;
         },
         skip);

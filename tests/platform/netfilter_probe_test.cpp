@@ -1,8 +1,8 @@
-#include "platform/command_runner.h"
 #include "platform/netfilter_probe.h"
 #include "testing/capabilities.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
+#include "testing/nft_ruleset.h"
 #include "testing/private_network.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +18,6 @@
 namespace platform {
 namespace {
 
-std::string listed_ruleset() {
-    const auto listing = run_program({"/usr/sbin/nft", "list", "ruleset"}, std::chrono::seconds(10));
-    return listing.ok() ? listing.output : "cannot list: " + listing.failure;
-}
-
 // The probe in a namespace of the test's own: the backend can run there and asking changed
 // nothing; a process without the capability is told so.
 TEST(NetfilterProbe, AnswersWithoutChangingTheNamespaceAndNamesMissingRights) {
@@ -33,9 +28,9 @@ TEST(NetfilterProbe, AnswersWithoutChangingTheNamespaceAndNamesMissingRights) {
             if (::access("/usr/sbin/nft", X_OK) != 0) {
                 return testing_support::private_network_skip("nft is not installed");
             }
-            const std::string before = listed_ruleset();
+            const std::string before = testing_support::nft_ruleset();
             EXPECT_EQ(netfilter_flow_refusal(), "");
-            EXPECT_EQ(listed_ruleset(), before);
+            EXPECT_EQ(testing_support::nft_ruleset(), before);
 
             const pid_t child = ::fork();
             if (child == 0) {
