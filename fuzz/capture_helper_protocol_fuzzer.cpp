@@ -38,6 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(!device.empty() && device.size() < 16 && device.find('/') == std::string::npos);
         }
     }
+    for (const bool connect_request : {false, true}) {
+        if (const auto end = platform::read_helper_event_end(*frame, connect_request)) {
+            check(end->connection.has_value() == connect_request);
+            check(end->posts.size() <= platform::capture_helper_post_limit);
+            for (const auto& post : end->posts) {
+                check(post.options.length <= post.options.data.size());
+            }
+        }
+    }
     if (const auto event = platform::read_helper_event(*frame)) {
         const auto again = platform::write_helper_event(*event, frame->header.tag);
         check(std::ranges::equal(std::span(again).subspan(platform::capture_helper_header_size),

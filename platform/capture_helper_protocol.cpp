@@ -368,6 +368,31 @@ std::optional<HelperEvent> read_helper_event(const HelperFrame& frame) {
     return event;
 }
 
+std::optional<HelperEventEnd> read_helper_event_end(const HelperFrame& frame, bool connect_request) {
+    if (frame.header.type != HelperMessage::event_done) {
+        return std::nullopt;
+    }
+    HelperReader reader(frame.payload);
+    HelperEventEnd end;
+    if (connect_request) {
+        end.connection = reader.connection();
+    }
+    const std::size_t count = reader.count(capture_helper_post_limit);
+    for (std::size_t i = 0; i < count && reader.ok(); ++i) {
+        HelperDatagram post;
+        post.outbound = reader.flag();
+        post.id = reader.u64();
+        post.remote = reader.sockaddr();
+        post.options = reader.options();
+        post.data = reader.blob();
+        end.posts.push_back(post);
+    }
+    if (!reader.done()) {
+        return std::nullopt;
+    }
+    return end;
+}
+
 std::vector<std::uint8_t> write_helper_event(const HelperEvent& event, std::uint32_t tag) {
     HelperWriter writer(event.type, tag);
     writer.u32(event.lane).u64(event.id);

@@ -53,7 +53,9 @@ enum class HelperMessage : std::uint16_t {
     udp_closed = 104,
     udp_send = 105, // u32 lane, u64 endpoint, sockaddr, options, u32 length, data
     udp_receive = 106,
-    // Program to helper: the event ended (for a connect request, with the connection as decided).
+    // Program to helper: the event ended (for a connect request, with the connection as decided),
+    // then u16 count and that many posts made within it (u8 outbound, u64 endpoint, sockaddr,
+    // options, u32 length, data), which the helper makes in order before it goes on.
     event_done = 120,
 };
 
@@ -173,6 +175,17 @@ struct HelperEvent {
 };
 
 [[nodiscard]] std::optional<HelperEvent> read_helper_event(const HelperFrame& frame);
+
+// The end of an event as the helper reads it: the connection for a connect request's, and the
+// posts that came with it (views into the frame's bytes).
+struct HelperEventEnd {
+    std::optional<FlowTcpConnection> connection;
+    std::vector<HelperDatagram> posts;
+};
+
+inline constexpr std::size_t capture_helper_post_limit = 64;
+
+[[nodiscard]] std::optional<HelperEventEnd> read_helper_event_end(const HelperFrame& frame, bool connect_request);
 
 // The message of an event, as the helper writes it.
 [[nodiscard]] std::vector<std::uint8_t> write_helper_event(const HelperEvent& event, std::uint32_t tag);

@@ -23,6 +23,7 @@ using Message = std::vector<std::uint8_t>;
 
 // One event waiting for the program: the requests made within it and its end arrive here.
 struct EventSlot {
+    bool connect_request = false;
     std::mutex mutex;
     std::condition_variable arrived;
     std::deque<Message> mailbox;
@@ -128,6 +129,7 @@ void Service::refuse(const std::string& why) {
 
 std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
     auto slot = std::make_shared<EventSlot>();
+    slot->connect_request = event.type == HelperMessage::tcp_connect_request;
     std::uint32_t tag = 0;
     {
         const std::lock_guard lock(events_mutex);
@@ -156,11 +158,14 @@ std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
         std::string error;
         const auto frame = read_helper_frame(message, error);
         if (frame->header.type == HelperMessage::event_done) {
-            HelperReader reader(frame->payload);
-            if (event.type == HelperMessage::tcp_connect_request) {
-                const auto connection = reader.connection();
-                if (reader.done()) {
-                    decided = connection;
+            // Read whole when it arrived.
+            const auto end = read_helper_event_end(*frame, slot->connect_request);
+            decided = end->connection;
+            FlowDriver* const flow = driver.driver.get();
+            for (const auto& post : end->posts) {
+                if (flow != nullptr) {
+                    (void)(post.outbound ? flow->udp_post_send(post.id, post.remote, post.data, post.options)
+                                         : flow->udp_post_receive(post.id, post.remote, post.data, post.options));
                 }
             }
             break;
@@ -309,7 +314,10 @@ void Service::route(const HelperFrame& frame, std::span<const std::uint8_t> byte
             }
         }
         // A request within an event must read as one, and name an event that waits.
-        if (!slot || (type != HelperMessage::event_done && !read_helper_request(frame))) {
+        const bool reads = type == HelperMessage::event_done
+                               ? slot && read_helper_event_end(frame, slot->connect_request).has_value()
+                               : read_helper_request(frame).has_value();
+        if (!slot || !reads) {
             ended = "a message for no waiting event, or one that does not read";
             return;
         }

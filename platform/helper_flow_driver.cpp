@@ -17,6 +17,10 @@ constexpr std::size_t lane_limit = 32;
 struct CurrentEvent {
     const void* driver = nullptr;
     std::uint32_t tag = 0;
+    // The posts made within the event so far, each a whole message: sent with its end, unless
+    // a call within the event comes first.
+    std::vector<std::vector<std::uint8_t>> posts;
+    std::size_t posted_bytes = 0;
 };
 
 thread_local CurrentEvent current;
@@ -62,8 +66,21 @@ bool HelperFlowDriver::send(const Message& message) {
     return ::send(helper->socket(), message.data(), message.size(), MSG_NOSIGNAL) == ssize_t(message.size());
 }
 
+void HelperFlowDriver::flush_posts() {
+    if (current.driver != this) {
+        return;
+    }
+    for (const auto& message : current.posts) {
+        (void)send(message);
+    }
+    current.posts.clear();
+    current.posted_bytes = 0;
+}
+
 std::optional<HelperFlowDriver::Message>
 HelperFlowDriver::call(HelperMessage type, const std::function<void(HelperWriter&)>& fill) {
+    // What the handler posted before this call reaches the helper before it.
+    flush_posts();
     const std::uint32_t tag = next_tag();
     HelperWriter writer(type, tag, current_event());
     if (fill) {
@@ -283,7 +300,8 @@ void HelperFlowDriver::handle_event(const Message& message) {
     FlowEventHandler* const events = handler.load();
     HelperWriter done(HelperMessage::event_done, frame->header.tag);
     if (events != nullptr) {
-        current = {this, frame->header.tag};
+        current.driver = this;
+        current.tag = frame->header.tag;
         auto connection = event->connection;
         const auto& datagram = event->datagram;
         switch (event->type) {
@@ -310,10 +328,17 @@ void HelperFlowDriver::handle_event(const Message& message) {
             events->udp_receive(event->id, datagram.remote, datagram.data, datagram.options);
             break;
         }
-        current = {};
     } else if (event->type == HelperMessage::tcp_connect_request) {
         done.connection(event->connection);
     }
+    const bool ours = current.driver == this;
+    done.u16(std::uint16_t(ours ? current.posts.size() : 0));
+    if (ours) {
+        for (const auto& post : current.posts) {
+            done.bytes(std::span(post).subspan(capture_helper_header_size));
+        }
+    }
+    current = {};
     (void)send(done.finish());
 }
 
@@ -341,10 +366,18 @@ FlowStatus HelperFlowDriver::post(bool outbound, EndpointId id, const FlowSockad
     }
     HelperWriter writer(HelperMessage::post, next_tag(), current_event());
     writer.u8(outbound ? 1 : 0).u64(id).sockaddr(remote).options(options).blob(data);
-    const auto message = writer.finish();
+    auto message = writer.finish();
     if (message.empty()) {
         return FlowStatus::fail;
     }
+    // Within an event, the post goes with the event's end, in one message.
+    if (current.driver == this && current.posts.size() < capture_helper_post_limit &&
+        current.posted_bytes + message.size() < capture_helper_message_limit / 2) {
+        current.posted_bytes += message.size();
+        current.posts.push_back(std::move(message));
+        return FlowStatus::success;
+    }
+    flush_posts();
     return send(message) ? FlowStatus::success : FlowStatus::io_error;
 }
 

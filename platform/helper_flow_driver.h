@@ -98,6 +98,8 @@ private:
     [[nodiscard]] std::uint32_t current_event() const noexcept;
     [[nodiscard]] std::uint32_t next_tag() noexcept;
     bool send(const Message& message);
+    // Sends the posts the calling thread's event holds back, if it is one of ours.
+    void flush_posts();
     // Sends a request and waits for its reply's payload (after its status); nothing once the
     // helper is gone.
     std::optional<Message> call(HelperMessage type, const std::function<void(HelperWriter&)>& fill);
