@@ -86,6 +86,10 @@ if echo "$helper_libraries" | grep -Eq 'libQt|libGL|libEGL|libX11|libxcb|libgtk|
     echo "$helper_libraries"
     fail "the capture helper links a library of the window, graphics or plugins"
 fi
+# A library search path of the capable helper would let the loader look where its starter says.
+if readelf -d "$helper" | grep -Eq 'R(UN)?PATH'; then
+    fail "the capture helper has a library search path"
+fi
 control="$work/control"
 dpkg-deb -e "$program_deb" "$control"
 grep -q 'setcap cap_net_admin,cap_net_raw+ep "$helper"' "$control/postinst" &&
