@@ -62,8 +62,10 @@ bool HelperFlowDriver::send(const Message& message) {
     if (message.empty() || gone.load()) {
         return false;
     }
+    // Other threads may post while free ends the helper: the socket goes only under this lock.
     const std::lock_guard lock(send_mutex);
-    return ::send(helper->socket(), message.data(), message.size(), MSG_NOSIGNAL) == ssize_t(message.size());
+    return !gone.load() && helper &&
+           ::send(helper->socket(), message.data(), message.size(), MSG_NOSIGNAL) == ssize_t(message.size());
 }
 
 void HelperFlowDriver::flush_posts() {
@@ -123,7 +125,10 @@ FlowStatus HelperFlowDriver::init(std::string_view driver_name, FlowEventHandler
         failure = *why;
         return FlowStatus::fail;
     }
-    helper.emplace(std::move(std::get<CaptureHelperProcess>(started)));
+    {
+        const std::lock_guard guard(send_mutex);
+        helper.emplace(std::move(std::get<CaptureHelperProcess>(started)));
+    }
     {
         const std::lock_guard guard(mutex);
         failure.clear();
@@ -207,9 +212,17 @@ void HelperFlowDriver::shut_down() noexcept {
     }
     handler.store(nullptr);
     has_control = false;
-    if (helper) {
-        helper->close();
-        helper.reset();
+    std::optional<CaptureHelperProcess> ended_helper;
+    {
+        const std::lock_guard lock(send_mutex);
+        gone.store(true);
+        if (helper) {
+            ended_helper.emplace(std::move(*helper));
+            helper.reset();
+        }
+    }
+    if (ended_helper) {
+        ended_helper->close();
     }
 }
 
