@@ -34,10 +34,26 @@ std::string user_name() {
     return std::to_string(::getuid());
 }
 
-// One request and its reply, for the short conversations of a probe.
-std::optional<std::vector<std::uint8_t>> ask(int socket, std::vector<std::uint8_t> request,
+// One request and its reply, for the short conversations of a probe; what a refusal said goes to
+// `refused`.
+std::optional<std::vector<std::uint8_t>> ask(int socket, const std::vector<std::uint8_t>& request,
                                              std::string& refused) {
-    if (::send(socket, request.data(), request.size(), MSG_NOSIGNAL) != ssize_t(request.size())) {
+    auto answer = exchange_helper_message(socket, request);
+    if (answer && answer->type == HelperMessage::refused) {
+        HelperReader reader(answer->payload);
+        refused = reader.text();
+        return std::nullopt;
+    }
+    if (!answer || answer->type != HelperMessage::reply) {
+        return std::nullopt;
+    }
+    return std::move(answer->payload);
+}
+
+} // namespace
+
+std::optional<HelperAnswer> exchange_helper_message(int socket, const std::vector<std::uint8_t>& message) {
+    if (::send(socket, message.data(), message.size(), MSG_NOSIGNAL) != ssize_t(message.size())) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> buffer(capture_helper_message_limit);
@@ -48,15 +64,8 @@ std::optional<std::vector<std::uint8_t>> ask(int socket, std::vector<std::uint8_
     if (!frame) {
         return std::nullopt;
     }
-    if (frame->header.type == HelperMessage::refused) {
-        HelperReader reader(frame->payload);
-        refused = reader.text();
-        return std::nullopt;
-    }
-    return std::vector<std::uint8_t>(frame->payload.begin(), frame->payload.end());
+    return HelperAnswer{frame->header.type, {frame->payload.begin(), frame->payload.end()}};
 }
-
-} // namespace
 
 fs::path capture_helper_path() {
     std::error_code error;

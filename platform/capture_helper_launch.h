@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/capture_helper_protocol.h"
 #include "platform/posix_io.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <variant>
+#include <vector>
 
 // Starting the capture helper, the only program that holds the capture's capabilities. The
 // program itself holds none: it starts the helper with one end of a socket pair (as descriptor
@@ -39,6 +43,16 @@ private:
     Descriptor socket_end;
     pid_t process = -1;
 };
+
+// Sends one message on a helper's socket and reads the one that answers it: its type and payload;
+// nothing when the other end has closed or its answer does not read. For short conversations,
+// where nothing else arrives in between.
+struct HelperAnswer {
+    HelperMessage type{};
+    std::vector<std::uint8_t> payload;
+};
+[[nodiscard]] std::optional<HelperAnswer> exchange_helper_message(int socket,
+                                                                  const std::vector<std::uint8_t>& message);
 
 // Starts the helper at `path`, or says why it cannot be started, in words a user can act on.
 [[nodiscard]] std::variant<CaptureHelperProcess, std::string>

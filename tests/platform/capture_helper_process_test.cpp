@@ -107,24 +107,12 @@ std::string probe_with_environment(const fs::path& program, const std::vector<st
     }
     ::close(ends[1]);
     std::string answer = "no answer";
-    const auto ask =
-        [&](const std::vector<std::uint8_t>& message) -> std::optional<std::vector<std::uint8_t>> {
-        if (::send(ends[0], message.data(), message.size(), MSG_NOSIGNAL) != ssize_t(message.size())) {
-            return std::nullopt;
-        }
-        std::vector<std::uint8_t> buffer(capture_helper_message_limit);
-        const ssize_t length = ::recv(ends[0], buffer.data(), buffer.size(), 0);
-        std::string error;
-        const auto frame =
-            length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
-        if (!frame || frame->header.type != HelperMessage::reply) {
-            return std::nullopt;
-        }
-        return std::vector<std::uint8_t>(frame->payload.begin(), frame->payload.end());
-    };
-    if (ask(HelperWriter(HelperMessage::hello, 1).u32(::getuid()).finish())) {
-        if (const auto reply = ask(HelperWriter(HelperMessage::probe, 2).finish())) {
-            HelperReader reader(*reply);
+    const auto hello =
+        exchange_helper_message(ends[0], HelperWriter(HelperMessage::hello, 1).u32(::getuid()).finish());
+    if (hello && hello->type == HelperMessage::reply) {
+        const auto reply = exchange_helper_message(ends[0], HelperWriter(HelperMessage::probe, 2).finish());
+        if (reply && reply->type == HelperMessage::reply) {
+            HelperReader reader(reply->payload);
             (void)reader.u32();
             answer = "answered: " + reader.text();
         }

@@ -79,23 +79,6 @@ private:
     std::thread server;
 };
 
-// Sends one message and reads what comes back: the frame's type and payload, or nothing once
-// the helper closed its end.
-std::optional<std::pair<HelperMessage, Bytes>> exchange(int socket, const Bytes& message) {
-    if (::send(socket, message.data(), message.size(), MSG_NOSIGNAL) != ssize_t(message.size())) {
-        return std::nullopt;
-    }
-    Bytes buffer(capture_helper_message_limit);
-    const ssize_t length = ::recv(socket, buffer.data(), buffer.size(), 0);
-    std::string error;
-    const auto frame =
-        length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
-    if (!frame) {
-        return std::nullopt;
-    }
-    return std::pair{frame->header.type, Bytes(frame->payload.begin(), frame->payload.end())};
-}
-
 bool closed_by_peer(int socket) {
     std::array<std::uint8_t, 64> buffer{};
     return ::recv(socket, buffer.data(), buffer.size(), 0) == 0;
@@ -254,13 +237,13 @@ TEST(CaptureHelperService, RefusesAnotherUserAMalformedMessageAndARequestBeforeT
         InProcessHelper helper;
         auto started = helper.start();
         auto& process = std::get<CaptureHelperProcess>(started);
-        std::optional<std::pair<HelperMessage, Bytes>> answer;
+        std::optional<HelperAnswer> answer;
         for (const auto& message : item.messages) {
-            answer = exchange(process.socket(), message);
+            answer = exchange_helper_message(process.socket(), message);
         }
         ASSERT_TRUE(answer) << item.name;
-        EXPECT_EQ(answer->first, HelperMessage::refused) << item.name;
-        HelperReader reader(answer->second);
+        EXPECT_EQ(answer->type, HelperMessage::refused) << item.name;
+        HelperReader reader(answer->payload);
         EXPECT_NE(reader.text().find(item.said), std::string::npos) << item.name;
         EXPECT_TRUE(closed_by_peer(process.socket())) << item.name;
         helper.join();
@@ -271,11 +254,12 @@ TEST(CaptureHelperService, RefusesAnotherUserAMalformedMessageAndARequestBeforeT
     InProcessHelper helper;
     auto started = helper.start();
     auto& process = std::get<CaptureHelperProcess>(started);
-    ASSERT_TRUE(exchange(process.socket(), HelperWriter(HelperMessage::hello, 1).u32(::getuid()).finish()));
-    const auto answer =
-        exchange(process.socket(), HelperWriter(HelperMessage::init, 2).u32(other).u16(0).finish());
+    ASSERT_TRUE(exchange_helper_message(process.socket(),
+                                        HelperWriter(HelperMessage::hello, 1).u32(::getuid()).finish()));
+    const auto answer = exchange_helper_message(
+        process.socket(), HelperWriter(HelperMessage::init, 2).u32(other).u16(0).finish());
     ASSERT_TRUE(answer);
-    HelperReader reader(answer->second);
+    HelperReader reader(answer->payload);
     EXPECT_EQ(FlowStatus(reader.u32()), FlowStatus::fail);
     EXPECT_NE(reader.text().find("acts only for user"), std::string::npos);
     process.close();
