@@ -1,6 +1,6 @@
 #include "platform/capture_backends.h"
 
-#include "platform/netfilter_probe.h"
+#include "platform/capture_helper_launch.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -53,7 +53,7 @@ FlowFilterBackend SystemCaptureBackends::flow_filter_backend() {
     }
     const std::lock_guard lock(mutex);
     if (!netfilter_refusal) {
-        netfilter_refusal = config.netfilter_refusal ? config.netfilter_refusal() : netfilter_flow_refusal();
+        netfilter_refusal = config.netfilter_refusal ? config.netfilter_refusal() : capture_helper_refusal();
     }
     if (netfilter_refusal->empty()) {
         return {"netfilter", {}};

@@ -46,7 +46,8 @@ struct SystemCaptureBackendsConfig {
     std::function<std::shared_ptr<PacketDriver>()> packet_simulator;
     // A flow-filter simulator stands for the driver's service when set.
     std::shared_ptr<FlowDriver> flow_simulator;
-    // Why the netfilter backend cannot run here (empty: it can); netfilter_flow_refusal when unset.
+    // Why the netfilter backend cannot run here (empty: it can); the capture helper's answer
+    // (capture_helper_refusal) when unset.
     std::function<std::string()> netfilter_refusal;
 };
 

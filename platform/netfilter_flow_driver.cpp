@@ -2,6 +2,7 @@
 
 #include "platform/acting_user.h"
 #include "platform/ip_protocols.h"
+#include "platform/kernel_path_text.h"
 #include "platform/socket_owner.h"
 #include "platform/thread_priority.h"
 
@@ -14,37 +15,6 @@ namespace {
 
 // A queued SYN is copied this far: its IPv4 header with options and the TCP ports.
 constexpr std::uint32_t syn_copied_bytes = 128;
-
-// A kernel path in UTF-8 as the rule table's UTF-16; a byte that is no UTF-8 stands for itself.
-std::u16string utf16(const std::string& text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-        bool valid = lead < 0x80 || (lead >= 0xC2 && lead < 0xF5 && i + extra < text.size());
-        for (std::size_t k = 1; valid && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(char16_t(lead));
-            ++i;
-            continue;
-        }
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            out.push_back(char16_t(0xD800 + (code >> 10)));
-            out.push_back(char16_t(0xDC00 + (code & 0x3FF)));
-        } else {
-            out.push_back(char16_t(code));
-        }
-        i += extra + 1;
-    }
-    return out;
-}
 
 // The addresses of a queued SYN; nothing for what is not a TCP packet of either family (an
 // IPv6 SYN behind extension headers included: it passes unheld).
@@ -394,7 +364,7 @@ std::optional<std::u16string> NetfilterFlowDriver::process_name_from_kernel(std:
     if (!path) {
         return std::nullopt;
     }
-    return utf16(*path);
+    return kernel_path_utf16(*path);
 }
 
 std::string NetfilterFlowDriver::driver_version() const {

@@ -20,7 +20,6 @@
 #include "client/storage/disk_storage.h"
 #include "client/storage/high_dpi_switch.h"
 #include "platform/instance_guard.h"
-#include "platform/privileged_environment.h"
 #include "platform/runtime_directory.h"
 #include "platform/termination_signals.h"
 #include "platform/thread_priority.h"
@@ -158,9 +157,6 @@ StartupServices default_startup_services() {
 }
 
 int run_client(int argc, char** argv, const StartupServices& services) {
-    // The package grants the capture's capabilities to the program file, so any local user may
-    // start it with them: no library may load code from a folder the starting user names.
-    const std::vector<std::string> dropped_variables = platform::drop_code_loading_variables();
     const std::string version = client_version;
     // Qt takes its own options out of the vector; the log shows the line as it was given.
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
@@ -241,9 +237,6 @@ int run_client(int argc, char** argv, const StartupServices& services) {
         }
         if (!termination) {
             log_warning("Signals end the program without its orderly stop: " + signals_error);
-        }
-        for (const std::string& name : dropped_variables) {
-            log_warning("Ignored " + name + ": the program runs with raised capabilities");
         }
     }
     // Without a log the guard's folder is still worth a word: a refused one may mean that

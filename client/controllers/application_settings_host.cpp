@@ -92,6 +92,9 @@ public:
     [[nodiscard]] bool isDriverAvailable(DivertDriver driver) const override {
         return is_divert_driver_available(driver);
     }
+    [[nodiscard]] QString flowFilterRefusal() const override {
+        return QString::fromStdString(process_driver_detection().flow_filter_backend().refusal);
+    }
     [[nodiscard]] bool isPacketFilterLoaded() const override {
         return is_winpkfilter_driver_loaded(false, process_driver_detection().backends());
     }

@@ -60,6 +60,9 @@ public:
     [[nodiscard]] virtual std::optional<DivertDriver> selectDivertDriver() const = 0;
     // Found once per process: a driver installed meanwhile counts from the next start.
     [[nodiscard]] virtual bool isDriverAvailable(DivertDriver driver) const = 0;
+    // Why the flow filter cannot run here, with what the user can do about it; empty when it can
+    // or when nothing is known.
+    [[nodiscard]] virtual QString flowFilterRefusal() const { return {}; }
     // The packet-filter backend opens, whatever a pending restart.
     [[nodiscard]] virtual bool isPacketFilterLoaded() const = 0;
     [[nodiscard]] virtual bool isRebootRequired() const = 0;

@@ -12,7 +12,7 @@
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/flow_control.h"
-#include "platform/netfilter_flow_driver.h"
+#include "platform/helper_flow_driver.h"
 
 #include <QtEndian>
 #include <boost/asio/dispatch.hpp>
@@ -63,6 +63,9 @@ bool WinpkFilterThread::start_nfsdk() {
         log_error_fmt(log_format("Failed to connect to nfsdk driver: %1% / %2%%3%") %
                       static_cast<int>(status) % cause %
                       (netfilter != nullptr ? " (" + netfilter->init_error() + ")" : std::string()));
+        if (const auto* helper = dynamic_cast<const platform::HelperFlowDriver*>(flow_driver.get())) {
+            log_error("The flow filter cannot start: " + helper->init_error());
+        }
         flow_driver.reset();
         emit specific_error_occurred(ProxyErrorCode::DriverNotLoaded);
         return false;
@@ -75,7 +78,7 @@ bool WinpkFilterThread::start_nfsdk() {
     // A backend without bandwidth control still captures; the shaper's limits have no effect
     // until it has one.
     if (platform::FlowControl* control = flow_driver->flow_control(); control == nullptr) {
-        const auto* netfilter = dynamic_cast<const platform::NetfilterFlowDriver*>(flow_driver.get());
+        const auto* netfilter = dynamic_cast<const platform::HelperFlowDriver*>(flow_driver.get());
         log_warning("Nfsdk driver offers no flow control: traffic shaping has no effect" +
                     (netfilter != nullptr ? " (" + netfilter->flow_control_error() + ")" : std::string()));
     } else if (!environment.traffic_shaper->initFlowControl(control)) {

@@ -18,9 +18,9 @@
 #include "client/shaper/socket_shaping.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
+#include "platform/capture_helper_launch.h"
 #include "platform/connection_tables.h"
-#include "platform/netfilter_flow_driver.h"
-#include "platform/netfilter_probe.h"
+#include "platform/helper_flow_driver.h"
 #include "platform/processes.h"
 
 #include <QMetaType>
@@ -56,11 +56,12 @@ std::shared_ptr<platform::PacketDriver> open_default_packet_driver() {
 
 std::shared_ptr<platform::FlowDriver>
 open_shaping_flow_driver(const std::vector<std::string>& shaped_interfaces) {
-    if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
+    // The capture runs in the helper, which holds the rights this program never has.
+    if (const auto refusal = platform::capture_helper_refusal(); !refusal.empty()) {
         log_error_fmt(log_format("The flow filter cannot start: %1%") % refusal);
         return nullptr;
     }
-    return std::make_shared<platform::NetfilterFlowDriver>(shaped_interfaces);
+    return std::make_shared<platform::HelperFlowDriver>(shaped_interfaces);
 }
 
 std::shared_ptr<platform::FlowDriver> open_default_flow_driver() {

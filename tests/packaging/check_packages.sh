@@ -79,6 +79,29 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/net.quorvel.Quorvel.met
 program="$root/usr/bin/Quorvel"
 [ -x "$program" ] || fail "no program in the package"
 [ -x "$root/usr/bin/quorvel-alert-script" ] || fail "no alert script runner beside the program"
+# The capture's capabilities belong to the helper alone, outside PATH, given to the group quorvel
+# when the package is configured; nothing grants the program any.
+helper="$root/usr/libexec/quorvel/quorvel-capture-helper"
+[ -x "$helper" ] || fail "no capture helper in /usr/libexec/quorvel"
+helper_libraries=$(env -i ldd "$helper")
+if echo "$helper_libraries" | grep -Eq 'libQt|libGL|libEGL|libX11|libxcb|libgtk|libfontconfig'; then
+    echo "$helper_libraries"
+    fail "the capture helper links a library of the window, graphics or plugins"
+fi
+# A library search path of the capable helper would let the loader look where its starter says.
+if readelf -d "$helper" | grep -Eq 'R(UN)?PATH'; then
+    fail "the capture helper has a library search path"
+fi
+control="$work/control"
+dpkg-deb -e "$program_deb" "$control"
+grep -q 'setcap cap_net_admin,cap_net_raw+ep "$helper"' "$control/postinst" &&
+    grep -q '^helper=/usr/libexec/quorvel/quorvel-capture-helper$' "$control/postinst" &&
+    grep -q 'dpkg-statoverride --update --add root quorvel 0750 "$helper"' "$control/postinst" &&
+    grep -q 'addgroup --system quorvel' "$control/postinst" ||
+    fail "the postinst does not give the helper to the group quorvel with its capabilities"
+if grep -q 'usr/bin/Quorvel' "$control/postinst"; then
+    fail "the postinst names the program"
+fi
 # Its library search path, if any, lies beside it: no folder of the build machine.
 search_path=$(readelf -d "$program" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]/\2/p')
 echo "library search path: ${search_path:-none}"

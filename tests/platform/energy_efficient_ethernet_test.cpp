@@ -1,4 +1,5 @@
 #include "platform/energy_efficient_ethernet.h"
+#include "testing/capabilities.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
@@ -20,16 +21,6 @@ std::string expect_error(const char* what, std::error_code answer, std::errc exp
     }
     return std::string(what) + ": " + (answer ? answer.message() : "no error") + " instead of " +
            std::make_error_code(expected).message();
-}
-
-bool drop_net_admin() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-    if (::syscall(SYS_capget, &header, data) != 0) {
-        return false;
-    }
-    data[CAP_NET_ADMIN / 32].effective &= ~(1U << (CAP_NET_ADMIN % 32));
-    return ::syscall(SYS_capset, &header, data) == 0;
 }
 
 TEST(EthtoolEeeSwitch, UnknownInterfacesAreNoDevice) {
@@ -64,7 +55,7 @@ TEST(EthtoolEeeSwitch, AVethAnswersNotSupportedAndWritesNeedTheCapability) {
             if (!eee->write_refusal().empty()) {
                 return "refused with the capability held: " + eee->write_refusal();
             }
-            if (!drop_net_admin()) {
+            if (!testing_support::drop_effective_capability(CAP_NET_ADMIN)) {
                 return "cannot drop CAP_NET_ADMIN";
             }
             if (eee->write_refusal().find("CAP_NET_ADMIN") == std::string::npos) {

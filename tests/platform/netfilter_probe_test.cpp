@@ -1,7 +1,8 @@
-#include "platform/command_runner.h"
 #include "platform/netfilter_probe.h"
+#include "testing/capabilities.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
+#include "testing/nft_ruleset.h"
 #include "testing/private_network.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +18,6 @@
 namespace platform {
 namespace {
 
-std::string listed_ruleset() {
-    const auto listing = run_program({"/usr/sbin/nft", "list", "ruleset"}, std::chrono::seconds(10));
-    return listing.ok() ? listing.output : "cannot list: " + listing.failure;
-}
-
-// Drops CAP_NET_ADMIN from this process's effective set.
-bool drop_net_admin_for_probe() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
-    if (::syscall(SYS_capget, &header, data.data()) != 0) {
-        return false;
-    }
-    data[CAP_NET_ADMIN / 32].effective &= ~(1U << (CAP_NET_ADMIN % 32));
-    return ::syscall(SYS_capset, &header, data.data()) == 0;
-}
-
 // The probe in a namespace of the test's own: the backend can run there and asking changed
 // nothing; a process without the capability is told so.
 TEST(NetfilterProbe, AnswersWithoutChangingTheNamespaceAndNamesMissingRights) {
@@ -43,13 +28,13 @@ TEST(NetfilterProbe, AnswersWithoutChangingTheNamespaceAndNamesMissingRights) {
             if (::access("/usr/sbin/nft", X_OK) != 0) {
                 return testing_support::private_network_skip("nft is not installed");
             }
-            const std::string before = listed_ruleset();
+            const std::string before = testing_support::nft_ruleset();
             EXPECT_EQ(netfilter_flow_refusal(), "");
-            EXPECT_EQ(listed_ruleset(), before);
+            EXPECT_EQ(testing_support::nft_ruleset(), before);
 
             const pid_t child = ::fork();
             if (child == 0) {
-                if (!drop_net_admin_for_probe()) {
+                if (!testing_support::drop_effective_capability(CAP_NET_ADMIN)) {
                     ::_exit(2);
                 }
                 const bool named =

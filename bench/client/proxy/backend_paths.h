@@ -6,7 +6,7 @@
 #include "bench/client/proxy/relayed_game.h"
 #include "bench/client/proxy/shared_service_state.h"
 #include "client/proxy/winpk_filter_thread.h"
-#include "platform/netfilter_probe.h"
+#include "platform/capture_helper_launch.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
 #include "testing/requested_relay.h"
@@ -77,7 +77,7 @@ inline std::string three_paths(const std::function<std::string()>& start, const 
 }
 
 inline std::string on_netfilter(const PathMeasure& measure) {
-    if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
+    if (const auto refusal = platform::capture_helper_refusal(); !refusal.empty()) {
         return skip_prefix + refusal;
     }
     auto built = testing_support::CaptureNetwork::build_on_veth(veth_stack_device, veth_wire_device);

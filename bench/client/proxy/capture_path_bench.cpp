@@ -6,12 +6,13 @@
 //
 // Counters: `packets_per_cpu_s` — datagrams that arrived per CPU-second of the processes that
 // carry them (this one: the driver's threads, the engine, the local relay server and the library;
-// plus the relay stand-in on the relayed path, whose share `program_packets_per_cpu_s` leaves
-// out: the service's relays do not run on the game's machine). The game is left out: it paces by
-// spinning, so its CPU time is its wall time. `syscalls_per_packet` (where perf may count them)
-// and `switches_per_packet` are those processes' system calls and context switches per datagram
-// that arrived. `loss_pct` at the rate given; the `HighestRate` runs step the rate up until the
-// loss reaches 0.1 % and report the last rate below it.
+// on netfilter also the capture helper, which runs the driver; plus the relay stand-in on the
+// relayed path, whose share `program_packets_per_cpu_s` leaves out: the service's relays do not
+// run on the game's machine). The game is left out: it paces by spinning, so its CPU time is its
+// wall time. `syscalls_per_packet` (where perf may count them) and `switches_per_packet` are
+// those processes' system calls and context switches per datagram that arrived. `loss_pct` at
+// the rate given; the `HighestRate` runs step the rate up until the loss reaches 0.1 % and
+// report the last rate below it.
 // Needs root and network namespaces (the netfilter rows also the flow filter's kernel parts);
 // skipped with the reason otherwise.
 #include "bench/client/bench_application.h"
@@ -29,7 +30,7 @@
 #include "client/rules/proxy_rule.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/capture_backends.h"
-#include "platform/netfilter_probe.h"
+#include "platform/capture_helper_launch.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
 #include "testing/requested_relay.h"
@@ -39,8 +40,10 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -96,6 +99,32 @@ double child_cpu_seconds(std::uint32_t pid) {
         }
     }
     return double(user + system) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// The CPU time of the capture helpers this process started: the program's share of the flow
+// filter's work runs there.
+double capture_helper_cpu_seconds() {
+    double seconds = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::uint32_t pid = 0;
+        const std::string name = entry.path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), pid).ec != std::errc{}) {
+            continue;
+        }
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.find("(quorvel-capture)") == std::string::npos) {
+            continue;
+        }
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string state;
+        long parent = 0;
+        if (fields >> state >> parent && parent == ::getpid()) {
+            seconds += child_cpu_seconds(pid);
+        }
+    }
+    return seconds;
 }
 
 unsigned long run_sender(unsigned long rate) {
@@ -257,8 +286,11 @@ public:
     std::string build() { return backend == Backend::tun_pair ? build_on_tun_pair() : build_on_netfilter(); }
 
     [[nodiscard]] Path path() const {
-        return {[this] { return capture_bench::own_cpu_seconds() + child_cpu_seconds(relay->id()); },
-                capture_bench::own_cpu_seconds,
+        return {[this] {
+                    return capture_bench::own_cpu_seconds() + child_cpu_seconds(relay->id()) +
+                           capture_helper_cpu_seconds();
+                },
+                [] { return capture_bench::own_cpu_seconds() + capture_helper_cpu_seconds(); },
                 [this] { return network->discarded(); },
                 [this] {
                     return driver ? driver->counters().dropped_queue_full
@@ -285,7 +317,7 @@ private:
     }
 
     std::string build_on_netfilter() {
-        if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
+        if (const auto refusal = platform::capture_helper_refusal(); !refusal.empty()) {
             return std::string(skip_prefix) + refusal;
         }
         auto built = testing_support::CaptureNetwork::build_on_veth(veth_stack_device, veth_wire_device);

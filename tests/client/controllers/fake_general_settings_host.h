@@ -71,6 +71,7 @@ public:
     [[nodiscard]] bool isDriverAvailable(DivertDriver driver) const override {
         return driver == DivertDriver::packet_filter ? packet_filter : flow_filter;
     }
+    [[nodiscard]] QString flowFilterRefusal() const override { return flow_filter_refusal; }
     [[nodiscard]] bool isPacketFilterLoaded() const override { return packet_filter_loaded; }
     [[nodiscard]] bool isRebootRequired() const override { return reboot_required; }
     bool setRebootRequired() override {
@@ -107,6 +108,7 @@ public:
     bool hot_key = false;
     bool packet_filter = false;
     bool flow_filter = true;
+    QString flow_filter_refusal;
     bool packet_filter_loaded = false;
     bool reboot_required = false;
     bool mark_reboot = false;

@@ -95,6 +95,25 @@ private slots:
         QVERIFY(fixture.host->calls.isEmpty());
     }
 
+    // Where the capture helper said why it cannot capture, the refusal says it too: a user outside
+    // the capture's group learns how to join it.
+    void refusalSaysWhyTheFlowFilterCannotRun() {
+        GeneralSettingsDriverFixture fixture;
+        fixture.host->packet_filter = true;
+        fixture.host->flow_filter = false;
+        const QString why =
+            QStringLiteral("you are not a member of the group \"quorvel\", whose members may "
+                           "capture: run \"sudo usermod -aG quorvel ann\", then log in again");
+        fixture.host->flow_filter_refusal = why;
+        auto& controller = fixture.make();
+        const Dialogs dialogs;
+
+        controller.setPacketRedirectionMethod(QStringLiteral("nfsdk"));
+        QTRY_COMPARE(dialogs.shown.count(), 1);
+        QCOMPARE(dialogs.texts(0).at(1), QStringLiteral("Beta - WFP driver is not available: ") + why);
+        QVERIFY(fixture.stored().isEmpty());
+    }
+
     // Texts are compared exactly; an unknown or wrongly cased text, or a machine without any
     // driver, changes nothing at all.
     void ignoredRequests_data() {

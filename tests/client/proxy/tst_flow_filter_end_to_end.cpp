@@ -18,8 +18,8 @@
 #include "client/rules/app_rules.h"
 #include "client/rules/proxy_rule.h"
 #include "client/shaper/traffic_shaper.h"
+#include "platform/capture_helper_launch.h"
 #include "platform/flow_driver.h"
-#include "platform/netfilter_probe.h"
 #include "testing/capture_network.h"
 #include "tests/client/app/missing_capability.h"
 #include "tests/client/proxy/capture_fixture.h"
@@ -101,7 +101,7 @@ private slots:
         if (!namespace_refusal.empty()) {
             QSKIP_WITHOUT_CAPABILITY(namespace_refusal.c_str());
         }
-        if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
+        if (const auto refusal = platform::capture_helper_refusal(); !refusal.empty()) {
             QSKIP_WITHOUT_CAPABILITY(refusal.c_str());
         }
         if (const auto failure = start_stand_ins(CaptureNetwork::build_on_veth(stack_device, wire_device),

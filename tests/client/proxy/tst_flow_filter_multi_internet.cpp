@@ -16,8 +16,8 @@
 #include "client/shaper/traffic_shaper.h"
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/networkmap/network_map.h"
+#include "platform/capture_helper_launch.h"
 #include "platform/flow_driver.h"
-#include "platform/netfilter_probe.h"
 #include "testing/child_process.h"
 #include "testing/multi_internet_network.h"
 #include "tests/client/app/failed_case_log.h"
@@ -237,7 +237,7 @@ private slots:
             QSKIP_WITHOUT_CAPABILITY(stand_in_failure.c_str());
         }
         QVERIFY2(stand_in_failure.empty(), stand_in_failure.c_str());
-        if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
+        if (const auto refusal = platform::capture_helper_refusal(); !refusal.empty()) {
             QSKIP_WITHOUT_CAPABILITY(refusal.c_str());
         }
         // The login takes the default route, mi0.

@@ -1,0 +1,136 @@
+// quorvel-capture-helper: the only program of the package that holds the capture's capabilities
+// (CAP_NET_ADMIN, CAP_NET_RAW). The program starts it with one end of a socket pair as
+// descriptor 3; it takes nothing else from its starter: no argument, no variable and no other
+// descriptor, and it acts only for its real user. It ends when that socket closes, having removed
+// every rule, queue and qdisc its driver made.
+#include "platform/capture_helper_service.h"
+#include "platform/netfilter_flow_driver.h"
+#include "platform/netfilter_probe.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <memory>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/signalfd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int socket_number = 3;
+// Exit codes: what the starter gave is not what the helper takes.
+constexpr int bad_start = 2;
+
+bool is_program_socket(int descriptor) {
+    int type = 0;
+    int domain = 0;
+    socklen_t length = sizeof type;
+    if (::getsockopt(descriptor, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_SEQPACKET) {
+        return false;
+    }
+    length = sizeof domain;
+    if (::getsockopt(descriptor, SOL_SOCKET, SO_DOMAIN, &domain, &length) != 0 || domain != AF_UNIX) {
+        return false;
+    }
+    // The program at the other end runs as our real user.
+    ucred peer{};
+    length = sizeof peer;
+    return ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::getuid();
+}
+
+bool holds(unsigned capability) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    return ::syscall(SYS_capget, &header, data) == 0 &&
+           (data[capability / 32].effective & (1U << (capability % 32))) != 0;
+}
+
+// Traffic control is configured by iproute2's tc and ip, which the helper starts with an empty
+// environment: they get CAP_NET_ADMIN through the ambient set, which only programs the helper
+// starts receive (its own file's capabilities pass to no child). CAP_NET_RAW stays with the helper.
+void pass_net_admin_to_tools() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, data) != 0 || (data[0].permitted & (1U << CAP_NET_ADMIN)) == 0) {
+        return;
+    }
+    data[0].inheritable |= 1U << CAP_NET_ADMIN;
+    if (::syscall(SYS_capset, &header, data) == 0) {
+        ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_NET_ADMIN, 0, 0);
+    }
+}
+
+std::string refusal() {
+    if (!holds(CAP_NET_ADMIN) || !holds(CAP_NET_RAW)) {
+        char path[4096]{};
+        const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+        const std::string self =
+            length > 0 ? std::string(path, std::size_t(length)) : "quorvel-capture-helper";
+        return "the capture helper " + self +
+               " holds no CAP_NET_ADMIN and CAP_NET_RAW capabilities (the package grants them; in a build "
+               "tree: "
+               "sudo setcap cap_net_admin,cap_net_raw+ep " +
+               self + ")";
+    }
+    return platform::netfilter_flow_refusal();
+}
+
+} // namespace
+
+int main() {
+    ::clearenv();
+    ::umask(077);
+    // Nobody may read our memory or attach to us, whatever the kernel decided at exec.
+    ::prctl(PR_SET_DUMPABLE, 0);
+    if (!is_program_socket(socket_number)) {
+        return bad_start;
+    }
+    ::fcntl(socket_number, F_SETFD, FD_CLOEXEC);
+    ::close_range(socket_number + 1, ~0U, 0);
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null < 0) {
+        return bad_start;
+    }
+    for (int standard = 0; standard < socket_number; ++standard) {
+        ::dup2(null, standard);
+    }
+    if (null >= socket_number) {
+        ::close(null);
+    }
+
+    // A stop asked by signal removes what we made, as the socket's close does.
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        sigaddset(&stops, signal);
+    }
+    ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    pass_net_admin_to_tools();
+    std::signal(SIGPIPE, SIG_IGN);
+    const int stop = ::signalfd(-1, &stops, SFD_CLOEXEC);
+
+    platform::CaptureHelperServiceConfig config;
+    config.user = static_cast<std::uint32_t>(::getuid());
+    if (config.user == 0) {
+        // The superuser's helper captures for the user it was started on behalf of.
+        config.act_for = [](std::uint32_t user) { ::setenv("SUDO_UID", std::to_string(user).c_str(), 1); };
+    }
+    config.refusal = refusal;
+    config.open_driver = [](const std::vector<std::string>& devices) {
+        auto driver = std::make_unique<platform::NetfilterFlowDriver>(devices);
+        auto* const netfilter = driver.get();
+        platform::CaptureHelperDriver made;
+        made.init_error = [netfilter] { return netfilter->init_error(); };
+        made.flow_control_error = [netfilter] { return netfilter->flow_control_error(); };
+        made.driver = std::move(driver);
+        return made;
+    };
+    config.stop_descriptor = stop;
+    (void)platform::serve_capture_helper(socket_number, std::move(config));
+    return EXIT_SUCCESS;
+}

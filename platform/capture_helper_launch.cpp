@@ -1,0 +1,178 @@
+#include "platform/capture_helper_launch.h"
+
+#include "platform/acting_user.h"
+#include "platform/capture_helper_protocol.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the helper's descriptor is in the helper.
+constexpr int helper_socket_number = 3;
+constexpr int socket_buffer = 512 * 1024;
+
+std::string user_name() {
+    std::array<char, 1024> buffer{};
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
+        return found->pw_name;
+    }
+    return std::to_string(::getuid());
+}
+
+// One request and its reply, for the short conversations of a probe; what a refusal said goes to
+// `refused`.
+std::optional<std::vector<std::uint8_t>> ask(int socket, const std::vector<std::uint8_t>& request,
+                                             std::string& refused) {
+    auto answer = exchange_helper_message(socket, request);
+    if (answer && answer->type == HelperMessage::refused) {
+        HelperReader reader(answer->payload);
+        refused = reader.text();
+        return std::nullopt;
+    }
+    if (!answer || answer->type != HelperMessage::reply) {
+        return std::nullopt;
+    }
+    return std::move(answer->payload);
+}
+
+} // namespace
+
+std::optional<HelperAnswer> exchange_helper_message(int socket, const std::vector<std::uint8_t>& message) {
+    if (::send(socket, message.data(), message.size(), MSG_NOSIGNAL) != ssize_t(message.size())) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> buffer(capture_helper_message_limit);
+    const ssize_t length = ::recv(socket, buffer.data(), buffer.size(), 0);
+    std::string error;
+    const auto frame =
+        length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
+    if (!frame) {
+        return std::nullopt;
+    }
+    return HelperAnswer{frame->header.type, {frame->payload.begin(), frame->payload.end()}};
+}
+
+fs::path capture_helper_path() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (!error && program.parent_path() == fs::path(QUORVEL_INSTALL_BINDIR)) {
+        return QUORVEL_INSTALLED_CAPTURE_HELPER;
+    }
+    if (!error) {
+        const fs::path beside = program.parent_path() / capture_helper_name;
+        if (fs::exists(beside, error)) {
+            return beside;
+        }
+    }
+    return QUORVEL_BUILT_CAPTURE_HELPER;
+}
+
+CaptureHelperProcess::CaptureHelperProcess(CaptureHelperProcess&& other) noexcept
+    : socket_end(std::move(other.socket_end))
+    , process(std::exchange(other.process, -1)) {
+}
+
+CaptureHelperProcess::~CaptureHelperProcess() {
+    close();
+}
+
+void CaptureHelperProcess::close() noexcept {
+    if (socket_end.get() >= 0) {
+        ::shutdown(socket_end.get(), SHUT_RDWR);
+        socket_end.close();
+    }
+    if (process > 0) {
+        while (::waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        process = -1;
+    }
+}
+
+std::string capture_group_advice() {
+    return "you are not a member of the group \"" + std::string(capture_helper_group) +
+           "\", whose members may capture: run \"sudo usermod -aG " + capture_helper_group + " " +
+           user_name() + "\", then log in again";
+}
+
+std::variant<CaptureHelperProcess, std::string> start_capture_helper(const fs::path& path) {
+    std::array<int, 2> ends{};
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+        return std::string("cannot make the capture helper's socket: ") + std::strerror(errno);
+    }
+    Descriptor ours(ends[0]);
+    Descriptor theirs(ends[1]);
+    for (const int end : ends) {
+        ::setsockopt(end, SOL_SOCKET, SO_SNDBUF, &socket_buffer, sizeof socket_buffer);
+        ::setsockopt(end, SOL_SOCKET, SO_RCVBUF, &socket_buffer, sizeof socket_buffer);
+    }
+    // dup2 onto itself would keep the close-on-exec flag: the child's end is moved out of the way.
+    Descriptor moved(::fcntl(theirs.get(), F_DUPFD_CLOEXEC, helper_socket_number + 1));
+    if (moved.get() < 0) {
+        return std::string("cannot make the capture helper's socket: ") + std::strerror(errno);
+    }
+    theirs = std::move(moved);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, theirs.get(), helper_socket_number);
+    const std::string program = path.string();
+    std::array<char*, 2> arguments{const_cast<char*>(program.c_str()), nullptr};
+    std::array<char*, 1> environment{nullptr};
+    pid_t process = -1;
+    const int error =
+        ::posix_spawn(&process, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (error == EACCES || error == EPERM) {
+        return "the capture helper " + program +
+               " may not be started by this user: " + capture_group_advice();
+    }
+    if (error == ENOENT) {
+        return "the capture helper " + program + " is not installed";
+    }
+    if (error != 0) {
+        return "cannot start the capture helper " + program + ": " + std::strerror(error);
+    }
+    return CaptureHelperProcess(std::move(ours), process);
+}
+
+std::string capture_helper_refusal(const fs::path& path) {
+    auto started = start_capture_helper(path);
+    if (auto* why = std::get_if<std::string>(&started)) {
+        return *why;
+    }
+    auto& helper = std::get<CaptureHelperProcess>(started);
+    std::string refused;
+    if (!ask(helper.socket(), HelperWriter(HelperMessage::hello, 1).u32(acting_user_id()).finish(),
+             refused)) {
+        return "the capture helper " + path.string() + " refused the program" +
+               (refused.empty() ? std::string() : ": " + refused);
+    }
+    const auto answer = ask(helper.socket(), HelperWriter(HelperMessage::probe, 2).finish(), refused);
+    if (!answer) {
+        return "the capture helper " + path.string() + " did not answer" +
+               (refused.empty() ? std::string() : ": " + refused);
+    }
+    HelperReader reader(*answer);
+    (void)reader.u32();
+    std::string refusal = reader.text();
+    if (!reader.done()) {
+        return "the capture helper " + path.string() + " gave an answer that does not read";
+    }
+    return refusal;
+}
+
+} // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/capture_helper_protocol.h"
+#include "platform/posix_io.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <variant>
+#include <vector>
+
+// Starting the capture helper, the only program that holds the capture's capabilities. The
+// program itself holds none: it starts the helper with one end of a socket pair (as descriptor
+// 3, with an empty environment and no arguments) and asks it.
+namespace platform {
+
+// The group whose members may start the installed helper.
+inline constexpr const char* capture_helper_group = "quorvel";
+inline constexpr const char* capture_helper_name = "quorvel-capture-helper";
+
+// Where this program's helper is: an installed program uses the installed helper and no other;
+// a program of a build tree the helper beside it, else the one its build made.
+[[nodiscard]] std::filesystem::path capture_helper_path();
+
+// A started helper: its socket, and its process, waited for when this goes.
+class CaptureHelperProcess {
+public:
+    CaptureHelperProcess(Descriptor socket, pid_t process) noexcept
+        : socket_end(std::move(socket))
+        , process(process) {}
+    CaptureHelperProcess(CaptureHelperProcess&& other) noexcept;
+    CaptureHelperProcess& operator=(CaptureHelperProcess&&) = delete;
+    CaptureHelperProcess(const CaptureHelperProcess&) = delete;
+    ~CaptureHelperProcess();
+
+    [[nodiscard]] int socket() const noexcept { return socket_end.get(); }
+    // Ends the conversation: the helper removes what it made and exits, and is waited for.
+    void close() noexcept;
+
+private:
+    Descriptor socket_end;
+    pid_t process = -1;
+};
+
+// Sends one message on a helper's socket and reads the one that answers it: its type and payload;
+// nothing when the other end has closed or its answer does not read. For short conversations,
+// where nothing else arrives in between.
+struct HelperAnswer {
+    HelperMessage type{};
+    std::vector<std::uint8_t> payload;
+};
+[[nodiscard]] std::optional<HelperAnswer> exchange_helper_message(int socket,
+                                                                  const std::vector<std::uint8_t>& message);
+
+// Starts the helper at `path`, or says why it cannot be started, in words a user can act on.
+[[nodiscard]] std::variant<CaptureHelperProcess, std::string>
+start_capture_helper(const std::filesystem::path& path = capture_helper_path());
+
+// Asks a new helper whether the capture can run here: empty when it can, else why not, with what
+// the user can do about it.
+[[nodiscard]] std::string capture_helper_refusal(const std::filesystem::path& path = capture_helper_path());
+
+// The words for a helper the user may not start: not in the group, and how to join it.
+[[nodiscard]] std::string capture_group_advice();
+
+} // namespace platform

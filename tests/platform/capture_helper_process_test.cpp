@@ -1,0 +1,335 @@
+#include "platform/capture_helper_launch.h"
+#include "platform/capture_helper_protocol.h"
+#include "platform/command_runner.h"
+#include "platform/helper_flow_driver.h"
+#include "testing/gtest_capability.h"
+#include "testing/gtest_current_test.h"
+#include "testing/nft_ruleset.h"
+#include "testing/private_network.h"
+#include "testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <grp.h>
+#include <sstream>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+constexpr uid_t nobody = 65534;
+constexpr fs::perms world_readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec;
+
+bool can_grant_capabilities() {
+    return ::geteuid() == 0 && fs::exists("/usr/sbin/setcap");
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A copy of the helper other users can reach, in a folder of its own.
+fs::path copy_helper(const fs::path& folder, fs::perms mode = world_readable) {
+    fs::create_directories(folder);
+    fs::permissions(folder, world_readable);
+    const fs::path copy = folder / capture_helper_name;
+    fs::copy_file(QUORVEL_CAPTURE_HELPER_PROGRAM, copy, fs::copy_options::overwrite_existing);
+    fs::permissions(copy, mode);
+    return copy;
+}
+
+// Runs `body` as `user` in a child and returns what it gave.
+std::string as_user(uid_t user, const std::function<std::string()>& body) {
+    std::array<int, 2> ends{};
+    if (::pipe(ends.data()) != 0) {
+        return "pipe failed";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) {
+            ::_exit(120);
+        }
+        const std::string said = body();
+        (void)!::write(ends[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    std::string said;
+    std::array<char, 512> buffer{};
+    ssize_t length = 0;
+    while ((length = ::read(ends[0], buffer.data(), buffer.size())) > 0) {
+        said.append(buffer.data(), std::size_t(length));
+    }
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return said;
+}
+
+// Starts the helper at `program` with these variables (as the starting user could), greets it and
+// asks its probe; what it answered, or why it did not.
+std::string probe_with_environment(const fs::path& program, const std::vector<std::string>& variables) {
+    std::array<int, 2> ends{};
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+        return "socketpair failed";
+    }
+    const pid_t helper = ::fork();
+    if (helper == 0) {
+        ::dup2(ends[1], 3);
+        std::vector<char*> environment;
+        for (const auto& variable : variables) {
+            environment.push_back(const_cast<char*>(variable.c_str()));
+        }
+        environment.push_back(nullptr);
+        const std::string path = program.string();
+        char* const arguments[] = {const_cast<char*>(path.c_str()), nullptr};
+        ::execve(path.c_str(), arguments, environment.data());
+        ::_exit(127);
+    }
+    ::close(ends[1]);
+    std::string answer = "no answer";
+    const auto hello =
+        exchange_helper_message(ends[0], HelperWriter(HelperMessage::hello, 1).u32(::getuid()).finish());
+    if (hello && hello->type == HelperMessage::reply) {
+        const auto reply = exchange_helper_message(ends[0], HelperWriter(HelperMessage::probe, 2).finish());
+        if (reply && reply->type == HelperMessage::reply) {
+            HelperReader reader(reply->payload);
+            (void)reader.u32();
+            answer = "answered: " + reader.text();
+        }
+    }
+    ::close(ends[0]);
+    ::waitpid(helper, nullptr, 0);
+    return answer;
+}
+
+// Another user plants code where Mesa, Qt, GTK, fontconfig and the loader would load it from, and
+// starts the helper that holds the capture's capabilities: it answers, and none of that code ran
+// in it. The same code preloaded into a program without capabilities runs, which shows that the
+// test would see it.
+TEST(CaptureHelperProcess, CodeAnotherUserPlantsNeverRunsWithTheCapabilities) {
+    if (!can_grant_capabilities()) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root and setcap";
+    }
+    testing_support::TempDir folder;
+    fs::permissions(folder.path(), world_readable);
+    const fs::path helper = copy_helper(folder.path() / "libexec");
+    const std::string grant = "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
+    ASSERT_EQ(std::system(grant.c_str()), 0) << grant;
+
+    const fs::path planted = folder.path() / "planted";
+    for (const fs::path& place :
+         {planted / "dri" / "swrast_dri.so", planted / "qt" / "platforms" / "libqxcb.so",
+          planted / "im" / "im-planted.so", planted / "preload.so"}) {
+        fs::create_directories(place.parent_path());
+        fs::copy_file(QUORVEL_PLANTED_CODE, place);
+        fs::permissions(place, world_readable);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(planted)) {
+        if (entry.is_directory()) {
+            fs::permissions(entry.path(), world_readable);
+        }
+    }
+    fs::permissions(planted, world_readable);
+    std::ofstream(planted / "immodules.cache") << '"' << (planted / "im" / "im-planted.so").string()
+                                               << "\"\n\"planted\" \"Planted\" \"gtk30\" \"\" \"*\"\n";
+    std::ofstream(planted / "fonts.conf")
+        << "<fontconfig><include>" << planted.string() << "</include></fontconfig>\n";
+    const fs::path marker = folder.path() / "marker";
+    std::ofstream(marker).close();
+    fs::permissions(marker, fs::perms::all);
+    const std::vector<std::string> variables{
+        "PLANTED_CODE_MARKER=" + marker.string(),
+        "LIBGL_DRIVERS_DIR=" + (planted / "dri").string(),
+        "LIBGL_DRIVERS_PATH=" + (planted / "dri").string(),
+        "QT_PLUGIN_PATH=" + (planted / "qt").string(),
+        "QT_QPA_PLATFORM_PLUGIN_PATH=" + (planted / "qt" / "platforms").string(),
+        "GTK_IM_MODULE_FILE=" + (planted / "immodules.cache").string(),
+        "GTK_IM_MODULE=planted",
+        "FONTCONFIG_FILE=" + (planted / "fonts.conf").string(),
+        "LD_PRELOAD=" + (planted / "preload.so").string(),
+        "LD_LIBRARY_PATH=" + (planted / "dri").string(),
+    };
+
+    const std::string answer = as_user(nobody, [&] { return probe_with_environment(helper, variables); });
+    EXPECT_TRUE(answer.starts_with("answered: ")) << answer;
+    EXPECT_EQ(answer.find("holds no CAP_NET_ADMIN"), std::string::npos) << answer;
+    EXPECT_EQ(read_file(marker), "") << "the planted code ran in the helper";
+
+    // The control: preloaded into a program without capabilities, the same code does run.
+    const std::string control = as_user(nobody, [&] {
+        ::setenv("PLANTED_CODE_MARKER", marker.c_str(), 1);
+        ::setenv("LD_PRELOAD", (planted / "preload.so").c_str(), 1);
+        return std::to_string(std::system("/bin/true"));
+    });
+    EXPECT_EQ(control, "0");
+    const std::string seen = read_file(marker);
+    EXPECT_TRUE(seen.starts_with("CapEff:\t0000000000000000\n")) << seen;
+}
+
+// A user who may not start the installed helper (outside its group) is told why and how to join
+// the group; a helper without the capabilities says which and how to grant them.
+TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
+    if (::geteuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "starting the helper as another user needs root";
+    }
+    testing_support::TempDir folder;
+    fs::permissions(folder.path(), world_readable);
+    // Owned by root and its group, 0750: as the package installs it, for a group nobody is not in.
+    const fs::path grouped = copy_helper(
+        folder.path() / "grouped", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    const std::string outside = as_user(nobody, [&] { return capture_helper_refusal(grouped); });
+    EXPECT_NE(outside.find("not a member of the group \"quorvel\""), std::string::npos) << outside;
+    EXPECT_NE(outside.find("sudo usermod -aG quorvel nobody"), std::string::npos) << outside;
+    EXPECT_NE(outside.find("log in again"), std::string::npos) << outside;
+
+    const fs::path plain = copy_helper(folder.path() / "plain");
+    const std::string without = as_user(nobody, [&] { return capture_helper_refusal(plain); });
+    EXPECT_NE(without.find("holds no CAP_NET_ADMIN and CAP_NET_RAW"), std::string::npos) << without;
+    EXPECT_NE(without.find("setcap cap_net_admin,cap_net_raw+ep " + plain.string()), std::string::npos)
+        << without;
+}
+
+// The program is killed while it captures: its helper sees the socket close, removes the tables it
+// installed and ends.
+TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
+    std::string skip;
+    const auto outcome = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
+        []() -> std::string {
+            if (::access("/usr/sbin/nft", X_OK) != 0) {
+                return testing_support::private_network_skip("nft is not installed");
+            }
+            const std::string before = testing_support::nft_ruleset();
+            // The helper, orphaned by the kill, becomes ours to wait for.
+            ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+            std::array<int, 2> ends{};
+            if (::pipe(ends.data()) != 0) {
+                return "pipe failed";
+            }
+            const pid_t program = ::fork();
+            if (program == 0) {
+                ::close(ends[0]);
+                HelperFlowDriver driver({},
+                                        [] { return start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM); });
+                FlowEventHandler handler;
+                const char started =
+                    driver.init(flow_driver_name, handler) == FlowStatus::success ? 'y' : 'n';
+                const std::string why = started == 'y' ? std::string() : driver.init_error();
+                (void)!::write(ends[1], &started, 1);
+                (void)!::write(ends[1], why.data(), why.size());
+                ::close(ends[1]);
+                ::pause();
+                ::_exit(0);
+            }
+            ::close(ends[1]);
+            char started = 0;
+            std::string why;
+            if (::read(ends[0], &started, 1) == 1 && started != 'y') {
+                std::array<char, 512> buffer{};
+                ssize_t length = 0;
+                while ((length = ::read(ends[0], buffer.data(), buffer.size())) > 0) {
+                    why.append(buffer.data(), std::size_t(length));
+                }
+            }
+            ::close(ends[0]);
+            const bool installed = testing_support::nft_ruleset().find(flow_driver_name) != std::string::npos;
+            ::kill(program, SIGKILL);
+            while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+            }
+            if (started != 'y') {
+                return "the capture did not start: " + why;
+            }
+            if (!installed) {
+                return "the helper installed no table";
+            }
+            const std::string after = testing_support::nft_ruleset();
+            return after == before ? std::string() : "left behind:\n" + after;
+        },
+        skip);
+    if (!outcome) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
+    }
+    EXPECT_EQ(*outcome, "");
+}
+
+std::string qdiscs(const std::string& device) {
+    const auto listing =
+        run_program({"/usr/sbin/tc", "qdisc", "show", "dev", device}, std::chrono::seconds(10));
+    return listing.ok() ? listing.output : "cannot list: " + listing.failure;
+}
+
+// An ordinary user's capture shapes through the helper: the traffic-control tools it starts get
+// CAP_NET_ADMIN from it, and what they set up goes with the capture.
+TEST(CaptureHelperProcess, AnotherUsersCaptureGetsBandwidthControlFromTheHelpersTools) {
+    if (!can_grant_capabilities() || ::access("/usr/sbin/tc", X_OK) != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root, setcap and tc";
+    }
+    std::string skip;
+    const auto outcome = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
+        []() -> std::string {
+            if (auto failure = testing_support::add_private_network_veth_pair("qvh0", "qvh1");
+                !failure.empty()) {
+                return failure;
+            }
+            (void)run_program({"/usr/sbin/ip", "link", "set", "qvh0", "up"}, std::chrono::seconds(10));
+            (void)run_program({"/usr/sbin/ip", "link", "set", "qvh1", "up"}, std::chrono::seconds(10));
+            testing_support::TempDir folder;
+            fs::permissions(folder.path(), world_readable);
+            const fs::path helper = copy_helper(folder.path() / "libexec");
+            const std::string grant =
+                "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
+            if (std::system(grant.c_str()) != 0) {
+                return "cannot grant: " + grant;
+            }
+            const std::string before = qdiscs("qvh0");
+            const std::string said = as_user(nobody, [&] {
+                HelperFlowDriver driver({"qvh0"}, [&] { return start_capture_helper(helper); });
+                FlowEventHandler handler;
+                if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+                    return "init: " + driver.init_error();
+                }
+                FlowHandle handle = 0;
+                const bool shapes =
+                    driver.flow_control() != nullptr &&
+                    driver.flow_control()->add({100000, 100000}, handle) == FlowStatus::success &&
+                    driver.flow_control()->chain(handle, {0, 1}) == FlowStatus::success;
+                const std::string during = qdiscs("qvh0");
+                driver.free();
+                return shapes ? "shapes " + std::to_string(during.find("htb") != std::string::npos)
+                              : "no bandwidth control: " + driver.flow_control_error();
+            });
+            if (said != "shapes 1") {
+                return said;
+            }
+            const std::string after = qdiscs("qvh0");
+            return after == before ? std::string() : "left behind:\n" + after;
+        },
+        skip);
+    if (!outcome) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
+    }
+    EXPECT_EQ(*outcome, "");
+}
+
+} // namespace
