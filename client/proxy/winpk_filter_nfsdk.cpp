@@ -59,13 +59,10 @@ bool WinpkFilterThread::start_nfsdk() {
                                     : platform::FlowStatus::not_initialized;
     if (status != platform::FlowStatus::success) {
         const int cause = errno;
-        const auto* netfilter = dynamic_cast<const platform::NetfilterFlowDriver*>(flow_driver.get());
+        const auto* helper = dynamic_cast<const platform::HelperFlowDriver*>(flow_driver.get());
         log_error_fmt(log_format("Failed to connect to nfsdk driver: %1% / %2%%3%") %
                       static_cast<int>(status) % cause %
-                      (netfilter != nullptr ? " (" + netfilter->init_error() + ")" : std::string()));
-        if (const auto* helper = dynamic_cast<const platform::HelperFlowDriver*>(flow_driver.get())) {
-            log_error("The flow filter cannot start: " + helper->init_error());
-        }
+                      (helper != nullptr ? " (" + helper->init_error() + ")" : std::string()));
         flow_driver.reset();
         emit specific_error_occurred(ProxyErrorCode::DriverNotLoaded);
         return false;
