@@ -150,13 +150,13 @@ void GeneralSettingsController::setPacketRedirectionMethod(const QString& val) {
         if (!host->isDriverAvailable(*requested)) {
             if (*requested == DivertDriver::flow_filter) {
                 const QString why = host->flowFilterRefusal();
-                refuseMethod(why.isEmpty() ? tr("Beta - WFP driver is not available")
-                                           : tr("Beta - WFP driver is not available: %1").arg(why),
+                refuseMethod(why.isEmpty() ? tr("Netfilter is not available")
+                                           : tr("Netfilter is not available: %1").arg(why),
                              *old);
             } else if (ndis_requires_reboot) {
                 post_to_gui_thread(this, [this, val, in_use = *old] { offerRestart(val, in_use); });
             } else {
-                refuseMethod(tr("Legacy - NDIS driver is not available"), *old);
+                refuseMethod(tr("The TUN pair is not available"), *old);
             }
             return;
         }

@@ -49,48 +49,48 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="141"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="120"/>
         <source>Add app</source>
         <translation>إضافة تطبيق</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="150"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="129"/>
         <source>Keep your essential apps untouched</source>
         <translation>أبقِ تطبيقاتك الأساسية دون تغيير</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="175"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="154"/>
         <source>Running process</source>
         <translation>عملية قيد التشغيل</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="181"/>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="478"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="160"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="457"/>
         <source>Browse file</source>
         <translation>استعراض الملفات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="230"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="209"/>
         <source>Choose from active processes</source>
         <translation>اختر من العمليات النشطة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="457"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="436"/>
         <source>Select a program file or drag &amp; drop it here</source>
         <translation>اختر ملف البرنامج أو اسحبه وأفلته هنا</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="498"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="477"/>
         <source>Select a program file</source>
         <translation>اختر ملف برنامج</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="677"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="656"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="706"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="685"/>
         <source>Add to allow list</source>
         <translation>إضافة إلى قائمة الاستثناءات</translation>
     </message>
@@ -319,28 +319,28 @@
 <context>
     <name>BandwidthCard</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="19"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="18"/>
         <source>Based on speed test on %1</source>
         <translation>بناءً على اختبار السرعة بتاريخ %1</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="20"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="19"/>
         <source>Manually set on %1</source>
         <translation>تم الضبط يدويًا بتاريخ %1</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="39"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="38"/>
         <source>Bandwidth monitor</source>
         <translation>مراقب عرض النطاق</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="120"/>
         <source>Run speed test</source>
         <translation>تشغيل اختبار السرعة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="186"/>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="194"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="185"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="193"/>
         <source>%1 Mbps</source>
         <translation>%1 Mbps</translation>
     </message>
@@ -348,22 +348,22 @@
 <context>
     <name>BandwidthDrawer</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="215"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="200"/>
         <source>Bandwidth measurement</source>
         <translation>قياس عرض النطاق</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="293"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="340"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="325"/>
         <source>Ok, start test</source>
         <translation>حسنًا، ابدأ الاختبار</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="340"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="325"/>
         <source>Apply</source>
         <translation>تطبيق</translation>
     </message>
@@ -840,6 +840,7 @@
     <name>ConnectionDetails</name>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="25"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -919,17 +920,17 @@
         <translation>التذبذب</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
         <source>Packet loss</source>
         <translation>فقدان الحزم</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="155"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="157"/>
         <source>Ping chart</source>
         <translation>مخطط البينغ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="162"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="164"/>
         <source>Route details</source>
         <translation>تفاصيل المسار</translation>
     </message>
@@ -1522,7 +1523,7 @@
 <context>
     <name>DetailsPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/DetailsPopup.qml" line="37"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/DetailsPopup.qml" line="38"/>
         <source>What is it?</source>
         <translation>ما هذا؟</translation>
     </message>
@@ -1835,22 +1836,22 @@
 <context>
     <name>FTUEStartModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="123"/>
         <source>Learn how to set up a game.</source>
         <translation>تعلّم كيفية إعداد لعبة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="142"/>
         <source>This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.</source>
         <translation>هذه محاكاة لتهيئة المسار. بعد إكمال الدليل التعليمي، اتبع التعليمات لإعداد لعبتك.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="171"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="174"/>
         <source>Skip tutorial</source>
         <translation>تخطي الدليل التعليمي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="215"/>
         <source>Start</source>
         <translation>ابدأ</translation>
     </message>
@@ -1858,27 +1859,27 @@
 <context>
     <name>FTUEStepDialog</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="183"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="186"/>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="240"/>
         <source>Next</source>
         <translation>التالي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="263"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="266"/>
         <source>Conclude</source>
         <translation>إنهاء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="276"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="279"/>
         <source>Skip</source>
         <translation>تخطي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="284"/>
         <source>Continue later</source>
         <translation>المتابعة لاحقًا</translation>
     </message>
@@ -1969,22 +1970,22 @@
 <context>
     <name>FTUETooltip</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="182"/>
         <source>Learn how to configure a route</source>
         <translation>تعلّم كيفية تهيئة مسار</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="190"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="191"/>
         <source>Start step by step</source>
         <translation>ابدأ خطوة بخطوة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="220"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="221"/>
         <source>You haven&apos;t finished the tutorial yet</source>
         <translation>لم تُكمل الدليل التعليمي بعد</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="284"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="285"/>
         <source>Continue tutorial</source>
         <translation>متابعة الدليل التعليمي</translation>
     </message>
@@ -2035,73 +2036,73 @@
         <translation>تم تعطيل المسارات بنجاح.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="176"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="177"/>
         <source>Reset settings</source>
         <translation>إعادة تعيين الإعدادات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="229"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="230"/>
         <source>Apply routes</source>
         <translation>تطبيق المسارات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="314"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="298"/>
         <source>Choose a region or server first.</source>
         <translation>اختر منطقة أو خادمًا أولًا.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="333"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="317"/>
         <source>Activate in-game overlay</source>
         <translation>تفعيل التراكب داخل اللعبة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="334"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="318"/>
         <source>To enable this feature, we will need to change some settings for you.</source>
         <translation>لتفعيل هذه الميزة، سنحتاج إلى تغيير بعض الإعدادات نيابةً عنك.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="335"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="319"/>
         <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off Windows Performance Counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
         <translation>قد يشمل ذلك:&lt;br&gt; • تشغيل «مراقبة بيانات العتاد» في &lt;i&gt;الإعدادات العامة&lt;/i&gt;؛ و/أو&lt;br&gt; • إيقاف إعداد «إيقاف عدادات أداء Windows» في &lt;i&gt;تعديلات النظام&lt;/i&gt;.&lt;br&gt;&lt;br&gt; وإلا فلن يعمل التراكب.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="336"/>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="320"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="360"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="337"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="321"/>
         <source>Restart PC to apply changes</source>
         <translation>أعد تشغيل الكمبيوتر لتطبيق التغييرات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="338"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="322"/>
         <source>Apply changes</source>
         <translation>تطبيق التغييرات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="357"/>
         <source>Reset app settings</source>
         <translation>إعادة تعيين إعدادات التطبيق</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="370"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="358"/>
         <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
         <translation>سيؤدي هذا إلى إعادة تعيين إعدادات المسارات لهذا التطبيق، ومسح أي مسارات مطبقة وتهيئات متقدمة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="359"/>
         <source>Do you want to continue? </source>
         <translation>هل تريد المتابعة؟ </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="373"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="361"/>
         <source>Yes, reset</source>
         <translation>نعم، أعد التعيين</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="451"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="439"/>
         <source>Successfully optimized routes.</source>
         <translation>تم تحسين المسارات بنجاح.</translation>
     </message>
@@ -2180,7 +2181,7 @@
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
-        <location filename="../models/game_page_network_interfaces_model.cpp" line="33"/>
+        <location filename="../models/game_page_network_interfaces_model.cpp" line="34"/>
         <source>All</source>
         <translation>الكل</translation>
     </message>
@@ -2498,7 +2499,7 @@
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="270"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="307"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="331"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -2508,12 +2509,12 @@
         <translation>نعم، طبّق</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="285"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
         <source>Shortcut applied!</source>
         <translation>تم تعيين الاختصار!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="287"/>
         <source>A shortcut has been created to restart all Quorvel connections.</source>
         <translation>تم إنشاء اختصار لإعادة تشغيل كل اتصالات Quorvel.</translation>
     </message>
@@ -2588,110 +2589,110 @@ We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="332"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="407"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
         <source>Yes, reset</source>
         <translation>نعم، أعد التعيين</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="368"/>
         <source>Reset to default</source>
         <translation>استعادة الافتراضي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="403"/>
         <source>Reset all settings to default</source>
         <translation>إعادة تعيين كل الإعدادات إلى الافتراضي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
         <source>Are you sure you want to reset all settings to default?</source>
         <translation>هل تريد بالتأكيد إعادة تعيين كل الإعدادات إلى الافتراضي؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="446"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="445"/>
         <source>Preferences</source>
         <translation>التفضيلات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="515"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="514"/>
         <source>Max. (1440 x 810)</source>
         <translation>الأقصى (1440 x 810)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="519"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
         <source>Min. (1080 x 608)</source>
         <translation>الأدنى (1080 x 608)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="529"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
         <source>Window Size changed</source>
         <translation>تم تغيير حجم النافذة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="553"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="552"/>
         <source>Application behavior</source>
         <translation>سلوك التطبيق</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
         <source>Launch on Windows startup</source>
         <translation>التشغيل مع بدء Windows</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
         <source>Launch at login</source>
         <translation>التشغيل عند تسجيل الدخول</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="560"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
         <source>Quorvel starts automatically when you boot up
 your PC.</source>
         <translation>يبدأ Quorvel تلقائيًا عند تشغيل
 الكمبيوتر.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="568"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="567"/>
         <source>Minimize to tray on close</source>
         <translation>التصغير إلى علبة النظام عند الإغلاق</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="569"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="570"/>
         <source>Closing the window keeps Quorvel running
 in the background.</source>
         <translation>إغلاق النافذة يُبقي Quorvel قيد التشغيل
 في الخلفية.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="571"/>
         <source>This desktop has no system tray:
 closing the window quits Quorvel.</source>
         <translation>لا يحتوي سطح المكتب هذا على علبة النظام:
 إغلاق النافذة ينهي Quorvel.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="582"/>
         <source>Optimization options</source>
         <translation>خيارات التحسين</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="584"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="586"/>
         <source>Real-time optimization</source>
         <translation>التحسين الفوري</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="585"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="587"/>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
         <translation>يراقب شبكتك في الوقت الفعلي ويبدّل المسارات تلقائيًا
 عند اكتشاف مسار أفضل.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="594"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="596"/>
         <source>Smart optimization</source>
         <translation>التحسين الذكي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="595"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="597"/>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
@@ -2700,12 +2701,12 @@ This makes optimization faster and more efficient.</source>
 يجعل ذلك التحسين أسرع وأكثر كفاءة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="604"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="606"/>
         <source>Use dual routes</source>
         <translation>استخدام مسارين</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="605"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="607"/>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
@@ -2716,155 +2717,155 @@ of packet loss.</source>
 فقدان الحزم.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="627"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="629"/>
         <source>Optimization accuracy level</source>
         <translation>مستوى دقة التحسين</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="641"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="643"/>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
         <translation>يفحص التحسين الأعلى دقة مسارات أكثر
 لتثبيت أفضل مسار، لكنه قد يستغرق وقتًا أطول قليلًا.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="656"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="658"/>
         <source>Low</source>
         <translation>منخفض</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="659"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="661"/>
         <source>Medium</source>
         <translation>متوسط</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="662"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="664"/>
         <source>High</source>
         <translation>مرتفع</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="665"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
         <source>[Optimization accuracy level] set as [%1]</source>
         <translation>تم ضبط [مستوى دقة التحسين] على [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="669"/>
         <source>Configuration successfully changed.</source>
         <translation>تم تغيير الإعداد بنجاح.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="685"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="687"/>
         <source>Route analysis protocol</source>
         <translation>بروتوكول تحليل المسارات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="704"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="754"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="991"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="756"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="993"/>
         <source>Automatic</source>
         <translation>تلقائي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="707"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="709"/>
         <source>ICMP</source>
         <translation>ICMP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="710"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="712"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="713"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="715"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="716"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="718"/>
         <source>UDP/TCP</source>
         <translation>UDP/TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="734"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="736"/>
         <source>IP version for route analysis</source>
         <translation>إصدار IP لتحليل المسارات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="757"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="759"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="760"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="762"/>
         <source>IPv4/IPv6</source>
         <translation>IPv4/IPv6</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="777"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="779"/>
         <source>Notifications</source>
         <translation>الإشعارات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="781"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="783"/>
         <source>Receive an alert when a connection starts</source>
         <translation>تلقّي تنبيه عند بدء اتصال</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="782"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="784"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation>احصل على إشعار عند بدء اتصال Quorvel.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
         <source>Receive server unavailable alerts</source>
         <translation>تلقّي تنبيهات عدم توفر الخادم</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="791"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="793"/>
         <source>Get notified if your server goes down.</source>
         <translation>احصل على إشعار إذا توقف خادمك.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
         <source>Advanced options</source>
         <translation>خيارات متقدمة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="840"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="842"/>
         <source>Hardware data monitoring</source>
         <translation>مراقبة بيانات العتاد</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="854"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="856"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation>عرض أداء الكمبيوتر في الصفحة الرئيسية
 (CPU، GPU، RAM).</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="893"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="895"/>
         <source>Shortcut to restart all connections</source>
         <translation>اختصار لإعادة تشغيل كل الاتصالات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="907"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="909"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation>عند الضغط على الاختصار، سيُعاد تشغيل
 الاتصال بسرعة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="927"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="929"/>
         <source>Select a key</source>
         <translation>اختر مفتاحًا</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="959"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="961"/>
         <source>Redirection method</source>
         <translation>طريقة إعادة التوجيه</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="973"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="975"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2885,22 +2886,22 @@ Netfilter: مرشِّح النواة نفسها، متوافق مع جميع ا�
 التي لا تتوفر فيها طوابير Netfilter. لا يدعم الإنترنت المتعدد.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="994"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="996"/>
         <source>TUN pair</source>
         <translation>زوج TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="998"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1000"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1035"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1037"/>
         <source>Network settings</source>
         <translation>إعدادات الشبكة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1049"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1051"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>يعيد تعيين إعدادات الشبكة في نظامك
@@ -2908,7 +2909,7 @@ to default.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1063"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1065"/>
         <source>Reset network settings</source>
         <translation>إعادة تعيين إعدادات الشبكة</translation>
     </message>
@@ -3070,17 +3071,17 @@ to default.</source>
 <context>
     <name>HistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="59"/>
         <source>History</source>
         <translation>السجل</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="67"/>
         <source>Past ping results</source>
         <translation>نتائج البينغ السابقة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="158"/>
         <source>Last result </source>
         <translation>آخر نتيجة </translation>
     </message>
@@ -3225,22 +3226,22 @@ to default.</source>
         <translation>يُرجى التحقق من الإعدادات والمحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="145"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="140"/>
         <source>Set network priority order</source>
         <translation>تعيين ترتيب أولوية الشبكات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="228"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="223"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="266"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="261"/>
         <source>Save changes</source>
         <translation>حفظ التغييرات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="281"/>
         <source>Select a priority for each network.</source>
         <translation>اختر أولوية لكل شبكة.</translation>
     </message>
@@ -3321,22 +3322,22 @@ to default.</source>
 <context>
     <name>LoadingSSOModal</name>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="76"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="78"/>
         <source>Connecting your %1 account...</source>
         <translation>جارٍ ربط حساب %1...</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="88"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="90"/>
         <source>Please continue on your browser to login.</source>
         <translation>يُرجى المتابعة في المتصفح لتسجيل الدخول.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="103"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="105"/>
         <source>Didn’t open?</source>
         <translation>لم يُفتح؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="111"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="113"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -3440,12 +3441,12 @@ to default.</source>
         <translation>مسار أسرع</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="169"/>
+        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="171"/>
         <source>FOR EVERY</source>
         <translation>لكل</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="181"/>
         <source>MATCH</source>
         <translation>مباراة</translation>
     </message>
@@ -3659,18 +3660,18 @@ to default.</source>
 <context>
     <name>LogsPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="61"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="39"/>
         <source>Registered Logs</source>
         <translation>السجلات المسجّلة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="47"/>
         <source>Timestamp | Events</source>
         <translation>الوقت | الأحداث</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="187"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="202"/>
         <source>Server removed</source>
         <translation>تمت إزالة الخادم</translation>
     </message>
@@ -3678,17 +3679,17 @@ to default.</source>
 <context>
     <name>Main</name>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="399"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="401"/>
         <source>Restore Window</source>
         <translation>استعادة النافذة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="404"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="406"/>
         <source>Quit</source>
         <translation>إنهاء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="683"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="685"/>
         <source>Language changed to </source>
         <translation>تم تغيير اللغة إلى </translation>
     </message>
@@ -3857,17 +3858,17 @@ CONNECTION TO THE</source>
 <context>
     <name>ModalOnboarding</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="114"/>
         <source>I&apos;ll view it later</source>
         <translation>سأطّلع عليه لاحقًا</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
         <source>Got it!</source>
         <translation>فهمت!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
         <source>Next</source>
         <translation>التالي</translation>
     </message>
@@ -3956,22 +3957,22 @@ CONNECTION TO THE</source>
 <context>
     <name>ModalRegionRemovedComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="47"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="50"/>
         <source>Server unavailable at the moment</source>
         <translation>الخادم غير متاح حاليًا</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="70"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="73"/>
         <source>Select a different one to keep your connection running.</source>
         <translation>اختر خادمًا آخر ليستمر اتصالك.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="172"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="175"/>
         <source>Do it later</source>
         <translation>لاحقًا</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="182"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="185"/>
         <source>Change server</source>
         <translation>تغيير الخادم</translation>
     </message>
@@ -4022,32 +4023,32 @@ CONNECTION TO THE</source>
 <context>
     <name>ModalWhatsTheDifference</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="45"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="46"/>
         <source>What&apos;s the difference?</source>
         <translation>ما الفرق؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="102"/>
         <source>Automatic</source>
         <translation>تلقائي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="110"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="111"/>
         <source>Manual</source>
         <translation>يدوي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="120"/>
         <source>Community</source>
         <translation>المجتمع</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="213"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="214"/>
         <source>Find out more </source>
         <translation>اعرف المزيد في </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="214"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="215"/>
         <source>FAQ</source>
         <translation>الأسئلة الشائعة</translation>
     </message>
@@ -4129,32 +4130,32 @@ CONNECTION TO THE</source>
         <translation>تريد معرفة السبب المحتمل؟ &lt;a href=&apos;#&apos;&gt;اطّلع على الحلول الممكنة&lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="396"/>
         <source>Network priorities changed</source>
         <translation>تم تغيير أولويات الشبكة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="398"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="397"/>
         <source>Your internet will briefly disconnect for the changes to take effect.</source>
         <translation>سينقطع اتصالك بالإنترنت لفترة وجيزة حتى تسري التغييرات.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="399"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="398"/>
         <source>If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
         <translation>إذا اخترت عدم التطبيق الآن، فستسري الإعدادات عند إعادة تشغيل الكمبيوتر في المرة القادمة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="400"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="399"/>
         <source>Do you want to continue?</source>
         <translation>هل تريد المتابعة؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="401"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="400"/>
         <source>I’ll do it later</source>
         <translation>سأفعل ذلك لاحقًا</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="402"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="401"/>
         <source>Yes, restart connections</source>
         <translation>نعم، أعد تشغيل الاتصالات</translation>
     </message>
@@ -4304,17 +4305,17 @@ CONNECTION TO THE</source>
 <context>
     <name>NotificationsComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="153"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="155"/>
         <source>Loading...</source>
         <translation>جارٍ التحميل...</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="233"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="235"/>
         <source>There is a new message for you</source>
         <translation>لديك رسالة جديدة</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="234"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="236"/>
         <source>%n new message(s)</source>
         <translation>
             <numerusform>%n رسالة جديدة</numerusform>
@@ -4347,17 +4348,17 @@ CONNECTION TO THE</source>
 <context>
     <name>OptimizeButtonComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="146"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="130"/>
         <source>Ready to optimize?</source>
         <translation>جاهز للتحسين؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="154"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="138"/>
         <source>Add a game or app and ensure the best connection route.</source>
         <translation>أضف لعبة أو تطبيقًا واضمن أفضل مسار للاتصال.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="190"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="174"/>
         <source>Add</source>
         <translation>إضافة</translation>
     </message>
@@ -4541,52 +4542,52 @@ Login again with your new password to continue using.</source>
 <context>
     <name>PingGameModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="169"/>
         <source>Region ping test failed</source>
         <translation>فشل اختبار بينغ المناطق</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="167"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="170"/>
         <source>Region ping test completed</source>
         <translation>اكتمل اختبار بينغ المناطق</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="168"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="171"/>
         <source>Searching ping for selected game regions</source>
         <translation>جارٍ قياس البينغ لمناطق اللعبة المحددة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="179"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="182"/>
         <source>It could be a network issue or a temporary error.</source>
         <translation>قد تكون مشكلة في الشبكة أو خطأ مؤقتًا.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="180"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="183"/>
         <source>View region ping results.</source>
         <translation>اعرض نتائج بينغ المناطق.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="184"/>
         <source>This will only take a few seconds...</source>
         <translation>لن يستغرق الأمر سوى بضع ثوانٍ...</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="229"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="229"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="260"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="263"/>
         <source>View results</source>
         <translation>عرض النتائج</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="292"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="295"/>
         <source>Retry ping test</source>
         <translation>إعادة اختبار البينغ</translation>
     </message>
@@ -4859,12 +4860,12 @@ Login again with your new password to continue using.</source>
         <translation>محسّن</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="257"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="266"/>
         <source>Inactive</source>
         <translation>غير نشط</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="392"/>
         <source>%1 Mbps</source>
         <translation>%1 Mbps</translation>
     </message>
@@ -5053,7 +5054,7 @@ Login again with your new password to continue using.</source>
 <context>
     <name>Quorvel_Page</name>
     <message>
-        <location filename="../qml/quorvel/content/components/Quorvel_Page.qml" line="189"/>
+        <location filename="../qml/quorvel/content/components/Quorvel_Page.qml" line="191"/>
         <source>New</source>
         <translation>جديد</translation>
     </message>
@@ -5528,123 +5529,123 @@ Login again with your new password to continue using.</source>
 <context>
     <name>RequestGamePopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="292"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="270"/>
         <source>Request a new game/app</source>
         <translation>طلب لعبة/تطبيق جديد</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="312"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="290"/>
         <source>Official</source>
         <translation>رسمي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="320"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="298"/>
         <source>Private server</source>
         <translation>خادم خاص</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="352"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="330"/>
         <source>Insert info</source>
         <translation>أدخل المعلومات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="370"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="348"/>
         <source>Official name *</source>
         <translation>الاسم الرسمي *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="349"/>
         <source>Please enter a valid official name</source>
         <translation>يُرجى إدخال اسم رسمي صالح</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="381"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="359"/>
         <source>Private server name *</source>
         <translation>اسم الخادم الخاص *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="382"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="360"/>
         <source>Please enter a valid server name</source>
         <translation>يُرجى إدخال اسم خادم صالح</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="393"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="371"/>
         <source>Private server website *</source>
         <translation>موقع الخادم الخاص *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="394"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="372"/>
         <source>Official website *</source>
         <translation>الموقع الرسمي *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="373"/>
         <source>Please enter the complete URL, including http:// or https://</source>
         <translation>يُرجى إدخال عنوان URL كاملًا، بما في ذلك http:// أو https://</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="433"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="411"/>
         <source>Regional block</source>
         <translation>حظر إقليمي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="466"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="444"/>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
         <translation> لا يمكنك الوصول إلى اللعبة بسبب موقعك؟ هذا حظر إقليمي.&lt;br&gt;حدّد هذا الخيار إذا كان الوصول مقيدًا حسب المنطقة.&lt;br&gt;يمكنك إضافة مزيد من المعلومات أدناه (مثلًا: اليابان فقط)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="478"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="456"/>
         <source>Enter additional info (Optional)</source>
         <translation>أدخل معلومات إضافية (اختياري)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="509"/>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="535"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="513"/>
         <source>Pick a running process (.exe)</source>
         <translation>اختر عملية قيد التشغيل (.exe)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="509"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
         <source>Help us identify the game/app</source>
         <translation>ساعدنا على التعرّف على اللعبة/التطبيق</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="519"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="497"/>
         <source>Keep the game/app open so that it appears in the selection list.</source>
         <translation>أبقِ اللعبة/التطبيق مفتوحًا ليظهر في قائمة الاختيار.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="528"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="506"/>
         <source>I don&apos;t have it installed on my device</source>
         <translation>ليس مثبّتًا على جهازي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="603"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="581"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="672"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="650"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="758"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="736"/>
         <source>Processing request</source>
         <translation>جارٍ معالجة الطلب</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="771"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="749"/>
         <source>Request</source>
         <translation>طلب</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="788"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="766"/>
         <source>Pick a running process to continue.</source>
         <translation>اختر عملية قيد التشغيل للمتابعة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="788"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="766"/>
         <source>Fill in all required fields to continue</source>
         <translation>املأ جميع الحقول المطلوبة للمتابعة</translation>
     </message>
@@ -6063,12 +6064,6 @@ Login again with your new password to continue using.</source>
         <translation>المرسلة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
         <source>Received</source>
         <translation>المستلمة</translation>
@@ -6368,37 +6363,37 @@ Login again with your new password to continue using.</source>
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="81"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="58"/>
         <source>History</source>
         <translation>السجل</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="66"/>
         <source>Past scanner results</source>
         <translation>نتائج الماسح السابقة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="224"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="201"/>
         <source>Failed</source>
         <translation>فشل</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="240"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="217"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="221"/>
         <source>Protocol</source>
         <translation>البروتوكول</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="225"/>
         <source>Performance</source>
         <translation>الأداء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="252"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="229"/>
         <source>Routing</source>
         <translation>التوجيه</translation>
     </message>
@@ -6561,23 +6556,23 @@ Login again with your new password to continue using.</source>
         <translation>جارٍ اختبار سرعة الرفع...</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="314"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="325"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="326"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="337"/>
         <source>Scanner failed!</source>
         <translation>فشل الماسح!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="407"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="434"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="446"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="434"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="446"/>
         <source>View results</source>
         <translation>عرض النتائج</translation>
     </message>
@@ -6720,57 +6715,57 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
 <context>
     <name>ScannerTab</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="80"/>
         <source>Export completed!</source>
         <translation>اكتمل التصدير!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="80"/>
         <source>Scanner result saved as PNG.</source>
         <translation>تم حفظ نتيجة الماسح بصيغة PNG.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="113"/>
         <source>Connection diagnostic</source>
         <translation>تشخيص الاتصال</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="138"/>
         <source>Scan your network to identify potential issues and analyze performance.</source>
         <translation>افحص شبكتك لاكتشاف المشكلات المحتملة وتحليل الأداء.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="184"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="182"/>
         <source>Export Result</source>
         <translation>تصدير النتيجة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="186"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="184"/>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="232"/>
         <source>View history</source>
         <translation>عرض السجل</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="287"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="285"/>
         <source>Run scanner</source>
         <translation>تشغيل الماسح</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="349"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="347"/>
         <source>No scanner run yet</source>
         <translation>لم يُشغَّل الماسح بعد</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="350"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="348"/>
         <source>Run scanner to analyze your connection without Quorvel. Data will appear.</source>
         <translation>شغّل الماسح لتحليل اتصالك دون Quorvel، وستظهر البيانات هنا.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="351"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="349"/>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>جاهز للبدء؟ &lt;a href=&quot;#&quot;&gt;تشغيل الماسح&lt;/a&gt;</translation>
     </message>
@@ -7053,47 +7048,47 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="210"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
         <source>Search for a server</source>
         <translation>ابحث عن خادم</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="214"/>
         <source>Search for a custom region</source>
         <translation>ابحث عن منطقة مخصصة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="214"/>
         <source>Search for a region</source>
         <translation>ابحث عن منطقة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="358"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="360"/>
         <source>RESULTS</source>
         <translation>النتائج</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="387"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="389"/>
         <source>No results</source>
         <translation>لا توجد نتائج</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>لم نتمكن من العثور على «%1».</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="393"/>
         <source>Not what you hoped for?</source>
         <translation>ليس ما كنت تأمله؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="393"/>
         <source>Help Center</source>
         <translation>مركز المساعدة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="545"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="547"/>
         <source>(Recommended)</source>
         <translation>(موصى به)</translation>
     </message>
@@ -7447,7 +7442,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <translation>يحدّ من حركة البيانات ديناميكيًا حسب استخدامك لعرض النطاق، ولا يعمل إلا عندما يكون البروكسي بطيئًا.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="184"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="186"/>
         <source>Reset priorities</source>
         <translation>إعادة تعيين الأولويات</translation>
     </message>
@@ -7825,7 +7820,7 @@ Open Multi Internet to check.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/startup.cpp" line="110"/>
+        <location filename="../app/startup.cpp" line="109"/>
         <source>Verify proxy rule file</source>
         <translation>التحقق من ملف قواعد البروكسي</translation>
     </message>
@@ -7894,23 +7889,23 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="110"/>
+        <location filename="../services/app_updater.cpp" line="118"/>
         <source>Updating to %1</source>
         <translation>جارٍ التحديث إلى الإصدار %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="247"/>
+        <location filename="../services/app_updater.cpp" line="260"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>تعذّر جلب توقيع الحزمة: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="284"/>
-        <location filename="../services/app_updater.cpp" line="303"/>
+        <location filename="../services/app_updater.cpp" line="320"/>
+        <location filename="../services/app_updater.cpp" line="339"/>
         <source>Update downloaded</source>
         <translation>تم تنزيل التحديث</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="287"/>
+        <location filename="../services/app_updater.cpp" line="323"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7919,44 +7914,44 @@ or open it in your desktop&apos;s software installer.</source>
 أو افتحه في مثبّت البرامج على سطح المكتب.</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="326"/>
         <source>Packages for other systems: %1</source>
         <translation>حزم للأنظمة الأخرى: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="291"/>
+        <location filename="../services/app_updater.cpp" line="327"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="291"/>
+        <location filename="../services/app_updater.cpp" line="327"/>
         <source>Open in software installer</source>
         <translation>فتح في مثبّت البرامج</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="304"/>
+        <location filename="../services/app_updater.cpp" line="340"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>لم يفتح أي مثبّت برامج %1. ثبّته باستخدام أدوات الحزم في نظامك:
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="310"/>
+        <location filename="../services/app_updater.cpp" line="346"/>
         <source>Failed to launch %1</source>
         <translation>تعذّر تشغيل %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="319"/>
+        <location filename="../services/app_updater.cpp" line="355"/>
         <source>Update failed</source>
         <translation>فشل التحديث</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="295"/>
         <source>The downloaded file is not a Debian package and was removed: %1</source>
         <translation>الملف الذي تم تنزيله ليس حزمة Debian وقد أُزيل: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="297"/>
+        <location filename="../services/app_updater.cpp" line="302"/>
         <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
         <translation>الحزمة التي تم تنزيلها ليست التحديث المعروض وقد أُزيلت: إنها تحتوي على %1 %2، بينما عُرض %3 %4 الأحدث من %5.</translation>
     </message>
@@ -8018,18 +8013,18 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::FileDownloader</name>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="29"/>
+        <location filename="../storage/file_downloader.cpp" line="31"/>
         <source>The download is larger than %1 bytes</source>
         <translation>حجم التنزيل أكبر من %1 بايت</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="70"/>
-        <location filename="../storage/file_downloader.cpp" line="141"/>
+        <location filename="../storage/file_downloader.cpp" line="72"/>
+        <location filename="../storage/file_downloader.cpp" line="179"/>
         <source>Network error %1: %2</source>
         <translation>خطأ في الشبكة %1: %2</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="91"/>
+        <location filename="../storage/file_downloader.cpp" line="120"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>حجم التنزيل أكبر من %1 بايت المعلن عنها</translation>
     </message>
@@ -8060,22 +8055,22 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::GamePageController</name>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="84"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="85"/>
         <source>Auto</source>
         <translation>تلقائي</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="240"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="241"/>
         <source>IPv6 route</source>
         <translation>مسار IPv6</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="240"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="241"/>
         <source>IPv4 route</source>
         <translation>مسار IPv4</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_app_selection.cpp" line="313"/>
+        <location filename="../controllers/game_page_app_selection.cpp" line="314"/>
         <source>Routes</source>
         <translation>المسارات</translation>
     </message>
@@ -8088,42 +8083,47 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::GeneralSettingsController</name>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="152"/>
-        <source>Beta - WFP driver is not available</source>
-        <translation>تجريبي - برنامج تشغيل WFP غير متاح</translation>
+        <location filename="../controllers/general_settings_controller.cpp" line="153"/>
+        <source>Netfilter is not available</source>
+        <translation>Netfilter غير متاح</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="156"/>
-        <source>Legacy - NDIS driver is not available</source>
-        <translation>قديم - برنامج تشغيل NDIS غير متاح</translation>
+        <location filename="../controllers/general_settings_controller.cpp" line="154"/>
+        <source>Netfilter is not available: %1</source>
+        <translation>Netfilter غير متاح: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="184"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="159"/>
+        <source>The TUN pair is not available</source>
+        <translation>زوج TUN غير متاح</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="187"/>
         <source>Cannot change packet redirection method</source>
         <translation>تعذّر تغيير طريقة إعادة توجيه الحزم</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="191"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
         <source>Restart needed</source>
         <translation>يلزم إعادة التشغيل</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="191"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>يُرجى إعادة تشغيل النظام لاستخدام برنامج تشغيل NDIS</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="192"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="192"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
         <source>Restart</source>
         <translation>إعادة التشغيل</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="309"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="312"/>
         <source>Cannot modify startup</source>
         <translation>تعذّر تعديل التشغيل التلقائي</translation>
     </message>
@@ -8207,7 +8207,7 @@ or open it in your desktop&apos;s software installer.</source>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="117"/>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -8218,8 +8218,8 @@ or open it in your desktop&apos;s software installer.</source>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="263"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="273"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="268"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="278"/>
         <source>Proxy error</source>
         <translation>خطأ في البروكسي</translation>
     </message>
@@ -8235,92 +8235,92 @@ or open it in your desktop&apos;s software installer.</source>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="185"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="93"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="94"/>
         <source>Turn off Quorvel optimization</source>
         <translation>إيقاف تحسين Quorvel</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="186"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="94"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="95"/>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
         <translation>ستتوقف جميع الاتصالات النشطة. لن تتمكن من تحسين أي تطبيقات حتى تعيد تشغيل مفتاح التبديل.</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Do you want to continue?</source>
         <translation>هل تريد المتابعة؟</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Yes, turn off?</source>
         <translation>نعم، أوقفه</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="194"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="143"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="158"/>
         <source>Stopping Proxy</source>
         <translation>جارٍ إيقاف البروكسي</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="246"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="251"/>
         <source>Changing Packet Redirection</source>
         <translation>جارٍ تغيير إعادة توجيه الحزم</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="247"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="252"/>
         <source>to %1</source>
         <translation>إلى %1</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="274"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="279"/>
         <source>Quorvel driver is not installed or failed to load. Please reboot your machine and reinstall Quorvel, if the error persists, contact our support.</source>
         <translation>برنامج تشغيل Quorvel غير مثبّت أو فشل تحميله. يُرجى إعادة تشغيل جهازك وإعادة تثبيت Quorvel، وإذا استمر الخطأ فتواصل مع الدعم.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="284"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="289"/>
         <source>Proxy is inactive</source>
         <translation>البروكسي غير نشط</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="288"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="293"/>
         <source>Seems that a Firewall is blocking Quorvel driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
         <translation>يبدو أن جدار حماية يحظر برنامج تشغيل Quorvel. سيتم تغيير طريقة إعادة توجيه الحزم في محاولة لحل المشكلة.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="296"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="300"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="305"/>
         <source>Firewall blocked Quorvel.</source>
         <translation>حظر جدار الحماية Quorvel.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="306"/>
         <source>Please disable Firewall or add Quorvel to exceptions. If error persist contact our support.</source>
         <translation>يُرجى تعطيل جدار الحماية أو إضافة Quorvel إلى الاستثناءات. إذا استمر الخطأ فتواصل مع الدعم.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="313"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
         <source>Proxy</source>
         <translation>البروكسي</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="313"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
         <source>A bad driver version was detected. Please reinstall Quorvel, and if the problem persists, contact our support.</source>
         <translation>تم اكتشاف إصدار غير صالح من برنامج التشغيل. يُرجى إعادة تثبيت Quorvel، وإذا استمرت المشكلة فتواصل مع الدعم.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="87"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="88"/>
         <source>Closing Quorvel</source>
         <translation>جارٍ إغلاق Quorvel</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="283"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="301"/>
         <source>Your session has expired. Please log in again.</source>
         <translation>انتهت صلاحية جلستك. يُرجى تسجيل الدخول مجددًا.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="297"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="315"/>
         <source>Your password has expired. Please set a new one.</source>
         <translation>انتهت صلاحية كلمة المرور. يُرجى تعيين كلمة مرور جديدة.</translation>
     </message>

@@ -45,48 +45,48 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="141"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="120"/>
         <source>Add app</source>
         <translation>App hinzufügen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="150"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="129"/>
         <source>Keep your essential apps untouched</source>
         <translation>Deine wichtigen Apps bleiben unberührt</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="175"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="154"/>
         <source>Running process</source>
         <translation>Laufender Prozess</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="181"/>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="478"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="160"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="457"/>
         <source>Browse file</source>
         <translation>Datei auswählen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="230"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="209"/>
         <source>Choose from active processes</source>
         <translation>Aus aktiven Prozessen wählen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="457"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="436"/>
         <source>Select a program file or drag &amp; drop it here</source>
         <translation>Wähle eine Programmdatei aus oder zieh sie hierher</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="498"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="477"/>
         <source>Select a program file</source>
         <translation>Programmdatei wählen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="677"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="656"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="706"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="685"/>
         <source>Add to allow list</source>
         <translation>Zur Ausnahmeliste hinzufügen</translation>
     </message>
@@ -315,28 +315,28 @@
 <context>
     <name>BandwidthCard</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="19"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="18"/>
         <source>Based on speed test on %1</source>
         <translation>Laut Speedtest vom %1</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="20"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="19"/>
         <source>Manually set on %1</source>
         <translation>Manuell festgelegt am %1</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="39"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="38"/>
         <source>Bandwidth monitor</source>
         <translation>Bandbreitenmonitor</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="120"/>
         <source>Run speed test</source>
         <translation>Speedtest starten</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="186"/>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="194"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="185"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="193"/>
         <source>%1 Mbps</source>
         <translation>%1 Mbps</translation>
     </message>
@@ -344,22 +344,22 @@
 <context>
     <name>BandwidthDrawer</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="215"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="200"/>
         <source>Bandwidth measurement</source>
         <translation>Bandbreitenmessung</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="293"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="340"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="325"/>
         <source>Ok, start test</source>
         <translation>Ok, Test starten</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="340"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="325"/>
         <source>Apply</source>
         <translation>Anwenden</translation>
     </message>
@@ -836,6 +836,7 @@
     <name>ConnectionDetails</name>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="25"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -915,17 +916,17 @@
         <translation>Jitter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
         <source>Packet loss</source>
         <translation>Paketverlust</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="155"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="157"/>
         <source>Ping chart</source>
         <translation>Ping-Diagramm</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="162"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="164"/>
         <source>Route details</source>
         <translation>Routendetails</translation>
     </message>
@@ -1514,7 +1515,7 @@
 <context>
     <name>DetailsPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/DetailsPopup.qml" line="37"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/DetailsPopup.qml" line="38"/>
         <source>What is it?</source>
         <translation>Was ist das?</translation>
     </message>
@@ -1827,22 +1828,22 @@
 <context>
     <name>FTUEStartModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="123"/>
         <source>Learn how to set up a game.</source>
         <translation>Lerne, wie du ein Spiel einrichtest.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="142"/>
         <source>This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.</source>
         <translation>Dies ist eine Simulation der Routenkonfiguration. Folge nach dem Tutorial den Anweisungen, um dein Spiel einzurichten.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="171"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="174"/>
         <source>Skip tutorial</source>
         <translation>Tutorial überspringen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="215"/>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
@@ -1850,27 +1851,27 @@
 <context>
     <name>FTUEStepDialog</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="183"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="186"/>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="240"/>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="263"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="266"/>
         <source>Conclude</source>
         <translation>Abschließen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="276"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="279"/>
         <source>Skip</source>
         <translation>Überspringen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="284"/>
         <source>Continue later</source>
         <translation>Später fortsetzen</translation>
     </message>
@@ -1961,22 +1962,22 @@
 <context>
     <name>FTUETooltip</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="182"/>
         <source>Learn how to configure a route</source>
         <translation>Lerne, wie du eine Route konfigurierst</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="190"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="191"/>
         <source>Start step by step</source>
         <translation>Schritt für Schritt starten</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="220"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="221"/>
         <source>You haven&apos;t finished the tutorial yet</source>
         <translation>Du hast das Tutorial noch nicht abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="284"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="285"/>
         <source>Continue tutorial</source>
         <translation>Tutorial fortsetzen</translation>
     </message>
@@ -2027,73 +2028,73 @@
         <translation>Routen erfolgreich deaktiviert.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="176"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="177"/>
         <source>Reset settings</source>
         <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="229"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="230"/>
         <source>Apply routes</source>
         <translation>Routen anwenden</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="314"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="298"/>
         <source>Choose a region or server first.</source>
         <translation>Wähle zuerst eine Region oder einen Server.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="333"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="317"/>
         <source>Activate in-game overlay</source>
         <translation>In-Game-Overlay aktivieren</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="334"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="318"/>
         <source>To enable this feature, we will need to change some settings for you.</source>
         <translation>Um diese Funktion zu aktivieren, müssen wir einige Einstellungen für dich ändern.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="335"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="319"/>
         <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off Windows Performance Counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
         <translation>Dazu kann gehören:&lt;br&gt; • „Hardware-Monitoring“ in den &lt;i&gt;Allgemeinen Einstellungen&lt;/i&gt; einschalten und/oder&lt;br&gt; • die Einstellung „Windows-Leistungsindikatoren ausschalten“ in den &lt;i&gt;System-Tweaks&lt;/i&gt; deaktivieren.&lt;br&gt;&lt;br&gt; Sonst funktioniert das Overlay nicht.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="336"/>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="320"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="360"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="337"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="321"/>
         <source>Restart PC to apply changes</source>
         <translation>PC neu starten, um Änderungen anzuwenden</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="338"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="322"/>
         <source>Apply changes</source>
         <translation>Änderungen anwenden</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="357"/>
         <source>Reset app settings</source>
         <translation>App-Einstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="370"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="358"/>
         <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
         <translation>Dadurch werden die Routeneinstellungen dieser Anwendung zurückgesetzt und alle angewendeten Routen und erweiterten Konfigurationen gelöscht.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="359"/>
         <source>Do you want to continue? </source>
         <translation>Möchtest du fortfahren? </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="373"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="361"/>
         <source>Yes, reset</source>
         <translation>Ja, zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="451"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="439"/>
         <source>Successfully optimized routes.</source>
         <translation>Routen erfolgreich optimiert.</translation>
     </message>
@@ -2172,7 +2173,7 @@
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
-        <location filename="../models/game_page_network_interfaces_model.cpp" line="33"/>
+        <location filename="../models/game_page_network_interfaces_model.cpp" line="34"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -2490,7 +2491,7 @@
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="270"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="307"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="331"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -2500,12 +2501,12 @@
         <translation>Ja, festlegen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="285"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
         <source>Shortcut applied!</source>
         <translation>Tastenkürzel festgelegt!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="287"/>
         <source>A shortcut has been created to restart all Quorvel connections.</source>
         <translation>Ein Tastenkürzel zum Neustarten aller Quorvel-Verbindungen wurde erstellt.</translation>
     </message>
@@ -2580,110 +2581,110 @@ Wir empfehlen Netfilter; nutze das TUN-Paar nur, wenn Netfilter hier nicht funkt
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="332"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="407"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
         <source>Yes, reset</source>
         <translation>Ja, zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="368"/>
         <source>Reset to default</source>
         <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="403"/>
         <source>Reset all settings to default</source>
         <translation>Alle Einstellungen auf Standard zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
         <source>Are you sure you want to reset all settings to default?</source>
         <translation>Möchtest du wirklich alle Einstellungen auf den Standard zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="446"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="445"/>
         <source>Preferences</source>
         <translation>Präferenzen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="515"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="514"/>
         <source>Max. (1440 x 810)</source>
         <translation>Max. (1440 x 810)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="519"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
         <source>Min. (1080 x 608)</source>
         <translation>Min. (1080 x 608)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="529"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
         <source>Window Size changed</source>
         <translation>Fenstergröße geändert</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="553"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="552"/>
         <source>Application behavior</source>
         <translation>Verhalten der App</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
         <source>Launch on Windows startup</source>
         <translation>Mit Windows starten</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
         <source>Launch at login</source>
         <translation>Bei Anmeldung starten</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="560"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
         <source>Quorvel starts automatically when you boot up
 your PC.</source>
         <translation>Quorvel startet automatisch, wenn du deinen
 PC hochfährst.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="568"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="567"/>
         <source>Minimize to tray on close</source>
         <translation>Beim Schließen in den Infobereich minimieren</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="569"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="570"/>
         <source>Closing the window keeps Quorvel running
 in the background.</source>
         <translation>Beim Schließen des Fensters läuft Quorvel
 im Hintergrund weiter.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="571"/>
         <source>This desktop has no system tray:
 closing the window quits Quorvel.</source>
         <translation>Dieser Desktop hat keinen Infobereich:
 Das Schließen des Fensters beendet Quorvel.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="582"/>
         <source>Optimization options</source>
         <translation>Optimierungsoptionen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="584"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="586"/>
         <source>Real-time optimization</source>
         <translation>Echtzeit-Optimierung</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="585"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="587"/>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
         <translation>Überwacht dein Netzwerk in Echtzeit und wechselt automatisch
 die Route, sobald ein besserer Pfad gefunden wird.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="594"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="596"/>
         <source>Smart optimization</source>
         <translation>Intelligente Optimierung</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="595"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="597"/>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
@@ -2692,12 +2693,12 @@ nur auf die, die deine Verbindung wirklich verbessern.
 Das macht die Optimierung schneller und effizienter.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="604"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="606"/>
         <source>Use dual routes</source>
         <translation>Doppelte Routen nutzen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="605"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="607"/>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
@@ -2708,155 +2709,155 @@ Dieser zusätzliche Hop kann jedoch das Risiko
 von Paketverlust erhöhen.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="627"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="629"/>
         <source>Optimization accuracy level</source>
         <translation>Genauigkeit der Optimierung</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="641"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="643"/>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
         <translation>Eine genauere Optimierung prüft mehr Pfade, um die
 beste Route zu finden, kann aber etwas länger dauern.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="656"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="658"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="659"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="661"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="662"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="664"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="665"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
         <source>[Optimization accuracy level] set as [%1]</source>
         <translation>[Genauigkeit der Optimierung] auf [%1] gesetzt</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="669"/>
         <source>Configuration successfully changed.</source>
         <translation>Konfiguration erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="685"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="687"/>
         <source>Route analysis protocol</source>
         <translation>Protokoll für Routenanalyse</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="704"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="754"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="991"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="756"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="993"/>
         <source>Automatic</source>
         <translation>Automatisch</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="707"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="709"/>
         <source>ICMP</source>
         <translation>ICMP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="710"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="712"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="713"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="715"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="716"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="718"/>
         <source>UDP/TCP</source>
         <translation>UDP/TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="734"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="736"/>
         <source>IP version for route analysis</source>
         <translation>IP-Version für Routenanalyse</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="757"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="759"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="760"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="762"/>
         <source>IPv4/IPv6</source>
         <translation>IPv4/IPv6</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="777"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="779"/>
         <source>Notifications</source>
         <translation>Benachrichtigungen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="781"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="783"/>
         <source>Receive an alert when a connection starts</source>
         <translation>Benachrichtigen, wenn eine Verbindung startet</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="782"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="784"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation>Lass dich benachrichtigen, wenn eine Quorvel-Verbindung startet.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
         <source>Receive server unavailable alerts</source>
         <translation>Warnen, wenn ein Server nicht verfügbar ist</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="791"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="793"/>
         <source>Get notified if your server goes down.</source>
         <translation>Lass dich benachrichtigen, wenn dein Server ausfällt.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
         <source>Advanced options</source>
         <translation>Erweiterte Optionen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="840"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="842"/>
         <source>Hardware data monitoring</source>
         <translation>Hardware-Monitoring</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="854"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="856"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation>Zeigt die PC-Leistung auf der Startseite an
 (CPU, GPU, RAM).</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="893"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="895"/>
         <source>Shortcut to restart all connections</source>
         <translation>Tastenkürzel zum Neustarten aller Verbindungen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="907"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="909"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation>Wenn du das Tastenkürzel drückst, wird die
 Verbindung schnell neu gestartet.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="927"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="929"/>
         <source>Select a key</source>
         <translation>Taste wählen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="959"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="961"/>
         <source>Redirection method</source>
         <translation>Umleitungsmethode</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="973"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="975"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2877,22 +2878,22 @@ TUN-Paar: zwei TUN-Geräte aus „tun-pair.conf“, für Systeme
 ohne die Warteschlangen von Netfilter. Unterstützt kein Multi-Internet.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="994"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="996"/>
         <source>TUN pair</source>
         <translation>TUN-Paar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="998"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1000"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1035"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1037"/>
         <source>Network settings</source>
         <translation>Netzwerkeinstellungen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1049"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1051"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>Setzt die Netzwerkeinstellungen deines Systems
@@ -2900,7 +2901,7 @@ auf den Standard zurück.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1063"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1065"/>
         <source>Reset network settings</source>
         <translation>Netzwerkeinstellungen zurücksetzen</translation>
     </message>
@@ -3062,17 +3063,17 @@ auf den Standard zurück.</translation>
 <context>
     <name>HistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="59"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="67"/>
         <source>Past ping results</source>
         <translation>Frühere Ping-Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="158"/>
         <source>Last result </source>
         <translation>Letztes Ergebnis </translation>
     </message>
@@ -3217,22 +3218,22 @@ auf den Standard zurück.</translation>
         <translation>Bitte überprüfe deine Konfiguration und versuche es erneut.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="145"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="140"/>
         <source>Set network priority order</source>
         <translation>Reihenfolge der Netzwerkpriorität festlegen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="228"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="223"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="266"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="261"/>
         <source>Save changes</source>
         <translation>Änderungen speichern</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="281"/>
         <source>Select a priority for each network.</source>
         <translation>Wähle für jedes Netzwerk eine Priorität.</translation>
     </message>
@@ -3313,22 +3314,22 @@ auf den Standard zurück.</translation>
 <context>
     <name>LoadingSSOModal</name>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="76"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="78"/>
         <source>Connecting your %1 account...</source>
         <translation>Dein %1-Konto wird verbunden …</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="88"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="90"/>
         <source>Please continue on your browser to login.</source>
         <translation>Bitte fahre im Browser fort, um dich anzumelden.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="103"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="105"/>
         <source>Didn’t open?</source>
         <translation>Nicht geöffnet?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="111"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="113"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -3432,12 +3433,12 @@ auf den Standard zurück.</translation>
         <translation>EINE SCHNELLERE ROUTE</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="169"/>
+        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="171"/>
         <source>FOR EVERY</source>
         <translation>FÜR JEDES</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="181"/>
         <source>MATCH</source>
         <translation>MATCH</translation>
     </message>
@@ -3651,18 +3652,18 @@ auf den Standard zurück.</translation>
 <context>
     <name>LogsPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="61"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="39"/>
         <source>Registered Logs</source>
         <translation>Protokollierte Ereignisse</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="47"/>
         <source>Timestamp | Events</source>
         <translation>Zeitstempel | Ereignisse</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="187"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="202"/>
         <source>Server removed</source>
         <translation>Server entfernt</translation>
     </message>
@@ -3670,17 +3671,17 @@ auf den Standard zurück.</translation>
 <context>
     <name>Main</name>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="399"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="401"/>
         <source>Restore Window</source>
         <translation>Fenster wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="404"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="406"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="683"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="685"/>
         <source>Language changed to </source>
         <translation>Sprache geändert: </translation>
     </message>
@@ -3849,17 +3850,17 @@ AUF DAS</translation>
 <context>
     <name>ModalOnboarding</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="114"/>
         <source>I&apos;ll view it later</source>
         <translation>Später ansehen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
         <source>Got it!</source>
         <translation>Verstanden!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
@@ -3948,22 +3949,22 @@ AUF DAS</translation>
 <context>
     <name>ModalRegionRemovedComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="47"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="50"/>
         <source>Server unavailable at the moment</source>
         <translation>Server derzeit nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="70"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="73"/>
         <source>Select a different one to keep your connection running.</source>
         <translation>Wähle einen anderen, damit deine Verbindung weiterläuft.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="172"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="175"/>
         <source>Do it later</source>
         <translation>Später</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="182"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="185"/>
         <source>Change server</source>
         <translation>Server ändern</translation>
     </message>
@@ -4014,32 +4015,32 @@ AUF DAS</translation>
 <context>
     <name>ModalWhatsTheDifference</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="45"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="46"/>
         <source>What&apos;s the difference?</source>
         <translation>Was ist der Unterschied?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="102"/>
         <source>Automatic</source>
         <translation>Automatisch</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="110"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="111"/>
         <source>Manual</source>
         <translation>Manuell</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="120"/>
         <source>Community</source>
         <translation>Community</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="213"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="214"/>
         <source>Find out more </source>
         <translation>Mehr dazu in den </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="214"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="215"/>
         <source>FAQ</source>
         <translation>FAQ</translation>
     </message>
@@ -4121,32 +4122,32 @@ AUF DAS</translation>
         <translation>Willst du wissen, woran das liegen könnte? &lt;a href=&apos;#&apos;&gt;Mögliche Lösungen ansehen&lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="396"/>
         <source>Network priorities changed</source>
         <translation>Netzwerkprioritäten geändert</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="398"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="397"/>
         <source>Your internet will briefly disconnect for the changes to take effect.</source>
         <translation>Deine Internetverbindung wird kurz getrennt, damit die Änderungen wirksam werden.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="399"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="398"/>
         <source>If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
         <translation>Wenn du sie nicht jetzt anwendest, werden die Einstellungen beim nächsten Neustart deines PCs wirksam.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="400"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="399"/>
         <source>Do you want to continue?</source>
         <translation>Möchtest du fortfahren?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="401"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="400"/>
         <source>I’ll do it later</source>
         <translation>Mache ich später</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="402"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="401"/>
         <source>Yes, restart connections</source>
         <translation>Ja, Verbindungen neu starten</translation>
     </message>
@@ -4296,17 +4297,17 @@ AUF DAS</translation>
 <context>
     <name>NotificationsComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="153"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="155"/>
         <source>Loading...</source>
         <translation>Wird geladen …</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="233"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="235"/>
         <source>There is a new message for you</source>
         <translation>Du hast eine neue Nachricht</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="234"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="236"/>
         <source>%n new message(s)</source>
         <translation>
             <numerusform>%n neue Nachricht</numerusform>
@@ -4335,17 +4336,17 @@ AUF DAS</translation>
 <context>
     <name>OptimizeButtonComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="146"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="130"/>
         <source>Ready to optimize?</source>
         <translation>Bereit zum Optimieren?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="154"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="138"/>
         <source>Add a game or app and ensure the best connection route.</source>
         <translation>Füge ein Spiel oder eine App hinzu und sichere dir die beste Verbindungsroute.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="190"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="174"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -4529,52 +4530,52 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
 <context>
     <name>PingGameModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="169"/>
         <source>Region ping test failed</source>
         <translation>Regions-Ping-Test fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="167"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="170"/>
         <source>Region ping test completed</source>
         <translation>Regions-Ping-Test abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="168"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="171"/>
         <source>Searching ping for selected game regions</source>
         <translation>Ping für ausgewählte Spielregionen wird ermittelt</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="179"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="182"/>
         <source>It could be a network issue or a temporary error.</source>
         <translation>Das kann an einem Netzwerkproblem oder einem vorübergehenden Fehler liegen.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="180"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="183"/>
         <source>View region ping results.</source>
         <translation>Ping-Ergebnisse der Regionen ansehen.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="184"/>
         <source>This will only take a few seconds...</source>
         <translation>Das dauert nur wenige Sekunden …</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="229"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="229"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="260"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="263"/>
         <source>View results</source>
         <translation>Ergebnisse ansehen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="292"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="295"/>
         <source>Retry ping test</source>
         <translation>Ping-Test wiederholen</translation>
     </message>
@@ -4847,12 +4848,12 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
         <translation>Optimiert</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="257"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="266"/>
         <source>Inactive</source>
         <translation>Inaktiv</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="392"/>
         <source>%1 Mbps</source>
         <translation>%1 Mbps</translation>
     </message>
@@ -5041,7 +5042,7 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
 <context>
     <name>Quorvel_Page</name>
     <message>
-        <location filename="../qml/quorvel/content/components/Quorvel_Page.qml" line="189"/>
+        <location filename="../qml/quorvel/content/components/Quorvel_Page.qml" line="191"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
@@ -5516,123 +5517,123 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
 <context>
     <name>RequestGamePopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="292"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="270"/>
         <source>Request a new game/app</source>
         <translation>Neues Spiel / neue App anfragen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="312"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="290"/>
         <source>Official</source>
         <translation>Offiziell</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="320"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="298"/>
         <source>Private server</source>
         <translation>Privater Server</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="352"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="330"/>
         <source>Insert info</source>
         <translation>Infos eingeben</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="370"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="348"/>
         <source>Official name *</source>
         <translation>Offizieller Name *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="349"/>
         <source>Please enter a valid official name</source>
         <translation>Bitte gib einen gültigen offiziellen Namen ein</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="381"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="359"/>
         <source>Private server name *</source>
         <translation>Name des privaten Servers *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="382"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="360"/>
         <source>Please enter a valid server name</source>
         <translation>Bitte gib einen gültigen Servernamen ein</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="393"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="371"/>
         <source>Private server website *</source>
         <translation>Website des privaten Servers *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="394"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="372"/>
         <source>Official website *</source>
         <translation>Offizielle Website *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="373"/>
         <source>Please enter the complete URL, including http:// or https://</source>
         <translation>Bitte gib die vollständige URL inklusive http:// oder https:// ein</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="433"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="411"/>
         <source>Regional block</source>
         <translation>Regionale Sperre</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="466"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="444"/>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
         <translation> Du kannst wegen deines Standorts nicht auf das Spiel zugreifen? Das ist eine regionale Sperre.&lt;br&gt;Aktiviere diese Option, wenn der Zugriff regional eingeschränkt ist.&lt;br&gt;Unten kannst du weitere Infos angeben (z. B. nur Japan)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="478"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="456"/>
         <source>Enter additional info (Optional)</source>
         <translation>Weitere Infos eingeben (optional)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="509"/>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="535"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="513"/>
         <source>Pick a running process (.exe)</source>
         <translation>Laufenden Prozess wählen (.exe)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="509"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
         <source>Help us identify the game/app</source>
         <translation>Hilf uns, das Spiel bzw. die App zu identifizieren</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="519"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="497"/>
         <source>Keep the game/app open so that it appears in the selection list.</source>
         <translation>Lass das Spiel bzw. die App geöffnet, damit es in der Auswahlliste erscheint.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="528"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="506"/>
         <source>I don&apos;t have it installed on my device</source>
         <translation>Ich habe es nicht auf meinem Gerät installiert</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="603"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="581"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="672"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="650"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="758"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="736"/>
         <source>Processing request</source>
         <translation>Anfrage wird bearbeitet</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="771"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="749"/>
         <source>Request</source>
         <translation>Anfragen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="788"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="766"/>
         <source>Pick a running process to continue.</source>
         <translation>Wähle einen laufenden Prozess, um fortzufahren.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="788"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="766"/>
         <source>Fill in all required fields to continue</source>
         <translation>Fülle alle Pflichtfelder aus, um fortzufahren</translation>
     </message>
@@ -6051,12 +6052,6 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
         <translation>Gesendet</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
         <source>Received</source>
         <translation>Empfangen</translation>
@@ -6356,37 +6351,37 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="81"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="58"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="66"/>
         <source>Past scanner results</source>
         <translation>Frühere Scanner-Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="224"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="201"/>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="240"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="217"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="221"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="225"/>
         <source>Performance</source>
         <translation>Leistung</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="252"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="229"/>
         <source>Routing</source>
         <translation>Routing</translation>
     </message>
@@ -6549,23 +6544,23 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
         <translation>Upload-Geschwindigkeit wird getestet …</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="314"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="325"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="326"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="337"/>
         <source>Scanner failed!</source>
         <translation>Scanner fehlgeschlagen!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="407"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="434"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="446"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="434"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="446"/>
         <source>View results</source>
         <translation>Ergebnisse ansehen</translation>
     </message>
@@ -6708,57 +6703,57 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen – für flüss
 <context>
     <name>ScannerTab</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="80"/>
         <source>Export completed!</source>
         <translation>Export abgeschlossen!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="80"/>
         <source>Scanner result saved as PNG.</source>
         <translation>Scanner-Ergebnis als PNG gespeichert.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="113"/>
         <source>Connection diagnostic</source>
         <translation>Verbindungsdiagnose</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="138"/>
         <source>Scan your network to identify potential issues and analyze performance.</source>
         <translation>Scanne dein Netzwerk, um mögliche Probleme zu erkennen und die Leistung zu analysieren.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="184"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="182"/>
         <source>Export Result</source>
         <translation>Ergebnis exportieren</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="186"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="184"/>
         <source>PNG files (*.png)</source>
         <translation>PNG-Dateien (*.png)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="232"/>
         <source>View history</source>
         <translation>Verlauf ansehen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="287"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="285"/>
         <source>Run scanner</source>
         <translation>Scanner starten</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="349"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="347"/>
         <source>No scanner run yet</source>
         <translation>Noch kein Scan durchgeführt</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="350"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="348"/>
         <source>Run scanner to analyze your connection without Quorvel. Data will appear.</source>
         <translation>Starte den Scanner, um deine Verbindung ohne Quorvel zu analysieren. Dann erscheinen hier Daten.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="351"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="349"/>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>Bereit? &lt;a href=&quot;#&quot;&gt;Scanner starten&lt;/a&gt;</translation>
     </message>
@@ -7041,47 +7036,47 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen – für flüss
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="210"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
         <source>Search for a server</source>
         <translation>Nach einem Server suchen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="214"/>
         <source>Search for a custom region</source>
         <translation>Nach einer eigenen Region suchen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="214"/>
         <source>Search for a region</source>
         <translation>Nach einer Region suchen</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="358"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="360"/>
         <source>RESULTS</source>
         <translation>ERGEBNISSE</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="387"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="389"/>
         <source>No results</source>
         <translation>Keine Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>Wir konnten „%1“ nicht finden.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="393"/>
         <source>Not what you hoped for?</source>
         <translation>Nicht das Richtige dabei?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="393"/>
         <source>Help Center</source>
         <translation>Hilfe-Center</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="545"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="547"/>
         <source>(Recommended)</source>
         <translation>(Empfohlen)</translation>
     </message>
@@ -7435,7 +7430,7 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen – für flüss
         <translation>Begrenzt den Datenverkehr dynamisch je nach Bandbreitennutzung und greift nur ein, wenn der Proxy langsam ist.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="184"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="186"/>
         <source>Reset priorities</source>
         <translation>Prioritäten zurücksetzen</translation>
     </message>
@@ -7809,7 +7804,7 @@ Open Multi Internet to check.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/startup.cpp" line="110"/>
+        <location filename="../app/startup.cpp" line="109"/>
         <source>Verify proxy rule file</source>
         <translation>Proxy-Regeldatei überprüfen</translation>
     </message>
@@ -7878,23 +7873,23 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="110"/>
+        <location filename="../services/app_updater.cpp" line="118"/>
         <source>Updating to %1</source>
         <translation>Update auf Version %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="247"/>
+        <location filename="../services/app_updater.cpp" line="260"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>Die Signatur des Pakets konnte nicht abgerufen werden: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="284"/>
-        <location filename="../services/app_updater.cpp" line="303"/>
+        <location filename="../services/app_updater.cpp" line="320"/>
+        <location filename="../services/app_updater.cpp" line="339"/>
         <source>Update downloaded</source>
         <translation>Update heruntergeladen</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="287"/>
+        <location filename="../services/app_updater.cpp" line="323"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7903,44 +7898,44 @@ or open it in your desktop&apos;s software installer.</source>
 oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="326"/>
         <source>Packages for other systems: %1</source>
         <translation>Pakete für andere Systeme: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="291"/>
+        <location filename="../services/app_updater.cpp" line="327"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="291"/>
+        <location filename="../services/app_updater.cpp" line="327"/>
         <source>Open in software installer</source>
         <translation>In Softwareverwaltung öffnen</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="304"/>
+        <location filename="../services/app_updater.cpp" line="340"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>Keine Softwareverwaltung hat %1 geöffnet. Installiere es mit den Paketwerkzeugen deines Systems:
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="310"/>
+        <location filename="../services/app_updater.cpp" line="346"/>
         <source>Failed to launch %1</source>
         <translation>%1 konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="319"/>
+        <location filename="../services/app_updater.cpp" line="355"/>
         <source>Update failed</source>
         <translation>Update fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="295"/>
         <source>The downloaded file is not a Debian package and was removed: %1</source>
         <translation>Die heruntergeladene Datei ist kein Debian-Paket und wurde entfernt: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="297"/>
+        <location filename="../services/app_updater.cpp" line="302"/>
         <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
         <translation>Das heruntergeladene Paket ist nicht das angebotene Update und wurde entfernt: Es enthält %1 %2, angeboten wurde %3 %4, neuer als %5.</translation>
     </message>
@@ -8002,18 +7997,18 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
 <context>
     <name>quorvel::FileDownloader</name>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="29"/>
+        <location filename="../storage/file_downloader.cpp" line="31"/>
         <source>The download is larger than %1 bytes</source>
         <translation>Der Download ist größer als %1 Bytes</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="70"/>
-        <location filename="../storage/file_downloader.cpp" line="141"/>
+        <location filename="../storage/file_downloader.cpp" line="72"/>
+        <location filename="../storage/file_downloader.cpp" line="179"/>
         <source>Network error %1: %2</source>
         <translation>Netzwerkfehler %1: %2</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="91"/>
+        <location filename="../storage/file_downloader.cpp" line="120"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>Der Download ist größer als die angekündigten %1 Bytes</translation>
     </message>
@@ -8044,22 +8039,22 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
 <context>
     <name>quorvel::GamePageController</name>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="84"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="85"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="240"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="241"/>
         <source>IPv6 route</source>
         <translation>IPv6-Route</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="240"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="241"/>
         <source>IPv4 route</source>
         <translation>IPv4-Route</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_app_selection.cpp" line="313"/>
+        <location filename="../controllers/game_page_app_selection.cpp" line="314"/>
         <source>Routes</source>
         <translation>Routen</translation>
     </message>
@@ -8072,42 +8067,47 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
 <context>
     <name>quorvel::GeneralSettingsController</name>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="152"/>
-        <source>Beta - WFP driver is not available</source>
-        <translation>Beta – WFP-Treiber ist nicht verfügbar</translation>
+        <location filename="../controllers/general_settings_controller.cpp" line="153"/>
+        <source>Netfilter is not available</source>
+        <translation>Netfilter ist nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="156"/>
-        <source>Legacy - NDIS driver is not available</source>
-        <translation>Legacy – NDIS-Treiber ist nicht verfügbar</translation>
+        <location filename="../controllers/general_settings_controller.cpp" line="154"/>
+        <source>Netfilter is not available: %1</source>
+        <translation>Netfilter ist nicht verfügbar: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="184"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="159"/>
+        <source>The TUN pair is not available</source>
+        <translation>Das TUN-Paar ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="187"/>
         <source>Cannot change packet redirection method</source>
         <translation>Die Paketumleitungsmethode kann nicht geändert werden</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="191"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
         <source>Restart needed</source>
         <translation>Neustart nötig</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="191"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>Bitte starte das System neu, um den NDIS-Treiber zu nutzen</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="192"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="192"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
         <source>Restart</source>
         <translation>Neu starten</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="309"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="312"/>
         <source>Cannot modify startup</source>
         <translation>Autostart kann nicht geändert werden</translation>
     </message>
@@ -8191,7 +8191,7 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="117"/>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -8202,8 +8202,8 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="263"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="273"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="268"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="278"/>
         <source>Proxy error</source>
         <translation>Proxy-Fehler</translation>
     </message>
@@ -8219,92 +8219,92 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="185"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="93"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="94"/>
         <source>Turn off Quorvel optimization</source>
         <translation>Quorvel-Optimierung ausschalten</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="186"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="94"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="95"/>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
         <translation>Alle aktiven Verbindungen werden beendet. Du kannst keine Anwendungen optimieren, bis der Schalter wieder eingeschaltet ist.</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Do you want to continue?</source>
         <translation>Möchtest du fortfahren?</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Yes, turn off?</source>
         <translation>Ja, ausschalten</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="194"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="143"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="158"/>
         <source>Stopping Proxy</source>
         <translation>Proxy wird beendet</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="246"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="251"/>
         <source>Changing Packet Redirection</source>
         <translation>Paketumleitung wird geändert</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="247"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="252"/>
         <source>to %1</source>
         <translation>auf %1</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="274"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="279"/>
         <source>Quorvel driver is not installed or failed to load. Please reboot your machine and reinstall Quorvel, if the error persists, contact our support.</source>
         <translation>Der Quorvel-Treiber ist nicht installiert oder konnte nicht geladen werden. Bitte starte deinen Rechner neu und installiere Quorvel neu. Wenn der Fehler weiterhin besteht, wende dich an unseren Support.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="284"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="289"/>
         <source>Proxy is inactive</source>
         <translation>Proxy ist inaktiv</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="288"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="293"/>
         <source>Seems that a Firewall is blocking Quorvel driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
         <translation>Anscheinend blockiert eine Firewall den Quorvel-Treiber. Die Paketumleitungsmethode wird geändert, um das Problem zu beheben.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="296"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="300"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="305"/>
         <source>Firewall blocked Quorvel.</source>
         <translation>Firewall hat Quorvel blockiert.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="306"/>
         <source>Please disable Firewall or add Quorvel to exceptions. If error persist contact our support.</source>
         <translation>Bitte deaktiviere die Firewall oder füge Quorvel zu den Ausnahmen hinzu. Wenn der Fehler weiterhin besteht, wende dich an unseren Support.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="313"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="313"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
         <source>A bad driver version was detected. Please reinstall Quorvel, and if the problem persists, contact our support.</source>
         <translation>Eine fehlerhafte Treiberversion wurde erkannt. Bitte installiere Quorvel neu. Wenn das Problem weiterhin besteht, wende dich an unseren Support.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="87"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="88"/>
         <source>Closing Quorvel</source>
         <translation>Quorvel wird beendet</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="283"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="301"/>
         <source>Your session has expired. Please log in again.</source>
         <translation>Deine Sitzung ist abgelaufen. Bitte melde dich erneut an.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="297"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="315"/>
         <source>Your password has expired. Please set a new one.</source>
         <translation>Dein Passwort ist abgelaufen. Bitte lege ein neues fest.</translation>
     </message>

@@ -44,48 +44,48 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="141"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="120"/>
         <source>Add app</source>
         <translation>앱 추가</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="150"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="129"/>
         <source>Keep your essential apps untouched</source>
         <translation>필수 앱은 정리하지 않고 그대로 유지합니다</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="175"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="154"/>
         <source>Running process</source>
         <translation>실행 중인 프로세스</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="181"/>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="478"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="160"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="457"/>
         <source>Browse file</source>
         <translation>파일 찾아보기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="230"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="209"/>
         <source>Choose from active processes</source>
         <translation>실행 중인 프로세스에서 선택</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="457"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="436"/>
         <source>Select a program file or drag &amp; drop it here</source>
         <translation>프로그램 파일을 선택하거나 여기로 끌어다 놓으세요</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="498"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="477"/>
         <source>Select a program file</source>
         <translation>프로그램 파일 선택</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="677"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="656"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="706"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="685"/>
         <source>Add to allow list</source>
         <translation>허용 목록에 추가</translation>
     </message>
@@ -314,28 +314,28 @@
 <context>
     <name>BandwidthCard</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="19"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="18"/>
         <source>Based on speed test on %1</source>
         <translation>%1 속도 테스트 기준</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="20"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="19"/>
         <source>Manually set on %1</source>
         <translation>%1 수동 설정</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="39"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="38"/>
         <source>Bandwidth monitor</source>
         <translation>대역폭 모니터</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="120"/>
         <source>Run speed test</source>
         <translation>속도 테스트 실행</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="186"/>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="194"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="185"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="193"/>
         <source>%1 Mbps</source>
         <translation>%1 Mbps</translation>
     </message>
@@ -343,22 +343,22 @@
 <context>
     <name>BandwidthDrawer</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="215"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="200"/>
         <source>Bandwidth measurement</source>
         <translation>대역폭 측정</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="293"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="340"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="325"/>
         <source>Ok, start test</source>
         <translation>확인, 테스트 시작</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="340"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="325"/>
         <source>Apply</source>
         <translation>적용</translation>
     </message>
@@ -835,6 +835,7 @@
     <name>ConnectionDetails</name>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="25"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -914,17 +915,17 @@
         <translation>지터</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
         <source>Packet loss</source>
         <translation>패킷 손실</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="155"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="157"/>
         <source>Ping chart</source>
         <translation>핑 차트</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="162"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="164"/>
         <source>Route details</source>
         <translation>경로 상세 정보</translation>
     </message>
@@ -1512,7 +1513,7 @@
 <context>
     <name>DetailsPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/DetailsPopup.qml" line="37"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/DetailsPopup.qml" line="38"/>
         <source>What is it?</source>
         <translation>무엇인가요?</translation>
     </message>
@@ -1825,22 +1826,22 @@
 <context>
     <name>FTUEStartModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="123"/>
         <source>Learn how to set up a game.</source>
         <translation>게임 설정 방법을 알아보세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="142"/>
         <source>This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.</source>
         <translation>경로 설정 시뮬레이션입니다. 튜토리얼을 마친 후 안내에 따라 게임을 설정하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="171"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="174"/>
         <source>Skip tutorial</source>
         <translation>튜토리얼 건너뛰기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="215"/>
         <source>Start</source>
         <translation>시작</translation>
     </message>
@@ -1848,27 +1849,27 @@
 <context>
     <name>FTUEStepDialog</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="183"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="186"/>
         <source>Back</source>
         <translation>이전</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="240"/>
         <source>Next</source>
         <translation>다음</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="263"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="266"/>
         <source>Conclude</source>
         <translation>완료</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="276"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="279"/>
         <source>Skip</source>
         <translation>건너뛰기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="284"/>
         <source>Continue later</source>
         <translation>나중에 계속</translation>
     </message>
@@ -1959,22 +1960,22 @@
 <context>
     <name>FTUETooltip</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="182"/>
         <source>Learn how to configure a route</source>
         <translation>경로 설정 방법 알아보기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="190"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="191"/>
         <source>Start step by step</source>
         <translation>단계별로 시작</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="220"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="221"/>
         <source>You haven&apos;t finished the tutorial yet</source>
         <translation>아직 튜토리얼을 완료하지 않았습니다</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="284"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="285"/>
         <source>Continue tutorial</source>
         <translation>튜토리얼 계속하기</translation>
     </message>
@@ -2025,73 +2026,73 @@
         <translation>경로가 비활성화되었습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="176"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="177"/>
         <source>Reset settings</source>
         <translation>설정 초기화</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="229"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="230"/>
         <source>Apply routes</source>
         <translation>경로 적용</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="314"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="298"/>
         <source>Choose a region or server first.</source>
         <translation>먼저 지역 또는 서버를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="333"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="317"/>
         <source>Activate in-game overlay</source>
         <translation>인게임 오버레이 활성화</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="334"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="318"/>
         <source>To enable this feature, we will need to change some settings for you.</source>
         <translation>이 기능을 사용하려면 일부 설정을 변경해야 합니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="335"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="319"/>
         <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off Windows Performance Counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
         <translation>다음 중 하나 이상이 포함될 수 있습니다:&lt;br&gt; • &lt;i&gt;일반 설정&lt;/i&gt;에서 &quot;하드웨어 데이터 모니터링&quot; 켜기&lt;br&gt; • &lt;i&gt;시스템 튜닝&lt;/i&gt;에서 &quot;Windows 성능 카운터 끄기&quot; 설정 해제&lt;br&gt;&lt;br&gt; 이 설정 없이는 오버레이가 작동하지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="336"/>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="320"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="360"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="337"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="321"/>
         <source>Restart PC to apply changes</source>
         <translation>PC를 다시 시작해 변경 사항 적용</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="338"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="322"/>
         <source>Apply changes</source>
         <translation>변경 사항 적용</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="357"/>
         <source>Reset app settings</source>
         <translation>앱 설정 초기화</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="370"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="358"/>
         <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
         <translation>이 앱의 경로 설정이 초기화되며, 적용된 경로와 고급 설정이 모두 삭제됩니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="359"/>
         <source>Do you want to continue? </source>
         <translation>계속하시겠습니까? </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="373"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="361"/>
         <source>Yes, reset</source>
         <translation>예, 초기화</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="451"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="439"/>
         <source>Successfully optimized routes.</source>
         <translation>경로가 최적화되었습니다.</translation>
     </message>
@@ -2170,7 +2171,7 @@
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
-        <location filename="../models/game_page_network_interfaces_model.cpp" line="33"/>
+        <location filename="../models/game_page_network_interfaces_model.cpp" line="34"/>
         <source>All</source>
         <translation>전체</translation>
     </message>
@@ -2488,7 +2489,7 @@
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="270"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="307"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="331"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -2498,12 +2499,12 @@
         <translation>예, 적용</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="285"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
         <source>Shortcut applied!</source>
         <translation>단축키가 적용되었습니다!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="287"/>
         <source>A shortcut has been created to restart all Quorvel connections.</source>
         <translation>모든 Quorvel 연결을 다시 시작하는 단축키가 생성되었습니다.</translation>
     </message>
@@ -2578,110 +2579,110 @@ Netfilter를 권장합니다. Netfilter가 작동하지 않을 때만 TUN 쌍을
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="332"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="407"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
         <source>Yes, reset</source>
         <translation>예, 초기화</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="368"/>
         <source>Reset to default</source>
         <translation>기본값으로 초기화</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="403"/>
         <source>Reset all settings to default</source>
         <translation>모든 설정을 기본값으로 초기화</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
         <source>Are you sure you want to reset all settings to default?</source>
         <translation>모든 설정을 기본값으로 초기화하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="446"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="445"/>
         <source>Preferences</source>
         <translation>환경 설정</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="515"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="514"/>
         <source>Max. (1440 x 810)</source>
         <translation>최대 (1440 x 810)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="519"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
         <source>Min. (1080 x 608)</source>
         <translation>최소 (1080 x 608)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="529"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
         <source>Window Size changed</source>
         <translation>창 크기가 변경되었습니다</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="553"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="552"/>
         <source>Application behavior</source>
         <translation>앱 동작</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
         <source>Launch on Windows startup</source>
         <translation>Windows 시작 시 실행</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
         <source>Launch at login</source>
         <translation>로그인 시 실행</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="560"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
         <source>Quorvel starts automatically when you boot up
 your PC.</source>
         <translation>PC를 켜면 Quorvel이 자동으로
 시작됩니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="568"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="567"/>
         <source>Minimize to tray on close</source>
         <translation>닫을 때 트레이로 최소화</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="569"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="570"/>
         <source>Closing the window keeps Quorvel running
 in the background.</source>
         <translation>창을 닫아도 Quorvel이 백그라운드에서
 계속 실행됩니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="571"/>
         <source>This desktop has no system tray:
 closing the window quits Quorvel.</source>
         <translation>이 데스크톱에는 시스템 트레이가 없습니다:
 창을 닫으면 Quorvel이 종료됩니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="582"/>
         <source>Optimization options</source>
         <translation>최적화 옵션</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="584"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="586"/>
         <source>Real-time optimization</source>
         <translation>실시간 최적화</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="585"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="587"/>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
         <translation>네트워크를 실시간으로 모니터링하고 더 나은 경로가
 감지되면 자동으로 경로를 전환합니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="594"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="596"/>
         <source>Smart optimization</source>
         <translation>스마트 최적화</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="595"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="597"/>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
@@ -2690,12 +2691,12 @@ This makes optimization faster and more efficient.</source>
 최적화가 더 빠르고 효율적으로 진행됩니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="604"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="606"/>
         <source>Use dual routes</source>
         <translation>이중 경로 사용</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="605"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="607"/>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
@@ -2706,155 +2707,155 @@ of packet loss.</source>
 가능성이 높아질 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="627"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="629"/>
         <source>Optimization accuracy level</source>
         <translation>최적화 정확도</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="641"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="643"/>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
         <translation>정확도가 높을수록 더 많은 경로를 검사해 최적의 경로를
 찾지만 시간이 조금 더 걸릴 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="656"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="658"/>
         <source>Low</source>
         <translation>낮음</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="659"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="661"/>
         <source>Medium</source>
         <translation>보통</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="662"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="664"/>
         <source>High</source>
         <translation>높음</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="665"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
         <source>[Optimization accuracy level] set as [%1]</source>
         <translation>[최적화 정확도]가 [%1](으)로 설정됨</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="669"/>
         <source>Configuration successfully changed.</source>
         <translation>설정이 변경되었습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="685"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="687"/>
         <source>Route analysis protocol</source>
         <translation>경로 분석 프로토콜</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="704"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="754"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="991"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="756"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="993"/>
         <source>Automatic</source>
         <translation>자동</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="707"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="709"/>
         <source>ICMP</source>
         <translation>ICMP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="710"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="712"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="713"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="715"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="716"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="718"/>
         <source>UDP/TCP</source>
         <translation>UDP/TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="734"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="736"/>
         <source>IP version for route analysis</source>
         <translation>경로 분석용 IP 버전</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="757"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="759"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="760"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="762"/>
         <source>IPv4/IPv6</source>
         <translation>IPv4/IPv6</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="777"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="779"/>
         <source>Notifications</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="781"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="783"/>
         <source>Receive an alert when a connection starts</source>
         <translation>연결이 시작되면 알림 받기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="782"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="784"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation>Quorvel 연결이 시작되면 알림을 받습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
         <source>Receive server unavailable alerts</source>
         <translation>서버 사용 불가 알림 받기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="791"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="793"/>
         <source>Get notified if your server goes down.</source>
         <translation>서버가 다운되면 알림을 받습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
         <source>Advanced options</source>
         <translation>고급 옵션</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="840"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="842"/>
         <source>Hardware data monitoring</source>
         <translation>하드웨어 데이터 모니터링</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="854"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="856"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation>홈 화면에 PC 성능을 표시합니다
 (CPU, GPU, RAM).</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="893"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="895"/>
         <source>Shortcut to restart all connections</source>
         <translation>모든 연결 다시 시작 단축키</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="907"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="909"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation>단축키를 누르면 연결이
 빠르게 다시 시작됩니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="927"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="929"/>
         <source>Select a key</source>
         <translation>키 선택</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="959"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="961"/>
         <source>Redirection method</source>
         <translation>리디렉션 방식</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="973"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="975"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2875,22 +2876,22 @@ TUN 쌍: “tun-pair.conf”에 지정된 TUN 장치 두 개로,
 Netfilter 대기열이 없는 시스템용입니다. 멀티 인터넷을 지원하지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="994"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="996"/>
         <source>TUN pair</source>
         <translation>TUN 쌍</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="998"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1000"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1035"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1037"/>
         <source>Network settings</source>
         <translation>네트워크 설정</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1049"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1051"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>시스템 네트워크 설정을
@@ -2898,7 +2899,7 @@ to default.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1063"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1065"/>
         <source>Reset network settings</source>
         <translation>네트워크 설정 초기화</translation>
     </message>
@@ -3060,17 +3061,17 @@ to default.</source>
 <context>
     <name>HistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="59"/>
         <source>History</source>
         <translation>기록</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="67"/>
         <source>Past ping results</source>
         <translation>이전 핑 결과</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="158"/>
         <source>Last result </source>
         <translation>최근 결과 </translation>
     </message>
@@ -3215,22 +3216,22 @@ to default.</source>
         <translation>설정을 확인하고 다시 시도하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="145"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="140"/>
         <source>Set network priority order</source>
         <translation>네트워크 우선순위 설정</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="228"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="223"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="266"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="261"/>
         <source>Save changes</source>
         <translation>변경 사항 저장</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="281"/>
         <source>Select a priority for each network.</source>
         <translation>각 네트워크의 우선순위를 선택하세요.</translation>
     </message>
@@ -3311,22 +3312,22 @@ to default.</source>
 <context>
     <name>LoadingSSOModal</name>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="76"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="78"/>
         <source>Connecting your %1 account...</source>
         <translation>%1 계정 연결 중...</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="88"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="90"/>
         <source>Please continue on your browser to login.</source>
         <translation>브라우저에서 로그인을 계속하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="103"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="105"/>
         <source>Didn’t open?</source>
         <translation>열리지 않나요?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="111"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="113"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -3430,12 +3431,12 @@ to default.</source>
         <translation>모든 매치를 위한</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="169"/>
+        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="171"/>
         <source>FOR EVERY</source>
         <translation>더 빠른</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="181"/>
         <source>MATCH</source>
         <translation>경로</translation>
     </message>
@@ -3649,18 +3650,18 @@ to default.</source>
 <context>
     <name>LogsPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="61"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="39"/>
         <source>Registered Logs</source>
         <translation>기록된 로그</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="47"/>
         <source>Timestamp | Events</source>
         <translation>시간 | 이벤트</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="187"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="202"/>
         <source>Server removed</source>
         <translation>서버 제거됨</translation>
     </message>
@@ -3668,17 +3669,17 @@ to default.</source>
 <context>
     <name>Main</name>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="399"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="401"/>
         <source>Restore Window</source>
         <translation>창 복원</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="404"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="406"/>
         <source>Quit</source>
         <translation>종료</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="683"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="685"/>
         <source>Language changed to </source>
         <translation>언어가 변경되었습니다: </translation>
     </message>
@@ -3847,17 +3848,17 @@ CONNECTION TO THE</source>
 <context>
     <name>ModalOnboarding</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="114"/>
         <source>I&apos;ll view it later</source>
         <translation>나중에 보기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
         <source>Got it!</source>
         <translation>알겠습니다!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
         <source>Next</source>
         <translation>다음</translation>
     </message>
@@ -3946,22 +3947,22 @@ CONNECTION TO THE</source>
 <context>
     <name>ModalRegionRemovedComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="47"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="50"/>
         <source>Server unavailable at the moment</source>
         <translation>현재 서버를 사용할 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="70"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="73"/>
         <source>Select a different one to keep your connection running.</source>
         <translation>연결을 유지하려면 다른 서버를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="172"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="175"/>
         <source>Do it later</source>
         <translation>나중에 하기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="182"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="185"/>
         <source>Change server</source>
         <translation>서버 변경</translation>
     </message>
@@ -4012,32 +4013,32 @@ CONNECTION TO THE</source>
 <context>
     <name>ModalWhatsTheDifference</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="45"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="46"/>
         <source>What&apos;s the difference?</source>
         <translation>차이점이 무엇인가요?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="102"/>
         <source>Automatic</source>
         <translation>자동</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="110"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="111"/>
         <source>Manual</source>
         <translation>수동</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="120"/>
         <source>Community</source>
         <translation>커뮤니티</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="213"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="214"/>
         <source>Find out more </source>
         <translation>자세히 알아보기 </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="214"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="215"/>
         <source>FAQ</source>
         <translation>FAQ</translation>
     </message>
@@ -4119,32 +4120,32 @@ CONNECTION TO THE</source>
         <translation>원인이 궁금하신가요? &lt;a href=&apos;#&apos;&gt;가능한 해결 방법 보기&lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="396"/>
         <source>Network priorities changed</source>
         <translation>네트워크 우선순위가 변경되었습니다</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="398"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="397"/>
         <source>Your internet will briefly disconnect for the changes to take effect.</source>
         <translation>변경 사항을 적용하기 위해 인터넷 연결이 잠시 끊깁니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="399"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="398"/>
         <source>If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
         <translation>지금 적용하지 않으면 다음에 PC를 다시 시작할 때 설정이 적용됩니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="400"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="399"/>
         <source>Do you want to continue?</source>
         <translation>계속하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="401"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="400"/>
         <source>I’ll do it later</source>
         <translation>나중에 하기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="402"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="401"/>
         <source>Yes, restart connections</source>
         <translation>예, 연결 다시 시작</translation>
     </message>
@@ -4294,17 +4295,17 @@ CONNECTION TO THE</source>
 <context>
     <name>NotificationsComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="153"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="155"/>
         <source>Loading...</source>
         <translation>불러오는 중...</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="233"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="235"/>
         <source>There is a new message for you</source>
         <translation>새 메시지가 있습니다</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="234"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="236"/>
         <source>%n new message(s)</source>
         <translation>
             <numerusform>새 메시지 %n개</numerusform>
@@ -4332,17 +4333,17 @@ CONNECTION TO THE</source>
 <context>
     <name>OptimizeButtonComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="146"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="130"/>
         <source>Ready to optimize?</source>
         <translation>최적화할 준비가 되셨나요?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="154"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="138"/>
         <source>Add a game or app and ensure the best connection route.</source>
         <translation>게임이나 앱을 추가하고 최적의 연결 경로를 확보하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="190"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="174"/>
         <source>Add</source>
         <translation>추가</translation>
     </message>
@@ -4526,52 +4527,52 @@ Login again with your new password to continue using.</source>
 <context>
     <name>PingGameModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="169"/>
         <source>Region ping test failed</source>
         <translation>지역 핑 테스트 실패</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="167"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="170"/>
         <source>Region ping test completed</source>
         <translation>지역 핑 테스트 완료</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="168"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="171"/>
         <source>Searching ping for selected game regions</source>
         <translation>선택한 게임 지역의 핑 측정 중</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="179"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="182"/>
         <source>It could be a network issue or a temporary error.</source>
         <translation>네트워크 문제 또는 일시적인 오류일 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="180"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="183"/>
         <source>View region ping results.</source>
         <translation>지역별 핑 결과를 확인하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="184"/>
         <source>This will only take a few seconds...</source>
         <translation>몇 초면 완료됩니다...</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="229"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="229"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="260"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="263"/>
         <source>View results</source>
         <translation>결과 보기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="292"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="295"/>
         <source>Retry ping test</source>
         <translation>핑 테스트 다시 시도</translation>
     </message>
@@ -4844,12 +4845,12 @@ Login again with your new password to continue using.</source>
         <translation>최적화됨</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="257"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="266"/>
         <source>Inactive</source>
         <translation>비활성</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="392"/>
         <source>%1 Mbps</source>
         <translation>%1 Mbps</translation>
     </message>
@@ -5038,7 +5039,7 @@ Login again with your new password to continue using.</source>
 <context>
     <name>Quorvel_Page</name>
     <message>
-        <location filename="../qml/quorvel/content/components/Quorvel_Page.qml" line="189"/>
+        <location filename="../qml/quorvel/content/components/Quorvel_Page.qml" line="191"/>
         <source>New</source>
         <translation>신규</translation>
     </message>
@@ -5513,123 +5514,123 @@ Login again with your new password to continue using.</source>
 <context>
     <name>RequestGamePopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="292"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="270"/>
         <source>Request a new game/app</source>
         <translation>새 게임/앱 요청</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="312"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="290"/>
         <source>Official</source>
         <translation>공식</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="320"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="298"/>
         <source>Private server</source>
         <translation>사설 서버</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="352"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="330"/>
         <source>Insert info</source>
         <translation>정보 입력</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="370"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="348"/>
         <source>Official name *</source>
         <translation>공식 이름 *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="349"/>
         <source>Please enter a valid official name</source>
         <translation>올바른 공식 이름을 입력하세요</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="381"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="359"/>
         <source>Private server name *</source>
         <translation>사설 서버 이름 *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="382"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="360"/>
         <source>Please enter a valid server name</source>
         <translation>올바른 서버 이름을 입력하세요</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="393"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="371"/>
         <source>Private server website *</source>
         <translation>사설 서버 웹사이트 *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="394"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="372"/>
         <source>Official website *</source>
         <translation>공식 웹사이트 *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="373"/>
         <source>Please enter the complete URL, including http:// or https://</source>
         <translation>http:// 또는 https://를 포함한 전체 URL을 입력하세요</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="433"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="411"/>
         <source>Regional block</source>
         <translation>지역 제한</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="466"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="444"/>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
         <translation> 위치 때문에 게임에 접속할 수 없나요? 이것이 지역 제한입니다.&lt;br&gt;지역에 따라 접속이 제한된다면 이 항목을 선택하세요.&lt;br&gt;아래에 추가 정보를 입력할 수 있습니다(예: 일본 전용)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="478"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="456"/>
         <source>Enter additional info (Optional)</source>
         <translation>추가 정보 입력 (선택 사항)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="509"/>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="535"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="513"/>
         <source>Pick a running process (.exe)</source>
         <translation>실행 중인 프로세스 선택 (.exe)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="509"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
         <source>Help us identify the game/app</source>
         <translation>게임/앱 확인에 도움을 주세요</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="519"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="497"/>
         <source>Keep the game/app open so that it appears in the selection list.</source>
         <translation>선택 목록에 표시되도록 게임/앱을 실행해 두세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="528"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="506"/>
         <source>I don&apos;t have it installed on my device</source>
         <translation>기기에 설치되어 있지 않습니다</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="603"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="581"/>
         <source>Search</source>
         <translation>검색</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="672"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="650"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="758"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="736"/>
         <source>Processing request</source>
         <translation>요청 처리 중</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="771"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="749"/>
         <source>Request</source>
         <translation>요청</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="788"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="766"/>
         <source>Pick a running process to continue.</source>
         <translation>계속하려면 실행 중인 프로세스를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="788"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="766"/>
         <source>Fill in all required fields to continue</source>
         <translation>계속하려면 필수 항목을 모두 입력하세요</translation>
     </message>
@@ -6048,12 +6049,6 @@ Login again with your new password to continue using.</source>
         <translation>송신</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
         <source>Received</source>
         <translation>수신</translation>
@@ -6353,37 +6348,37 @@ Login again with your new password to continue using.</source>
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="81"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="58"/>
         <source>History</source>
         <translation>기록</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="66"/>
         <source>Past scanner results</source>
         <translation>이전 스캔 결과</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="224"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="201"/>
         <source>Failed</source>
         <translation>실패</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="240"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="217"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="221"/>
         <source>Protocol</source>
         <translation>프로토콜</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="225"/>
         <source>Performance</source>
         <translation>성능</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="252"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="229"/>
         <source>Routing</source>
         <translation>라우팅</translation>
     </message>
@@ -6546,23 +6541,23 @@ Login again with your new password to continue using.</source>
         <translation>업로드 속도 테스트 중...</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="314"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="325"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="326"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="337"/>
         <source>Scanner failed!</source>
         <translation>스캔 실패!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="407"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="434"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="446"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="434"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="446"/>
         <source>View results</source>
         <translation>결과 보기</translation>
     </message>
@@ -6705,57 +6700,57 @@ MTR 같은 도구로 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
 <context>
     <name>ScannerTab</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="80"/>
         <source>Export completed!</source>
         <translation>내보내기 완료!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="80"/>
         <source>Scanner result saved as PNG.</source>
         <translation>스캔 결과를 PNG로 저장했습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="113"/>
         <source>Connection diagnostic</source>
         <translation>연결 진단</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="138"/>
         <source>Scan your network to identify potential issues and analyze performance.</source>
         <translation>네트워크를 스캔해 잠재적인 문제를 찾고 성능을 분석하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="184"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="182"/>
         <source>Export Result</source>
         <translation>결과 내보내기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="186"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="184"/>
         <source>PNG files (*.png)</source>
         <translation>PNG 파일 (*.png)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="232"/>
         <source>View history</source>
         <translation>기록 보기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="287"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="285"/>
         <source>Run scanner</source>
         <translation>스캔 실행</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="349"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="347"/>
         <source>No scanner run yet</source>
         <translation>아직 스캔 기록 없음</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="350"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="348"/>
         <source>Run scanner to analyze your connection without Quorvel. Data will appear.</source>
         <translation>스캔을 실행해 Quorvel 없이 연결을 분석하세요. 데이터가 여기에 표시됩니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="351"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="349"/>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>시작할 준비가 되셨나요? &lt;a href=&quot;#&quot;&gt;스캔 실행&lt;/a&gt;</translation>
     </message>
@@ -7038,47 +7033,47 @@ MTR 같은 도구로 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="210"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
         <source>Search for a server</source>
         <translation>서버 검색</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="214"/>
         <source>Search for a custom region</source>
         <translation>사용자 지정 지역 검색</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="214"/>
         <source>Search for a region</source>
         <translation>지역 검색</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="358"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="360"/>
         <source>RESULTS</source>
         <translation>결과</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="387"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="389"/>
         <source>No results</source>
         <translation>검색 결과 없음</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>&quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="393"/>
         <source>Not what you hoped for?</source>
         <translation>원하는 결과가 아닌가요?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="393"/>
         <source>Help Center</source>
         <translation>도움말 센터</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="545"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="547"/>
         <source>(Recommended)</source>
         <translation>(권장)</translation>
     </message>
@@ -7432,7 +7427,7 @@ MTR 같은 도구로 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
         <translation>대역폭 사용량에 따라 트래픽을 동적으로 제한하며, 프록시가 느려질 때만 작동합니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="184"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="186"/>
         <source>Reset priorities</source>
         <translation>우선순위 초기화</translation>
     </message>
@@ -7805,7 +7800,7 @@ Open Multi Internet to check.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/startup.cpp" line="110"/>
+        <location filename="../app/startup.cpp" line="109"/>
         <source>Verify proxy rule file</source>
         <translation>프록시 규칙 파일 확인</translation>
     </message>
@@ -7874,23 +7869,23 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="110"/>
+        <location filename="../services/app_updater.cpp" line="118"/>
         <source>Updating to %1</source>
         <translation>%1 버전으로 업데이트 중</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="247"/>
+        <location filename="../services/app_updater.cpp" line="260"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>패키지 서명을 가져올 수 없습니다: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="284"/>
-        <location filename="../services/app_updater.cpp" line="303"/>
+        <location filename="../services/app_updater.cpp" line="320"/>
+        <location filename="../services/app_updater.cpp" line="339"/>
         <source>Update downloaded</source>
         <translation>업데이트 다운로드 완료</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="287"/>
+        <location filename="../services/app_updater.cpp" line="323"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7899,44 +7894,44 @@ or open it in your desktop&apos;s software installer.</source>
 또는 데스크톱의 소프트웨어 설치 프로그램에서 여세요.</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="326"/>
         <source>Packages for other systems: %1</source>
         <translation>다른 시스템용 패키지: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="291"/>
+        <location filename="../services/app_updater.cpp" line="327"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="291"/>
+        <location filename="../services/app_updater.cpp" line="327"/>
         <source>Open in software installer</source>
         <translation>소프트웨어 설치 프로그램에서 열기</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="304"/>
+        <location filename="../services/app_updater.cpp" line="340"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>%1을(를) 연 소프트웨어 설치 프로그램이 없습니다. 시스템의 패키지 도구로 설치하세요:
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="310"/>
+        <location filename="../services/app_updater.cpp" line="346"/>
         <source>Failed to launch %1</source>
         <translation>%1 실행 실패</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="319"/>
+        <location filename="../services/app_updater.cpp" line="355"/>
         <source>Update failed</source>
         <translation>업데이트 실패</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="295"/>
         <source>The downloaded file is not a Debian package and was removed: %1</source>
         <translation>다운로드한 파일은 Debian 패키지가 아니므로 삭제되었습니다: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="297"/>
+        <location filename="../services/app_updater.cpp" line="302"/>
         <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
         <translation>다운로드한 패키지는 제공된 업데이트가 아니므로 삭제되었습니다: %1 %2이(가) 들어 있지만, 제공된 것은 %5보다 새로운 %3 %4입니다.</translation>
     </message>
@@ -7998,18 +7993,18 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::FileDownloader</name>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="29"/>
+        <location filename="../storage/file_downloader.cpp" line="31"/>
         <source>The download is larger than %1 bytes</source>
         <translation>다운로드 크기가 %1바이트를 초과합니다</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="70"/>
-        <location filename="../storage/file_downloader.cpp" line="141"/>
+        <location filename="../storage/file_downloader.cpp" line="72"/>
+        <location filename="../storage/file_downloader.cpp" line="179"/>
         <source>Network error %1: %2</source>
         <translation>네트워크 오류 %1: %2</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="91"/>
+        <location filename="../storage/file_downloader.cpp" line="120"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>다운로드 크기가 안내된 %1바이트보다 큽니다</translation>
     </message>
@@ -8040,22 +8035,22 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::GamePageController</name>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="84"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="85"/>
         <source>Auto</source>
         <translation>자동</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="240"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="241"/>
         <source>IPv6 route</source>
         <translation>IPv6 경로</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="240"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="241"/>
         <source>IPv4 route</source>
         <translation>IPv4 경로</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_app_selection.cpp" line="313"/>
+        <location filename="../controllers/game_page_app_selection.cpp" line="314"/>
         <source>Routes</source>
         <translation>경로</translation>
     </message>
@@ -8068,42 +8063,47 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::GeneralSettingsController</name>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="152"/>
-        <source>Beta - WFP driver is not available</source>
-        <translation>베타 - WFP 드라이버를 사용할 수 없습니다</translation>
+        <location filename="../controllers/general_settings_controller.cpp" line="153"/>
+        <source>Netfilter is not available</source>
+        <translation>Netfilter를 사용할 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="156"/>
-        <source>Legacy - NDIS driver is not available</source>
-        <translation>레거시 - NDIS 드라이버를 사용할 수 없습니다</translation>
+        <location filename="../controllers/general_settings_controller.cpp" line="154"/>
+        <source>Netfilter is not available: %1</source>
+        <translation>Netfilter를 사용할 수 없습니다: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="184"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="159"/>
+        <source>The TUN pair is not available</source>
+        <translation>TUN 쌍을 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="187"/>
         <source>Cannot change packet redirection method</source>
         <translation>패킷 리디렉션 방식을 변경할 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="191"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
         <source>Restart needed</source>
         <translation>다시 시작 필요</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="191"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>NDIS 드라이버를 사용하려면 시스템을 다시 시작하세요</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="192"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="192"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
         <source>Restart</source>
         <translation>다시 시작</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="309"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="312"/>
         <source>Cannot modify startup</source>
         <translation>자동 시작 설정을 변경할 수 없습니다</translation>
     </message>
@@ -8187,7 +8187,7 @@ or open it in your desktop&apos;s software installer.</source>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="117"/>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -8198,8 +8198,8 @@ or open it in your desktop&apos;s software installer.</source>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="263"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="273"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="268"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="278"/>
         <source>Proxy error</source>
         <translation>프록시 오류</translation>
     </message>
@@ -8215,92 +8215,92 @@ or open it in your desktop&apos;s software installer.</source>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="185"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="93"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="94"/>
         <source>Turn off Quorvel optimization</source>
         <translation>Quorvel 최적화 끄기</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="186"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="94"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="95"/>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
         <translation>모든 활성 연결이 중지됩니다. 토글을 다시 켜기 전까지 어떤 앱도 최적화할 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Do you want to continue?</source>
         <translation>계속하시겠습니까?</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Yes, turn off?</source>
         <translation>예, 끄기</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="194"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="143"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="158"/>
         <source>Stopping Proxy</source>
         <translation>프록시 중지 중</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="246"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="251"/>
         <source>Changing Packet Redirection</source>
         <translation>패킷 리디렉션 변경 중</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="247"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="252"/>
         <source>to %1</source>
         <translation>%1(으)로</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="274"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="279"/>
         <source>Quorvel driver is not installed or failed to load. Please reboot your machine and reinstall Quorvel, if the error persists, contact our support.</source>
         <translation>Quorvel 드라이버가 설치되지 않았거나 불러오지 못했습니다. 컴퓨터를 다시 시작하고 Quorvel을 재설치하세요. 오류가 계속되면 고객 지원에 문의해 주세요.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="284"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="289"/>
         <source>Proxy is inactive</source>
         <translation>프록시가 비활성 상태입니다</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="288"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="293"/>
         <source>Seems that a Firewall is blocking Quorvel driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
         <translation>방화벽이 Quorvel 드라이버를 차단하고 있는 것 같습니다. 문제를 해결하기 위해 패킷 리디렉션 방식을 변경합니다.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="296"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="300"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="305"/>
         <source>Firewall blocked Quorvel.</source>
         <translation>방화벽이 Quorvel을 차단했습니다.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="306"/>
         <source>Please disable Firewall or add Quorvel to exceptions. If error persist contact our support.</source>
         <translation>방화벽을 끄거나 Quorvel을 예외에 추가하세요. 오류가 계속되면 고객 지원에 문의해 주세요.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="313"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
         <source>Proxy</source>
         <translation>프록시</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="313"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
         <source>A bad driver version was detected. Please reinstall Quorvel, and if the problem persists, contact our support.</source>
         <translation>잘못된 드라이버 버전이 감지되었습니다. Quorvel을 재설치하고, 문제가 계속되면 고객 지원에 문의해 주세요.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="87"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="88"/>
         <source>Closing Quorvel</source>
         <translation>Quorvel 종료 중</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="283"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="301"/>
         <source>Your session has expired. Please log in again.</source>
         <translation>세션이 만료되었습니다. 다시 로그인하세요.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="297"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="315"/>
         <source>Your password has expired. Please set a new one.</source>
         <translation>비밀번호가 만료되었습니다. 새 비밀번호를 설정하세요.</translation>
     </message>

@@ -44,48 +44,48 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="141"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="120"/>
         <source>Add app</source>
         <translation>Thêm ứng dụng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="150"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="129"/>
         <source>Keep your essential apps untouched</source>
         <translation>Giữ nguyên các ứng dụng thiết yếu của bạn</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="175"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="154"/>
         <source>Running process</source>
         <translation>Tiến trình đang chạy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="181"/>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="478"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="160"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="457"/>
         <source>Browse file</source>
         <translation>Chọn tệp</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="230"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="209"/>
         <source>Choose from active processes</source>
         <translation>Chọn từ các tiến trình đang chạy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="457"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="436"/>
         <source>Select a program file or drag &amp; drop it here</source>
         <translation>Chọn tệp chương trình hoặc kéo thả vào đây</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="498"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="477"/>
         <source>Select a program file</source>
         <translation>Chọn tệp chương trình</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="677"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="656"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="706"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="685"/>
         <source>Add to allow list</source>
         <translation>Thêm vào danh sách cho phép</translation>
     </message>
@@ -314,28 +314,28 @@
 <context>
     <name>BandwidthCard</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="19"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="18"/>
         <source>Based on speed test on %1</source>
         <translation>Theo kết quả kiểm tra tốc độ lúc %1</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="20"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="19"/>
         <source>Manually set on %1</source>
         <translation>Đặt thủ công lúc %1</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="39"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="38"/>
         <source>Bandwidth monitor</source>
         <translation>Giám sát băng thông</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="120"/>
         <source>Run speed test</source>
         <translation>Kiểm tra tốc độ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="186"/>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="194"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="185"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="193"/>
         <source>%1 Mbps</source>
         <translation>%1 Mbps</translation>
     </message>
@@ -343,22 +343,22 @@
 <context>
     <name>BandwidthDrawer</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="215"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="200"/>
         <source>Bandwidth measurement</source>
         <translation>Đo băng thông</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="293"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="340"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="325"/>
         <source>Ok, start test</source>
         <translation>OK, bắt đầu kiểm tra</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="340"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="325"/>
         <source>Apply</source>
         <translation>Áp dụng</translation>
     </message>
@@ -835,6 +835,7 @@
     <name>ConnectionDetails</name>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="25"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -914,17 +915,17 @@
         <translation>Jitter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
         <source>Packet loss</source>
         <translation>Mất gói</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="155"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="157"/>
         <source>Ping chart</source>
         <translation>Biểu đồ ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="162"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="164"/>
         <source>Route details</source>
         <translation>Chi tiết tuyến</translation>
     </message>
@@ -1512,7 +1513,7 @@
 <context>
     <name>DetailsPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/DetailsPopup.qml" line="37"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/DetailsPopup.qml" line="38"/>
         <source>What is it?</source>
         <translation>Đây là gì?</translation>
     </message>
@@ -1825,22 +1826,22 @@
 <context>
     <name>FTUEStartModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="123"/>
         <source>Learn how to set up a game.</source>
         <translation>Tìm hiểu cách thiết lập một game.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="142"/>
         <source>This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.</source>
         <translation>Đây là mô phỏng cấu hình tuyến. Sau khi hoàn tất hướng dẫn, hãy làm theo chỉ dẫn để thiết lập game của bạn.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="171"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="174"/>
         <source>Skip tutorial</source>
         <translation>Bỏ qua hướng dẫn</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="215"/>
         <source>Start</source>
         <translation>Bắt đầu</translation>
     </message>
@@ -1848,27 +1849,27 @@
 <context>
     <name>FTUEStepDialog</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="183"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="186"/>
         <source>Back</source>
         <translation>Quay lại</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="240"/>
         <source>Next</source>
         <translation>Tiếp</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="263"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="266"/>
         <source>Conclude</source>
         <translation>Hoàn tất</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="276"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="279"/>
         <source>Skip</source>
         <translation>Bỏ qua</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="284"/>
         <source>Continue later</source>
         <translation>Tiếp tục sau</translation>
     </message>
@@ -1959,22 +1960,22 @@
 <context>
     <name>FTUETooltip</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="182"/>
         <source>Learn how to configure a route</source>
         <translation>Tìm hiểu cách cấu hình tuyến</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="190"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="191"/>
         <source>Start step by step</source>
         <translation>Bắt đầu từng bước</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="220"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="221"/>
         <source>You haven&apos;t finished the tutorial yet</source>
         <translation>Bạn chưa hoàn thành hướng dẫn</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="284"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="285"/>
         <source>Continue tutorial</source>
         <translation>Tiếp tục hướng dẫn</translation>
     </message>
@@ -2025,73 +2026,73 @@
         <translation>Đã tắt các tuyến thành công.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="176"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="177"/>
         <source>Reset settings</source>
         <translation>Đặt lại cài đặt</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="229"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="230"/>
         <source>Apply routes</source>
         <translation>Áp dụng tuyến</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="314"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="298"/>
         <source>Choose a region or server first.</source>
         <translation>Hãy chọn khu vực hoặc máy chủ trước.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="333"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="317"/>
         <source>Activate in-game overlay</source>
         <translation>Bật overlay trong game</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="334"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="318"/>
         <source>To enable this feature, we will need to change some settings for you.</source>
         <translation>Để bật tính năng này, chúng tôi cần thay đổi một số cài đặt cho bạn.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="335"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="319"/>
         <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off Windows Performance Counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
         <translation>Có thể bao gồm:&lt;br&gt; • Bật &quot;Giám sát dữ liệu phần cứng&quot; trong &lt;i&gt;Cài đặt chung&lt;/i&gt;; và/hoặc&lt;br&gt; • Tắt tùy chọn &quot;Tắt bộ đếm hiệu năng Windows&quot; trong &lt;i&gt;Tinh chỉnh hệ thống&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Nếu không, overlay sẽ không hoạt động.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="336"/>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="320"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="360"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="337"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="321"/>
         <source>Restart PC to apply changes</source>
         <translation>Khởi động lại PC để áp dụng thay đổi</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="338"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="322"/>
         <source>Apply changes</source>
         <translation>Áp dụng thay đổi</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="357"/>
         <source>Reset app settings</source>
         <translation>Đặt lại cài đặt ứng dụng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="370"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="358"/>
         <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
         <translation>Thao tác này sẽ đặt lại cài đặt tuyến của ứng dụng, xóa mọi tuyến đã áp dụng và cấu hình nâng cao.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="359"/>
         <source>Do you want to continue? </source>
         <translation>Bạn có muốn tiếp tục không? </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="373"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="361"/>
         <source>Yes, reset</source>
         <translation>Có, đặt lại</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="451"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="439"/>
         <source>Successfully optimized routes.</source>
         <translation>Đã tối ưu tuyến thành công.</translation>
     </message>
@@ -2170,7 +2171,7 @@
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
-        <location filename="../models/game_page_network_interfaces_model.cpp" line="33"/>
+        <location filename="../models/game_page_network_interfaces_model.cpp" line="34"/>
         <source>All</source>
         <translation>Tất cả</translation>
     </message>
@@ -2488,7 +2489,7 @@
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="270"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="307"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="331"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
@@ -2498,12 +2499,12 @@
         <translation>Có, áp dụng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="285"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
         <source>Shortcut applied!</source>
         <translation>Đã áp dụng phím tắt!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="287"/>
         <source>A shortcut has been created to restart all Quorvel connections.</source>
         <translation>Đã tạo phím tắt để khởi động lại mọi kết nối Quorvel.</translation>
     </message>
@@ -2578,110 +2579,110 @@ Chúng tôi khuyên dùng Netfilter; chỉ dùng cặp TUN nếu Netfilter khôn
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="332"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="407"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
         <source>Yes, reset</source>
         <translation>Có, đặt lại</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="368"/>
         <source>Reset to default</source>
         <translation>Khôi phục mặc định</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="403"/>
         <source>Reset all settings to default</source>
         <translation>Khôi phục mọi cài đặt về mặc định</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
         <source>Are you sure you want to reset all settings to default?</source>
         <translation>Bạn có chắc muốn khôi phục mọi cài đặt về mặc định không?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="446"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="445"/>
         <source>Preferences</source>
         <translation>Tùy chọn</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="515"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="514"/>
         <source>Max. (1440 x 810)</source>
         <translation>Tối đa (1440 x 810)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="519"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
         <source>Min. (1080 x 608)</source>
         <translation>Tối thiểu (1080 x 608)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="529"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
         <source>Window Size changed</source>
         <translation>Đã đổi kích thước cửa sổ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="553"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="552"/>
         <source>Application behavior</source>
         <translation>Hành vi ứng dụng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
         <source>Launch on Windows startup</source>
         <translation>Khởi chạy cùng Windows</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
         <source>Launch at login</source>
         <translation>Khởi chạy khi đăng nhập</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="560"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
         <source>Quorvel starts automatically when you boot up
 your PC.</source>
         <translation>Quorvel tự động khởi chạy khi bạn bật
 PC.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="568"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="567"/>
         <source>Minimize to tray on close</source>
         <translation>Thu nhỏ xuống khay khi đóng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="569"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="570"/>
         <source>Closing the window keeps Quorvel running
 in the background.</source>
         <translation>Đóng cửa sổ vẫn giữ Quorvel chạy
 ở chế độ nền.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="571"/>
         <source>This desktop has no system tray:
 closing the window quits Quorvel.</source>
         <translation>Màn hình nền này không có khay hệ thống:
 đóng cửa sổ sẽ thoát Quorvel.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="582"/>
         <source>Optimization options</source>
         <translation>Tùy chọn tối ưu hóa</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="584"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="586"/>
         <source>Real-time optimization</source>
         <translation>Tối ưu hóa thời gian thực</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="585"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="587"/>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
         <translation>Giám sát mạng theo thời gian thực và tự động
 chuyển tuyến khi phát hiện đường đi tốt hơn.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="594"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="596"/>
         <source>Smart optimization</source>
         <translation>Tối ưu hóa thông minh</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="595"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="597"/>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
@@ -2690,12 +2691,12 @@ vào những tuyến thực sự có thể cải thiện kết nối của bạn
 Nhờ đó, tối ưu hóa nhanh và hiệu quả hơn.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="604"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="606"/>
         <source>Use dual routes</source>
         <translation>Dùng tuyến kép</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="605"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="607"/>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
@@ -2706,155 +2707,155 @@ nhưng chặng bổ sung này có thể làm tăng khả năng
 mất gói.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="627"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="629"/>
         <source>Optimization accuracy level</source>
         <translation>Mức độ chính xác của tối ưu hóa</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="641"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="643"/>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
         <translation>Tối ưu hóa với độ chính xác cao hơn sẽ kiểm tra nhiều đường đi hơn
 để chốt tuyến tốt nhất nhưng có thể mất thêm chút thời gian.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="656"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="658"/>
         <source>Low</source>
         <translation>Thấp</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="659"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="661"/>
         <source>Medium</source>
         <translation>Trung bình</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="662"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="664"/>
         <source>High</source>
         <translation>Cao</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="665"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
         <source>[Optimization accuracy level] set as [%1]</source>
         <translation>Đã đặt [Mức độ chính xác của tối ưu hóa] thành [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="669"/>
         <source>Configuration successfully changed.</source>
         <translation>Đã thay đổi cấu hình thành công.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="685"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="687"/>
         <source>Route analysis protocol</source>
         <translation>Giao thức phân tích tuyến</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="704"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="754"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="991"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="756"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="993"/>
         <source>Automatic</source>
         <translation>Tự động</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="707"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="709"/>
         <source>ICMP</source>
         <translation>ICMP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="710"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="712"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="713"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="715"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="716"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="718"/>
         <source>UDP/TCP</source>
         <translation>UDP/TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="734"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="736"/>
         <source>IP version for route analysis</source>
         <translation>Phiên bản IP để phân tích tuyến</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="757"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="759"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="760"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="762"/>
         <source>IPv4/IPv6</source>
         <translation>IPv4/IPv6</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="777"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="779"/>
         <source>Notifications</source>
         <translation>Thông báo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="781"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="783"/>
         <source>Receive an alert when a connection starts</source>
         <translation>Nhận cảnh báo khi kết nối bắt đầu</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="782"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="784"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation>Nhận thông báo khi một kết nối Quorvel bắt đầu.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
         <source>Receive server unavailable alerts</source>
         <translation>Nhận cảnh báo máy chủ không khả dụng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="791"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="793"/>
         <source>Get notified if your server goes down.</source>
         <translation>Nhận thông báo nếu máy chủ của bạn ngừng hoạt động.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
         <source>Advanced options</source>
         <translation>Tùy chọn nâng cao</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="840"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="842"/>
         <source>Hardware data monitoring</source>
         <translation>Giám sát dữ liệu phần cứng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="854"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="856"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation>Hiển thị hiệu năng PC trên trang chủ
 (CPU, GPU, RAM).</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="893"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="895"/>
         <source>Shortcut to restart all connections</source>
         <translation>Phím tắt khởi động lại mọi kết nối</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="907"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="909"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation>Khi bạn nhấn phím tắt, kết nối
 sẽ được khởi động lại nhanh chóng.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="927"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="929"/>
         <source>Select a key</source>
         <translation>Chọn một phím</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="959"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="961"/>
         <source>Redirection method</source>
         <translation>Phương thức chuyển hướng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="973"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="975"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2875,22 +2876,22 @@ Cặp TUN: hai thiết bị TUN khai báo trong “tun-pair.conf”, cho hệ th
 không có hàng đợi của Netfilter. Không hỗ trợ Multi Internet.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="994"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="996"/>
         <source>TUN pair</source>
         <translation>cặp TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="998"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1000"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1035"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1037"/>
         <source>Network settings</source>
         <translation>Cài đặt mạng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1049"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1051"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>Đặt lại cài đặt mạng của hệ thống
@@ -2898,7 +2899,7 @@ về mặc định.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1063"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1065"/>
         <source>Reset network settings</source>
         <translation>Đặt lại cài đặt mạng</translation>
     </message>
@@ -3060,17 +3061,17 @@ về mặc định.</translation>
 <context>
     <name>HistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="59"/>
         <source>History</source>
         <translation>Lịch sử</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="67"/>
         <source>Past ping results</source>
         <translation>Kết quả ping trước đây</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="158"/>
         <source>Last result </source>
         <translation>Kết quả gần nhất </translation>
     </message>
@@ -3215,22 +3216,22 @@ về mặc định.</translation>
         <translation>Vui lòng kiểm tra cấu hình và thử lại.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="145"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="140"/>
         <source>Set network priority order</source>
         <translation>Đặt thứ tự ưu tiên mạng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="228"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="223"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="266"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="261"/>
         <source>Save changes</source>
         <translation>Lưu thay đổi</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="281"/>
         <source>Select a priority for each network.</source>
         <translation>Chọn mức ưu tiên cho từng mạng.</translation>
     </message>
@@ -3311,22 +3312,22 @@ về mặc định.</translation>
 <context>
     <name>LoadingSSOModal</name>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="76"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="78"/>
         <source>Connecting your %1 account...</source>
         <translation>Đang kết nối tài khoản %1 của bạn...</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="88"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="90"/>
         <source>Please continue on your browser to login.</source>
         <translation>Vui lòng tiếp tục trên trình duyệt để đăng nhập.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="103"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="105"/>
         <source>Didn’t open?</source>
         <translation>Không mở được?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="111"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="113"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
@@ -3430,12 +3431,12 @@ về mặc định.</translation>
         <translation>TUYẾN NHANH HƠN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="169"/>
+        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="171"/>
         <source>FOR EVERY</source>
         <translation>CHO MỌI</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="181"/>
         <source>MATCH</source>
         <translation>TRẬN ĐẤU</translation>
     </message>
@@ -3649,18 +3650,18 @@ về mặc định.</translation>
 <context>
     <name>LogsPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="61"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="39"/>
         <source>Registered Logs</source>
         <translation>Nhật ký đã ghi</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="47"/>
         <source>Timestamp | Events</source>
         <translation>Thời điểm | Sự kiện</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="187"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="202"/>
         <source>Server removed</source>
         <translation>Đã xóa máy chủ</translation>
     </message>
@@ -3668,17 +3669,17 @@ về mặc định.</translation>
 <context>
     <name>Main</name>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="399"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="401"/>
         <source>Restore Window</source>
         <translation>Khôi phục cửa sổ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="404"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="406"/>
         <source>Quit</source>
         <translation>Thoát</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="683"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="685"/>
         <source>Language changed to </source>
         <translation>Đã đổi ngôn ngữ sang </translation>
     </message>
@@ -3847,17 +3848,17 @@ KẾT NỐI CỦA BẠN LÊN</translation>
 <context>
     <name>ModalOnboarding</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="114"/>
         <source>I&apos;ll view it later</source>
         <translation>Để sau</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
         <source>Got it!</source>
         <translation>Đã hiểu!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
         <source>Next</source>
         <translation>Tiếp</translation>
     </message>
@@ -3946,22 +3947,22 @@ KẾT NỐI CỦA BẠN LÊN</translation>
 <context>
     <name>ModalRegionRemovedComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="47"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="50"/>
         <source>Server unavailable at the moment</source>
         <translation>Máy chủ hiện không khả dụng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="70"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="73"/>
         <source>Select a different one to keep your connection running.</source>
         <translation>Hãy chọn máy chủ khác để kết nối tiếp tục hoạt động.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="172"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="175"/>
         <source>Do it later</source>
         <translation>Để sau</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="182"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="185"/>
         <source>Change server</source>
         <translation>Đổi máy chủ</translation>
     </message>
@@ -4012,32 +4013,32 @@ KẾT NỐI CỦA BẠN LÊN</translation>
 <context>
     <name>ModalWhatsTheDifference</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="45"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="46"/>
         <source>What&apos;s the difference?</source>
         <translation>Khác nhau ở đâu?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="102"/>
         <source>Automatic</source>
         <translation>Tự động</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="110"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="111"/>
         <source>Manual</source>
         <translation>Thủ công</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="120"/>
         <source>Community</source>
         <translation>Cộng đồng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="213"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="214"/>
         <source>Find out more </source>
         <translation>Tìm hiểu thêm </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="214"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="215"/>
         <source>FAQ</source>
         <translation>Câu hỏi thường gặp</translation>
     </message>
@@ -4119,32 +4120,32 @@ KẾT NỐI CỦA BẠN LÊN</translation>
         <translation>Muốn biết nguyên nhân có thể là gì? &lt;a href=&apos;#&apos;&gt;Xem các giải pháp&lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="396"/>
         <source>Network priorities changed</source>
         <translation>Đã thay đổi mức ưu tiên mạng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="398"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="397"/>
         <source>Your internet will briefly disconnect for the changes to take effect.</source>
         <translation>Internet của bạn sẽ ngắt kết nối trong giây lát để áp dụng thay đổi.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="399"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="398"/>
         <source>If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
         <translation>Nếu bạn không áp dụng ngay, cài đặt sẽ có hiệu lực vào lần khởi động lại PC tiếp theo.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="400"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="399"/>
         <source>Do you want to continue?</source>
         <translation>Bạn có muốn tiếp tục không?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="401"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="400"/>
         <source>I’ll do it later</source>
         <translation>Tôi sẽ làm sau</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="402"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="401"/>
         <source>Yes, restart connections</source>
         <translation>Có, khởi động lại kết nối</translation>
     </message>
@@ -4294,17 +4295,17 @@ KẾT NỐI CỦA BẠN LÊN</translation>
 <context>
     <name>NotificationsComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="153"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="155"/>
         <source>Loading...</source>
         <translation>Đang tải...</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="233"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="235"/>
         <source>There is a new message for you</source>
         <translation>Bạn có tin nhắn mới</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="234"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="236"/>
         <source>%n new message(s)</source>
         <translation>
             <numerusform>%n tin nhắn mới</numerusform>
@@ -4332,17 +4333,17 @@ KẾT NỐI CỦA BẠN LÊN</translation>
 <context>
     <name>OptimizeButtonComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="146"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="130"/>
         <source>Ready to optimize?</source>
         <translation>Sẵn sàng tối ưu?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="154"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="138"/>
         <source>Add a game or app and ensure the best connection route.</source>
         <translation>Thêm game hoặc ứng dụng để có tuyến kết nối tốt nhất.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="190"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="174"/>
         <source>Add</source>
         <translation>Thêm</translation>
     </message>
@@ -4526,52 +4527,52 @@ Hãy đăng nhập lại bằng mật khẩu mới để tiếp tục sử dụn
 <context>
     <name>PingGameModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="169"/>
         <source>Region ping test failed</source>
         <translation>Kiểm tra ping khu vực thất bại</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="167"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="170"/>
         <source>Region ping test completed</source>
         <translation>Đã hoàn tất kiểm tra ping khu vực</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="168"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="171"/>
         <source>Searching ping for selected game regions</source>
         <translation>Đang đo ping các khu vực game đã chọn</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="179"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="182"/>
         <source>It could be a network issue or a temporary error.</source>
         <translation>Có thể do sự cố mạng hoặc lỗi tạm thời.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="180"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="183"/>
         <source>View region ping results.</source>
         <translation>Xem kết quả ping theo khu vực.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="184"/>
         <source>This will only take a few seconds...</source>
         <translation>Chỉ mất vài giây...</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="229"/>
         <source>Close</source>
         <translation>Đóng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="229"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="260"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="263"/>
         <source>View results</source>
         <translation>Xem kết quả</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="292"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="295"/>
         <source>Retry ping test</source>
         <translation>Kiểm tra ping lại</translation>
     </message>
@@ -4844,12 +4845,12 @@ Hãy đăng nhập lại bằng mật khẩu mới để tiếp tục sử dụn
         <translation>Đã tối ưu</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="257"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="266"/>
         <source>Inactive</source>
         <translation>Không hoạt động</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="392"/>
         <source>%1 Mbps</source>
         <translation>%1 Mbps</translation>
     </message>
@@ -5038,7 +5039,7 @@ Hãy đăng nhập lại bằng mật khẩu mới để tiếp tục sử dụn
 <context>
     <name>Quorvel_Page</name>
     <message>
-        <location filename="../qml/quorvel/content/components/Quorvel_Page.qml" line="189"/>
+        <location filename="../qml/quorvel/content/components/Quorvel_Page.qml" line="191"/>
         <source>New</source>
         <translation>Mới</translation>
     </message>
@@ -5513,123 +5514,123 @@ Hãy đăng nhập lại bằng mật khẩu mới để tiếp tục sử dụn
 <context>
     <name>RequestGamePopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="292"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="270"/>
         <source>Request a new game/app</source>
         <translation>Yêu cầu game/ứng dụng mới</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="312"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="290"/>
         <source>Official</source>
         <translation>Chính thức</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="320"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="298"/>
         <source>Private server</source>
         <translation>Máy chủ riêng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="352"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="330"/>
         <source>Insert info</source>
         <translation>Nhập thông tin</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="370"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="348"/>
         <source>Official name *</source>
         <translation>Tên chính thức *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="349"/>
         <source>Please enter a valid official name</source>
         <translation>Vui lòng nhập tên chính thức hợp lệ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="381"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="359"/>
         <source>Private server name *</source>
         <translation>Tên máy chủ riêng *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="382"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="360"/>
         <source>Please enter a valid server name</source>
         <translation>Vui lòng nhập tên máy chủ hợp lệ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="393"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="371"/>
         <source>Private server website *</source>
         <translation>Trang web máy chủ riêng *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="394"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="372"/>
         <source>Official website *</source>
         <translation>Trang web chính thức *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="373"/>
         <source>Please enter the complete URL, including http:// or https://</source>
         <translation>Vui lòng nhập URL đầy đủ, bao gồm http:// hoặc https://</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="433"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="411"/>
         <source>Regional block</source>
         <translation>Chặn theo khu vực</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="466"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="444"/>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
         <translation> Không thể vào game vì vị trí của bạn? Đó là chặn theo khu vực.&lt;br&gt;Đánh dấu mục này nếu quyền truy cập bị giới hạn theo khu vực.&lt;br&gt;Bạn có thể thêm thông tin bên dưới (vd: chỉ Nhật Bản)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="478"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="456"/>
         <source>Enter additional info (Optional)</source>
         <translation>Nhập thông tin bổ sung (Không bắt buộc)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="509"/>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="535"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="513"/>
         <source>Pick a running process (.exe)</source>
         <translation>Chọn tiến trình đang chạy (.exe)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="509"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
         <source>Help us identify the game/app</source>
         <translation>Giúp chúng tôi nhận diện game/ứng dụng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="519"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="497"/>
         <source>Keep the game/app open so that it appears in the selection list.</source>
         <translation>Hãy giữ game/ứng dụng đang mở để nó xuất hiện trong danh sách chọn.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="528"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="506"/>
         <source>I don&apos;t have it installed on my device</source>
         <translation>Tôi chưa cài đặt nó trên thiết bị</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="603"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="581"/>
         <source>Search</source>
         <translation>Tìm kiếm</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="672"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="650"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="758"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="736"/>
         <source>Processing request</source>
         <translation>Đang xử lý yêu cầu</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="771"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="749"/>
         <source>Request</source>
         <translation>Gửi yêu cầu</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="788"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="766"/>
         <source>Pick a running process to continue.</source>
         <translation>Hãy chọn một tiến trình đang chạy để tiếp tục.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="788"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="766"/>
         <source>Fill in all required fields to continue</source>
         <translation>Điền tất cả các trường bắt buộc để tiếp tục</translation>
     </message>
@@ -6048,12 +6049,6 @@ Hãy đăng nhập lại bằng mật khẩu mới để tiếp tục sử dụn
         <translation>Đã gửi</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
         <source>Received</source>
         <translation>Đã nhận</translation>
@@ -6353,37 +6348,37 @@ Hãy đăng nhập lại bằng mật khẩu mới để tiếp tục sử dụn
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="81"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="58"/>
         <source>History</source>
         <translation>Lịch sử</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="66"/>
         <source>Past scanner results</source>
         <translation>Kết quả quét trước đây</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="224"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="201"/>
         <source>Failed</source>
         <translation>Thất bại</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="240"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="217"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="221"/>
         <source>Protocol</source>
         <translation>Giao thức</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="225"/>
         <source>Performance</source>
         <translation>Hiệu năng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="252"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="229"/>
         <source>Routing</source>
         <translation>Định tuyến</translation>
     </message>
@@ -6546,23 +6541,23 @@ Hãy đăng nhập lại bằng mật khẩu mới để tiếp tục sử dụn
         <translation>Đang kiểm tra tốc độ tải lên...</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="314"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="325"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="326"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="337"/>
         <source>Scanner failed!</source>
         <translation>Trình quét thất bại!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="407"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="434"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="446"/>
         <source>Close</source>
         <translation>Đóng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="434"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="446"/>
         <source>View results</source>
         <translation>Xem kết quả</translation>
     </message>
@@ -6705,57 +6700,57 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
 <context>
     <name>ScannerTab</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="80"/>
         <source>Export completed!</source>
         <translation>Đã xuất xong!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="80"/>
         <source>Scanner result saved as PNG.</source>
         <translation>Đã lưu kết quả quét dưới dạng PNG.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="113"/>
         <source>Connection diagnostic</source>
         <translation>Chẩn đoán kết nối</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="138"/>
         <source>Scan your network to identify potential issues and analyze performance.</source>
         <translation>Quét mạng để phát hiện sự cố tiềm ẩn và phân tích hiệu năng.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="184"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="182"/>
         <source>Export Result</source>
         <translation>Xuất kết quả</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="186"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="184"/>
         <source>PNG files (*.png)</source>
         <translation>Tệp PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="232"/>
         <source>View history</source>
         <translation>Xem lịch sử</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="287"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="285"/>
         <source>Run scanner</source>
         <translation>Chạy trình quét</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="349"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="347"/>
         <source>No scanner run yet</source>
         <translation>Chưa chạy trình quét</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="350"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="348"/>
         <source>Run scanner to analyze your connection without Quorvel. Data will appear.</source>
         <translation>Chạy trình quét để phân tích kết nối khi không dùng Quorvel. Dữ liệu sẽ hiển thị tại đây.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="351"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="349"/>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>Sẵn sàng bắt đầu? &lt;a href=&quot;#&quot;&gt;Chạy trình quét&lt;/a&gt;</translation>
     </message>
@@ -7038,47 +7033,47 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="210"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
         <source>Search for a server</source>
         <translation>Tìm máy chủ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="214"/>
         <source>Search for a custom region</source>
         <translation>Tìm khu vực tùy chỉnh</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="214"/>
         <source>Search for a region</source>
         <translation>Tìm khu vực</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="358"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="360"/>
         <source>RESULTS</source>
         <translation>KẾT QUẢ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="387"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="389"/>
         <source>No results</source>
         <translation>Không có kết quả</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>Chúng tôi không tìm thấy &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="393"/>
         <source>Not what you hoped for?</source>
         <translation>Không như bạn mong đợi?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="393"/>
         <source>Help Center</source>
         <translation>Trung tâm trợ giúp</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="545"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="547"/>
         <source>(Recommended)</source>
         <translation>(Đề xuất)</translation>
     </message>
@@ -7432,7 +7427,7 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
         <translation>Tự động giới hạn lưu lượng theo mức sử dụng băng thông, chỉ kích hoạt khi proxy chậm.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="184"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="186"/>
         <source>Reset priorities</source>
         <translation>Đặt lại mức ưu tiên</translation>
     </message>
@@ -7805,7 +7800,7 @@ Mở Multi Internet để kiểm tra.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/startup.cpp" line="110"/>
+        <location filename="../app/startup.cpp" line="109"/>
         <source>Verify proxy rule file</source>
         <translation>Xác minh tệp quy tắc proxy</translation>
     </message>
@@ -7874,23 +7869,23 @@ Mở Multi Internet để kiểm tra.</translation>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="110"/>
+        <location filename="../services/app_updater.cpp" line="118"/>
         <source>Updating to %1</source>
         <translation>Đang cập nhật lên phiên bản %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="247"/>
+        <location filename="../services/app_updater.cpp" line="260"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>Không thể lấy chữ ký của gói: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="284"/>
-        <location filename="../services/app_updater.cpp" line="303"/>
+        <location filename="../services/app_updater.cpp" line="320"/>
+        <location filename="../services/app_updater.cpp" line="339"/>
         <source>Update downloaded</source>
         <translation>Đã tải xong bản cập nhật</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="287"/>
+        <location filename="../services/app_updater.cpp" line="323"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7899,44 +7894,44 @@ or open it in your desktop&apos;s software installer.</source>
 hoặc mở bằng trình cài đặt phần mềm của máy tính.</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="326"/>
         <source>Packages for other systems: %1</source>
         <translation>Gói cho các hệ thống khác: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="291"/>
+        <location filename="../services/app_updater.cpp" line="327"/>
         <source>Close</source>
         <translation>Đóng</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="291"/>
+        <location filename="../services/app_updater.cpp" line="327"/>
         <source>Open in software installer</source>
         <translation>Mở bằng trình cài đặt phần mềm</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="304"/>
+        <location filename="../services/app_updater.cpp" line="340"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>Không có trình cài đặt phần mềm nào mở được %1. Hãy cài đặt bằng công cụ quản lý gói của hệ thống:
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="310"/>
+        <location filename="../services/app_updater.cpp" line="346"/>
         <source>Failed to launch %1</source>
         <translation>Không thể khởi chạy %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="319"/>
+        <location filename="../services/app_updater.cpp" line="355"/>
         <source>Update failed</source>
         <translation>Cập nhật thất bại</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="295"/>
         <source>The downloaded file is not a Debian package and was removed: %1</source>
         <translation>Tệp đã tải xuống không phải là gói Debian và đã bị xóa: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="297"/>
+        <location filename="../services/app_updater.cpp" line="302"/>
         <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
         <translation>Gói đã tải xuống không phải là bản cập nhật được cung cấp và đã bị xóa: gói chứa %1 %2, trong khi bản được cung cấp là %3 %4, mới hơn %5.</translation>
     </message>
@@ -7998,18 +7993,18 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
 <context>
     <name>quorvel::FileDownloader</name>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="29"/>
+        <location filename="../storage/file_downloader.cpp" line="31"/>
         <source>The download is larger than %1 bytes</source>
         <translation>Tệp tải xuống lớn hơn %1 byte</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="70"/>
-        <location filename="../storage/file_downloader.cpp" line="141"/>
+        <location filename="../storage/file_downloader.cpp" line="72"/>
+        <location filename="../storage/file_downloader.cpp" line="179"/>
         <source>Network error %1: %2</source>
         <translation>Lỗi mạng %1: %2</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="91"/>
+        <location filename="../storage/file_downloader.cpp" line="120"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>Tệp tải xuống lớn hơn %1 byte đã thông báo</translation>
     </message>
@@ -8040,22 +8035,22 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
 <context>
     <name>quorvel::GamePageController</name>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="84"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="85"/>
         <source>Auto</source>
         <translation>Tự động</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="240"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="241"/>
         <source>IPv6 route</source>
         <translation>Tuyến IPv6</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="240"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="241"/>
         <source>IPv4 route</source>
         <translation>Tuyến IPv4</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_app_selection.cpp" line="313"/>
+        <location filename="../controllers/game_page_app_selection.cpp" line="314"/>
         <source>Routes</source>
         <translation>Tuyến</translation>
     </message>
@@ -8068,42 +8063,47 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
 <context>
     <name>quorvel::GeneralSettingsController</name>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="152"/>
-        <source>Beta - WFP driver is not available</source>
-        <translation>Beta - Driver WFP không khả dụng</translation>
+        <location filename="../controllers/general_settings_controller.cpp" line="153"/>
+        <source>Netfilter is not available</source>
+        <translation>Netfilter không khả dụng</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="156"/>
-        <source>Legacy - NDIS driver is not available</source>
-        <translation>Cũ - Driver NDIS không khả dụng</translation>
+        <location filename="../controllers/general_settings_controller.cpp" line="154"/>
+        <source>Netfilter is not available: %1</source>
+        <translation>Netfilter không khả dụng: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="184"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="159"/>
+        <source>The TUN pair is not available</source>
+        <translation>Cặp TUN không khả dụng</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="187"/>
         <source>Cannot change packet redirection method</source>
         <translation>Không thể thay đổi phương thức chuyển hướng gói tin</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="191"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
         <source>Restart needed</source>
         <translation>Cần khởi động lại</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="191"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>Vui lòng khởi động lại hệ thống để dùng driver NDIS</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="192"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="192"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
         <source>Restart</source>
         <translation>Khởi động lại</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="309"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="312"/>
         <source>Cannot modify startup</source>
         <translation>Không thể thay đổi cài đặt tự khởi động</translation>
     </message>
@@ -8187,7 +8187,7 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="117"/>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
@@ -8198,8 +8198,8 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="263"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="273"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="268"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="278"/>
         <source>Proxy error</source>
         <translation>Lỗi proxy</translation>
     </message>
@@ -8215,92 +8215,92 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="185"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="93"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="94"/>
         <source>Turn off Quorvel optimization</source>
         <translation>Tắt tối ưu hóa Quorvel</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="186"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="94"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="95"/>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
         <translation>Mọi kết nối đang hoạt động sẽ bị dừng. Bạn sẽ không thể tối ưu ứng dụng nào cho đến khi bật lại công tắc.</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Do you want to continue?</source>
         <translation>Bạn có muốn tiếp tục không?</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Yes, turn off?</source>
         <translation>Có, tắt</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="194"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="143"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="158"/>
         <source>Stopping Proxy</source>
         <translation>Đang dừng proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="246"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="251"/>
         <source>Changing Packet Redirection</source>
         <translation>Đang thay đổi phương thức chuyển hướng gói tin</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="247"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="252"/>
         <source>to %1</source>
         <translation>sang %1</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="274"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="279"/>
         <source>Quorvel driver is not installed or failed to load. Please reboot your machine and reinstall Quorvel, if the error persists, contact our support.</source>
         <translation>Driver Quorvel chưa được cài đặt hoặc không tải được. Vui lòng khởi động lại máy và cài đặt lại Quorvel; nếu lỗi vẫn tiếp diễn, hãy liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="284"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="289"/>
         <source>Proxy is inactive</source>
         <translation>Proxy không hoạt động</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="288"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="293"/>
         <source>Seems that a Firewall is blocking Quorvel driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
         <translation>Có vẻ tường lửa đang chặn driver Quorvel. Phương thức chuyển hướng gói tin sẽ được thay đổi để thử khắc phục sự cố.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="296"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="300"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="305"/>
         <source>Firewall blocked Quorvel.</source>
         <translation>Tường lửa đã chặn Quorvel.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="306"/>
         <source>Please disable Firewall or add Quorvel to exceptions. If error persist contact our support.</source>
         <translation>Vui lòng tắt tường lửa hoặc thêm Quorvel vào danh sách ngoại lệ. Nếu lỗi vẫn tiếp diễn, hãy liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="313"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="313"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
         <source>A bad driver version was detected. Please reinstall Quorvel, and if the problem persists, contact our support.</source>
         <translation>Phát hiện phiên bản driver không hợp lệ. Vui lòng cài đặt lại Quorvel, nếu sự cố vẫn tiếp diễn, hãy liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="87"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="88"/>
         <source>Closing Quorvel</source>
         <translation>Đang đóng Quorvel</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="283"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="301"/>
         <source>Your session has expired. Please log in again.</source>
         <translation>Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="297"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="315"/>
         <source>Your password has expired. Please set a new one.</source>
         <translation>Mật khẩu của bạn đã hết hạn. Vui lòng đặt mật khẩu mới.</translation>
     </message>

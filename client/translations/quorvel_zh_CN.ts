@@ -44,48 +44,48 @@
         </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="141"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="120"/>
         <source>Add app</source>
         <translation>添加应用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="150"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="129"/>
         <source>Keep your essential apps untouched</source>
         <translation>重要应用不做清理</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="175"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="154"/>
         <source>Running process</source>
         <translation>运行中的进程</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="181"/>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="478"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="160"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="457"/>
         <source>Browse file</source>
         <translation>浏览文件</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="230"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="209"/>
         <source>Choose from active processes</source>
         <translation>从活动进程中选择</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="457"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="436"/>
         <source>Select a program file or drag &amp; drop it here</source>
         <translation>选择程序文件，或将其拖放到此处</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="498"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="477"/>
         <source>Select a program file</source>
         <translation>选择程序文件</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="677"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="656"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="706"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/AddAppDrawer.qml" line="685"/>
         <source>Add to allow list</source>
         <translation>添加到白名单</translation>
     </message>
@@ -314,28 +314,28 @@
 <context>
     <name>BandwidthCard</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="19"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="18"/>
         <source>Based on speed test on %1</source>
         <translation>基于 %1 的测速结果</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="20"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="19"/>
         <source>Manually set on %1</source>
         <translation>于 %1 手动设置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="39"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="38"/>
         <source>Bandwidth monitor</source>
         <translation>带宽监控</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="120"/>
         <source>Run speed test</source>
         <translation>开始测速</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="186"/>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="194"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="185"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthCard.qml" line="193"/>
         <source>%1 Mbps</source>
         <translation>%1 Mbps</translation>
     </message>
@@ -343,22 +343,22 @@
 <context>
     <name>BandwidthDrawer</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="215"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="200"/>
         <source>Bandwidth measurement</source>
         <translation>带宽测量</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="293"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="340"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="325"/>
         <source>Ok, start test</source>
         <translation>好的，开始测试</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="340"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/BandwidthDrawer.qml" line="325"/>
         <source>Apply</source>
         <translation>应用</translation>
     </message>
@@ -835,6 +835,7 @@
     <name>ConnectionDetails</name>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="25"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -914,17 +915,17 @@
         <translation>抖动</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
         <source>Packet loss</source>
         <translation>丢包</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="155"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="157"/>
         <source>Ping chart</source>
         <translation>延迟图表</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="162"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="164"/>
         <source>Route details</source>
         <translation>线路详情</translation>
     </message>
@@ -1512,7 +1513,7 @@
 <context>
     <name>DetailsPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/DetailsPopup.qml" line="37"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/DetailsPopup.qml" line="38"/>
         <source>What is it?</source>
         <translation>这是什么？</translation>
     </message>
@@ -1825,22 +1826,22 @@
 <context>
     <name>FTUEStartModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="123"/>
         <source>Learn how to set up a game.</source>
         <translation>了解如何设置游戏。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="142"/>
         <source>This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.</source>
         <translation>这是一次线路配置模拟。完成教程后，请按照说明设置你的游戏。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="171"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="174"/>
         <source>Skip tutorial</source>
         <translation>跳过教程</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStartModal.qml" line="215"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -1848,27 +1849,27 @@
 <context>
     <name>FTUEStepDialog</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="183"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="186"/>
         <source>Back</source>
         <translation>返回</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="240"/>
         <source>Next</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="263"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="266"/>
         <source>Conclude</source>
         <translation>完成</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="276"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="279"/>
         <source>Skip</source>
         <translation>跳过</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUEStepDialog.qml" line="284"/>
         <source>Continue later</source>
         <translation>稍后继续</translation>
     </message>
@@ -1959,22 +1960,22 @@
 <context>
     <name>FTUETooltip</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="182"/>
         <source>Learn how to configure a route</source>
         <translation>了解如何配置线路</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="190"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="191"/>
         <source>Start step by step</source>
         <translation>分步开始</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="220"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="221"/>
         <source>You haven&apos;t finished the tutorial yet</source>
         <translation>你还没有完成教程</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="284"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="285"/>
         <source>Continue tutorial</source>
         <translation>继续教程</translation>
     </message>
@@ -2025,73 +2026,73 @@
         <translation>线路已禁用。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="176"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="177"/>
         <source>Reset settings</source>
         <translation>重置设置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="229"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="230"/>
         <source>Apply routes</source>
         <translation>应用线路</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="314"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="298"/>
         <source>Choose a region or server first.</source>
         <translation>请先选择地区或服务器。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="333"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="317"/>
         <source>Activate in-game overlay</source>
         <translation>启用游戏内覆盖层</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="334"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="318"/>
         <source>To enable this feature, we will need to change some settings for you.</source>
         <translation>要启用此功能，我们需要为你更改一些设置。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="335"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="319"/>
         <source>This can include:&lt;br&gt; • Turning on &quot;Hardware data monitoring&quot; in &lt;i&gt;General Settings&lt;/i&gt;; and/or&lt;br&gt; • Turn off the &quot;Turn off Windows Performance Counters&quot; setting in &lt;i&gt;System Tweaks&lt;/i&gt;.&lt;br&gt;&lt;br&gt; Otherwise the overlay won&apos;t work.</source>
         <translation>可能包括：&lt;br&gt; • 在&lt;i&gt;通用设置&lt;/i&gt;中开启“硬件数据监控”；和/或&lt;br&gt; • 在&lt;i&gt;系统调优&lt;/i&gt;中关闭“关闭 Windows 性能计数器”设置。&lt;br&gt;&lt;br&gt; 否则覆盖层将无法工作。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="336"/>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="320"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="360"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="337"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="321"/>
         <source>Restart PC to apply changes</source>
         <translation>重启电脑以应用更改</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="338"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="322"/>
         <source>Apply changes</source>
         <translation>应用更改</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="357"/>
         <source>Reset app settings</source>
         <translation>重置应用设置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="370"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="358"/>
         <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
         <translation>这将重置此应用的线路设置，清除所有已应用的线路和高级配置。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="359"/>
         <source>Do you want to continue? </source>
         <translation>是否继续？ </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="373"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="361"/>
         <source>Yes, reset</source>
         <translation>是，重置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="451"/>
+        <location filename="../qml/quorvel/content/views/GamePage/GamePage.qml" line="439"/>
         <source>Successfully optimized routes.</source>
         <translation>线路优化成功。</translation>
     </message>
@@ -2170,7 +2171,7 @@
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
-        <location filename="../models/game_page_network_interfaces_model.cpp" line="33"/>
+        <location filename="../models/game_page_network_interfaces_model.cpp" line="34"/>
         <source>All</source>
         <translation>全部</translation>
     </message>
@@ -2488,7 +2489,7 @@
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="270"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="307"/>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="331"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -2498,12 +2499,12 @@
         <translation>是，应用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="285"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
         <source>Shortcut applied!</source>
         <translation>快捷键已应用！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="287"/>
         <source>A shortcut has been created to restart all Quorvel connections.</source>
         <translation>已创建用于重启所有 Quorvel 连接的快捷键。</translation>
     </message>
@@ -2578,110 +2579,110 @@ We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="332"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="407"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
         <source>Yes, reset</source>
         <translation>是，重置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="368"/>
         <source>Reset to default</source>
         <translation>恢复默认</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="403"/>
         <source>Reset all settings to default</source>
         <translation>将所有设置恢复为默认值</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
         <source>Are you sure you want to reset all settings to default?</source>
         <translation>确定要将所有设置恢复为默认值吗？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="446"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="445"/>
         <source>Preferences</source>
         <translation>偏好设置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="515"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="514"/>
         <source>Max. (1440 x 810)</source>
         <translation>最大（1440 x 810）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="519"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
         <source>Min. (1080 x 608)</source>
         <translation>最小（1080 x 608）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="529"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
         <source>Window Size changed</source>
         <translation>窗口大小已更改</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="553"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="552"/>
         <source>Application behavior</source>
         <translation>应用行为</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
         <source>Launch on Windows startup</source>
         <translation>Windows 启动时运行</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
         <source>Launch at login</source>
         <translation>登录时启动</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="560"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
         <source>Quorvel starts automatically when you boot up
 your PC.</source>
         <translation>开机后 Quorvel 将自动
 启动。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="568"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="567"/>
         <source>Minimize to tray on close</source>
         <translation>关闭时最小化到托盘</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="569"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="570"/>
         <source>Closing the window keeps Quorvel running
 in the background.</source>
         <translation>关闭窗口后 Quorvel 将继续
 在后台运行。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="571"/>
         <source>This desktop has no system tray:
 closing the window quits Quorvel.</source>
         <translation>此桌面没有系统托盘：
 关闭窗口将退出 Quorvel。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="580"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="582"/>
         <source>Optimization options</source>
         <translation>优化选项</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="584"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="586"/>
         <source>Real-time optimization</source>
         <translation>实时优化</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="585"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="587"/>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
         <translation>实时监控你的网络，检测到更优路径时
 自动切换线路。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="594"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="596"/>
         <source>Smart optimization</source>
         <translation>智能优化</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="595"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="597"/>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
@@ -2690,12 +2691,12 @@ This makes optimization faster and more efficient.</source>
 让优化更快、更高效。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="604"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="606"/>
         <source>Use dual routes</source>
         <translation>使用双线路</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="605"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="607"/>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
@@ -2706,155 +2707,155 @@ of packet loss.</source>
 丢包的几率。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="627"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="629"/>
         <source>Optimization accuracy level</source>
         <translation>优化精度等级</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="641"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="643"/>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
         <translation>更高精度的优化会检查更多路径
 以锁定最佳线路，但可能稍微耗时。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="656"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="658"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="659"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="661"/>
         <source>Medium</source>
         <translation>中</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="662"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="664"/>
         <source>High</source>
         <translation>高</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="665"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
         <source>[Optimization accuracy level] set as [%1]</source>
         <translation>[优化精度等级] 已设为 [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="669"/>
         <source>Configuration successfully changed.</source>
         <translation>配置已成功更改。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="685"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="687"/>
         <source>Route analysis protocol</source>
         <translation>线路分析协议</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="704"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="754"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="991"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="756"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="993"/>
         <source>Automatic</source>
         <translation>自动</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="707"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="709"/>
         <source>ICMP</source>
         <translation>ICMP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="710"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="712"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="713"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="715"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="716"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="718"/>
         <source>UDP/TCP</source>
         <translation>UDP/TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="734"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="736"/>
         <source>IP version for route analysis</source>
         <translation>线路分析 IP 版本</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="757"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="759"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="760"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="762"/>
         <source>IPv4/IPv6</source>
         <translation>IPv4/IPv6</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="777"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="779"/>
         <source>Notifications</source>
         <translation>通知</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="781"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="783"/>
         <source>Receive an alert when a connection starts</source>
         <translation>连接开始时接收提醒</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="782"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="784"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation>Quorvel 连接开始时通知你。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
         <source>Receive server unavailable alerts</source>
         <translation>接收服务器不可用提醒</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="791"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="793"/>
         <source>Get notified if your server goes down.</source>
         <translation>服务器宕机时通知你。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
         <source>Advanced options</source>
         <translation>高级选项</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="840"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="842"/>
         <source>Hardware data monitoring</source>
         <translation>硬件数据监控</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="854"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="856"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation>在主页显示电脑性能
 （CPU、GPU、RAM）。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="893"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="895"/>
         <source>Shortcut to restart all connections</source>
         <translation>重启所有连接的快捷键</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="907"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="909"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation>按下快捷键后，连接将
 快速重启。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="927"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="929"/>
         <source>Select a key</source>
         <translation>选择按键</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="959"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="961"/>
         <source>Redirection method</source>
         <translation>重定向方式</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="973"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="975"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2875,22 +2876,22 @@ TUN 对：“tun-pair.conf”中指定的两个 TUN 设备，
 适用于没有 Netfilter 队列的系统。不支持多网络。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="994"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="996"/>
         <source>TUN pair</source>
         <translation>TUN 对</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="998"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1000"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1035"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1037"/>
         <source>Network settings</source>
         <translation>网络设置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1049"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1051"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>将系统网络设置恢复为
@@ -2898,7 +2899,7 @@ to default.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1063"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1065"/>
         <source>Reset network settings</source>
         <translation>重置网络设置</translation>
     </message>
@@ -3060,17 +3061,17 @@ to default.</source>
 <context>
     <name>HistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="59"/>
         <source>History</source>
         <translation>历史记录</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="67"/>
         <source>Past ping results</source>
         <translation>过往延迟结果</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/HistoryPopup.qml" line="158"/>
         <source>Last result </source>
         <translation>最近结果 </translation>
     </message>
@@ -3215,22 +3216,22 @@ to default.</source>
         <translation>请检查你的配置并重试。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="145"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="140"/>
         <source>Set network priority order</source>
         <translation>设置网络优先级顺序</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="228"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="223"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="266"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="261"/>
         <source>Save changes</source>
         <translation>保存更改</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="281"/>
         <source>Select a priority for each network.</source>
         <translation>为每个网络选择优先级。</translation>
     </message>
@@ -3311,22 +3312,22 @@ to default.</source>
 <context>
     <name>LoadingSSOModal</name>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="76"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="78"/>
         <source>Connecting your %1 account...</source>
         <translation>正在关联你的 %1 账号…</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="88"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="90"/>
         <source>Please continue on your browser to login.</source>
         <translation>请在浏览器中继续登录。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="103"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="105"/>
         <source>Didn’t open?</source>
         <translation>没有打开？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="111"/>
+        <location filename="../qml/quorvel/content/components/LoadingSSOModal/LoadingSSOModal.qml" line="113"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -3430,12 +3431,12 @@ to default.</source>
         <translation>更快的线路</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="169"/>
+        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="171"/>
         <source>FOR EVERY</source>
         <translation>为每一场</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/Login/Login.qml" line="181"/>
         <source>MATCH</source>
         <translation>对局而生</translation>
     </message>
@@ -3649,18 +3650,18 @@ to default.</source>
 <context>
     <name>LogsPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="61"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="39"/>
         <source>Registered Logs</source>
         <translation>已记录日志</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="47"/>
         <source>Timestamp | Events</source>
         <translation>时间戳 | 事件</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="187"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="202"/>
         <source>Server removed</source>
         <translation>服务器已移除</translation>
     </message>
@@ -3668,17 +3669,17 @@ to default.</source>
 <context>
     <name>Main</name>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="399"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="401"/>
         <source>Restore Window</source>
         <translation>还原窗口</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="404"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="406"/>
         <source>Quit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/Main.qml" line="683"/>
+        <location filename="../qml/quorvel/content/Main.qml" line="685"/>
         <source>Language changed to </source>
         <translation>语言已更改为 </translation>
     </message>
@@ -3847,17 +3848,17 @@ CONNECTION TO THE</source>
 <context>
     <name>ModalOnboarding</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="114"/>
         <source>I&apos;ll view it later</source>
         <translation>稍后再看</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
         <source>Got it!</source>
         <translation>知道了！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
         <source>Next</source>
         <translation>下一步</translation>
     </message>
@@ -3946,22 +3947,22 @@ CONNECTION TO THE</source>
 <context>
     <name>ModalRegionRemovedComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="47"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="50"/>
         <source>Server unavailable at the moment</source>
         <translation>服务器暂时不可用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="70"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="73"/>
         <source>Select a different one to keep your connection running.</source>
         <translation>请选择其他服务器，以保持连接运行。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="172"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="175"/>
         <source>Do it later</source>
         <translation>稍后再说</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="182"/>
+        <location filename="../qml/quorvel/content/dialogs/ModalRegionRemovedComponent.qml" line="185"/>
         <source>Change server</source>
         <translation>更换服务器</translation>
     </message>
@@ -4012,32 +4013,32 @@ CONNECTION TO THE</source>
 <context>
     <name>ModalWhatsTheDifference</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="45"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="46"/>
         <source>What&apos;s the difference?</source>
         <translation>有什么区别？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="102"/>
         <source>Automatic</source>
         <translation>自动</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="110"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="111"/>
         <source>Manual</source>
         <translation>手动</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="120"/>
         <source>Community</source>
         <translation>社区</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="213"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="214"/>
         <source>Find out more </source>
         <translation>了解更多 </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="214"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection/ModalWhatsTheDifference.qml" line="215"/>
         <source>FAQ</source>
         <translation>FAQ</translation>
     </message>
@@ -4119,32 +4120,32 @@ CONNECTION TO THE</source>
         <translation>想知道可能的原因？&lt;a href=&apos;#&apos;&gt;查看可能的解决方法&lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="396"/>
         <source>Network priorities changed</source>
         <translation>网络优先级已更改</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="398"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="397"/>
         <source>Your internet will briefly disconnect for the changes to take effect.</source>
         <translation>为使更改生效，你的网络将短暂断开。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="399"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="398"/>
         <source>If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
         <translation>如果选择暂不应用，设置将在下次重启电脑时生效。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="400"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="399"/>
         <source>Do you want to continue?</source>
         <translation>是否继续？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="401"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="400"/>
         <source>I’ll do it later</source>
         <translation>稍后再说</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="402"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="401"/>
         <source>Yes, restart connections</source>
         <translation>是，重启连接</translation>
     </message>
@@ -4294,17 +4295,17 @@ CONNECTION TO THE</source>
 <context>
     <name>NotificationsComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="153"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="155"/>
         <source>Loading...</source>
         <translation>加载中…</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="233"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="235"/>
         <source>There is a new message for you</source>
         <translation>你有一条新消息</translation>
     </message>
     <message numerus="yes">
-        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="234"/>
+        <location filename="../qml/quorvel/content/components/NotificationsComponent/NotificationsComponent.qml" line="236"/>
         <source>%n new message(s)</source>
         <translation>
             <numerusform>%n 条新消息</numerusform>
@@ -4332,17 +4333,17 @@ CONNECTION TO THE</source>
 <context>
     <name>OptimizeButtonComponent</name>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="146"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="130"/>
         <source>Ready to optimize?</source>
         <translation>准备好优化了吗？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="154"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="138"/>
         <source>Add a game or app and ensure the best connection route.</source>
         <translation>添加游戏或应用，确保最佳连接线路。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="190"/>
+        <location filename="../qml/quorvel/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml" line="174"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
@@ -4526,52 +4527,52 @@ Login again with your new password to continue using.</source>
 <context>
     <name>PingGameModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="169"/>
         <source>Region ping test failed</source>
         <translation>地区延迟测试失败</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="167"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="170"/>
         <source>Region ping test completed</source>
         <translation>地区延迟测试完成</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="168"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="171"/>
         <source>Searching ping for selected game regions</source>
         <translation>正在检测所选游戏地区的延迟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="179"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="182"/>
         <source>It could be a network issue or a temporary error.</source>
         <translation>可能是网络问题或临时错误。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="180"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="183"/>
         <source>View region ping results.</source>
         <translation>查看各地区延迟结果。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="184"/>
         <source>This will only take a few seconds...</source>
         <translation>只需几秒钟…</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="229"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="229"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="260"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="263"/>
         <source>View results</source>
         <translation>查看结果</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="292"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml" line="295"/>
         <source>Retry ping test</source>
         <translation>重新测试延迟</translation>
     </message>
@@ -4844,12 +4845,12 @@ Login again with your new password to continue using.</source>
         <translation>已优化</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="257"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="266"/>
         <source>Inactive</source>
         <translation>未激活</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessRow.qml" line="392"/>
         <source>%1 Mbps</source>
         <translation>%1 Mbps</translation>
     </message>
@@ -5038,7 +5039,7 @@ Login again with your new password to continue using.</source>
 <context>
     <name>Quorvel_Page</name>
     <message>
-        <location filename="../qml/quorvel/content/components/Quorvel_Page.qml" line="189"/>
+        <location filename="../qml/quorvel/content/components/Quorvel_Page.qml" line="191"/>
         <source>New</source>
         <translation>新</translation>
     </message>
@@ -5513,123 +5514,123 @@ Login again with your new password to continue using.</source>
 <context>
     <name>RequestGamePopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="292"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="270"/>
         <source>Request a new game/app</source>
         <translation>申请新游戏/应用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="312"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="290"/>
         <source>Official</source>
         <translation>官方</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="320"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="298"/>
         <source>Private server</source>
         <translation>私服</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="352"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="330"/>
         <source>Insert info</source>
         <translation>填写信息</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="370"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="348"/>
         <source>Official name *</source>
         <translation>官方名称 *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="349"/>
         <source>Please enter a valid official name</source>
         <translation>请输入有效的官方名称</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="381"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="359"/>
         <source>Private server name *</source>
         <translation>私服名称 *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="382"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="360"/>
         <source>Please enter a valid server name</source>
         <translation>请输入有效的服务器名称</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="393"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="371"/>
         <source>Private server website *</source>
         <translation>私服网站 *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="394"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="372"/>
         <source>Official website *</source>
         <translation>官方网站 *</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="373"/>
         <source>Please enter the complete URL, including http:// or https://</source>
         <translation>请输入完整的 URL，包括 http:// 或 https://</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="433"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="411"/>
         <source>Regional block</source>
         <translation>地区限制</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="466"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="444"/>
         <source> Can’t access the game because of your location? That’s a regional block.&lt;br&gt;Check this if access is restricted by region.&lt;br&gt;You can add more info below (e.g. Japan only)</source>
         <translation> 因为所在位置无法访问游戏？这就是地区限制。&lt;br&gt;如果访问受地区限制，请勾选此项。&lt;br&gt;你可以在下方补充更多信息（例如：仅限日本）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="478"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="456"/>
         <source>Enter additional info (Optional)</source>
         <translation>输入补充信息（可选）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="509"/>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="535"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="513"/>
         <source>Pick a running process (.exe)</source>
         <translation>选择正在运行的进程 (.exe)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="509"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
         <source>Help us identify the game/app</source>
         <translation>帮助我们识别该游戏/应用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="519"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="497"/>
         <source>Keep the game/app open so that it appears in the selection list.</source>
         <translation>请保持游戏/应用处于打开状态，以便它出现在选择列表中。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="528"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="506"/>
         <source>I don&apos;t have it installed on my device</source>
         <translation>我的设备上没有安装</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="603"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="581"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="672"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="650"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="758"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="736"/>
         <source>Processing request</source>
         <translation>正在处理申请</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="771"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="749"/>
         <source>Request</source>
         <translation>申请</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="788"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="766"/>
         <source>Pick a running process to continue.</source>
         <translation>请选择一个正在运行的进程以继续。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="788"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="766"/>
         <source>Fill in all required fields to continue</source>
         <translation>请填写所有必填项以继续</translation>
     </message>
@@ -6048,12 +6049,6 @@ Login again with your new password to continue using.</source>
         <translation>已发送</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1029"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1033"/>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="1031"/>
         <source>Received</source>
         <translation>已接收</translation>
@@ -6353,37 +6348,37 @@ Login again with your new password to continue using.</source>
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="81"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="58"/>
         <source>History</source>
         <translation>历史记录</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="66"/>
         <source>Past scanner results</source>
         <translation>过往扫描结果</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="224"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="201"/>
         <source>Failed</source>
         <translation>失败</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="240"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="217"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="221"/>
         <source>Protocol</source>
         <translation>协议</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="225"/>
         <source>Performance</source>
         <translation>表现</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="252"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="229"/>
         <source>Routing</source>
         <translation>路由</translation>
     </message>
@@ -6546,23 +6541,23 @@ Login again with your new password to continue using.</source>
         <translation>正在测试上传速度…</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="314"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="325"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="326"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="337"/>
         <source>Scanner failed!</source>
         <translation>扫描失败！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="407"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="434"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="446"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="434"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerRunningModal.qml" line="446"/>
         <source>View results</source>
         <translation>查看结果</translation>
     </message>
@@ -6705,57 +6700,57 @@ MTR 等工具会追踪这条路径，找出可能拖慢你的瓶颈。
 <context>
     <name>ScannerTab</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="80"/>
         <source>Export completed!</source>
         <translation>导出完成！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="82"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="80"/>
         <source>Scanner result saved as PNG.</source>
         <translation>扫描结果已保存为 PNG。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="113"/>
         <source>Connection diagnostic</source>
         <translation>连接诊断</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="138"/>
         <source>Scan your network to identify potential issues and analyze performance.</source>
         <translation>扫描你的网络，找出潜在问题并分析性能。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="184"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="182"/>
         <source>Export Result</source>
         <translation>导出结果</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="186"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="184"/>
         <source>PNG files (*.png)</source>
         <translation>PNG 文件 (*.png)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="234"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="232"/>
         <source>View history</source>
         <translation>查看历史</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="287"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="285"/>
         <source>Run scanner</source>
         <translation>开始扫描</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="349"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="347"/>
         <source>No scanner run yet</source>
         <translation>尚未进行扫描</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="350"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="348"/>
         <source>Run scanner to analyze your connection without Quorvel. Data will appear.</source>
         <translation>开始扫描，在不使用 Quorvel 的情况下分析你的连接，数据将显示在这里。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="351"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerTab.qml" line="349"/>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation>准备开始？&lt;a href=&quot;#&quot;&gt;开始扫描&lt;/a&gt;</translation>
     </message>
@@ -7038,47 +7033,47 @@ MTR 等工具会追踪这条路径，找出可能拖慢你的瓶颈。
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="210"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
         <source>Search for a server</source>
         <translation>搜索服务器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="214"/>
         <source>Search for a custom region</source>
         <translation>搜索自定义地区</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="212"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="214"/>
         <source>Search for a region</source>
         <translation>搜索地区</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="358"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="360"/>
         <source>RESULTS</source>
         <translation>结果</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="387"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="389"/>
         <source>No results</source>
         <translation>无结果</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>未找到“%1”。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="393"/>
         <source>Not what you hoped for?</source>
         <translation>不是你想要的？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="393"/>
         <source>Help Center</source>
         <translation>帮助中心</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="545"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="547"/>
         <source>(Recommended)</source>
         <translation>（推荐）</translation>
     </message>
@@ -7432,7 +7427,7 @@ MTR 等工具会追踪这条路径，找出可能拖慢你的瓶颈。
         <translation>根据带宽使用情况动态限制流量，仅在代理变慢时生效。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="184"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperHeader.qml" line="186"/>
         <source>Reset priorities</source>
         <translation>重置优先级</translation>
     </message>
@@ -7805,7 +7800,7 @@ Open Multi Internet to check.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/startup.cpp" line="110"/>
+        <location filename="../app/startup.cpp" line="109"/>
         <source>Verify proxy rule file</source>
         <translation>验证代理规则文件</translation>
     </message>
@@ -7874,23 +7869,23 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="110"/>
+        <location filename="../services/app_updater.cpp" line="118"/>
         <source>Updating to %1</source>
         <translation>正在更新到版本 %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="247"/>
+        <location filename="../services/app_updater.cpp" line="260"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>无法获取安装包签名：%1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="284"/>
-        <location filename="../services/app_updater.cpp" line="303"/>
+        <location filename="../services/app_updater.cpp" line="320"/>
+        <location filename="../services/app_updater.cpp" line="339"/>
         <source>Update downloaded</source>
         <translation>更新已下载</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="287"/>
+        <location filename="../services/app_updater.cpp" line="323"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7899,44 +7894,44 @@ or open it in your desktop&apos;s software installer.</source>
 或在桌面的软件安装程序中打开。</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="326"/>
         <source>Packages for other systems: %1</source>
         <translation>其他系统的软件包：%1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="291"/>
+        <location filename="../services/app_updater.cpp" line="327"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="291"/>
+        <location filename="../services/app_updater.cpp" line="327"/>
         <source>Open in software installer</source>
         <translation>在软件安装程序中打开</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="304"/>
+        <location filename="../services/app_updater.cpp" line="340"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>没有软件安装程序打开 %1。请使用系统的软件包工具安装：
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="310"/>
+        <location filename="../services/app_updater.cpp" line="346"/>
         <source>Failed to launch %1</source>
         <translation>无法启动 %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="319"/>
+        <location filename="../services/app_updater.cpp" line="355"/>
         <source>Update failed</source>
         <translation>更新失败</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="290"/>
+        <location filename="../services/app_updater.cpp" line="295"/>
         <source>The downloaded file is not a Debian package and was removed: %1</source>
         <translation>下载的文件不是 Debian 软件包，已被删除：%1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="297"/>
+        <location filename="../services/app_updater.cpp" line="302"/>
         <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
         <translation>下载的软件包不是所提供的更新，已被删除：它包含 %1 %2，而提供的是比 %5 更新的 %3 %4。</translation>
     </message>
@@ -7998,18 +7993,18 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::FileDownloader</name>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="29"/>
+        <location filename="../storage/file_downloader.cpp" line="31"/>
         <source>The download is larger than %1 bytes</source>
         <translation>下载内容超过 %1 字节</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="70"/>
-        <location filename="../storage/file_downloader.cpp" line="141"/>
+        <location filename="../storage/file_downloader.cpp" line="72"/>
+        <location filename="../storage/file_downloader.cpp" line="179"/>
         <source>Network error %1: %2</source>
         <translation>网络错误 %1：%2</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="91"/>
+        <location filename="../storage/file_downloader.cpp" line="120"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>下载内容超过了声明的 %1 字节</translation>
     </message>
@@ -8040,22 +8035,22 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::GamePageController</name>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="84"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="85"/>
         <source>Auto</source>
         <translation>自动</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="240"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="241"/>
         <source>IPv6 route</source>
         <translation>IPv6 线路</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_route_diagram.cpp" line="240"/>
+        <location filename="../controllers/game_page_route_diagram.cpp" line="241"/>
         <source>IPv4 route</source>
         <translation>IPv4 线路</translation>
     </message>
     <message>
-        <location filename="../controllers/game_page_app_selection.cpp" line="313"/>
+        <location filename="../controllers/game_page_app_selection.cpp" line="314"/>
         <source>Routes</source>
         <translation>线路</translation>
     </message>
@@ -8068,42 +8063,47 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::GeneralSettingsController</name>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="152"/>
-        <source>Beta - WFP driver is not available</source>
-        <translation>测试版 - WFP 驱动不可用</translation>
+        <location filename="../controllers/general_settings_controller.cpp" line="153"/>
+        <source>Netfilter is not available</source>
+        <translation>Netfilter 不可用</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="156"/>
-        <source>Legacy - NDIS driver is not available</source>
-        <translation>旧版 - NDIS 驱动不可用</translation>
+        <location filename="../controllers/general_settings_controller.cpp" line="154"/>
+        <source>Netfilter is not available: %1</source>
+        <translation>Netfilter 不可用：%1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="184"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="159"/>
+        <source>The TUN pair is not available</source>
+        <translation>TUN 对不可用</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="187"/>
         <source>Cannot change packet redirection method</source>
         <translation>无法更改数据包重定向方式</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="191"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
         <source>Restart needed</source>
         <translation>需要重启</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="191"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>请重启系统以使用 NDIS 驱动</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="192"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="192"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
         <source>Restart</source>
         <translation>重启</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="309"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="312"/>
         <source>Cannot modify startup</source>
         <translation>无法修改开机自启动</translation>
     </message>
@@ -8187,7 +8187,7 @@ or open it in your desktop&apos;s software installer.</source>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="117"/>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -8198,8 +8198,8 @@ or open it in your desktop&apos;s software installer.</source>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="263"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="273"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="268"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="278"/>
         <source>Proxy error</source>
         <translation>代理错误</translation>
     </message>
@@ -8215,92 +8215,92 @@ or open it in your desktop&apos;s software installer.</source>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="185"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="93"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="94"/>
         <source>Turn off Quorvel optimization</source>
         <translation>关闭 Quorvel 优化</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="186"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="94"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="95"/>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
         <translation>所有活动连接都将停止。在重新打开开关之前，你将无法优化任何应用。</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Do you want to continue?</source>
         <translation>是否继续？</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="96"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Yes, turn off?</source>
         <translation>是，关闭</translation>
     </message>
     <message>
         <location filename="../app/quorvel_app_proxy_control.cpp" line="194"/>
-        <location filename="../app/quorvel_app_stop.cpp" line="143"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="158"/>
         <source>Stopping Proxy</source>
         <translation>正在停止代理</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="246"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="251"/>
         <source>Changing Packet Redirection</source>
         <translation>正在更改数据包重定向</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="247"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="252"/>
         <source>to %1</source>
         <translation>为 %1</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="274"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="279"/>
         <source>Quorvel driver is not installed or failed to load. Please reboot your machine and reinstall Quorvel, if the error persists, contact our support.</source>
         <translation>Quorvel 驱动未安装或加载失败。请重启电脑并重新安装 Quorvel，如果错误仍然存在，请联系我们的客服。</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="284"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="289"/>
         <source>Proxy is inactive</source>
         <translation>代理未激活</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="288"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="293"/>
         <source>Seems that a Firewall is blocking Quorvel driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
         <translation>防火墙似乎阻止了 Quorvel 驱动。将尝试更改数据包重定向方式以解决此问题。</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="296"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="300"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="305"/>
         <source>Firewall blocked Quorvel.</source>
         <translation>防火墙阻止了 Quorvel。</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="306"/>
         <source>Please disable Firewall or add Quorvel to exceptions. If error persist contact our support.</source>
         <translation>请禁用防火墙或将 Quorvel 添加到例外。如果错误仍然存在，请联系我们的客服。</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="313"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
         <source>Proxy</source>
         <translation>代理</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="313"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
         <source>A bad driver version was detected. Please reinstall Quorvel, and if the problem persists, contact our support.</source>
         <translation>检测到驱动版本异常。请重新安装 Quorvel，如果问题仍然存在，请联系我们的客服。</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="87"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="88"/>
         <source>Closing Quorvel</source>
         <translation>正在关闭 Quorvel</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="283"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="301"/>
         <source>Your session has expired. Please log in again.</source>
         <translation>你的会话已过期，请重新登录。</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_stop.cpp" line="297"/>
+        <location filename="../app/quorvel_app_stop.cpp" line="315"/>
         <source>Your password has expired. Please set a new one.</source>
         <translation>你的密码已过期，请设置新密码。</translation>
     </message>

@@ -88,7 +88,7 @@ private slots:
         QTRY_COMPARE(changes(changed), QStringList{QStringLiteral("winpkf")});
         QCOMPARE(dialogs.shown.count(), 1);
         QCOMPARE(dialogs.texts(0), (QStringList{QStringLiteral("Cannot change packet redirection method"),
-                                                QStringLiteral("Beta - WFP driver is not available"),
+                                                QStringLiteral("Netfilter is not available"),
                                                 {},
                                                 {}}));
         QVERIFY(fixture.stored().isEmpty());
@@ -110,7 +110,7 @@ private slots:
 
         controller.setPacketRedirectionMethod(QStringLiteral("nfsdk"));
         QTRY_COMPARE(dialogs.shown.count(), 1);
-        QCOMPARE(dialogs.texts(0).at(1), QStringLiteral("Beta - WFP driver is not available: ") + why);
+        QCOMPARE(dialogs.texts(0).at(1), QStringLiteral("Netfilter is not available: ") + why);
         QVERIFY(fixture.stored().isEmpty());
     }
 
