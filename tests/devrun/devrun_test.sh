@@ -112,8 +112,8 @@ case "$width" in
         [nav-home]="37 105" [nav-connections]="37 158" [nav-library]="37 211" [nav-analyzer]="37 317"
         [demo-arena]="378 290" [choose-region]="252 295" [first-row]="600 312" [manual]="271 448"
         [back]="119 128" [apply-routes]="1338 132" [details]="1308 396" [route-details]="327 473"
-        [analyzer-later]="908 608" [run-scanner]="1305 271" [routing-step]="1377 451"
-        [continue]="1320 128" [view-results]="955 577" [close-share]="992 135"
+        [analyzer-later]="908 608" [run-scanner]="1305 271" [routing-step]="1349 451"
+        [continue]="1293 128" [view-results]="955 577" [close-share]="992 135"
         [monitoring-tab]="302 204" [monitoring-switch]="324 272" [content]="700 600"
         [average-pings]="190 519 848" [average-ping-y]=639 [figure-cell]=60x16
         [to-speed-test]=4 [to-routing]=8) ;;
@@ -122,8 +122,8 @@ case "$width" in
         [nav-home]="28 80" [nav-connections]="28 120" [nav-library]="28 160" [nav-analyzer]="28 241"
         [demo-arena]="309 258" [choose-region]="233 278" [first-row]="500 296" [manual]="213 430"
         [back]="100 111" [apply-routes]="978 115" [details]="951 380" [route-details]="308 456"
-        [analyzer-later]="672 455" [run-scanner]="945 244" [routing-step]="1023 366"
-        [continue]="979 111" [view-results]="766 467" [close-share]="739 107"
+        [analyzer-later]="672 455" [run-scanner]="945 244" [routing-step]="996 366"
+        [continue]="951 111" [view-results]="766 467" [close-share]="739 107"
         [monitoring-tab]="228 182" [monitoring-switch]="258 238" [content]="560 450"
         [average-pings]="155 396 637" [average-ping-y]=503 [figure-cell]=40x12
         [to-speed-test]=7 [to-routing]=6) ;;
@@ -262,8 +262,9 @@ open_page nav-library
 snapshot 04-library
 open_page demo-arena
 snapshot 05-demo-arena
+# The region list measures a region that has no ping yet by itself: a click on its row would
+# choose it, and the list would close.
 open_page choose-region
-click_and_wait first-row
 wait_for 300 "Europe's ping" said '"name":"Europe","ping":[1-9]'
 settle 20
 snapshot 06-regions

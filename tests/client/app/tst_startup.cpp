@@ -668,9 +668,12 @@ private slots:
             std::string process_state;
             long parent = 0;
             long group = 0;
-            // An ended one waiting for its parent (the sanitizer's symbolizer, adopted by init) runs
-            // no more.
-            if (fields >> process_state >> parent >> group && group == pid && process_state != "Z") {
+            // An ended one waiting for its parent runs no more, and the sanitizer's symbolizer,
+            // which the leak check at the program's exit starts and init adopts, is the test
+            // build's, not the program's: it ends on its own once its pipe is read to the end.
+            const bool symbolizer = line.find("(llvm-symbolizer)") != std::string::npos;
+            if (fields >> process_state >> parent >> group && group == pid && process_state != "Z" &&
+                !symbolizer) {
                 left << QString::fromStdString(line);
             }
         }

@@ -286,10 +286,11 @@ TestCase {
         mouseClick(part(dialog.contentItem, "faqButtonCommunity"))
         compare(highlights(dialog), [false, false, true])
 
-        // Escape leaves it open, the cross closes it, and it opens again as it was left.
+        // Escape closes it, and so does the cross; it opens again as it was left.
         keyClick(Qt.Key_Escape)
-        wait(0)
-        compare(dialog.opened, true)
+        tryCompare(dialog, "visible", false)
+        dialog.open()
+        tryCompare(dialog, "opened", true)
         mouseClick(part(dialog.header, "closeArea"))
         tryCompare(dialog, "visible", false)
         dialog.open()
