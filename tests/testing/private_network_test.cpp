@@ -128,13 +128,14 @@ TEST(PrivateNetwork, AChildThatNeverEndsIsKilledAtItsLimit) {
     if (!outcome) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "no network namespace for this process";
     }
-    // With where it was stuck: the process, and the thread asleep in the body. The program's own
-    // stacks are left out here: gdb's part is checked on a small program (stuck_process_report_test).
+    // With where it was stuck: the process and its thread, wherever the kill found it (asleep in
+    // the body, or on a loaded machine still starting the test program it runs in). The program's
+    // own stacks are left out here: gdb's part is checked on a small program
+    // (stuck_process_report_test).
     const std::string said = "the child in the private network did not end within 1 s; it was killed. Its "
                              "processes were at:\nprocess ";
     EXPECT_EQ(outcome->substr(0, said.size()), said) << *outcome;
     EXPECT_NE(outcome->find("  thread "), std::string::npos) << *outcome;
-    EXPECT_NE(outcome->find("nanosleep"), std::string::npos) << *outcome;
     EXPECT_EQ(outcome->find("\n  #"), std::string::npos) << *outcome;
 }
 
