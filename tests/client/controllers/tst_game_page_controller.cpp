@@ -1180,6 +1180,11 @@ private slots:
     // The automatic rows of a game with regions name the chosen region's continent by its code,
     // as every bridge of the diagram: the card has room for two letters, not for the region's name.
     void automaticRowsNameTheRegionsContinent() {
+#if defined(QUORVEL_THREAD_SANITIZER)
+        QSKIP_IN_THIS_BUILD("needs a record of the service stand-in, which cannot be started from a threaded "
+                            "process under ThreadSanitizer");
+#else
+        // The route counts need an app that uses TCP, which only the library's record says.
         GamePageControllerFixture fixture(delivered_record());
         auto& app = fixture.add_app(7, {{1, "Europe", 1, 5}});
         QVERIFY(app.set_routes_for_tcp_connections(2, 0));
@@ -1193,6 +1198,7 @@ private slots:
         for (const auto& entry : rows) {
             QCOMPARE(entry.toObject().value("bsRegion").toString(), QStringLiteral("EU"));
         }
+#endif
     }
 
     void emptyRouteCountsShowNoRows() {
