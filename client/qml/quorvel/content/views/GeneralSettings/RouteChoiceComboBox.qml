@@ -24,8 +24,11 @@ Quorvel_ComboBox {
     // After a write and its report, with the label of the choice.
     signal written(string label)
 
+    function entryOf(id) {
+        return Array.isArray(model) ? model.find(candidate => candidate.id === id) : undefined
+    }
     function labelOf(id) {
-        const entry = Array.isArray(model) ? model.find(candidate => candidate.id === id) : undefined
+        const entry = entryOf(id)
         return entry !== undefined && entry.label ? entry.label : id
     }
 
@@ -106,7 +109,7 @@ Quorvel_ComboBox {
         if (!writeConfirmed(selectedId))
             return
         const label = labelOf(selectedId)
-        const entry = Array.isArray(model) ? model.find(candidate => candidate.id === selectedId) : undefined
+        const entry = entryOf(selectedId)
         const properties = {}
         properties[payloadKey] = entry !== undefined && entry.reported ? entry.reported : label
         AppController.track(event, properties)
