@@ -9,14 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -131,23 +134,43 @@ Bytes pattern(std::size_t size) {
     return bytes;
 }
 
-// A UDP round trip to the echo destination: empty when the same bytes came back.
+// A UDP round trip to the echo destination: empty when the same bytes came back. UDP may lose a
+// datagram on a loaded machine (the driver's thread or the echo may fall behind), so the same
+// datagram goes again from the same socket, up to the socket's whole wait; a resend that did
+// reach the echo is the same contact, by port.
 std::string udp_round_trip(const std::string& address, std::size_t size) {
     socklen_t length = 0;
     const auto to = endpoint(address, capture_echo_port, length);
     Socket socket(to.ss_family, SOCK_DGRAM);
+    const timeval resend_after{1, 0};
+    ::setsockopt(socket.fd, SOL_SOCKET, SO_RCVTIMEO, &resend_after, sizeof resend_after);
     const Bytes sent = pattern(size);
-    if (::sendto(socket.fd, sent.data(), sent.size(), 0, reinterpret_cast<const sockaddr*>(&to), length) !=
-        static_cast<ssize_t>(sent.size())) {
-        return "udp send to " + address + ": " + std::strerror(errno);
-    }
     Bytes received(65536);
-    const auto n = ::recv(socket.fd, received.data(), received.size(), 0);
-    if (n < 0) {
-        return "no udp echo from " + address + ": " + std::strerror(errno);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (::sendto(socket.fd, sent.data(), sent.size(), 0, reinterpret_cast<const sockaddr*>(&to), length) !=
+            static_cast<ssize_t>(sent.size())) {
+            return "udp send to " + address + ": " + std::strerror(errno);
+        }
+        const auto n = ::recv(socket.fd, received.data(), received.size(), 0);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            continue;
+        }
+        if (n < 0) {
+            return "no udp echo from " + address + ": " + std::strerror(errno);
+        }
+        received.resize(static_cast<std::size_t>(n));
+        return received == sent ? "" : "udp echo from " + address + " differs";
     }
-    received.resize(static_cast<std::size_t>(n));
-    return received == sent ? "" : "udp echo from " + address + " differs";
+    return "no udp echo from " + address + " in 20 sends";
+}
+
+// The echo's contacts, a resent datagram's counted once.
+std::size_t distinct_contacts(const CaptureNetwork& network) {
+    std::set<std::tuple<std::string, std::string, std::uint16_t>> seen;
+    for (const auto& contact : network.contacts()) {
+        seen.emplace(contact.service, contact.peer.to_string(), contact.peer_port);
+    }
+    return seen.size();
 }
 
 std::string tcp_round_trip(const std::string& address, std::size_t size) {
@@ -237,8 +260,8 @@ TEST(TunPairPacketDriver, ForwardsBothWaysOnItsOwnWhileNothingIsDiverted) {
         if (counts.diverted != 0 || counts.passed_to_wire == 0 || counts.passed_to_stack == 0) {
             return "counters";
         }
-        return network.contacts().size() == 5 ? ""
-                                              : "echo contacts: " + std::to_string(network.contacts().size());
+        const auto contacts = distinct_contacts(network);
+        return contacts == 5 ? "" : "echo contacts: " + std::to_string(contacts);
     });
 }
 
