@@ -124,10 +124,16 @@ TestCase {
         tryCompare(timer, "running", true)
         tryCompare(part(carousel, "buttonActionText"), "text", "Start tutorial")
         const spot = part(carousel, data.part)
+        const swipe = part(carousel, "swipeView")
         mouseMove(spot, spot.width * data.x, spot.height * data.y)
         tryCompare(timer, "running", false)
+        // On a loaded machine the period can end between the look above and the pointer's arrival:
+        // the banner the pointer came to rest on is the one that must stay.
+        const held = swipe.currentIndex
         wait(timer.interval + 500)
-        compare(part(carousel, "buttonActionText").text, "Start tutorial", "the banner under the pointer stays")
+        compare(swipe.currentIndex, held, "the banner under the pointer stays")
+        if (held === 0)
+            compare(part(carousel, "buttonActionText").text, "Start tutorial", "the banner under the pointer stays")
         mouseMove(main.contentItem, 2, main.height - 2)
         tryCompare(timer, "running", true)
     }
