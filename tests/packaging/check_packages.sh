@@ -3,8 +3,8 @@
 # package needs no other of ours (its private copy of the library is what the unpacked program
 # loads), checks them with lintian, starts the program unpacked from its package alone to the
 # login form against the service stand-in, lets that program take its package at the next version
-# as an update the stand-in offers (kept when signed, removed when one byte differs), and builds a
-# program against the unpacked development package with CMake and with pkg-config.
+# as an update the stand-in offers (kept when signed, removed when one byte differs), and runs the
+# consumer test (consumer_test.sh) against the unpacked library and development packages.
 # Usage: check_packages.sh BUILD_DIR SERVICE_PROGRAM ARTIFACTS_DIR [CONSUMER_CXX_FLAGS]
 # CXX names the consumer's compiler; the flags are those a sanitizer build's library needs.
 set -eu
@@ -220,22 +220,11 @@ else
     done
 fi
 
-step "A program built against the unpacked development package"
+step "A program built against the unpacked development package, in a session through the stand-ins"
 dev_root="$work/dev-root"
 dpkg-deb -x "$development_deb" "$dev_root"
 dpkg-deb -x "$library_deb" "$dev_root"
-export LD_LIBRARY_PATH="$dev_root/usr/lib/$arch"
-cmake -S "$here/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$dev_root/usr" \
-    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_CXX_FLAGS="$consumer_flags" >"$work/consumer.log" 2>&1 ||
-    { cat "$work/consumer.log"; fail "find_package(libquorvel) failed"; }
-cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1 || { cat "$work/consumer.log"; fail "the CMake consumer did not build"; }
-"$work/consumer/consumer"
-PKG_CONFIG_LIBDIR="$dev_root/usr/lib/$arch/pkgconfig"
-export PKG_CONFIG_LIBDIR
-# shellcheck disable=SC2046,SC2086 # the flags are words
-"${CXX:-c++}" -std=c++20 $consumer_flags "$here/consumer/main.cpp" $(pkg-config --cflags --libs libquorvel) \
-    -o "$work/consumer-pkg-config"
-"$work/consumer-pkg-config"
+"$here/consumer_test.sh" "$dev_root" "$service" "$(dirname "$service")/quorvel-relay" "$consumer_flags"
 
 if [ "$program_skipped" = yes ]; then
     skip_without_capability "$no_namespaces"

@@ -1,0 +1,31 @@
+#pragma once
+
+// The routing library's whole interface in one include: installed as <quorvel.h> in the
+// development package's include/quorvel folder, beside the headers it names.
+
+#include "libquorvel/api/api.h"
+#include "libquorvel/api/c_api.h"
+#include "libquorvel/api/connection_args.h"
+#include "libquorvel/api/connection_callbacks.h"
+#include "libquorvel/api/error.h"
+#include "libquorvel/api/start_progress.h"
+#include "libquorvel/api/types.h"
+#include "libquorvel/api/update_response.h"
+#include "libquorvel/api/version.h"
+#include "libquorvel/bridgepool/bridge_pool.h"
+#include "libquorvel/bridgepool/bridge_pool_socket.h"
+#include "libquorvel/bridgepool/network_interface.h"
+#include "libquorvel/networkmap/network_map.h"
+#include "libquorvel/networkmap/ping_protocols.h"
+#include "libquorvel/schema/app.h"
+#include "libquorvel/schema/bridge_server.h"
+#include "libquorvel/schema/city.h"
+#include "libquorvel/schema/community_server.h"
+#include "libquorvel/schema/datacenter.h"
+#include "libquorvel/schema/final_server.h"
+#include "libquorvel/schema/initial_data.h"
+#include "libquorvel/schema/ip_group.h"
+#include "libquorvel/schema/remote_pings.h"
+#include "libquorvel/webservice/rsa_public_key.h"
+#include "libquorvel/webservice/server_events.h"
+#include "libquorvel/webservice/web_service.h"
