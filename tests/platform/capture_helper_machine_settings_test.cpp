@@ -16,7 +16,10 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <net/if.h>
 #include <string>
 #include <sys/prctl.h>
@@ -256,6 +259,11 @@ std::string two_connections() {
     return {};
 }
 
+std::string read_text(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::shared_ptr<MachineSettingsHelper> built_helper() {
     return std::make_shared<MachineSettingsHelper>(
         [] { return start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM); });
@@ -332,7 +340,8 @@ TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetrics
 
 // Through the real helper: a metric set back to what it was ends the helper; a bad interface is
 // refused with why; a veth's driver has no Energy-Efficient Ethernet, which the switch reports
-// without keeping a helper, and the program's end restores what still stands.
+// without keeping a helper; the program's end restores what still stands, and so does a stop
+// signal to the helper.
 TEST(CaptureHelperMachineSettingsProcess, TheRealHelperChangesRestoresAndRefusesWithWhy) {
     std::string skip;
     const auto outcome = testing_support::run_in_private_network_or_skip(
@@ -389,6 +398,24 @@ TEST(CaptureHelperMachineSettingsProcess, TheRealHelperChangesRestoresAndRefuses
                 if (default_routes().find("dev qvm2 metric 7") == std::string::npos) {
                     return "the IPv6 metric did not change:\n" + default_routes();
                 }
+            }
+            if (const std::string after = default_routes(); after != before) {
+                return "after the program's end, before:\n" + before + "after:\n" + after;
+            }
+
+            // Asked to stop by a signal, the helper puts back what it changed as well.
+            const auto helper = built_helper();
+            const auto metrics = make_helper_interface_metrics(helper);
+            std::string error;
+            if (!metrics->set(AddressFamily::ipv4, first, 20, error)) {
+                return "set: " + error;
+            }
+            const auto children = read_text("/proc/self/task/" + std::to_string(::gettid()) + "/children");
+            const pid_t started = pid_t(std::atoi(children.c_str()));
+            if (started <= 0 || ::kill(started, SIGTERM) != 0) {
+                return "no helper to stop among \"" + children + "\"";
+            }
+            while (::waitpid(started, nullptr, 0) < 0 && errno == EINTR) {
             }
             const std::string after = default_routes();
             return after == before ? std::string() : "before:\n" + before + "after:\n" + after;
