@@ -66,8 +66,11 @@ WindowSheet {
                            qsTr("Your connections have been prioritized as selected. Multi Internet is active."))
             close()
         } else {
+            // The system's reason when it refused (a helper this user may not start says how to
+            // get the right); otherwise the priorities given were not complete.
+            const why = MultiInternetController.priorityError
             main.showToast(qsTr("Failed to set network priority!"), "error", 5, true, "",
-                           qsTr("Please check your configuration and try again."))
+                           why ? why : qsTr("Please check your configuration and try again."))
         }
     }
 
