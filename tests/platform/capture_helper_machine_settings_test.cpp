@@ -19,8 +19,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <net/if.h>
+#include <optional>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -259,6 +261,24 @@ std::string two_connections() {
     return {};
 }
 
+// Runs `body` in a private network that two_connections built, with the default routes as they
+// were then.
+std::optional<std::string>
+with_two_connections(const std::function<std::string(const std::string& before)>& body, std::string& skip) {
+    return testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
+        [&]() -> std::string {
+            if (testing_support::ip_tool().empty()) {
+                return testing_support::private_network_skip("ip is not installed");
+            }
+            if (auto failure = two_connections(); !failure.empty()) {
+                return failure;
+            }
+            return body(default_routes());
+        },
+        skip);
+}
+
 std::string read_text(const std::string& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -273,16 +293,8 @@ std::shared_ptr<MachineSettingsHelper> built_helper() {
 // the helper puts every default route back as it was.
 TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetricsAsTheyWere) {
     std::string skip;
-    const auto outcome = testing_support::run_in_private_network_or_skip(
-        testing_support::current_gtest(),
-        []() -> std::string {
-            if (testing_support::ip_tool().empty()) {
-                return testing_support::private_network_skip("ip is not installed");
-            }
-            if (auto failure = two_connections(); !failure.empty()) {
-                return failure;
-            }
-            const std::string before = default_routes();
+    const auto outcome = with_two_connections(
+        [](const std::string& before) -> std::string {
             // The helper, orphaned by the kill, becomes ours to wait for.
             ::prctl(PR_SET_CHILD_SUBREAPER, 1);
             std::array<int, 2> ends{};
@@ -344,16 +356,8 @@ TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetrics
 // signal to the helper.
 TEST(CaptureHelperMachineSettingsProcess, TheRealHelperChangesRestoresAndRefusesWithWhy) {
     std::string skip;
-    const auto outcome = testing_support::run_in_private_network_or_skip(
-        testing_support::current_gtest(),
-        []() -> std::string {
-            if (testing_support::ip_tool().empty()) {
-                return testing_support::private_network_skip("ip is not installed");
-            }
-            if (auto failure = two_connections(); !failure.empty()) {
-                return failure;
-            }
-            const std::string before = default_routes();
+    const auto outcome = with_two_connections(
+        [](const std::string& before) -> std::string {
             const unsigned first = ::if_nametoindex("qvm0");
             {
                 const auto helper = built_helper();
