@@ -49,7 +49,9 @@ private:
 
 class HelperEeeSwitch final : public EeeSwitch {
 public:
-    explicit HelperEeeSwitch(std::shared_ptr<MachineSettingsHelper> helper) : helper(std::move(helper)) {}
+    HelperEeeSwitch(std::shared_ptr<MachineSettingsHelper> helper, std::shared_ptr<EeeSwitch> direct)
+        : helper(std::move(helper))
+        , direct(std::move(direct)) {}
 
     std::error_code read(const std::string& interface, EeeState& state) override {
         return direct->read(interface, state);
@@ -61,6 +63,18 @@ public:
         if (!is_helper_interface_name(interface)) {
             return std::make_error_code(std::errc::no_such_device);
         }
+        // An adapter without the feature, or already as asked while nothing of ours stands, needs no
+        // helper: switching every adapter starts none for those.
+        EeeState state;
+        if (const auto failed = direct->read(interface, state)) {
+            return failed;
+        }
+        if (!state.supported) {
+            return std::make_error_code(std::errc::operation_not_supported);
+        }
+        if (state.enabled == enabled && !helper->running()) {
+            return {};
+        }
         const auto answer = helper->ask(HelperMessage::machine_eee, [&](HelperWriter& writer) {
             writer.text(interface).u8(enabled ? 1 : 0);
         });
@@ -71,7 +85,7 @@ public:
 
 private:
     const std::shared_ptr<MachineSettingsHelper> helper;
-    const std::unique_ptr<EeeSwitch> direct = make_ethtool_eee_switch();
+    const std::shared_ptr<EeeSwitch> direct;
 };
 
 } // namespace
@@ -168,9 +182,11 @@ make_helper_interface_metrics(std::shared_ptr<MachineSettingsHelper> helper) {
                                                            : std::make_shared<MachineSettingsHelper>());
 }
 
-std::unique_ptr<EeeSwitch> make_helper_eee_switch(std::shared_ptr<MachineSettingsHelper> helper) {
+std::unique_ptr<EeeSwitch> make_helper_eee_switch(std::shared_ptr<MachineSettingsHelper> helper,
+                                                  std::shared_ptr<EeeSwitch> reader) {
     return std::make_unique<HelperEeeSwitch>(helper ? std::move(helper)
-                                                    : std::make_shared<MachineSettingsHelper>());
+                                                    : std::make_shared<MachineSettingsHelper>(),
+                                             reader ? std::move(reader) : make_ethtool_eee_switch());
 }
 
 } // namespace platform

@@ -56,8 +56,10 @@ private:
 [[nodiscard]] std::shared_ptr<InterfaceMetrics>
 make_helper_interface_metrics(std::shared_ptr<MachineSettingsHelper> helper = {});
 
-// Reads Energy-Efficient Ethernet here and switches it through `helper`.
+// Reads Energy-Efficient Ethernet here (through `reader`, the drivers' when null) and switches it
+// through `helper`.
 [[nodiscard]] std::unique_ptr<EeeSwitch>
-make_helper_eee_switch(std::shared_ptr<MachineSettingsHelper> helper = {});
+make_helper_eee_switch(std::shared_ptr<MachineSettingsHelper> helper = {},
+                       std::shared_ptr<EeeSwitch> reader = {});
 
 } // namespace platform

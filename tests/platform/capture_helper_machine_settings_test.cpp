@@ -155,9 +155,14 @@ TEST(CaptureHelperMachineSettings, RefusesEveryMachineRequestThatDoesNotReadExac
 TEST(CaptureHelperMachineSettings, TheHelperRestoresEnergyEfficientEthernetAsItWas) {
     InProcessHelper helper(fake_loopback_eee());
     auto conversation = std::make_shared<MachineSettingsHelper>([&] { return helper.start(); });
-    auto eee = make_helper_eee_switch(conversation);
+    // The program reads the same machine the helper changes.
+    auto eee = make_helper_eee_switch(conversation, helper.eee);
     EXPECT_EQ(eee->write_refusal(), "");
     EXPECT_FALSE(conversation->running());
+    // Already on, with nothing changed standing: no helper is started for it.
+    const int asked = helper.starts;
+    ASSERT_FALSE(eee->write("lo", true));
+    EXPECT_EQ(helper.starts, asked);
 
     ASSERT_FALSE(eee->write("lo", false));
     EXPECT_FALSE(helper.eee->states["lo"].enabled);
@@ -385,6 +390,14 @@ TEST(CaptureHelperMachineSettingsProcess, TheRealHelperChangesRestoresAndRefuses
                 const auto eee = make_helper_eee_switch(helper);
                 if (const auto refusal = eee->write_refusal(); !refusal.empty()) {
                     return "refused: " + refusal;
+                }
+                // The helper says so when asked; the switch knows it without asking.
+                const auto unsupported = helper->ask(HelperMessage::machine_eee,
+                                                     [](HelperWriter& writer) { writer.text("qvm0").u8(0); });
+                if (unsupported.error != EOPNOTSUPP ||
+                    unsupported.text != "Energy-Efficient Ethernet of qvm0: Operation not supported") {
+                    return "the helper on a veth's Energy-Efficient Ethernet: " +
+                           std::to_string(unsupported.error) + " " + unsupported.text;
                 }
                 if (const auto failed = eee->write("qvm0", false);
                     failed != std::errc::operation_not_supported) {
