@@ -56,7 +56,7 @@ std::vector<std::uint8_t> CaptureHelperMachineSettings::execute(const HelperRequ
             answer = set_eee(request.machine.interface_name, request.enable);
             break;
         case HelperMessage::machine_restore:
-            answer.error = restore_all(answer.text);
+            answer.error = restore(answer.text);
             break;
         default: // the probe: the helper may
             break;
@@ -131,6 +131,11 @@ CaptureHelperMachineSettings::Answer CaptureHelperMachineSettings::set_eee(const
 }
 
 int CaptureHelperMachineSettings::restore_all(std::string& error) {
+    const std::lock_guard lock(mutex);
+    return restore(error);
+}
+
+int CaptureHelperMachineSettings::restore(std::string& error) {
     int first_failure = 0;
     auto failed = [&](int number, std::string text) {
         if (first_failure == 0) {

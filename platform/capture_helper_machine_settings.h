@@ -50,6 +50,8 @@ private:
 
     Answer set_metric(const HelperMachineSetting& setting);
     Answer set_eee(const std::string& interface, bool enable);
+    // restore_all, with the mutex held.
+    int restore(std::string& error);
     [[nodiscard]] bool holds_changes() const { return !metrics.empty() || !eee_states.empty(); }
 
     MachineSettingsTools tools;
