@@ -266,11 +266,11 @@ std::string two_connections() {
     return {};
 }
 
-// Runs `body` in a private network that two_connections built, with the default routes as they
-// were then.
-std::optional<std::string>
-with_two_connections(const std::function<std::string(const std::string& before)>& body, std::string& skip) {
-    return testing_support::run_in_private_network_or_skip(
+// Runs `body` in a private network that two_connections built, told the default routes as they
+// were then, and expects it to succeed and to leave them so.
+void expect_routes_as_they_were(const std::function<std::string(const std::string& before)>& body) {
+    std::string skip;
+    const auto outcome = testing_support::run_in_private_network_or_skip(
         testing_support::current_gtest(),
         [&]() -> std::string {
             if (testing_support::ip_tool().empty()) {
@@ -279,9 +279,18 @@ with_two_connections(const std::function<std::string(const std::string& before)>
             if (auto failure = two_connections(); !failure.empty()) {
                 return failure;
             }
-            return body(default_routes());
+            const std::string before = default_routes();
+            if (auto failure = body(before); !failure.empty()) {
+                return failure;
+            }
+            const std::string after = default_routes();
+            return after == before ? std::string() : "before:\n" + before + "after:\n" + after;
         },
         skip);
+    if (!outcome) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
+    }
+    EXPECT_EQ(*outcome, "");
 }
 
 std::string read_text(const std::string& path) {
@@ -297,62 +306,54 @@ std::shared_ptr<MachineSettingsHelper> built_helper() {
 // The program changes the metrics of both links through the helper its build made, and is killed:
 // the helper puts every default route back as it was.
 TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetricsAsTheyWere) {
-    std::string skip;
-    const auto outcome = with_two_connections(
-        [](const std::string& before) -> std::string {
-            // The helper, orphaned by the kill, becomes ours to wait for.
-            ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-            std::array<int, 2> ends{};
-            if (::pipe(ends.data()) != 0) {
-                return "pipe failed";
-            }
-            const pid_t program = ::fork();
-            if (program == 0) {
-                ::close(ends[0]);
-                const auto metrics = make_helper_interface_metrics(built_helper());
-                std::string said;
-                for (const auto& [family, link, metric] : {std::tuple{AddressFamily::ipv4, "qvm0", 300U},
-                                                           std::tuple{AddressFamily::ipv6, "qvm0", 300U},
-                                                           std::tuple{AddressFamily::ipv4, "qvm2", 50U}}) {
-                    std::string error;
-                    if (!metrics->set(family, ::if_nametoindex(link), metric, error)) {
-                        said += std::string(link) + ": " + error + "\n";
-                    }
-                }
-                said = said.empty() ? "y" : said;
-                (void)!::write(ends[1], said.data(), said.size());
-                ::close(ends[1]);
-                ::pause();
-                ::_exit(0);
-            }
-            ::close(ends[1]);
-            std::string said;
-            std::array<char, 512> buffer{};
-            ssize_t length = 0;
-            while (said.empty() && (length = ::read(ends[0], buffer.data(), buffer.size())) > 0) {
-                said.append(buffer.data(), std::size_t(length));
-            }
+    expect_routes_as_they_were([](const std::string& /*before*/) -> std::string {
+        // The helper, orphaned by the kill, becomes ours to wait for.
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+        std::array<int, 2> ends{};
+        if (::pipe(ends.data()) != 0) {
+            return "pipe failed";
+        }
+        const pid_t program = ::fork();
+        if (program == 0) {
             ::close(ends[0]);
-            const std::string during = default_routes();
-            ::kill(program, SIGKILL);
-            while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
-            }
-            if (said != "y") {
-                return "the metrics were not changed: " + said;
-            }
-            for (const char* changed : {"dev qvm0 metric 300", "dev qvm2 metric 50"}) {
-                if (during.find(changed) == std::string::npos) {
-                    return std::string("no route ") + changed + " while the program ran:\n" + during;
+            const auto metrics = make_helper_interface_metrics(built_helper());
+            std::string said;
+            for (const auto& [family, link, metric] : {std::tuple{AddressFamily::ipv4, "qvm0", 300U},
+                                                       std::tuple{AddressFamily::ipv6, "qvm0", 300U},
+                                                       std::tuple{AddressFamily::ipv4, "qvm2", 50U}}) {
+                std::string error;
+                if (!metrics->set(family, ::if_nametoindex(link), metric, error)) {
+                    said += std::string(link) + ": " + error + "\n";
                 }
             }
-            const std::string after = default_routes();
-            return after == before ? std::string() : "before:\n" + before + "after:\n" + after;
-        },
-        skip);
-    if (!outcome) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
-    }
-    EXPECT_EQ(*outcome, "");
+            said = said.empty() ? "y" : said;
+            (void)!::write(ends[1], said.data(), said.size());
+            ::close(ends[1]);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ends[1]);
+        std::string said;
+        std::array<char, 512> buffer{};
+        ssize_t length = 0;
+        while (said.empty() && (length = ::read(ends[0], buffer.data(), buffer.size())) > 0) {
+            said.append(buffer.data(), std::size_t(length));
+        }
+        ::close(ends[0]);
+        const std::string during = default_routes();
+        ::kill(program, SIGKILL);
+        while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+        }
+        if (said != "y") {
+            return "the metrics were not changed: " + said;
+        }
+        for (const char* changed : {"dev qvm0 metric 300", "dev qvm2 metric 50"}) {
+            if (during.find(changed) == std::string::npos) {
+                return std::string("no route ") + changed + " while the program ran:\n" + during;
+            }
+        }
+        return {};
+    });
 }
 
 // Through the real helper: a metric set back to what it was ends the helper; a bad interface is
@@ -360,88 +361,77 @@ TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetrics
 // without keeping a helper; the program's end restores what still stands, and so does a stop
 // signal to the helper.
 TEST(CaptureHelperMachineSettingsProcess, TheRealHelperChangesRestoresAndRefusesWithWhy) {
-    std::string skip;
-    const auto outcome = with_two_connections(
-        [](const std::string& before) -> std::string {
-            const unsigned first = ::if_nametoindex("qvm0");
-            {
-                const auto helper = built_helper();
-                const auto metrics = make_helper_interface_metrics(helper);
-                std::string error;
-                if (!metrics->set(AddressFamily::ipv4, first, 20, error) || !helper->running()) {
-                    return "set: " + error;
-                }
-                if (const auto read = metrics->read(error); !read || read->at(first) != 20) {
-                    return "the metric did not change: " + error;
-                }
-                if (!metrics->set(AddressFamily::ipv4, first, 100, error) || helper->running()) {
-                    return "set back: " + error + (helper->running() ? " (the helper still runs)" : "");
-                }
-                if (default_routes() != before) {
-                    return "set back, but not as before:\n" + default_routes();
-                }
-                const auto no_index = helper->ask(HelperMessage::machine_metric, [](HelperWriter& writer) {
-                    writer.u8(4).u32(999999).u32(10);
-                });
-                if (no_index.error != ENODEV ||
-                    no_index.text.find("no interface 999999") == std::string::npos) {
-                    return "an unknown interface: " + std::to_string(no_index.error) + " " + no_index.text;
-                }
-                const auto eee = make_helper_eee_switch(helper);
-                if (const auto refusal = eee->write_refusal(); !refusal.empty()) {
-                    return "refused: " + refusal;
-                }
-                // The helper says so when asked; the switch knows it without asking.
-                const auto unsupported = helper->ask(HelperMessage::machine_eee,
-                                                     [](HelperWriter& writer) { writer.text("qvm0").u8(0); });
-                if (unsupported.error != EOPNOTSUPP ||
-                    unsupported.text != "Energy-Efficient Ethernet of qvm0: Operation not supported") {
-                    return "the helper on a veth's Energy-Efficient Ethernet: " +
-                           std::to_string(unsupported.error) + " " + unsupported.text;
-                }
-                if (const auto failed = eee->write("qvm0", false);
-                    failed != std::errc::operation_not_supported) {
-                    return "a veth's Energy-Efficient Ethernet: " + failed.message();
-                }
-                if (const auto failed = eee->write("nosuch0", false); failed != std::errc::no_such_device) {
-                    return "an unknown interface's Energy-Efficient Ethernet: " + failed.message();
-                }
-                if (helper->running()) {
-                    return "a helper is kept with nothing changed";
-                }
-                if (!metrics->set(AddressFamily::ipv6, ::if_nametoindex("qvm2"), 7, error)) {
-                    return "set: " + error;
-                }
-                if (default_routes().find("dev qvm2 metric 7") == std::string::npos) {
-                    return "the IPv6 metric did not change:\n" + default_routes();
-                }
-            }
-            if (const std::string after = default_routes(); after != before) {
-                return "after the program's end, before:\n" + before + "after:\n" + after;
-            }
-
-            // Asked to stop by a signal, the helper puts back what it changed as well.
+    expect_routes_as_they_were([](const std::string& before) -> std::string {
+        const unsigned first = ::if_nametoindex("qvm0");
+        {
             const auto helper = built_helper();
             const auto metrics = make_helper_interface_metrics(helper);
             std::string error;
-            if (!metrics->set(AddressFamily::ipv4, first, 20, error)) {
+            if (!metrics->set(AddressFamily::ipv4, first, 20, error) || !helper->running()) {
                 return "set: " + error;
             }
-            const auto children = read_text("/proc/self/task/" + std::to_string(::gettid()) + "/children");
-            const pid_t started = pid_t(std::atoi(children.c_str()));
-            if (started <= 0 || ::kill(started, SIGTERM) != 0) {
-                return "no helper to stop among \"" + children + "\"";
+            if (const auto read = metrics->read(error); !read || read->at(first) != 20) {
+                return "the metric did not change: " + error;
             }
-            while (::waitpid(started, nullptr, 0) < 0 && errno == EINTR) {
+            if (!metrics->set(AddressFamily::ipv4, first, 100, error) || helper->running()) {
+                return "set back: " + error + (helper->running() ? " (the helper still runs)" : "");
             }
-            const std::string after = default_routes();
-            return after == before ? std::string() : "before:\n" + before + "after:\n" + after;
-        },
-        skip);
-    if (!outcome) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
-    }
-    EXPECT_EQ(*outcome, "");
+            if (default_routes() != before) {
+                return "set back, but not as before:\n" + default_routes();
+            }
+            const auto no_index = helper->ask(HelperMessage::machine_metric,
+                                              [](HelperWriter& writer) { writer.u8(4).u32(999999).u32(10); });
+            if (no_index.error != ENODEV || no_index.text.find("no interface 999999") == std::string::npos) {
+                return "an unknown interface: " + std::to_string(no_index.error) + " " + no_index.text;
+            }
+            const auto eee = make_helper_eee_switch(helper);
+            if (const auto refusal = eee->write_refusal(); !refusal.empty()) {
+                return "refused: " + refusal;
+            }
+            // The helper says so when asked; the switch knows it without asking.
+            const auto unsupported = helper->ask(HelperMessage::machine_eee,
+                                                 [](HelperWriter& writer) { writer.text("qvm0").u8(0); });
+            if (unsupported.error != EOPNOTSUPP ||
+                unsupported.text != "Energy-Efficient Ethernet of qvm0: Operation not supported") {
+                return "the helper on a veth's Energy-Efficient Ethernet: " +
+                       std::to_string(unsupported.error) + " " + unsupported.text;
+            }
+            if (const auto failed = eee->write("qvm0", false); failed != std::errc::operation_not_supported) {
+                return "a veth's Energy-Efficient Ethernet: " + failed.message();
+            }
+            if (const auto failed = eee->write("nosuch0", false); failed != std::errc::no_such_device) {
+                return "an unknown interface's Energy-Efficient Ethernet: " + failed.message();
+            }
+            if (helper->running()) {
+                return "a helper is kept with nothing changed";
+            }
+            if (!metrics->set(AddressFamily::ipv6, ::if_nametoindex("qvm2"), 7, error)) {
+                return "set: " + error;
+            }
+            if (default_routes().find("dev qvm2 metric 7") == std::string::npos) {
+                return "the IPv6 metric did not change:\n" + default_routes();
+            }
+        }
+        if (const std::string after = default_routes(); after != before) {
+            return "after the program's end, before:\n" + before + "after:\n" + after;
+        }
+
+        // Asked to stop by a signal, the helper puts back what it changed as well.
+        const auto helper = built_helper();
+        const auto metrics = make_helper_interface_metrics(helper);
+        std::string error;
+        if (!metrics->set(AddressFamily::ipv4, first, 20, error)) {
+            return "set: " + error;
+        }
+        const auto children = read_text("/proc/self/task/" + std::to_string(::gettid()) + "/children");
+        const pid_t started = pid_t(std::atoi(children.c_str()));
+        if (started <= 0 || ::kill(started, SIGTERM) != 0) {
+            return "no helper to stop among \"" + children + "\"";
+        }
+        while (::waitpid(started, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        return {};
+    });
 }
 
 } // namespace
