@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import quorvel
+import "../../Markup.js" as Markup
 import "../../Scripts.js" as Scripts
 
 // The side panel in which the user gives every interface a place in the priority order. It works
@@ -67,10 +68,10 @@ WindowSheet {
             close()
         } else {
             // The system's reason when it refused (a helper this user may not start says how to
-            // get the right); otherwise the priorities given were not complete.
+            // get the right), as plain text; otherwise the priorities given were not complete.
             const why = MultiInternetController.priorityError
             main.showToast(qsTr("Failed to set network priority!"), "error", 5, true, "",
-                           why ? why : qsTr("Please check your configuration and try again."))
+                           why ? Markup.escapeMarkup(why) : qsTr("Please check your configuration and try again."))
         }
     }
 
