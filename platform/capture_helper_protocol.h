@@ -206,8 +206,7 @@ struct HelperEventEnd {
 
 inline constexpr std::size_t capture_helper_post_limit = 64;
 
-[[nodiscard]] std::optional<HelperEventEnd> read_helper_event_end(const HelperFrame& frame,
-                                                                  bool connect_request);
+[[nodiscard]] std::optional<HelperEventEnd> read_helper_event_end(const HelperFrame& frame, bool connect_request);
 
 // The message of an event, as the helper writes it.
 [[nodiscard]] std::vector<std::uint8_t> write_helper_event(const HelperEvent& event, std::uint32_t tag);

@@ -165,9 +165,8 @@ std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
             FlowDriver* const flow = driver.driver.get();
             for (const auto& post : end->posts) {
                 if (flow != nullptr) {
-                    (void)(post.outbound
-                               ? flow->udp_post_send(post.id, post.remote, post.data, post.options)
-                               : flow->udp_post_receive(post.id, post.remote, post.data, post.options));
+                    (void)(post.outbound ? flow->udp_post_send(post.id, post.remote, post.data, post.options)
+                                         : flow->udp_post_receive(post.id, post.remote, post.data, post.options));
                 }
             }
             break;
