@@ -37,6 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& device : request->devices) {
             check(!device.empty() && device.size() < 16 && device.find('/') == std::string::npos);
         }
+        if (request->type == platform::HelperMessage::machine_eee) {
+            check(platform::is_helper_interface_name(request->machine.interface_name));
+        }
+        if (request->type == platform::HelperMessage::machine_metric) {
+            check(request->machine.interface_index != 0);
+        }
     }
     for (const bool connect_request : {false, true}) {
         if (const auto end = platform::read_helper_event_end(*frame, connect_request)) {

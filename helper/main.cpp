@@ -3,6 +3,7 @@
 // descriptor 3; it takes nothing else from its starter: no argument, no variable and no other
 // descriptor, and it acts only for its real user. It ends when that socket closes, having removed
 // every rule, queue and qdisc its driver made.
+#include "platform/capture_helper_machine_settings.h"
 #include "platform/capture_helper_service.h"
 #include "platform/netfilter_flow_driver.h"
 #include "platform/netfilter_probe.h"
@@ -65,17 +66,19 @@ void pass_net_admin_to_tools() {
     }
 }
 
+// Why the helper lacks `what`, and how to grant it.
+std::string capability_advice(const std::string& what) {
+    char path[4096]{};
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    const std::string self = length > 0 ? std::string(path, std::size_t(length)) : "quorvel-capture-helper";
+    return "the capture helper " + self + " holds no " + what +
+           " (the package grants them; in a build tree: sudo setcap cap_net_admin,cap_net_raw+ep " + self +
+           ")";
+}
+
 std::string refusal() {
     if (!holds(CAP_NET_ADMIN) || !holds(CAP_NET_RAW)) {
-        char path[4096]{};
-        const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-        const std::string self =
-            length > 0 ? std::string(path, std::size_t(length)) : "quorvel-capture-helper";
-        return "the capture helper " + self +
-               " holds no CAP_NET_ADMIN and CAP_NET_RAW capabilities (the package grants them; in a build "
-               "tree: "
-               "sudo setcap cap_net_admin,cap_net_raw+ep " +
-               self + ")";
+        return capability_advice("CAP_NET_ADMIN and CAP_NET_RAW capabilities");
     }
     return platform::netfilter_flow_refusal();
 }
@@ -131,6 +134,11 @@ int main() {
         return made;
     };
     config.stop_descriptor = stop;
+    platform::MachineSettingsTools machine;
+    machine.refusal = [] {
+        return holds(CAP_NET_ADMIN) ? std::string() : capability_advice("CAP_NET_ADMIN capability");
+    };
+    config.machine_settings = std::make_shared<platform::CaptureHelperMachineSettings>(std::move(machine));
     (void)platform::serve_capture_helper(socket_number, std::move(config));
     return EXIT_SUCCESS;
 }

@@ -8,7 +8,9 @@ namespace platform {
 namespace {
 
 bool is_request(std::uint16_t type) {
-    return type >= std::uint16_t(HelperMessage::hello) && type <= std::uint16_t(HelperMessage::control_stats);
+    return (type >= std::uint16_t(HelperMessage::hello) &&
+            type <= std::uint16_t(HelperMessage::control_stats)) ||
+           is_machine_setting_request(HelperMessage(type));
 }
 
 bool is_known(std::uint16_t type) {
@@ -32,7 +34,24 @@ bool valid_device(const std::string& name) {
            std::ranges::none_of(name, [](char c) { return c == '/' || c == '\0' || c == ' ' || c == ':'; });
 }
 
+// The family byte of a metric request: 4 or 6, nothing else.
+bool read_family(HelperReader& reader) noexcept {
+    const std::uint8_t family = reader.u8();
+    if (family != 4 && family != 6) {
+        reader.fail();
+    }
+    return family == 6;
+}
+
 } // namespace
+
+bool is_machine_setting_request(HelperMessage type) noexcept {
+    return type >= HelperMessage::machine_probe && type <= HelperMessage::machine_restore;
+}
+
+bool is_helper_interface_name(const std::string& name) {
+    return valid_device(name);
+}
 
 std::optional<HelperFrame> read_helper_frame(std::span<const std::uint8_t> bytes, std::string& error) {
     if (bytes.size() < capture_helper_header_size || bytes.size() > capture_helper_message_limit) {
@@ -326,7 +345,22 @@ std::optional<HelperRequest> read_helper_request(const HelperFrame& frame) {
     case HelperMessage::control_stats:
         request.handle = reader.u32();
         break;
-    default: // probe and free carry nothing
+    case HelperMessage::machine_metric:
+        request.machine.ipv6 = read_family(reader);
+        request.machine.interface_index = reader.u32();
+        request.machine.metric = reader.u32();
+        if (request.machine.interface_index == 0) {
+            reader.fail();
+        }
+        break;
+    case HelperMessage::machine_eee:
+        request.machine.interface_name = reader.text(IFNAMSIZ);
+        request.enable = reader.flag();
+        if (!valid_device(request.machine.interface_name)) {
+            reader.fail();
+        }
+        break;
+    default: // probe, free, machine_probe and machine_restore carry nothing
         break;
     }
     if (!reader.done()) {

@@ -41,6 +41,13 @@ enum class HelperMessage : std::uint16_t {
     control_remove = 11, // u32 handle
     control_attach = 12, // u8 udp, u64 endpoint, u32 handle
     control_stats = 13,  // u32 handle
+    // Machine-wide settings, each answered by u32 error number (0 when done), text why, and u8
+    // whether any changed value still stands; what the helper changed is restored when the
+    // conversation ends.
+    machine_probe = 20,  // reply text: empty when the helper may change them, else why not
+    machine_metric = 21, // u8 family (4 or 6), u32 interface index, u32 metric
+    machine_eee = 22,    // text interface name, u8 enable
+    machine_restore = 23,
     // Helper to program.
     reply = 64,   // i32 status, then what the request's answer holds
     refused = 65, // text: the message was refused, and the helper ends the conversation
@@ -146,6 +153,19 @@ struct HelperDatagram {
     std::span<const std::uint8_t> data;
 };
 
+// A machine-wide setting a request names: the default routes of one family through an interface
+// and their metric, or an interface's Energy-Efficient Ethernet by its name.
+struct HelperMachineSetting {
+    bool ipv6 = false;
+    std::uint32_t interface_index = 0;
+    std::uint32_t metric = 0;
+    std::string interface_name;
+};
+
+[[nodiscard]] bool is_machine_setting_request(HelperMessage type) noexcept;
+// An interface name a request may carry: one the kernel could take, without a slash or blank.
+[[nodiscard]] bool is_helper_interface_name(const std::string& name);
+
 // One request of the program as the helper reads it, checked whole: the fields its type holds,
 // the others left at their defaults. Gives nothing for a type that is no request or a payload that
 // does not read exactly.
@@ -160,6 +180,7 @@ struct HelperRequest {
     FlowLimits limits;
     FlowHandle handle = 0;
     FlowQueueParams params{};
+    HelperMachineSetting machine;
 };
 
 [[nodiscard]] std::optional<HelperRequest> read_helper_request(const HelperFrame& frame);

@@ -1,5 +1,6 @@
 #include "platform/capture_helper_service.h"
 
+#include "platform/capture_helper_machine_settings.h"
 #include "platform/capture_helper_protocol.h"
 #include "platform/flow_control.h"
 
@@ -184,6 +185,9 @@ std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
 std::optional<Message> Service::execute(const HelperRequest& request, std::uint32_t tag, bool within_event) {
     HelperWriter reply(HelperMessage::reply, tag);
     auto status = [&](FlowStatus value) { return reply.u32(std::uint32_t(value)).finish(); };
+    if (is_machine_setting_request(request.type)) {
+        return serve_machine_setting(config.machine_settings.get(), request, tag);
+    }
     FlowDriver* const flow = driver.driver.get();
     FlowControl* const control = flow != nullptr ? flow->flow_control() : nullptr;
     switch (request.type) {
@@ -418,6 +422,10 @@ std::string Service::run() {
     if (driver.driver) {
         driver.driver->free();
         driver = {};
+    }
+    if (config.machine_settings) {
+        std::string ignored;
+        (void)config.machine_settings->restore_all(ignored);
     }
     return ended;
 }

@@ -15,6 +15,8 @@
 // ended, the driver is freed, which removes everything it installed.
 namespace platform {
 
+class CaptureHelperMachineSettings;
+
 struct CaptureHelperDriver {
     std::unique_ptr<FlowDriver> driver;
     // Why the last init failed, and why it has no bandwidth control; either may be empty.
@@ -34,6 +36,9 @@ struct CaptureHelperServiceConfig {
     std::function<CaptureHelperDriver(const std::vector<std::string>& devices)> open_driver;
     // Readable when the helper is asked to stop (its signals); -1 for none.
     int stop_descriptor = -1;
+    // The machine-wide settings it may change, restored when the conversation ends; none when
+    // null.
+    std::shared_ptr<CaptureHelperMachineSettings> machine_settings;
 };
 
 // Serves the program on `socket` (a SOCK_SEQPACKET Unix socket) until it closes, a message is

@@ -1,5 +1,6 @@
 #include "platform/energy_efficient_ethernet.h"
 
+#include "platform/posix_io.h"
 #include "platform/privileges.h"
 #include "platform/translatable.h"
 
@@ -15,10 +16,6 @@
 
 namespace platform {
 namespace {
-
-std::error_code last_error() noexcept {
-    return {errno, std::system_category()};
-}
 
 // One ethtool request on the interface; the answer is left in `data`.
 std::error_code ethtool_request(const std::string& interface, ethtool_eee& data) noexcept {

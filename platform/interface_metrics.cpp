@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-std::uint32_t next_sequence() {
+std::uint32_t next_change_sequence() {
     static std::atomic<std::uint32_t> counter{1};
     return counter.fetch_add(1);
 }
@@ -69,7 +69,7 @@ int change_route(RouteRequest& request) {
     const timeval limit{2, 0};
     ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     nlmsghdr* header = request.header();
-    header->nlmsg_seq = next_sequence();
+    header->nlmsg_seq = next_change_sequence();
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
     if (::sendto(socket.get(), header, header->nlmsg_len, 0, reinterpret_cast<const sockaddr*>(&kernel),
@@ -128,18 +128,8 @@ public:
             return false;
         }
         for (const DefaultRoute& route : routes) {
-            if (route.interface_index != interface_index || route.metric == metric) {
-                continue;
-            }
-            RouteRequest add(RTM_NEWROUTE, NLM_F_CREATE | NLM_F_REPLACE, route, metric);
-            if (const int failed = change_route(add); failed != 0) {
-                error = described("adding the route failed", failed);
-                return false;
-            }
-            RouteRequest remove(RTM_DELROUTE, 0, route, route.metric);
-            // Gone meanwhile is what was wanted.
-            if (const int failed = change_route(remove); failed != 0 && failed != ESRCH) {
-                error = described("removing the old route failed", failed);
+            if (route.interface_index == interface_index && route.metric != metric &&
+                set_default_route_metric(route, metric, error) != 0) {
                 return false;
             }
         }
@@ -148,6 +138,21 @@ public:
 };
 
 } // namespace
+
+int set_default_route_metric(const DefaultRoute& route, std::uint32_t metric, std::string& error) {
+    RouteRequest add(RTM_NEWROUTE, NLM_F_CREATE | NLM_F_REPLACE, route, metric);
+    if (const int failed = change_route(add); failed != 0) {
+        error = described("adding the route failed", failed);
+        return failed;
+    }
+    RouteRequest remove(RTM_DELROUTE, 0, route, route.metric);
+    // Gone meanwhile is what was wanted.
+    if (const int failed = change_route(remove); failed != 0 && failed != ESRCH) {
+        error = described("removing the old route failed", failed);
+        return failed;
+    }
+    return 0;
+}
 
 std::shared_ptr<InterfaceMetrics> make_system_interface_metrics() {
     return std::make_shared<SystemInterfaceMetrics>();

@@ -27,6 +27,10 @@ public:
                      std::string& error) = 0;
 };
 
+// Gives one default route (as a dump gave it) another metric, the same way: 0, or the error
+// number of the change the system refused, with `error` saying which.
+int set_default_route_metric(const DefaultRoute& route, std::uint32_t metric, std::string& error);
+
 // Over rtnetlink: a changed route is added with its new priority (NLM_F_REPLACE) before the old one
 // is deleted, so the interface is never without its default route.
 [[nodiscard]] std::shared_ptr<InterfaceMetrics> make_system_interface_metrics();

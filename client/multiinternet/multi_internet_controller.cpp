@@ -8,7 +8,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/multiinternet/network_interface.h"
 #include "client/multiinternet/network_interfaces_model.h"
-#include "platform/interface_metrics.h"
+#include "platform/helper_machine_settings.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -74,7 +74,7 @@ MultiInternetController::MultiInternetController(Environment given, QObject* par
     : AsyncController(parent)
     , environment(std::move(given)) {
     if (!environment.metrics) {
-        environment.metrics = platform::make_system_interface_metrics();
+        environment.metrics = platform::make_helper_interface_metrics();
     }
     if (!environment.store) {
         environment.store.emplace(std::filesystem::path(data_directory_path().toStdString()) /
@@ -176,16 +176,23 @@ std::unordered_map<unsigned, std::uint32_t> MultiInternetController::readInterfa
     return std::move(*metrics);
 }
 
-bool MultiInternetController::setInterfaceMetric(bool ipv6, const NetworkInterface& iface,
-                                                 std::uint32_t metric) const {
+std::string MultiInternetController::setInterfaceMetric(bool ipv6, const NetworkInterface& iface,
+                                                        std::uint32_t metric) const {
     std::string error;
     if (environment.metrics->set(ipv6 ? platform::AddressFamily::ipv6 : platform::AddressFamily::ipv4,
                                  static_cast<unsigned>(iface.index), metric, error)) {
-        return true;
+        return {};
     }
     log_error("Setting interface #" + std::to_string(iface.index) + " (#" + (ipv6 ? "IPv6" : "IPv4") +
               ") metric to " + std::to_string(metric) + " failed: " + error);
-    return false;
+    return error.empty() ? std::string("the system refused the change") : error;
+}
+
+void MultiInternetController::setPriorityError(const QString& error) {
+    if (error != priority_error) {
+        priority_error = error;
+        emit priorityErrorChanged();
+    }
 }
 
 void MultiInternetController::rebuildInterfacesJson() {
@@ -240,6 +247,7 @@ void MultiInternetController::rebuildInterfacesJson() {
 bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& priorities) {
     static const std::vector<std::shared_ptr<NetworkInterface>> none;
     const auto& list = environment.interfaces != nullptr ? environment.interfaces->interfaces() : none;
+    setPriorityError({});
     std::vector<int> given(list.size(), 0);
     for (auto entry = priorities.cbegin(); entry != priorities.cend(); ++entry) {
         // Above the number of interfaces is no place in the order (and would overflow the metric).
@@ -279,7 +287,12 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
         }
         log_debug("Set interface " + iface.name.toStdString() + " (#" + std::to_string(iface.index) +
                   ") metric to " + std::to_string(metric));
-        if (!setInterfaceMetric(false, iface, metric) || !setInterfaceMetric(true, iface, metric)) {
+        std::string error = setInterfaceMetric(false, iface, metric);
+        if (error.empty()) {
+            error = setInterfaceMetric(true, iface, metric);
+        }
+        if (!error.empty()) {
+            setPriorityError(QString::fromStdString(error));
             rebuildInterfacesJson();
             return false;
         }
@@ -302,8 +315,8 @@ void MultiInternetController::applyStoredMetrics() {
     for (const auto& iface : environment.interfaces->interfaces()) {
         const auto found = stored.constFind(iface->hardwareAddress);
         if (found != stored.cend()) {
-            setInterfaceMetric(false, *iface, *found);
-            setInterfaceMetric(true, *iface, *found);
+            (void)setInterfaceMetric(false, *iface, *found);
+            (void)setInterfaceMetric(true, *iface, *found);
         }
     }
 }

@@ -42,6 +42,7 @@ class MultiInternetController : public AsyncController {
     Q_PROPERTY(
         QJsonArray networkInterfacesModel READ networkInterfacesModel NOTIFY networkInterfacesModelChanged)
     Q_PROPERTY(bool hasOneInterfaceEnabled READ hasOneInterfaceEnabled NOTIFY hasOneInterfaceEnabledChanged)
+    Q_PROPERTY(QString priorityError READ priorityError NOTIFY priorityErrorChanged)
 
 public:
     // What the controller reaches outside itself; each empty member takes the application's or
@@ -51,6 +52,8 @@ public:
         GamePageNetworkInterfacesModel* gamePageModel = nullptr;
         std::function<bool()> multiInternetEnabled;
         std::function<void(bool)> setMultiInternetEnabled;
+        // Nothing: the metrics changed through the capture helper, which puts them back once the
+        // program has ended.
         std::shared_ptr<platform::InterfaceMetrics> metrics;
         // Nothing: "interface_metrics.json" in the data directory.
         std::optional<MetricStore> store;
@@ -75,6 +78,8 @@ public:
     }
     [[nodiscard]] QJsonArray networkInterfacesModel() const { return interfaces_json; }
     [[nodiscard]] bool hasOneInterfaceEnabled() const noexcept { return has_one_interface_enabled; }
+    // Why the system refused the last priorities given; empty when they were set.
+    [[nodiscard]] QString priorityError() const { return priority_error; }
 
     Q_INVOKABLE void enableNetworkInterface(const QString& hardware_address, bool enable);
     // `priorities`: hardware address → 1..the number of interfaces; every interface needs one.
@@ -94,11 +99,14 @@ signals:
     void hasOneInterfaceEnabledChanged(bool value);
     void networkInterfacesModelChanged(const QJsonArray& value);
     void ipAddressRenewNeededChanged(bool value);
+    void priorityErrorChanged();
     void finished();
 
 private:
     [[nodiscard]] std::unordered_map<unsigned, std::uint32_t> readInterfaceMetrics() const;
-    bool setInterfaceMetric(bool ipv6, const NetworkInterface& iface, std::uint32_t metric) const;
+    // Empty when set, else why not.
+    std::string setInterfaceMetric(bool ipv6, const NetworkInterface& iface, std::uint32_t metric) const;
+    void setPriorityError(const QString& error);
     void rebuildInterfacesJson();
     void onRenewalEnded(const QString& error);
     void onSettled();
@@ -109,6 +117,7 @@ private:
     bool renew_in_progress = false;
     bool discovery_restart_pending = false;
     QJsonArray interfaces_json;
+    QString priority_error;
     std::unique_ptr<StepTimer> settle_timer;
 };
 

@@ -95,10 +95,6 @@ bool is_eee_enabled(const platform::AdapterDirectory& adapters, platform::EeeSwi
     return false;
 }
 
-bool set_eee_enabled(bool enabled) {
-    return set_eee_enabled(platform::AdapterDirectory(), *platform::make_ethtool_eee_switch(), enabled);
-}
-
 bool set_eee_enabled(const platform::AdapterDirectory& adapters, platform::EeeSwitch& eee, bool enabled) {
     const auto listed = physical_network_adapters(adapters);
     if (listed.empty()) {
@@ -134,10 +130,6 @@ bool is_virtual_adapter(std::string_view hardware_address, std::string_view prod
         }
     }
     return false;
-}
-
-std::string eee_switch_unavailable_reason() {
-    return eee_switch_unavailable_reason(*platform::make_ethtool_eee_switch());
 }
 
 std::string eee_switch_unavailable_reason(const platform::EeeSwitch& eee) {

@@ -12,6 +12,8 @@
 #include "client/pcboost/power_config.h"
 #include "client/pcboost/windows_tweaks.h"
 #include "client/storage/disk_storage.h"
+#include "platform/helper_machine_settings.h"
+#include "platform/network_adapters.h"
 #include "platform/windows_tweaks.h"
 
 #include <QCoreApplication>
@@ -94,8 +96,15 @@ FpsBoostController::Services with_system_defaults(FpsBoostController::Services s
     fill_switch(services.timer_resolution, WindowsTweak::timer_resolution);
     fill(services.eee_supported, [] { return is_eee_supported(); });
     fill(services.eee_enabled, [] { return is_eee_enabled(); });
-    fill(services.set_eee_enabled, [](bool enabled) { return set_eee_enabled(enabled); });
-    fill(services.eee_unavailable_reason, [] { return eee_switch_unavailable_reason(); });
+    if (!services.set_eee_enabled || !services.eee_unavailable_reason) {
+        // Switched by the capture helper, which holds the right and puts every adapter back as it
+        // was once the program has ended; one for the controller's life, so that a change stands
+        // while it runs.
+        const std::shared_ptr<platform::EeeSwitch> eee = platform::make_helper_eee_switch();
+        fill(services.set_eee_enabled,
+             [eee](bool enabled) { return set_eee_enabled(platform::AdapterDirectory(), *eee, enabled); });
+        fill(services.eee_unavailable_reason, [eee] { return eee_switch_unavailable_reason(*eee); });
+    }
     if (!services.power) {
         // The process-wide switch outlives every controller: nothing to own.
         services.power = std::shared_ptr<PowerConfig>(std::shared_ptr<void>(), &PowerConfig::instance());
@@ -606,9 +615,12 @@ void FpsBoostController::checkEnergyEfficientEthernet() {
     }
     eee_check_started = true;
     (void)PoolTask::start([supported_query = services.eee_supported, enabled_query = services.eee_enabled,
+                           reason_query = services.eee_unavailable_reason,
                            guard = QPointer<FpsBoostController>(this)] {
         bool supported = false;
         bool enabled = false;
+        // Asked here first, as asking may start the capture helper: the views then find it known.
+        (void)reason_query();
         try {
             supported = supported_query();
             enabled = enabled_query();

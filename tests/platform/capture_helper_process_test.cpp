@@ -2,6 +2,7 @@
 #include "platform/capture_helper_protocol.h"
 #include "platform/command_runner.h"
 #include "platform/helper_flow_driver.h"
+#include "platform/helper_machine_settings.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/nft_ruleset.h"
@@ -207,6 +208,36 @@ TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
     EXPECT_NE(without.find("holds no CAP_NET_ADMIN and CAP_NET_RAW"), std::string::npos) << without;
     EXPECT_NE(without.find("setcap cap_net_admin,cap_net_raw+ep " + plain.string()), std::string::npos)
         << without;
+
+    // The machine-wide switches say the same where they are: the Energy-Efficient Ethernet switch's
+    // reason, and a metric's refusal.
+    const auto machine_refusals = [](const fs::path& helper) {
+        return as_user(nobody, [&] {
+            const auto conversation =
+                std::make_shared<MachineSettingsHelper>([&] { return start_capture_helper(helper); });
+            const auto metric = conversation->ask(HelperMessage::machine_metric,
+                                                  [](HelperWriter& writer) { writer.u8(4).u32(1).u32(10); });
+            return make_helper_eee_switch(conversation)->write_refusal() + "\n" + metric.text;
+        });
+    };
+    const auto occurrences = [](const std::string& text, const std::string& part) {
+        std::size_t count = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    // Both say it.
+    const std::string grouped_switches = machine_refusals(grouped);
+    EXPECT_EQ(occurrences(grouped_switches,
+                          "may not be started by this user: you are not a member of the group "
+                          "\"quorvel\", whose members may capture: run \"sudo usermod -aG "
+                          "quorvel nobody\", then log in again"),
+              2U)
+        << grouped_switches;
+    const std::string plain_switches = machine_refusals(plain);
+    EXPECT_EQ(occurrences(plain_switches, plain.string() + " holds no CAP_NET_ADMIN capability ("), 2U)
+        << plain_switches;
 }
 
 // The program is killed while it captures: its helper sees the socket close, removes the tables it

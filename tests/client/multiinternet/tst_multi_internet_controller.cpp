@@ -304,6 +304,10 @@ private slots:
         QCOMPARE(list.count(), 1);
         QCOMPARE(renew.count(), 0);
         QVERIFY(fixture.controller->ipAddressRenewNeeded());
+        // The page tells why, until priorities are set or given wrong.
+        QCOMPARE(fixture.controller->priorityError(), QStringLiteral("refused"));
+        QVERIFY(!fixture.controller->setNetworkInterfacesPriorities(priorities({{mac4, 1}})));
+        QCOMPARE(fixture.controller->priorityError(), QString());
 
         // A new discovery gives the interfaces their stored metrics again.
         fixture.metrics->refused.clear();

@@ -687,11 +687,20 @@ TestCase {
     }
 
     function test_refused_save_keeps_the_choices_data() {
-        return [{ "tag": "refused", "accepted": false, "list": records(2) },
-                { "tag": "address missing", "accepted": false, "list": [record(0, { "macAddress": "" }), record(1)] }]
+        const advice = "the capture helper /usr/libexec/quorvel/quorvel-capture-helper may not be started by "
+                     + "this user: you are not a member of the group \"quorvel\""
+        const markup = "no interface \"<b>x</b>\" & more"
+        return [{ "tag": "refused", "accepted": false, "list": records(2), "why": "" },
+                { "tag": "address missing", "accepted": false, "list": [record(0, { "macAddress": "" }), record(1)],
+                  "why": "" },
+                { "tag": "refused by the system", "accepted": false, "list": records(2), "why": advice,
+                  "shown": advice.replace(/"/g, "&quot;") },
+                { "tag": "a reason with markup", "accepted": false, "list": records(2), "why": markup,
+                  "shown": "no interface &quot;&lt;b&gt;x&lt;/b&gt;&quot; &amp; more" }]
     }
     function test_refused_save_keeps_the_choices(data) {
         MultiInternetController.prioritiesAccepted = data.accepted
+        MultiInternetController.priorityError = data.why
         const popup = makePopup(data.list)
         choose(popup, 1, 1)
         choose(popup, 0, 2)
@@ -699,7 +708,7 @@ TestCase {
         const sent = MultiInternetController.lastArgs("setNetworkInterfacesPriorities")[0]
         compare(Object.keys(sent).length, data.list.filter(entry => entry.macAddress !== "").length)
         compare(toasts, [["Failed to set network priority!", "error", 5, true, "",
-                          "Please check your configuration and try again."]])
+                          data.shown || "Please check your configuration and try again."]])
         verify(popup.opened)
         compare(priorities(popup), [2, 1])
     }

@@ -11,8 +11,9 @@ FakeObject {
     property var networkInterfacesModel: []
     // Declared as a signal of its own, not a property's, so that it carries the value.
     signal ipAddressRenewNeededChanged(bool value)
-    // What setNetworkInterfacesPriorities answers.
+    // What setNetworkInterfacesPriorities answers, and why the system refused.
     property bool prioritiesAccepted: true
+    property string priorityError: ""
 
     signal finished
 
@@ -72,6 +73,7 @@ FakeObject {
         enabledInterfaces = []
         networkInterfacesModel = []
         prioritiesAccepted = true
+        priorityError = ""
         gamePageNetworkInterfacesModel.names = ["All"]
     }
 

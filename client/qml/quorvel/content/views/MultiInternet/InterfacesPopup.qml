@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import quorvel
+import "../../Markup.js" as Markup
 import "../../Scripts.js" as Scripts
 
 // The side panel in which the user gives every interface a place in the priority order. It works
@@ -66,8 +67,11 @@ WindowSheet {
                            qsTr("Your connections have been prioritized as selected. Multi Internet is active."))
             close()
         } else {
+            // The system's reason when it refused (a helper this user may not start says how to
+            // get the right), as plain text; otherwise the priorities given were not complete.
+            const why = MultiInternetController.priorityError
             main.showToast(qsTr("Failed to set network priority!"), "error", 5, true, "",
-                           qsTr("Please check your configuration and try again."))
+                           why ? Markup.escapeMarkup(why) : qsTr("Please check your configuration and try again."))
         }
     }
 
