@@ -2,6 +2,7 @@
 
 #include "platform/flow_control.h"
 #include "platform/flow_driver.h"
+#include "platform/socket_owner.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,11 @@ enum class HelperMessage : std::uint16_t {
     control_remove = 11, // u32 handle
     control_attach = 12, // u8 udp, u64 endpoint, u32 handle
     control_stats = 13,  // u32 handle
+    // Traffic control where no driver runs: the control_ requests then act on it.
+    shaping_open = 30,   // u16 count, that many device names
+    shaping_flow = 31,   // u64 endpoint, u8 udp, tuple: a flow of one of the user's sockets
+    shaping_forget = 32, // u64 endpoint
+    shaping_block = 33,  // u64 endpoint
     // Helper to program.
     reply = 64,   // i32 status, then what the request's answer holds
     refused = 65, // text: the message was refused, and the helper ends the conversation
@@ -74,6 +80,9 @@ struct HelperFrame {
     std::span<const std::uint8_t> payload;
 };
 
+// Whether the helper takes this as a network device's name.
+[[nodiscard]] bool is_helper_device_name(const std::string& name);
+
 // The frame in `bytes`, or why it is refused (its version, type, or its length and the size that
 // arrived disagree).
 [[nodiscard]] std::optional<HelperFrame> read_helper_frame(std::span<const std::uint8_t> bytes,
@@ -97,6 +106,8 @@ public:
     HelperWriter& connection(const FlowTcpConnection& value);
     HelperWriter& socket(const FlowUdpSocket& value);
     HelperWriter& rule(const FlowRule& value);
+    // u8 4 or 6, the local address (16 bytes), u16 port, the remote address, u16 port.
+    HelperWriter& tuple(const SocketTuple& value);
 
     // The message; empty when it would be larger than capture_helper_message_limit.
     [[nodiscard]] std::vector<std::uint8_t> finish();
@@ -160,6 +171,9 @@ struct HelperRequest {
     FlowLimits limits;
     FlowHandle handle = 0;
     FlowQueueParams params{};
+    // A shaped flow's addresses: family AF_INET or AF_INET6, an IPv4 address in its first 4
+    // bytes and zeros after them; `udp` tells its transport.
+    SocketTuple tuple;
 };
 
 [[nodiscard]] std::optional<HelperRequest> read_helper_request(const HelperFrame& frame);
@@ -185,7 +199,8 @@ struct HelperEventEnd {
 
 inline constexpr std::size_t capture_helper_post_limit = 64;
 
-[[nodiscard]] std::optional<HelperEventEnd> read_helper_event_end(const HelperFrame& frame, bool connect_request);
+[[nodiscard]] std::optional<HelperEventEnd> read_helper_event_end(const HelperFrame& frame,
+                                                                  bool connect_request);
 
 // The message of an event, as the helper writes it.
 [[nodiscard]] std::vector<std::uint8_t> write_helper_event(const HelperEvent& event, std::uint32_t tag);
