@@ -205,6 +205,13 @@ TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
     EXPECT_NE(outside.find("not a member of the group \"quorvel\""), std::string::npos) << outside;
     EXPECT_NE(outside.find("sudo usermod -aG quorvel nobody"), std::string::npos) << outside;
     EXPECT_NE(outside.find("log in again"), std::string::npos) << outside;
+    // The traffic shaper, which asks the same helper, gives the same advice.
+    const std::string unshaped = as_user(nobody, [&] {
+        const auto opening =
+            HelperTrafficControl::open({"eth0"}, [&] { return start_capture_helper(grouped); });
+        return opening.control ? std::string("opened") : opening.failure;
+    });
+    EXPECT_NE(unshaped.find("sudo usermod -aG quorvel nobody"), std::string::npos) << unshaped;
 
     const fs::path plain = copy_helper(folder.path() / "plain");
     const std::string without = as_user(nobody, [&] { return capture_helper_refusal(plain); });
