@@ -3,6 +3,7 @@
 #include "platform/command_runner.h"
 #include "platform/helper_flow_driver.h"
 #include "platform/helper_traffic_control.h"
+#include "testing/as_user.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/nft_ruleset.h"
@@ -34,6 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace platform;
+using testing_support::as_user;
 
 constexpr uid_t nobody = 65534;
 constexpr fs::perms world_readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -58,35 +60,6 @@ fs::path copy_helper(const fs::path& folder, fs::perms mode = world_readable) {
     fs::copy_file(QUORVEL_CAPTURE_HELPER_PROGRAM, copy, fs::copy_options::overwrite_existing);
     fs::permissions(copy, mode);
     return copy;
-}
-
-// Runs `body` as `user` in a child and returns what it gave.
-std::string as_user(uid_t user, const std::function<std::string()>& body) {
-    std::array<int, 2> ends{};
-    if (::pipe(ends.data()) != 0) {
-        return "pipe failed";
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ends[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) {
-            ::_exit(120);
-        }
-        const std::string said = body();
-        (void)!::write(ends[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(ends[1]);
-    std::string said;
-    std::array<char, 512> buffer{};
-    ssize_t length = 0;
-    while ((length = ::read(ends[0], buffer.data(), buffer.size())) > 0) {
-        said.append(buffer.data(), std::size_t(length));
-    }
-    ::close(ends[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return said;
 }
 
 // Starts the helper at `program` with these variables (as the starting user could), greets it and
