@@ -1,3 +1,4 @@
+#include "platform/capture_backends.h"
 #include "platform/command_runner.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/as_user.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sched.h>
 #include <sstream>
@@ -36,7 +38,13 @@ std::string ip(const std::vector<std::string>& arguments) {
 }
 
 // What opening each device as nobody gave: "" when it opened, else the error.
-std::map<std::string, std::string> open_as_nobody(const std::vector<std::string>& names) {
+std::map<std::string, std::string> open_as_nobody(const std::vector<std::string>& names,
+                                                  const std::filesystem::path& folder) {
+    // The capture-method choice asks the same without opening anything.
+    for (const auto& [file, stack] : {std::pair{"ours.conf", "qvtun0"}, std::pair{"theirs.conf", "qvtun1"}}) {
+        std::ofstream(folder / file) << "stack_device = " << stack << "\nwire_device = qvtun4\n";
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
     const std::string said = testing_support::as_user(nobody, [&] {
         std::string lines;
         for (const auto& name : names) {
@@ -46,6 +54,16 @@ std::map<std::string, std::string> open_as_nobody(const std::vector<std::string>
                 ::close(fd);
             }
             lines += name + "|" + (fd >= 0 ? std::string() : error.empty() ? "refused" : error) + "\n";
+        }
+        for (const char* file : {"ours.conf", "theirs.conf"}) {
+            SystemCaptureBackendsConfig config;
+            config.tun_pair_configuration = folder / file;
+            SystemCaptureBackends backends(config);
+            lines +=
+                std::string(file) + "|" + backends.packet_filter_refusal() +
+                (backends.packet_filter_opens() == backends.packet_filter_refusal().empty() ? ""
+                                                                                            : " (opens?)") +
+                "\n";
         }
         TunPairPacketDriver driver({"qvtun0", "qvtun4"});
         lines += std::string("driver|") + (driver.is_driver_loaded() ? "" : driver.open_error()) + "\n";
@@ -112,10 +130,13 @@ TEST(TunDeviceRights, AUserOpensTheDevicesMadeForThemAndIsToldWhatToDoAboutAnyOt
                                                                  failure);
                 }
             }
-            const auto opened = open_as_nobody({"qvtun0", "qvtun1", "qvtun2", "qvtun3", "qvtun9"});
+            const auto opened =
+                open_as_nobody({"qvtun0", "qvtun1", "qvtun2", "qvtun3", "qvtun9"}, folder.path());
             const std::map<std::string, std::vector<std::string>> expected{
                 {"qvtun0", {}},
                 {"driver", {}},
+                {"ours.conf", {}},
+                {"theirs.conf", {"the TUN device qvtun1 is not this user's"}},
                 {"qvtun1",
                  {"the TUN device qvtun1 is not this user's",
                   "sudo ip tuntap add mode tun user nobody name qvtun1",

@@ -114,6 +114,24 @@ private slots:
         QVERIFY(fixture.stored().isEmpty());
     }
 
+    // A TUN pair this user may not open is refused with the device and what an administrator runs.
+    void refusalSaysWhyTheTunPairCannotOpen() {
+        GeneralSettingsDriverFixture fixture;
+        fixture.host->packet_filter = false;
+        fixture.host->flow_filter = true;
+        const QString why =
+            QStringLiteral("the TUN device qvstack is not this user's: an administrator makes "
+                           "it for you with \"sudo ip tuntap add mode tun user ann name qvstack\"");
+        fixture.host->packet_filter_refusal = why;
+        auto& controller = fixture.make();
+        const Dialogs dialogs;
+
+        controller.setPacketRedirectionMethod(QStringLiteral("winpkf"));
+        QTRY_COMPARE(dialogs.shown.count(), 1);
+        QCOMPARE(dialogs.texts(0).at(1), QStringLiteral("The TUN pair is not available: ") + why);
+        QVERIFY(fixture.stored().isEmpty());
+    }
+
     // Texts are compared exactly; an unknown or wrongly cased text, or a machine without any
     // driver, changes nothing at all.
     void ignoredRequests_data() {
