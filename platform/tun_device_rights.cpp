@@ -1,5 +1,6 @@
 #include "platform/tun_device_rights.h"
 
+#include "platform/acting_user.h"
 #include "platform/privileges.h"
 
 #include <algorithm>
@@ -117,16 +118,6 @@ std::optional<TunLink> read_link(unsigned index) {
     return found;
 }
 
-std::string user_name() {
-    std::array<char, 1024> buffer{};
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
-        return found->pw_name;
-    }
-    return std::to_string(::geteuid());
-}
-
 bool in_group(std::uint32_t group) {
     if (group == ::getegid()) {
         return true;
@@ -146,7 +137,8 @@ std::string tun_device_refusal(const std::string& name, bool missing_is_usable) 
         return {};
     }
     const std::string make = "an administrator makes it for you with \"sudo ip tuntap add mode tun user " +
-                             user_name() + " name " + name + "\" and \"sudo ip link set " + name + " up\"";
+                             user_name(::geteuid()) + " name " + name + "\" and \"sudo ip link set " + name +
+                             " up\"";
     const unsigned index = ::if_nametoindex(name.c_str());
     if (index == 0) {
         return missing_is_usable

@@ -379,17 +379,16 @@ std::optional<fs::path> capable_helper(const fs::path& folder) {
     return helper;
 }
 
-// An ordinary user's program, which holds no capability, shapes through the helper: its own
-// socket's datagrams are counted by the class it attached them to, while a socket of another user
-// (root's, which the program was handed) is refused, and its datagrams reach no class.
-TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
+// Runs `body` in a namespace of its own, with the shaping network built and a copy of the helper
+// that holds the capture's capabilities, and expects it to answer nothing.
+void shape_with_a_capable_helper(const std::function<std::string(const fs::path& helper)>& body) {
     if (!can_grant_capabilities() || ::access("/usr/sbin/tc", X_OK) != 0) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root, setcap and tc";
     }
     std::string skip;
     const auto outcome = testing_support::run_in_private_network_or_skip(
         testing_support::current_gtest(),
-        []() -> std::string {
+        [&]() -> std::string {
             if (auto failure = build_shaped_network(); !failure.empty()) {
                 return failure;
             }
@@ -399,59 +398,7 @@ TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
             if (!helper) {
                 return "cannot grant the helper its capabilities";
             }
-            const NeighbourSocket theirs = neighbour_socket();
-            const std::string said = as_user(nobody, [&]() -> std::string {
-                auto opening =
-                    HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(*helper); });
-                if (!opening.control) {
-                    return "not opened: " + opening.failure +
-                           (opening.refusals.empty() ? "" : opening.refusals.front().second);
-                }
-                auto& control = *opening.control;
-                const NeighbourSocket mine = neighbour_socket();
-                FlowHandle own_class = 0;
-                FlowHandle other_class = 0;
-                if (control.add({0, 0}, own_class) != FlowStatus::success ||
-                    control.chain(own_class, {0, 1}) != FlowStatus::success ||
-                    control.add({0, 0}, other_class) != FlowStatus::success ||
-                    control.chain(other_class, {0, 0}) != FlowStatus::success) {
-                    return "the classes were not made";
-                }
-                control.set_flow(1, mine.tuple);
-                control.set_flow(2, theirs.tuple);
-                const auto own_attached = control.attach_udp(1, own_class);
-                const auto other_attached = control.attach_udp(2, other_class);
-                send_datagrams(mine.socket);
-                send_datagrams(theirs.socket);
-                FlowCounters own{};
-                FlowCounters other{};
-                (void)control.stats(own_class, own);
-                (void)control.stats(other_class, other);
-                const auto other_blocked = control.block(2);
-                ::close(mine.socket);
-                return "own " + std::to_string(int(own_attached)) + " " + std::to_string(own.out_bytes) +
-                       ", other " + std::to_string(int(other_attached)) + " " +
-                       std::to_string(int(other_blocked)) + " " + std::to_string(other.out_bytes);
-            });
-            ::close(theirs.socket);
-            // Each datagram counts with its headers in the class.
-            std::uint64_t own_bytes = 0;
-            int own_attached = -9;
-            int other_attached = 0;
-            int other_blocked = 0;
-            std::uint64_t other_bytes = 1;
-            if (std::sscanf(said.c_str(), "own %d %lu, other %d %d %lu", &own_attached, &own_bytes,
-                            &other_attached, &other_blocked, &other_bytes) != 5) {
-                return said;
-            }
-            if (own_attached != int(FlowStatus::success) || own_bytes < sent_datagrams * datagram_size) {
-                return "the user's own flow was not shaped: " + said;
-            }
-            if (other_attached != int(FlowStatus::invalid_endpoint_id) ||
-                other_blocked != int(FlowStatus::invalid_endpoint_id) || other_bytes != 0) {
-                return "another user's flow was taken: " + said;
-            }
-            return {};
+            return body(*helper);
         },
         skip);
     if (!outcome) {
@@ -460,82 +407,121 @@ TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
     EXPECT_EQ(*outcome, "");
 }
 
+// An ordinary user's program, which holds no capability, shapes through the helper: its own
+// socket's datagrams are counted by the class it attached them to, while a socket of another user
+// (root's, which the program was handed) is refused, and its datagrams reach no class.
+TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
+    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+        const NeighbourSocket theirs = neighbour_socket();
+        const std::string said = as_user(nobody, [&]() -> std::string {
+            auto opening = HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+            if (!opening.control) {
+                return "not opened: " + opening.failure +
+                       (opening.refusals.empty() ? "" : opening.refusals.front().second);
+            }
+            auto& control = *opening.control;
+            const NeighbourSocket mine = neighbour_socket();
+            FlowHandle own_class = 0;
+            FlowHandle other_class = 0;
+            if (control.add({0, 0}, own_class) != FlowStatus::success ||
+                control.chain(own_class, {0, 1}) != FlowStatus::success ||
+                control.add({0, 0}, other_class) != FlowStatus::success ||
+                control.chain(other_class, {0, 0}) != FlowStatus::success) {
+                return "the classes were not made";
+            }
+            control.set_flow(1, mine.tuple);
+            control.set_flow(2, theirs.tuple);
+            const auto own_attached = control.attach_udp(1, own_class);
+            const auto other_attached = control.attach_udp(2, other_class);
+            send_datagrams(mine.socket);
+            send_datagrams(theirs.socket);
+            FlowCounters own{};
+            FlowCounters other{};
+            (void)control.stats(own_class, own);
+            (void)control.stats(other_class, other);
+            const auto other_blocked = control.block(2);
+            ::close(mine.socket);
+            return "own " + std::to_string(int(own_attached)) + " " + std::to_string(own.out_bytes) +
+                   ", other " + std::to_string(int(other_attached)) + " " +
+                   std::to_string(int(other_blocked)) + " " + std::to_string(other.out_bytes);
+        });
+        ::close(theirs.socket);
+        // Each datagram counts with its headers in the class.
+        std::uint64_t own_bytes = 0;
+        int own_attached = -9;
+        int other_attached = 0;
+        int other_blocked = 0;
+        std::uint64_t other_bytes = 1;
+        if (std::sscanf(said.c_str(), "own %d %lu, other %d %d %lu", &own_attached, &own_bytes,
+                        &other_attached, &other_blocked, &other_bytes) != 5) {
+            return said;
+        }
+        if (own_attached != int(FlowStatus::success) || own_bytes < sent_datagrams * datagram_size) {
+            return "the user's own flow was not shaped: " + said;
+        }
+        if (other_attached != int(FlowStatus::invalid_endpoint_id) ||
+            other_blocked != int(FlowStatus::invalid_endpoint_id) || other_bytes != 0) {
+            return "another user's flow was taken: " + said;
+        }
+        return {};
+    });
+}
+
 // The ordinary user's program is killed while it shapes: its helper sees the socket close and
 // removes the qdiscs and the ifb device it made.
 TEST(CaptureHelperProcess, KillingTheShapingProgramLeavesNoQdiscOrDevice) {
-    if (!can_grant_capabilities() || ::access("/usr/sbin/tc", X_OK) != 0) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root, setcap and tc";
-    }
-    std::string skip;
-    const auto outcome = testing_support::run_in_private_network_or_skip(
-        testing_support::current_gtest(),
-        []() -> std::string {
-            if (auto failure = build_shaped_network(); !failure.empty()) {
-                return failure;
-            }
-            testing_support::TempDir folder;
-            fs::permissions(folder.path(), world_readable);
-            const auto helper = capable_helper(folder.path());
-            if (!helper) {
-                return "cannot grant the helper its capabilities";
-            }
-            const std::string before = qdiscs("qvs0");
-            const std::string ifb = tc_ifb_device_name(::if_nametoindex("qvs0"));
-            // The helper, orphaned by the kill, becomes ours to wait for.
-            ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-            std::array<int, 2> ends{};
-            if (::pipe(ends.data()) != 0) {
-                return "pipe failed";
-            }
-            const pid_t program = ::fork();
-            if (program == 0) {
-                ::close(ends[0]);
-                if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
-                    ::_exit(120);
-                }
-                auto opening =
-                    HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(*helper); });
-                FlowHandle handle = 0;
-                const NeighbourSocket mine = neighbour_socket();
-                bool shaping = false;
-                if (opening.control) {
-                    opening.control->set_flow(1, mine.tuple);
-                    shaping = opening.control->add({0, 100000}, handle) == FlowStatus::success &&
-                              opening.control->chain(handle, {0, 1}) == FlowStatus::success &&
-                              opening.control->attach_udp(1, handle) == FlowStatus::success;
-                }
-                const char started = shaping ? 'y' : 'n';
-                (void)!::write(ends[1], &started, 1);
-                ::close(ends[1]);
-                ::pause();
-                ::_exit(0);
-            }
-            ::close(ends[1]);
-            char started = 0;
-            (void)!::read(ends[0], &started, 1);
+    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+        const std::string before = qdiscs("qvs0");
+        const std::string ifb = tc_ifb_device_name(::if_nametoindex("qvs0"));
+        // The helper, orphaned by the kill, becomes ours to wait for.
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+        std::array<int, 2> ends{};
+        if (::pipe(ends.data()) != 0) {
+            return "pipe failed";
+        }
+        const pid_t program = ::fork();
+        if (program == 0) {
             ::close(ends[0]);
-            const std::string during = qdiscs("qvs0");
-            const bool made_ifb = ::if_nametoindex(ifb.c_str()) != 0;
-            ::kill(program, SIGKILL);
-            while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+                ::_exit(120);
             }
-            if (started != 'y') {
-                return "the program did not shape";
+            auto opening = HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+            FlowHandle handle = 0;
+            const NeighbourSocket mine = neighbour_socket();
+            bool shaping = false;
+            if (opening.control) {
+                opening.control->set_flow(1, mine.tuple);
+                shaping = opening.control->add({0, 100000}, handle) == FlowStatus::success &&
+                          opening.control->chain(handle, {0, 1}) == FlowStatus::success &&
+                          opening.control->attach_udp(1, handle) == FlowStatus::success;
             }
-            if (during.find("htb") == std::string::npos || !made_ifb) {
-                return "the helper made no tree: " + during;
-            }
-            if (::if_nametoindex(ifb.c_str()) != 0) {
-                return "the ifb device " + ifb + " was left behind";
-            }
-            const std::string after = qdiscs("qvs0");
-            return after == before ? std::string() : "left behind:\n" + after;
-        },
-        skip);
-    if (!outcome) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
-    }
-    EXPECT_EQ(*outcome, "");
+            const char started = shaping ? 'y' : 'n';
+            (void)!::write(ends[1], &started, 1);
+            ::close(ends[1]);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ends[1]);
+        char started = 0;
+        (void)!::read(ends[0], &started, 1);
+        ::close(ends[0]);
+        const std::string during = qdiscs("qvs0");
+        const bool made_ifb = ::if_nametoindex(ifb.c_str()) != 0;
+        ::kill(program, SIGKILL);
+        while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+        }
+        if (started != 'y') {
+            return "the program did not shape";
+        }
+        if (during.find("htb") == std::string::npos || !made_ifb) {
+            return "the helper made no tree: " + during;
+        }
+        if (::if_nametoindex(ifb.c_str()) != 0) {
+            return "the ifb device " + ifb + " was left behind";
+        }
+        const std::string after = qdiscs("qvs0");
+        return after == before ? std::string() : "left behind:\n" + after;
+    });
 }
 
 } // namespace
