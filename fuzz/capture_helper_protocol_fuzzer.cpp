@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <sys/socket.h>
 
 namespace {
 
@@ -34,11 +35,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(request->datagram.options.length <= request->datagram.options.data.size());
             check(request->datagram.data.size() + platform::capture_helper_header_size <= size);
         }
+        if (request->type == platform::HelperMessage::shaping_flow) {
+            const auto& tuple = request->tuple;
+            check(tuple.family == AF_INET || tuple.family == AF_INET6);
+            if (tuple.family == AF_INET) {
+                check(std::all_of(tuple.local_ip.begin() + 4, tuple.local_ip.end(),
+                                  [](auto b) { return b == 0; }));
+                check(std::all_of(tuple.remote_ip.begin() + 4, tuple.remote_ip.end(),
+                                  [](auto b) { return b == 0; }));
+            }
+            const auto again =
+                platform::HelperWriter(frame->header.type, frame->header.tag, frame->header.event)
+                    .u64(request->datagram.id)
+                    .u8(request->udp ? 1 : 0)
+                    .tuple(tuple)
+                    .finish();
+            check(std::ranges::equal(again, bytes));
+        }
         for (const auto& device : request->devices) {
             check(!device.empty() && device.size() < 16 && device.find('/') == std::string::npos);
         }
         if (request->type == platform::HelperMessage::machine_eee) {
-            check(platform::is_helper_interface_name(request->machine.interface_name));
+            check(platform::is_helper_device_name(request->machine.interface_name));
         }
         if (request->type == platform::HelperMessage::machine_metric) {
             check(request->machine.interface_index != 0);

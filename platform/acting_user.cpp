@@ -1,8 +1,10 @@
 #include "platform/acting_user.h"
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace platform {
@@ -28,6 +30,16 @@ std::uint32_t acting_user_id() noexcept {
         return starter;
     }
     return real;
+}
+
+std::string user_name(std::uint32_t user) {
+    std::array<char, 1024> buffer{};
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
+        return found->pw_name;
+    }
+    return std::to_string(user);
 }
 
 } // namespace platform

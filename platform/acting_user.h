@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -9,5 +10,8 @@ namespace platform {
 // user's processes and sockets are the program's to capture, page out or reprioritise. The
 // variables count only for a process whose real user is the superuser: anyone else could set them.
 [[nodiscard]] std::uint32_t acting_user_id() noexcept;
+
+// The user's login name, or their number where the user database has none.
+[[nodiscard]] std::string user_name(std::uint32_t user);
 
 } // namespace platform

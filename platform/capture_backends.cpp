@@ -1,12 +1,16 @@
 #include "platform/capture_backends.h"
 
 #include "platform/capture_helper_launch.h"
+#include "platform/tun_device_rights.h"
+#include "platform/tun_pair_packet_driver.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
+#include <variant>
 
 namespace platform {
 
@@ -26,7 +30,31 @@ bool SystemCaptureBackends::packet_filter_opens() {
         return false;
     }
     std::error_code error;
-    return std::filesystem::is_regular_file(config.tun_pair_configuration, error) && tun_device_opens();
+    return std::filesystem::is_regular_file(config.tun_pair_configuration, error) && tun_device_opens() &&
+           packet_filter_refusal().empty();
+}
+
+std::string SystemCaptureBackends::packet_filter_refusal() {
+    std::error_code error;
+    if (config.packet_simulator || config.tun_pair_configuration.empty() ||
+        !std::filesystem::is_regular_file(config.tun_pair_configuration, error)) {
+        // The TUN pair's set-up says what an unconfigured pair needs.
+        return {};
+    }
+    if (!tun_device_opens()) {
+        return "/dev/net/tun does not open for this user: " + std::string(std::strerror(errno));
+    }
+    const auto parsed = read_tun_pair_configuration(config.tun_pair_configuration);
+    if (std::holds_alternative<std::string>(parsed)) {
+        // The pair's start names what is wrong with the file.
+        return {};
+    }
+    const auto& pair = std::get<TunPairConfig>(parsed);
+    // The wire side moves to its peer namespace once the program has opened it.
+    if (auto refusal = tun_device_refusal(pair.stack_device); !refusal.empty()) {
+        return refusal;
+    }
+    return tun_device_refusal(pair.wire_device, true);
 }
 
 FlowServiceStatus SystemCaptureBackends::flow_filter_service() {

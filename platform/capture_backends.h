@@ -31,6 +31,9 @@ public:
     [[nodiscard]] virtual bool reboot_pending() = 0;
     // The packet-filter backend opens and is ready to capture.
     [[nodiscard]] virtual bool packet_filter_opens() = 0;
+    // Why a configured packet-filter backend cannot open for this user, with what to do about it;
+    // empty when it can, or when nothing is known.
+    [[nodiscard]] virtual std::string packet_filter_refusal() { return {}; }
     // The flow-filter driver's service, as a service manager reports it.
     [[nodiscard]] virtual FlowServiceStatus flow_filter_service() = 0;
     // Starts that service; 0 or the system's error number.
@@ -53,15 +56,16 @@ struct SystemCaptureBackendsConfig {
 
 // What this machine has. The flow filter is the netfilter backend, whose service is running
 // wherever that backend can run and not installed elsewhere, unless a simulator is configured.
-// The packet filter is usable when the TUN-pair backend is configured and the TUN device opens,
-// or when a simulator is configured and loaded. No driver installation here ever asks for a
-// restart.
+// The packet filter is usable when the TUN-pair backend is configured, the TUN device opens and
+// this user may use the pair's devices (tun_device_refusal), or when a simulator is configured and loaded. No
+// driver installation here ever asks for a restart.
 class SystemCaptureBackends final : public CaptureBackends {
 public:
     explicit SystemCaptureBackends(SystemCaptureBackendsConfig config = {});
 
     bool reboot_pending() override;
     bool packet_filter_opens() override;
+    std::string packet_filter_refusal() override;
     FlowServiceStatus flow_filter_service() override;
     int start_flow_filter_service() override;
     FlowFilterBackend flow_filter_backend() override;

@@ -24,16 +24,6 @@ namespace fs = std::filesystem;
 constexpr int helper_socket_number = 3;
 constexpr int socket_buffer = 512 * 1024;
 
-std::string user_name() {
-    std::array<char, 1024> buffer{};
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
-        return found->pw_name;
-    }
-    return std::to_string(::getuid());
-}
-
 // One request and its reply, for the short conversations of a probe; what a refusal said goes to
 // `refused`.
 std::optional<std::vector<std::uint8_t>> ask(int socket, const std::vector<std::uint8_t>& request,
@@ -106,7 +96,7 @@ void CaptureHelperProcess::close() noexcept {
 std::string capture_group_advice() {
     return "you are not a member of the group \"" + std::string(capture_helper_group) +
            "\", whose members may capture: run \"sudo usermod -aG " + capture_helper_group + " " +
-           user_name() + "\", then log in again";
+           user_name(::getuid()) + "\", then log in again";
 }
 
 std::variant<CaptureHelperProcess, std::string> start_capture_helper(const fs::path& path) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <net/if.h>
+#include <sys/socket.h>
 
 namespace platform {
 namespace {
@@ -10,7 +11,9 @@ namespace {
 bool is_request(std::uint16_t type) {
     return (type >= std::uint16_t(HelperMessage::hello) &&
             type <= std::uint16_t(HelperMessage::control_stats)) ||
-           is_machine_setting_request(HelperMessage(type));
+           is_machine_setting_request(HelperMessage(type)) ||
+           (type >= std::uint16_t(HelperMessage::shaping_open) &&
+            type <= std::uint16_t(HelperMessage::shaping_block));
 }
 
 bool is_known(std::uint16_t type) {
@@ -28,10 +31,23 @@ T load(std::span<const std::uint8_t> bytes) noexcept {
     return value;
 }
 
-// A device name the kernel could take: not empty, shorter than its name field, no slash or blank.
-bool valid_device(const std::string& name) {
-    return !name.empty() && name.size() < IFNAMSIZ && name != "." && name != ".." &&
-           std::ranges::none_of(name, [](char c) { return c == '/' || c == '\0' || c == ' ' || c == ':'; });
+// A flow's addresses, each 16 bytes whatever the family, so that every field has one place.
+SocketTuple read_tuple(HelperReader& reader) {
+    SocketTuple tuple;
+    const auto family = reader.u8();
+    tuple.family = family == 4 ? AF_INET : family == 6 ? AF_INET6 : 0;
+    std::ranges::copy(reader.bytes(16), tuple.local_ip.begin());
+    tuple.local_port = reader.u16();
+    std::ranges::copy(reader.bytes(16), tuple.remote_ip.begin());
+    tuple.remote_port = reader.u16();
+    const auto padded = [](const auto& ip) {
+        return std::all_of(ip.begin() + 4, ip.end(), [](auto b) { return b == 0; });
+    };
+    if (tuple.family == 0 ||
+        (tuple.family == AF_INET && (!padded(tuple.local_ip) || !padded(tuple.remote_ip)))) {
+        reader.fail();
+    }
+    return tuple;
 }
 
 // The family byte of a metric request: 4 or 6, nothing else.
@@ -49,8 +65,10 @@ bool is_machine_setting_request(HelperMessage type) noexcept {
     return type >= HelperMessage::machine_probe && type <= HelperMessage::machine_restore;
 }
 
-bool is_helper_interface_name(const std::string& name) {
-    return valid_device(name);
+// A device name the kernel could take: not empty, shorter than its name field, no slash or blank.
+bool is_helper_device_name(const std::string& name) {
+    return !name.empty() && name.size() < IFNAMSIZ && name != "." && name != ".." &&
+           std::ranges::none_of(name, [](char c) { return c == '/' || c == '\0' || c == ' ' || c == ':'; });
 }
 
 std::optional<HelperFrame> read_helper_frame(std::span<const std::uint8_t> bytes, std::string& error) {
@@ -138,6 +156,14 @@ HelperWriter& HelperWriter::connection(const FlowTcpConnection& value) {
 
 HelperWriter& HelperWriter::socket(const FlowUdpSocket& value) {
     return u32(value.process_id).u16(value.ip_family).sockaddr(value.local_address);
+}
+
+HelperWriter& HelperWriter::tuple(const SocketTuple& value) {
+    return u8(value.family == AF_INET6 ? 6 : 4)
+        .bytes(value.local_ip)
+        .u16(value.local_port)
+        .bytes(value.remote_ip)
+        .u16(value.remote_port);
 }
 
 HelperWriter& HelperWriter::rule(const FlowRule& value) {
@@ -291,12 +317,14 @@ std::optional<HelperRequest> read_helper_request(const HelperFrame& frame) {
     case HelperMessage::hello:
         request.user = reader.u32();
         break;
-    case HelperMessage::init: {
+    case HelperMessage::init:
         request.user = reader.u32();
+        [[fallthrough]];
+    case HelperMessage::shaping_open: {
         const std::size_t count = reader.count(capture_helper_device_limit);
         for (std::size_t i = 0; i < count && reader.ok(); ++i) {
             request.devices.push_back(reader.text(IFNAMSIZ));
-            if (!valid_device(request.devices.back())) {
+            if (!is_helper_device_name(request.devices.back())) {
                 reader.fail();
             }
         }
@@ -356,9 +384,18 @@ std::optional<HelperRequest> read_helper_request(const HelperFrame& frame) {
     case HelperMessage::machine_eee:
         request.machine.interface_name = reader.text(IFNAMSIZ);
         request.enable = reader.flag();
-        if (!valid_device(request.machine.interface_name)) {
+        if (!is_helper_device_name(request.machine.interface_name)) {
             reader.fail();
         }
+        break;
+    case HelperMessage::shaping_flow:
+        request.datagram.id = reader.u64();
+        request.udp = reader.flag();
+        request.tuple = read_tuple(reader);
+        break;
+    case HelperMessage::shaping_forget:
+    case HelperMessage::shaping_block:
+        request.datagram.id = reader.u64();
         break;
     default: // probe, free, machine_probe and machine_restore carry nothing
         break;

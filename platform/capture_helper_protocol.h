@@ -2,6 +2,7 @@
 
 #include "platform/flow_control.h"
 #include "platform/flow_driver.h"
+#include "platform/socket_owner.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,11 @@ enum class HelperMessage : std::uint16_t {
     machine_metric = 21, // u8 family (4 or 6), u32 interface index, u32 metric
     machine_eee = 22,    // text interface name, u8 enable
     machine_restore = 23,
+    // Traffic control where no driver runs: the control_ requests then act on it.
+    shaping_open = 30,   // u16 count, that many device names
+    shaping_flow = 31,   // u64 endpoint, u8 udp, tuple: a flow of one of the user's sockets
+    shaping_forget = 32, // u64 endpoint
+    shaping_block = 33,  // u64 endpoint
     // Helper to program.
     reply = 64,   // i32 status, then what the request's answer holds
     refused = 65, // text: the message was refused, and the helper ends the conversation
@@ -81,6 +87,9 @@ struct HelperFrame {
     std::span<const std::uint8_t> payload;
 };
 
+// Whether the helper takes this as a network device's name.
+[[nodiscard]] bool is_helper_device_name(const std::string& name);
+
 // The frame in `bytes`, or why it is refused (its version, type, or its length and the size that
 // arrived disagree).
 [[nodiscard]] std::optional<HelperFrame> read_helper_frame(std::span<const std::uint8_t> bytes,
@@ -104,6 +113,8 @@ public:
     HelperWriter& connection(const FlowTcpConnection& value);
     HelperWriter& socket(const FlowUdpSocket& value);
     HelperWriter& rule(const FlowRule& value);
+    // u8 4 or 6, the local address (16 bytes), u16 port, the remote address, u16 port.
+    HelperWriter& tuple(const SocketTuple& value);
 
     // The message; empty when it would be larger than capture_helper_message_limit.
     [[nodiscard]] std::vector<std::uint8_t> finish();
@@ -163,8 +174,6 @@ struct HelperMachineSetting {
 };
 
 [[nodiscard]] bool is_machine_setting_request(HelperMessage type) noexcept;
-// An interface name a request may carry: one the kernel could take, without a slash or blank.
-[[nodiscard]] bool is_helper_interface_name(const std::string& name);
 
 // One request of the program as the helper reads it, checked whole: the fields its type holds,
 // the others left at their defaults. Gives nothing for a type that is no request or a payload that
@@ -181,6 +190,9 @@ struct HelperRequest {
     FlowHandle handle = 0;
     FlowQueueParams params{};
     HelperMachineSetting machine;
+    // A shaped flow's addresses: family AF_INET or AF_INET6, an IPv4 address in its first 4
+    // bytes and zeros after them; `udp` tells its transport.
+    SocketTuple tuple;
 };
 
 [[nodiscard]] std::optional<HelperRequest> read_helper_request(const HelperFrame& frame);
@@ -206,7 +218,8 @@ struct HelperEventEnd {
 
 inline constexpr std::size_t capture_helper_post_limit = 64;
 
-[[nodiscard]] std::optional<HelperEventEnd> read_helper_event_end(const HelperFrame& frame, bool connect_request);
+[[nodiscard]] std::optional<HelperEventEnd> read_helper_event_end(const HelperFrame& frame,
+                                                                  bool connect_request);
 
 // The message of an event, as the helper writes it.
 [[nodiscard]] std::vector<std::uint8_t> write_helper_event(const HelperEvent& event, std::uint32_t tag);

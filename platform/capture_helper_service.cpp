@@ -88,6 +88,7 @@ private:
     bool greeted = false;
 
     CaptureHelperDriver driver;
+    HelperShaping shaping{config.shaping, [this](std::uint32_t user) { return acts_for(user); }};
 
     std::mutex lanes_mutex;
     std::map<std::thread::id, std::uint32_t> lanes;
@@ -165,8 +166,9 @@ std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
             FlowDriver* const flow = driver.driver.get();
             for (const auto& post : end->posts) {
                 if (flow != nullptr) {
-                    (void)(post.outbound ? flow->udp_post_send(post.id, post.remote, post.data, post.options)
-                                         : flow->udp_post_receive(post.id, post.remote, post.data, post.options));
+                    (void)(post.outbound
+                               ? flow->udp_post_send(post.id, post.remote, post.data, post.options)
+                               : flow->udp_post_receive(post.id, post.remote, post.data, post.options));
                 }
             }
             break;
@@ -189,13 +191,16 @@ std::optional<Message> Service::execute(const HelperRequest& request, std::uint3
         return serve_machine_setting(config.machine_settings.get(), request, tag);
     }
     FlowDriver* const flow = driver.driver.get();
-    FlowControl* const control = flow != nullptr ? flow->flow_control() : nullptr;
+    FlowControl* const control = flow != nullptr ? flow->flow_control() : shaping.control();
+    if (is_helper_shaping_request(request.type)) {
+        return within_event ? status(FlowStatus::fail) : shaping.execute(request, tag, flow != nullptr);
+    }
     switch (request.type) {
     case HelperMessage::probe:
         reply.u32(std::uint32_t(FlowStatus::success)).text(config.refusal ? config.refusal() : std::string());
         return reply.finish();
     case HelperMessage::init: {
-        if (within_event || flow != nullptr) {
+        if (within_event || flow != nullptr || shaping.is_open()) {
             return reply.u32(std::uint32_t(FlowStatus::fail))
                 .text("the capture already runs")
                 .text({})
@@ -427,6 +432,7 @@ std::string Service::run() {
         std::string ignored;
         (void)config.machine_settings->restore_all(ignored);
     }
+    shaping.close();
     return ended;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/capture_helper_shaping.h"
 #include "platform/flow_driver.h"
 
 #include <cstdint>
@@ -34,6 +35,8 @@ struct CaptureHelperServiceConfig {
     std::function<std::string()> refusal;
     // The driver for the devices bandwidth control shapes.
     std::function<CaptureHelperDriver(const std::vector<std::string>& devices)> open_driver;
+    // Traffic control where no driver runs.
+    HelperShapingConfig shaping;
     // Readable when the helper is asked to stop (its signals); -1 for none.
     int stop_descriptor = -1;
     // The machine-wide settings it may change, restored when the conversation ends; none when

@@ -105,13 +105,7 @@ HelperFlowDriver::call(HelperMessage type, const std::function<void(HelperWriter
 }
 
 FlowStatus HelperFlowDriver::call_status(HelperMessage type, const std::function<void(HelperWriter&)>& fill) {
-    const auto reply = call(type, fill);
-    if (!reply) {
-        return FlowStatus::io_error;
-    }
-    HelperReader reader(*reply);
-    const auto status = static_cast<FlowStatus>(reader.u32());
-    return reader.ok() ? status : FlowStatus::io_error;
+    return helper_reply_status(call(type, fill));
 }
 
 FlowStatus HelperFlowDriver::init(std::string_view driver_name, FlowEventHandler& event_handler) {
@@ -441,69 +435,6 @@ int HelperFlowDriver::start_service() {
 
 FlowControl* HelperFlowDriver::flow_control() {
     return has_control && !gone.load() ? &control : nullptr;
-}
-
-FlowStatus HelperFlowDriver::Control::add(const FlowLimits& limits, FlowHandle& handle) {
-    const auto reply = driver.call(HelperMessage::control_add, [&](HelperWriter& writer) {
-        writer.u64(limits.in_Bps).u64(limits.out_Bps);
-    });
-    if (!reply) {
-        return FlowStatus::io_error;
-    }
-    HelperReader reader(*reply);
-    const auto status = static_cast<FlowStatus>(reader.u32());
-    const FlowHandle made = reader.u32();
-    if (!reader.done()) {
-        return FlowStatus::io_error;
-    }
-    handle = made;
-    return status;
-}
-
-FlowStatus HelperFlowDriver::Control::chain(FlowHandle handle, const FlowQueueParams& params) {
-    return driver.call_status(HelperMessage::control_chain, [&](HelperWriter& writer) {
-        writer.u32(handle);
-        for (const auto value : params) {
-            writer.u32(value);
-        }
-    });
-}
-
-FlowStatus HelperFlowDriver::Control::modify(FlowHandle handle, const FlowLimits& limits) {
-    return driver.call_status(HelperMessage::control_modify, [&](HelperWriter& writer) {
-        writer.u32(handle).u64(limits.in_Bps).u64(limits.out_Bps);
-    });
-}
-
-FlowStatus HelperFlowDriver::Control::remove(FlowHandle handle) {
-    return driver.call_status(HelperMessage::control_remove,
-                              [&](HelperWriter& writer) { writer.u32(handle); });
-}
-
-FlowStatus HelperFlowDriver::Control::attach_tcp(EndpointId id, FlowHandle handle) {
-    return driver.call_status(HelperMessage::control_attach,
-                              [&](HelperWriter& writer) { writer.u8(0).u64(id).u32(handle); });
-}
-
-FlowStatus HelperFlowDriver::Control::attach_udp(EndpointId id, FlowHandle handle) {
-    return driver.call_status(HelperMessage::control_attach,
-                              [&](HelperWriter& writer) { writer.u8(1).u64(id).u32(handle); });
-}
-
-FlowStatus HelperFlowDriver::Control::stats(FlowHandle handle, FlowCounters& counters) {
-    const auto reply =
-        driver.call(HelperMessage::control_stats, [&](HelperWriter& writer) { writer.u32(handle); });
-    if (!reply) {
-        return FlowStatus::io_error;
-    }
-    HelperReader reader(*reply);
-    const auto status = static_cast<FlowStatus>(reader.u32());
-    FlowCounters read{reader.u64(), reader.u64()};
-    if (!reader.done()) {
-        return FlowStatus::io_error;
-    }
-    counters = read;
-    return status;
 }
 
 } // namespace platform

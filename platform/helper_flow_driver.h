@@ -4,6 +4,7 @@
 #include "platform/capture_helper_protocol.h"
 #include "platform/flow_control.h"
 #include "platform/flow_driver.h"
+#include "platform/helper_flow_control.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -70,21 +71,6 @@ public:
 private:
     using Message = std::vector<std::uint8_t>;
 
-    class Control final : public FlowControl {
-    public:
-        explicit Control(HelperFlowDriver& driver) : driver(driver) {}
-        FlowStatus add(const FlowLimits& limits, FlowHandle& handle) override;
-        FlowStatus chain(FlowHandle handle, const FlowQueueParams& params) override;
-        FlowStatus modify(FlowHandle handle, const FlowLimits& limits) override;
-        FlowStatus remove(FlowHandle handle) override;
-        FlowStatus attach_tcp(EndpointId id, FlowHandle handle) override;
-        FlowStatus attach_udp(EndpointId id, FlowHandle handle) override;
-        FlowStatus stats(FlowHandle handle, FlowCounters& counters) override;
-
-    private:
-        HelperFlowDriver& driver;
-    };
-
     // The events of one helper worker, handled in order on a thread of their own.
     struct Lane {
         std::mutex mutex;
@@ -114,7 +100,9 @@ private:
 
     const std::vector<std::string> shaped_devices;
     const Starter start;
-    Control control{*this};
+    HelperFlowControl control{[this](HelperMessage type, const std::function<void(HelperWriter&)>& fill) {
+        return call(type, fill);
+    }};
 
     // Held by init and free, so that the two never overlap.
     std::mutex lifetime;

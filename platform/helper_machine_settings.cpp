@@ -60,7 +60,7 @@ public:
     std::error_code write(const std::string& interface, bool enabled) override {
         // The helper would take a name it cannot read as a malformed request, end the conversation
         // and with it every change that stands.
-        if (!is_helper_interface_name(interface)) {
+        if (!is_helper_device_name(interface)) {
             return std::make_error_code(std::errc::no_such_device);
         }
         // An adapter without the feature, or already as asked while nothing of ours stands, needs no

@@ -24,18 +24,11 @@ void NetfilterFlowDriver::open_bandwidth() {
         bandwidth_failure = "no network device is chosen for bandwidth control";
         return;
     }
-    std::vector<std::unique_ptr<TcFlowControl>> opened;
-    for (const auto& device : shaped_devices) {
-        auto control = std::make_unique<TcFlowControl>(device);
-        if (auto refusal = control->open(); !refusal.empty()) {
-            bandwidth_failure += (bandwidth_failure.empty() ? "" : "; ") + device + ": " + refusal;
-            continue;
-        }
-        opened.push_back(std::move(control));
+    auto opening = open_tc_flow_control_group(shaped_devices);
+    for (const auto& [device, refusal] : opening.refusals) {
+        bandwidth_failure += (bandwidth_failure.empty() ? "" : "; ") + device + ": " + refusal;
     }
-    if (!opened.empty()) {
-        bandwidth = std::make_unique<TcFlowControlGroup>(std::move(opened));
-    }
+    bandwidth = std::move(opening.control);
 }
 
 void NetfilterFlowDriver::close_bandwidth() noexcept {

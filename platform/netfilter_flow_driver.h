@@ -202,7 +202,7 @@ private:
     const std::vector<std::string> shaped_devices;
     std::string bandwidth_failure;
     // Made before the workers start and gone after they end: they use it without `mutex`.
-    std::unique_ptr<TcFlowControlGroup> bandwidth;
+    std::unique_ptr<ShapedDevices> bandwidth;
 
     NetfilterQueue connects;
     std::thread connect_worker;

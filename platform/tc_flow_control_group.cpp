@@ -168,4 +168,23 @@ FlowStatus TcFlowControlGroup::block(EndpointId id) {
     return result;
 }
 
+ShapedDevicesOpening open_tc_flow_control_group(
+    const std::vector<std::string>& devices,
+    const std::function<std::unique_ptr<TcFlowControl>(const std::string&)>& make_device) {
+    ShapedDevicesOpening opening;
+    std::vector<std::unique_ptr<TcFlowControl>> opened;
+    for (const auto& name : devices) {
+        auto device = make_device ? make_device(name) : std::make_unique<TcFlowControl>(name);
+        if (auto refusal = device->open(); !refusal.empty()) {
+            opening.refusals.emplace_back(name, std::move(refusal));
+            continue;
+        }
+        opened.push_back(std::move(device));
+    }
+    if (!opened.empty()) {
+        opening.control = std::make_unique<TcFlowControlGroup>(std::move(opened));
+    }
+    return opening;
+}
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/flow_control.h"
+#include "platform/shaped_devices.h"
 #include "platform/tc_flow_control.h"
 
 #include <map>
@@ -16,7 +17,7 @@ namespace platform {
 // to its limits; the counters are the devices' sums. A call fails when it fails on one device
 // (the others still take it), and a flow control that cannot be made on every device is made on
 // none. Thread-safe.
-class TcFlowControlGroup final : public FlowControl, public FlowTuples {
+class TcFlowControlGroup final : public ShapedDevices {
 public:
     // Flow controls that are open already.
     explicit TcFlowControlGroup(std::vector<std::unique_ptr<TcFlowControl>> devices);
@@ -24,7 +25,7 @@ public:
     TcFlowControlGroup(const TcFlowControlGroup&) = delete;
     TcFlowControlGroup& operator=(const TcFlowControlGroup&) = delete;
 
-    [[nodiscard]] std::vector<std::string> device_names() const;
+    [[nodiscard]] std::vector<std::string> device_names() const override;
 
     FlowStatus add(const FlowLimits& limits, FlowHandle& handle) override;
     FlowStatus chain(FlowHandle handle, const FlowQueueParams& params) override;

@@ -1,8 +1,10 @@
 #include "platform/tun_pair_packet_driver.h"
 
 #include "platform/manual_reset_event.h"
+#include "platform/privileges.h"
 #include "platform/sim_packet_driver.h"
 #include "platform/thread_priority.h"
+#include "platform/tun_device_rights.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <linux/capability.h>
 #include <linux/if.h>
 #include <linux/if_tun.h>
 #include <poll.h>
@@ -50,7 +53,10 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// The device's MTU and up flag, set through an ordinary socket of this namespace.
+// The device's MTU, queue length and up flag, set through an ordinary socket of this namespace
+// where they differ: a user without CAP_NET_ADMIN may use a device an administrator set up, but
+// changes nothing on it. A shorter queue than ours only drops sooner in a burst, so it does not
+// keep such a user from the device.
 std::string bring_up(const std::string& name) {
     const int control = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (control < 0) {
@@ -59,20 +65,27 @@ std::string bring_up(const std::string& name) {
     ifreq request{};
     std::strncpy(request.ifr_name, name.c_str(), IFNAMSIZ - 1);
     std::string error;
-    request.ifr_mtu = TunPairPacketDriver::mtu;
-    if (::ioctl(control, SIOCSIFMTU, &request) != 0) {
-        error = system_error("MTU of " + name);
-        ::close(control);
-        return error;
+    if (::ioctl(control, SIOCGIFMTU, &request) != 0 || request.ifr_mtu != TunPairPacketDriver::mtu) {
+        request.ifr_mtu = TunPairPacketDriver::mtu;
+        if (::ioctl(control, SIOCSIFMTU, &request) != 0) {
+            error = system_error("MTU of " + name);
+            ::close(control);
+            return error;
+        }
     }
     // The queue between the kernel and the forwarding thread: long enough for a burst a busy
     // machine keeps the thread from at once.
-    request.ifr_qlen = TunPairPacketDriver::queue_limit;
-    if (::ioctl(control, SIOCSIFTXQLEN, &request) != 0) {
-        error = system_error("queue length of " + name);
-    } else if (::ioctl(control, SIOCGIFFLAGS, &request) != 0) {
+    const bool may_configure = holds_capability(CAP_NET_ADMIN);
+    if (::ioctl(control, SIOCGIFTXQLEN, &request) != 0 ||
+        request.ifr_qlen != static_cast<int>(TunPairPacketDriver::queue_limit)) {
+        request.ifr_qlen = TunPairPacketDriver::queue_limit;
+        if (::ioctl(control, SIOCSIFTXQLEN, &request) != 0 && may_configure) {
+            error = system_error("queue length of " + name);
+        }
+    }
+    if (error.empty() && ::ioctl(control, SIOCGIFFLAGS, &request) != 0) {
         error = system_error("flags of " + name);
-    } else {
+    } else if (error.empty() && (request.ifr_flags & IFF_UP) == 0) {
         request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
         if (::ioctl(control, SIOCSIFFLAGS, &request) != 0) {
             error = system_error("bringing up " + name);
@@ -92,6 +105,12 @@ void close_fd(int& fd) noexcept {
 } // namespace tun_pair_detail
 
 int open_tun_device(const std::string& name, std::string& error) {
+    // Without CAP_NET_ADMIN only a device an administrator made for this user opens: say which,
+    // and what to do, rather than the kernel's bare refusal.
+    if (auto refusal = tun_device_refusal(name); !refusal.empty()) {
+        error = std::move(refusal);
+        return -1;
+    }
     const int fd = ::open("/dev/net/tun", O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = tun_pair_detail::system_error("/dev/net/tun");

@@ -95,6 +95,9 @@ public:
     [[nodiscard]] QString flowFilterRefusal() const override {
         return QString::fromStdString(process_driver_detection().flow_filter_backend().refusal);
     }
+    [[nodiscard]] QString packetFilterRefusal() const override {
+        return QString::fromStdString(process_driver_detection().backends().packet_filter_refusal());
+    }
     [[nodiscard]] bool isPacketFilterLoaded() const override {
         return is_winpkfilter_driver_loaded(false, process_driver_detection().backends());
     }

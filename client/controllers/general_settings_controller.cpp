@@ -156,7 +156,10 @@ void GeneralSettingsController::setPacketRedirectionMethod(const QString& val) {
             } else if (ndis_requires_reboot) {
                 post_to_gui_thread(this, [this, val, in_use = *old] { offerRestart(val, in_use); });
             } else {
-                refuseMethod(tr("The TUN pair is not available"), *old);
+                const QString why = host->packetFilterRefusal();
+                refuseMethod(why.isEmpty() ? tr("The TUN pair is not available")
+                                           : tr("The TUN pair is not available: %1").arg(why),
+                             *old);
             }
             return;
         }

@@ -63,6 +63,9 @@ public:
     // Why the flow filter cannot run here, with what the user can do about it; empty when it can
     // or when nothing is known.
     [[nodiscard]] virtual QString flowFilterRefusal() const { return {}; }
+    // Why the configured TUN pair cannot open for this user, with what to do about it; empty when
+    // it can or when nothing is known.
+    [[nodiscard]] virtual QString packetFilterRefusal() const { return {}; }
     // The packet-filter backend opens, whatever a pending restart.
     [[nodiscard]] virtual bool isPacketFilterLoaded() const = 0;
     [[nodiscard]] virtual bool isRebootRequired() const = 0;

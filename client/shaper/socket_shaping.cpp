@@ -3,6 +3,7 @@
 #include "client/app/log.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/default_route_devices.h"
+#include "platform/helper_traffic_control.h"
 
 #include <QRegularExpression>
 
@@ -40,9 +41,9 @@ SocketShaping::SocketShaping(TrafficShaper& shaper) : SocketShaping(shaper, Sock
 SocketShaping::SocketShaping(TrafficShaper& shaper, SocketShapingEnvironment environment_)
     : shaper(shaper)
     , environment(std::move(environment_)) {
-    if (!environment.make_device) {
-        environment.make_device = [](const std::string& device) {
-            return std::make_unique<platform::TcFlowControl>(device);
+    if (!environment.open_devices) {
+        environment.open_devices = [](const std::vector<std::string>& devices) {
+            return platform::HelperTrafficControl::open(devices);
         };
     }
     if (!environment.tables) {
@@ -96,22 +97,25 @@ void SocketShaping::followDefaultRoutes() {
 }
 
 bool SocketShaping::open(const QStringList& interfaces) {
-    std::vector<std::unique_ptr<platform::TcFlowControl>> opened;
-    QStringList refusals;
+    std::vector<std::string> names;
     for (const auto& name : interfaces) {
-        auto device = environment.make_device(name.toStdString());
-        if (const auto refusal = device->open(); !refusal.empty()) {
-            refusals << QStringLiteral("%1: %2").arg(name, QString::fromStdString(refusal));
-            continue;
-        }
-        opened.push_back(std::move(device));
+        names.push_back(name.toStdString());
     }
-    if (opened.empty()) {
+    auto opening = environment.open_devices(names);
+    QStringList refusals;
+    for (const auto& [device, refusal] : opening.refusals) {
+        refusals << QStringLiteral("%1: %2").arg(QString::fromStdString(device),
+                                                 QString::fromStdString(refusal));
+    }
+    if (!opening.failure.empty()) {
+        refusals << QString::fromStdString(opening.failure);
+    }
+    if (!opening.control) {
         shaper.setBackendNote(TrafficShaper::tr("Traffic shaping has no effect on this platform: %1")
                                   .arg(refusals.join(u"; ")));
         return false;
     }
-    group = std::make_unique<platform::TcFlowControlGroup>(std::move(opened));
+    group = std::move(opening.control);
     if (!shaper.initFlowControl(group.get())) {
         group.reset();
         shaper.setBackendNote(

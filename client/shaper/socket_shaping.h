@@ -2,8 +2,7 @@
 
 #include "client/shaper/socket_watcher.h"
 #include "platform/connection_tables.h"
-#include "platform/tc_flow_control.h"
-#include "platform/tc_flow_control_group.h"
+#include "platform/shaped_devices.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,8 +28,9 @@ class TrafficShaper;
 
 // What socket shaping takes from the system; tests give their own.
 struct SocketShapingEnvironment {
-    // The flow control of one device; by default the real one.
-    std::function<std::unique_ptr<platform::TcFlowControl>(const std::string& device)> make_device;
+    // Opens the flow control of these devices; by default the capture helper does, which holds
+    // the right to configure traffic control that this program has not.
+    std::function<platform::ShapedDevicesOpening(const std::vector<std::string>& devices)> open_devices;
     // Null: this system's.
     std::shared_ptr<platform::ConnectionTables> tables;
     // By default a look every SocketWatcher::poll_interval.
@@ -45,8 +45,9 @@ struct SocketShapingEnvironment {
 
 // The shaper's own way to the network where no capture driver reports flows: Linux traffic
 // control on the network interfaces the user chose, else on those that carry the default routes
-// (followed as they move), fed by a watcher of the machine's sockets. Only what it opened is
-// configured, and it leaves nothing behind when it stops. Qt main thread.
+// (followed as they move), fed by a watcher of the machine's sockets. The capture helper
+// configures it and shapes only this user's sockets. Only what it opened is configured, and it
+// leaves nothing behind when it stops. Qt main thread.
 class SocketShaping {
 public:
     explicit SocketShaping(TrafficShaper& shaper);
@@ -66,7 +67,7 @@ public:
     [[nodiscard]] QStringList interfaces() const;
     [[nodiscard]] bool isRunning() const noexcept { return watcher != nullptr; }
     [[nodiscard]] SocketWatcher* socketWatcher() const noexcept { return watcher.get(); }
-    [[nodiscard]] platform::TcFlowControlGroup* flowControl() const noexcept { return group.get(); }
+    [[nodiscard]] platform::ShapedDevices* flowControl() const noexcept { return group.get(); }
 
 private:
     bool open(const QStringList& interfaces);
@@ -79,7 +80,7 @@ private:
     // While the default routes choose the interfaces: the next look, and what the last one found.
     std::unique_ptr<QTimer> route_look;
     std::optional<QStringList> routed;
-    std::unique_ptr<platform::TcFlowControlGroup> group;
+    std::unique_ptr<platform::ShapedDevices> group;
     std::unique_ptr<SocketWatcher> watcher;
 };
 

@@ -8093,37 +8093,42 @@ or open it in your desktop&apos;s software installer.</source>
         <translation>Netfilter غير متاح: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="159"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="160"/>
         <source>The TUN pair is not available</source>
         <translation>زوج TUN غير متاح</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="187"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="161"/>
+        <source>The TUN pair is not available: %1</source>
+        <translation>زوج TUN غير متاح: %1</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="190"/>
         <source>Cannot change packet redirection method</source>
         <translation>تعذّر تغيير طريقة إعادة توجيه الحزم</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
         <source>Restart needed</source>
         <translation>يلزم إعادة التشغيل</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>يُرجى إعادة تشغيل النظام لاستخدام برنامج تشغيل NDIS</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
         <source>Restart</source>
         <translation>إعادة التشغيل</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="312"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="315"/>
         <source>Cannot modify startup</source>
         <translation>تعذّر تعديل التشغيل التلقائي</translation>
     </message>
@@ -8396,17 +8401,17 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="91"/>
+        <location filename="../shaper/socket_shaping.cpp" line="92"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>لا تأثير لتنظيم حركة البيانات على هذه المنصة: لا توجد واجهة شبكة تحمل مسارًا افتراضيًا</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="110"/>
+        <location filename="../shaper/socket_shaping.cpp" line="114"/>
         <source>Traffic shaping has no effect on this platform: %1</source>
         <translation>لا تأثير لتنظيم حركة البيانات على هذه المنصة: %1</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="118"/>
+        <location filename="../shaper/socket_shaping.cpp" line="122"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation>لا تأثير لتنظيم حركة البيانات على هذه المنصة: تعذّر إعداد التحكم في حركة البيانات لواجهات الشبكة</translation>
     </message>
@@ -8416,7 +8421,7 @@ or open it in your desktop&apos;s software installer.</source>
         <translation>تعذّر على منظّم حركة البيانات إعداد التحكم في حركة البيانات على أجهزة الشبكة (%1). يذكر السجل المزيد.</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="131"/>
+        <location filename="../shaper/socket_shaping.cpp" line="135"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>لا تأثير لتنظيم حركة البيانات على بعض واجهات الشبكة: %1</translation>
     </message>

@@ -8077,37 +8077,42 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
         <translation>Netfilter ist nicht verfügbar: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="159"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="160"/>
         <source>The TUN pair is not available</source>
         <translation>Das TUN-Paar ist nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="187"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="161"/>
+        <source>The TUN pair is not available: %1</source>
+        <translation>Das TUN-Paar ist nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="190"/>
         <source>Cannot change packet redirection method</source>
         <translation>Die Paketumleitungsmethode kann nicht geändert werden</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
         <source>Restart needed</source>
         <translation>Neustart nötig</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>Bitte starte das System neu, um den NDIS-Treiber zu nutzen</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
         <source>Restart</source>
         <translation>Neu starten</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="312"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="315"/>
         <source>Cannot modify startup</source>
         <translation>Autostart kann nicht geändert werden</translation>
     </message>
@@ -8380,17 +8385,17 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="91"/>
+        <location filename="../shaper/socket_shaping.cpp" line="92"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>Traffic-Shaping hat auf dieser Plattform keine Wirkung: Keine Netzwerkschnittstelle hat eine Standardroute</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="110"/>
+        <location filename="../shaper/socket_shaping.cpp" line="114"/>
         <source>Traffic shaping has no effect on this platform: %1</source>
         <translation>Traffic-Shaping hat auf dieser Plattform keine Wirkung: %1</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="118"/>
+        <location filename="../shaper/socket_shaping.cpp" line="122"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation>Traffic-Shaping hat auf dieser Plattform keine Wirkung: Die Traffic-Steuerung der Netzwerkschnittstellen konnte nicht eingerichtet werden</translation>
     </message>
@@ -8400,7 +8405,7 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
         <translation>Der Traffic-Shaper konnte die Traffic-Steuerung der Netzwerkgeräte nicht einrichten (%1). Mehr steht im Protokoll.</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="131"/>
+        <location filename="../shaper/socket_shaping.cpp" line="135"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>Traffic-Shaping hat auf einigen Netzwerkschnittstellen keine Wirkung: %1</translation>
     </message>

@@ -8073,37 +8073,42 @@ or open it in your desktop&apos;s software installer.</source>
         <translation>Netfilter를 사용할 수 없습니다: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="159"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="160"/>
         <source>The TUN pair is not available</source>
         <translation>TUN 쌍을 사용할 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="187"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="161"/>
+        <source>The TUN pair is not available: %1</source>
+        <translation>TUN 쌍을 사용할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="190"/>
         <source>Cannot change packet redirection method</source>
         <translation>패킷 리디렉션 방식을 변경할 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
         <source>Restart needed</source>
         <translation>다시 시작 필요</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>NDIS 드라이버를 사용하려면 시스템을 다시 시작하세요</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
         <source>Restart</source>
         <translation>다시 시작</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="312"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="315"/>
         <source>Cannot modify startup</source>
         <translation>자동 시작 설정을 변경할 수 없습니다</translation>
     </message>
@@ -8376,17 +8381,17 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="91"/>
+        <location filename="../shaper/socket_shaping.cpp" line="92"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>이 플랫폼에서는 트래픽 셰이핑이 적용되지 않습니다: 기본 라우트를 가진 네트워크 인터페이스가 없습니다</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="110"/>
+        <location filename="../shaper/socket_shaping.cpp" line="114"/>
         <source>Traffic shaping has no effect on this platform: %1</source>
         <translation>이 플랫폼에서는 트래픽 셰이핑이 적용되지 않습니다: %1</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="118"/>
+        <location filename="../shaper/socket_shaping.cpp" line="122"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation>이 플랫폼에서는 트래픽 셰이핑이 적용되지 않습니다: 네트워크 인터페이스의 트래픽 제어를 설정할 수 없습니다</translation>
     </message>
@@ -8396,7 +8401,7 @@ or open it in your desktop&apos;s software installer.</source>
         <translation>트래픽 셰이퍼가 네트워크 장치의 트래픽 제어를 설정하지 못했습니다 (%1). 자세한 내용은 로그에 있습니다.</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="131"/>
+        <location filename="../shaper/socket_shaping.cpp" line="135"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>일부 네트워크 인터페이스에서는 트래픽 셰이핑이 적용되지 않습니다: %1</translation>
     </message>

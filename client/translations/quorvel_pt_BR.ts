@@ -8077,37 +8077,42 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
         <translation>O Netfilter não está disponível: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="159"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="160"/>
         <source>The TUN pair is not available</source>
         <translation>O par TUN não está disponível</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="187"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="161"/>
+        <source>The TUN pair is not available: %1</source>
+        <translation>O par TUN não está disponível: %1</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="190"/>
         <source>Cannot change packet redirection method</source>
         <translation>Não é possível alterar o método de redirecionamento de pacotes</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
         <source>Restart needed</source>
         <translation>Reinicialização necessária</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>Reinicie o sistema para usar o driver NDIS</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="312"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="315"/>
         <source>Cannot modify startup</source>
         <translation>Não é possível alterar a inicialização automática</translation>
     </message>
@@ -8380,17 +8385,17 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="91"/>
+        <location filename="../shaper/socket_shaping.cpp" line="92"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>O gerenciamento de tráfego não tem efeito nesta plataforma: nenhuma interface de rede tem uma rota padrão</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="110"/>
+        <location filename="../shaper/socket_shaping.cpp" line="114"/>
         <source>Traffic shaping has no effect on this platform: %1</source>
         <translation>O gerenciamento de tráfego não tem efeito nesta plataforma: %1</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="118"/>
+        <location filename="../shaper/socket_shaping.cpp" line="122"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation>O gerenciamento de tráfego não tem efeito nesta plataforma: não foi possível configurar o controle de tráfego das interfaces de rede</translation>
     </message>
@@ -8400,7 +8405,7 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
         <translation>O gerenciamento de tráfego não conseguiu configurar o controle de tráfego dos dispositivos de rede (%1). O registro tem mais detalhes.</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="131"/>
+        <location filename="../shaper/socket_shaping.cpp" line="135"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>O gerenciamento de tráfego não tem efeito em algumas interfaces de rede: %1</translation>
     </message>

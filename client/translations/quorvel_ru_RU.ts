@@ -8081,37 +8081,42 @@ or open it in your desktop&apos;s software installer.</source>
         <translation>Netfilter недоступен: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="159"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="160"/>
         <source>The TUN pair is not available</source>
         <translation>Пара TUN недоступна</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="187"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="161"/>
+        <source>The TUN pair is not available: %1</source>
+        <translation>Пара TUN недоступна: %1</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="190"/>
         <source>Cannot change packet redirection method</source>
         <translation>Не удаётся изменить способ перенаправления пакетов</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
         <source>Restart needed</source>
         <translation>Нужна перезагрузка</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="194"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>Перезагрузите систему, чтобы использовать драйвер NDIS</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="195"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
         <source>Restart</source>
         <translation>Перезагрузить</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="312"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="315"/>
         <source>Cannot modify startup</source>
         <translation>Не удаётся изменить автозапуск</translation>
     </message>
@@ -8384,17 +8389,17 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="91"/>
+        <location filename="../shaper/socket_shaping.cpp" line="92"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>Шейпинг трафика не работает на этой платформе: ни один сетевой интерфейс не имеет маршрута по умолчанию</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="110"/>
+        <location filename="../shaper/socket_shaping.cpp" line="114"/>
         <source>Traffic shaping has no effect on this platform: %1</source>
         <translation>Шейпинг трафика не работает на этой платформе: %1</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="118"/>
+        <location filename="../shaper/socket_shaping.cpp" line="122"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation>Шейпинг трафика не работает на этой платформе: не удалось настроить управление трафиком сетевых интерфейсов</translation>
     </message>
@@ -8404,7 +8409,7 @@ or open it in your desktop&apos;s software installer.</source>
         <translation>Шейпер трафика не смог настроить управление трафиком сетевых устройств (%1). Подробности в журнале.</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="131"/>
+        <location filename="../shaper/socket_shaping.cpp" line="135"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>Шейпинг трафика не работает на некоторых сетевых интерфейсах: %1</translation>
     </message>

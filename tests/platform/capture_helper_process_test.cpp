@@ -3,6 +3,8 @@
 #include "platform/command_runner.h"
 #include "platform/helper_flow_driver.h"
 #include "platform/helper_machine_settings.h"
+#include "platform/helper_traffic_control.h"
+#include "testing/as_user.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/nft_ruleset.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -19,6 +22,8 @@
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
+#include <net/if.h>
+#include <netinet/in.h>
 #include <sstream>
 #include <string>
 #include <sys/prctl.h>
@@ -31,6 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace platform;
+using testing_support::as_user;
 
 constexpr uid_t nobody = 65534;
 constexpr fs::perms world_readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -55,35 +61,6 @@ fs::path copy_helper(const fs::path& folder, fs::perms mode = world_readable) {
     fs::copy_file(QUORVEL_CAPTURE_HELPER_PROGRAM, copy, fs::copy_options::overwrite_existing);
     fs::permissions(copy, mode);
     return copy;
-}
-
-// Runs `body` as `user` in a child and returns what it gave.
-std::string as_user(uid_t user, const std::function<std::string()>& body) {
-    std::array<int, 2> ends{};
-    if (::pipe(ends.data()) != 0) {
-        return "pipe failed";
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ends[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) {
-            ::_exit(120);
-        }
-        const std::string said = body();
-        (void)!::write(ends[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(ends[1]);
-    std::string said;
-    std::array<char, 512> buffer{};
-    ssize_t length = 0;
-    while ((length = ::read(ends[0], buffer.data(), buffer.size())) > 0) {
-        said.append(buffer.data(), std::size_t(length));
-    }
-    ::close(ends[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return said;
 }
 
 // Starts the helper at `program` with these variables (as the starting user could), greets it and
@@ -202,6 +179,13 @@ TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
     EXPECT_NE(outside.find("not a member of the group \"quorvel\""), std::string::npos) << outside;
     EXPECT_NE(outside.find("sudo usermod -aG quorvel nobody"), std::string::npos) << outside;
     EXPECT_NE(outside.find("log in again"), std::string::npos) << outside;
+    // The traffic shaper, which asks the same helper, gives the same advice.
+    const std::string unshaped = as_user(nobody, [&] {
+        const auto opening =
+            HelperTrafficControl::open({"eth0"}, [&] { return start_capture_helper(grouped); });
+        return opening.control ? std::string("opened") : opening.failure;
+    });
+    EXPECT_NE(unshaped.find("sudo usermod -aG quorvel nobody"), std::string::npos) << unshaped;
 
     const fs::path plain = copy_helper(folder.path() / "plain");
     const std::string without = as_user(nobody, [&] { return capture_helper_refusal(plain); });
@@ -361,6 +345,214 @@ TEST(CaptureHelperProcess, AnotherUsersCaptureGetsBandwidthControlFromTheHelpers
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
     }
     EXPECT_EQ(*outcome, "");
+}
+
+// A network of the test's namespace for shaping: qvs0 carries 10.78.0.1/24 to a neighbour,
+// 10.78.0.9, that the kernel knows without asking, so what a socket sends there leaves by qvs0.
+std::string build_shaped_network() {
+    if (auto failure = testing_support::add_private_network_veth_pair("qvs0", "qvs1"); !failure.empty()) {
+        return failure;
+    }
+    for (const std::vector<std::string>& step :
+         {std::vector<std::string>{"link", "set", "qvs0", "up"},
+          {"link", "set", "qvs1", "up"},
+          {"address", "add", "10.78.0.1/24", "dev", "qvs0"},
+          {"neigh", "add", "10.78.0.9", "lladdr", "02:00:00:00:00:09", "dev", "qvs0", "nud", "permanent"}}) {
+        std::vector<std::string> command{"/usr/sbin/ip"};
+        command.insert(command.end(), step.begin(), step.end());
+        if (const auto ran = run_program(command, std::chrono::seconds(10)); !ran.ok()) {
+            return "ip " + step.front() + ": " + ran.failure;
+        }
+    }
+    return {};
+}
+
+// A UDP socket from 10.78.0.1 to the neighbour, and its flow's 5-tuple.
+struct NeighbourSocket {
+    int socket = -1;
+    FlowTuple tuple;
+};
+
+NeighbourSocket neighbour_socket() {
+    NeighbourSocket made;
+    made.socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    ::inet_pton(AF_INET, "10.78.0.1", &address.sin_addr);
+    ::bind(made.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    address.sin_port = htons(9);
+    ::inet_pton(AF_INET, "10.78.0.9", &address.sin_addr);
+    ::connect(made.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(made.socket, reinterpret_cast<sockaddr*>(&address), &length);
+    made.tuple = {false, boost::asio::ip::make_address("10.78.0.1"), ntohs(address.sin_port),
+                  boost::asio::ip::make_address("10.78.0.9"), 9};
+    return made;
+}
+
+constexpr int sent_datagrams = 20;
+constexpr std::size_t datagram_size = 1000;
+
+void send_datagrams(int socket) {
+    const std::vector<char> payload(datagram_size, 'q');
+    for (int i = 0; i < sent_datagrams; ++i) {
+        (void)::send(socket, payload.data(), payload.size(), 0);
+    }
+}
+
+// A copy of the helper that holds the capture's capabilities, which the test's other users start.
+std::optional<fs::path> capable_helper(const fs::path& folder) {
+    const fs::path helper = copy_helper(folder / "libexec");
+    const std::string grant = "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
+    if (std::system(grant.c_str()) != 0) {
+        return std::nullopt;
+    }
+    return helper;
+}
+
+// Runs `body` in a namespace of its own, with the shaping network built and a copy of the helper
+// that holds the capture's capabilities, and expects it to answer nothing.
+void shape_with_a_capable_helper(const std::function<std::string(const fs::path& helper)>& body) {
+    if (!can_grant_capabilities() || ::access("/usr/sbin/tc", X_OK) != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root, setcap and tc";
+    }
+    std::string skip;
+    const auto outcome = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
+        [&]() -> std::string {
+            if (auto failure = build_shaped_network(); !failure.empty()) {
+                return failure;
+            }
+            testing_support::TempDir folder;
+            fs::permissions(folder.path(), world_readable);
+            const auto helper = capable_helper(folder.path());
+            if (!helper) {
+                return "cannot grant the helper its capabilities";
+            }
+            return body(*helper);
+        },
+        skip);
+    if (!outcome) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
+    }
+    EXPECT_EQ(*outcome, "");
+}
+
+// An ordinary user's program, which holds no capability, shapes through the helper: its own
+// socket's datagrams are counted by the class it attached them to, while a socket of another user
+// (root's, which the program was handed) is refused, and its datagrams reach no class.
+TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
+    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+        const NeighbourSocket theirs = neighbour_socket();
+        const std::string said = as_user(nobody, [&]() -> std::string {
+            auto opening = HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+            if (!opening.control) {
+                return "not opened: " + opening.failure +
+                       (opening.refusals.empty() ? "" : opening.refusals.front().second);
+            }
+            auto& control = *opening.control;
+            const NeighbourSocket mine = neighbour_socket();
+            FlowHandle own_class = 0;
+            FlowHandle other_class = 0;
+            if (control.add({0, 0}, own_class) != FlowStatus::success ||
+                control.chain(own_class, {0, 1}) != FlowStatus::success ||
+                control.add({0, 0}, other_class) != FlowStatus::success ||
+                control.chain(other_class, {0, 0}) != FlowStatus::success) {
+                return "the classes were not made";
+            }
+            control.set_flow(1, mine.tuple);
+            control.set_flow(2, theirs.tuple);
+            const auto own_attached = control.attach_udp(1, own_class);
+            const auto other_attached = control.attach_udp(2, other_class);
+            send_datagrams(mine.socket);
+            send_datagrams(theirs.socket);
+            FlowCounters own{};
+            FlowCounters other{};
+            (void)control.stats(own_class, own);
+            (void)control.stats(other_class, other);
+            const auto other_blocked = control.block(2);
+            ::close(mine.socket);
+            return "own " + std::to_string(int(own_attached)) + " " + std::to_string(own.out_bytes) +
+                   ", other " + std::to_string(int(other_attached)) + " " +
+                   std::to_string(int(other_blocked)) + " " + std::to_string(other.out_bytes);
+        });
+        ::close(theirs.socket);
+        // Each datagram counts with its headers in the class.
+        std::uint64_t own_bytes = 0;
+        int own_attached = -9;
+        int other_attached = 0;
+        int other_blocked = 0;
+        std::uint64_t other_bytes = 1;
+        if (std::sscanf(said.c_str(), "own %d %lu, other %d %d %lu", &own_attached, &own_bytes,
+                        &other_attached, &other_blocked, &other_bytes) != 5) {
+            return said;
+        }
+        if (own_attached != int(FlowStatus::success) || own_bytes < sent_datagrams * datagram_size) {
+            return "the user's own flow was not shaped: " + said;
+        }
+        if (other_attached != int(FlowStatus::invalid_endpoint_id) ||
+            other_blocked != int(FlowStatus::invalid_endpoint_id) || other_bytes != 0) {
+            return "another user's flow was taken: " + said;
+        }
+        return {};
+    });
+}
+
+// The ordinary user's program is killed while it shapes: its helper sees the socket close and
+// removes the qdiscs and the ifb device it made.
+TEST(CaptureHelperProcess, KillingTheShapingProgramLeavesNoQdiscOrDevice) {
+    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+        const std::string before = qdiscs("qvs0");
+        const std::string ifb = tc_ifb_device_name(::if_nametoindex("qvs0"));
+        // The helper, orphaned by the kill, becomes ours to wait for.
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+        std::array<int, 2> ends{};
+        if (::pipe(ends.data()) != 0) {
+            return "pipe failed";
+        }
+        const pid_t program = ::fork();
+        if (program == 0) {
+            ::close(ends[0]);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+                ::_exit(120);
+            }
+            auto opening = HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+            FlowHandle handle = 0;
+            const NeighbourSocket mine = neighbour_socket();
+            bool shaping = false;
+            if (opening.control) {
+                opening.control->set_flow(1, mine.tuple);
+                shaping = opening.control->add({0, 100000}, handle) == FlowStatus::success &&
+                          opening.control->chain(handle, {0, 1}) == FlowStatus::success &&
+                          opening.control->attach_udp(1, handle) == FlowStatus::success;
+            }
+            const char started = shaping ? 'y' : 'n';
+            (void)!::write(ends[1], &started, 1);
+            ::close(ends[1]);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ends[1]);
+        char started = 0;
+        (void)!::read(ends[0], &started, 1);
+        ::close(ends[0]);
+        const std::string during = qdiscs("qvs0");
+        const bool made_ifb = ::if_nametoindex(ifb.c_str()) != 0;
+        ::kill(program, SIGKILL);
+        while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+        }
+        if (started != 'y') {
+            return "the program did not shape";
+        }
+        if (during.find("htb") == std::string::npos || !made_ifb) {
+            return "the helper made no tree: " + during;
+        }
+        if (::if_nametoindex(ifb.c_str()) != 0) {
+            return "the ifb device " + ifb + " was left behind";
+        }
+        const std::string after = qdiscs("qvs0");
+        return after == before ? std::string() : "left behind:\n" + after;
+    });
 }
 
 } // namespace

@@ -134,6 +134,23 @@ TEST(CaptureHelperProtocol, RefusesEveryMessageThatDoesNotReadExactly) {
                                      .u16(261)
                                      .finish();
     const Bytes reply_as_request = HelperWriter(HelperMessage::reply, 1).u32(0).finish();
+    const auto flow = [](std::uint8_t udp, std::uint8_t family, std::uint8_t padding) {
+        Bytes local(16);
+        local[0] = 10;
+        local[15] = padding;
+        return HelperWriter(HelperMessage::shaping_flow, 1)
+            .u64(7)
+            .u8(udp)
+            .u8(family)
+            .bytes(local)
+            .u16(4000)
+            .bytes(Bytes(16))
+            .u16(9)
+            .finish();
+    };
+    Bytes cut_flow = flow(0, 4, 0);
+    cut_flow.pop_back();
+    const Bytes shaping_path = HelperWriter(HelperMessage::shaping_open, 1).u16(1).text("a/b").finish();
 
     struct Case {
         const char* name;
@@ -155,6 +172,11 @@ TEST(CaptureHelperProtocol, RefusesEveryMessageThatDoesNotReadExactly) {
         {"more rules than allowed", too_many_rules, true},
         {"a rule's name longer than its field", long_rule_name, true},
         {"a reply sent as a request", reply_as_request, true},
+        {"a flow of neither IPv4 nor IPv6", flow(0, 5, 0), true},
+        {"an IPv4 flow with bytes past its address", flow(0, 4, 1), true},
+        {"a flow whose transport is neither flag", flow(2, 4, 0), true},
+        {"a flow cut short", cut_flow, false},
+        {"shaping a device name with a slash", shaping_path, true},
     };
     for (const auto& item : cases) {
         std::string error;
@@ -168,7 +190,7 @@ TEST(CaptureHelperProtocol, RefusesEveryMessageThatDoesNotReadExactly) {
     }
 }
 
-TEST(CaptureHelperProtocol, ARuleAndAPostReadAsTheyWereWritten) {
+TEST(CaptureHelperProtocol, ARuleAPostAndAFlowReadAsTheyWereWritten) {
     FlowRule rule;
     rule.protocol = 17;
     rule.direction = flow_direction_outbound;
@@ -197,6 +219,25 @@ TEST(CaptureHelperProtocol, ARuleAndAPostReadAsTheyWereWritten) {
               0);
     EXPECT_EQ(read_rules->rules[0].filtering_flag, rule.filtering_flag);
     EXPECT_EQ(read_rules->rules[0].remote_ip, rule.remote_ip);
+
+    SocketTuple tuple;
+    tuple.family = AF_INET6;
+    tuple.local_ip[15] = 1;
+    tuple.local_port = 4000;
+    tuple.remote_ip[0] = 0xfd;
+    tuple.remote_port = 9;
+    const Bytes flow = HelperWriter(HelperMessage::shaping_flow, 6).u64(42).u8(1).tuple(tuple).finish();
+    const auto flow_frame = read_helper_frame(flow, error);
+    ASSERT_TRUE(flow_frame) << error;
+    const auto read_flow = read_helper_request(*flow_frame);
+    ASSERT_TRUE(read_flow);
+    EXPECT_EQ(read_flow->datagram.id, 42U);
+    EXPECT_TRUE(read_flow->udp);
+    EXPECT_EQ(read_flow->tuple.family, AF_INET6);
+    EXPECT_EQ(read_flow->tuple.local_ip, tuple.local_ip);
+    EXPECT_EQ(read_flow->tuple.remote_ip, tuple.remote_ip);
+    EXPECT_EQ(read_flow->tuple.local_port, 4000);
+    EXPECT_EQ(read_flow->tuple.remote_port, 9);
 
     const auto post_frame = read_helper_frame(post, error);
     ASSERT_TRUE(post_frame) << error;

@@ -72,6 +72,7 @@ public:
         return driver == DivertDriver::packet_filter ? packet_filter : flow_filter;
     }
     [[nodiscard]] QString flowFilterRefusal() const override { return flow_filter_refusal; }
+    [[nodiscard]] QString packetFilterRefusal() const override { return packet_filter_refusal; }
     [[nodiscard]] bool isPacketFilterLoaded() const override { return packet_filter_loaded; }
     [[nodiscard]] bool isRebootRequired() const override { return reboot_required; }
     bool setRebootRequired() override {
@@ -109,6 +110,7 @@ public:
     bool packet_filter = false;
     bool flow_filter = true;
     QString flow_filter_refusal;
+    QString packet_filter_refusal;
     bool packet_filter_loaded = false;
     bool reboot_required = false;
     bool mark_reboot = false;

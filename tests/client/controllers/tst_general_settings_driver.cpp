@@ -95,22 +95,40 @@ private slots:
         QVERIFY(fixture.host->calls.isEmpty());
     }
 
-    // Where the capture helper said why it cannot capture, the refusal says it too: a user outside
-    // the capture's group learns how to join it.
-    void refusalSaysWhyTheFlowFilterCannotRun() {
+    // Where the backend said why it cannot run for this user, the refusal says it too: a user
+    // outside the capture's group learns how to join it, one who may not open the TUN pair which
+    // device it is and what an administrator runs.
+    void refusalSaysWhyTheMethodCannotRun_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("netfilter") << QStringLiteral("nfsdk")
+                                   << QStringLiteral("you are not a member of the group \"quorvel\", whose "
+                                                     "members may capture: run \"sudo usermod -aG quorvel "
+                                                     "ann\", then log in again")
+                                   << QStringLiteral("Netfilter is not available: ");
+        QTest::newRow("TUN pair") << QStringLiteral("winpkf")
+                                  << QStringLiteral(
+                                         "the TUN device qvstack is not this user's: an administrator "
+                                         "makes it for you with \"sudo ip tuntap add mode tun user ann "
+                                         "name qvstack\"")
+                                  << QStringLiteral("The TUN pair is not available: ");
+    }
+    void refusalSaysWhyTheMethodCannotRun() {
+        QFETCH(QString, method);
+        QFETCH(QString, why);
+        QFETCH(QString, said);
         GeneralSettingsDriverFixture fixture;
-        fixture.host->packet_filter = true;
-        fixture.host->flow_filter = false;
-        const QString why =
-            QStringLiteral("you are not a member of the group \"quorvel\", whose members may "
-                           "capture: run \"sudo usermod -aG quorvel ann\", then log in again");
-        fixture.host->flow_filter_refusal = why;
+        const bool flow_filter = method == QStringLiteral("nfsdk");
+        fixture.host->packet_filter = flow_filter;
+        fixture.host->flow_filter = !flow_filter;
+        (flow_filter ? fixture.host->flow_filter_refusal : fixture.host->packet_filter_refusal) = why;
         auto& controller = fixture.make();
         const Dialogs dialogs;
 
-        controller.setPacketRedirectionMethod(QStringLiteral("nfsdk"));
+        controller.setPacketRedirectionMethod(method);
         QTRY_COMPARE(dialogs.shown.count(), 1);
-        QCOMPARE(dialogs.texts(0).at(1), QStringLiteral("Netfilter is not available: ") + why);
+        QCOMPARE(dialogs.texts(0).at(1), said + why);
         QVERIFY(fixture.stored().isEmpty());
     }
 

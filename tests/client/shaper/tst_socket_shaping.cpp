@@ -28,6 +28,7 @@
 #include <map>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -211,11 +212,13 @@ std::string watch_a_child() {
     return {};
 }
 
-// A child of the test that has dropped its capabilities is refused the chosen interface with a
-// note, and nothing is configured on it.
+// A child of the test whose capture helper cannot gain CAP_NET_ADMIN (gone from the child's
+// bounding set, as from an ordinary user's helper without its file capabilities) is refused the
+// chosen interface with a note, and nothing is configured on it.
 std::string refused_without_the_capability() {
     const pid_t child = ::fork();
     if (child == 0) {
+        ::prctl(PR_CAPBSET_DROP, CAP_NET_ADMIN, 0, 0, 0);
         testing_support::drop_effective_capabilities();
         quorvel::TrafficShaper shaper{quorvel::TrafficShaperEnvironment{}};
         SocketShaping shaping(shaper);
