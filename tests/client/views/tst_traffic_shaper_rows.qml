@@ -80,6 +80,7 @@ TestCase {
     // Before the test's objects go: a real model swapped in must not outlive its stand-in.
     function cleanup() {
         TrafficShaperController.model = TrafficShaperController.fakeFilter
+        ViewHarness.useCatalogue(stage.contentItem, "")
     }
 
     function part(root, name) {
@@ -438,6 +439,23 @@ TestCase {
         compare(toasts.length, 1)
         compare(toasts[0][0], "Priority changed!")
         tryCompare(part(row(page, "Chrome"), "priorityBox"), "displayText", data.tag)
+    }
+
+    // The longest German entry ("Benutzerdefiniert") keeps clear of the chevron at both sizes.
+    function test_selector_text_clear_of_its_chevron_data() {
+        return [{ "tag": "r1", "ratio": 1 }, { "tag": "r0.75", "ratio": 0.75 }]
+    }
+    function test_selector_text_clear_of_its_chevron(data) {
+        verify(ViewHarness.useCatalogue(stage.contentItem, "de_DE"))
+        main.resizeAspectRatio = data.ratio
+        const page = make([{ "name": "Chrome", "policy": custom, "download": 8000, "upload": 4000 }])
+        const selector = part(row(page, "Chrome"), "priorityBox")
+        const text = part(selector, "contentText")
+        tryCompare(selector, "displayText", "Benutzerdefiniert")
+        waitForRendering(stage.contentItem)
+        const textEnd = text.mapToItem(selector, text.implicitWidth, 0).x
+        const chevron = part(selector, "chevron").mapToItem(selector, 0, 0).x
+        verify(textEnd + 4 <= chevron, "the text ends at " + textEnd + ", the chevron starts at " + chevron)
     }
 
     function test_selector_same_entry_changes_nothing() {
