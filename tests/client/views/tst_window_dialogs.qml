@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import QtTest
 import quorvel
 import BlurInterface
+import "ItemSearch.js" as ItemSearch
 
 // Every popup, drawer and dialog file of the module, opened in the real window at both window
 // sizes with the "No internet connection detected." banner pushing the page down: each lies
@@ -57,6 +58,8 @@ TestCase {
         GeneralSettingsController.reset()
         TrafficShaperController.reset()
         MultiInternetController.reset()
+        GamesPingController.reset()
+        DiagnosticsController.reset()
     }
 
     function part(root, name) {
@@ -348,6 +351,72 @@ TestCase {
     // box's list), each opened where the user meets it. `declared` names the declaration; `after`
     // closes what holds a popup opened from another one.
     readonly property var inlinePopups: [
+        { "declared": "views/GamesLibrary/GameTile.qml#tileMenu",
+            "page": "views/GamesLibrary/GamesLibrary.qml", "pageName": "GamesLibrary",
+            "open": pages => mouseClick(waitPart(pages.item, "threeDotsArea")),
+            "dialog": pages => deep(pages.item, "tileMenu"),
+            "buttons": [], "leave": null },
+        { "declared": "components/ToggleSwitch/ToggleSwitch.qml#switchConfirmation",
+            "page": "views/PerformanceBoost/PerformanceBoost.qml", "pageName": "PerformanceBoost",
+            // A tweak's switch that asks before it changes the system.
+            "open": pages => {
+                waitPart(pages.item, "tweakSwitch")
+                const asking = ItemSearch.all(pages.item, "tweakSwitch").find(control => control.confirmationMessage !== "")
+                verify(asking !== undefined, "a tweak asks first")
+                ViewHarness.find(asking, "switchConfirmation").open()
+            },
+            "dialog": pages => ItemSearch.all(pages.item, "tweakSwitch")
+                      .map(control => ViewHarness.find(control, "switchConfirmation")).find(dialog => dialog.visible),
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+        { "declared": "views/PerformanceBoost/TweakCard.qml#notRecommendedDialog",
+            "page": "views/PerformanceBoost/PerformanceBoost.qml", "pageName": "PerformanceBoost",
+            "open": pages => waitPart(pages.item, "notRecommendedDialog").open(),
+            "dialog": pages => deep(pages.item, "notRecommendedDialog"),
+            "buttons": [], "leave": "closeButton" },
+        { "declared": "views/TrafficShaper/PrioritySelector.qml#priorityPopup", "name": "priority choice",
+            "page": "views/TrafficShaper/TrafficShaper.qml", "pageName": "TrafficShaper",
+            "prepare": () => {
+                shaperWorking()
+                TrafficShaperController.showApps([{ "name": "Chrome" }])
+            },
+            "open": pages => clickOpen(waitPart(pages.item, "priorityBox")),
+            "dialog": pages => deep(pages.item, "priorityBox").popup,
+            "buttons": [], "leave": null },
+        { "declared": "components/ComboBoxComponent/ComboBoxComponent.qml#popup", "name": "priority drop-down",
+            "page": "views/MultiInternet/MultiInternet.qml", "pageName": "MultiInternet",
+            "prepare": () => MultiInternetController.publish(interfaceRecords(3)),
+            "open": pages => {
+                const sheet = loader(pages.item, "interfacesPopupItem")
+                sheet.active = true
+                tryVerify(() => sheet.item && sheet.item.opened, 5000, "the interfaces panel opens")
+                wait(300)
+                clickOpen(waitPart(sheet.item, "combo"))
+            },
+            "dialog": pages => deep(loader(pages.item, "interfacesPopupItem").item, "combo").popup,
+            "buttons": [], "leave": null,
+            "after": pages => loader(pages.item, "interfacesPopupItem").item.close() },
+        { "declared": "views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml#popupFilters",
+            "name": "ping monitoring sort",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "prepare": () => GamesPingController.history = [{
+                                                                "timestamp": 1709629620, "appId": 7, "appName": "Demo Arena",
+                                                                "isp": "Loopback Cable", "duration": 5300,
+                                                                "servers": ["Frankfurt", "Paris", "Madrid"].map(
+                                                                               (city, i) => ({
+                                                                                                 "dcId": i + 1, "country": "DE", "region": "",
+                                                                                                 "city": city, "alias": "dc-" + i,
+                                                                                                 "minPing": 10, "maxPing": 30, "avgPing": 20
+                                                                                             }))
+                                                            }],
+            "open": pages => mouseClick(waitPart(diagnosticsTab(pages, 2), "sortButton")),
+            "dialog": pages => deep(pages.item, "pingMonitoringTab") && deep(deep(pages.item, "pingMonitoringTab"), "popupFilters"),
+            "buttons": [], "leave": null },
+        { "declared": "views/ConnectionDiagnostics/RealTimeTab/CustomComboboxChart.qml#popup", "name": "metrics drop-down",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "prepare": () => DiagnosticsController.enabled = true,
+            "open": pages => clickOpen(waitPart(diagnosticsTab(pages, 1), "metricsComboBox")),
+            "dialog": pages => deep(pages.item, "metricsComboBox") && deep(pages.item, "metricsComboBox").popup,
+            "buttons": [], "leave": null },
         { "declared": "components/Quorvel_ComboBox/Quorvel_ComboBox.qml#popup", "name": "language drop-down",
             "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
             "open": pages => clickOpen(part(pages.item, "languageComboBox")),
@@ -476,16 +545,11 @@ TestCase {
     // Declared popups this test does not open yet, each with what opening it still needs: the
     // report of the check names them, so that none is forgotten.
     readonly property var notOpenedYet: {
-        "components/ComboBoxComponent/ComboBoxComponent.qml#popup": "the interfaces panel's rows in the window",
-        "components/RttChart/InterfaceComboBox.qml#popup": "the game page's connection row in the window",
-        "views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml#popupFilters": "a click on the tab's sort button",
-        "views/ConnectionDiagnostics/RealTimeTab/ComboBoxAmazonServer.qml#regionPopup": "a cloud server's card",
-        "views/ConnectionDiagnostics/RealTimeTab/CustomComboboxChart.qml#popup": "a click on the real-time tab's drop-down",
-        "views/ConnectionDiagnostics/RealTimeTab/CustomComboboxServerProtocol.qml#popup": "a click on the real-time tab's drop-down",
-        "views/TrafficShaper/PrioritySelector.qml#priorityPopup": "the shaper's process rows in the window",
-        "views/GamesLibrary/GameTile.qml#tileMenu": "a game in the window's library",
-        "components/ToggleSwitch/ToggleSwitch.qml#switchConfirmation": "the system tweaks' cards in the window",
-        "views/PerformanceBoost/TweakCard.qml#notRecommendedDialog": "the system tweaks' cards in the window"
+        "components/RttChart/InterfaceComboBox.qml#popup": "the game page's route diagram with multi-internet on",
+        "views/ConnectionDiagnostics/RealTimeTab/CustomComboboxServerProtocol.qml#popup":
+            "the real-time tab's server cards with measured servers, scrolled into view",
+        "views/ConnectionDiagnostics/RealTimeTab/ComboBoxAmazonServer.qml#regionPopup":
+            "the real-time tab's cloud server card, scrolled into view"
     }
     // Declared inside a view, yet no popup of the window.
     readonly property var notInWindow: {
@@ -493,6 +557,23 @@ TestCase {
         "Main.qml#contextMenu": true
     }
 
+    // The part of that name below root, a view's delegates included; null when there is none.
+    function deep(root, name) {
+        return ItemSearch.search(ViewHarness, root instanceof T.Popup ? root.contentItem : root, name)
+    }
+    // The same, once it has been made.
+    function waitPart(root, name) {
+        tryVerify(() => deep(root, name) !== null, 5000, name)
+        return deep(root, name)
+    }
+    // The diagnostics page's tab of that index, chosen as the user does, once it has loaded.
+    function diagnosticsTab(pages, index) {
+        mouseClick(waitPart(pages.item, "tabButton" + index))
+        const tab = waitPart(pages.item, ["scannerTab", "realTimeTab", "pingMonitoringTab"][index])
+        tryVerify(() => tab.status === Loader.Ready, 5000, "the tab loads")
+        wait(300)
+        return tab.item
+    }
     // Opens a combo box's list as the user does, by a click on it.
     function clickOpen(combo) {
         mouseClick(combo)
