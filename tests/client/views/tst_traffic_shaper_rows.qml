@@ -673,6 +673,42 @@ TestCase {
         compare(toasts.length, 1)
     }
 
+    // At the small window size too, each row of another program shows its name and a picture:
+    // the program's own icon where the desktop has one, else the default one, never nothing.
+    function test_real_rows_show_names_and_icons_data() {
+        return [{ "tag": "r1", "ratio": 1 }, { "tag": "r0.75", "ratio": 0.75 }]
+    }
+    function test_real_rows_show_names_and_icons(data) {
+        main.resizeAspectRatio = data.ratio
+        stage.width = 1360 * data.ratio
+        const real = createTemporaryObject(realRowsComponent, testCase)
+        // A script of the system's and a program the test makes, whose file no desktop knows.
+        real.addProcess(20, "/bin/sh")
+        real.addProcess(30, real.programFile("relay-tool"))
+        real.addProcess(40, "/opt/missing/gone")
+        for (const [endpoint, pid] of [[1, 20], [2, 30], [3, 40]])
+            real.openFlow(endpoint, pid)
+        TrafficShaperController.model = real.controller.model
+        const page = make()
+        real.refresh()
+        for (const name of ["sh", "relay-tool", "gone"]) {
+            const shown = row(page, name)
+            const text = part(shown, "appText")
+            verify(text.visible && text.width > 10 && text.text === name, name + " shows its name: " + text.width)
+            const icon = part(shown, "appIcon")
+            tryCompare(icon, "status", Image.Ready)
+            verify(icon.paintedWidth > 0 && icon.implicitWidth > 0, name + " has a picture")
+        }
+        const path = ViewHarness.saveScreenshot(stage, "real_rows_" + data.tag)
+        verify(path !== "")
+        // The picture's middle differs from the row beneath it.
+        const icon = part(row(page, "relay-tool"), "appIcon")
+        const centre = icon.mapToItem(stage.contentItem, icon.width / 2, icon.height / 2)
+        const beside = icon.mapToItem(stage.contentItem, -4, icon.height / 2)
+        verify(!Qt.colorEqual(ViewHarness.pixelAt(path, centre.x, centre.y), ViewHarness.pixelAt(path, beside.x, beside.y)),
+               "the icon draws something")
+    }
+
     // Pictures
 
     function test_screenshots_data() {
