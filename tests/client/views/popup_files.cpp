@@ -60,4 +60,114 @@ QStringList popup_files(const QString& contentDir) {
     return found;
 }
 
+namespace {
+
+// The line without its trailing comment; a "//" inside a string after a colon (an address) stays.
+QString without_comment(const QString& line) {
+    static const QRegularExpression comment(QStringLiteral("(^|\\s)//.*$"));
+    return QString(line).remove(comment);
+}
+
+// How far the line moves the nesting of braces, not counting those inside strings.
+int brace_change(const QString& line) {
+    int change = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\')) {
+                ++i;
+            } else if (c == quote) {
+                quote = QChar();
+            }
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`')) {
+            quote = c;
+        } else if (c == QLatin1Char('{')) {
+            ++change;
+        } else if (c == QLatin1Char('}')) {
+            --change;
+        }
+    }
+    return change;
+}
+
+} // namespace
+
+QStringList inline_popups(const QString& text, const QStringList& types) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QRegularExpression declaration(
+        QStringLiteral("^\\s*(?:([a-z]\\w*)\\s*:\\s*)?(?:\\w+\\.)?(%1)\\s*\\{")
+            .arg(types.join(QLatin1Char('|'))));
+    static const QRegularExpression objectName(QStringLiteral("^\\s*objectName\\s*:\\s*\"([^\"]+)\""));
+    static const QRegularExpression id(QStringLiteral("^\\s*id\\s*:\\s*(\\w+)"));
+    QStringList found;
+    int depth = 0;
+    bool rootSeen = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = without_comment(lines.at(i));
+        const auto match = declaration.match(line);
+        if (match.hasMatch() && (depth > 0 || rootSeen)) {
+            // Its name is among the lines directly inside it.
+            QString name;
+            QString idName;
+            int inner = brace_change(line);
+            for (qsizetype j = i + 1; j < lines.size() && inner > 0; ++j) {
+                const QString member = without_comment(lines.at(j));
+                if (inner == 1) {
+                    if (const auto named = objectName.match(member); named.hasMatch() && name.isEmpty()) {
+                        name = named.captured(1);
+                    }
+                    if (const auto identified = id.match(member); identified.hasMatch() && idName.isEmpty()) {
+                        idName = identified.captured(1);
+                    }
+                }
+                inner += brace_change(member);
+            }
+            found.append(!name.isEmpty() ? name : !idName.isEmpty() ? idName : match.captured(1));
+        }
+        if (depth == 0 && line.contains(QLatin1Char('{'))) {
+            rootSeen = true;
+        }
+        depth += brace_change(line);
+    }
+    return found;
+}
+
+QStringList inline_popup_declarations(const QString& contentDir, const QStringList& types) {
+    QMap<QString, QString> texts;
+    QDirIterator files(contentDir, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            texts.insert(path.mid(contentDir.size() + 1), QString::fromUtf8(file.readAll()));
+        }
+    }
+    const auto used = [&texts](const QString& path) {
+        const QString type = QFileInfo(path).baseName();
+        if (type == QLatin1String("Main")) {
+            return true;
+        }
+        const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(type)));
+        for (auto other = texts.cbegin(); other != texts.cend(); ++other) {
+            if (other.key() != path && other.value().contains(named)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QStringList found;
+    for (auto entry = texts.cbegin(); entry != texts.cend(); ++entry) {
+        const QStringList names = inline_popups(entry.value(), types);
+        if (names.isEmpty() || !used(entry.key())) {
+            continue;
+        }
+        for (const QString& name : names) {
+            found.append(entry.key() + QLatin1Char('#') + name);
+        }
+    }
+    found.sort();
+    return found;
+}
+
 } // namespace quorvel::testing

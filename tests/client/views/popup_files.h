@@ -14,4 +14,13 @@ namespace quorvel::testing {
 // qualifier; "" when the text holds none.
 [[nodiscard]] QString root_type(const QString& text);
 
+// The popups declared inside a view's text rather than as its root: every element of one of
+// `types` below the root, a combo box's drop-down (`popup: Popup {`) included, each named by its
+// objectName, else its id, else the property it is assigned to; in the order they appear.
+[[nodiscard]] QStringList inline_popups(const QString& text, const QStringList& types);
+
+// `inline_popups` of every view file under `contentDir` that the module uses (another file names
+// its type, or it is the main window), as "path#name" with the path relative to `contentDir`, sorted.
+[[nodiscard]] QStringList inline_popup_declarations(const QString& contentDir, const QStringList& types);
+
 } // namespace quorvel::testing

@@ -285,6 +285,29 @@ TestCase {
         tryCompare(timer, "running", true)
     }
 
+    // Wherever the pointer rests on the card, the banner under it stays: a click meant for its
+    // button or its arrows must not land on the next one.
+    function test_pointer_anywhere_on_the_card_holds_it_data() {
+        return [
+                    { "tag": "counter", "part": "counter" },
+                    { "tag": "previous arrow", "part": "previousArrow" },
+                    { "tag": "next arrow", "part": "nextArrow" },
+                    { "tag": "bar", "part": "bar", "x": 0.5, "y": 0.1 },
+                    { "tag": "picture", "part": "swipeView", "x": 0.5, "y": 0.2 }
+                ]
+    }
+    function test_pointer_anywhere_on_the_card_holds_it(data) {
+        const carousel = open([remote("one"), remote("two")])
+        const timer = part(carousel, "autoSwipeTimer")
+        waitForPicture(carousel, "one")
+        tryCompare(timer, "running", true)
+        const target = part(carousel, data.part)
+        mouseMove(target, target.width * (data.x ?? 0.5), target.height * (data.y ?? 0.5))
+        tryCompare(timer, "running", false)
+        mouseMove(stage.contentItem, stage.width - 2, stage.height - 2)
+        tryCompare(timer, "running", true)
+    }
+
     // The advance waits while the carousel is not seen, also when the pointer that held it leaves
     // with the window.
     function test_no_advance_while_the_window_is_away_data() {

@@ -28,6 +28,11 @@ TestCase {
         GamePageController.reset()
         SysMonController.reset()
         RecentAppsController.reset()
+        TrafficShaperController.reset()
+        TrafficShaperController.enabled = true
+        TrafficShaperController.limitsSetTimestamp = 1700000000
+        // The analyzer's introduction would cover its page.
+        OnBoardingController.diagnosticsOnboardingShown = true
     }
 
     function cleanup() {
@@ -148,6 +153,16 @@ TestCase {
         show(pages, "views/GamePage/GamePage.qml", "GamePage",
              { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" })
         faults.push(...picture(data, "game"))
+
+        show(pages, "views/GamePage/RegionSelection.qml", "RegionSelection",
+             { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" })
+        faults.push(...picture(data, "regions"))
+
+        show(pages, "views/TrafficShaper/TrafficShaper.qml", "TrafficShaper")
+        faults.push(...picture(data, "shaper"))
+
+        show(pages, "views/ConnectionDiagnostics/Diagnostics.qml", "Diagnostics")
+        faults.push(...picture(data, "analyzer"))
 
         show(pages, "views/GeneralSettings/GeneralSettings.qml", "GeneralSettings")
         faults.push(...picture(data, "settings"))

@@ -455,16 +455,36 @@ TestCase {
                 }, "no local file and no plain http picture")
     }
 
-    function test_world_row_and_hover() {
+    // The world's "(Recommended)" follows its name in the reading order, inside the row, in both
+    // directions of writing.
+    function test_world_row_mark_data() {
+        return [{ "tag": "left to right", "mirrored": false }, { "tag": "right to left", "mirrored": true }]
+    }
+    function test_world_row_mark(data) {
+        mirrored = data.mirrored
         const dropdown = make("auto", "fixed")
         const world = rowNamed(dropdown, "All Regions")
         const label = part(world, "labelContinent")
         const mark = part(world, "labelRecommended")
         verify(mark.item !== null)
         compare(mark.item.text, "(Recommended)")
-        compare(mark.x, label.width, "after the name")
-        compare(label.width, label.implicitWidth + 10)
+        waitForRendering(stage.contentItem)
+        const name = label.mapToItem(world, 0, 0).x
+        const nameEnd = name + label.implicitWidth
+        const at = mark.item.mapToItem(world, 0, 0).x
+        const end = at + mark.item.implicitWidth
+        verify(at >= 0 && end <= world.width, "the mark lies inside its row: " + [at, end] + " in " + world.width)
+        if (data.mirrored)
+            verify(end <= label.mapToItem(world, label.width - label.implicitWidth, 0).x,
+                   "the mark stands left of the name: " + [at, end] + " and " + [name, name + label.width])
+        else
+            verify(at >= nameEnd, "the mark stands right of the name: " + [at, end] + " and " + [name, nameEnd])
         compare(part(rowNamed(dropdown, "Europe"), "labelRecommended").item, null)
+    }
+
+    function test_world_row_and_hover() {
+        const dropdown = make("auto", "fixed")
+        const world = rowNamed(dropdown, "All Regions")
 
         mouseMove(world)
         tryCompare(hoverSpy, "count", 1)

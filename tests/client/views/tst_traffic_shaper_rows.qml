@@ -80,6 +80,7 @@ TestCase {
     // Before the test's objects go: a real model swapped in must not outlive its stand-in.
     function cleanup() {
         TrafficShaperController.model = TrafficShaperController.fakeFilter
+        ViewHarness.useCatalogue(stage.contentItem, "")
     }
 
     function part(root, name) {
@@ -440,6 +441,23 @@ TestCase {
         tryCompare(part(row(page, "Chrome"), "priorityBox"), "displayText", data.tag)
     }
 
+    // The longest German entry ("Benutzerdefiniert") keeps clear of the chevron at both sizes.
+    function test_selector_text_clear_of_its_chevron_data() {
+        return [{ "tag": "r1", "ratio": 1 }, { "tag": "r0.75", "ratio": 0.75 }]
+    }
+    function test_selector_text_clear_of_its_chevron(data) {
+        verify(ViewHarness.useCatalogue(stage.contentItem, "de_DE"))
+        main.resizeAspectRatio = data.ratio
+        const page = make([{ "name": "Chrome", "policy": custom, "download": 8000, "upload": 4000 }])
+        const selector = part(row(page, "Chrome"), "priorityBox")
+        const text = part(selector, "contentText")
+        tryCompare(selector, "displayText", "Benutzerdefiniert")
+        waitForRendering(stage.contentItem)
+        const textEnd = text.mapToItem(selector, text.implicitWidth, 0).x
+        const chevron = part(selector, "chevron").mapToItem(selector, 0, 0).x
+        verify(textEnd + 4 <= chevron, "the text ends at " + textEnd + ", the chevron starts at " + chevron)
+    }
+
     function test_selector_same_entry_changes_nothing() {
         const page = make([{ "name": "Chrome", "policy": block }])
         const selector = part(row(page, "Chrome"), "priorityBox")
@@ -653,6 +671,42 @@ TestCase {
         tryCompare(part(row(page, "game"), "priorityBox"), "displayText", "Blocked")
         compare(real.policyOf("/opt/game/game"), TrafficShaperModel.Block)
         compare(toasts.length, 1)
+    }
+
+    // At the small window size too, each row of another program shows its name and a picture:
+    // the program's own icon where the desktop has one, else the default one, never nothing.
+    function test_real_rows_show_names_and_icons_data() {
+        return [{ "tag": "r1", "ratio": 1 }, { "tag": "r0.75", "ratio": 0.75 }]
+    }
+    function test_real_rows_show_names_and_icons(data) {
+        main.resizeAspectRatio = data.ratio
+        stage.width = 1360 * data.ratio
+        const real = createTemporaryObject(realRowsComponent, testCase)
+        // A script of the system's and a program the test makes, whose file no desktop knows.
+        real.addProcess(20, "/bin/sh")
+        real.addProcess(30, real.programFile("relay-tool"))
+        real.addProcess(40, "/opt/missing/gone")
+        for (const [endpoint, pid] of [[1, 20], [2, 30], [3, 40]])
+            real.openFlow(endpoint, pid)
+        TrafficShaperController.model = real.controller.model
+        const page = make()
+        real.refresh()
+        for (const name of ["sh", "relay-tool", "gone"]) {
+            const shown = row(page, name)
+            const text = part(shown, "appText")
+            verify(text.visible && text.width > 10 && text.text === name, name + " shows its name: " + text.width)
+            const icon = part(shown, "appIcon")
+            tryCompare(icon, "status", Image.Ready)
+            verify(icon.paintedWidth > 0 && icon.implicitWidth > 0, name + " has a picture")
+        }
+        const path = ViewHarness.saveScreenshot(stage, "real_rows_" + data.tag)
+        verify(path !== "")
+        // The picture's middle differs from the row beneath it.
+        const icon = part(row(page, "relay-tool"), "appIcon")
+        const centre = icon.mapToItem(stage.contentItem, icon.width / 2, icon.height / 2)
+        const beside = icon.mapToItem(stage.contentItem, -4, icon.height / 2)
+        verify(!Qt.colorEqual(ViewHarness.pixelAt(path, centre.x, centre.y), ViewHarness.pixelAt(path, beside.x, beside.y)),
+               "the icon draws something")
     }
 
     // Pictures

@@ -106,13 +106,18 @@ TestCase {
             ["GamePage", "../content/views/GamePage/GamePage.qml",
              { "appId": 201, "gameName": "App 1", "category": "Game" }],
             ["RegionSelection", "views/GamePage/RegionSelection.qml",
-             { "appId": 201, "gameName": "App 1", "category": "Game" }]
+             { "appId": 201, "gameName": "App 1", "category": "Game" }],
+            ["ConnectionDetails", "views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
+             { "connectionId": 0, "gameName": "App 1", "gameIcon": "" }]
         ]
         const rows = []
         for (const size of [{ "tag": "1440", "preset": 0 }, { "tag": "1080", "preset": 1 }])
             for (const page of pages)
-                rows.push({ "tag": page[0] + " " + size.tag, "preset": size.preset, "name": page[0],
-                            "document": page[1], "pageData": page[2] ?? null })
+                // The long pages also scrolled to their end, where other cards pass beside the strip.
+                for (const scrolled of ["ConnectionDetails", "GeneralSettings", "GamePage"].includes(page[0])
+                                       ? [false, true] : [false])
+                    rows.push({ "tag": page[0] + " " + size.tag + (scrolled ? " scrolled" : ""), "preset": size.preset,
+                                "name": page[0], "document": page[1], "pageData": page[2] ?? null, "scrolled": scrolled })
         return rows
     }
     function test_covers_no_control(data) {
@@ -128,6 +133,11 @@ TestCase {
         const entry = Array.prototype.slice.call(pages.data).find(
                     object => object instanceof NumberAnimation && object.property === "x")
         tryVerify(() => !entry.running && pages.x === 0 && !isPolishScheduled(pages.item), 10000, "the page has arrived")
+        if (data.scrolled) {
+            const flickable = pages.item.flickable
+            if (flickable)
+                flickable.contentY = Math.max(0, flickable.contentHeight - flickable.height)
+        }
         const reminder = part(pages, "tooltip")
         tryVerify(() => reminder.status === Loader.Ready && reminder.item.width > 0, 5000, "the reminder shows")
         const strip = part(reminder.item, "rectangleWarning")
@@ -136,8 +146,8 @@ TestCase {
         verify(tab.right - tab.x >= strip.width - 1 && tab.bottom - tab.y === strip.height,
                "the whole strip shows: " + [tab.x, tab.y, tab.right - tab.x, tab.bottom - tab.y])
         compare(controlsUnder(pages.item, tab, []), [], "controls under the reminder's strip")
-        if (data.name === "HomePage" || data.name === "GeneralSettings" || data.name === "GamePage")
-            verify(ViewHarness.saveScreenshot(main, data.name + "_" + data.tag.split(" ")[1]) !== "")
+        if (["HomePage", "GeneralSettings", "GamePage", "ConnectionDetails"].includes(data.name))
+            verify(ViewHarness.saveScreenshot(main, data.tag.replace(/ /g, "_")) !== "")
     }
 
     // Opened, the drawer lies over the page whole: its texts inside the window, none cut.

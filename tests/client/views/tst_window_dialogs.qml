@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import QtTest
 import quorvel
 import BlurInterface
+import "ItemSearch.js" as ItemSearch
 
 // Every popup, drawer and dialog file of the module, opened in the real window at both window
 // sizes with the "No internet connection detected." banner pushing the page down: each lies
@@ -57,6 +58,8 @@ TestCase {
         GeneralSettingsController.reset()
         TrafficShaperController.reset()
         MultiInternetController.reset()
+        GamesPingController.reset()
+        DiagnosticsController.reset()
     }
 
     function part(root, name) {
@@ -311,21 +314,25 @@ TestCase {
             "dialog": pages => part(pages.item, "ftueStartModal").item,
             "buttons": ["ftueClose", "ftueSkip", "ftueStart"], "leave": "ftueClose" },
         { "file": "dialogs/ModalComponent.qml", "name": "reset to default",
+            "declared": "views/GeneralSettings/GeneralSettings.qml#dialogSettings",
             "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
             "open": pages => mouseClick(part(pages.item, "resetToDefautsButton")),
             "dialog": pages => part(pages.item, "modalRestoreDefaultSettings").item,
             "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
         { "file": "dialogs/ModalComponent.qml", "name": "restart shortcut",
+            "declared": "views/GeneralSettings/GeneralSettings.qml#dialogApplyHotkey",
             "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
             "open": pages => part(pages.item, "modalApplyHotkey").active = true,
             "dialog": pages => part(pages.item, "modalApplyHotkey").item,
             "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
         { "file": "dialogs/ModalComponent.qml", "name": "driver install",
+            "declared": "views/GeneralSettings/GeneralSettings.qml#dialogNdisInstall",
             "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
             "open": pages => part(pages.item, "modalNdisInstall").active = true,
             "dialog": pages => part(pages.item, "modalNdisInstall").item,
             "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
         { "file": "dialogs/ModalComponent.qml", "name": "network reset",
+            "declared": "views/GeneralSettings/GeneralSettings.qml#dialogResetNetworkSettings",
             "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
             "open": pages => part(pages.item, "modalResetNetworkSettings").active = true,
             "dialog": pages => part(pages.item, "modalResetNetworkSettings").item,
@@ -339,6 +346,244 @@ TestCase {
             "dialog": pages => part(main, "popOverCSAT").item,
             "buttons": ["closeButton", "sendButton"], "leave": "closeButton", "noEscape": true }
     ]
+
+    // The popups declared inside other views (a page's drop-downs, menus and confirmations, a combo
+    // box's list), each opened where the user meets it. `declared` names the declaration; `after`
+    // closes what holds a popup opened from another one.
+    readonly property var inlinePopups: [
+        { "declared": "views/GamesLibrary/GameTile.qml#tileMenu",
+            "page": "views/GamesLibrary/GamesLibrary.qml", "pageName": "GamesLibrary",
+            "open": pages => mouseClick(waitPart(pages.item, "threeDotsArea")),
+            "dialog": pages => deep(pages.item, "tileMenu"),
+            "buttons": [], "leave": null },
+        { "declared": "components/ToggleSwitch/ToggleSwitch.qml#switchConfirmation",
+            "page": "views/PerformanceBoost/PerformanceBoost.qml", "pageName": "PerformanceBoost",
+            // A tweak's switch that asks before it changes the system.
+            "open": pages => {
+                waitPart(pages.item, "tweakSwitch")
+                const asking = ItemSearch.all(pages.item, "tweakSwitch").find(control => control.confirmationMessage !== "")
+                verify(asking !== undefined, "a tweak asks first")
+                ViewHarness.find(asking, "switchConfirmation").open()
+            },
+            "dialog": pages => ItemSearch.all(pages.item, "tweakSwitch")
+                      .map(control => ViewHarness.find(control, "switchConfirmation")).find(dialog => dialog.visible),
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+        { "declared": "views/PerformanceBoost/TweakCard.qml#notRecommendedDialog",
+            "page": "views/PerformanceBoost/PerformanceBoost.qml", "pageName": "PerformanceBoost",
+            "open": pages => waitPart(pages.item, "notRecommendedDialog").open(),
+            "dialog": pages => deep(pages.item, "notRecommendedDialog"),
+            "buttons": [], "leave": "closeButton" },
+        { "declared": "views/TrafficShaper/PrioritySelector.qml#priorityPopup", "name": "priority choice",
+            "page": "views/TrafficShaper/TrafficShaper.qml", "pageName": "TrafficShaper",
+            "prepare": () => {
+                shaperWorking()
+                TrafficShaperController.showApps([{ "name": "Chrome" }])
+            },
+            "open": pages => clickOpen(waitPart(pages.item, "priorityBox")),
+            "dialog": pages => deep(pages.item, "priorityBox").popup,
+            "buttons": [], "leave": null },
+        { "declared": "components/ComboBoxComponent/ComboBoxComponent.qml#popup", "name": "priority drop-down",
+            "page": "views/MultiInternet/MultiInternet.qml", "pageName": "MultiInternet",
+            "prepare": () => MultiInternetController.publish(interfaceRecords(3)),
+            "open": pages => {
+                const sheet = loader(pages.item, "interfacesPopupItem")
+                sheet.active = true
+                tryVerify(() => sheet.item && sheet.item.opened, 5000, "the interfaces panel opens")
+                wait(300)
+                clickOpen(waitPart(sheet.item, "combo"))
+            },
+            "dialog": pages => deep(loader(pages.item, "interfacesPopupItem").item, "combo").popup,
+            "buttons": [], "leave": null,
+            "after": pages => loader(pages.item, "interfacesPopupItem").item.close() },
+        { "declared": "views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml#popupFilters",
+            "name": "ping monitoring sort",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "prepare": () => GamesPingController.history = [{
+                                                                "timestamp": 1709629620, "appId": 7, "appName": "Demo Arena",
+                                                                "isp": "Loopback Cable", "duration": 5300,
+                                                                "servers": ["Frankfurt", "Paris", "Madrid"].map(
+                                                                               (city, i) => ({
+                                                                                                 "dcId": i + 1, "country": "DE", "region": "",
+                                                                                                 "city": city, "alias": "dc-" + i,
+                                                                                                 "minPing": 10, "maxPing": 30, "avgPing": 20
+                                                                                             }))
+                                                            }],
+            "open": pages => mouseClick(waitPart(diagnosticsTab(pages, 2), "sortButton")),
+            "dialog": pages => deep(pages.item, "pingMonitoringTab") && deep(deep(pages.item, "pingMonitoringTab"), "popupFilters"),
+            "buttons": [], "leave": null },
+        { "declared": "views/ConnectionDiagnostics/RealTimeTab/CustomComboboxChart.qml#popup", "name": "metrics drop-down",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "prepare": () => DiagnosticsController.enabled = true,
+            "open": pages => clickOpen(waitPart(diagnosticsTab(pages, 1), "metricsComboBox")),
+            "dialog": pages => deep(pages.item, "metricsComboBox") && deep(pages.item, "metricsComboBox").popup,
+            "buttons": [], "leave": null },
+        { "declared": "components/Quorvel_ComboBox/Quorvel_ComboBox.qml#popup", "name": "language drop-down",
+            "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
+            "open": pages => clickOpen(part(pages.item, "languageComboBox")),
+            "dialog": pages => part(pages.item, "languageComboBox").popup,
+            "buttons": [], "leave": null },
+        { "declared": "components/RttChart/CustomComboboxPingChart.qml#popup", "name": "chart span drop-down",
+            "page": "views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
+            "pageName": "ConnectionDetails", "pageData": { "connectionId": 0, "gameName": "Demo Arena", "gameIcon": "" },
+            "open": pages => clickOpen(part(pages.item, "customCombobox")),
+            "dialog": pages => part(pages.item, "customCombobox").popup,
+            "buttons": [], "leave": null },
+        { "declared": "dialogs/AsiaQuestionLoader.qml#dialog", "name": "Asia question",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => part(main, "modalDialogForAsiaAutomaticFSDialog").ask(),
+            "dialog": pages => part(main, "modalDialogForAsiaAutomaticFSDialog").item,
+            // A question of the modal queue waits for its answer: no key dismisses it.
+            "buttons": ["leftButton", "rightButton"], "leave": "rightButton", "noEscape": true },
+        { "declared": "dialogs/DisconnectionWarningLoader.qml#dialog", "name": "disconnection warning",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => part(main, "modalDisconnectionWarningDialog").active = true,
+            "dialog": pages => part(main, "modalDisconnectionWarningDialog").item,
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+        { "declared": "dialogs/GenericDialogLoader.qml#dialog", "name": "queued message",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => ErrorInterface.displayDialog("Connection lost", "The relay stopped answering.", "error",
+                                                          "Close", "Retry", false, ""),
+            "dialog": pages => part(main, "modalDialogForErrorInterface").item,
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton", "noEscape": true },
+        { "declared": "dialogs/PasswordExpiredLoader.qml#dialog", "name": "password expired",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => part(main, "modalPasswordExpired").show(),
+            "dialog": pages => part(main, "modalPasswordExpired").item,
+            // Its one way on is the password's reset, which ends the session; the queue takes it away.
+            "buttons": ["rightButton"], "leave": null, "noEscape": true,
+            "ownerCloses": () => part(main, "modalPasswordExpired").item.close() },
+        { "declared": "views/CommunityServers/CommunityServersFilterBar.qml#filterPopup",
+            "page": "views/CommunityServers/CommunityServers.qml", "pageName": "CommunityServers",
+            "open": pages => part(pages.item, "filterPopup").open(),
+            "dialog": pages => part(pages.item, "filterPopup"),
+            "buttons": [], "leave": null },
+        { "declared": "views/CommunityServers/CommunityServersFilterBar.qml#sortFilterPopup",
+            "page": "views/CommunityServers/CommunityServers.qml", "pageName": "CommunityServers",
+            "open": pages => part(pages.item, "sortFilterPopup").open(),
+            "dialog": pages => part(pages.item, "sortFilterPopup"),
+            "buttons": [], "leave": null },
+        { "declared": "views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml#popupFilters",
+            "name": "library categories",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "open": pages => {
+                const sheet = loader(pages.item, "libraryPopup")
+                sheet.active = true
+                tryVerify(() => sheet.item && sheet.item.opened, 5000, "the library opens")
+                wait(300)
+                part(sheet.item, "popupFilters").open()
+            },
+            "dialog": pages => part(loader(pages.item, "libraryPopup").item, "popupFilters"),
+            "buttons": [], "leave": null,
+            "after": pages => loader(pages.item, "libraryPopup").item.close() },
+        { "declared": "views/GamePage/GamePage.qml#modalConfirmation",
+            "page": "views/GamePage/GamePage.qml", "pageName": "GamePage",
+            "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" },
+            "open": pages => part(pages.item, "modalConfirmation").open(),
+            "dialog": pages => part(pages.item, "modalConfirmation"),
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+        { "declared": "views/GamePage/GamePage.qml#overlayConfirmDialog",
+            "page": "views/GamePage/GamePage.qml", "pageName": "GamePage",
+            "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" },
+            "open": pages => loader(pages.item, "modalOverlayConfirm").active = true,
+            "dialog": pages => loader(pages.item, "modalOverlayConfirm").item,
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+        { "declared": "views/GamePage/GamePageRouteBar.qml#dialogOptimize",
+            "page": "views/GamePage/GamePage.qml", "pageName": "GamePage",
+            "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" },
+            "open": pages => part(pages.item, "dialogOptimize").open(),
+            "dialog": pages => part(pages.item, "dialogOptimize"),
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+        { "declared": "views/MultiInternet/MultiInternet.qml#primaryChangedConfirmation",
+            "page": "views/MultiInternet/MultiInternet.qml", "pageName": "MultiInternet",
+            "open": pages => loader(pages.item, "modalPrimaryConfirmationLoader").active = true,
+            "dialog": pages => loader(pages.item, "modalPrimaryConfirmationLoader").item,
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+        { "declared": "views/PerformanceBoost/RamCleanerTab.qml#ramCleanerPopup", "name": "RAM cleanup",
+            "page": "views/PerformanceBoost/PerformanceBoost.qml", "pageName": "PerformanceBoost",
+            "open": pages => part(pages.item, "ramCleanerTab").isCleaning = true,
+            "dialog": pages => part(pages.item, "ramCleanerPopup"),
+            // The running cleanup's card above the dimming: Cancel stops it; no key stops a job.
+            "buttons": ["cancelButton"], "leave": "cancelButton", "noEscape": true },
+        { "declared": "views/PerformanceBoost/SystemTweaksTab.qml#dialogNetworkConfirmation",
+            "page": "views/PerformanceBoost/PerformanceBoost.qml", "pageName": "PerformanceBoost",
+            "open": pages => part(pages.item, "dialogNetworkConfirmation").open(),
+            "dialog": pages => part(pages.item, "dialogNetworkConfirmation"),
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+        { "declared": "views/Profile/Profile.qml#logoutDialog",
+            "page": "views/Profile/Profile.qml", "pageName": "Profile",
+            "open": pages => part(pages.item, "logoutDialog").open(),
+            "dialog": pages => part(pages.item, "logoutDialog"),
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+        { "declared": "views/Shared/Navbar.qml#popupSearchGame", "name": "game search",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => {
+                const field = part(main, "textFieldSearchNavbar")
+                mouseClick(field)
+                field.text = "a"
+            },
+            "dialog": pages => part(main, "popupSearchGame"),
+            "buttons": [], "leave": "closeIconButton", "leaveIn": pages => main },
+        { "declared": "views/TrafficShaper/Exceptions.qml#clearDialog",
+            "page": "views/TrafficShaper/TrafficShaper.qml", "pageName": "TrafficShaper",
+            "prepare": shaperWorking,
+            "open": pages => part(pages.item, "clearDialog").open(),
+            "dialog": pages => part(pages.item, "clearDialog"),
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" },
+        { "declared": "views/TrafficShaper/ProcessListToolbar.qml#popupFilters", "name": "process sort",
+            "page": "views/TrafficShaper/TrafficShaper.qml", "pageName": "TrafficShaper",
+            "prepare": shaperWorking,
+            "open": pages => part(pages.item, "popupFilters").open(),
+            "dialog": pages => part(pages.item, "popupFilters"),
+            "buttons": [], "leave": null },
+        { "declared": "views/TrafficShaper/TrafficShaper.qml#resetDialog",
+            "page": "views/TrafficShaper/TrafficShaper.qml", "pageName": "TrafficShaper",
+            "prepare": shaperWorking,
+            "open": pages => part(pages.item, "resetDialog").open(),
+            "dialog": pages => part(pages.item, "resetDialog"),
+            "buttons": ["leftButton", "rightButton"], "leave": "leftButton" }
+    ]
+    // Declared popups this test does not open yet, each with what opening it still needs: the
+    // report of the check names them, so that none is forgotten.
+    readonly property var notOpenedYet: {
+        "components/RttChart/InterfaceComboBox.qml#popup": "the game page's route diagram with multi-internet on",
+        "views/ConnectionDiagnostics/RealTimeTab/CustomComboboxServerProtocol.qml#popup":
+            "the real-time tab's server cards with measured servers, scrolled into view",
+        "views/ConnectionDiagnostics/RealTimeTab/ComboBoxAmazonServer.qml#regionPopup":
+            "the real-time tab's cloud server card, scrolled into view"
+    }
+    // Declared inside a view, yet no popup of the window.
+    readonly property var notInWindow: {
+        // The tray icon's menu, drawn by the desktop beside its tray.
+        "Main.qml#contextMenu": true
+    }
+
+    // The part of that name below root, a view's delegates included; null when there is none.
+    function deep(root, name) {
+        return ItemSearch.search(ViewHarness, root instanceof T.Popup ? root.contentItem : root, name)
+    }
+    // The same, once it has been made.
+    function waitPart(root, name) {
+        tryVerify(() => deep(root, name) !== null, 5000, name)
+        return deep(root, name)
+    }
+    // The diagnostics page's tab of that index, chosen as the user does, once it has loaded.
+    function diagnosticsTab(pages, index) {
+        mouseClick(waitPart(pages.item, "tabButton" + index))
+        const tab = waitPart(pages.item, ["scannerTab", "realTimeTab", "pingMonitoringTab"][index])
+        tryVerify(() => tab.status === Loader.Ready, 5000, "the tab loads")
+        wait(300)
+        return tab.item
+    }
+    // Opens a combo box's list as the user does, by a click on it.
+    function clickOpen(combo) {
+        mouseClick(combo)
+        return combo.popup
+    }
+
+    function shaperWorking() {
+        TrafficShaperController.enabled = true
+        TrafficShaperController.limitsSetTimestamp = 1700000000
+    }
 
     function interfaceRecords(count) {
         return Array.from({ "length": count }, (unused, i) => ({
@@ -368,9 +613,26 @@ TestCase {
         compare(unknown, [], "table rows that name no popup file")
     }
 
+    // A popup declared inside a view joins the tables, or this fails.
+    function test_every_declared_popup_is_opened() {
+        const declared = ViewHarness.inlinePopups(["Popup", "Dialog", "Drawer", "Menu", "ModalComponent",
+                                                   "GeneralModalComponent"])
+        verify(declared.length > 20, "the declared popups are found: " + declared)
+        const listed = new Set(popups.concat(inlinePopups).map(entry => entry.declared).filter(name => name))
+        compare(declared.filter(name => !listed.has(name) && !notInWindow[name] && !notOpenedYet[name]), [],
+                "declared popups the tables do not open")
+        const pending = Object.keys(notOpenedYet)
+        compare(pending.filter(name => !declared.includes(name) || listed.has(name)), [],
+                "popups left to open that are not declared, or are opened")
+        if (pending.length > 0)
+            console.warn("Declared popups not opened yet: " + pending.map(name => name + " (needs " + notOpenedYet[name] + ")"))
+        compare(Array.from(listed).filter(name => !declared.includes(name)), [],
+                "table rows that name no declared popup")
+    }
+
     function test_dialogs_fit_and_let_go_data() {
         const rows = []
-        for (const entry of popups.concat(otherPopOvers)) {
+        for (const entry of popups.concat(inlinePopups, otherPopOvers)) {
             // The side panels also without the banner: their room then starts at the window's top.
             const sheet = entry.file !== undefined && ViewHarness.rootType(entry.file) === "WindowSheet"
             for (const banner of sheet ? [true, false] : [true]) {
@@ -378,7 +640,7 @@ TestCase {
                     const row = Object.assign({}, entry)
                     row.preset = preset
                     row.banner = banner
-                    const label = entry.name ?? entry.file.replace(/^.*\//, "").replace(/\.qml$/, "")
+                    const label = entry.name ?? (entry.file ?? entry.declared).replace(/^.*[\/#]/, "").replace(/\.qml$/, "")
                     row.tag = label + (preset === 0 ? " r1" : " r0.75") + (banner ? "" : " no banner")
                     rows.push(row)
                 }
@@ -415,8 +677,9 @@ TestCase {
             verify(Math.abs(top - expectedTop) <= 1 && Math.abs(top + frame.height - main.height) <= 1,
                    "the panel runs from " + expectedTop + " to the window's bottom: " + rect(frame))
         }
+        const leaveHost = data.leaveIn ? data.leaveIn(pages) : dialog
         for (const name of data.buttons.concat(data.leave ? [data.leave] : [])) {
-            const button = part(dialog, name)
+            const button = part(name === data.leave ? leaveHost : dialog, name)
             verify(button.visible, name)
             verify(inWindow(button), name + " lies inside the window: " + rect(button))
         }
@@ -426,7 +689,7 @@ TestCase {
         if (data.ownerCloses)
             data.ownerCloses()
         else if (data.leave)
-            mouseClick(part(dialog, data.leave))
+            mouseClick(part(leaveHost, data.leave))
         else
             // A pop-over without a close mark closes on a click beside it.
             mouseClick(main.contentItem, main.width - 2, main.height - 2)
@@ -439,6 +702,8 @@ TestCase {
             tryVerify(closed, 5000, "Escape closes it")
             wait(100)
         }
+        if (data.after)
+            data.after(pages)
         tryVerify(() => !main.overlay, 5000, "nothing dims the window")
         const probe = createTemporaryObject(probeComponent, pages.item)
         mouseClick(probe)

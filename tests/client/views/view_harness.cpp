@@ -135,6 +135,10 @@ QString ViewHarness::rootType(const QString& file) const {
     return root_type(QString::fromUtf8(view.readAll()));
 }
 
+QStringList ViewHarness::inlinePopups(const QStringList& types) const {
+    return inline_popup_declarations(moduleContent, types);
+}
+
 void ViewHarness::keyClick(QQuickWindow* window, int key) const {
     if (window != nullptr) {
         QTest::keyClick(window, static_cast<Qt::Key>(key));

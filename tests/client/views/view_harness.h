@@ -78,6 +78,9 @@ public:
     Q_INVOKABLE QStringList popupFiles() const;
     // The type of the root element of a view file of the module, by its path under content/.
     Q_INVOKABLE QString rootType(const QString& file) const;
+    // The popups of those types declared inside the module's view files (see
+    // inline_popup_declarations), as "path#name".
+    Q_INVOKABLE QStringList inlinePopups(const QStringList& types) const;
     // Presses and releases a key in `window`, whose focused item gets it, as the user's keyboard
     // does: the test runner's own key events go to the test's window only.
     Q_INVOKABLE void keyClick(QQuickWindow* window, int key) const;

@@ -203,6 +203,9 @@ Rectangle {
         Popup {
             id: filterPopup
             objectName: "filterPopup"
+            // Moved up as far as needed to stay inside a short window; takes the keys for Escape.
+            margins: 8
+            focus: true
 
             x: filterButton.x
             y: filterButton.y + filterButton.height + 8
@@ -423,6 +426,9 @@ Rectangle {
         Popup {
             id: sortFilterPopup
             objectName: "sortFilterPopup"
+            // Moved up as far as needed to stay inside a short window; takes the keys for Escape.
+            margins: 8
+            focus: true
 
             x: sortButton.x
             y: sortButton.y + sortButton.height + 8

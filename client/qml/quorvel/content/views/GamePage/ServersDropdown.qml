@@ -535,21 +535,22 @@ Item {
                             sourceSize: Qt.size(60, 60)
                         }
                     }
+                }
 
-                    Loader {
-                        id: labelRecommended
-                        objectName: "labelRecommended"
-                        active: rectContinent.isWorld
-                        visible: active
-                        x: parent.width
-                        y: 0
-                        sourceComponent: Text {
-                            text: qsTr("(Recommended)")
-                            color: "#878D97"
-                            font.family: main.textFont
-                            font.pixelSize: 14
-                            font.weight: Font.Normal
-                        }
+                // A part of the row, so that it follows the name in either direction of writing.
+                Loader {
+                    id: labelRecommended
+                    objectName: "labelRecommended"
+                    active: rectContinent.isWorld
+                    visible: active
+                    Layout.bottomMargin: 2
+                    Layout.alignment: Qt.AlignVCenter
+                    sourceComponent: Text {
+                        text: qsTr("(Recommended)")
+                        color: "#878D97"
+                        font.family: main.textFont
+                        font.pixelSize: 14
+                        font.weight: Font.Normal
                     }
                 }
 

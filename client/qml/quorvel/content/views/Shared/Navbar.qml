@@ -140,6 +140,12 @@ Rectangle {
                 TextField {
                     id: textFieldSearchNavbar
                     objectName: "textFieldSearchNavbar"
+                    // Escape leaves the search as its close mark does.
+                    Keys.onEscapePressed: {
+                        closeIconButton.visible = false
+                        text = ""
+                        focus = false
+                    }
 
                     placeholderText: qsTr("Search")
                     placeholderTextColor: "#555C68"

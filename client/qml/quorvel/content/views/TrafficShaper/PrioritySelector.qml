@@ -73,7 +73,9 @@ ComboBox {
     valueRole: "value"
     currentIndex: indexForValue(policy)
     indicator: null
-    implicitWidth: Math.max(180 * ratio, contentText.implicitWidth + 60 * ratio)
+    // Room for the whole row (icon, text, chevron and their margins), so that a long word in
+    // another language never runs into the chevron.
+    implicitWidth: Math.max(180 * ratio, implicitContentWidth + leftPadding + rightPadding)
     Layout.preferredHeight: 36 * ratio
     Layout.preferredWidth: implicitWidth
     Layout.alignment: Qt.AlignVCenter

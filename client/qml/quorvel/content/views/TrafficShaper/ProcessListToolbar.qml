@@ -148,6 +148,9 @@ RowLayout {
         Popup {
             id: popupFilters
             objectName: "popupFilters"
+            // Moved up as far as needed to stay inside the window; takes the keys for Escape.
+            margins: 8
+            focus: true
             property real finalWidth: 0
             readonly property real maxAvailableHeight: Math.max(144, tabRow.popupRoom)
 

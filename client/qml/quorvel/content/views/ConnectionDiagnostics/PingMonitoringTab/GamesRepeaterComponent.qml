@@ -345,6 +345,8 @@ Rectangle {
     Popup {
         id: popupFilters
         objectName: "popupFilters"
+        // Moved up as far as needed to stay inside a short window.
+        margins: 8
 
         property real finalWidth: 0
 

@@ -365,6 +365,10 @@ ColumnLayout {
                             Popup {
                                 id: popupFilters
                                 objectName: "popupFilters"
+                                // Moved up as far as needed to stay inside a short window; takes
+                                // the keys for Escape.
+                                margins: 8
+                                focus: true
 
                                 property real finalWidth: 0
 
