@@ -560,6 +560,33 @@ int run_udp_send(const Target& target, std::size_t size, unsigned long count, un
     return 0;
 }
 
+enum class HeldEcho { echoed, reset, out_of_time };
+
+// One line echoed on a held connection. A slow echo is not a reset: on a loaded machine a relayed
+// echo can take seconds, so the wait goes on (a look every receive limit) until the hold's end;
+// only the connection's own end or error counts as a reset.
+HeldEcho echo_held(int fd, const std::string& sent, std::chrono::steady_clock::time_point end) {
+    if (::send(fd, sent.data(), sent.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(sent.size())) {
+        return HeldEcho::reset;
+    }
+    std::string received;
+    char chunk[8192];
+    while (received.size() < sent.size()) {
+        const auto n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            if (std::chrono::steady_clock::now() >= end) {
+                return HeldEcho::out_of_time;
+            }
+            continue;
+        }
+        if (n <= 0) {
+            return HeldEcho::reset;
+        }
+        received.append(chunk, static_cast<std::size_t>(n));
+    }
+    return received == sent ? HeldEcho::echoed : HeldEcho::reset;
+}
+
 int run_tcp_hold(const Target& target, unsigned seconds) {
     int fd = open_socket(target.family, SOCK_STREAM, 2000);
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&target.address), target.length) != 0) {
@@ -570,7 +597,11 @@ int run_tcp_hold(const Target& target, unsigned seconds) {
     std::fflush(stdout);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < end) {
-        if (!echo_stream(fd, "line\n")) {
+        const HeldEcho echo = echo_held(fd, "line\n", end);
+        if (echo == HeldEcho::out_of_time) {
+            break;
+        }
+        if (echo == HeldEcho::reset) {
             std::printf("reset\n");
             ::close(fd);
             fd = open_socket(target.family, SOCK_STREAM);
