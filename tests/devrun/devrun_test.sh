@@ -10,6 +10,9 @@
 # figures), and the monitoring cards' latency figures in the window's picture. The run fails when
 # the program sent any packet to an address outside its private network.
 # Usage: devrun_test.sh WIDTHxHEIGHT BUILD_DIR ARTIFACTS_DIR
+# With QUORVEL_RUN_PROGRAM and QUORVEL_RUN_AS (./dev says what they do) the walk is that program's,
+# run as that user; once the capture runs, the program must hold no capability and the capture
+# helper it started, the installed one, both of them.
 set -euo pipefail
 
 size=$1
@@ -20,6 +23,8 @@ mkdir -p "$artifacts"
 
 window=""
 home=$(mktemp -d)
+# Another user's program reaches its profile below it.
+[ -z "${QUORVEL_RUN_AS:-}" ] || chmod 711 "$home"
 output=$home/dev-run.txt
 log=$home/profile/client.log
 storage=$home/profile/config/Quorvel/storage.db
@@ -241,6 +246,29 @@ snapshot 01-introduction
 for _ in 1 2 3; do open_page intro-next; done
 snapshot 02-login-form
 
+# The effective capabilities of a process, as the kernel shows them.
+effective_capabilities() { sed -n 's/^CapEff:[[:space:]]*//p' "/proc/$1/status"; }
+# The program of QUORVEL_RUN_AS holds nothing; the helper it started is the installed one, of the
+# same user, and holds the capture's two capabilities (CAP_NET_ADMIN and CAP_NET_RAW).
+check_rights_of_run_user() {
+    local helper
+    local candidate program=""
+    # This run's program works in its profile: another run's program of the same user does not.
+    for candidate in $(pgrep -u "$QUORVEL_RUN_AS" -x "$(basename "$QUORVEL_RUN_PROGRAM")"); do
+        [ "$(readlink "/proc/$candidate/cwd")" != "$home/profile" ] || program=$candidate
+    done
+    [ -n "$program" ] || fail "no program of $QUORVEL_RUN_AS runs in $home/profile"
+    [ "$(effective_capabilities "$program")" = 0000000000000000 ] ||
+        fail "the program holds the capabilities $(effective_capabilities "$program")"
+    helper=$(pgrep -u "$QUORVEL_RUN_AS" -P "$program" -x quorvel-capture | head -1)
+    [ -n "$helper" ] || fail "the program of $QUORVEL_RUN_AS started no capture helper"
+    [ "$(readlink "/proc/$helper/exe")" = /usr/libexec/quorvel/quorvel-capture-helper ] ||
+        fail "the program started the capture helper $(readlink "/proc/$helper/exe"), not the installed one"
+    [ "$(effective_capabilities "$helper")" = 0000000000003000 ] ||
+        fail "the capture helper holds $(effective_capabilities "$helper"), not the capture's two capabilities"
+    echo "devrun: the program of $QUORVEL_RUN_AS holds no capability; its helper $(readlink "/proc/$helper/exe") holds the capture's"
+}
+
 # The demo account the stand-in printed.
 email=$(sed -n 's/^quorvel-service: account \([^,]*\),.*/\1/p' "$output" | head -1)
 password=$(cat "$home/standin/state/password")
@@ -253,6 +281,7 @@ click login
 wait_for 300 "the login" said "POST /v2/client/login"
 # The home page lies under "Starting Proxy" until the capture runs.
 wait_for 300 "the capture to start" logged 'Proxy is now running'
+[ -z "${QUORVEL_RUN_AS:-}" ] || check_rights_of_run_user
 wait_for 300 "the home page" drawn
 settle 20
 snapshot 03-home
