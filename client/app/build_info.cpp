@@ -1,13 +1,6 @@
 #include "client/app/build_info.h"
 
-#include <boost/format.hpp>
-
 namespace quorvel {
-
-const std::string& build_date() {
-    static const std::string date = (boost::format("%1% %2%") % __DATE__ % __TIME__).str();
-    return date;
-}
 
 BuildInfo* BuildInfo::instance() {
     // Never destroyed: the view engine may still hold the singleton while the process ends.

@@ -3,16 +3,11 @@
 #include <QObject>
 #include <QString>
 
-#include <string>
-
 namespace quorvel {
 
 // What this build is: shown by "--version", logged at start-up and reported to the service.
 inline constexpr const char* client_version = "5.19.1";
 inline constexpr const char* build_type = "Release";
-
-// When this program was compiled: the compiler's date and time texts ("Feb 21 2026 14:40:21").
-[[nodiscard]] const std::string& build_date();
 
 // Lets the views read the version through the singleton of the same name.
 class BuildInfo : public QObject {

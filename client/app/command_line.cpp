@@ -173,8 +173,8 @@ CommandLineInterface::CommandLineInterface(int argc, const char* const* argv)
     given_options() = std::move(parsed);
 
     if (has_cli_option(cli_option::version)) {
-        std::cout << "Quorvel v" << client_version << ' ' << build_type << '\n'
-                  << "Build date: " << build_date() << std::endl;
+        // No build date: two builds of one source give the same program, byte for byte.
+        std::cout << "Quorvel v" << client_version << ' ' << build_type << std::endl;
         std::exit(EXIT_SUCCESS);
     }
     if (has_cli_option(cli_option::help)) {

@@ -8,6 +8,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/login/account.h"
 #include "client/services/alert_evaluator.h"
+#include "client/services/alert_script_location.h"
 #include "client/storage/disk_storage.h"
 #include "libquorvel/webservice/server_events.h"
 
@@ -56,8 +57,7 @@ AlertsReceiver::AlertsReceiver(std::shared_ptr<libquorvel::API> api_, QObject* p
     : QObject(parent)
     , api(std::move(api_))
     , markAsRead(std::move(mark_as_read))
-    , evaluatorProgram(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                       QLatin1String(alert_script_program)) {
+    , evaluatorProgram(alert_script_program_path(QCoreApplication::applicationDirPath())) {
     if (QuorvelApp* app = QuorvelApp::instance()) {
         connect(app, &QuorvelApp::mainScreenShown, this, &AlertsReceiver::onMainScreenShown);
     }

@@ -75,7 +75,7 @@ private:
     bool ready = false;
     std::deque<QString> scripts;
     AlertEvaluator* evaluator = nullptr;
-    // The alert-script program beside the running program.
+    // The alert-script program of the running program's installation or build tree.
     QString evaluatorProgram;
     std::chrono::milliseconds runLimit = longest_run;
 };

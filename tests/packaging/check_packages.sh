@@ -1,10 +1,11 @@
 #!/bin/sh
-# Makes the Debian packages of a build at the program's version, checks that the program's
-# package needs no other of ours (its private copy of the library is what the unpacked program
-# loads), checks them with lintian, starts the program unpacked from its package alone to the
-# login form against the service stand-in, lets that program take its package at the next version
-# as an update the stand-in offers (kept when signed, removed when one byte differs), and runs the
-# consumer test (consumer_test.sh) against the unpacked library and development packages.
+# Makes the Debian packages of a build with debian/rules (twice, and checks that both runs gave the
+# same files byte for byte), checks that the program's package needs no other of ours (its private
+# copy of the library is what the unpacked program loads) and what debhelper's tools gave the
+# library's package, checks them with lintian, starts the program unpacked from its package alone
+# to the login form against the service stand-in, lets that program take its package at the next
+# version as an update the stand-in offers (kept when signed, removed when one byte differs), and
+# runs the consumer test (consumer_test.sh) against the unpacked library and development packages.
 # Usage: check_packages.sh BUILD_DIR SERVICE_PROGRAM ARTIFACTS_DIR [CONSUMER_CXX_FLAGS]
 # CXX names the consumer's compiler; the flags are those a sanitizer build's library needs.
 set -eu
@@ -29,40 +30,74 @@ started=$(date +%s)
 step() { printf '== %s (at %d s)\n' "$*" $(($(date +%s) - started)); }
 fail() { echo "check_packages.sh: $*" >&2; exit 1; }
 
-step "Packages of $build"
+step "Packages of $build, twice"
 # gzip: a quarter of the time of xz on a sanitizer build's large binaries, and the same contents.
-cpack --config "$build/CPackConfig.cmake" -B "$work/packages" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip \
-    >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log"; fail "cpack failed"; }
-library_package=$(sed -n 's/^set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-set -- "$work/packages"/quorvel_*_amd64.deb
-if [ $# -ne 1 ] || [ ! -f "$1" ]; then
-    ls -l "$work/packages"
-    fail "not one program package"
-fi
-program_deb=$1
+# The -dbgsym packages are made too, as for shipping: they are what dh_strip leaves of the binaries.
+export QUORVEL_DEB_COMPRESSION=gzip
+"$source_root/packaging/packages_of_build.sh" "$build" "$work/packages" || fail "the packages could not be made"
+"$source_root/packaging/packages_of_build.sh" "$build" "$work/packages-again" ||
+    fail "the packages could not be made a second time"
+# Reproducible: the same build gives the same packages, byte for byte (dates from debian/changelog).
+(cd "$work/packages" && ls -- *.deb) >"$work/packages.list"
+(cd "$work/packages-again" && ls -- *.deb) >"$work/packages-again.list"
+cmp -s "$work/packages.list" "$work/packages-again.list" ||
+    { diff "$work/packages.list" "$work/packages-again.list"; fail "the two runs made different packages"; }
+while read -r deb; do
+    cmp -s "$work/packages/$deb" "$work/packages-again/$deb" || fail "the two runs made different files $deb"
+done <"$work/packages.list"
+rm -rf "$work/packages-again"
+library_package=$(sed -n 's/^Package: \(libquorvel[0-9][0-9]*\)$/\1/p' "$source_root/debian/control")
+one_package() {
+    set -- "$work/packages/$1"_*_amd64.deb
+    if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+        ls -l "$work/packages" >&2
+        fail "not one package $(basename "$1")"
+    fi
+    echo "$1"
+}
+program_deb=$(one_package quorvel)
+library_deb=$(one_package "$library_package")
+development_deb=$(one_package libquorvel-dev)
 version=$(dpkg-deb --field "$program_deb" Version)
-library_deb="$work/packages/${library_package}_${version}_amd64.deb"
-development_deb="$work/packages/libquorvel-dev_${version}_amd64.deb"
+library_version=$(dpkg-deb --field "$library_deb" Version)
 for deb in "$program_deb" "$library_deb" "$development_deb"; do
-    [ -f "$deb" ] || { ls -l "$work/packages"; fail "no package $(basename "$deb")"; }
     printf '%10d bytes  %s\n' "$(stat -c %s "$deb")" "$(basename "$deb")"
+    # dh_strip keeps the debug information of each package's binaries in its -dbgsym package.
+    name=$(dpkg-deb --field "$deb" Package)
+    [ "$name" = libquorvel-dev ] || [ -f "$work/packages/${name}-dbgsym_$(dpkg-deb --field "$deb" Version)_amd64.deb" ] ||
+        fail "no -dbgsym package of $name"
 done
 depends=$(dpkg-deb --field "$program_deb" Depends)
 echo "$depends"
 # The program's package carries its own copy of the library, so that it (and an update, which is
-# that one file) installs alone; the development package names the library at the same version.
+# that one file) installs alone; the development package names the library at its version.
 if echo "$depends" | tr ',|' '\n' | grep -q '^ *libquorvel'; then
     fail "the program's package depends on a library package of ours"
 fi
-dpkg-deb --field "$development_deb" Depends | grep -q "^${library_package} (= $version)\$" ||
-    fail "the development package does not depend on ${library_package} (= $version)"
+dpkg-deb --field "$development_deb" Depends | tr ',' '\n' | grep -qx " *${library_package} (= $library_version)" ||
+    fail "the development package does not depend on ${library_package} (= $library_version)"
+# The library's packages carry the library's own version, the one of its file name, not the program's.
+[ "$library_version" != "$version" ] || fail "the library's package has the program's version $version"
+dpkg-deb -c "$library_deb" | grep -q "/libquorvel\.so\.$library_version\$" ||
+    fail "the library's package of version $library_version holds no libquorvel.so.$library_version"
 # The program's package and the library's install side by side: no file of one is in the other.
 files_of() { dpkg-deb --fsys-tarfile "$1" | tar -t | grep -v '/$' | sort; }
 files_of "$program_deb" >"$work/program.files"
 files_of "$library_deb" >"$work/library.files"
 shared=$(comm -12 "$work/program.files" "$work/library.files")
 [ -z "$shared" ] || fail "the program's and the library's packages both hold $shared"
+# dh_makeshlibs: the library's shlibs file at its version and one ldconfig trigger, no hand-written
+# ldconfig run; nothing of the kind for the program's private copy.
+dpkg-deb -e "$library_deb" "$work/library-control"
+grep -qx "libquorvel 0 ${library_package} (>= $library_version)" "$work/library-control/shlibs" ||
+    { cat "$work/library-control/shlibs"; fail "the library's shlibs file does not name ${library_package} (>= $library_version)"; }
+grep -qx 'activate-noawait ldconfig' "$work/library-control/triggers" || fail "the library's package has no ldconfig trigger"
+if grep -qs ldconfig "$work/library-control/postinst" "$work/library-control/postrm"; then
+    fail "the library's maintainer scripts run ldconfig besides the trigger"
+fi
+dpkg-deb -e "$program_deb" "$work/program-control"
+[ ! -e "$work/program-control/shlibs" ] && ! grep -qs ldconfig "$work/program-control/triggers" ||
+    fail "the program's package offers its private copy of the library to others"
 
 step "lintian"
 # Every tag is shown; only errors fail the check.
@@ -73,12 +108,20 @@ step "The program unpacked into an empty folder"
 root="$work/root"
 dpkg-deb -x "$program_deb" "$root"
 # The desktop entry and the metainfo as the desktops' and software centres' own tools read them.
-desktop-file-validate "$root/usr/share/applications/Quorvel.desktop" || fail "the desktop entry is not valid"
+entry="$root/usr/share/applications/net.quorvel.Quorvel.desktop"
+verdict=$(desktop-file-validate "$entry" 2>&1) || { echo "$verdict"; fail "the desktop entry is not valid"; }
+# In one menu only.
+if echo "$verdict" | grep -q 'more than one main category'; then
+    echo "$verdict"
+    fail "the desktop entry names more than one main category"
+fi
 appstreamcli validate --no-net "$root/usr/share/metainfo/net.quorvel.Quorvel.metainfo.xml" ||
     fail "the metainfo is not valid"
 program="$root/usr/bin/Quorvel"
 [ -x "$program" ] || fail "no program in the package"
-[ -x "$root/usr/bin/quorvel-alert-script" ] || fail "no alert script runner beside the program"
+# In PATH the program alone; its internal programs lie in /usr/libexec/quorvel.
+[ "$(ls "$root/usr/bin")" = Quorvel ] || { ls "$root/usr/bin"; fail "/usr/bin holds more than the program"; }
+[ -x "$root/usr/libexec/quorvel/quorvel-alert-script" ] || fail "no alert script runner in /usr/libexec/quorvel"
 # The capture's capabilities belong to the helper alone, outside PATH, given to the group quorvel
 # when the package is configured; nothing grants the program any.
 helper="$root/usr/libexec/quorvel/quorvel-capture-helper"
@@ -92,8 +135,7 @@ fi
 if readelf -d "$helper" | grep -Eq 'R(UN)?PATH'; then
     fail "the capture helper has a library search path"
 fi
-control="$work/control"
-dpkg-deb -e "$program_deb" "$control"
+control="$work/program-control"
 grep -q 'setcap cap_net_admin,cap_net_raw+ep "$helper"' "$control/postinst" &&
     grep -q '^helper=/usr/libexec/quorvel/quorvel-capture-helper$' "$control/postinst" &&
     grep -q 'dpkg-statoverride --update --add root quorvel 0750 "$helper"' "$control/postinst" &&
@@ -174,15 +216,11 @@ else
     echo "login form: $artifacts/login-form.png"
 
     # The update is the program's package at the next version: the same files and a control file
-    # that names that version, as `cpack -D CPACK_PACKAGE_VERSION=…` (./dev run --offer-update)
-    # makes it, without making the packages a second time.
+    # that names that version, as ./dev run --offer-update makes it.
     next=$(echo "$version" | awk -F. -v OFS=. '{ $NF = $NF + 1; print }')
     step "The program's package at version $next offered as an update to the unpacked program"
-    dpkg-deb -R "$program_deb" "$work/next"
-    sed -i "s/^Version: .*/Version: $next/" "$work/next/DEBIAN/control"
     update_deb="$work/quorvel_${next}_amd64.deb"
-    dpkg-deb --root-owner-group -Zgzip -z1 -b "$work/next" "$update_deb" >/dev/null
-    rm -rf "$work/next"
+    "$source_root/packaging/package_at_version.sh" "$program_deb" "$next" "$update_deb"
     # It is served from a copy, which the second run changes after the stand-in has signed it.
     name=$(basename "$update_deb")
     for run in kept tampered; do
@@ -224,7 +262,8 @@ step "A program built against the unpacked development package, in a session thr
 dev_root="$work/dev-root"
 dpkg-deb -x "$development_deb" "$dev_root"
 dpkg-deb -x "$library_deb" "$dev_root"
-"$here/consumer_test.sh" "$dev_root" "$service" "$(dirname "$service")/quorvel-relay" "$consumer_flags"
+"$here/consumer_test.sh" "$dev_root" "$service" "$(dirname "$service")/quorvel-relay" "$consumer_flags" ||
+    fail "the consumer test failed"
 
 if [ "$program_skipped" = yes ]; then
     skip_without_capability "$no_namespaces"

@@ -1,10 +1,11 @@
 # shellcheck shell=sh
 # How the tests make the program's Debian package from a build: sourced, then
 #   make_program_package BUILD_DIR OUT_DIR
-# leaves quorvel_VERSION_ARCH.deb in OUT_DIR (its log in OUT_DIR/cpack.log). gzip: a quarter of
-# the time of xz on a sanitizer build's large binaries, and the same contents.
+# leaves quorvel_VERSION_ARCH.deb in OUT_DIR, made by debian/rules over the build as it stands
+# (packaging/packages_of_build.sh; its log in OUT_DIR/build.log). gzip: a quarter of the time of xz
+# on a sanitizer build's large binaries, and the same contents; no -dbgsym packages, which the
+# installed program does not need. The caller lies in tests/packaging.
 make_program_package() {
-    cpack --config "$1/CPackConfig.cmake" -B "$2" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip \
-        -D CPACK_COMPONENTS_ALL=program >"$2/cpack.log" 2>&1 || { cat "$2/cpack.log" >&2; return 1; }
-    rm -rf "$2/_CPack_Packages"
+    QUORVEL_DEB_COMPRESSION=gzip DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }noautodbgsym" \
+        "$(dirname "$0")/../../packaging/packages_of_build.sh" "$1" "$2"
 }

@@ -286,16 +286,13 @@ private slots:
         QVERIFY(has_cli_option("dev"));
     }
 
-    void versionPrintsTwoLinesAndEndsWithZero() {
+    void versionPrintsOneLineAndEndsWithZero() {
         std::unique_ptr<QProcess> child(runChild({"--logging", "-v", "--dev"}));
         QVERIFY(child->waitForFinished(10000));
         QCOMPARE(child->exitStatus(), QProcess::NormalExit);
         QCOMPARE(child->exitCode(), 0);
         const QString output = QString::fromUtf8(child->readAllStandardOutput());
-        const QRegularExpression expected(
-            R"(^Quorvel v5\.19\.1 Release\nBuild date: [A-Z][a-z]{2} [ \d]\d \d{4} \d\d:\d\d:\d\d\n$)");
-        QVERIFY2(expected.match(output).hasMatch(), qPrintable(output));
-        QCOMPARE(QString::fromStdString(quorvel::build_date()), output.section('\n', 1, 1).mid(12));
+        QCOMPARE(output, QStringLiteral("Quorvel v5.19.1 Release\n"));
     }
 
     void helpPrintsTheOptionsAndEndsWithZero_data() {

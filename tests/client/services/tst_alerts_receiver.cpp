@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include "client/app/error_interface.h"
 #include "client/app/quorvel_app.h"
 #include "client/login/account.h"
+#include "client/services/alert_script_location.h"
 #include "client/services/alerts_receiver.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/test_support.h"
@@ -232,6 +234,35 @@ private slots:
             // The window's event loop went on while the script ran.
             QVERIFY(turns > 0);
         }
+    }
+
+    // The installed program finds the script program among the package's internal programs, a
+    // program of a build tree the one beside it; an installation or tree without one gets the path
+    // beside it, which the evaluator reports missing.
+    void theScriptProgramIsFoundWhereItIsInstalled_data() {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("found");
+        const QString installed = QStringLiteral("usr/libexec/quorvel/quorvel-alert-script");
+        const QString beside = QStringLiteral("usr/bin/quorvel-alert-script");
+        QTest::newRow("installed") << QStringList{installed} << installed;
+        QTest::newRow("build tree") << QStringList{beside} << beside;
+        QTest::newRow("both") << QStringList{installed, beside} << installed;
+        QTest::newRow("neither") << QStringList{} << beside;
+    }
+    void theScriptProgramIsFoundWhereItIsInstalled() {
+        QFETCH(QStringList, present);
+        QFETCH(QString, found);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/bin")));
+        for (const QString& program : present) {
+            QVERIFY(QDir(root.path()).mkpath(QFileInfo(program).path()));
+            QFile file(root.filePath(program));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+        }
+        QCOMPARE(quorvel::alert_script_program_path(root.filePath(QStringLiteral("usr/bin"))),
+                 root.filePath(found));
     }
 };
 
