@@ -58,6 +58,7 @@ TestCase {
         GeneralSettingsController.reset()
         TrafficShaperController.reset()
         MultiInternetController.reset()
+        GamePageController.reset()
         GamesPingController.reset()
         DiagnosticsController.reset()
     }
@@ -535,6 +536,43 @@ TestCase {
             "open": pages => part(pages.item, "popupFilters").open(),
             "dialog": pages => part(pages.item, "popupFilters"),
             "buttons": [], "leave": null },
+        { "declared": "components/RttChart/InterfaceComboBox.qml#popup", "name": "route interface drop-down",
+            "page": "views/GamePage/GamePage.qml", "pageName": "GamePage",
+            "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" },
+            // The route diagram of a server chosen by hand, with Multi Internet on two interfaces.
+            "prepare": () => {
+                GamePageController.diagramVisible = true
+                GamePageController.automaticFs = false
+                MultiInternetController.enableMultiInternet = true
+                MultiInternetController.gamePageNetworkInterfacesModel.names = ["All", "Ethernet 1", "Wi-Fi"]
+            },
+            "open": pages => clickOpen(scrolledTo(waitPart(pages.item, "comboBoxNetworkInterface"))),
+            "dialog": pages => deep(pages.item, "comboBoxNetworkInterface").popup,
+            "buttons": [], "leave": null },
+        { "declared": "views/ConnectionDiagnostics/RealTimeTab/CustomComboboxServerProtocol.qml#popup",
+            "name": "server protocol drop-down",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "prepare": () => DiagnosticsController.enabled = true,
+            "open": pages => {
+                realTimeCards(pages)
+                const form = waitPart(pages.item, "addServerDataRectangle")
+                if (!form.visible)
+                    mouseClick(scrolledTo(part(pages.item, "addServerRectangle")))
+                tryVerify(() => form.visible && form.width > 0, 5000, "the add-server form shows")
+                clickOpen(scrolledTo(part(form, "serverProtocolCombobox")))
+            },
+            "dialog": pages => deep(pages.item, "serverProtocolCombobox") && deep(pages.item, "serverProtocolCombobox").popup,
+            "buttons": [], "leave": null },
+        { "declared": "views/ConnectionDiagnostics/RealTimeTab/ComboBoxAmazonServer.qml#regionPopup",
+            "name": "cloud region drop-down",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "prepare": () => DiagnosticsController.enabled = true,
+            "open": pages => {
+                const card = realTimeCards(pages)[2]
+                clickOpen(scrolledTo(waitPart(card, "amazonServersCombobox")))
+            },
+            "dialog": pages => deep(pages.item, "amazonServersCombobox") && deep(pages.item, "amazonServersCombobox").popup,
+            "buttons": [], "leave": null },
         { "declared": "views/TrafficShaper/TrafficShaper.qml#resetDialog",
             "page": "views/TrafficShaper/TrafficShaper.qml", "pageName": "TrafficShaper",
             "prepare": shaperWorking,
@@ -542,15 +580,6 @@ TestCase {
             "dialog": pages => part(pages.item, "resetDialog"),
             "buttons": ["leftButton", "rightButton"], "leave": "leftButton" }
     ]
-    // Declared popups this test does not open yet, each with what opening it still needs: the
-    // report of the check names them, so that none is forgotten.
-    readonly property var notOpenedYet: {
-        "components/RttChart/InterfaceComboBox.qml#popup": "the game page's route diagram with multi-internet on",
-        "views/ConnectionDiagnostics/RealTimeTab/CustomComboboxServerProtocol.qml#popup":
-            "the real-time tab's server cards with measured servers, scrolled into view",
-        "views/ConnectionDiagnostics/RealTimeTab/ComboBoxAmazonServer.qml#regionPopup":
-            "the real-time tab's cloud server card, scrolled into view"
-    }
     // Declared inside a view, yet no popup of the window.
     readonly property var notInWindow: {
         // The tray icon's menu, drawn by the desktop beside its tray.
@@ -573,6 +602,32 @@ TestCase {
         tryVerify(() => tab.status === Loader.Ready, 5000, "the tab loads")
         wait(300)
         return tab.item
+    }
+    // The item, once the page's scrolling area has brought it into view.
+    function scrolledTo(item) {
+        let flickable = item.parent
+        while (flickable && !(flickable instanceof Flickable))
+            flickable = flickable.parent
+        if (flickable) {
+            const top = item.mapToItem(flickable.contentItem, 0, 0).y
+            const room = Math.max(0, flickable.contentHeight - flickable.height)
+            flickable.contentY = Math.min(room, Math.max(0, top + item.height / 2 - flickable.height / 2))
+        }
+        waitForRendering(main.contentItem)
+        return item
+    }
+    // The real-time tab's statistics cards, each host having answered so that each shows its figures.
+    function realTimeCards(pages) {
+        const tab = diagnosticsTab(pages, 1)
+        tryVerify(() => deep(tab, "serverCard2") !== null, 5000, "the cloud card comes")
+        for (const host of ["one.one.one.one", "gateway", "127.0.0.10"]) {
+            const server = DiagnosticsController.serverOf(host)
+            verify(server, host)
+            server.answer(20)
+        }
+        const cards = [0, 1, 2].map(index => part(tab, "serverCard" + index))
+        tryVerify(() => cards.every(card => part(card, "serverCardContainer").visible), 5000, "the cards show figures")
+        return cards
     }
     // Opens a combo box's list as the user does, by a click on it.
     function clickOpen(combo) {
@@ -619,13 +674,8 @@ TestCase {
                                                    "GeneralModalComponent"])
         verify(declared.length > 20, "the declared popups are found: " + declared)
         const listed = new Set(popups.concat(inlinePopups).map(entry => entry.declared).filter(name => name))
-        compare(declared.filter(name => !listed.has(name) && !notInWindow[name] && !notOpenedYet[name]), [],
+        compare(declared.filter(name => !listed.has(name) && !notInWindow[name]), [],
                 "declared popups the tables do not open")
-        const pending = Object.keys(notOpenedYet)
-        compare(pending.filter(name => !declared.includes(name) || listed.has(name)), [],
-                "popups left to open that are not declared, or are opened")
-        if (pending.length > 0)
-            console.warn("Declared popups not opened yet: " + pending.map(name => name + " (needs " + notOpenedYet[name] + ")"))
         compare(Array.from(listed).filter(name => !declared.includes(name)), [],
                 "table rows that name no declared popup")
     }
