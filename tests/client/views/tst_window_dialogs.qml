@@ -627,6 +627,14 @@ TestCase {
         }
         const cards = [0, 1, 2].map(index => part(tab, "serverCard" + index))
         tryVerify(() => cards.every(card => part(card, "serverCardContainer").visible), 5000, "the cards show figures")
+        // Side by side in their row, each at its size, from the tab's first showing.
+        const row = part(tab, "serversCardLayout")
+        const spans = cards.map(card => [Math.round(card.mapToItem(row, 0, 0).x), Math.round(card.width)])
+        for (let i = 0; i < spans.length; ++i) {
+            verify(spans[i][1] > 0 && Math.abs(cards[i].height - row.height) <= 1, "card " + i + " has its size: " + spans)
+            if (i > 0)
+                verify(spans[i][0] >= spans[i - 1][0] + spans[i - 1][1], "card " + i + " follows the one before: " + spans)
+        }
         return cards
     }
     // Opens a combo box's list as the user does, by a click on it.

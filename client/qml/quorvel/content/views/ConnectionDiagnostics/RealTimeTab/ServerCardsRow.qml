@@ -84,8 +84,10 @@ RowLayout {
 
         property int amazonServersCurrentIndex: 0
 
+        // Shown from the start, though empty until just below: a visibility the row's layout first
+        // saw false and that turned true while the tab was still hidden left the card at 0x0 in
+        // the row's corner until something else moved the row.
         active: false
-        visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
         sourceComponent: ServerCardComponent {
