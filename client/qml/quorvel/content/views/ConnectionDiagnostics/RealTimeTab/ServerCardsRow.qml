@@ -84,9 +84,9 @@ RowLayout {
 
         property int amazonServersCurrentIndex: 0
 
-        // Shown from the start, though empty until just below: a visibility the row's layout first
-        // saw false and that turned true while the tab was still hidden left the card at 0x0 in
-        // the row's corner until something else moved the row.
+        // Shown from the start, though empty until just below: in the window the row's layout
+        // missed this loader's turn from hidden to shown made here, while the page is being made,
+        // and left the card at 0x0 in the row's corner until something else moved the row.
         active: false
         Layout.fillWidth: true
         Layout.fillHeight: true
