@@ -30,8 +30,7 @@ std::optional<std::vector<std::uint8_t>> ask(int socket, const std::vector<std::
                                              std::string& refused) {
     auto answer = exchange_helper_message(socket, request);
     if (answer && answer->type == HelperMessage::refused) {
-        HelperReader reader(answer->payload);
-        refused = reader.text();
+        refused = helper_refusal_text(answer);
         return std::nullopt;
     }
     if (!answer || answer->type != HelperMessage::reply) {
@@ -55,6 +54,19 @@ std::optional<HelperAnswer> exchange_helper_message(int socket, const std::vecto
         return std::nullopt;
     }
     return HelperAnswer{frame->header.type, {frame->payload.begin(), frame->payload.end()}};
+}
+
+std::optional<HelperAnswer> greet_capture_helper(int socket, std::uint32_t tag) {
+    return exchange_helper_message(socket,
+                                   HelperWriter(HelperMessage::hello, tag).u32(acting_user_id()).finish());
+}
+
+std::string helper_refusal_text(const std::optional<HelperAnswer>& answer) {
+    if (!answer || answer->type != HelperMessage::refused) {
+        return {};
+    }
+    HelperReader reader(answer->payload);
+    return reader.text();
 }
 
 fs::path capture_helper_path() {

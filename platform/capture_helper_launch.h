@@ -53,6 +53,11 @@ struct HelperAnswer {
 };
 [[nodiscard]] std::optional<HelperAnswer> exchange_helper_message(int socket,
                                                                   const std::vector<std::uint8_t>& message);
+// Introduces the program to a helper it started: hello, for the user the program acts for. The
+// helper's answer, as exchange_helper_message gives it.
+[[nodiscard]] std::optional<HelperAnswer> greet_capture_helper(int socket, std::uint32_t tag = 1);
+// What a refusal said; empty for any other answer, or none.
+[[nodiscard]] std::string helper_refusal_text(const std::optional<HelperAnswer>& answer);
 
 // Starts the helper at `path`, or says why it cannot be started, in words a user can act on.
 [[nodiscard]] std::variant<CaptureHelperProcess, std::string>

@@ -1,6 +1,5 @@
 #include "platform/helper_machine_settings.h"
 
-#include "platform/acting_user.h"
 #include "platform/route_table.h"
 
 #include <algorithm>
@@ -118,16 +117,12 @@ std::optional<std::string> MachineSettingsHelper::start_helper() {
         return *why;
     }
     helper.emplace(std::move(std::get<CaptureHelperProcess>(started)));
-    const auto answer = exchange_helper_message(
-        helper->socket(), HelperWriter(HelperMessage::hello, ++tags).u32(acting_user_id()).finish());
+    const auto answer = greet_capture_helper(helper->socket(), ++tags);
     if (answer && answer->type == HelperMessage::reply) {
         return std::nullopt;
     }
-    std::string said;
-    if (answer && answer->type == HelperMessage::refused) {
-        HelperReader reader(answer->payload);
-        said = ": " + reader.text();
-    }
+    const std::string said =
+        answer && answer->type == HelperMessage::refused ? ": " + helper_refusal_text(answer) : "";
     end_helper();
     return "the capture helper refused the program" + said;
 }
@@ -146,11 +141,8 @@ MachineSettingsHelper::Answer MachineSettingsHelper::ask(HelperMessage type,
     }
     const auto answer = exchange_helper_message(helper->socket(), writer.finish());
     if (!answer || answer->type != HelperMessage::reply) {
-        std::string said;
-        if (answer && answer->type == HelperMessage::refused) {
-            HelperReader reader(answer->payload);
-            said = ": " + reader.text();
-        }
+        const std::string said =
+            answer && answer->type == HelperMessage::refused ? ": " + helper_refusal_text(answer) : "";
         end_helper();
         return {EIO, "the capture helper ended the conversation" + said};
     }

@@ -1,7 +1,5 @@
 #include "platform/helper_traffic_control.h"
 
-#include "platform/acting_user.h"
-
 #include <algorithm>
 #include <sys/socket.h>
 
@@ -59,13 +57,11 @@ ShapedDevicesOpening HelperTrafficControl::open(const std::vector<std::string>& 
     auto& process = std::get<CaptureHelperProcess>(started);
     const auto refused = [&](const std::optional<HelperAnswer>& answer) {
         if (answer && answer->type == HelperMessage::refused) {
-            HelperReader reader(answer->payload);
-            return "the capture helper refused the program: " + reader.text();
+            return "the capture helper refused the program: " + helper_refusal_text(answer);
         }
         return std::string("the capture helper ended the conversation");
     };
-    const auto hello = exchange_helper_message(
-        process.socket(), HelperWriter(HelperMessage::hello, 1).u32(acting_user_id()).finish());
+    const auto hello = greet_capture_helper(process.socket());
     if (!hello || hello->type != HelperMessage::reply) {
         opening.failure = refused(hello);
         return opening;

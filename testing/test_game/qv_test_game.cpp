@@ -307,20 +307,36 @@ int run_tcp_answer(const Target& target, const std::string& mode, std::size_t up
     return 0;
 }
 
-bool echo_stream(int fd, const std::string& sent) {
+enum class HeldEcho { echoed, reset, out_of_time };
+
+// The bytes sent echoed on a stream. Until `end` a slow echo is waited for (a look every receive
+// limit): on a loaded machine a relayed echo can take seconds, and only the connection's own end
+// or error counts as a reset.
+HeldEcho echo_held(int fd, const std::string& sent, std::chrono::steady_clock::time_point end) {
     if (::send(fd, sent.data(), sent.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(sent.size())) {
-        return false;
+        return HeldEcho::reset;
     }
     std::string received;
     char chunk[8192];
     while (received.size() < sent.size()) {
         const auto n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            if (std::chrono::steady_clock::now() >= end) {
+                return HeldEcho::out_of_time;
+            }
+            continue;
+        }
         if (n <= 0) {
-            return false;
+            return HeldEcho::reset;
         }
         received.append(chunk, static_cast<std::size_t>(n));
     }
-    return received == sent;
+    return received == sent ? HeldEcho::echoed : HeldEcho::reset;
+}
+
+// The bytes sent echoed within the socket's receive limit.
+bool echo_stream(int fd, const std::string& sent) {
+    return echo_held(fd, sent, std::chrono::steady_clock::now()) == HeldEcho::echoed;
 }
 
 int run_tcp(const Target& target, std::size_t size) {
@@ -558,33 +574,6 @@ int run_udp_send(const Target& target, std::size_t size, unsigned long count, un
     }
     std::printf("sent %lu\n", sent);
     return 0;
-}
-
-enum class HeldEcho { echoed, reset, out_of_time };
-
-// One line echoed on a held connection. A slow echo is not a reset: on a loaded machine a relayed
-// echo can take seconds, so the wait goes on (a look every receive limit) until the hold's end;
-// only the connection's own end or error counts as a reset.
-HeldEcho echo_held(int fd, const std::string& sent, std::chrono::steady_clock::time_point end) {
-    if (::send(fd, sent.data(), sent.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(sent.size())) {
-        return HeldEcho::reset;
-    }
-    std::string received;
-    char chunk[8192];
-    while (received.size() < sent.size()) {
-        const auto n = ::recv(fd, chunk, sizeof chunk, 0);
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-            if (std::chrono::steady_clock::now() >= end) {
-                return HeldEcho::out_of_time;
-            }
-            continue;
-        }
-        if (n <= 0) {
-            return HeldEcho::reset;
-        }
-        received.append(chunk, static_cast<std::size_t>(n));
-    }
-    return received == sent ? HeldEcho::echoed : HeldEcho::reset;
 }
 
 int run_tcp_hold(const Target& target, unsigned seconds) {

@@ -1,13 +1,16 @@
 #!/bin/sh
-# installed_walk.sh on the program's package made from this build.
+# installed_walk.sh on the program's package made from this build by debian/rules over the build
+# as it stands (packaging/packages_of_build.sh). gzip: a quarter of the time of xz on a sanitizer
+# build's large binaries, and the same contents; no -dbgsym packages, which the installed program
+# does not need.
 # Usage: installed_walk_from_build.sh BUILD_DIR ARTIFACTS_DIR [WIDTHxHEIGHT]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/make_packages.sh"
 packages=$(mktemp -d /tmp/quorvel-walk-packages.XXXXXX)
 trap 'rm -rf "$packages"' EXIT INT TERM
 echo "== The program's package of $1"
-make_program_package "$1" "$packages"
+QUORVEL_DEB_COMPRESSION=gzip DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }noautodbgsym" \
+    "$here/../../packaging/packages_of_build.sh" "$1" "$packages"
 status=0
 "$here/installed_walk.sh" "$packages" "$@" || status=$?
 exit "$status"
