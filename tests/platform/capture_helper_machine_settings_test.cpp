@@ -8,6 +8,7 @@
 #include "testing/capture_network.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
+#include "testing/killed_program.h"
 #include "testing/private_network.h"
 
 #include <gtest/gtest.h>
@@ -307,43 +308,22 @@ std::shared_ptr<MachineSettingsHelper> built_helper() {
 // the helper puts every default route back as it was.
 TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetricsAsTheyWere) {
     expect_routes_as_they_were([](const std::string& /*before*/) -> std::string {
-        // The helper, orphaned by the kill, becomes ours to wait for.
-        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-        std::array<int, 2> ends{};
-        if (::pipe(ends.data()) != 0) {
-            return "pipe failed";
-        }
-        const pid_t program = ::fork();
-        if (program == 0) {
-            ::close(ends[0]);
-            const auto metrics = make_helper_interface_metrics(built_helper());
-            std::string said;
-            for (const auto& [family, link, metric] : {std::tuple{AddressFamily::ipv4, "qvm0", 300U},
-                                                       std::tuple{AddressFamily::ipv6, "qvm0", 300U},
-                                                       std::tuple{AddressFamily::ipv4, "qvm2", 50U}}) {
-                std::string error;
-                if (!metrics->set(family, ::if_nametoindex(link), metric, error)) {
-                    said += std::string(link) + ": " + error + "\n";
+        std::string during;
+        const std::string said = testing_support::run_then_kill(
+            [](const testing_support::Report& report) {
+                const auto metrics = make_helper_interface_metrics(built_helper());
+                std::string said;
+                for (const auto& [family, link, metric] : {std::tuple{AddressFamily::ipv4, "qvm0", 300U},
+                                                           std::tuple{AddressFamily::ipv6, "qvm0", 300U},
+                                                           std::tuple{AddressFamily::ipv4, "qvm2", 50U}}) {
+                    std::string error;
+                    if (!metrics->set(family, ::if_nametoindex(link), metric, error)) {
+                        said += std::string(link) + ": " + error + "\n";
+                    }
                 }
-            }
-            said = said.empty() ? "y" : said;
-            (void)!::write(ends[1], said.data(), said.size());
-            ::close(ends[1]);
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(ends[1]);
-        std::string said;
-        std::array<char, 512> buffer{};
-        ssize_t length = 0;
-        while (said.empty() && (length = ::read(ends[0], buffer.data(), buffer.size())) > 0) {
-            said.append(buffer.data(), std::size_t(length));
-        }
-        ::close(ends[0]);
-        const std::string during = default_routes();
-        ::kill(program, SIGKILL);
-        while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
-        }
+                report(said.empty() ? std::string("y") : said);
+            },
+            [&] { during = default_routes(); });
         if (said != "y") {
             return "the metrics were not changed: " + said;
         }

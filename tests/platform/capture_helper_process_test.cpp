@@ -7,6 +7,7 @@
 #include "testing/as_user.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
+#include "testing/killed_program.h"
 #include "testing/nft_ruleset.h"
 #include "testing/private_network.h"
 #include "testing/temp_dir.h"
@@ -235,42 +236,22 @@ TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
                 return testing_support::private_network_skip("nft is not installed");
             }
             const std::string before = testing_support::nft_ruleset();
-            // The helper, orphaned by the kill, becomes ours to wait for.
-            ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-            std::array<int, 2> ends{};
-            if (::pipe(ends.data()) != 0) {
-                return "pipe failed";
-            }
-            const pid_t program = ::fork();
-            if (program == 0) {
-                ::close(ends[0]);
-                HelperFlowDriver driver({},
-                                        [] { return start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM); });
-                FlowEventHandler handler;
-                const char started =
-                    driver.init(flow_driver_name, handler) == FlowStatus::success ? 'y' : 'n';
-                const std::string why = started == 'y' ? std::string() : driver.init_error();
-                (void)!::write(ends[1], &started, 1);
-                (void)!::write(ends[1], why.data(), why.size());
-                ::close(ends[1]);
-                ::pause();
-                ::_exit(0);
-            }
-            ::close(ends[1]);
-            char started = 0;
-            std::string why;
-            if (::read(ends[0], &started, 1) == 1 && started != 'y') {
-                std::array<char, 512> buffer{};
-                ssize_t length = 0;
-                while ((length = ::read(ends[0], buffer.data(), buffer.size())) > 0) {
-                    why.append(buffer.data(), std::size_t(length));
-                }
-            }
-            ::close(ends[0]);
-            const bool installed = testing_support::nft_ruleset().find(flow_driver_name) != std::string::npos;
-            ::kill(program, SIGKILL);
-            while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
-            }
+            bool installed = false;
+            const std::string said = testing_support::run_then_kill(
+                [](const testing_support::Report& report) {
+                    HelperFlowDriver driver(
+                        {}, [] { return start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM); });
+                    FlowEventHandler handler;
+                    report(driver.init(flow_driver_name, handler) == FlowStatus::success
+                               ? std::string("y")
+                               : "n" + driver.init_error());
+                },
+                [&] {
+                    installed = testing_support::nft_ruleset().find(flow_driver_name) != std::string::npos;
+                });
+            const char started = said.empty() ? 0 : said[0];
+            const std::string why =
+                started == 'y' ? std::string() : said.substr(std::min<std::size_t>(said.size(), 1));
             if (started != 'y') {
                 return "the capture did not start: " + why;
             }
@@ -504,43 +485,31 @@ TEST(CaptureHelperProcess, KillingTheShapingProgramLeavesNoQdiscOrDevice) {
     shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
         const std::string before = qdiscs("qvs0");
         const std::string ifb = tc_ifb_device_name(::if_nametoindex("qvs0"));
-        // The helper, orphaned by the kill, becomes ours to wait for.
-        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-        std::array<int, 2> ends{};
-        if (::pipe(ends.data()) != 0) {
-            return "pipe failed";
-        }
-        const pid_t program = ::fork();
-        if (program == 0) {
-            ::close(ends[0]);
-            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
-                ::_exit(120);
-            }
-            auto opening = HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
-            FlowHandle handle = 0;
-            const NeighbourSocket mine = neighbour_socket();
-            bool shaping = false;
-            if (opening.control) {
-                opening.control->set_flow(1, mine.tuple);
-                shaping = opening.control->add({0, 100000}, handle) == FlowStatus::success &&
-                          opening.control->chain(handle, {0, 1}) == FlowStatus::success &&
-                          opening.control->attach_udp(1, handle) == FlowStatus::success;
-            }
-            const char started = shaping ? 'y' : 'n';
-            (void)!::write(ends[1], &started, 1);
-            ::close(ends[1]);
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(ends[1]);
-        char started = 0;
-        (void)!::read(ends[0], &started, 1);
-        ::close(ends[0]);
-        const std::string during = qdiscs("qvs0");
-        const bool made_ifb = ::if_nametoindex(ifb.c_str()) != 0;
-        ::kill(program, SIGKILL);
-        while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
-        }
+        std::string during;
+        bool made_ifb = false;
+        const std::string said = testing_support::run_then_kill(
+            [&](const testing_support::Report& report) {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+                    report("");
+                }
+                auto opening =
+                    HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+                FlowHandle handle = 0;
+                const NeighbourSocket mine = neighbour_socket();
+                bool shaping = false;
+                if (opening.control) {
+                    opening.control->set_flow(1, mine.tuple);
+                    shaping = opening.control->add({0, 100000}, handle) == FlowStatus::success &&
+                              opening.control->chain(handle, {0, 1}) == FlowStatus::success &&
+                              opening.control->attach_udp(1, handle) == FlowStatus::success;
+                }
+                report(shaping ? "y" : "n");
+            },
+            [&] {
+                during = qdiscs("qvs0");
+                made_ifb = ::if_nametoindex(ifb.c_str()) != 0;
+            });
+        const char started = said.empty() ? 0 : said[0];
         if (started != 'y') {
             return "the program did not shape";
         }
