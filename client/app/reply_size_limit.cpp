@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QObject>
 #include <QVariant>
 
 namespace quorvel {
@@ -10,30 +11,49 @@ namespace {
 
 constexpr const char* too_large_property = "quorvelReplyTooLarge";
 
-} // namespace
+// Lives as the reply's child. The reply's signals reach member functions rather than capturing
+// lambdas: Qt may free an orphaned connection on its HTTP thread, and a lambda's captures live in
+// that connection.
+class ReplySizeGuard : public QObject {
+public:
+    ReplySizeGuard(QNetworkReply* guarded, qint64 bytes) : QObject(guarded), reply(guarded), limit(bytes) {
+        reply->setReadBufferSize(limit + 1);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &ReplySizeGuard::check_announced);
+        // Every arrival raises readyRead; progress reports come at most every few milliseconds,
+        // so the last one before the buffer fills may never come.
+        connect(reply, &QNetworkReply::readyRead, this, &ReplySizeGuard::check_buffered);
+    }
 
-void limit_reply_size(QNetworkReply* reply, qint64 limit) {
-    const auto cut_off = [reply] {
-        if (!reply_was_too_large(reply)) {
-            reply->setProperty(too_large_property, true);
-            reply->abort();
-        }
-    };
-    reply->setReadBufferSize(limit + 1);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, cut_off] {
+private:
+    void check_announced() {
         bool known = false;
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (known && announced > limit) {
             cut_off();
         }
-    });
-    // Every arrival raises readyRead; progress reports come at most every few milliseconds, so the
-    // last one before the buffer fills may never come.
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, cut_off] {
+    }
+
+    void check_buffered() {
         if (reply->bytesAvailable() > limit) {
             cut_off();
         }
-    });
+    }
+
+    void cut_off() {
+        if (!reply_was_too_large(reply)) {
+            reply->setProperty(too_large_property, true);
+            reply->abort();
+        }
+    }
+
+    QNetworkReply* reply;
+    qint64 limit;
+};
+
+} // namespace
+
+void limit_reply_size(QNetworkReply* reply, qint64 limit) {
+    new ReplySizeGuard(reply, limit);
 }
 
 bool reply_was_too_large(const QNetworkReply* reply) {

@@ -8,10 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QUrl>
-
-#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -57,8 +54,9 @@ bool FileDownloader::open_file(QFile& file) const {
 #endif
 }
 
-void FileDownloader::start(const QString& url, const QString& file_path) {
-    auto* file = new QFile(file_path, this);
+void FileDownloader::start(const QString& url, const QString& path) {
+    file_path = path;
+    file = new QFile(file_path, this);
     if (!open_file(*file)) {
         emit completed(not_writable(file_path));
         return;
@@ -72,115 +70,113 @@ void FileDownloader::start(const QString& url, const QString& file_path) {
         emit completed(tr("Network error %1: %2").arg(0).arg(QStringLiteral("No network access")));
         return;
     }
+    limit = size_limit;
+    folder = QFileInfo(file_path).absolutePath();
     QNetworkRequest request{QUrl(url)};
     request.setTransferTimeout(transfer_timeout_ms);
-    QNetworkReply* reply = manager->get(request);
+    reply = manager->get(request);
     reply->setParent(this);
     connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::progress_changed);
+    connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::on_progress);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &FileDownloader::on_meta_data);
+    connect(reply, &QNetworkReply::readyRead, this, &FileDownloader::on_ready_read);
+    connect(reply, &QNetworkReply::finished, this, &FileDownloader::on_finished);
+}
 
-    // What the transfer found so far: a failed write stops it and reports the file, not the
-    // aborted transfer; a reason in `stopped` (too large, the disk filling) is what it reports.
-    struct Transfer {
-        qint64 limit = 0;
-        bool write_failed = false;
-        QString stopped;
-    };
-    auto transfer = std::make_shared<Transfer>();
-    transfer->limit = size_limit;
-    const QString folder = QFileInfo(file_path).absolutePath();
-    const auto stop = [reply, transfer](QString reason) {
-        transfer->stopped = std::move(reason);
-        reply->abort();
-    };
-    // False, having stopped the transfer, when writing `bytes` more would leave less than the
-    // margin free.
-    const auto room_for = [this, folder, stop](qint64 bytes) {
-        if (free_space_margin <= 0) {
-            return true;
-        }
-        const std::optional<qint64> available = free_space(folder);
-        if (!available || *available - bytes >= free_space_margin) {
-            return true;
-        }
-        stop(tr("The download stopped to keep %1 MB free on the disk of %2")
-                 .arg(free_space_margin / (1024 * 1024))
-                 .arg(folder));
+void FileDownloader::stop(QString reason) {
+    stopped = std::move(reason);
+    reply->abort();
+}
+
+bool FileDownloader::room_for(qint64 bytes) {
+    if (free_space_margin <= 0) {
+        return true;
+    }
+    const std::optional<qint64> available = free_space(folder);
+    if (!available || *available - bytes >= free_space_margin) {
+        return true;
+    }
+    stop(tr("The download stopped to keep %1 MB free on the disk of %2")
+             .arg(free_space_margin / (1024 * 1024))
+             .arg(folder));
+    return false;
+}
+
+bool FileDownloader::within_limit(qint64 bytes) {
+    if (limit > 0 && file->size() + bytes > limit) {
+        stop(larger_than(limit));
         return false;
-    };
-    connect(reply, &QNetworkReply::downloadProgress, reply,
-            [transfer, stop, limit = size_limit](qint64 received, qint64 total) {
-                if (!transfer->stopped.isEmpty()) {
-                    return;
-                }
-                if (transfer->limit > 0 && received > transfer->limit) {
-                    stop(larger_than(transfer->limit));
-                } else if (limit > 0 && total > limit) {
-                    stop(larger_than(limit));
-                } else if (total >= 0 && received > total) {
-                    stop(tr("The download is larger than the %1 bytes announced").arg(total));
-                }
-            });
-    // The length comes with the header: a body announced too large, or larger than the disk can
-    // take, is refused before it flows; one of no announced length gets the smaller limit.
-    connect(reply, &QNetworkReply::metaDataChanged, reply,
-            [reply, transfer, stop, room_for, limit = size_limit, unannounced = unannounced_limit] {
-                if (!transfer->stopped.isEmpty()) {
-                    return;
-                }
-                bool known = false;
-                const qint64 announced =
-                    reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-                if (!known) {
-                    if (unannounced > 0 && (limit <= 0 || unannounced < limit)) {
-                        transfer->limit = unannounced;
-                    }
-                } else if (limit > 0 && announced > limit) {
-                    stop(larger_than(limit));
-                } else {
-                    (void)room_for(announced);
-                }
-            });
-    connect(reply, &QNetworkReply::readyRead, file, [reply, file, transfer, stop, room_for] {
-        if (transfer->write_failed || !transfer->stopped.isEmpty()) {
-            return;
+    }
+    return true;
+}
+
+void FileDownloader::on_progress(qint64 received, qint64 total) {
+    if (!stopped.isEmpty()) {
+        return;
+    }
+    if (limit > 0 && received > limit) {
+        stop(larger_than(limit));
+    } else if (size_limit > 0 && total > size_limit) {
+        stop(larger_than(size_limit));
+    } else if (total >= 0 && received > total) {
+        stop(tr("The download is larger than the %1 bytes announced").arg(total));
+    }
+}
+
+// The length comes with the header: a body announced too large, or larger than the disk can
+// take, is refused before it flows; one of no announced length gets the smaller limit.
+void FileDownloader::on_meta_data() {
+    if (!stopped.isEmpty()) {
+        return;
+    }
+    bool known = false;
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (!known) {
+        if (unannounced_limit > 0 && (size_limit <= 0 || unannounced_limit < size_limit)) {
+            limit = unannounced_limit;
         }
-        const QByteArray bytes = reply->readAll();
-        // Nothing past the limit reaches the disk, nor what would take its last margin.
-        if (transfer->limit > 0 && file->size() + bytes.size() > transfer->limit) {
-            stop(larger_than(transfer->limit));
-            return;
+    } else if (size_limit > 0 && announced > size_limit) {
+        stop(larger_than(size_limit));
+    } else {
+        (void)room_for(announced);
+    }
+}
+
+void FileDownloader::on_ready_read() {
+    if (write_failed || !stopped.isEmpty()) {
+        return;
+    }
+    const QByteArray bytes = reply->readAll();
+    // Nothing past the limit reaches the disk, nor what would take its last margin.
+    if (!within_limit(bytes.size()) || !room_for(bytes.size())) {
+        return;
+    }
+    if (file->write(bytes) != bytes.size()) {
+        write_failed = true;
+        reply->abort();
+    }
+}
+
+void FileDownloader::on_finished() {
+    reply->deleteLater();
+    if (!write_failed && stopped.isEmpty() && reply->error() == QNetworkReply::NoError &&
+        reply->bytesAvailable() > 0) {
+        const QByteArray rest = reply->readAll();
+        if (within_limit(rest.size()) && room_for(rest.size())) {
+            write_failed = file->write(rest) != rest.size();
         }
-        if (!room_for(bytes.size())) {
-            return;
-        }
-        if (file->write(bytes) != bytes.size()) {
-            transfer->write_failed = true;
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, file, file_path, transfer, room_for] {
-        reply->deleteLater();
-        if (!transfer->write_failed && transfer->stopped.isEmpty() &&
-            reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > 0) {
-            const QByteArray rest = reply->readAll();
-            if (transfer->limit > 0 && file->size() + rest.size() > transfer->limit) {
-                transfer->stopped = larger_than(transfer->limit);
-            } else if (room_for(rest.size())) {
-                transfer->write_failed = file->write(rest) != rest.size();
-            }
-        }
-        file->close();
-        if (!transfer->stopped.isEmpty()) {
-            emit completed(transfer->stopped);
-        } else if (transfer->write_failed) {
-            emit completed(not_writable(file_path));
-        } else if (reply->error() != QNetworkReply::NoError) {
-            emit completed(
-                tr("Network error %1: %2").arg(static_cast<int>(reply->error())).arg(reply->errorString()));
-        } else {
-            emit completed();
-        }
-    });
+    }
+    file->close();
+    if (!stopped.isEmpty()) {
+        emit completed(stopped);
+    } else if (write_failed) {
+        emit completed(not_writable(file_path));
+    } else if (reply->error() != QNetworkReply::NoError) {
+        emit completed(
+            tr("Network error %1: %2").arg(static_cast<int>(reply->error())).arg(reply->errorString()));
+    } else {
+        emit completed();
+    }
 }
 
 std::optional<qint64> FileDownloader::free_space(const QString& folder) const {

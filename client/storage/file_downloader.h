@@ -8,6 +8,7 @@
 
 class QFile;
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace quorvel {
 
@@ -56,12 +57,37 @@ private:
 
     [[nodiscard]] std::optional<qint64> free_space(const QString& folder) const;
 
+    // The reply's signals reach member functions rather than capturing lambdas: Qt may free an
+    // orphaned connection on its HTTP thread, and a lambda's captures live in that connection.
+    void on_meta_data();
+    void on_progress(qint64 received, qint64 total);
+    void on_ready_read();
+    void on_finished();
+    // Ends the transfer; `reason` is what it reports.
+    void stop(QString reason);
+    // False, having stopped the transfer, when writing `bytes` more would leave less than the
+    // margin free.
+    [[nodiscard]] bool room_for(qint64 bytes);
+    // False, having stopped the transfer, when `bytes` more would pass the limit.
+    [[nodiscard]] bool within_limit(qint64 bytes);
+
     int transfer_timeout_ms = default_transfer_timeout_ms;
     qint64 size_limit = 0;
     qint64 unannounced_limit = 0;
     qint64 free_space_margin = 0;
     FreeSpaceProbe free_space_probe;
     QNetworkAccessManager* network = nullptr;
+
+    // The transfer under way: what it found so far. A failed write stops it and reports the
+    // file, not the aborted transfer; a reason in `stopped` (too large, the disk filling) is what
+    // it reports.
+    QNetworkReply* reply = nullptr;
+    QFile* file = nullptr;
+    QString file_path;
+    QString folder;
+    qint64 limit = 0;
+    bool write_failed = false;
+    QString stopped;
 };
 
 } // namespace quorvel
