@@ -616,16 +616,19 @@ TestCase {
         waitForRendering(main.contentItem)
         return item
     }
-    // The real-time tab's statistics cards, each host having answered so that each shows its figures.
-    function realTimeCards(pages) {
+    // The real-time tab's statistics cards, each host having answered so that each shows its figures:
+    // the three built-in ones, then those of `hosts` beyond them.
+    function realTimeCards(pages, hosts) {
         const tab = diagnosticsTab(pages, 1)
-        tryVerify(() => deep(tab, "serverCard2") !== null, 5000, "the cloud card comes")
-        for (const host of ["one.one.one.one", "gateway", "127.0.0.10"]) {
+        const answering = hosts || ["one.one.one.one", "gateway", "127.0.0.10"]
+        const last = "serverCard" + (answering.length - 1)
+        tryVerify(() => deep(tab, last) !== null, 5000, "the last card comes: " + last)
+        for (const host of answering) {
             const server = DiagnosticsController.serverOf(host)
             verify(server, host)
             server.answer(20)
         }
-        const cards = [0, 1, 2].map(index => part(tab, "serverCard" + index))
+        const cards = answering.map((host, index) => part(tab, "serverCard" + index))
         tryVerify(() => cards.every(card => part(card, "serverCardContainer").visible), 5000, "the cards show figures")
         // Side by side in their row, each at its size, from the tab's first showing.
         const row = part(tab, "serversCardLayout")
@@ -766,5 +769,32 @@ TestCase {
         const probe = createTemporaryObject(probeComponent, pages.item)
         mouseClick(probe)
         verify(probe.reached, "a click reaches the page")
+    }
+
+    // A host the user added at an earlier run comes back, with monitoring on, as its own card
+    // beside the others and with its legend button, from the tab's first showing.
+    function test_a_stored_host_comes_back_data() {
+        return [{ "tag": "r1", "preset": 0 }, { "tag": "r0.75", "preset": 1 }]
+    }
+    function test_a_stored_host_comes_back(data) {
+        verify(DiagnosticsController.addServer("198.51.100.4", "TCP", true))
+        DiagnosticsController.enabled = true
+        const pages = openWindow({ "preset": data.preset, "page": "views/ConnectionDiagnostics/Diagnostics.qml",
+                                   "pageName": "Diagnostics", "banner": true })
+        const hosts = ["one.one.one.one", "gateway", "127.0.0.10", "198.51.100.4"]
+        const cards = realTimeCards(pages, hosts)
+        compare(part(cards[3], "serverProtocol").text, "TCP")
+        verify(!deep(pages.item, "addServerRectangle").visible, "no room is offered for a fifth host")
+        const caption = deep(pages.item, "chartCaption")
+        const buttons = hosts.map((host, index) => deep(caption, "seriesButton" + index))
+        compare(buttons[3].serverName, "198.51.100.4")
+        for (let i = 0; i < buttons.length; ++i) {
+            verify(buttons[i].visible && buttons[i].width > 0 && inWindow(buttons[i]),
+                   "legend button " + i + " shows: " + rect(buttons[i]))
+            if (i > 0)
+                verify(buttons[i].mapToItem(caption, 0, 0).x >= buttons[i - 1].mapToItem(caption, 0, 0).x + buttons[i - 1].width,
+                       "legend button " + i + " follows the one before")
+        }
+        verify(ViewHarness.saveScreenshot(main, "stored_host_" + data.tag) !== "")
     }
 }

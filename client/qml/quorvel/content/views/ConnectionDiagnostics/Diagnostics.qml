@@ -22,7 +22,8 @@ Quorvel_Page {
     property bool openDialog: false
 
     // The monitored servers. The monitoring tab edits this one array in place, so it is never
-    // replaced for the page's life.
+    // replaced for the page's life. A host the user added at an earlier run joins it before the
+    // tab is made (see Component.onCompleted).
     property var serverData: [{
             "serverName": qsTr("Internet"),
             "color": "#EB229B",
@@ -81,6 +82,28 @@ Quorvel_Page {
         return serverData.find(record => record.server === key)
     }
 
+    // The entry of a host of the user's own; `visible` says whether its legend button shows.
+    function customEntry(host, method, visible) {
+        return {
+            "serverName": host,
+            "color": "#CEF953",
+            "server": host,
+            "pingMethod": method,
+            "visible": visible
+        }
+    }
+
+    // The first stored host that is none of the built-in entries comes back as the user's own.
+    function restoreStoredHost() {
+        const stored = DiagnosticsController.getServers()
+        for (let i = 0; i < stored.length; ++i) {
+            if (findServer(stored[i].host))
+                continue
+            serverData.push(customEntry(stored[i].host, stored[i].pingMethod, true))
+            return
+        }
+    }
+
     function showOnboarding() {
         modalOnboarding.active = true
     }
@@ -104,7 +127,12 @@ Quorvel_Page {
             scannerTab.openSaveDialog()
     }
 
+    // The monitoring tab is made with the restored host already in `serverData`: its legend and
+    // its row of cards are laid out once with it. Made first and handed the host afterwards, they
+    // were made again while the tab was being made, which Qt's layouts do not survive.
     Component.onCompleted: {
+        restoreStoredHost()
+        realTimeTabLoader.active = true
         if (!OnBoardingController.skipShowOnboardingCarousel && !OnBoardingController.diagnosticsOnboardingShown)
             showOnboarding()
     }
@@ -460,6 +488,7 @@ Quorvel_Page {
             Loader {
                 id: realTimeTabLoader
                 objectName: "realTimeTab"
+                active: false
                 source: "RealTimeTab/RealTimeMonitoringTab.qml"
                 Layout.fillWidth: true
                 Layout.fillHeight: stack.currentIndex === 1

@@ -20,16 +20,6 @@ RowLayout {
     Layout.fillWidth: true
     Layout.preferredHeight: 236 * ratio
 
-    function customEntry(host, method, visible) {
-        return {
-            "serverName": host,
-            "color": "#CEF953",
-            "server": host,
-            "pingMethod": method,
-            "visible": visible
-        }
-    }
-
     function removeCustomServer() {
         if (serverData.length !== customServerIndex + 1)
             return
@@ -51,7 +41,7 @@ RowLayout {
             return
         }
         const method = serverProtocolCombobox.getMethod()
-        serverData.push(customEntry(host, method, false))
+        serverData.push(diagnosticsPage.customEntry(host, method, false))
         serversButtonRepeater.model = serverData
         serversButtonGroup.checkedIndex = serverData.length - 1
         rttChart.showHideSeries(host)
@@ -117,29 +107,14 @@ RowLayout {
     Loader {
         id: userServerCardLoader
         objectName: "userServerCardLoader"
-        active: false
+        // A host stored at an earlier run is in the page's entries from the start.
+        active: serverData.length > customServerIndex
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
         sourceComponent: ServerCardComponent {
             objectName: "serverCard" + customServerIndex
             itemIndex: customServerIndex
-        }
-
-        // A host stored at an earlier run comes back as the user's own; only the first one.
-        Component.onCompleted: {
-            const servers = DiagnosticsController.getServers()
-            for (let i = 0; i < servers.length; ++i) {
-                const server = servers[i]
-                if (findServer(server.host))
-                    continue
-                addServerRectangle.visible = false
-                addServerDataRectangle.visible = false
-                serverData.push(serversCardLayout.customEntry(server.host, server.pingMethod, true))
-                serversButtonRepeater.model = serverData
-                active = true
-                break
-            }
         }
     }
 
