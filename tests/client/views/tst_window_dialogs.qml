@@ -797,4 +797,32 @@ TestCase {
         }
         verify(ViewHarness.saveScreenshot(main, "stored_host_" + data.tag) !== "")
     }
+
+    // Every region of the cloud card's list shows its name and city whole, at both sizes.
+    function test_the_cloud_region_list_shows_each_row_whole_data() {
+        return [{ "tag": "r1", "preset": 0 }, { "tag": "r0.75", "preset": 1 }]
+    }
+    function test_the_cloud_region_list_shows_each_row_whole(data) {
+        DiagnosticsController.enabled = true
+        const pages = openWindow({ "preset": data.preset, "page": "views/ConnectionDiagnostics/Diagnostics.qml",
+                                   "pageName": "Diagnostics", "banner": true })
+        const combo = waitPart(realTimeCards(pages)[2], "amazonServersCombobox")
+        const list = clickOpen(scrolledTo(combo))
+        tryVerify(() => list.opened, 5000, "the list opens")
+        const view = list.contentItem
+        const collect = (item, found) => {
+            if (item instanceof Text)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                collect(item.children[i], found)
+            return found
+        }
+        tryVerify(() => collect(view.contentItem, []).length >= 2 * combo.count, 5000,
+                  "a name and a city per row: " + collect(view.contentItem, []).length)
+        const texts = collect(view.contentItem, [])
+        compare(texts.filter(text => text.truncated).map(text => text.text), [], "rows cut short")
+        verify(inWindow(list.contentItem.parent), "the list lies inside the window: " + rect(list.contentItem.parent))
+        ViewHarness.keyClick(main, Qt.Key_Escape)
+        tryVerify(() => !list.visible)
+    }
 }

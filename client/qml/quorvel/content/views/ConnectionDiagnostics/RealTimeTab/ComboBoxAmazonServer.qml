@@ -17,6 +17,28 @@ ComboBox {
     currentIndex: amazonServersCurrentIndex
     model: amazonServersListModel
 
+    // What a row of the open list needs: its paddings, flag and gap, and its longer line.
+    function widestRow() {
+        let text = 0
+        for (let i = 0; model && i < model.count; ++i) {
+            const region = model.get(i)
+            text = Math.max(text, nameMetrics.advanceWidth(region.name), cityMetrics.advanceWidth(region.AWSServer))
+        }
+        return 2 * rowPadding + (16 + 15) * ratio + text
+    }
+    readonly property real rowPadding: 12
+
+    FontMetrics {
+        id: nameMetrics
+        font.family: main.textFont
+        font.weight: 500
+    }
+    FontMetrics {
+        id: cityMetrics
+        font.family: main.textFont
+        font.weight: 400
+    }
+
     indicator: Text {
         objectName: "indicator"
         text: Icons.glyph("chevronDown")
@@ -78,17 +100,20 @@ ComboBox {
         padding: 0
         clip: true
         y: root.y + root.height + 5
+        // As wide as the widest row's name and city, and never narrower than the list was made.
         width: {
             const wide = root.ratio === 1
+            let least = wide ? 200 : 181
             switch (AppController.applicationLanguage) {
             case "ru_RU":
-                return wide ? 290 : 270
+                least = wide ? 290 : 270
+                break
             case "pt_BR":
             case "es_ES":
-                return wide ? 230 : 215
-            default:
-                return wide ? 200 : 181
+                least = wide ? 230 : 215
+                break
             }
+            return Math.max(least, Math.ceil(root.widestRow()))
         }
         height: contentItem.implicitHeight
 
@@ -118,6 +143,8 @@ ComboBox {
         required property var model
 
         width: root.popup.width
+        leftPadding: root.rowPadding
+        rightPadding: root.rowPadding
         clip: true
 
         contentItem: RowLayout {
