@@ -76,6 +76,15 @@ TestCase {
         textFormat: TextEdit.RichText
     }
 
+    Component {
+        id: layoutCopy
+        TextEdit {
+            visible: false
+            readOnly: true
+            textFormat: TextEdit.RichText
+        }
+    }
+
     readonly property string gamePage: "../content/views/GamePage/GamePage.qml"
 
     function init() {
@@ -374,6 +383,32 @@ TestCase {
         richReader.text = part(bar, "notFoundText").text
         compare(richReader.getText(0, richReader.length), "We could not find \"<b>zz</b> & co\".")
         compare(part(bar, "searchResults").count, 0)
+    }
+
+    // The not-found line breaks between words; a typed word longer than the line still stays
+    // inside it.
+    function test_not_found_breaks_between_words() {
+        const bar = make()
+        search(bar, "Counter Strike Global Offensive Arena Legends Tournament Edition Remastered")
+        const text = part(bar, "notFoundText")
+        tryVerify(() => text.visible && text.lineCount > 1)
+        // The same text laid out as the line lays it out, where each line's first character is found.
+        const copy = createTemporaryObject(layoutCopy, testCase, {
+                                               "width": text.width, "wrapMode": text.wrapMode, "font": text.font,
+                                               "horizontalAlignment": text.horizontalAlignment, "text": text.text
+                                           })
+        compare(copy.lineCount, text.lineCount)
+        const plain = copy.getText(0, copy.length)
+        const lineHeight = copy.contentHeight / copy.lineCount
+        for (let line = 1; line < copy.lineCount; ++line) {
+            const start = copy.positionAt(0, (line + 0.5) * lineHeight)
+            verify(start > 0 && plain[start - 1] === " ",
+                   "line " + line + " starts inside a word: " + plain.slice(0, start) + "|" + plain.slice(start))
+        }
+        field(bar).text = ""
+        search(bar, "z".repeat(90))
+        tryVerify(() => text.lineCount > 1)
+        verify(text.contentWidth <= text.width + 1, "the long word stays inside: " + [text.contentWidth, text.width])
     }
 
     function test_row_opens_the_game_page() {

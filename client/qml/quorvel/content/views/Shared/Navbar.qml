@@ -322,7 +322,8 @@ Rectangle {
                                 objectName: "notFoundText"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 width: 0.85 * popupSearchGame.width
-                                wrapMode: Text.WrapAnywhere
+                                // Between words; inside a word only when it is longer than the line.
+                                wrapMode: Text.Wrap
                                 horizontalAlignment: Text.AlignHCenter
                                 // Typed text in rich text: shown as typed, never read as markup.
                                 text: qsTr("We could not find \"%1\".").arg(Markup.escapeMarkup(navbarComponent.searchedText))
