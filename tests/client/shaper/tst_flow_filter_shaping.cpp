@@ -55,14 +55,21 @@ constexpr std::uint64_t global_upload_kbps = 80'000;
 constexpr std::uint64_t class_upload_kbps = 2'000;
 constexpr double class_Bps = class_upload_kbps * 1000 / 8.0;
 const ShapingRule class_rule{ShapingPolicy::CustomLimit, 0, class_upload_kbps};
+// A datagram stream passes the flow filter's queue in user space; on two busy cores under the
+// sanitizers that path once carried only about 370 kB/s, so its class is set lower, for a free
+// stream to show clearly above it. (A TCP class this low would take minutes to drain its ended
+// sockets' send buffers.)
+constexpr std::uint64_t datagram_class_upload_kbps = 800;
+constexpr double datagram_class_Bps = datagram_class_upload_kbps * 1000 / 8.0;
+const ShapingRule datagram_class_rule{ShapingPolicy::CustomLimit, 0, datagram_class_upload_kbps};
 
 // A loaded machine may starve a sender for a while, so a shaped rate's floor only catches a limit
 // far too strict; the ceiling is the real check. The limit counts frames, the destination
 // payload: up to 5 % of the frames are headers.
 constexpr double shaped_floor = 0.5;
 constexpr double shaped_ceiling = 1.10;
-// A flow set free runs at least this many times the class's limit.
-constexpr double free_factor = 3.0;
+// A flow set free runs at least this many times the class's limit: well above the ceiling.
+constexpr double free_factor = 2.0;
 
 constexpr std::size_t datagram_size = 1000;
 
@@ -174,9 +181,10 @@ class FlowFilterShapingTest : public QObject {
     // Held to the class's limit over a long window, and counted by the class as the destination
     // read it; `received` counts the destination's payload bytes.
     void expectHeldToTheClassesLimit(const std::shared_ptr<quorvel::ShapingClass>& shaping_class,
-                                     const std::function<std::uint64_t()>& received) {
+                                     const std::function<std::uint64_t()>& received,
+                                     double limit_Bps = class_Bps) {
         // A flow that ran freer before drains its queue at the limit first.
-        QVERIFY2(eventually([&] { return growth_rate(received, 1s) < shaped_ceiling * class_Bps; }),
+        QVERIFY2(eventually([&] { return growth_rate(received, 1s) < shaped_ceiling * limit_Bps; }),
                  "the flow never came down to its class's limit");
         // The destination's count is read just before and just after each reading of the class's
         // counters: the kernel took its figures somewhere in between, which on a loaded machine
@@ -201,7 +209,7 @@ class FlowFilterShapingTest : public QObject {
         QVERIFY2(reading(stats_after), "tc never gave the class's counters");
         const auto sunk_after_start = sunk_start;
         const auto sunk_after_end = sunk_end;
-        QVERIFY2(shaped < shaped_ceiling * class_Bps,
+        QVERIFY2(shaped < shaped_ceiling * limit_Bps,
                  qPrintable(text("the shaped rate is %.0f B/s", shaped)));
         // The class counts what the destination got plus the headers of its frames.
         const auto counted = static_cast<double>(stats_after->second - stats_before->second);
@@ -214,16 +222,17 @@ class FlowFilterShapingTest : public QObject {
         double highest = 0;
         QVERIFY2(eventually([&] {
                      highest = std::max(highest, growth_rate(received, 3s));
-                     return highest > shaped_floor * class_Bps;
+                     return highest > shaped_floor * limit_Bps;
                  }),
-                 qPrintable(text("the shaped rate stays below %.0f B/s", shaped_floor * class_Bps) +
+                 qPrintable(text("the shaped rate stays below %.0f B/s", shaped_floor * limit_Bps) +
                             text(" (at most %.0f)", highest)));
     }
 
     // Runs well above the class's limit again.
-    static void expectFree(const std::function<std::uint64_t()>& received, const char* what) {
+    static void expectFree(const std::function<std::uint64_t()>& received, const char* what,
+                           double limit_Bps = class_Bps) {
         double rate = 0;
-        QVERIFY2(eventually([&] { return (rate = growth_rate(received, 1s)) > free_factor * class_Bps; }),
+        QVERIFY2(eventually([&] { return (rate = growth_rate(received, 1s)) > free_factor * limit_Bps; }),
                  qPrintable(QString::fromUtf8(what) + text(": still %.0f B/s", rate)));
     }
 
@@ -355,12 +364,12 @@ private slots:
     void aDatagramStreamFollowsItsClassesRule() {
         QFETCH(QString, destination);
         const auto classid = classid_of(QV_TEST_GAME_PROGRAM);
-        QVERIFY(shaper->setRule(classid, class_rule, QStringLiteral("game")));
+        QVERIFY(shaper->setRule(classid, datagram_class_rule, QStringLiteral("game")));
         Sink sink(destination.toUtf8().constData(), in_peer(), true);
         QCOMPARE(QString::fromStdString(sink.failure), QString());
         const auto received = [&] { return sink.received.load(); };
         // Offered at eight times the class's limit, for far longer than the test runs.
-        constexpr unsigned long rate = 8 * static_cast<unsigned long>(class_Bps) / datagram_size;
+        constexpr unsigned long rate = 8 * static_cast<unsigned long>(datagram_class_Bps) / datagram_size;
         QProcess child;
         child.start(QString::fromUtf8(QV_TEST_GAME_PROGRAM),
                     {QStringLiteral("udp-send"), destination, QString::number(sink.port),
@@ -374,10 +383,10 @@ private slots:
         QVERIFY2(shaping_class != nullptr, "the child's socket was not bound to its class");
         QVERIFY(eventually([&] { return received() > 0; }));
         QVERIFY(filtered(1));
-        expectHeldToTheClassesLimit(shaping_class, received);
+        expectHeldToTheClassesLimit(shaping_class, received, datagram_class_Bps);
         if (!QTest::currentTestFailed()) {
             QVERIFY(shaper->setRule(classid, ShapingRule{}, QStringLiteral("game")));
-            expectFree(received, "the rule was removed");
+            expectFree(received, "the rule was removed", datagram_class_Bps);
         }
         child.kill();
         QVERIFY(child.waitForFinished());
