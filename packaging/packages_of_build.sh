@@ -4,7 +4,8 @@
 # (QUORVEL_PREBUILT_DIR). dpkg-buildpackage writes beside the tree it runs in, so it runs in a copy
 # of debian/ under OUT_DIR, and the packages land in OUT_DIR.
 # Usage: packages_of_build.sh BUILD_DIR OUT_DIR
-# QUORVEL_DEB_COMPRESSION and DEB_BUILD_OPTIONS (noautodbgsym: no -dbgsym packages) pass through.
+# QUORVEL_DEB_COMPRESSION, QUORVEL_DEB_COMPRESSION_LEVEL and DEB_BUILD_OPTIONS (noautodbgsym: no
+# -dbgsym packages) pass through.
 set -eu
 build=$(cd "$1" && pwd)
 out=$2

@@ -31,9 +31,10 @@ step() { printf '== %s (at %d s)\n' "$*" $(($(date +%s) - started)); }
 fail() { echo "check_packages.sh: $*" >&2; exit 1; }
 
 step "Packages of $build, twice"
-# gzip: a quarter of the time of xz on a sanitizer build's large binaries, and the same contents.
-# The -dbgsym packages are made too, as for shipping: they are what dh_strip leaves of the binaries.
-export QUORVEL_DEB_COMPRESSION=gzip
+# gzip at its fastest level: a quarter of the time of xz on a sanitizer build's large binaries at
+# gzip's own level, and half again at this one, with the same contents. The -dbgsym packages are
+# made too, as for shipping: they are what dh_strip leaves of the binaries.
+export QUORVEL_DEB_COMPRESSION=gzip QUORVEL_DEB_COMPRESSION_LEVEL=1
 "$source_root/packaging/packages_of_build.sh" "$build" "$work/packages" || fail "the packages could not be made"
 "$source_root/packaging/packages_of_build.sh" "$build" "$work/packages-again" ||
     fail "the packages could not be made a second time"

@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 packages=$(mktemp -d /tmp/quorvel-walk-packages.XXXXXX)
 trap 'rm -rf "$packages"' EXIT INT TERM
 echo "== The program's package of $1"
-QUORVEL_DEB_COMPRESSION=gzip DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }noautodbgsym" \
+QUORVEL_DEB_COMPRESSION=gzip QUORVEL_DEB_COMPRESSION_LEVEL=1 DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }noautodbgsym" \
     "$here/../../packaging/packages_of_build.sh" "$1" "$packages"
 status=0
 "$here/installed_walk.sh" "$packages" "$@" || status=$?

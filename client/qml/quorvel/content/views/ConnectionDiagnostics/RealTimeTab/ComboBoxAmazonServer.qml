@@ -24,7 +24,8 @@ ComboBox {
             const region = model.get(i)
             text = Math.max(text, nameMetrics.advanceWidth(region.name), cityMetrics.advanceWidth(region.AWSServer))
         }
-        return 2 * rowPadding + (16 + 15) * ratio + text
+        // Two pixels more for the row's layouts, which place their items on whole pixels.
+        return 2 * rowPadding + (16 + 15) * ratio + text + 2
     }
     readonly property real rowPadding: 12
 
