@@ -29,3 +29,15 @@ function all(root, name, found) {
     }
     return found
 }
+
+// Every visual descendant of root that `accepts` takes, in tree order.
+function allWhere(root, accepts, found) {
+    found = found ?? []
+    const children = root.children ?? []
+    for (let index = 0; index < children.length; ++index) {
+        if (accepts(children[index]))
+            found.push(children[index])
+        allWhere(children[index], accepts, found)
+    }
+    return found
+}

@@ -223,19 +223,9 @@ TestCase {
         tryCompare(picker.popup.contentItem, "count", 10)
         // All ten rows show at once.
         compare(picker.popup.height, picker.popup.contentItem.contentHeight)
-        const texts = []
-        const collect = item => {
-            if (item instanceof Text)
-                texts.push(item)
-            for (let i = 0; i < item.children.length; ++i)
-                collect(item.children[i])
-        }
-        tryVerify(() => {
-                      texts.length = 0
-                      collect(picker.popup.contentItem.contentItem)
-                      return texts.length >= 20
-                  }, 5000, "a name and a city per row")
-        compare(texts.filter(text => text.truncated).map(text => text.text), [], "rows cut short")
+        const texts = () => ItemSearch.allWhere(picker.popup.contentItem.contentItem, item => item instanceof Text)
+        tryVerify(() => texts().length >= 20, 5000, "a name and a city per row")
+        compare(texts().filter(text => text.truncated).map(text => text.text), [], "rows cut short")
         picker.popup.close()
         AppController.applicationLanguage = "en_US"
     }

@@ -810,17 +810,9 @@ TestCase {
         const list = clickOpen(scrolledTo(combo))
         tryVerify(() => list.opened, 5000, "the list opens")
         const view = list.contentItem
-        const collect = (item, found) => {
-            if (item instanceof Text)
-                found.push(item)
-            for (let i = 0; i < item.children.length; ++i)
-                collect(item.children[i], found)
-            return found
-        }
-        tryVerify(() => collect(view.contentItem, []).length >= 2 * combo.count, 5000,
-                  "a name and a city per row: " + collect(view.contentItem, []).length)
-        const texts = collect(view.contentItem, [])
-        compare(texts.filter(text => text.truncated).map(text => text.text), [], "rows cut short")
+        const texts = () => ItemSearch.allWhere(view.contentItem, item => item instanceof Text)
+        tryVerify(() => texts().length >= 2 * combo.count, 5000, "a name and a city per row: " + texts().length)
+        compare(texts().filter(text => text.truncated).map(text => text.text), [], "rows cut short")
         verify(inWindow(list.contentItem.parent), "the list lies inside the window: " + rect(list.contentItem.parent))
         ViewHarness.keyClick(main, Qt.Key_Escape)
         tryVerify(() => !list.visible)
