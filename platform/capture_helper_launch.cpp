@@ -10,6 +10,7 @@
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -69,19 +70,44 @@ std::string helper_refusal_text(const std::optional<HelperAnswer>& answer) {
     return reader.text();
 }
 
+namespace {
+
+// Whether `path` is there and belongs to this program's user: a build tree is its own user's, and a
+// folder anyone may write to (such as /tmp) holds no helper this program would start.
+bool owned_by_this_user(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && status.st_uid == ::geteuid();
+}
+
+// The helper of the build tree a program of that tree lies in: of the three folders above the
+// program's own (the program lies in client/, a test program in tests/ or tests/client/), the
+// nearest that holds CMake's cache, with the helper in its helper/ folder. Found from the
+// program's own place, so that no build folder is compiled in.
+std::optional<fs::path> build_tree_helper(const fs::path& program_folder) {
+    fs::path folder = program_folder;
+    for (int level = 0; level < 3 && folder.has_relative_path(); ++level) {
+        folder = folder.parent_path();
+        const fs::path helper = folder / "helper" / capture_helper_name;
+        if (owned_by_this_user(folder / "CMakeCache.txt") && owned_by_this_user(helper)) {
+            return helper;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 fs::path capture_helper_path() {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (!error && program.parent_path() == fs::path(QUORVEL_INSTALL_BINDIR)) {
+    if (error || program.parent_path() == fs::path(QUORVEL_INSTALL_BINDIR)) {
         return QUORVEL_INSTALLED_CAPTURE_HELPER;
     }
-    if (!error) {
-        const fs::path beside = program.parent_path() / capture_helper_name;
-        if (fs::exists(beside, error)) {
-            return beside;
-        }
+    const fs::path beside = program.parent_path() / capture_helper_name;
+    if (fs::exists(beside, error)) {
+        return beside;
     }
-    return QUORVEL_BUILT_CAPTURE_HELPER;
+    return build_tree_helper(program.parent_path()).value_or(fs::path(QUORVEL_INSTALLED_CAPTURE_HELPER));
 }
 
 CaptureHelperProcess::CaptureHelperProcess(CaptureHelperProcess&& other) noexcept

@@ -21,7 +21,8 @@ inline constexpr const char* capture_helper_group = "quorvel";
 inline constexpr const char* capture_helper_name = "quorvel-capture-helper";
 
 // Where this program's helper is: an installed program uses the installed helper and no other;
-// a program of a build tree the helper beside it, else the one its build made.
+// a program of a build tree the helper beside it, else the one its build tree made (found from the
+// program's own place); any other program the installed one.
 [[nodiscard]] std::filesystem::path capture_helper_path();
 
 // A started helper: its socket, and its process, waited for when this goes.

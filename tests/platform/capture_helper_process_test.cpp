@@ -101,6 +101,13 @@ std::string probe_with_environment(const fs::path& program, const std::vector<st
     return answer;
 }
 
+// A program of the build tree finds the helper its build made from its own place (this test
+// program lies in the build folder's tests/ folder), with no build folder compiled in.
+TEST(CaptureHelperProcess, AProgramOfTheBuildTreeFindsTheHelperOfItsBuild) {
+    EXPECT_EQ(fs::weakly_canonical(capture_helper_path()),
+              fs::weakly_canonical(QUORVEL_CAPTURE_HELPER_PROGRAM));
+}
+
 // Another user plants code where Mesa, Qt, GTK, fontconfig and the loader would load it from, and
 // starts the helper that holds the capture's capabilities: it answers, and none of that code ran
 // in it. The same code preloaded into a program without capabilities runs, which shows that the
