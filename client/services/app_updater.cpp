@@ -11,6 +11,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/app/reply_size_limit.h"
 #include "client/app/startup_options.h"
+#include "client/services/host_port.h"
 #include "client/services/update_package.h"
 #include "client/services/web_api_headers.h"
 #include "client/services/ws_network_access_manager.h"
@@ -56,7 +57,7 @@ std::uint32_t nocache_value() {
 }
 
 QString base_url(const libquorvel::WebServiceEndpoint& endpoint) {
-    return QStringLiteral("https://%1:%2").arg(QString::fromStdString(endpoint.host)).arg(endpoint.port);
+    return https_base_url(QString::fromStdString(endpoint.host), endpoint.port);
 }
 
 // The package's address with ".sig" after its path; the query stays where it is.

@@ -685,14 +685,17 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QByteArray>("said");
         QTest::newRow("ws") << QStringList{"--ws=localhost:99999"}
-                            << QByteArray("Quorvel: --ws takes HOST[:PORT] with a port from 1 to 65535, not "
-                                          "\"localhost:99999\"\n");
+                            << QByteArray(
+                                   "Quorvel: --ws takes HOST[:PORT] (a host name or IP address, IPv6 in "
+                                   "brackets, and a port from 1 to 65535), not \"localhost:99999\"\n");
         QTest::newRow("portalapi") << QStringList{"--portalapi=localhost:99999"}
                                    << QByteArray("Quorvel: --portalapi takes HOST[:PORT] ");
         QTest::newRow("eventservice") << QStringList{"--eventservice=localhost:99999"}
                                       << QByteArray("Quorvel: --eventservice takes HOST[:PORT] ");
         QTest::newRow("bs-to-use") << QStringList{"--bs-to-use=abc"}
                                    << QByteArray("Quorvel: --bs-to-use takes bridge server IDs");
+        QTest::newRow("bs-to-use negative")
+            << QStringList{"--bs-to-use=-5"} << QByteArray("Quorvel: --bs-to-use takes bridge server IDs");
         QTest::newRow("unknown option") << QStringList{"--no-such"}
                                         << QByteArray("Quorvel: Failed to parse command-line arguments: "
                                                       "unrecognised option '--no-such'");
