@@ -132,6 +132,10 @@ AppUpdater::~AppUpdater() {
     if (verify_task) {
         verify_task->wait();
     }
+    // A stop before the package was kept or refused leaves nothing unverified behind.
+    if (!unsettled_package.isEmpty()) {
+        QFile::remove(unsettled_package);
+    }
 }
 
 void AppUpdater::start() {
@@ -226,6 +230,7 @@ void AppUpdater::download_package(const UpdateDescription& update) {
         return;
     }
     const QString path = QDir(updates_folder).filePath(package_file_name(QUrl(update.url)));
+    unsettled_package = path;
     auto* downloader = new FileDownloader(this);
     downloader->set_network_access_manager(network());
     downloader->set_size_limit(package_trust().size_limit);
@@ -313,6 +318,7 @@ void AppUpdater::verify_package(const UpdateDescription& update, const QString& 
 }
 
 void AppUpdater::finish_update(const UpdateDescription& update, const QString& path) {
+    unsettled_package.clear();
     if (logging_enabled()) {
         log_info("[AppUpdater] Version " + update.version.toStdString() + " downloaded to " +
                  path.toStdString());
@@ -352,6 +358,7 @@ void AppUpdater::fail_update(const QString& path, const QString& reason) {
     if (!path.isEmpty()) {
         QFile::remove(path);
     }
+    unsettled_package.clear();
     emit package_download_finished(false);
     show_error(tr("Update failed"), reason);
 }
