@@ -533,11 +533,13 @@ private slots:
         QVERIFY(waitForLine(next, "activated"));
     }
 
+    // The log asked for is written all the same, and says why the program ended.
     void anUnreachableDiagnosticsServerEndsWithOne() {
         QProcess& client = start({"--logging", "--diagnostics=127.0.0.1:9"});
         QCOMPARE(finish(client), 1);
-        QVERIFY(!QFile::exists(path("work/client.log")));
         QCOMPARE(client.readAllStandardOutput(), QByteArray("box: Connection refused\n"));
+        QCOMPARE(logLines(), (QStringList{"[Error] Diagnostics connect error: Connection refused",
+                                          "[Error] No diagnostics link: the program ends"}));
     }
 
     void theDiagnosticsServerHearsTheStartFirst() {
