@@ -740,6 +740,56 @@ private slots:
         QVERIFY2(output.startsWith(begins), output.constData());
     }
 
+    // Without a display the program says so in one line and ends with 1, where Qt would abort;
+    // a bad line is still told as such.
+    void withoutADisplayTheProgramSaysSoInOneLine_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("none named") << QStringList{} << QString() << QString() << 1
+                                    << QByteArray("Quorvel: needs a graphical display, and neither DISPLAY "
+                                                  "(X11) nor WAYLAND_DISPLAY (Wayland) is set: start it in a "
+                                                  "desktop session\n");
+        // A display number nobody serves.
+        QTest::newRow("unreachable") << QStringList{} << "xcb"
+                                     << ":4711" << 1
+                                     << QByteArray("Quorvel: cannot open the display (DISPLAY=:4711, "
+                                                   "WAYLAND_DISPLAY unset): ");
+        QTest::newRow("bad option") << QStringList{"--no-such"} << QString() << QString() << 2
+                                    << QByteArray("Quorvel: Failed to parse command-line arguments: ");
+    }
+    void withoutADisplayTheProgramSaysSoInOneLine() {
+        QFETCH(QStringList, words);
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(int, status);
+        QFETCH(QByteArray, said);
+        QDir(dir->path()).mkpath("work");
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(child::marker, "1");
+        environment.insert("XDG_RUNTIME_DIR", path("run"));
+        environment.insert("XDG_CONFIG_HOME", path("config"));
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            environment.remove(name);
+        }
+        if (!platform.isEmpty()) {
+            environment.insert("QT_QPA_PLATFORM", platform);
+            environment.insert("DISPLAY", display);
+        }
+        client.setProcessEnvironment(environment);
+        client.setWorkingDirectory(path("work"));
+        client.start(QCoreApplication::applicationFilePath(),
+                     words + QStringList{"--logging", "--skip-update"});
+        QCOMPARE(finish(client), status);
+        const QByteArray error = client.readAllStandardError();
+        QVERIFY2(error.startsWith(said), error.constData());
+        QCOMPARE(error.count('\n'), 1);
+        QVERIFY(client.readAllStandardOutput().isEmpty());
+    }
+
     void aLogFileThatIsNotTheUsersOwnIsRefusedAndLeftAlone() {
         QDir(dir->path()).mkpath("fifo");
         QCOMPARE(::mkfifo(QFile::encodeName(path("fifo/client.log")).constData(), 0666), 0);
