@@ -187,6 +187,15 @@ int run(int argc, char** argv) {
                     say("activated");
                 }
             });
+            if (qEnvironmentVariableIsSet("TST_STARTUP_STOP_DIALOG")) {
+                // A dialog that the stop itself opens, after the signal: the stop goes on only
+                // once it is closed.
+                QObject::connect(&app, &quorvel::QuorvelApp::onLogout, &app, [] {
+                    QMessageBox box(QMessageBox::Question, "Asked in the stop", "Go on?", QMessageBox::Ok);
+                    box.exec();
+                    say("dialog dismissed");
+                });
+            }
             say("ready");
         } else {
             QTimer::singleShot(0, &app, [] { QCoreApplication::exit(5); });
@@ -613,7 +622,8 @@ private slots:
     void aSignalInAnyStateStopsInOrder_data() {
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("number");
-        for (const char* state : {"start-up dialog", "update check", "hidden window", "shown window"}) {
+        for (const char* state :
+             {"start-up dialog", "dialog in the stop", "update check", "hidden window", "shown window"}) {
             QTest::addRow("%s, SIGTERM", state) << state << SIGTERM;
             QTest::addRow("%s, SIGINT", state) << state << SIGINT;
             QTest::addRow("%s, SIGHUP", state) << state << SIGHUP;
@@ -636,6 +646,10 @@ private slots:
             client = &start({QStringLiteral("--diagnostics=127.0.0.1:%1").arg(port)}, "work",
                             {{"TST_STARTUP_KEEP_BOXES", "1"}});
             awaited = "box shown";
+        } else if (state == "dialog in the stop") {
+            client =
+                &start({"--logging"}, "work", {{"TST_STARTUP_STAY", "1"}, {"TST_STARTUP_STOP_DIALOG", "1"}});
+            awaited = "ready";
         } else if (state == "update check") {
             // The update request's TLS handshake is cut off by the stop: now and then the leak
             // checker then reports OpenSSL allocations of Qt's uninstrumented TLS backend, with no
@@ -657,6 +671,10 @@ private slots:
         const auto pid = pid_t(client->processId());
         QCOMPARE(::kill(pid, number), 0);
         QCOMPARE(finish(*client), 0);
+        if (state == "dialog in the stop") {
+            const QByteArray said = client->property("seen").toByteArray() + client->readAllStandardOutput();
+            QVERIFY2(said.split('\n').contains("dialog dismissed"), said.constData());
+        }
         QVERIFY(!QFile::exists(path("run/QuorvelInstanceServer")));
         QStringList left;
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
