@@ -24,7 +24,10 @@ summary=$(lexgrog "$page" 2>&1) || fail "lexgrog finds no summary in $page: $sum
 
 text=$(zcat -f -- "$page")
 header=$(grep -m1 '^\.TH ' <<<"$text")
-version=$("$program" --version | sed -n 's/^Quorvel v\([0-9.]*\).*/\1/p')
+# A sanitizer build's program ends by exit() from within start-up here: without the leak check, as
+# the package check runs it.
+version=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program" --version |
+    sed -n 's/^Quorvel v\([0-9.]*\).*/\1/p') || true
 [ -n "$version" ] || fail "$program --version prints no version"
 [[ $header =~ ^\.TH\ QUORVEL\ 1\ \"[0-9]{4}-[0-9]{2}-[0-9]{2}\"\ \"Quorvel\ ${version//./\\.}\"\  ]] ||
     fail "the page's header carries no date or not the program's version $version: $header"
