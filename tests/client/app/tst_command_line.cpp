@@ -253,17 +253,20 @@ private slots:
         }
     }
 
-    // The man page's options are the program's, with the same texts.
+    // The man page's options are the program's, with the same texts: the user's, then the
+    // developers' under their own heading.
     void theManPageListsEveryOption() {
         QFile page(QStringLiteral(QUORVEL_MAN_PAGE));
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(page.readAll());
         const qsizetype start = text.indexOf("\n.SH OPTIONS\n") + 1;
-        const qsizetype end = text.indexOf("\n.SH ", start) + 1;
-        QVERIFY(start > 0 && end > start);
+        const qsizetype developers = text.indexOf("\n.SH DEVELOPER OPTIONS\n", start) + 1;
+        const qsizetype end = text.indexOf("\n.SH ", developers) + 1;
+        QVERIFY(start > 0 && developers > start && end > developers);
         const QString expected = QString::fromStdString(quorvel::man_page_options());
         if (text.mid(start, end - start) != expected) {
-            qInfo().noquote() << "The man page's OPTIONS section should read:\n" + expected;
+            qInfo().noquote() << "The man page's OPTIONS and DEVELOPER OPTIONS sections should read:\n" +
+                                     expected;
         }
         QCOMPARE(text.mid(start, end - start), expected);
 
