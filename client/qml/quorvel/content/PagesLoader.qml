@@ -52,8 +52,9 @@ Loader {
     }
 
     // The tutorial reminder's closed strip stands in a column of its own beside the page, so that it
-    // covers none of a page's controls; opened, its panel lies over the page.
-    readonly property real reminderRoom: tooltip.status === Loader.Ready ? tooltip.item.closedWidth : 0
+    // covers none of a page's controls; opened, its panel lies over the page. A loader that lets go
+    // of its item (the session's end, the tutorial's) drops the item before its status says so.
+    readonly property real reminderRoom: tooltip.item ? tooltip.item.closedWidth : 0
     Layout.rightMargin: reminderRoom
 
     Loader {
