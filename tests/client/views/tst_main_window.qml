@@ -393,7 +393,9 @@ TestCase {
             { "tag": "library with the banner", "page": "views/GamesLibrary/GamesLibrary.qml",
               "pageName": "GamesLibrary", "reminder": true, "banner": true },
             { "tag": "game page", "page": "views/GamePage/GamePage.qml", "pageName": "GamePage",
-              "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" } }
+              "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" } },
+            { "tag": "PC boost page", "page": "views/PerformanceBoost/PerformanceBoost.qml",
+              "pageName": "PerformanceBoost" }
         ]
     }
     function test_closing_prints_no_warning(data) {
