@@ -114,7 +114,8 @@ TestCase {
                 rows.push(row)
             }
         }
-        return rows
+        // Several processes share the rows out (see the tests' CMakeLists.txt): this one's part.
+        return rows.filter((row, index) => ViewHarness.inShare(index))
     }
     function test_every_control_is_in_reach(data) {
         AppController.applicationWindowSize = data.preset

@@ -127,6 +127,10 @@ QStringList ViewHarness::popupFiles() const {
     return popup_files(moduleContent);
 }
 
+QStringList ViewHarness::filesBuiltOn(const QStringList& types) const {
+    return files_built_on(moduleContent, types);
+}
+
 QString ViewHarness::rootType(const QString& file) const {
     QFile view(moduleContent + QLatin1Char('/') + file);
     if (!view.open(QIODevice::ReadOnly)) {
@@ -288,9 +292,11 @@ constexpr FakeContextObject fake_context_objects[] = {
 
 } // namespace
 
-ViewTestSetup::ViewTestSetup(QString fakesDir_, QString artifactsDir, QString testName)
+ViewTestSetup::ViewTestSetup(QString fakesDir_, QString artifactsDir, QString testName,
+                             ViewHarness::Share share)
     : fakesDir(std::move(fakesDir_))
     , harness(connections, std::move(artifactsDir), std::move(testName)) {
+    harness.setShare(share);
 }
 
 void ViewTestSetup::applicationAvailable() {
