@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import QtTest
 import quorvel
+import "ItemSearch.js" as ItemSearch
 
 // Every main page in the real window at both window sizes, with the "No internet connection
 // detected." banner taking its room above the page: whatever the user can act on is in sight, or
@@ -31,6 +32,7 @@ TestCase {
         GamePageController.reset()
         GamesPingController.reset()
         DiagnosticsController.reset()
+        ViewHarness.setConnections([])
     }
 
     function part(root, name) {
@@ -102,7 +104,30 @@ TestCase {
         { "page": "views/PerformanceBoost/PerformanceBoost.qml", "pageName": "PerformanceBoost" },
         { "page": "views/Profile/Profile.qml", "pageName": "Profile" },
         { "page": "views/Help/Help.qml", "pageName": "Help" },
-        { "page": "views/CommunityServers/CommunityServers.qml", "pageName": "CommunityServers" }
+        { "page": "views/CommunityServers/CommunityServers.qml", "pageName": "CommunityServers" },
+        { "page": "views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml", "pageName": "ScannerSelection" },
+        { "page": "views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml",
+          "pageName": "ContinentSelection",
+          "pageData": { "appId": 7, "gameName": "Demo Arena", "gameIcon": "", "availableContinents": [] } },
+        { "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics", "tab": 1, "name": "real-time",
+          "prepare": () => DiagnosticsController.enabled = true },
+        { "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics", "tab": 2, "name": "ping monitoring" },
+        // Lists longer than the window: a dozen games' connections, six interfaces.
+        { "page": "views/ConnectionPage/ConnectionPage.qml", "pageName": "ConnectionPage", "name": "twelve games",
+          "prepare": () => ViewHarness.setConnections(Array.from({ "length": 12 }, (unused, i) => "Game " + (i + 1))) },
+        { "page": "views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
+          "pageName": "ConnectionDetails", "pageData": { "connectionId": 41, "gameName": "Demo Arena", "gameIcon": "" },
+          "prepare": () => {
+              ViewHarness.setConnections([])
+              ViewHarness.addConnection({ "id": 41, "app": "Demo Arena" })
+          } },
+        { "page": "views/MultiInternet/MultiInternet.qml", "pageName": "MultiInternet", "name": "six interfaces",
+          "prepare": () => MultiInternetController.publish(Array.from({ "length": 6 }, (unused, i) => ({
+              "index": i + 3, "name": "Ethernet " + (i + 1), "device": "Adapter model " + (i + 1),
+              "macAddress": "02:00:00:00:00:0" + i, "enabled": true, "isp": "Provider " + (i + 1),
+              "publicIPv4": "203.0.113." + (10 + i), "hasInternet": true, "metric": 10 + i,
+              "priority": i + 1, "ipv4": "192.168.0." + (10 + i)
+          }))) }
     ]
 
     function test_every_control_is_in_reach_data() {
@@ -110,7 +135,7 @@ TestCase {
         for (const entry of pages) {
             for (const preset of [0, 1]) {
                 const row = Object.assign({ "preset": preset }, entry)
-                row.tag = entry.pageName + (preset === 0 ? " r1" : " r0.75")
+                row.tag = entry.pageName + (entry.name ? " " + entry.name : "") + (preset === 0 ? " r1" : " r0.75")
                 rows.push(row)
             }
         }
@@ -118,6 +143,8 @@ TestCase {
         return rows.filter((row, index) => ViewHarness.inShare(index))
     }
     function test_every_control_is_in_reach(data) {
+        if (data.prepare)
+            data.prepare()
         AppController.applicationWindowSize = data.preset
         main = createTemporaryObject(mainComponent, testCase)
         verify(main !== null)
@@ -133,9 +160,19 @@ TestCase {
         const entry = Array.prototype.slice.call(pagesLoader.data).find(
                     object => object instanceof NumberAnimation && object.property === "x")
         tryVerify(() => !entry.running && pagesLoader.x === 0, 10000, "the page has arrived")
+        if (data.tab !== undefined) {
+            const tabButton = ItemSearch.search(ViewHarness, pagesLoader.item, "tabButton" + data.tab)
+            verify(tabButton !== null, "the tab's button")
+            mouseClick(tabButton)
+            const tabName = ["scannerTab", "realTimeTab", "pingMonitoringTab"][data.tab]
+            tryVerify(() => {
+                const tab = ItemSearch.search(ViewHarness, pagesLoader.item, tabName)
+                return tab !== null && tab.status === Loader.Ready
+            }, 5000, "the tab loads")
+        }
         wait(300)
         waitForRendering(main.contentItem)
-        verify(ViewHarness.saveScreenshot(main, data.tag.replace(/[ .]+/g, "_")) !== "")
+        verify(ViewHarness.saveScreenshot(main, data.tag.replace(/[ .-]+/g, "_")) !== "")
         compare(outOfReach(pagesLoader.item), [], "out of reach in " + [main.width, main.height])
     }
 }
