@@ -216,6 +216,8 @@ TestCase {
                                                     + [p.x, p.y].map(Math.round)]
     }
 
+    // The build runs each row as a test of its own and lists them by these tags
+    // (tests/client/views/CMakeLists.txt): a new row is listed there too.
     function test_pages_data() {
         const rows = []
         for (const language of ["de_DE", "es_ES", "ar_SA", "ko_KR", "zh_CN"]) {
