@@ -217,7 +217,7 @@ TestCase {
     }
 
     // The build runs each row as a test of its own and lists them by these tags
-    // (tests/client/views/CMakeLists.txt): a new row is listed there too.
+    // (tests/client/views/CMakeLists.txt): a new row is listed there too, or every row fails.
     function test_pages_data() {
         const rows = []
         for (const language of ["de_DE", "es_ES", "ar_SA", "ko_KR", "zh_CN"]) {
@@ -227,6 +227,9 @@ TestCase {
         return rows
     }
     function test_pages(data) {
+        const registered = ViewHarness.registeredRows()
+        if (registered.length > 0)
+            compare(registered, test_pages_data().map(row => row.tag), "the rows the build runs")
         AppController.applicationWindowSize = data.preset
         AppController.applicationLanguage = data.language
         main = createTemporaryObject(mainComponent, testCase)
