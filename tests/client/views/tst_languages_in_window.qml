@@ -188,6 +188,25 @@ TestCase {
         return found
     }
 
+    // Opened, the reminder's panel lies beside its strip, towards the page, inside the drawer
+    // that clips it and inside the window.
+    function openedReminderFaults(data) {
+        const strip = part(main, "rectangleWarning")
+        mouseClick(part(main, "tooltipToggle"))
+        tryVerify(() => strip.width === 324, 5000, "the reminder opens")
+        const panel = part(main, "tooltipPanel")
+        const s = strip.mapToItem(null, 0, 0)
+        const p = panel.mapToItem(null, 0, 0)
+        const shown = Math.min(s.x + strip.width, p.x + panel.width, main.width) - Math.max(s.x, p.x, 0)
+        const found = shown < strip.width - 40 ? ["the opened reminder shows " + Math.round(shown) + " px of its panel"] : []
+        verify(ViewHarness.saveScreenshot(main, data.tag + "_reminder") !== "")
+        // On the strip: the panel keeps its clicks.
+        const toggle = part(main, "tooltipToggle")
+        mouseClick(toggle, 12, toggle.height / 2)
+        tryVerify(() => strip.width === part(main, "tooltip").item.closedWidth, 5000, "the reminder closes")
+        return found
+    }
+
     function picture(data, page) {
         waitForRendering(main.contentItem)
         const texts = overflowing(main.contentItem, data.language === "ar_SA", page === "dialog")
@@ -258,6 +277,7 @@ TestCase {
                "the sidebar at the " + (rightToLeft ? "right" : "left") + ": " + sidebarCentre)
         faults.push(...picture(data, "home"))
         faults.push(...headingFaults(rightToLeft))
+        faults.push(...openedReminderFaults(data))
 
         show(pages, "views/GamePage/GamePage.qml", "GamePage",
              { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" })
