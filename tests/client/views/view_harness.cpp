@@ -40,6 +40,10 @@ ViewHarness::ViewHarness(ConnectionsFixture& connections_, QString artifactsDir_
     , testName(std::move(testName_)) {
 }
 
+QStringList ViewHarness::registeredRows() const {
+    return qEnvironmentVariable("QUORVEL_VIEW_ROWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
 QObject* ViewHarness::find(QObject* root, const QString& name) const {
     if (root == nullptr) {
         return nullptr;

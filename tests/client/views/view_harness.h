@@ -41,6 +41,9 @@ public:
 
     // The first descendant of root with the object name, or null.
     Q_INVOKABLE QObject* find(QObject* root, const QString& name) const;
+    // The data tags the build runs as tests of their own, one a test (QUORVEL_VIEW_ROWS, comma
+    // separated); empty when the whole file runs as one.
+    Q_INVOKABLE QStringList registeredRows() const;
     // Replaces the connections: one per app name, so one app row per name.
     Q_INVOKABLE void setConnections(const QStringList& names);
     // One more connection (keys: see ConnectionsFixture::add); returns its id.
