@@ -25,6 +25,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -676,6 +677,21 @@ private slots:
             QVERIFY2(said.split('\n').contains("dialog dismissed"), said.constData());
         }
         QVERIFY(!QFile::exists(path("run/QuorvelInstanceServer")));
+        // The window's teardown says nothing: a view's warning there is a binding that reads a
+        // part already gone.
+        const QStringList lines = logLines();
+        const auto received = std::find_if(lines.cbegin(), lines.cend(), [](const QString& line) {
+            return line.contains(QStringLiteral(": stopping")) &&
+                   line.contains(QStringLiteral("Received SIG"));
+        });
+        QStringList viewWarnings;
+        for (auto line = received; line != lines.cend(); ++line) {
+            if (line->startsWith(QStringLiteral("[Warning] qrc:")) ||
+                line->startsWith(QStringLiteral("[Error] qrc:"))) {
+                viewWarnings << *line;
+            }
+        }
+        QVERIFY2(viewWarnings.isEmpty(), qPrintable(viewWarnings.join('\n')));
         QStringList left;
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
             std::ifstream stat(entry.path() / "stat");
