@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -84,8 +85,18 @@ public:
     // The nf_tables tables' name (one each for IPv4 and IPv6), which is also the owner lock's.
     [[nodiscard]] static std::string table_of(std::uint32_t user);
 
+    // What a driver run by the capture helper is told instead of finding it itself.
+    struct Setup {
+        // The user whose sockets it captures; by default the user the process acts for.
+        std::optional<std::uint32_t> user;
+        // The traffic control of one shaped device; by default the real one.
+        std::function<std::unique_ptr<TcFlowControl>(const std::string& device)> make_device;
+        // Told the tables' name before they are made: an answer other than empty fails init with it.
+        std::function<std::string(const std::string& table, std::uint32_t user)> before_tables;
+    };
+
     // `shaped_devices` are the network devices bandwidth control shapes the flows on.
-    explicit NetfilterFlowDriver(std::vector<std::string> shaped_devices = {});
+    explicit NetfilterFlowDriver(std::vector<std::string> shaped_devices = {}, Setup setup = {});
     ~NetfilterFlowDriver() override;
     NetfilterFlowDriver(const NetfilterFlowDriver&) = delete;
     NetfilterFlowDriver& operator=(const NetfilterFlowDriver&) = delete;
@@ -200,6 +211,7 @@ private:
     std::atomic<EndpointId> next_id{1};
 
     const std::vector<std::string> shaped_devices;
+    const Setup setup;
     std::string bandwidth_failure;
     // Made before the workers start and gone after they end: they use it without `mutex`.
     std::unique_ptr<ShapedDevices> bandwidth;

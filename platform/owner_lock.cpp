@@ -100,8 +100,9 @@ void tell_holder(std::string* error, const ucred& holder) noexcept {
     tell_error(error, text.data());
 }
 
+// The capture helper holds locks of its users under an identity of its own, which counts as theirs.
 bool counts_for(const ucred& holder, std::uint32_t user) noexcept {
-    return holder.uid == user || holder.uid == 0;
+    return holder.uid == user || holder.uid == 0 || holder.uid == ::geteuid();
 }
 
 } // namespace

@@ -54,13 +54,18 @@ std::string read_file(const fs::path& path) {
     return text.str();
 }
 
-// A copy of the helper other users can reach, in a folder of its own.
-fs::path copy_helper(const fs::path& folder, fs::perms mode = world_readable) {
+// A copy of the helper other users can reach, in a folder of its own, beside the folder of
+// records of the user it runs as.
+fs::path copy_helper(const fs::path& folder, fs::perms mode = world_readable, uid_t runs_as = nobody) {
     fs::create_directories(folder);
     fs::permissions(folder, world_readable);
     const fs::path copy = folder / capture_helper_name;
     fs::copy_file(QUORVEL_CAPTURE_HELPER_PROGRAM, copy, fs::copy_options::overwrite_existing);
     fs::permissions(copy, mode);
+    const fs::path records = folder / "quorvel-helper-records";
+    fs::create_directory(records);
+    fs::permissions(records, fs::perms::owner_all);
+    (void)::chown(records.c_str(), runs_as, runs_as);
     return copy;
 }
 
