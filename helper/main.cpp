@@ -16,6 +16,7 @@
 #include "platform/netfilter_flow_driver.h"
 #include "platform/netfilter_probe.h"
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -96,6 +97,9 @@ int refuse_everyone(const std::string& why) {
     const auto message = platform::HelperWriter(platform::HelperMessage::refused, 0)
                              .text(why.substr(0, platform::capture_helper_text_limit))
                              .finish();
+    // Read first: a helper gone before the program spoke would leave it a closed socket to write.
+    std::array<std::uint8_t, 64> first{};
+    (void)::recv(socket_number, first.data(), first.size(), MSG_TRUNC);
     (void)::send(socket_number, message.data(), message.size(), MSG_NOSIGNAL);
     return EXIT_FAILURE;
 }
@@ -158,7 +162,13 @@ int main() {
         return refuse_everyone("what an earlier capture helper changed could not be undone: " +
                                recovered.failures.front());
     }
-    auto made = platform::HelperRecord::create(records);
+    // The acting user of a superuser's helper is told only later; it counts as the superuser's.
+    if (platform::live_helpers_of(records, starter) >= platform::helpers_per_user) {
+        return refuse_everyone("user " + std::to_string(starter) + " already runs " +
+                               std::to_string(platform::helpers_per_user) +
+                               " capture helpers, the most one user may at once: end another Quorvel first");
+    }
+    auto made = platform::HelperRecord::create(records, starter);
     if (auto* why = std::get_if<std::string>(&made)) {
         return refuse_everyone(*why);
     }

@@ -214,12 +214,17 @@ std::optional<ParsedRecord> parse_helper_record(std::string_view text) {
                 !number(word[2], record.network.inode)) {
                 return std::nullopt;
             }
+        } else if (line_number == 2) {
+            const auto word = record_words(line);
+            if (word.size() != 2 || word[0] != "user" || !number(word[1], record.user)) {
+                return std::nullopt;
+            }
         } else if (!parse_entry(record_words(line), record.changes)) {
             return std::nullopt;
         }
         ++line_number;
     }
-    if (line_number < 2) {
+    if (line_number < 3) {
         return std::nullopt;
     }
     return record;
@@ -269,7 +274,7 @@ std::variant<fs::path, std::string> helper_record_folder(const fs::path& install
     return folder;
 }
 
-std::variant<HelperRecord, std::string> HelperRecord::create(const fs::path& folder) {
+std::variant<HelperRecord, std::string> HelperRecord::create(const fs::path& folder, std::uint32_t user) {
     const auto network = own_network_namespace();
     if (!network) {
         return record_error("the capture helper cannot tell its network namespace", errno);
@@ -286,7 +291,7 @@ std::variant<HelperRecord, std::string> HelperRecord::create(const fs::path& fol
         return record_error("the capture helper cannot hold its record " + name, cause);
     }
     if (auto why = record.write(std::string(header) + "\nnetns " + std::to_string(network->device) + " " +
-                                std::to_string(network->inode));
+                                std::to_string(network->inode) + "\nuser " + std::to_string(user));
         !why.empty()) {
         record.remove();
         return why;
@@ -374,6 +379,26 @@ void HelperRecord::remove() noexcept {
         (void)::unlink(file_path.c_str());
     }
     file.close();
+}
+
+int live_helpers_of(const fs::path& folder, std::uint32_t user) {
+    int live = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        auto opened = open_record(entry.path());
+        const auto* file = std::get_if<Descriptor>(&opened);
+        if (file == nullptr || ::flock(file->get(), LOCK_SH | LOCK_NB) == 0) {
+            continue; // not a record, or its helper has ended
+        }
+        // Only the first lines count: a live helper may be writing the rest.
+        const auto text = read_all(file->get());
+        const std::size_t third = text ? text->find('\n', text->find('\n', text->find('\n') + 1) + 1) : 0;
+        const auto parsed = text && third != std::string::npos
+                                ? parse_helper_record(std::string_view(*text).substr(0, third + 1))
+                                : std::nullopt;
+        live += parsed && parsed->user == user ? 1 : 0;
+    }
+    return live;
 }
 
 RecordRecovery recover_helper_records(const fs::path& folder, const RecordUndo& undo) {

@@ -64,6 +64,8 @@ struct NamespaceId {
 [[nodiscard]] std::string recorded_metric_line(const RecordedMetric& metric);
 struct ParsedRecord {
     NamespaceId network;
+    // The user the helper acted for.
+    std::uint32_t user = 0;
     RecordedChanges changes;
 };
 [[nodiscard]] std::optional<ParsedRecord> parse_helper_record(std::string_view text);
@@ -80,9 +82,10 @@ helper_record_folder(const std::filesystem::path& installed_helper);
 
 class HelperRecord {
 public:
-    // A new record in `folder`, locked until this and every copy of its descriptor (a supervisor
-    // forked after it) are gone; or why it cannot be made.
-    [[nodiscard]] static std::variant<HelperRecord, std::string> create(const std::filesystem::path& folder);
+    // A new record in `folder` of a helper acting for `user`, locked until this and every copy of
+    // its descriptor (a supervisor forked after it) are gone; or why it cannot be made.
+    [[nodiscard]] static std::variant<HelperRecord, std::string> create(const std::filesystem::path& folder,
+                                                                        std::uint32_t user);
     HelperRecord(HelperRecord&& other) noexcept;
     HelperRecord& operator=(HelperRecord&&) = delete;
     HelperRecord(const HelperRecord&) = delete;
@@ -106,12 +109,12 @@ public:
     void remove() noexcept;
 
 private:
-    HelperRecord(Descriptor file, std::filesystem::path path) noexcept
+    HelperRecord(platform::Descriptor file, std::filesystem::path path) noexcept
         : file(std::move(file))
         , file_path(std::move(path)) {}
     [[nodiscard]] std::string write(const std::string& line);
 
-    Descriptor file;
+    platform::Descriptor file; // qualified: some files keep a Descriptor of their own
     std::filesystem::path file_path;
     std::mutex mutex;
 };
@@ -129,6 +132,11 @@ struct RecordRecovery {
     // What could not be undone (the record is kept for the next start).
     std::vector<std::string> failures;
 };
+// How many helpers acting for `user` live now, by their records in `folder`: each user may run
+// only so many at once, which bounds their tables, queues, qdiscs and ifb devices too.
+inline constexpr int helpers_per_user = 16;
+[[nodiscard]] int live_helpers_of(const std::filesystem::path& folder, std::uint32_t user);
+
 // Undoes and deletes the records in `folder` that helpers of this network namespace left when
 // they ended without doing so themselves (a record whose lock nobody holds any more).
 [[nodiscard]] RecordRecovery recover_helper_records(const std::filesystem::path& folder,

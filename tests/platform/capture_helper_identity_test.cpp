@@ -360,7 +360,8 @@ TEST(CaptureHelperIdentity, ARecordItDidNotWriteIsNeverActedOn) {
         const std::string index = std::to_string(::if_nametoindex("qvs0"));
         const auto record = [&](const NamespaceId& in) {
             return "quorvel-helper-record 1\nnetns " + std::to_string(in.device) + " " +
-                   std::to_string(in.inode) + "\nmetric 4 " + index + " 10.78.0.9 100 7\nroot qvs0\n";
+                   std::to_string(in.inode) + "\nuser 65534\nmetric 4 " + index +
+                   " 10.78.0.9 100 7\nroot qvs0\n";
         };
         const auto plant = [&](const std::string& name, const std::string& text, uid_t owner, mode_t mode) {
             const fs::path path = installed.records / name;
@@ -384,7 +385,7 @@ TEST(CaptureHelperIdentity, ARecordItDidNotWriteIsNeverActedOn) {
         }
         plant("record-ended",
               "quorvel-helper-record 1\nnetns " + std::to_string(network->device) + " " +
-                  std::to_string(network->inode) + "\nmetric 4 " + index + " 10.78.0.9 100 7\n",
+                  std::to_string(network->inode) + "\nuser 65534\nmetric 4 " + index + " 10.78.0.9 100 7\n",
               identity, 0600);
         (void)probe();
         const std::string recovered = machine();
@@ -422,6 +423,43 @@ TEST(CaptureHelperIdentity, AnAdministratorsTreeSurvivesAMembersShaping) {
             return "not refused as someone else's: " + said;
         }
         return machine() == before ? std::string() : "the tree changed:\n" + machine();
+    });
+}
+
+// A member runs only so many helpers at once; the next is refused with why, and one more may start
+// once another has ended.
+TEST(CaptureHelperIdentity, AMemberRunsOnlySoManyHelpersAtOnce) {
+    with_installed_helper([](const Installed& installed) -> std::string {
+        return as_user(member, [&]() -> std::string {
+            std::vector<CaptureHelperProcess> running;
+            const auto greeted = [&]() -> std::optional<std::string> {
+                auto started = start_capture_helper(installed.helper);
+                if (auto* why = std::get_if<std::string>(&started)) {
+                    return *why;
+                }
+                auto& helper = std::get<CaptureHelperProcess>(started);
+                const auto hello = greet_capture_helper(helper.socket());
+                if (!hello || hello->type != HelperMessage::reply) {
+                    return "refused: " + helper_refusal_text(hello);
+                }
+                running.push_back(std::move(helper));
+                return std::nullopt;
+            };
+            for (int i = 0; i < helpers_per_user; ++i) {
+                if (const auto failed = greeted()) {
+                    return "helper " + std::to_string(i + 1) + ": " + *failed;
+                }
+            }
+            const auto refused = greeted();
+            if (!refused || refused->find("already runs 16 capture helpers, the most one user may at once") ==
+                                std::string::npos) {
+                return "one helper more: " + refused.value_or("started");
+            }
+            running.back().close();
+            running.pop_back();
+            const auto again = greeted();
+            return again ? "after one ended: " + *again : std::string();
+        });
     });
 }
 
