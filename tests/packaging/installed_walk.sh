@@ -3,8 +3,8 @@
 # own: /usr, /etc and /var are overlays there, so the machine's files and dpkg database stay as they
 # were (checked after the run). In it a member of the group quorvel and a user outside it are made,
 # and, each in a network namespace of its own:
-#   - the package's files: the capture helper root:quorvel 0750 through dpkg-statoverride, and the
-#     only one of its files with capabilities;
+#   - the package's files: the capture helper quorvel-helper:quorvel 4750 through
+#     dpkg-statoverride, and the only one of its files with capabilities;
 #   - the member's own UDP flow shaped by the installed helper, started as the installed program
 #     starts it by a process of that user that holds no capability: the bytes in the tc class the
 #     helper made, read with tc, and nothing left behind once that process ends;
@@ -35,7 +35,8 @@ machine_state() {
 
 # The overlays go before their layers, then the run's folder.
 leave_installed() {
-    umount /var /etc /usr "$1/layers" 2>/dev/null || true
+    umount /var /etc /usr "$1/layers" /run/quorvel-helper 2>/dev/null || true
+    [ -z "${made_records_folder:-}" ] || rmdir /run/quorvel-helper 2>/dev/null || true
     rm -rf "$1"
 }
 
@@ -51,6 +52,10 @@ inside() {
     layers="$work/layers"
     mkdir -p "$layers"
     mount -t tmpfs -o mode=700 quorvel-installed "$layers"
+    # The helper's folder of records lives in /run, which is no overlay: a memory of this
+    # namespace's own stands in its place.
+    [ -d /run/quorvel-helper ] || { mkdir /run/quorvel-helper && made_records_folder=1; }
+    mount -t tmpfs -o mode=700 quorvel-records /run/quorvel-helper
     for folder in usr etc var; do
         mkdir -p "$layers/$folder/upper" "$layers/$folder/work"
         mount -t overlay "quorvel-$folder" \
@@ -64,10 +69,12 @@ inside() {
         fail "the package is not installed: $(dpkg-query -W -f='${Status}' quorvel)"
 
     step "The installed files"
-    [ "$(stat -c '%U:%G %a' "$helper")" = "root:quorvel 750" ] ||
-        fail "the capture helper is $(stat -c '%U:%G %a' "$helper"), not root:quorvel 750"
-    dpkg-statoverride --list "$helper" | grep -Eqx "root quorvel 0?750 $helper" ||
-        fail "no statoverride gives $helper to the group quorvel"
+    [ "$(stat -c '%U:%G %a' "$helper")" = "quorvel-helper:quorvel 4750" ] ||
+        fail "the capture helper is $(stat -c '%U:%G %a' "$helper"), not quorvel-helper:quorvel 4750"
+    dpkg-statoverride --list "$helper" | grep -Eqx "quorvel-helper quorvel 4750 $helper" ||
+        fail "no statoverride gives $helper to its system user and the group quorvel"
+    [ "$(stat -c '%U %a' /run/quorvel-helper)" = "quorvel-helper 700" ] ||
+        fail "the helper's folder of records is $(stat -c '%U %a' /run/quorvel-helper 2>&1)"
     local capable
     capable=$(dpkg -L quorvel | while read -r file; do [ ! -f "$file" ] || getcap "$file"; done)
     echo "files with capabilities: $capable"
