@@ -3,13 +3,74 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/signalfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform {
+namespace {
 
-void split_off_supervisor(HelperRecord& record, int program_socket, const RecordUndo& undo) {
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds until `deadline` for poll: -1 without one.
+int wait_time(const std::optional<Clock::time_point>& deadline) {
+    if (!deadline) {
+        return -1;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+    return left > 0 ? int(left) : 0;
+}
+
+// Waits for `server` to end, and ends it when it keeps us waiting: its exit status.
+int watch_server(pid_t server, int program_socket, int signals, std::chrono::milliseconds grace) {
+    std::optional<Clock::time_point> deadline;
+    bool killed = false;
+    pollfd watched[2]{{signals, POLLIN, 0}, {program_socket, POLLRDHUP, 0}};
+    for (;;) {
+        int status = 0;
+        if (::waitpid(server, &status, WNOHANG) == server) {
+            return status;
+        }
+        if (deadline && !killed && Clock::now() >= *deadline) {
+            // Stopped or stuck, it would hold what it made for good; SIGKILL ends even a stopped
+            // process.
+            (void)::kill(server, SIGKILL);
+            killed = true;
+        }
+        int timeout = killed ? -1 : wait_time(deadline);
+        if (watched[0].fd < 0 && (timeout < 0 || timeout > 100)) {
+            // Without the signals' descriptor the server's end is looked for now and then.
+            timeout = 100;
+        }
+        const int ready = ::poll(watched, 2, timeout);
+        if (ready < 0 && errno != EINTR) {
+            // Nothing left to watch with: only the server's end is waited for.
+            watched[0].fd = -1;
+            watched[1].fd = -1;
+            continue;
+        }
+        if ((watched[1].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0) {
+            // The program has left: the server sees it too and has its grace to end.
+            watched[1].fd = -1;
+            deadline = deadline.value_or(Clock::now() + grace);
+        }
+        if ((watched[0].revents & POLLIN) != 0) {
+            signalfd_siginfo info{};
+            if (::read(signals, &info, sizeof info) == ssize_t(sizeof info) && info.ssi_signo != SIGCHLD) {
+                (void)::kill(server, SIGTERM);
+                deadline = deadline.value_or(Clock::now() + grace);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void split_off_supervisor(HelperRecord& record, int program_socket, const RecordUndo& undo,
+                          std::chrono::milliseconds grace) {
     sigset_t watched;
     sigemptyset(&watched);
     for (const int signal : {SIGCHLD, SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
@@ -34,19 +95,9 @@ void split_off_supervisor(HelperRecord& record, int program_socket, const Record
         ::pthread_sigmask(SIG_SETMASK, &child, nullptr);
         return;
     }
-    ::close(program_socket);
-    int status = 0;
-    for (;;) {
-        siginfo_t info{};
-        const int signal = ::sigwaitinfo(&watched, &info);
-        if (signal == SIGCHLD) {
-            if (::waitpid(server, &status, WNOHANG) == server) {
-                break;
-            }
-        } else if (signal > 0) {
-            (void)::kill(server, SIGTERM);
-        }
-    }
+    const int signals = ::signalfd(-1, &watched, SFD_CLOEXEC | SFD_NONBLOCK);
+    const int status = watch_server(server, program_socket, signals, grace);
+    // Held until the undoing is done: the program sees its helper gone only then.
     if (record.exists()) {
         if (const auto changes = record.read(); changes && undo(*changes).empty()) {
             record.remove();
