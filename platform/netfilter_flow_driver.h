@@ -125,9 +125,14 @@ private:
         std::optional<std::u16string> path;
         // The address it last sent from or received at: where posts come from or go to.
         UdpEnd local;
+        // The kernel's inode of the socket and the peer of its first datagram: with the cookie,
+        // what every request naming it checks again, so that it acts on this socket alone.
+        std::uint64_t inode = 0;
+        UdpEnd first_remote;
         bool announced = false;
         bool filtering = true;
-        // Another user's: its datagrams pass at once, unseen by the handler.
+        // Another user's: its datagrams pass at once, unseen by the handler, and it has no
+        // endpoint (its id is 0).
         bool foreign = false;
     };
 
@@ -181,6 +186,11 @@ private:
     FlowStatus post(bool outbound, EndpointId id, const FlowSockaddr& remote,
                     std::span<const std::uint8_t> data);
     FlowStatus set_filtering(EndpointId id, bool enable);
+    // The user's own live socket of this endpoint, checked with the kernel again; null for an
+    // endpoint that is not (or no longer) that, whatever the reason.
+    std::shared_ptr<UdpSocket> own_socket(EndpointId id);
+    // A fresh endpoint id that nobody can guess from the ids they saw.
+    static EndpointId new_endpoint_id();
 
     NetfilterRuleset ruleset;
     // The user whose sockets are captured, and what is theirs; set by init.
@@ -197,7 +207,6 @@ private:
     FlowEventHandler* handler = nullptr;
     Rules rule_table;
     std::string failure;
-    std::atomic<EndpointId> next_id{1};
 
     const std::vector<std::string> shaped_devices;
     std::string bandwidth_failure;
@@ -222,8 +231,9 @@ private:
 
     // Taken after `mutex`, never before it.
     std::mutex sockets_mutex;
+    // The user's own sockets by endpoint id; every socket seen, another user's too, by cookie.
     std::map<EndpointId, std::shared_ptr<UdpSocket>> udp_sockets;
-    std::map<std::uint64_t, EndpointId> udp_by_cookie;
+    std::map<std::uint64_t, std::shared_ptr<UdpSocket>> udp_by_cookie;
     std::map<UdpEnd, std::uint64_t> udp_by_end;
     std::map<std::uint64_t, TcpConnection> tcp_connections;
 };
