@@ -22,6 +22,13 @@ namespace {
 
 using Message = std::vector<std::uint8_t>;
 
+// How many requests may wait in the helper, queued or in events' mailboxes, before it stops
+// reading the socket: whatever a program sends, the rest waits in the socket's own bounded
+// buffer, and the helper's memory stays a few messages large.
+constexpr std::size_t waiting_limit = 16;
+// How often a helper that stopped reading looks again whether room was made.
+constexpr int waiting_poll_ms = 20;
+
 // One event waiting for the program: the requests made within it and its end arrive here.
 struct EventSlot {
     bool connect_request = false;
@@ -80,6 +87,8 @@ private:
     void run_executor();
     void route(const HelperFrame& frame, std::span<const std::uint8_t> bytes, std::string& ended);
     void close_all() noexcept;
+    // A request or event message left the queue or a mailbox.
+    void taken_one() noexcept { waiting.fetch_sub(1); }
 
     const int socket;
     CaptureHelperServiceConfig config;
@@ -105,6 +114,8 @@ private:
     // Keeps the bytes a queued request's views point into.
     std::deque<Message> queue_bytes;
     bool stopping = false;
+    // Messages read but not yet taken up, queued or in mailboxes.
+    std::atomic<std::size_t> waiting{0};
 };
 
 std::uint32_t Service::lane() {
@@ -157,6 +168,7 @@ std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
             message = std::move(slot->mailbox.front());
             slot->mailbox.pop_front();
         }
+        taken_one();
         std::string error;
         const auto frame = read_helper_frame(message, error);
         if (frame->header.type == HelperMessage::event_done) {
@@ -181,6 +193,11 @@ std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
     }
     const std::lock_guard lock(events_mutex);
     events.erase(tag);
+    // What came for the event after its end goes with it.
+    const std::lock_guard slot_lock(slot->mutex);
+    slot->closed = true;
+    waiting.fetch_sub(slot->mailbox.size());
+    slot->mailbox.clear();
     return decided;
 }
 
@@ -308,6 +325,7 @@ void Service::run_executor() {
         const std::lock_guard lock(queue_mutex);
         queue.pop_front();
         queue_bytes.pop_front();
+        taken_one();
     }
 }
 
@@ -331,7 +349,11 @@ void Service::route(const HelperFrame& frame, std::span<const std::uint8_t> byte
             return;
         }
         const std::lock_guard lock(slot->mutex);
+        if (slot->closed) {
+            return; // ended meanwhile
+        }
         slot->mailbox.emplace_back(bytes.begin(), bytes.end());
+        waiting.fetch_add(1);
         slot->arrived.notify_one();
         return;
     }
@@ -361,6 +383,7 @@ void Service::route(const HelperFrame& frame, std::span<const std::uint8_t> byte
     std::string error;
     const auto kept = read_helper_frame(queue_bytes.back(), error);
     queue.emplace_back(frame.header.tag, *read_helper_request(*kept));
+    waiting.fetch_add(1);
     queued.notify_one();
 }
 
@@ -379,8 +402,12 @@ std::string Service::run() {
     std::string ended;
     Message buffer(capture_helper_message_limit + 1);
     while (ended.empty()) {
-        std::array<pollfd, 2> watched{{{socket, POLLIN, 0}, {config.stop_descriptor, POLLIN, 0}}};
-        const int ready = ::poll(watched.data(), config.stop_descriptor >= 0 ? 2 : 1, -1);
+        // While too many wait, only the program's end and the stop are watched for.
+        const bool room = waiting.load() < waiting_limit;
+        std::array<pollfd, 2> watched{
+            {{socket, short(room ? POLLIN : 0), 0}, {config.stop_descriptor, POLLIN, 0}}};
+        const int ready =
+            ::poll(watched.data(), config.stop_descriptor >= 0 ? 2 : 1, room ? -1 : waiting_poll_ms);
         if (ready < 0 && errno == EINTR) {
             continue;
         }
@@ -391,6 +418,12 @@ std::string Service::run() {
         if (config.stop_descriptor >= 0 && watched[1].revents != 0) {
             ended = "asked to stop";
             break;
+        }
+        if (!room) {
+            if ((watched[0].revents & (POLLHUP | POLLERR)) != 0) {
+                break; // the program went
+            }
+            continue;
         }
         const ssize_t length = ::recv(socket, buffer.data(), buffer.size(), MSG_TRUNC | MSG_DONTWAIT);
         if (length < 0 && (errno == EAGAIN || errno == EINTR)) {
