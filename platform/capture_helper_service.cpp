@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -28,6 +29,8 @@ using Message = std::vector<std::uint8_t>;
 constexpr std::size_t waiting_limit = 16;
 // How often a helper that stopped reading looks again whether room was made.
 constexpr int waiting_poll_ms = 20;
+// How often the flows shaped without a driver are checked for sockets that closed.
+constexpr auto shaping_sweep_interval = std::chrono::milliseconds(250);
 
 // One event waiting for the program: the requests made within it and its end arrive here.
 struct EventSlot {
@@ -313,7 +316,11 @@ void Service::run_executor() {
         std::pair<std::uint32_t, HelperRequest> next;
         {
             std::unique_lock lock(queue_mutex);
-            queued.wait(lock, [&] { return stopping || !queue.empty(); });
+            if (!queued.wait_for(lock, shaping_sweep_interval, [&] { return stopping || !queue.empty(); })) {
+                lock.unlock();
+                shaping.sweep();
+                continue;
+            }
             if (queue.empty()) {
                 return;
             }
