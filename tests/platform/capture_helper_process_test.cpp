@@ -480,6 +480,15 @@ TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
     });
 }
 
+// The shaping of qvs0 through the helper, opened by this (forked) process become nobody; it
+// reports nothing and waits to be killed where it cannot become nobody.
+ShapedDevicesOpening shape_as_nobody(const fs::path& helper, const testing_support::Report& report) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+        report("");
+    }
+    return HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+}
+
 // How many packets the neighbour's end of the shaping network has received (this network
 // namespace's own count: /sys may show another's).
 std::uint64_t neighbour_received() {
@@ -523,11 +532,7 @@ TEST(CaptureHelperProcess, AUsersBlockEndsWithItsSocketAndNeverCatchesAnotherUse
         std::string failure;
         const std::string said = testing_support::run_then_kill(
             [&](const testing_support::Report& report) {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
-                    report("");
-                }
-                auto opening =
-                    HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+                auto opening = shape_as_nobody(helper, report);
                 const int mine = neighbour_socket_at(port);
                 bool blocked = false;
                 if (opening.control && mine >= 0) {
@@ -570,11 +575,7 @@ TEST(CaptureHelperProcess, KillingTheShapingProgramLeavesNoQdiscOrDevice) {
         bool made_ifb = false;
         const std::string said = testing_support::run_then_kill(
             [&](const testing_support::Report& report) {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
-                    report("");
-                }
-                auto opening =
-                    HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+                auto opening = shape_as_nobody(helper, report);
                 FlowHandle handle = 0;
                 const NeighbourSocket mine = neighbour_socket();
                 bool shaping = false;

@@ -912,26 +912,42 @@ TEST(NetfilterFlowDriver, ASecondInstanceLeavesTheRunningCaptureAloneAndSaysWhy)
     });
 }
 
+// The peer's and the relay's echoes, and a driver that steers the datagrams this program sends
+// the peer to the relay, whichever user it runs as (the rules name the program).
+struct SteeredDatagrams {
+    DatagramEcho direct{peer_ip, peer_port, 'P'};
+    DatagramEcho relay{peer_ip, datagram_relay_port, 'R'};
+    NetfilterFlowDriver driver;
+    DatagramSteering steering{driver, flow_sockaddr(boost::asio::ip::make_address(peer_ip), peer_port),
+                              flow_sockaddr(boost::asio::ip::make_address(peer_ip), datagram_relay_port)};
+
+    ~SteeredDatagrams() { driver.free(); }
+
+    // Empty once the driver filters this program's datagrams, otherwise why not.
+    std::string start() {
+        if (!direct.bound || !relay.bound) {
+            return "the echoes did not bind";
+        }
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {datagram_rule(own_name_upper())};
+        driver.set_rules(rules);
+        return {};
+    }
+};
+
 TEST(NetfilterFlowDriver, AnotherUsersConnectsAndDatagramsPassUntakenAndUnseen) {
     if (::getuid() != 0) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a game as another user";
     }
     RUN_IN_NAMESPACE([]() -> std::string {
-        const DatagramEcho direct(peer_ip, peer_port, 'P');
-        const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
-        if (!direct.bound || !relay.bound) {
-            return "the echoes did not bind";
+        SteeredDatagrams capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
         }
-        NetfilterFlowDriver driver;
-        const auto peer_address = boost::asio::ip::make_address(peer_ip);
-        DatagramSteering steering(driver, flow_sockaddr(peer_address, peer_port),
-                                  flow_sockaddr(peer_address, datagram_relay_port));
-        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
-            return "init: " + driver.init_error();
-        }
-        // The same program, so that the rules name it; only its user differs.
-        const FlowRule rules[] = {datagram_rule(own_name_upper())};
-        driver.set_rules(rules);
+        auto& driver = capture.driver;
+        auto& steering = capture.steering;
         const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
         const std::string direct_seen = "P " + endpoint_text(endpoint(peer_ip, peer_port).storage);
         {
@@ -972,20 +988,12 @@ TEST(NetfilterFlowDriver, OnlyTheUsersOwnLiveSocketsHaveEndpointsAndTheirIdsCann
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a game as another user";
     }
     RUN_IN_NAMESPACE([]() -> std::string {
-        const DatagramEcho direct(peer_ip, peer_port, 'P');
-        const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
-        if (!direct.bound || !relay.bound) {
-            return "the echoes did not bind";
+        SteeredDatagrams capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
         }
-        NetfilterFlowDriver driver;
-        const auto peer_address = boost::asio::ip::make_address(peer_ip);
-        DatagramSteering steering(driver, flow_sockaddr(peer_address, peer_port),
-                                  flow_sockaddr(peer_address, datagram_relay_port));
-        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
-            return "init: " + driver.init_error();
-        }
-        const FlowRule rules[] = {datagram_rule(own_name_upper())};
-        driver.set_rules(rules);
+        auto& driver = capture.driver;
+        auto& steering = capture.steering;
         const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
         const std::string direct_seen = "P " + endpoint_text(endpoint(peer_ip, peer_port).storage);
         const std::string steered = "H " + endpoint_text(endpoint(peer_ip, peer_port).storage);
