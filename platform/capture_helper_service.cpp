@@ -27,6 +27,10 @@ using Message = std::vector<std::uint8_t>;
 // reading the socket: whatever a program sends, the rest waits in the socket's own bounded
 // buffer, and the helper's memory stays a few messages large.
 constexpr std::size_t waiting_limit = 16;
+// Posts are counted apart and never stop the reading: a datagram posted while this many wait is
+// dropped, as one is on any overloaded path, so that a stream of them cannot keep an event's end
+// (which a free waits for) from being read.
+constexpr std::size_t waiting_posts_limit = 128;
 // How often a helper that stopped reading looks again whether room was made.
 constexpr int waiting_poll_ms = 20;
 // How often the flows shaped without a driver are checked for sockets that closed.
@@ -92,6 +96,8 @@ private:
     void close_all() noexcept;
     // A request or event message left the queue or a mailbox.
     void taken_one() noexcept { waiting.fetch_sub(1); }
+    // Whether a message that would wait must be held back instead, until room is made.
+    [[nodiscard]] bool holds_back(std::span<const std::uint8_t> bytes);
 
     const int socket;
     CaptureHelperServiceConfig config;
@@ -117,8 +123,11 @@ private:
     // Keeps the bytes a queued request's views point into.
     std::deque<Message> queue_bytes;
     bool stopping = false;
-    // Messages read but not yet taken up, queued or in mailboxes.
+    // Messages read but not yet taken up, queued or in mailboxes, posts aside.
     std::atomic<std::size_t> waiting{0};
+    std::atomic<std::size_t> waiting_posts{0};
+    // The one message read while too many waited; nothing more is read until it has its place.
+    Message held_back;
 };
 
 std::uint32_t Service::lane() {
@@ -330,9 +339,13 @@ void Service::run_executor() {
             send(*reply);
         }
         const std::lock_guard lock(queue_mutex);
+        if (queue.front().second.type == HelperMessage::post) {
+            waiting_posts.fetch_sub(1);
+        } else {
+            taken_one();
+        }
         queue.pop_front();
         queue_bytes.pop_front();
-        taken_one();
     }
 }
 
@@ -353,6 +366,9 @@ void Service::route(const HelperFrame& frame, std::span<const std::uint8_t> byte
                                : read_helper_request(frame).has_value();
         if (!slot || !reads) {
             ended = "a message for no waiting event, or one that does not read";
+            return;
+        }
+        if (holds_back(bytes)) {
             return;
         }
         const std::lock_guard lock(slot->mutex);
@@ -384,14 +400,29 @@ void Service::route(const HelperFrame& frame, std::span<const std::uint8_t> byte
         ended = "a request before the hello";
         return;
     }
+    const bool post = request->type == HelperMessage::post;
+    if (post && waiting_posts.load() >= waiting_posts_limit) {
+        return; // dropped
+    }
+    if (!post && holds_back(bytes)) {
+        return;
+    }
     // The request is read again where it runs, over bytes the queue keeps.
     const std::lock_guard lock(queue_mutex);
     queue_bytes.emplace_back(bytes.begin(), bytes.end());
     std::string error;
     const auto kept = read_helper_frame(queue_bytes.back(), error);
     queue.emplace_back(frame.header.tag, *read_helper_request(*kept));
-    waiting.fetch_add(1);
+    (post ? waiting_posts : waiting).fetch_add(1);
     queued.notify_one();
+}
+
+bool Service::holds_back(std::span<const std::uint8_t> bytes) {
+    if (waiting.load() < waiting_limit) {
+        return false;
+    }
+    held_back.assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 void Service::close_all() noexcept {
@@ -409,8 +440,16 @@ std::string Service::run() {
     std::string ended;
     Message buffer(capture_helper_message_limit + 1);
     while (ended.empty()) {
-        // While too many wait, only the program's end and the stop are watched for.
-        const bool room = waiting.load() < waiting_limit;
+        if (!held_back.empty() && waiting.load() < waiting_limit) {
+            // Read whole before it was held back.
+            const Message kept = std::move(held_back);
+            held_back.clear();
+            std::string error;
+            route(*read_helper_frame(kept, error), kept, ended);
+            continue;
+        }
+        // While a message is held back, only the program's end and the stop are watched for.
+        const bool room = held_back.empty();
         std::array<pollfd, 2> watched{
             {{socket, short(room ? POLLIN : 0), 0}, {config.stop_descriptor, POLLIN, 0}}};
         const int ready =

@@ -288,7 +288,9 @@ FlowStatus NetfilterFlowDriver::post(bool outbound, EndpointId id, const FlowSoc
         held->passed = true;
         return FlowStatus::success;
     }
-    const auto socket = own_socket(id);
+    // Within the event of its own datagram the socket was just met at its address.
+    const bool in_its_event = held != nullptr && held->driver == this && held->id == id;
+    const auto socket = own_socket(id, !in_its_event);
     if (!socket) {
         return FlowStatus::invalid_endpoint_id;
     }
@@ -342,7 +344,7 @@ FlowStatus NetfilterFlowDriver::set_filtering(EndpointId id, bool enable) {
             return FlowStatus::not_initialized;
         }
     }
-    const auto socket = own_socket(id);
+    const auto socket = own_socket(id, true);
     if (!socket) {
         return FlowStatus::invalid_endpoint_id;
     }
@@ -360,7 +362,8 @@ FlowStatus NetfilterFlowDriver::set_filtering(EndpointId id, bool enable) {
     return error.empty() ? FlowStatus::success : FlowStatus::io_error;
 }
 
-std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::own_socket(EndpointId id) {
+std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::own_socket(EndpointId id,
+                                                                                bool look_again) {
     std::shared_ptr<UdpSocket> socket;
     SocketTuple tuple;
     {
@@ -372,6 +375,9 @@ std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::own_socket(
         socket = found->second;
         tuple = {socket->local.family, socket->local.ip, socket->local.port, socket->first_remote.ip,
                  socket->first_remote.port};
+    }
+    if (!look_again) {
+        return socket;
     }
     // Its close may not have been read yet: another user's socket may have its address by now.
     const auto identity = udp_socket(tuple);

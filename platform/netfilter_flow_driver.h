@@ -186,9 +186,9 @@ private:
     FlowStatus post(bool outbound, EndpointId id, const FlowSockaddr& remote,
                     std::span<const std::uint8_t> data);
     FlowStatus set_filtering(EndpointId id, bool enable);
-    // The user's own live socket of this endpoint, checked with the kernel again; null for an
-    // endpoint that is not (or no longer) that, whatever the reason.
-    std::shared_ptr<UdpSocket> own_socket(EndpointId id);
+    // The user's own live socket of this endpoint, checked with the kernel again when
+    // `look_again`; null for an endpoint that is not (or no longer) that, whatever the reason.
+    std::shared_ptr<UdpSocket> own_socket(EndpointId id, bool look_again);
     // A fresh endpoint id that nobody can guess from the ids they saw.
     static EndpointId new_endpoint_id();
 
