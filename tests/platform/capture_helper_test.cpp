@@ -386,16 +386,16 @@ TEST(CaptureHelperService, AProgramThatNeverReadsItsRepliesKeepsTheHelperSmall) 
     FlowRule rule;
     rule.protocol = 17;
     set_process_name(rule, u"a_rather_long_game_name_that_fills_the_rule.exe");
-    // As large as a request may be, or nearly.
+    // Some 48 kB each: what a program sends of them all would take the helper well past 64 MB.
     HelperWriter writer(HelperMessage::set_rules, 2);
-    constexpr std::uint16_t rule_count = 1500;
+    constexpr std::uint16_t rule_count = 400;
     writer.u16(rule_count);
     for (std::uint16_t i = 0; i < rule_count; ++i) {
         writer.rule(rule);
     }
     const Bytes request = writer.finish();
     ASSERT_FALSE(request.empty());
-    ASSERT_GT(request.size(), 150U * 1024);
+    ASSERT_GT(request.size(), 40U * 1024);
     const long before = peak_resident_kb();
     constexpr int sent_at_most = 3000;
     int accepted = 0;
