@@ -28,22 +28,25 @@
 // and closed once the kernel ends its socket.
 //
 // UDP datagrams (loopback's aside) wait on a second queue: those the user's sockets send, and those
-// received at an address and port a socket of the user's sent from (the received datagram names no
-// socket owner); another user's datagrams never wait there. A socket becomes
-// known with its first datagram: the driver finds it by address in the kernel's socket table
-// (its cookie names it for good), announces it with udp_created when a rule filters its flow,
-// and with udp_closed when the kernel ends it. A filtered datagram is dropped from the queue and
-// lives on only as the handler posts it: a post made from within the event, of the same bytes to
-// the same address, lets the queued packet go on (the common "pass" costs one verdict); any other
-// post is written as a new IP packet through a raw socket, from the socket's address (or from the
-// given source) and with the driver's mark, so that it passes the queue untaken. A socket whose
+// received on a flow whose connection-tracking entry the user's sockets marked by sending on it
+// (the received datagram names no socket owner; another user's socket sending on the flow clears
+// the mark); another user's datagrams never wait there. A socket becomes known with its first
+// datagram: the driver finds it by address in the kernel's socket table (its cookie names it for
+// good), announces it with udp_created when a rule filters its flow, and with udp_closed when the
+// kernel ends it. Only the user's own sockets get an endpoint, with an id drawn at random; every
+// post and filtering change names it and finds the same socket (cookie, inode, owner) at its
+// address again, or is refused as an unknown id is. A filtered datagram is dropped from the queue
+// and lives on only as the handler posts it: a post made from within the event, of the same bytes
+// to the same address, lets the queued packet go on (the common "pass" costs one verdict); any
+// other post is written as a new IP packet through a raw socket, from the socket's address (or from
+// the given source) and with the driver's mark, so that it passes the queue untaken. A socket whose
 // filtering is disabled has its port let through by the table. Queue and raw sockets were chosen
-// over cgroup socket-address programs (BPF): those can rewrite a datagram's address but can
-// neither hold it nor hand its bytes to user space, which posting changed datagrams needs.
-// Measured on loopback in an optimised build, a 1,400-byte round trip took 21 us directly and
-// 62-93 us through the driver with its four queue passes (10-18 us per datagram taken), and a
-// one-way stream of them, taken once as sent and once as received, ran at 30,000-40,000
-// datagrams a second against 110,000-130,000 directly, none lost.
+// over cgroup socket-address programs (BPF): those can rewrite a datagram's address but can neither
+// hold it nor hand its bytes to user space, which posting changed datagrams needs. Measured on
+// loopback in an optimised build, a 1,400-byte round trip took 21 us directly and 62-93 us through
+// the driver with its four queue passes (10-18 us per datagram taken), and a one-way stream of
+// them, taken once as sent and once as received, ran at 30,000-40,000 datagrams a second against
+// 110,000-130,000 directly, none lost.
 //
 // It needs CAP_NET_ADMIN for the table, the queues and the close events, and CAP_NET_RAW for the
 // raw sockets: without either, init fails and says which.
