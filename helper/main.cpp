@@ -119,6 +119,8 @@ int main() {
         identity != starter && ::setresuid(identity, identity, identity) != 0) {
         return bad_start;
     }
+    // Locks and rules name the user we act for, never our own identity.
+    platform::act_for_user(static_cast<std::uint32_t>(starter));
     ::setsid();
     ::clearenv();
     ::umask(077);
@@ -180,15 +182,15 @@ int main() {
     config.user = static_cast<std::uint32_t>(starter);
     if (config.user == 0) {
         // The superuser's helper captures for the user it was started on behalf of.
-        config.act_for = [](std::uint32_t user) { ::setenv("SUDO_UID", std::to_string(user).c_str(), 1); };
+        config.act_for = platform::act_for_user;
     }
     config.refusal = refusal;
     const auto make_device = [&record](const std::string& device) {
         return std::make_unique<platform::TcFlowControl>(device, platform::recording_tc_runner(record));
     };
-    config.open_driver = [&, starter](const std::vector<std::string>& devices) {
+    config.open_driver = [&](const std::vector<std::string>& devices) {
         platform::NetfilterFlowDriver::Setup setup;
-        setup.user = starter != 0 ? std::uint32_t(starter) : platform::acting_user_id();
+        setup.user = platform::acting_user_id();
         setup.make_device = make_device;
         setup.before_tables = [&record](const std::string& table, std::uint32_t user) {
             return record.table(table, user);

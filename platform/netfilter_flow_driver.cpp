@@ -258,7 +258,7 @@ void NetfilterFlowDriver::take_connect(std::uint32_t packet_id, std::span<const 
     connection.remote_address =
         flow_sockaddr(ip_address(tuple->family, tuple->remote_ip), tuple->remote_port);
     const FlowSockaddr asked = connection.remote_address;
-    const EndpointId id = next_id++;
+    const EndpointId id = new_endpoint_id();
     // The handler may put the connection under bandwidth control while it decides.
     FlowTuple flow{true, ip_address(tuple->family, tuple->local_ip), tuple->local_port,
                    ip_address(tuple->family, tuple->remote_ip), tuple->remote_port};

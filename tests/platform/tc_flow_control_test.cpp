@@ -9,6 +9,7 @@
 #include "testing/peer_namespace.h"
 #include "testing/private_network.h"
 #include "testing/veth_link.h"
+#include "tests/platform/lock_squatter.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
@@ -596,6 +597,29 @@ TEST(TcFlowControl, ASecondInstanceLeavesALiveOwnersTreeAlone) {
         }
         EXPECT_EQ(qdiscs(), owned);
         EXPECT_NE(::if_nametoindex(control.download_device().c_str()), 0U);
+        return {};
+    });
+}
+
+// A user outside the privileged side that holds every name the device's lock could go by
+// neither blocks the shaper nor is named as its holder; a second instance still finds it held,
+// by this process.
+TEST(TcFlowControl, AStrangerHoldingTheLocksNamesNeitherBlocksNorHoldsTheDevice) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can hold a name as another user";
+    }
+    RUN_ON_LINK([&](Link&) -> std::string {
+        const LockSquatter squatter(std::string("tc/") + client_device, 65534, {SOCK_STREAM, SOCK_DGRAM});
+        if (!squatter.holding) {
+            return "the stranger did not bind the name";
+        }
+        TcFlowControl control(client_device);
+        if (auto refusal = control.open(); !refusal.empty()) {
+            return "blocked: " + refusal;
+        }
+        TcFlowControl second(client_device);
+        const auto refusal = second.open();
+        EXPECT_NE(refusal.find("pid " + std::to_string(::getpid())), std::string::npos) << refusal;
         return {};
     });
 }
