@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -190,34 +189,33 @@ CaptureHelperProcess::~CaptureHelperProcess() {
     close();
 }
 
-void CaptureHelperProcess::close() noexcept {
+std::string CaptureHelperProcess::close() noexcept {
     if (socket_end.get() >= 0) {
         ::shutdown(socket_end.get(), SHUT_RDWR);
         socket_end.close();
     }
     if (process <= 0) {
-        return;
+        return {};
     }
-    // Stopped, it would never see the closed socket.
-    ::kill(process, SIGCONT);
-    const auto ended_by = [this](std::chrono::steady_clock::time_point deadline) {
-        for (;;) {
-            const pid_t ended = ::waitpid(process, nullptr, WNOHANG);
-            if (ended == process || (ended < 0 && errno != EINTR)) {
-                return true;
-            }
-            if (std::chrono::steady_clock::now() >= deadline) {
-                return false;
-            }
-            ::usleep(5000);
+    // The installed helper is no process of ours to signal: its supervisor sees the socket close
+    // and ends it, stopped or stuck, within its grace, then undoes what it made.
+    const auto deadline = std::chrono::steady_clock::now() + helper_exit_limit;
+    for (;;) {
+        const pid_t ended = ::waitpid(process, nullptr, WNOHANG);
+        if (ended == process || (ended < 0 && errno != EINTR)) {
+            process = -1;
+            return {};
         }
-    };
-    if (!ended_by(std::chrono::steady_clock::now() + helper_exit_limit)) {
-        // Stuck: what it made stays until it is killed, and a kill ends it at once.
-        ::kill(process, SIGKILL);
-        (void)ended_by(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+        if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
+        ::usleep(5000);
     }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(helper_exit_limit).count();
+    std::string why = "the capture helper (process " + std::to_string(process) + ") did not end within " +
+                      std::to_string(seconds) + " s of its program leaving; it is left to its supervisor";
     process = -1;
+    return why;
 }
 
 std::string capture_group_advice() {

@@ -29,8 +29,8 @@ inline constexpr const char* capture_helper_name = "quorvel-capture-helper";
 
 // How long the program waits on a helper: for each answer (and for room to send a request), and
 // for its end once its socket is closed. A stopped or stuck helper ends the conversation with an
-// error instead of holding the thread that asked; the helper still restores what it made once it
-// runs again and finds its socket closed.
+// error instead of holding the thread that asked. The program cannot signal the installed helper;
+// its supervisor ends it soon after the socket closes and undoes what it made.
 inline constexpr std::chrono::milliseconds helper_answer_limit{15000};
 inline constexpr std::chrono::milliseconds helper_exit_limit{20000};
 
@@ -57,10 +57,9 @@ public:
     [[nodiscard]] int socket() const noexcept { return socket_end.get(); }
     // The helper's process; -1 once it has ended, or for a helper that is no process of its own.
     [[nodiscard]] pid_t pid() const noexcept { return process; }
-    // Ends the conversation: the helper removes what it made and exits, and is waited for. A
-    // stopped helper is continued so that it can; one that has not ended within
-    // helper_exit_limit is killed.
-    void close() noexcept;
+    // Ends the conversation: the helper removes what it made and exits, and is waited for at most
+    // helper_exit_limit. Empty once it has ended, else why the wait was given up.
+    std::string close() noexcept;
 
 private:
     Descriptor socket_end;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -21,28 +22,65 @@ using namespace platform;
 using namespace std::chrono_literals;
 
 constexpr auto limit = 400ms;
-// The limit, the helper's end once it is continued, and a loaded machine's slack.
+// The limit, the supervisor's grace before it ends its stopped server, and a loaded machine's
+// slack.
 constexpr auto bound = 10s;
 
-// The helper the build made, stopped as SIGSTOP would stop it at any moment: it answers nothing
-// until it is continued. Keeps its process id to see it gone.
+// The process `parent` started last, waited for a while; -1 when none came.
+pid_t child_of(pid_t parent) {
+    const std::string list =
+        "/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children";
+    for (int wait = 0; wait < 500; ++wait) {
+        std::ifstream children(list);
+        pid_t child = -1;
+        pid_t last = -1;
+        while (children >> child) {
+            last = child;
+        }
+        if (last > 0) {
+            return last;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return -1;
+}
+
+bool is_stopped(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto after = line.rfind(')');
+    return after != std::string::npos && line.find('T', after) == after + 2;
+}
+
+bool is_gone(pid_t process) {
+    return process > 0 && ::kill(process, 0) != 0 && errno == ESRCH;
+}
+
+// The helper the build made, its serving half stopped as root's SIGSTOP would stop it at any
+// moment (its own user cannot): it answers nothing, and only its supervisor can end it. Keeps
+// both halves' process ids to see them gone.
 struct StoppedHelper {
-    pid_t pid = -1;
+    pid_t supervisor = -1;
+    pid_t server = -1;
 
     std::variant<CaptureHelperProcess, std::string> operator()() {
         auto started = start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM);
         if (auto* helper = std::get_if<CaptureHelperProcess>(&started)) {
-            pid = helper->pid();
-            ::kill(pid, SIGSTOP);
-            int status = 0;
-            while (::waitpid(pid, &status, WUNTRACED) < 0 && errno == EINTR) {
+            supervisor = helper->pid();
+            server = child_of(supervisor);
+            if (server > 0 && ::kill(server, SIGSTOP) == 0) {
+                for (int wait = 0; wait < 500 && !is_stopped(server); ++wait) {
+                    std::this_thread::sleep_for(10ms);
+                }
             }
         }
         return started;
     }
 
-    // Reaped by the program, not left running or stopped.
-    [[nodiscard]] bool gone() const { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
+    // The server was started and stopped; both halves have ended since, and the program reaped
+    // the one it started.
+    [[nodiscard]] bool gone() const { return server > 0 && is_gone(server) && is_gone(supervisor); }
 };
 
 template <typename Call>
