@@ -321,13 +321,18 @@ std::optional<Message> Service::execute(const HelperRequest& request, std::uint3
 }
 
 void Service::run_executor() {
+    // The sweep keeps its pace however busy the queue is: a program that never stops sending
+    // requests must not keep a closed socket's filters alive.
+    auto next_sweep = std::chrono::steady_clock::now() + shaping_sweep_interval;
     for (;;) {
+        if (std::chrono::steady_clock::now() >= next_sweep) {
+            shaping.sweep();
+            next_sweep = std::chrono::steady_clock::now() + shaping_sweep_interval;
+        }
         std::pair<std::uint32_t, HelperRequest> next;
         {
             std::unique_lock lock(queue_mutex);
-            if (!queued.wait_for(lock, shaping_sweep_interval, [&] { return stopping || !queue.empty(); })) {
-                lock.unlock();
-                shaping.sweep();
+            if (!queued.wait_until(lock, next_sweep, [&] { return stopping || !queue.empty(); })) {
                 continue;
             }
             if (queue.empty()) {

@@ -4,9 +4,14 @@
 // socket from --from to --to into it. The program then sends --datagrams datagrams of --size bytes,
 // writes "shaped OUT_BYTES" (what the helper counted in the class) and "ready", and holds the
 // helper until its standard input ends, so that the class can be read from outside with tc while
-// it stands. A helper that refuses ends it with status 3 and "refused: WHY".
+// it stands. With --capture it also runs the capture on --device and, with --metric, sets the
+// metric of --device's default route through a helper, as the program does, so that everything a
+// program can have a helper change stands while it is killed. A helper that refuses ends it with
+// status 3 and "refused: WHY".
 
 #include "platform/capture_helper_launch.h"
+#include "platform/helper_flow_driver.h"
+#include "platform/helper_machine_settings.h"
 #include "platform/helper_traffic_control.h"
 #include "testing/command_line.h"
 
@@ -18,6 +23,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <string>
@@ -39,7 +45,15 @@ struct Options {
     std::uint64_t rate = 0;
     int datagrams = 20;
     std::size_t size = 1000;
+    bool capture = false;
+    unsigned metric = 0;
 };
+
+// Ends the program with status 3, saying why the helper refused.
+[[noreturn]] void refused(const std::string& why) {
+    std::cout << "refused: " << why << std::endl;
+    std::exit(3);
+}
 
 sockaddr_in socket_address(const std::string& text, std::uint16_t port) {
     sockaddr_in address{};
@@ -90,12 +104,11 @@ void shape(const Options& options) {
     auto opening =
         HelperTrafficControl::open({options.device}, [&] { return start_capture_helper(options.helper); });
     if (!opening.control) {
-        std::cout << "refused: " << opening.failure;
-        for (const auto& [device, why] : opening.refusals) {
-            std::cout << " (" << device << ": " << why << ")";
+        std::string why = opening.failure;
+        for (const auto& [device, refusal] : opening.refusals) {
+            why += " (" + device + ": " + refusal + ")";
         }
-        std::cout << std::endl;
-        std::exit(3);
+        refused(why);
     }
     auto& control = *opening.control;
     const FlowSocket flow(options);
@@ -112,6 +125,19 @@ void shape(const Options& options) {
     flow.send(options.datagrams, options.size);
     FlowCounters counters{};
     (void)control.stats(handle, counters);
+    const auto start = [&] { return start_capture_helper(options.helper); };
+    // Both are held until the program ends, so that a kill finds them standing.
+    HelperFlowDriver capture({}, start);
+    FlowEventHandler passes_all;
+    if (options.capture && capture.init(flow_driver_name, passes_all) != FlowStatus::success) {
+        refused("the capture: " + capture.init_error());
+    }
+    const auto metrics = make_helper_interface_metrics(std::make_shared<MachineSettingsHelper>(start));
+    if (std::string error;
+        options.metric != 0 &&
+        !metrics->set(AddressFamily::ipv4, ::if_nametoindex(options.device.c_str()), options.metric, error)) {
+        refused("the metric: " + error);
+    }
     std::cout << "shaped " << counters.out_bytes << "\nready" << std::endl;
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -131,7 +157,10 @@ int main(int argc, char** argv) {
         "port", po::value(&options.port)->default_value(9), "the flow's remote port")(
         "rate", po::value(&options.rate)->required(), "the class's outbound limit in bytes a second")(
         "datagrams", po::value(&options.datagrams)->default_value(20), "how many datagrams to send")(
-        "size", po::value(&options.size)->default_value(1000), "the size of each datagram");
+        "size", po::value(&options.size)->default_value(1000), "the size of each datagram")(
+        "capture", po::bool_switch(&options.capture),
+        "also run the capture on the device")("metric", po::value(&options.metric)->default_value(0),
+                                              "set the device's default route to this metric (0: leave it)");
     return testing_support::run_stand_in(argc, argv, "quorvel-shaped-flow", described,
                                          [&] { shape(options); });
 }

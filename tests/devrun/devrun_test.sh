@@ -248,9 +248,9 @@ snapshot 02-login-form
 
 # The effective capabilities of a process, as the kernel shows them.
 effective_capabilities() { sed -n 's/^CapEff:[[:space:]]*//p' "/proc/$1/status"; }
-# The program of QUORVEL_RUN_AS holds nothing; the helper it started is the installed one, runs
-# wholly as the helper's system user (real, effective and saved ids, so the program's user cannot
-# signal it) and holds the capture's two capabilities (CAP_NET_ADMIN and CAP_NET_RAW).
+# The program of QUORVEL_RUN_AS holds nothing; the helper it started is the installed one, runs as
+# the helper's own system user (out of the program's reach) and holds the capture's two
+# capabilities (CAP_NET_ADMIN and CAP_NET_RAW).
 check_rights_of_run_user() {
     local helper
     local candidate program=""
@@ -261,18 +261,18 @@ check_rights_of_run_user() {
     [ -n "$program" ] || fail "no program of $QUORVEL_RUN_AS runs in $home/profile"
     [ "$(effective_capabilities "$program")" = 0000000000000000 ] ||
         fail "the program holds the capabilities $(effective_capabilities "$program")"
-    helper=$(pgrep -P "$program" -x quorvel-capture | head -1) || true
+    helper=$( (pgrep -P "$program" -x quorvel-capture || true) | head -1)
     [ -n "$helper" ] || fail "the program of $QUORVEL_RUN_AS started no capture helper"
-    local ids expected
-    ids=$(sed -n 's/^Uid:[[:space:]]*//p' "/proc/$helper/status" | awk '{print $1, $2, $3}')
-    expected=$(id -u quorvel-helper)
-    [ "$ids" = "$expected $expected $expected" ] ||
-        fail "the capture helper runs as the user ids $ids, not wholly as quorvel-helper ($expected)"
+    # Its real, effective, saved and file-system user ids, all the system user's.
+    local ids
+    ids=$(sed -n 's/^Uid:[[:space:]]*//p' "/proc/$helper/status" | tr -s '[:space:]' ' ')
+    [ "$ids" = "$(printf '%s ' "$(id -u quorvel-helper)" "$(id -u quorvel-helper)" "$(id -u quorvel-helper)" "$(id -u quorvel-helper)")" ] ||
+        fail "the capture helper runs as the user ids $ids, not all its own system user quorvel-helper's"
     [ "$(readlink "/proc/$helper/exe")" = /usr/libexec/quorvel/quorvel-capture-helper ] ||
         fail "the program started the capture helper $(readlink "/proc/$helper/exe"), not the installed one"
     [ "$(effective_capabilities "$helper")" = 0000000000003000 ] ||
         fail "the capture helper holds $(effective_capabilities "$helper"), not the capture's two capabilities"
-    echo "devrun: the program of $QUORVEL_RUN_AS holds no capability; its helper $(readlink "/proc/$helper/exe") holds the capture's"
+    echo "devrun: the program of $QUORVEL_RUN_AS holds no capability; its helper $(readlink "/proc/$helper/exe") runs as quorvel-helper and holds the capture's"
 }
 
 # The demo account the stand-in printed.

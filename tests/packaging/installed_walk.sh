@@ -114,18 +114,20 @@ member_network() {
     ip link set qvs1 up
     ip address add 10.78.0.1/24 dev qvs0
     ip neigh add 10.78.0.9 lladdr 02:00:00:00:00:09 dev qvs0 nud permanent
+    ip route add default via 10.78.0.9 dev qvs0 metric 100
 }
-# What the helper may make on the member's network.
-made_on_network() { tc qdisc show; ip -o link show | cut -d: -f2; }
+# What the helper may make or change on the member's network.
+made_on_network() { tc qdisc show; ip -o link show | cut -d: -f2; ip route show default; nft list tables; }
 # The member's probe, started as a process of that user that holds no capability, shaping its
 # flow through the installed helper until its standard input (descriptor 7 here) ends; sets
-# probe_pid once it says it is ready.
+# probe_pid once it says it is ready. Arguments after the sixth go to the probe.
 start_probe() {
     local build=$1 work=$2 name=$3 rate=$4 datagrams=$5 size=$6
+    shift 6
     mkfifo "$work/$name-in"
     setpriv --reuid=quorvel-member --regid="$(id -g quorvel-member)" --init-groups --inh-caps=-all \
         "$build/testing/quorvel-shaped-flow" --helper "$helper" --device qvs0 --from 10.78.0.1 --to 10.78.0.9 \
-        --rate "$rate" --datagrams "$datagrams" --size "$size" <"$work/$name-in" >"$work/$name.txt" 2>&1 &
+        --rate "$rate" --datagrams "$datagrams" --size "$size" "$@" <"$work/$name-in" >"$work/$name.txt" 2>&1 &
     probe_pid=$!
     exec 7>"$work/$name-in"
     for _ in $(seq 600); do grep -q '^ready$' "$work/$name.txt" && break; kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
@@ -172,9 +174,15 @@ shaped_flow_in_network() {
     wait "$probe_pid" || fail "the member's probe ended with status $?"
     expect_left_as "$before" "once the member's probe ended"
 
-    # The same with the member's program killed while it shapes: the helper, out of the member's
-    # reach, sees its socket close and undoes what it made.
-    start_probe "$build" "$work" killed-probe "$rate" 1 "$size"
+    # The same with the member's program killed while it shapes, captures and has the default
+    # route's metric changed: the helpers, out of the member's reach, see their sockets close and
+    # undo what they made.
+    start_probe "$build" "$work" killed-probe "$rate" 1 "$size" --capture --metric 7
+    local during
+    during=$(made_on_network)
+    case "$during" in *"metric 7"*"table ip nfqvorl_"*) ;; *)
+        echo "$during"; fail "the member's program had not changed the metric and run the capture" ;;
+    esac
     kill -KILL "$probe_pid"
     wait "$probe_pid" 2>/dev/null || true
     exec 7>&-

@@ -183,11 +183,11 @@ std::vector<pid_t> grandchildren_of(pid_t parent) {
     return found;
 }
 
-// Waits a while for the namespace to look as `expected`; what it looks like then.
-std::string settle_to(const std::string& expected) {
+// Waits until `deadline` at most for the namespace to look as `expected`; what it looks like then.
+std::string settle_to(const std::string& expected, std::chrono::steady_clock::time_point deadline) {
     std::string now = machine();
-    for (int wait = 0; wait < 100 && now != expected; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    while (now != expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         now = machine();
     }
     return now;
@@ -263,15 +263,19 @@ TEST(CaptureHelperIdentity, TheMemberCannotSignalStopOrTraceTheHelper) {
     });
 }
 
-// The program is killed while the capture runs with a class, and a metric changed: nothing of it
-// is left once its helpers have ended.
+// The program is killed while the capture runs with a class, and a metric changed: its helpers
+// undo it at once, on their socket's close, not when a later start or a timeout comes to it.
 TEST(CaptureHelperIdentity, KillingTheProgramLeavesTheMachineAsItWas) {
     with_installed_helper([](const Installed& installed) -> std::string {
         const std::string before = machine();
         std::string during;
+        std::chrono::steady_clock::time_point killed;
         const std::string said = testing_support::run_then_kill(
             [&](const testing_support::Report& report) { change_everything(installed.helper, report); },
-            [&] { during = machine(); });
+            [&] {
+                during = machine();
+                killed = std::chrono::steady_clock::now();
+            });
         if (said != "y") {
             return said;
         }
@@ -279,8 +283,16 @@ TEST(CaptureHelperIdentity, KillingTheProgramLeavesTheMachineAsItWas) {
             during.find("ifb: yes") == std::string::npos || during.find("tables: yes") == std::string::npos) {
             return "not everything was changed:\n" + during;
         }
-        const std::string after = settle_to(before);
-        return after == before ? std::string() : "before:\n" + before + "left:\n" + after;
+        // The helpers' processes are waited for before this, so the wait may be over already.
+        const std::string after = settle_to(before, killed + std::chrono::seconds(2));
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - killed);
+        if (after != before) {
+            return "before:\n" + before + "left 2 s after the kill:\n" + after;
+        }
+        return took <= std::chrono::seconds(2)
+                   ? std::string()
+                   : "undone only " + std::to_string(took.count()) + " ms after the kill";
     });
 }
 
@@ -326,7 +338,8 @@ TEST(CaptureHelperIdentity, KillingTheHelperItselfLeavesTheMachineAsItWas) {
                         }
                         (void)as_user(member, [&] { return capture_helper_refusal(installed.helper); });
                     }
-                    const std::string after = settle_to(before);
+                    const std::string after =
+                        settle_to(before, std::chrono::steady_clock::now() + std::chrono::seconds(10));
                     outcome = after == before ? std::string() : "before:\n" + before + "left:\n" + after;
                 });
             if (said != "y") {

@@ -312,16 +312,16 @@ TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetrics
         const std::string said = testing_support::run_then_kill(
             [](const testing_support::Report& report) {
                 const auto metrics = make_helper_interface_metrics(built_helper());
-                std::string said;
+                std::string refused;
                 for (const auto& [family, link, metric] : {std::tuple{AddressFamily::ipv4, "qvm0", 300U},
                                                            std::tuple{AddressFamily::ipv6, "qvm0", 300U},
                                                            std::tuple{AddressFamily::ipv4, "qvm2", 50U}}) {
                     std::string error;
                     if (!metrics->set(family, ::if_nametoindex(link), metric, error)) {
-                        said += std::string(link) + ": " + error + "\n";
+                        refused += std::string(link) + ": " + error + "\n";
                     }
                 }
-                report(said.empty() ? std::string("y") : said);
+                report(refused.empty() ? std::string("y") : refused);
             },
             [&] { during = default_routes(); });
         if (said != "y") {

@@ -4,6 +4,7 @@
 #include "platform/helper_flow_driver.h"
 #include "platform/helper_machine_settings.h"
 #include "platform/helper_traffic_control.h"
+#include "platform/udp_packet.h"
 #include "testing/as_user.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
@@ -20,13 +21,17 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
+#include <linux/if_ether.h>
+#include <linux/if_packet.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sstream>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -536,44 +541,112 @@ int neighbour_socket_at(std::uint16_t port) {
     return made;
 }
 
-// A user blocks its own socket's flow and closes the socket while its helper lives on: the block
-// goes with the socket, and another user's socket at the same addresses sends every datagram.
-TEST(CaptureHelperProcess, AUsersBlockEndsWithItsSocketAndNeverCatchesAnotherUsersSocketThere) {
+// Has the neighbour send `sent_datagrams` datagrams to 10.78.0.1:`port`: frames written on qvs1,
+// which qvs0 receives as from the wire (and its ingress shaping sees).
+std::string neighbour_sends_to(std::uint16_t port) {
+    const int frames = ::socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, htons(ETH_P_IP));
+    if (frames < 0) {
+        return std::string("packet socket: ") + std::strerror(errno);
+    }
+    ifreq device{};
+    std::strncpy(device.ifr_name, "qvs0", IFNAMSIZ - 1);
+    if (::ioctl(frames, SIOCGIFHWADDR, &device) != 0) {
+        ::close(frames);
+        return std::string("qvs0's address: ") + std::strerror(errno);
+    }
+    sockaddr_ll to{};
+    to.sll_family = AF_PACKET;
+    to.sll_protocol = htons(ETH_P_IP);
+    to.sll_ifindex = int(::if_nametoindex("qvs1"));
+    to.sll_halen = ETH_ALEN;
+    std::memcpy(to.sll_addr, device.ifr_hwaddr.sa_data, ETH_ALEN);
+    UdpEnd from{AF_INET, {10, 78, 0, 9}, 9};
+    UdpEnd at{AF_INET, {10, 78, 0, 1}, port};
+    const std::vector<std::uint8_t> payload(datagram_size, 'r');
+    const auto packet = build_udp_packet(from, at, payload);
+    for (int i = 0; i < sent_datagrams; ++i) {
+        (void)::sendto(frames, packet.data(), packet.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+                       sizeof to);
+    }
+    ::close(frames);
+    return {};
+}
+
+// How many datagrams wait at the socket.
+int received_datagrams(int socket) {
+    int count = 0;
+    std::array<char, datagram_size> buffer{};
+    while (::recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT) > 0) {
+        ++count;
+    }
+    return count;
+}
+
+// A user blocks one of its sockets' flows and limits another's to 1 B/s each way, closes both
+// sockets and keeps its program asking the helper things: what it set goes with the sockets, and
+// another user's sockets at the same addresses exchange every datagram with the neighbour.
+TEST(CaptureHelperProcess, AUsersBlockOrLimitEndsWithItsSocketAndNeverCatchesAnotherUsersSocketThere) {
     shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
-        constexpr std::uint16_t port = 40005;
+        constexpr std::array<std::uint16_t, 2> ports{40005, 40006}; // blocked, limited
         std::string failure;
         const std::string said = testing_support::run_then_kill(
             [&](const testing_support::Report& report) {
                 auto opening = shape_as_nobody(helper, report);
-                const int mine = neighbour_socket_at(port);
-                bool blocked = false;
-                if (opening.control && mine >= 0) {
-                    opening.control->set_flow(1, {false, boost::asio::ip::make_address("10.78.0.1"), port,
-                                                  boost::asio::ip::make_address("10.78.0.9"), 9});
-                    blocked = opening.control->block(1) == FlowStatus::success;
+                if (!opening.control) {
+                    report("not opened: " + opening.failure);
                 }
-                ::close(mine);
-                report(blocked ? "y" : "n");
+                auto& control = *opening.control;
+                const int blocked = neighbour_socket_at(ports[0]);
+                const int limited = neighbour_socket_at(ports[1]);
+                FlowHandle limit = 0;
+                const auto at = [](std::uint16_t port) {
+                    return FlowTuple{false, boost::asio::ip::make_address("10.78.0.1"), port,
+                                     boost::asio::ip::make_address("10.78.0.9"), 9};
+                };
+                control.set_flow(1, at(ports[0]));
+                control.set_flow(2, at(ports[1]));
+                const bool shaped = blocked >= 0 && limited >= 0 && control.block(1) == FlowStatus::success &&
+                                    control.add({1, 1}, limit) == FlowStatus::success &&
+                                    control.chain(limit, {0, 1}) == FlowStatus::success &&
+                                    control.attach_udp(2, limit) == FlowStatus::success;
+                ::close(blocked);
+                ::close(limited);
+                // A program that never stops asking must not keep the filters of its closed sockets.
+                std::thread([&control, limit] {
+                    for (;;) {
+                        FlowCounters counters{};
+                        (void)control.stats(limit, counters);
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    }
+                }).detach();
+                report(shaped ? "y" : "n");
             },
             [&] {
-                // The helper's sweep runs a few times a second.
+                // The helper looks for closed sockets a few times a second.
                 std::this_thread::sleep_for(std::chrono::seconds(1));
-                const int theirs = neighbour_socket_at(port);
-                if (theirs < 0) {
-                    failure = "the other user's socket did not bind the port";
-                    return;
-                }
-                const std::uint64_t before = neighbour_received();
-                send_datagrams(theirs);
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                const std::uint64_t passed = neighbour_received() - before;
-                ::close(theirs);
-                if (passed < std::uint64_t(sent_datagrams)) {
-                    failure = "another user's socket sent " + std::to_string(passed) + " of " +
-                              std::to_string(sent_datagrams) + " datagrams past a closed socket's block";
+                for (const std::uint16_t port : ports) {
+                    const int theirs = neighbour_socket_at(port);
+                    if (theirs < 0) {
+                        failure += "the other user's socket did not bind port " + std::to_string(port) + "; ";
+                        continue;
+                    }
+                    const std::uint64_t before = neighbour_received();
+                    send_datagrams(theirs);
+                    const std::string unsent = neighbour_sends_to(port);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    const std::uint64_t out = neighbour_received() - before;
+                    const int in = received_datagrams(theirs);
+                    ::close(theirs);
+                    if (!unsent.empty()) {
+                        failure += unsent + "; ";
+                    } else if (out < std::uint64_t(sent_datagrams) || in != sent_datagrams) {
+                        failure += "another user's socket at " + std::to_string(port) + " sent " +
+                                   std::to_string(out) + " and received " + std::to_string(in) + " of " +
+                                   std::to_string(sent_datagrams) + " datagrams; ";
+                    }
                 }
             });
-        return said != "y" ? "the user did not block its flow: " + said : failure;
+        return said != "y" ? "the user did not shape its flows: " + said : failure;
     });
 }
 
