@@ -121,51 +121,81 @@ inline std::string on_tun_pair(const PathMeasure& measure) {
 
 } // namespace detail
 
-// The numbers after `tag` on each path's line ("direct", "other", "game"), each measured by
-// `measure` on the backend in a capture namespace of its own for the benchmark `name` (see
-// only_benchmark). Nothing when the benchmark was marked skipped (with the reason) or failed (with
-// what the run printed).
-inline std::optional<std::map<std::string, std::vector<double>>>
-measure_paths(benchmark::State& state, const std::string& name, Backend backend, const std::string& tag,
-              const PathMeasure& measure) {
+// Each path's numbers after `tag`, by path ("direct", "other", "game").
+using PathFigures = std::map<std::string, std::vector<double>>;
+
+// The numbers after `tag` on each path's line, each measured by `measure` on each of the backends
+// in turn, in one capture namespace for the benchmark `name` (see only_benchmark): the backends'
+// figures side by side from one run. Nothing when the benchmark was marked skipped (with the
+// reason: any backend that cannot run here skips it) or failed (with what the run printed).
+inline std::optional<std::map<Backend, PathFigures>>
+measure_paths(benchmark::State& state, const std::string& name, const std::vector<Backend>& backends,
+              const std::string& tag, const PathMeasure& measure) {
     // The engine's thread runs an event loop, as in the program, which needs the application.
     ensure_application();
     (void)shared_service_state();
     std::string skip;
+    // Each backend's lines follow a line "backend N"; each backend's network is taken down before
+    // the next one's is built.
     const auto outcome = testing_support::run_in_capture_namespace(
         only_benchmark(name),
         [&] {
-            return backend == Backend::netfilter ? detail::on_netfilter(measure)
-                                                 : detail::on_tun_pair(measure);
+            std::string lines;
+            for (const Backend backend : backends) {
+                const std::string measured = backend == Backend::netfilter ? detail::on_netfilter(measure)
+                                                                           : detail::on_tun_pair(measure);
+                if (measured.rfind(skip_prefix, 0) == 0) {
+                    return measured;
+                }
+                lines += "backend " + std::to_string(int(backend)) + "\n" + measured;
+            }
+            return lines;
         },
         skip);
     if (!outcome || outcome->rfind(skip_prefix, 0) == 0) {
         bench_smoke::skip(state, outcome ? outcome->substr(std::string(skip_prefix).size()) : skip);
         return std::nullopt;
     }
-    std::map<std::string, std::vector<double>> paths;
+    std::map<Backend, PathFigures> figures;
     // The paths that failed, each with its own error line, are what the error says.
     std::string errors;
     std::istringstream lines(*outcome);
+    PathFigures* paths = nullptr;
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string path;
         std::string word;
-        if (words >> path >> word && word == tag) {
-            for (double value = 0; words >> value;) {
-                paths[path].push_back(value);
-            }
+        int backend = 0;
+        if (line.starts_with("backend ") && words >> word >> backend) {
+            paths = &figures[Backend(backend)];
         } else if (line.starts_with("error: ")) {
             errors += (errors.empty() ? "" : "; ") + line;
+        } else if (paths != nullptr && words >> path >> word && word == tag) {
+            for (double value = 0; words >> value;) {
+                (*paths)[path].push_back(value);
+            }
         }
     }
-    for (const char* path : {"direct", "other", "game"}) {
-        if (paths[path].empty()) {
-            state.SkipWithError((errors.empty() ? *outcome : errors).c_str());
-            return std::nullopt;
+    for (const Backend backend : backends) {
+        for (const char* path : {"direct", "other", "game"}) {
+            if (figures[backend][path].empty()) {
+                state.SkipWithError((errors.empty() ? *outcome : errors).c_str());
+                return std::nullopt;
+            }
         }
     }
-    return paths;
+    return figures;
+}
+
+// The same on one backend.
+inline std::optional<PathFigures> measure_paths(benchmark::State& state, const std::string& name,
+                                                Backend backend, const std::string& tag,
+                                                const PathMeasure& measure) {
+    auto figures = measure_paths(state, name, std::vector<Backend>{backend}, tag, measure);
+    if (!figures) {
+        return std::nullopt;
+    }
+    return std::move((*figures)[backend]);
 }
 
 } // namespace client_bench
