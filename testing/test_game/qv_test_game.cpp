@@ -28,7 +28,7 @@
 //                                  "reset", one reconnection and "reconnected" after its echo
 //   udp-send ADDRESS PORT SIZE COUNT RATE  COUNT datagrams of SIZE bytes at RATE a second, no
 //                                  answers awaited; "local ADDRESS PORT" after the first,
-//                                  then "sent N"
+//                                  then "sent N us N" (the time from the first to the last)
 //   tcp-connects ADDRESS PORT COUNT  COUNT connections one after another, each closed once it
 //                                  stands; "connect_us N N ..." the time each connect took, or
 //                                  "failed: connect N of COUNT timed out after 15 s" (or ": " and
@@ -573,7 +573,9 @@ int run_udp_send(const Target& target, std::size_t size, unsigned long count, un
             }
         }
     }
-    std::printf("sent %lu\n", sent);
+    const auto took =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    std::printf("sent %lu us %lld\n", sent, static_cast<long long>(took.count()));
     return 0;
 }
 

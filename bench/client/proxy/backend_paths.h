@@ -40,6 +40,25 @@ inline constexpr const char* skip_prefix = "skip: ";
 // One path's figure: the program's line for `program` ("error: ..." when it failed).
 using PathMeasure = std::function<std::string(const char* program)>;
 
+// The stand-in game `program` echoing COUNT datagrams of SIZE bytes with up to IN_FLIGHT of them
+// under way: "udp_echoes ECHOED LOST MICROSECONDS", or what went wrong.
+inline std::string echo_window(const char* program, unsigned long size, unsigned long count,
+                               unsigned long in_flight) {
+    const std::string line =
+        program_line({program, "udp-window", testing_support::capture_echo_ipv4,
+                      std::to_string(testing_support::capture_echo_port), std::to_string(size),
+                      std::to_string(count), std::to_string(in_flight)},
+                     "echoed");
+    unsigned long echoed = 0;
+    unsigned long lost = 0;
+    unsigned long long took_us = 0;
+    if (std::sscanf(line.c_str(), "echoed %lu lost %lu us %llu", &echoed, &lost, &took_us) != 3) {
+        return line.rfind("error: ", 0) == 0 ? line : "error: " + line;
+    }
+    return "udp_echoes " + std::to_string(echoed) + " " + std::to_string(lost) + " " +
+           std::to_string(took_us);
+}
+
 namespace detail {
 
 inline const platform::TunPairConfig tun_devices{"qvs0", "qvw0"};

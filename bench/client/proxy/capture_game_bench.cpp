@@ -25,7 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -140,21 +139,14 @@ std::string echo_saturated(const char* program) {
     const auto relays = capture_bench::children_named({capture_bench::relay_command});
     const double cpu_before = capture_bench::cpu_seconds(carriers);
     const double relay_before = capture_bench::cpu_seconds(relays);
-    const std::string line = client_bench::program_line(
-        {program, "udp-window", testing_support::capture_echo_ipv4,
-         std::to_string(testing_support::capture_echo_port), std::to_string(saturation_size),
-         std::to_string(saturation_echoes), std::to_string(saturation_in_flight)},
-        "echoed");
+    const std::string line =
+        client_bench::echo_window(program, saturation_size, saturation_echoes, saturation_in_flight);
     const double cpu = capture_bench::cpu_seconds(carriers) - cpu_before;
     const double relay_cpu = capture_bench::cpu_seconds(relays) - relay_before;
-    unsigned long echoed = 0;
-    unsigned long lost = 0;
-    unsigned long long took_us = 0;
-    if (std::sscanf(line.c_str(), "echoed %lu lost %lu us %llu", &echoed, &lost, &took_us) != 3) {
-        return line.rfind("error: ", 0) == 0 ? line : "error: " + line;
+    if (line.rfind("error: ", 0) == 0) {
+        return line;
     }
-    return "udp_echoes " + std::to_string(echoed) + " " + std::to_string(lost) + " " +
-           std::to_string(took_us) + " " + std::to_string(cpu) + " " + std::to_string(relay_cpu);
+    return line + " " + std::to_string(cpu) + " " + std::to_string(relay_cpu);
 }
 
 void CaptureGameSaturation(benchmark::State& state) {

@@ -12,8 +12,10 @@
 // wall time. `syscalls_per_packet` (where perf may count them; required where every capability
 // is) and `switches_per_packet` are those processes' system calls and context switches, every
 // thread of each, over the time the game sends, per datagram that arrived. `loss_pct` at
-// the rate given; the `HighestRate` runs step the rate up until the loss reaches 0.1 % and
-// report the last rate below it.
+// the rate given; the `HighestRate` runs step the rate up until the loss reaches 0.1 % or the
+// path holds the game back (its sending takes a tenth longer than at its rate: a backend that
+// keeps the game's datagrams in its socket buffer slows the game rather than dropping them), and
+// report the last rate carried, and the share of its rate the game kept at the first step not.
 // Needs root and network namespaces (the netfilter rows also the flow filter's kernel parts);
 // skipped with the reason otherwise.
 #include "bench/client/bench_application.h"
@@ -77,7 +79,7 @@ constexpr unsigned long rate_step = 10'000;
 const unsigned long highest_rate = bench_smoke::smoke_or(lowest_rate, 200'000UL);
 constexpr double loss_goal_pct = 0.1;
 
-unsigned long run_sender(unsigned long rate) {
+capture_bench::Sent run_sender(unsigned long rate) {
     const auto count = rate * static_cast<unsigned long>(time_per_rate.count()) / 1000;
     return capture_bench::send_datagrams(capture_path_datagram_size, count, rate);
 }
@@ -144,11 +146,19 @@ struct Step {
     // Dropped by the capture backend's queue (the engine fell behind) and by sockets on the way.
     std::uint64_t queue_drops = 0;
     std::uint64_t socket_drops = 0;
+    // The time from the game's first datagram to its last.
+    double send_seconds = 0;
 
     [[nodiscard]] double loss_pct() const {
         return sent == 0 ? 100.0
                          : 100.0 * double(sent - std::min<std::uint64_t>(sent, received)) / double(sent);
     }
+    // A path that holds the game's datagrams in its socket buffer slows the game down instead of
+    // dropping them: a tenth longer than its time, and the game no longer sent at the rate.
+    [[nodiscard]] bool held_back() const {
+        return send_seconds > 1.1 * std::chrono::duration<double>(time_per_rate).count();
+    }
+    [[nodiscard]] bool carried() const { return loss_pct() < loss_goal_pct && !held_back(); }
 };
 
 // One path, built inside the capture namespace: `received` reads the destination's count,
@@ -177,7 +187,9 @@ Step run_step(const Path& path, unsigned long rate, std::string& uncounted) {
     capture_bench::SystemCallCounter syscalls(path.carriers);
     const bool counting = syscalls.start();
     const std::uint64_t before_switches = capture_bench::context_switches(path.carriers);
-    step.sent = client_bench::while_serving_events([rate] { return run_sender(rate); });
+    const auto sent = client_bench::while_serving_events([rate] { return run_sender(rate); });
+    step.sent = sent.datagrams;
+    step.send_seconds = sent.seconds;
     step.switches = capture_bench::context_switches(path.carriers) - before_switches;
     step.syscalls = counting ? syscalls.stop() : -1;
     if (step.syscalls < 0) {
@@ -192,7 +204,7 @@ Step run_step(const Path& path, unsigned long rate, std::string& uncounted) {
 }
 
 // The steps as lines "rate sent received cpu queue-drops socket-drops program-cpu syscalls
-// switches", then "# " and why perf counted no system call where it did not; or the reason
+// switches send-seconds", then "# " and why perf counted no system call where it did not; or the reason
 // nothing could be measured.
 std::string run_steps(const Path& path, const std::vector<unsigned long>& rates, bool until_loss) {
     std::ostringstream lines;
@@ -201,8 +213,8 @@ std::string run_steps(const Path& path, const std::vector<unsigned long>& rates,
         const Step step = run_step(path, rate, uncounted);
         lines << step.rate << ' ' << step.sent << ' ' << step.received << ' ' << step.cpu << ' '
               << step.queue_drops << ' ' << step.socket_drops << ' ' << step.program_cpu << ' '
-              << step.syscalls << ' ' << step.switches << '\n';
-        if (until_loss && step.loss_pct() >= loss_goal_pct) {
+              << step.syscalls << ' ' << step.switches << ' ' << step.send_seconds << '\n';
+        if (until_loss && !step.carried()) {
             break;
         }
     }
@@ -320,7 +332,7 @@ std::vector<Step> parse_steps(const std::string& text, std::string& uncounted) {
     std::istringstream lines(text);
     Step step;
     while (lines >> step.rate >> step.sent >> step.received >> step.cpu >> step.queue_drops >>
-           step.socket_drops >> step.program_cpu >> step.syscalls >> step.switches) {
+           step.socket_drops >> step.program_cpu >> step.syscalls >> step.switches >> step.send_seconds) {
         steps.push_back(step);
     }
     if (const auto mark = text.find("\n# "); mark != std::string::npos) {
@@ -404,11 +416,17 @@ void HighestRate(benchmark::State& state, const char* name, std::optional<Backen
         }
         double clean = 0;
         for (const Step& step : steps) {
-            if (step.loss_pct() < loss_goal_pct) {
+            if (step.carried()) {
                 clean = double(step.rate);
             }
         }
         state.counters["rate_below_0.1pct_loss"] = clean;
+        // The first step the path did not carry: the game held back to this share of its rate.
+        state.counters["rate_held_pct_above"] =
+            steps.back().carried() || steps.back().send_seconds <= 0
+                ? 100
+                : 100 * std::min(1.0, std::chrono::duration<double>(time_per_rate).count() /
+                                          steps.back().send_seconds);
         // Where the first step over the goal lost its datagrams.
         const Step& over = steps.back();
         state.counters["loss_pct_above"] = over.loss_pct() >= loss_goal_pct ? over.loss_pct() : 0;
