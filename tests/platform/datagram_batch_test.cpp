@@ -1,4 +1,5 @@
 #include "platform/datagram_batch.h"
+#include "platform/posix_io.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,6 @@
 
 namespace platform {
 namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    [[nodiscard]] int get() const { return fd; }
-
-private:
-    int fd;
-};
 
 // A UDP socket on 127.0.0.1 with room for every datagram a test sends. Past the system's limit
 // only root may raise the room; anyone else gets what the limit allows, which on a stock system
