@@ -42,6 +42,8 @@
 #include "tests/client/apps/service_session.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -184,13 +186,31 @@ Step run_step(const Path& path, unsigned long rate, std::string& uncounted) {
     // The calls and switches are counted while the game sends, however long it takes (a capture
     // that holds the game's socket buffer makes the game send slower than its rate); the tail that
     // settles afterwards is left out.
-    capture_bench::SystemCallCounter syscalls(path.carriers);
+    // The game runs from a thread made before perf attaches, which perf and the switches leave out
+    // with the game, while this thread serves the capture's events.
+    std::promise<std::uint32_t> sender_made;
+    std::promise<void> go;
+    QEventLoop serving;
+    capture_bench::Sent sent;
+    std::thread sender([&, started = go.get_future()] {
+        sender_made.set_value(std::uint32_t(::gettid()));
+        started.wait();
+        sent = run_sender(rate);
+        QMetaObject::invokeMethod(&serving, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    const std::uint32_t sender_id = sender_made.get_future().get();
+    const auto sender_switches = [sender_id] {
+        return capture_bench::thread_context_switches("/proc/self/task/" + std::to_string(sender_id));
+    };
+    capture_bench::SystemCallCounter syscalls(path.carriers, sender_id);
     const bool counting = syscalls.start();
-    const std::uint64_t before_switches = capture_bench::context_switches(path.carriers);
-    const auto sent = client_bench::while_serving_events([rate] { return run_sender(rate); });
+    const std::uint64_t before_switches = capture_bench::context_switches(path.carriers) - sender_switches();
+    go.set_value();
+    serving.exec();
+    step.switches = capture_bench::context_switches(path.carriers) - sender_switches() - before_switches;
+    sender.join();
     step.sent = sent.datagrams;
     step.send_seconds = sent.seconds;
-    step.switches = capture_bench::context_switches(path.carriers) - before_switches;
     step.syscalls = counting ? syscalls.stop() : -1;
     if (step.syscalls < 0) {
         uncounted = syscalls.failure();

@@ -127,19 +127,26 @@ inline double cpu_seconds(const std::vector<std::uint32_t>& pids) {
     return seconds;
 }
 
-// Voluntary and involuntary context switches of every live thread of the process.
+// Voluntary and involuntary context switches of one thread, from its status file.
+inline std::uint64_t thread_context_switches(const std::filesystem::path& task) {
+    std::uint64_t total = 0;
+    std::ifstream status(task / "status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+            line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+            total += std::stoull(line.substr(line.find(':') + 1));
+        }
+    }
+    return total;
+}
+
+// The same of every live thread of the process.
 inline std::uint64_t context_switches(std::uint32_t pid) {
     std::uint64_t total = 0;
     std::error_code error;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream status(task.path() / "status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
-                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
-                total += std::stoull(line.substr(line.find(':') + 1));
-            }
-        }
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        total += thread_context_switches(task.path());
     }
     return total;
 }
@@ -152,13 +159,15 @@ inline std::uint64_t context_switches(const std::vector<std::uint32_t>& pids) {
     return total;
 }
 
-// The system calls of the processes (every thread, and those they start) between start() and
-// stop(), counted by `perf stat` attached to them beforehand with its counting off and switched
-// on and off through its control pipe: the window is the caller's, not a fixed time, and the
-// attaching is not in it.
+// The system calls of the processes (every thread, and the threads and processes they start)
+// between start() and stop(), counted by `perf stat` attached to them beforehand with its counting
+// off and switched on and off through its control socket: the window is the caller's, not a fixed
+// time, and the attaching is not in it. The thread `left_out` (a thread id, 0: none) is not
+// counted, nor what it starts: the thread that runs the game, which is not on the path.
 class SystemCallCounter {
 public:
-    explicit SystemCallCounter(const std::vector<std::uint32_t>& pids) {
+    explicit SystemCallCounter(const std::vector<std::uint32_t>& pids, std::uint32_t game_thread = 0)
+        : left_out(game_thread) {
         char counts_template[] = "/tmp/quorvel-bench-perf-XXXXXX";
         const int counts_file = ::mkstemp(counts_template);
         if (counts_file < 0) {
@@ -182,10 +191,11 @@ public:
         for (const std::uint32_t pid : pids) {
             list += (list.empty() ? "" : ",") + std::to_string(pid);
         }
-        // perf reads its commands on descriptor 3 and acknowledges them on 4.
-        std::vector<std::string> words{"perf",      "stat", "-x,",       "-e",     "raw_syscalls:sys_enter",
-                                       "-D",        "-1",   "--control", "fd:3,4", "-o",
-                                       counts_path, "-p",   list};
+        // perf reads its commands on descriptor 3 and acknowledges them on 4. Counted per thread:
+        // what a thread starts counts with it, so the left-out thread's line holds the game's.
+        std::vector<std::string> words{
+            "perf",   "stat", "--per-thread", "-x,", "-e", "raw_syscalls:sys_enter", "-D", "-1", "--control",
+            "fd:3,4", "-o",   counts_path,    "-p",  list};
         std::vector<char*> arguments;
         for (auto& word : words) {
             arguments.push_back(word.data());
@@ -231,16 +241,32 @@ public:
             return -1;
         }
         finish();
-        // "COUNT,,raw_syscalls:sys_enter,..." when counted.
+        // "COMMAND-THREAD,COUNT,,raw_syscalls:sys_enter,..." for each thread.
         std::ifstream counts(counts_path);
+        double total = 0;
+        bool counted = false;
         for (std::string line; std::getline(counts, line);) {
-            if (line.find(",raw_syscalls:sys_enter") != std::string::npos && !line.empty() &&
-                line[0] >= '0' && line[0] <= '9') {
-                return std::stod(line.substr(0, line.find(',')));
+            const auto first = line.find(',');
+            const auto dash = line.rfind('-', first);
+            if (first == std::string::npos || dash == std::string::npos ||
+                line.find(",raw_syscalls:sys_enter", first) == std::string::npos) {
+                continue;
+            }
+            char* end = nullptr;
+            const double count = std::strtod(line.c_str() + first + 1, &end);
+            if (end == line.c_str() + first + 1) {
+                continue;
+            }
+            counted = true;
+            if (std::strtoul(line.c_str() + dash + 1, nullptr, 10) != left_out) {
+                total += count;
             }
         }
-        why = "perf counted no system call";
-        return -1;
+        if (!counted) {
+            why = "perf counted no system call";
+            return -1;
+        }
+        return total;
     }
 
     [[nodiscard]] const std::string& failure() const { return why; }
@@ -286,6 +312,7 @@ private:
 
     // Attaching to a few dozen threads takes milliseconds; a loaded machine may take seconds.
     static constexpr int answer_limit_ms = 20'000;
+    const std::uint32_t left_out;
     pid_t perf = -1;
     int control_write = -1;
     int ack_read = -1;

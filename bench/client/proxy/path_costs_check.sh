@@ -1,40 +1,155 @@
 #!/bin/bash
-# Counts from outside, with perf stat, what a capture-path benchmark counts itself: the system calls
-# and context switches of every process of the path (the benchmark's process in its namespace, the
-# capture helper and the relay stand-in it started) while the stand-in game sends. Start it, then
-# the benchmark at one rate, as root:
+# Runs one capture-path benchmark and counts from outside, with perf stat, what it counts itself:
+# the system calls and context switches of every process of the path (the benchmark's process in
+# its namespace, and the capture helper and the relay stand-in it started) while the stand-in game
+# sends; then compares the two and fails when either figure differs by more than a tenth. As root:
 #
-#   bench/client/proxy/path_costs_check.sh &
-#   build/release/bench/client_bench --benchmark_filter='^CapturePathRelayedNetfilter/20000' \
-#       --benchmark_counters_tabular=true
+#   bench/client/proxy/path_costs_check.sh [BENCHMARK [PROGRAM]]
 #
-# and compare its totals with the benchmark's `syscalls_per_packet` and `switches_per_packet`
-# times its `received`. It attaches once the game has started and stops once it has ended, so it
-# misses the few milliseconds it takes to see either.
+# BENCHMARK is one CapturePath benchmark at one rate (CapturePathRelayedNetfilter/20000 unless
+# given), PROGRAM the benchmark program (build/release/bench/client_bench unless given).
+#
+# The outside perf counts from when the game starts until it has ended, and counts what the
+# processes start with them: the game too, which the benchmark leaves out, so the game's own calls
+# and switches are counted again with the game alone and taken off.
 set -euo pipefail
 
-limit=${1:-600}
-game=""
-for _ in $(seq $((limit * 100))); do
-    game=$(pgrep -n -f '^[^ ]*qv_test_game udp-send ' || true)
-    [ -z "$game" ] || break
-    sleep 0.01
-done
-[ -n "$game" ] || { echo "no stand-in game started within $limit s" >&2; exit 1; }
-program=$(ps -o ppid= -p "$game" | tr -d ' ')
-pids=$program
-for child in $(pgrep -P "$program" -x 'quorvel-capture|quorvel-relay' || true); do
-    pids+=",$child"
-done
-counts=$(mktemp)
-trap 'rm -f "$counts"' EXIT
-perf stat -x, -e raw_syscalls:sys_enter,context-switches -p "$pids" -o "$counts" &
-perf_pid=$!
-while kill -0 "$game" 2>/dev/null; do
-    sleep 0.01
-done
-kill -INT "$perf_pid"
-wait "$perf_pid" || true
-echo "processes: $(ps -o comm= -p "$program") $(ps -o comm= --ppid "$program" | tr '\n' ' ')"
-echo "pids: $pids"
-awk -F, '/raw_syscalls:sys_enter/ { print "system calls: " $1 } /context-switches/ { print "context switches: " $1 }' "$counts"
+benchmark=${1:-CapturePathRelayedNetfilter/20000}
+program_file=${2:-build/release/bench/client_bench}
+tolerance_pct=10
+limit_ticks=$((600 * 500))
+
+case "$benchmark" in
+CapturePathRelayedNetfilter/*) wanted=(quorvel-relay quorvel-capture) ;;
+CapturePathRelayed/*) wanted=(quorvel-relay) ;;
+CapturePathForward/*) wanted=() ;;
+*) echo "$benchmark: not a capture-path benchmark at one rate" >&2; exit 2 ;;
+esac
+[ -x "$program_file" ] || { echo "$program_file: no benchmark program (build the release preset)" >&2; exit 2; }
+command -v perf >/dev/null || { echo "perf is not installed (linux-perf)" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The newest child of any thread of $program with the command name, in $child (empty: none); shell
+# built-ins only, so that a poll takes microseconds rather than a process start.
+find_child() {
+    local task pid comm kids
+    child=""
+    for task in /proc/"$program"/task/*/children; do
+        read -r -a kids < "$task" 2>/dev/null || true
+        for pid in "${kids[@]}"; do
+            comm=""
+            read -r comm < /proc/"$pid"/comm 2>/dev/null || true
+            [ "$comm" != "$1" ] || child=$pid
+        done
+    done
+}
+
+# Counts the path from outside into $work/counts and the game alone into $work/game.
+watch_path() {
+    # The benchmark's process in its namespace: a client_bench whose parent is this benchmark.
+    program=""
+    for ((tick = 0; tick < limit_ticks; ++tick)); do
+        for pid in $(pgrep -P "$bench_pid" -x client_bench || true); do
+            program=$pid
+        done
+        [ -z "$program" ] || break
+        sleep 0.002
+    done
+    [ -n "$program" ] || { echo "no benchmark process in a namespace started" >&2; return 1; }
+
+    # The path's processes, attached with the counting off well before the game starts: perf takes
+    # a good part of a second to attach on a loaded machine. A capture helper that only answers
+    # whether the capture may run ends at once; the one that stays is the capture's.
+    local pids=$program command found
+    for command in "${wanted[@]}"; do
+        found=""
+        for ((tick = 0; tick < limit_ticks; ++tick)); do
+            find_child "$command"
+            found=$child
+            if [ -n "$found" ]; then
+                sleep 0.3
+                [ -e /proc/"$found" ] && break
+            fi
+            sleep 0.002
+        done
+        [ -n "$found" ] || { echo "the benchmark started no $command" >&2; return 1; }
+        pids+=",$found"
+    done
+    mkfifo "$work/control" "$work/ack"
+    perf stat -x, -e raw_syscalls:sys_enter,context-switches -D -1 \
+        --control "fifo:$work/control,$work/ack" -p "$pids" -o "$work/counts" 2>/dev/null &
+    local perf_pid=$!
+    exec 3<>"$work/control" 4<>"$work/ack"
+    # The counting starts as the game does: before it, the path is idle and the benchmark's own
+    # perf attaches, which the benchmark does not count.
+    find_child qv_test_game
+    until [ -n "$child" ]; do
+        kill -0 "$bench_pid" 2>/dev/null || {
+            echo "the benchmark ended before its game started" >&2
+            kill -INT "$perf_pid"
+            return 1
+        }
+        find_child qv_test_game
+    done
+    local game=$child
+    echo enable >&3
+    read -r -u 4 _
+    local game_words
+    mapfile -d '' -t game_words < /proc/"$game"/cmdline
+    while [ -e /proc/"$game" ]; do
+        sleep 0.001
+    done
+    echo disable >&3
+    read -r -u 4 _
+    echo "started by the benchmark's process: $(cat /proc/"$program"/task/*/children | xargs -r ps -o comm= -p | tr '\n' ' ')"
+    kill -INT "$perf_pid"
+    wait "$perf_pid" || true
+    echo "counted from outside: $pids"
+    # The same game alone, its datagrams to the discard port on loopback: one call a datagram
+    # either way, whether or not it arrives.
+    perf stat -x, -e raw_syscalls:sys_enter,context-switches -o "$work/game" -- \
+        "${game_words[0]}" udp-send 127.0.0.1 9 "${game_words[4]}" "${game_words[5]}" "${game_words[6]}" >/dev/null
+}
+
+"$program_file" --benchmark_filter="^${benchmark}(/|\$)" --benchmark_counters_tabular=true \
+    --benchmark_out="$work/report.json" --benchmark_out_format=json &
+bench_pid=$!
+watched=0
+watch_path || watched=$?
+wait "$bench_pid"
+[ "$watched" -eq 0 ] || exit 1
+
+# The benchmark's figure: a counter per datagram times the datagrams that arrived.
+reported() {
+    awk -F'[:,]' -v key="\"$1\"" '$1 ~ key { gsub(/ /, "", $2); print $2 }' "$work/report.json"
+}
+received=$(reported received)
+syscalls_per_packet=$(reported syscalls_per_packet)
+switches_per_packet=$(reported switches_per_packet)
+[ -n "$received" ] && [ -n "$syscalls_per_packet" ] && [ -n "$switches_per_packet" ] || {
+    echo "the benchmark reported no system calls or switches: $(grep -m1 '"error_message"' "$work/report.json" || true)" >&2
+    exit 1
+}
+
+awk -F, -v received="$received" -v calls_per="$syscalls_per_packet" -v switches_per="$switches_per_packet" \
+    -v tolerance="$tolerance_pct" '
+    FILENAME == ARGV[1] && /raw_syscalls:sys_enter/ { calls += $1 }
+    FILENAME == ARGV[1] && /context-switches/ { switches += $1 }
+    FILENAME == ARGV[2] && /raw_syscalls:sys_enter/ { game_calls = $1 }
+    FILENAME == ARGV[2] && /context-switches/ { game_switches = $1 }
+    function compare(what, outside, inside,    off) {
+        off = outside > 0 ? 100 * (inside - outside) / outside : 100
+        printf "%s: perf stat %.0f, the benchmark %.0f (%+.1f %%)\n", what, outside, inside, off
+        return off <= tolerance && off >= -tolerance
+    }
+    END {
+        printf "the game alone: %.0f calls, %.0f switches\n", game_calls, game_switches
+        agreed = compare("system calls", calls - game_calls, calls_per * received)
+        agreed = compare("context switches", switches - game_switches, switches_per * received) && agreed
+        if (!agreed) {
+            printf "the benchmark and perf stat differ by more than %d %%\n", tolerance
+            exit 1
+        }
+    }' "$work/counts" "$work/game"
