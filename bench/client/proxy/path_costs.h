@@ -232,8 +232,16 @@ public:
         }
     }
 
-    // Counting from now on; false when perf cannot count here (failure() says why).
-    bool start() { return command("enable\n"); }
+    // Counting from now on; false when perf cannot count here (failure() says why). A perf that
+    // counts the same processes from outside (path_costs_check.sh) is given the milliseconds of
+    // QUORVEL_BENCH_ATTACH_GRACE_MS to attach first: on a loaded machine it takes longer than the
+    // path takes to start sending.
+    bool start() {
+        if (const char* grace = std::getenv("QUORVEL_BENCH_ATTACH_GRACE_MS"); grace != nullptr) {
+            ::usleep(useconds_t(std::strtoul(grace, nullptr, 10) * 1000));
+        }
+        return command("enable\n");
+    }
 
     // The calls counted since start(); -1 when they were not counted. Ends perf.
     double stop() {

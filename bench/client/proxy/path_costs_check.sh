@@ -9,9 +9,10 @@
 # BENCHMARK is one CapturePath benchmark at one rate (CapturePathRelayedNetfilter/20000 unless
 # given), PROGRAM the benchmark program (build/release/bench/client_bench unless given).
 #
-# The outside perf counts from when the game starts until it has ended, and counts what the
-# processes start with them: the game too, which the benchmark leaves out, so the game's own calls
-# and switches are counted again with the game alone and taken off.
+# The outside perf attaches to every thread of those processes once the path is built, counts
+# from when the game starts until it has ended, and leaves out the thread that runs the game and
+# the game it starts, as the benchmark does; its context switches are perf's, the benchmark's
+# are read from /proc.
 set -euo pipefail
 
 benchmark=${1:-CapturePathRelayedNetfilter/20000}
@@ -37,7 +38,7 @@ find_child() {
     local task pid comm kids
     child=""
     for task in /proc/"$program"/task/*/children; do
-        read -r -a kids < "$task" 2>/dev/null || true
+        { read -r -a kids < "$task"; } 2>/dev/null || true
         for pid in "${kids[@]}"; do
             comm=""
             read -r comm < /proc/"$pid"/comm 2>/dev/null || true
@@ -59,9 +60,8 @@ watch_path() {
     done
     [ -n "$program" ] || { echo "no benchmark process in a namespace started" >&2; return 1; }
 
-    # The path's processes, attached with the counting off well before the game starts: perf takes
-    # a good part of a second to attach on a loaded machine. A capture helper that only answers
-    # whether the capture may run ends at once; the one that stays is the capture's.
+    # The path's processes. A capture helper that only answers whether the capture may run ends at
+    # once; the one that stays is the capture's.
     local pids=$program command found
     for command in "${wanted[@]}"; do
         found=""
@@ -77,27 +77,40 @@ watch_path() {
         [ -n "$found" ] || { echo "the benchmark started no $command" >&2; return 1; }
         pids+=",$found"
     done
+    # The benchmark starts its own perf once the path is built and the game's thread made, and
+    # waits for this one (QUORVEL_BENCH_ATTACH_GRACE_MS) before it counts: this perf attaches to
+    # every thread of the processes then, and counts what they start with them, as the benchmark's.
+    find_child perf
+    until [ -n "$child" ]; do
+        alive || return 1
+        find_child perf
+    done
     mkfifo "$work/control" "$work/ack"
-    perf stat -x, -e raw_syscalls:sys_enter,context-switches -D -1 \
+    perf stat --per-thread -x, -e raw_syscalls:sys_enter,context-switches -D -1 \
         --control "fifo:$work/control,$work/ack" -p "$pids" -o "$work/counts" 2>/dev/null &
-    local perf_pid=$!
+    perf_pid=$!
     exec 3<>"$work/control" 4<>"$work/ack"
-    # The counting starts as the game does: before it, the path is idle and the benchmark's own
-    # perf attaches, which the benchmark does not count.
+    # Counting from the game's start, which the benchmark starts once its perf counts.
     find_child qv_test_game
     until [ -n "$child" ]; do
-        kill -0 "$bench_pid" 2>/dev/null || {
-            echo "the benchmark ended before its game started" >&2
-            kill -INT "$perf_pid"
-            return 1
-        }
+        alive || return 1
         find_child qv_test_game
     done
     local game=$child
+    local asked=$EPOCHREALTIME
     echo enable >&3
     read -r -u 4 _
-    local game_words
-    mapfile -d '' -t game_words < /proc/"$game"/cmdline
+    # perf answers once it has attached: later than a few milliseconds into the game, it missed
+    # the game's first datagrams and the figures cannot agree.
+    late_ms=$(awk -v from="$asked" -v to="$EPOCHREALTIME" 'BEGIN { printf "%d", (to - from) * 1000 }')
+    # The thread that started the game runs it for the benchmark, which leaves it out: its line
+    # holds the game's counts.
+    sender=""
+    local task kids
+    for task in /proc/"$program"/task/*; do
+        { read -r -a kids < "$task"/children; } 2>/dev/null || true
+        [[ " ${kids[*]} " != *" $game "* ]] || sender=${task##*/}
+    done
     while [ -e /proc/"$game" ]; do
         sleep 0.001
     done
@@ -106,14 +119,19 @@ watch_path() {
     echo "started by the benchmark's process: $(cat /proc/"$program"/task/*/children | xargs -r ps -o comm= -p | tr '\n' ' ')"
     kill -INT "$perf_pid"
     wait "$perf_pid" || true
-    echo "counted from outside: $pids"
-    # The same game alone, its datagrams to the discard port on loopback: one call a datagram
-    # either way, whether or not it arrives.
-    perf stat -x, -e raw_syscalls:sys_enter,context-switches -o "$work/game" -- \
-        "${game_words[0]}" udp-send 127.0.0.1 9 "${game_words[4]}" "${game_words[5]}" "${game_words[6]}" >/dev/null
+    echo "counted from outside: $pids, every thread but the game's ($sender)"
 }
 
-"$program_file" --benchmark_filter="^${benchmark}(/|\$)" --benchmark_counters_tabular=true \
+# False, with the reason, once the benchmark has ended.
+alive() {
+    kill -0 "$bench_pid" 2>/dev/null && return 0
+    echo "the benchmark ended before its game started" >&2
+    [ -z "$perf_pid" ] || kill -INT "$perf_pid" 2>/dev/null || true
+    return 1
+}
+
+perf_pid=""
+QUORVEL_BENCH_ATTACH_GRACE_MS=2000 "$program_file" --benchmark_filter="^${benchmark}(/|\$)" --benchmark_counters_tabular=true \
     --benchmark_out="$work/report.json" --benchmark_out_format=json &
 bench_pid=$!
 watched=0
@@ -134,22 +152,28 @@ switches_per_packet=$(reported switches_per_packet)
 }
 
 awk -F, -v received="$received" -v calls_per="$syscalls_per_packet" -v switches_per="$switches_per_packet" \
-    -v tolerance="$tolerance_pct" '
-    FILENAME == ARGV[1] && /raw_syscalls:sys_enter/ { calls += $1 }
-    FILENAME == ARGV[1] && /context-switches/ { switches += $1 }
-    FILENAME == ARGV[2] && /raw_syscalls:sys_enter/ { game_calls = $1 }
-    FILENAME == ARGV[2] && /context-switches/ { game_switches = $1 }
+    -v tolerance="$tolerance_pct" -v sender="$sender" -v late_ms="$late_ms" '
+    # "COMMAND-THREAD,COUNT,,EVENT,..." for each thread.
+    {
+        thread = $1
+        sub(/.*-/, "", thread)
+    }
+    thread != sender && $2 ~ /^[0-9]/ && /raw_syscalls:sys_enter/ { calls += $2 }
+    thread != sender && $2 ~ /^[0-9]/ && /context-switches/ { switches += $2 }
     function compare(what, outside, inside,    off) {
         off = outside > 0 ? 100 * (inside - outside) / outside : 100
         printf "%s: perf stat %.0f, the benchmark %.0f (%+.1f %%)\n", what, outside, inside, off
         return off <= tolerance && off >= -tolerance
     }
     END {
-        printf "the game alone: %.0f calls, %.0f switches\n", game_calls, game_switches
-        agreed = compare("system calls", calls - game_calls, calls_per * received)
-        agreed = compare("context switches", switches - game_switches, switches_per * received) && agreed
+        agreed = compare("system calls", calls, calls_per * received)
+        agreed = compare("context switches", switches, switches_per * received) && agreed
+        if (late_ms > 5) {
+            printf "perf stat began counting %d ms after the game started: run again\n", late_ms
+            exit 1
+        }
         if (!agreed) {
             printf "the benchmark and perf stat differ by more than %d %%\n", tolerance
             exit 1
         }
-    }' "$work/counts" "$work/game"
+    }' "$work/counts"
