@@ -17,6 +17,13 @@ if(QUORVEL_USE_LLD)
     endif()
 endif()
 
+# Nothing of the folders the tree and the build lie in is compiled in (debug information, __FILE__,
+# the paths of generated sources), so that two builds of one commit in different folders give the
+# same files. The source root reads as ".", the build folder as "build": gcc takes the last map
+# that matches and clang the longest, so a build folder inside the tree maps as the build folder
+# with both. Debian's own map of the tree (dpkg-buildflags) comes first on the command line.
+add_compile_options("-ffile-prefix-map=${CMAKE_SOURCE_DIR}=." "-ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
+
 # Keep debug information small: it dominates link time of the test programs.
 string(APPEND CMAKE_CXX_FLAGS_RELWITHDEBINFO " -g1")
 string(APPEND CMAKE_CXX_FLAGS_DEBUG " -g1")

@@ -1,13 +1,22 @@
 // quorvel-capture-helper: the only program of the package that holds the capture's capabilities
 // (CAP_NET_ADMIN, CAP_NET_RAW). The program starts it with one end of a socket pair as
 // descriptor 3; it takes nothing else from its starter: no argument, no variable and no other
-// descriptor, and it acts only for its real user. It ends when that socket closes, having removed
-// every rule, queue and qdisc its driver made.
+// descriptor, and it acts only for the user who started it. The installed helper is set-user-id to
+// a system user of its own, whose identity it takes whole before it reads anything, so that its
+// starter can neither signal, stop, trace nor read it. Every change it makes beyond its program's
+// own sockets is written to its record first; it ends when that socket closes, having removed every
+// rule, queue and qdisc its driver made, and its supervisor undoes whatever the record still holds.
+#include "platform/acting_user.h"
 #include "platform/capture_helper_machine_settings.h"
+#include "platform/capture_helper_protocol.h"
 #include "platform/capture_helper_service.h"
+#include "platform/helper_record.h"
+#include "platform/helper_record_tools.h"
+#include "platform/helper_supervisor.h"
 #include "platform/netfilter_flow_driver.h"
 #include "platform/netfilter_probe.h"
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -27,7 +36,7 @@ constexpr int socket_number = 3;
 // Exit codes: what the starter gave is not what the helper takes.
 constexpr int bad_start = 2;
 
-bool is_program_socket(int descriptor) {
+bool is_program_socket(int descriptor, uid_t starter) {
     int type = 0;
     int domain = 0;
     socklen_t length = sizeof type;
@@ -38,10 +47,10 @@ bool is_program_socket(int descriptor) {
     if (::getsockopt(descriptor, SOL_SOCKET, SO_DOMAIN, &domain, &length) != 0 || domain != AF_UNIX) {
         return false;
     }
-    // The program at the other end runs as our real user.
+    // The program at the other end runs as the user who started us.
     ucred peer{};
     length = sizeof peer;
-    return ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::getuid();
+    return ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == starter;
 }
 
 bool holds(unsigned capability) {
@@ -83,14 +92,41 @@ std::string refusal() {
     return platform::netfilter_flow_refusal();
 }
 
+// Says why the helper serves nobody, to the program's first message, and ends.
+int refuse_everyone(const std::string& why) {
+    const auto message = platform::HelperWriter(platform::HelperMessage::refused, 0)
+                             .text(why.substr(0, platform::capture_helper_text_limit))
+                             .finish();
+    // Read first: a helper gone before the program spoke would leave it a closed socket to write.
+    std::array<std::uint8_t, 64> first{};
+    (void)::recv(socket_number, first.data(), first.size(), MSG_TRUNC);
+    (void)::send(socket_number, message.data(), message.size(), MSG_NOSIGNAL);
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 int main() {
+    // Whoever started us: the program at the other end runs as this user, and we act for it.
+    const uid_t starter = ::getuid();
+    // Started through its set-user-id bit, the helper takes the file owner's identity as all of
+    // its user ids (allowed without CAP_SETUID, as the effective and saved ids are already that
+    // one). No id was ever 0, so the file's capabilities stay; the starter's ids now match none of
+    // ours, so the kernel refuses the starter's signals, its ptrace and our /proc files. A session
+    // of our own keeps its terminal's signals (Ctrl+C, Ctrl+Z) for the program, which then closes
+    // our socket.
+    if (const uid_t identity = ::geteuid();
+        identity != starter && ::setresuid(identity, identity, identity) != 0) {
+        return bad_start;
+    }
+    // Locks and rules name the user we act for, never our own identity.
+    platform::act_for_user(static_cast<std::uint32_t>(starter));
+    ::setsid();
     ::clearenv();
     ::umask(077);
     // Nobody may read our memory or attach to us, whatever the kernel decided at exec.
     ::prctl(PR_SET_DUMPABLE, 0);
-    if (!is_program_socket(socket_number)) {
+    if (!is_program_socket(socket_number, starter)) {
         return bad_start;
     }
     ::fcntl(socket_number, F_SETFD, FD_CLOEXEC);
@@ -115,28 +151,69 @@ int main() {
     ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
     pass_net_admin_to_tools();
     std::signal(SIGPIPE, SIG_IGN);
+
+    // What helpers of this namespace that ended without undoing their changes left is undone
+    // before anyone is served; then this helper's own record is made.
+    auto folder = platform::helper_record_folder(QUORVEL_INSTALLED_CAPTURE_HELPER);
+    if (auto* why = std::get_if<std::string>(&folder)) {
+        return refuse_everyone(*why);
+    }
+    const auto& records = std::get<std::filesystem::path>(folder);
+    if (const auto recovered = platform::recover_helper_records(records, platform::undo_recorded_changes);
+        !recovered.failures.empty()) {
+        return refuse_everyone("what an earlier capture helper changed could not be undone: " +
+                               recovered.failures.front());
+    }
+    // The acting user of a superuser's helper is told only later; it counts as the superuser's.
+    if (platform::live_helpers_of(records, starter) >= platform::helpers_per_user) {
+        return refuse_everyone("user " + std::to_string(starter) + " already runs " +
+                               std::to_string(platform::helpers_per_user) +
+                               " capture helpers, the most one user may at once: end another Quorvel first");
+    }
+    auto made = platform::HelperRecord::create(records, starter);
+    if (auto* why = std::get_if<std::string>(&made)) {
+        return refuse_everyone(*why);
+    }
+    auto& record = std::get<platform::HelperRecord>(made);
+    platform::split_off_supervisor(record, socket_number, platform::undo_recorded_changes);
     const int stop = ::signalfd(-1, &stops, SFD_CLOEXEC);
 
     platform::CaptureHelperServiceConfig config;
-    config.user = static_cast<std::uint32_t>(::getuid());
+    config.user = static_cast<std::uint32_t>(starter);
     if (config.user == 0) {
         // The superuser's helper captures for the user it was started on behalf of.
-        config.act_for = [](std::uint32_t user) { ::setenv("SUDO_UID", std::to_string(user).c_str(), 1); };
+        config.act_for = platform::act_for_user;
     }
     config.refusal = refusal;
-    config.open_driver = [](const std::vector<std::string>& devices) {
-        auto driver = std::make_unique<platform::NetfilterFlowDriver>(devices);
-        auto* const netfilter = driver.get();
-        platform::CaptureHelperDriver made;
-        made.init_error = [netfilter] { return netfilter->init_error(); };
-        made.flow_control_error = [netfilter] { return netfilter->flow_control_error(); };
-        made.driver = std::move(driver);
-        return made;
+    const auto make_device = [&record](const std::string& device) {
+        return std::make_unique<platform::TcFlowControl>(device, platform::recording_tc_runner(record));
     };
+    config.open_driver = [&](const std::vector<std::string>& devices) {
+        platform::NetfilterFlowDriver::Setup setup;
+        setup.user = platform::acting_user_id();
+        setup.make_device = make_device;
+        setup.before_tables = [&record](const std::string& table, std::uint32_t user) {
+            return record.table(table, user);
+        };
+        auto driver = std::make_unique<platform::NetfilterFlowDriver>(devices, std::move(setup));
+        auto* const netfilter = driver.get();
+        platform::CaptureHelperDriver opened;
+        opened.init_error = [netfilter] { return netfilter->init_error(); };
+        opened.flow_control_error = [netfilter] { return netfilter->flow_control_error(); };
+        opened.driver = std::move(driver);
+        return opened;
+    };
+    config.shaping.make_device = make_device;
     config.stop_descriptor = stop;
     platform::MachineSettingsTools machine;
     machine.refusal = [] {
         return holds(CAP_NET_ADMIN) ? std::string() : capability_advice("CAP_NET_ADMIN capability");
+    };
+    machine.record_metric = [&record](const platform::RecordedMetric& metric) {
+        return record.metric(metric);
+    };
+    machine.record_eee = [&record](const std::string& interface, bool original) {
+        return record.eee(interface, original);
     };
     config.machine_settings = std::make_shared<platform::CaptureHelperMachineSettings>(std::move(machine));
     (void)platform::serve_capture_helper(socket_number, std::move(config));

@@ -26,6 +26,7 @@
 #include "libquorvel/schema/initial_data.h"
 #include "libquorvel/schema/ip_group.h"
 #include "libquorvel/schema/remote_pings.h"
+#include "libquorvel/webservice/decompressor.h"
 #include "libquorvel/webservice/rsa_public_key.h"
 #include "libquorvel/webservice/server_events.h"
 #include "libquorvel/webservice/web_service.h"

@@ -1,6 +1,7 @@
 #include "platform/acting_user.h"
 
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,9 @@
 namespace platform {
 
 namespace {
+
+// Set once by a process that acts for someone other than its own ids say; -1 until then.
+std::atomic<std::int64_t> told_user{-1};
 
 bool user_id_of(const char* name, std::uint32_t& id) noexcept {
     const char* text = std::getenv(name);
@@ -24,12 +28,19 @@ bool user_id_of(const char* name, std::uint32_t& id) noexcept {
 } // namespace
 
 std::uint32_t acting_user_id() noexcept {
+    if (const auto told = told_user.load(); told >= 0) {
+        return static_cast<std::uint32_t>(told);
+    }
     const auto real = static_cast<std::uint32_t>(::getuid());
     std::uint32_t starter = 0;
     if (real == 0 && (user_id_of("PKEXEC_UID", starter) || user_id_of("SUDO_UID", starter))) {
         return starter;
     }
     return real;
+}
+
+void act_for_user(std::uint32_t user) noexcept {
+    told_user.store(user);
 }
 
 std::string user_name(std::uint32_t user) {

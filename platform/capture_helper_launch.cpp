@@ -3,13 +3,17 @@
 #include "platform/acting_user.h"
 #include "platform/capture_helper_protocol.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -39,14 +43,80 @@ std::optional<std::vector<std::uint8_t>> ask(int socket, const std::vector<std::
     return std::move(answer->payload);
 }
 
+// Waits until the socket is ready for `events` or the deadline passes: false on the deadline or
+// an error of the socket's.
+bool wait_for_socket(int socket, short events, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd watched{socket, events, 0};
+        const int ready = ::poll(&watched, 1, int(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        // A closed or failed socket counts as ready: the call that follows says what happened.
+        return ready > 0;
+    }
+}
+
+int send_before(int socket, std::span<const std::uint8_t> message,
+                std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const ssize_t sent = ::send(socket, message.data(), message.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent == ssize_t(message.size())) {
+            return 0;
+        }
+        if (sent >= 0) {
+            return EMSGSIZE;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            return errno;
+        }
+        if (!wait_for_socket(socket, POLLOUT, deadline)) {
+            return ETIMEDOUT;
+        }
+    }
+}
+
 } // namespace
 
-std::optional<HelperAnswer> exchange_helper_message(int socket, const std::vector<std::uint8_t>& message) {
-    if (::send(socket, message.data(), message.size(), MSG_NOSIGNAL) != ssize_t(message.size())) {
+std::string helper_silence_text(std::chrono::milliseconds limit) {
+    const auto count = limit.count();
+    return "the capture helper did not answer within " +
+           (count % 1000 == 0 ? std::to_string(count / 1000) + " s" : std::to_string(count) + " ms");
+}
+
+int send_helper_message(int socket, std::span<const std::uint8_t> message, std::chrono::milliseconds limit) {
+    return send_before(socket, message, std::chrono::steady_clock::now() + limit);
+}
+
+std::optional<HelperAnswer> exchange_helper_message(int socket, const std::vector<std::uint8_t>& message,
+                                                    std::chrono::milliseconds limit, bool* timed_out) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const int failed = send_before(socket, message, deadline);
+    if (failed != 0) {
+        if (timed_out != nullptr) {
+            *timed_out = failed == ETIMEDOUT;
+        }
         return std::nullopt;
     }
     std::vector<std::uint8_t> buffer(capture_helper_message_limit);
-    const ssize_t length = ::recv(socket, buffer.data(), buffer.size(), 0);
+    ssize_t length = -1;
+    for (;;) {
+        if (!wait_for_socket(socket, POLLIN, deadline)) {
+            if (timed_out != nullptr) {
+                *timed_out = true;
+            }
+            return std::nullopt;
+        }
+        length = ::recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (length >= 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+            break;
+        }
+    }
     std::string error;
     const auto frame =
         length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
@@ -56,9 +126,10 @@ std::optional<HelperAnswer> exchange_helper_message(int socket, const std::vecto
     return HelperAnswer{frame->header.type, {frame->payload.begin(), frame->payload.end()}};
 }
 
-std::optional<HelperAnswer> greet_capture_helper(int socket, std::uint32_t tag) {
-    return exchange_helper_message(socket,
-                                   HelperWriter(HelperMessage::hello, tag).u32(acting_user_id()).finish());
+std::optional<HelperAnswer> greet_capture_helper(int socket, std::uint32_t tag,
+                                                 std::chrono::milliseconds limit, bool* timed_out) {
+    return exchange_helper_message(
+        socket, HelperWriter(HelperMessage::hello, tag).u32(acting_user_id()).finish(), limit, timed_out);
 }
 
 std::string helper_refusal_text(const std::optional<HelperAnswer>& answer) {
@@ -69,19 +140,44 @@ std::string helper_refusal_text(const std::optional<HelperAnswer>& answer) {
     return reader.text();
 }
 
+namespace {
+
+// Whether `path` is there and belongs to this program's user: a build tree is its own user's, and a
+// folder anyone may write to (such as /tmp) holds no helper this program would start.
+bool owned_by_this_user(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && status.st_uid == ::geteuid();
+}
+
+// The helper of the build tree a program of that tree lies in: of the three folders above the
+// program's own (the program lies in client/, a test program in tests/ or tests/client/), the
+// nearest that holds CMake's cache, with the helper in its helper/ folder. Found from the
+// program's own place, so that no build folder is compiled in.
+std::optional<fs::path> build_tree_helper(const fs::path& program_folder) {
+    fs::path folder = program_folder;
+    for (int level = 0; level < 3 && folder.has_relative_path(); ++level) {
+        folder = folder.parent_path();
+        const fs::path helper = folder / "helper" / capture_helper_name;
+        if (owned_by_this_user(folder / "CMakeCache.txt") && owned_by_this_user(helper)) {
+            return helper;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 fs::path capture_helper_path() {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (!error && program.parent_path() == fs::path(QUORVEL_INSTALL_BINDIR)) {
+    if (error || program.parent_path() == fs::path(QUORVEL_INSTALL_BINDIR)) {
         return QUORVEL_INSTALLED_CAPTURE_HELPER;
     }
-    if (!error) {
-        const fs::path beside = program.parent_path() / capture_helper_name;
-        if (fs::exists(beside, error)) {
-            return beside;
-        }
+    const fs::path beside = program.parent_path() / capture_helper_name;
+    if (fs::exists(beside, error)) {
+        return beside;
     }
-    return QUORVEL_BUILT_CAPTURE_HELPER;
+    return build_tree_helper(program.parent_path()).value_or(fs::path(QUORVEL_INSTALLED_CAPTURE_HELPER));
 }
 
 CaptureHelperProcess::CaptureHelperProcess(CaptureHelperProcess&& other) noexcept
@@ -93,16 +189,33 @@ CaptureHelperProcess::~CaptureHelperProcess() {
     close();
 }
 
-void CaptureHelperProcess::close() noexcept {
+std::string CaptureHelperProcess::close() noexcept {
     if (socket_end.get() >= 0) {
         ::shutdown(socket_end.get(), SHUT_RDWR);
         socket_end.close();
     }
-    if (process > 0) {
-        while (::waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
-        }
-        process = -1;
+    if (process <= 0) {
+        return {};
     }
+    // The installed helper is no process of ours to signal: its supervisor sees the socket close
+    // and ends it, stopped or stuck, within its grace, then undoes what it made.
+    const auto deadline = std::chrono::steady_clock::now() + helper_exit_limit;
+    for (;;) {
+        const pid_t ended = ::waitpid(process, nullptr, WNOHANG);
+        if (ended == process || (ended < 0 && errno != EINTR)) {
+            process = -1;
+            return {};
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
+        ::usleep(5000);
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(helper_exit_limit).count();
+    std::string why = "the capture helper (process " + std::to_string(process) + ") did not end within " +
+                      std::to_string(seconds) + " s of its program leaving; it is left to its supervisor";
+    process = -1;
+    return why;
 }
 
 std::string capture_group_advice() {

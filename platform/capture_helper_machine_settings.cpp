@@ -84,6 +84,15 @@ CaptureHelperMachineSettings::set_metric(const HelperMachineSetting& setting) {
             continue;
         }
         const RouteKey key{setting.ipv6, route.interface_index, route.gateway.to_string()};
+        const auto known = metrics.find(key);
+        if (tools.record_metric) {
+            const std::uint32_t original = known != metrics.end() ? known->second.metric : route.metric;
+            if (auto why = tools.record_metric(
+                    {setting.ipv6, route.interface_index, std::get<2>(key), original, setting.metric});
+                !why.empty()) {
+                return {EIO, why};
+            }
+        }
         const bool first = metrics.try_emplace(key, route).second;
         std::string error;
         if (const int failed = set_default_route_metric(route, setting.metric, error); failed != 0) {
@@ -117,6 +126,11 @@ CaptureHelperMachineSettings::Answer CaptureHelperMachineSettings::set_eee(const
         original = state.enabled;
     } else {
         original = known->second;
+    }
+    if (tools.record_eee) {
+        if (auto why = tools.record_eee(interface, original); !why.empty()) {
+            return {EIO, why};
+        }
     }
     if (const auto failed = tools.eee->write(interface, enable)) {
         return {failed.value(),

@@ -2,6 +2,7 @@
 
 #include "platform/capture_helper_protocol.h"
 #include "platform/energy_efficient_ethernet.h"
+#include "platform/helper_record.h"
 #include "platform/route_table.h"
 
 #include <cstdint>
@@ -24,6 +25,11 @@ struct MachineSettingsTools {
     std::function<std::string()> refusal;
     // The ethtool switch when unset.
     std::shared_ptr<EeeSwitch> eee;
+    // Writes down each change before it is made, for whoever undoes it should the helper end
+    // without doing so: empty when written, else why not, and the change is not made. Unset,
+    // nothing is written.
+    std::function<std::string(const RecordedMetric&)> record_metric;
+    std::function<std::string(const std::string& interface, bool original)> record_eee;
 };
 
 class CaptureHelperMachineSettings {

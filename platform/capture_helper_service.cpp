@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -21,6 +22,19 @@ namespace platform {
 namespace {
 
 using Message = std::vector<std::uint8_t>;
+
+// How many requests may wait in the helper, queued or in events' mailboxes, before it stops
+// reading the socket: whatever a program sends, the rest waits in the socket's own bounded
+// buffer, and the helper's memory stays a few messages large.
+constexpr std::size_t waiting_limit = 16;
+// Posts are counted apart and never stop the reading: a datagram posted while this many wait is
+// dropped, as one is on any overloaded path, so that a stream of them cannot keep an event's end
+// (which a free waits for) from being read.
+constexpr std::size_t waiting_posts_limit = 128;
+// How often a helper that stopped reading looks again whether room was made.
+constexpr int waiting_poll_ms = 20;
+// How often the flows shaped without a driver are checked for sockets that closed.
+constexpr auto shaping_sweep_interval = std::chrono::milliseconds(250);
 
 // One event waiting for the program: the requests made within it and its end arrive here.
 struct EventSlot {
@@ -80,6 +94,10 @@ private:
     void run_executor();
     void route(const HelperFrame& frame, std::span<const std::uint8_t> bytes, std::string& ended);
     void close_all() noexcept;
+    // A request or event message left the queue or a mailbox.
+    void taken_one() noexcept { waiting.fetch_sub(1); }
+    // Whether a message that would wait must be held back instead, until room is made.
+    [[nodiscard]] bool holds_back(std::span<const std::uint8_t> bytes);
 
     const int socket;
     CaptureHelperServiceConfig config;
@@ -105,6 +123,11 @@ private:
     // Keeps the bytes a queued request's views point into.
     std::deque<Message> queue_bytes;
     bool stopping = false;
+    // Messages read but not yet taken up, queued or in mailboxes, posts aside.
+    std::atomic<std::size_t> waiting{0};
+    std::atomic<std::size_t> waiting_posts{0};
+    // The one message read while too many waited; nothing more is read until it has its place.
+    Message held_back;
 };
 
 std::uint32_t Service::lane() {
@@ -157,6 +180,7 @@ std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
             message = std::move(slot->mailbox.front());
             slot->mailbox.pop_front();
         }
+        taken_one();
         std::string error;
         const auto frame = read_helper_frame(message, error);
         if (frame->header.type == HelperMessage::event_done) {
@@ -181,6 +205,11 @@ std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
     }
     const std::lock_guard lock(events_mutex);
     events.erase(tag);
+    // What came for the event after its end goes with it.
+    const std::lock_guard slot_lock(slot->mutex);
+    slot->closed = true;
+    waiting.fetch_sub(slot->mailbox.size());
+    slot->mailbox.clear();
     return decided;
 }
 
@@ -296,7 +325,11 @@ void Service::run_executor() {
         std::pair<std::uint32_t, HelperRequest> next;
         {
             std::unique_lock lock(queue_mutex);
-            queued.wait(lock, [&] { return stopping || !queue.empty(); });
+            if (!queued.wait_for(lock, shaping_sweep_interval, [&] { return stopping || !queue.empty(); })) {
+                lock.unlock();
+                shaping.sweep();
+                continue;
+            }
             if (queue.empty()) {
                 return;
             }
@@ -306,6 +339,11 @@ void Service::run_executor() {
             send(*reply);
         }
         const std::lock_guard lock(queue_mutex);
+        if (queue.front().second.type == HelperMessage::post) {
+            waiting_posts.fetch_sub(1);
+        } else {
+            taken_one();
+        }
         queue.pop_front();
         queue_bytes.pop_front();
     }
@@ -330,8 +368,15 @@ void Service::route(const HelperFrame& frame, std::span<const std::uint8_t> byte
             ended = "a message for no waiting event, or one that does not read";
             return;
         }
+        if (holds_back(bytes)) {
+            return;
+        }
         const std::lock_guard lock(slot->mutex);
+        if (slot->closed) {
+            return; // ended meanwhile
+        }
         slot->mailbox.emplace_back(bytes.begin(), bytes.end());
+        waiting.fetch_add(1);
         slot->arrived.notify_one();
         return;
     }
@@ -355,13 +400,29 @@ void Service::route(const HelperFrame& frame, std::span<const std::uint8_t> byte
         ended = "a request before the hello";
         return;
     }
+    const bool post = request->type == HelperMessage::post;
+    if (post && waiting_posts.load() >= waiting_posts_limit) {
+        return; // dropped
+    }
+    if (!post && holds_back(bytes)) {
+        return;
+    }
     // The request is read again where it runs, over bytes the queue keeps.
     const std::lock_guard lock(queue_mutex);
     queue_bytes.emplace_back(bytes.begin(), bytes.end());
     std::string error;
     const auto kept = read_helper_frame(queue_bytes.back(), error);
     queue.emplace_back(frame.header.tag, *read_helper_request(*kept));
+    (post ? waiting_posts : waiting).fetch_add(1);
     queued.notify_one();
+}
+
+bool Service::holds_back(std::span<const std::uint8_t> bytes) {
+    if (waiting.load() < waiting_limit) {
+        return false;
+    }
+    held_back.assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 void Service::close_all() noexcept {
@@ -379,8 +440,20 @@ std::string Service::run() {
     std::string ended;
     Message buffer(capture_helper_message_limit + 1);
     while (ended.empty()) {
-        std::array<pollfd, 2> watched{{{socket, POLLIN, 0}, {config.stop_descriptor, POLLIN, 0}}};
-        const int ready = ::poll(watched.data(), config.stop_descriptor >= 0 ? 2 : 1, -1);
+        if (!held_back.empty() && waiting.load() < waiting_limit) {
+            // Read whole before it was held back.
+            const Message kept = std::move(held_back);
+            held_back.clear();
+            std::string error;
+            route(*read_helper_frame(kept, error), kept, ended);
+            continue;
+        }
+        // While a message is held back, only the program's end and the stop are watched for.
+        const bool room = held_back.empty();
+        std::array<pollfd, 2> watched{
+            {{socket, short(room ? POLLIN : 0), 0}, {config.stop_descriptor, POLLIN, 0}}};
+        const int ready =
+            ::poll(watched.data(), config.stop_descriptor >= 0 ? 2 : 1, room ? -1 : waiting_poll_ms);
         if (ready < 0 && errno == EINTR) {
             continue;
         }
@@ -391,6 +464,12 @@ std::string Service::run() {
         if (config.stop_descriptor >= 0 && watched[1].revents != 0) {
             ended = "asked to stop";
             break;
+        }
+        if (!room) {
+            if ((watched[0].revents & (POLLHUP | POLLERR)) != 0) {
+                break; // the program went
+            }
+            continue;
         }
         const ssize_t length = ::recv(socket, buffer.data(), buffer.size(), MSG_TRUNC | MSG_DONTWAIT);
         if (length < 0 && (errno == EAGAIN || errno == EINTR)) {

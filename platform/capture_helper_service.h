@@ -26,7 +26,7 @@ struct CaptureHelperDriver {
 };
 
 struct CaptureHelperServiceConfig {
-    // The only user the helper acts for (its real user).
+    // The only user the helper acts for (the user who started it).
     std::uint32_t user = 0;
     // Set for a helper the superuser started, which may act for any user, as the superuser could
     // without it: told the user the program acts for before the driver starts.

@@ -15,17 +15,17 @@ boost::asio::ip::address address_of(int family, const std::array<std::uint8_t, 1
     return boost::asio::ip::address_v4(v4);
 }
 
-FlowTuple flow_tuple(bool udp, const SocketTuple& tuple) {
-    return {!udp, address_of(tuple.family, tuple.local_ip), tuple.local_port,
-            address_of(tuple.family, tuple.remote_ip), tuple.remote_port};
+// The socket's own addresses: an unconnected one's remote end is any address and port.
+FlowTuple flow_tuple(bool udp, const SocketTuple& bound) {
+    const bool connected = bound.remote_port != 0;
+    return {!udp, address_of(bound.family, bound.local_ip), bound.local_port,
+            connected ? address_of(bound.family, bound.remote_ip)
+                      : address_of(bound.family, std::array<std::uint8_t, 16>{}),
+            connected ? bound.remote_port : std::uint16_t(0)};
 }
 
-std::optional<std::uint32_t> kernel_socket_user(bool udp, const SocketTuple& tuple) {
-    const auto found = udp ? udp_socket(tuple) : tcp_socket(tuple);
-    if (!found) {
-        return std::nullopt;
-    }
-    return found->uid;
+std::optional<SocketIdentity> kernel_socket(bool udp, const SocketTuple& tuple) {
+    return udp ? udp_socket(tuple) : tcp_socket(tuple);
 }
 
 } // namespace
@@ -37,8 +37,8 @@ bool is_helper_shaping_request(HelperMessage type) noexcept {
 HelperShaping::HelperShaping(HelperShapingConfig config_, std::function<bool(std::uint32_t)> acts_for)
     : config(std::move(config_))
     , acts_for(std::move(acts_for)) {
-    if (!config.socket_user) {
-        config.socket_user = kernel_socket_user;
+    if (!config.socket_of) {
+        config.socket_of = kernel_socket;
     }
 }
 
@@ -59,8 +59,22 @@ FlowControl* HelperShaping::control() noexcept {
 }
 
 bool HelperShaping::owned(const Flow& flow) const {
-    const auto user = config.socket_user(flow.udp, flow.tuple);
-    return user && acts_for(*user);
+    const auto found = config.socket_of(flow.udp, flow.tuple);
+    return found && found->cookie == flow.socket.cookie && found->inode == flow.socket.inode &&
+           found->uid == flow.socket.uid && acts_for(found->uid);
+}
+
+void HelperShaping::sweep() {
+    if (!devices) {
+        return;
+    }
+    std::erase_if(flows, [this](const auto& flow) {
+        if (owned(flow.second)) {
+            return false;
+        }
+        devices->forget_flow(flow.first);
+        return true;
+    });
 }
 
 bool HelperShaping::still_owned(EndpointId id) {
@@ -108,14 +122,20 @@ std::vector<std::uint8_t> HelperShaping::execute(const HelperRequest& request, s
     const EndpointId id = request.datagram.id;
     switch (request.type) {
     case HelperMessage::shaping_flow: {
-        const Flow flow{request.udp, request.tuple};
-        if (id == 0 || !owned(flow)) {
+        const auto found = config.socket_of(request.udp, request.tuple);
+        if (id == 0 || !found || !acts_for(found->uid)) {
             // An id the program reuses for another user's socket keeps nothing of its former flow.
             devices->forget_flow(id);
             flows.erase(id);
             return status(FlowStatus::invalid_endpoint_id);
         }
-        devices->set_flow(id, flow_tuple(flow.udp, flow.tuple));
+        const Flow flow{request.udp, request.tuple, *found};
+        // A flow taken again for another socket drops the filters of the former.
+        if (const auto known = flows.find(id);
+            known != flows.end() && known->second.socket.cookie != found->cookie) {
+            devices->forget_flow(id);
+        }
+        devices->set_flow(id, flow_tuple(flow.udp, found->bound));
         flows[id] = flow;
         return status(FlowStatus::success);
     }

@@ -15,17 +15,21 @@
 #include <vector>
 
 // The capture helper's traffic control for a program whose shaper watches the sockets itself
-// (no capture driver runs): it opens the devices the program names, and takes a flow's 5-tuple
-// only while a socket of those addresses belongs to a user the helper acts for, so that a program
-// can limit, count or drop its own user's traffic and nobody else's.
+// (no capture driver runs): it opens the devices the program names, and takes a flow only while
+// a socket of those addresses belongs to a user the helper acts for, so that a program can limit,
+// count or drop its own user's traffic and nobody else's. The filters follow the socket the
+// kernel has at those addresses, not the addresses the program named: the whole address pair of
+// a connected socket, the local address and port of an unconnected one. A flow ends once that
+// socket is gone (a sweep looks at a short interval, and every request naming it looks again), so
+// no filter outlives its socket to catch whoever's socket has the port next.
 namespace platform {
 
 struct HelperShapingConfig {
     // The traffic control of one device; by default the real one.
     std::function<std::unique_ptr<TcFlowControl>(const std::string& device)> make_device;
-    // The user a socket of these addresses belongs to, nothing when there is none; by default the
-    // kernel's socket diagnostics say.
-    std::function<std::optional<std::uint32_t>(bool udp, const SocketTuple& tuple)> socket_user;
+    // The socket of these addresses, nothing when there is none; by default the kernel's socket
+    // diagnostics say.
+    std::function<std::optional<SocketIdentity>(bool udp, const SocketTuple& tuple)> socket_of;
 };
 
 [[nodiscard]] bool is_helper_shaping_request(HelperMessage type) noexcept;
@@ -46,6 +50,8 @@ public:
     [[nodiscard]] bool is_open() const noexcept { return devices != nullptr; }
     // Removes every class, filter, qdisc and device it made.
     void close() noexcept;
+    // Forgets every flow whose socket is gone or no longer the user's.
+    void sweep();
 
 private:
     // Attaching checks the owner again: the socket the tuple was accepted for may be gone.
@@ -66,9 +72,12 @@ private:
 
     struct Flow {
         bool udp = false;
+        // The addresses the program named, which found the socket.
         SocketTuple tuple;
+        SocketIdentity socket;
     };
 
+    // The socket the flow was taken for, still there and still the user's.
     [[nodiscard]] bool owned(const Flow& flow) const;
     // Whether the flow may be attached now; forgets one whose socket is no longer the user's.
     [[nodiscard]] bool still_owned(EndpointId id);

@@ -27,9 +27,11 @@ thread_local CurrentEvent current;
 
 } // namespace
 
-HelperFlowDriver::HelperFlowDriver(std::vector<std::string> shaped_devices, Starter start)
+HelperFlowDriver::HelperFlowDriver(std::vector<std::string> shaped_devices, Starter start,
+                                   std::chrono::milliseconds answer_limit)
     : shaped_devices(std::move(shaped_devices))
-    , start(start ? std::move(start) : Starter([] { return start_capture_helper(); })) {
+    , start(start ? std::move(start) : Starter([] { return start_capture_helper(); }))
+    , answer_limit(answer_limit) {
 }
 
 HelperFlowDriver::~HelperFlowDriver() {
@@ -62,10 +64,32 @@ bool HelperFlowDriver::send(const Message& message) {
     if (message.empty() || gone.load()) {
         return false;
     }
-    // Other threads may post while free ends the helper: the socket goes only under this lock.
+    int failed = 0;
+    {
+        // Other threads may post while free ends the helper: the socket goes only under this lock.
+        const std::lock_guard lock(send_mutex);
+        if (gone.load() || !helper) {
+            return false;
+        }
+        failed = send_helper_message(helper->socket(), message, answer_limit);
+    }
+    if (failed == ETIMEDOUT) {
+        abandon();
+    }
+    return failed == 0;
+}
+
+void HelperFlowDriver::abandon() noexcept {
+    {
+        const std::lock_guard lock(mutex);
+        silent = true;
+    }
+    // The reader sees the socket end, and answers every waiting request with nothing.
     const std::lock_guard lock(send_mutex);
-    return !gone.load() && helper &&
-           ::send(helper->socket(), message.data(), message.size(), MSG_NOSIGNAL) == ssize_t(message.size());
+    gone.store(true);
+    if (helper) {
+        ::shutdown(helper->socket(), SHUT_RDWR);
+    }
 }
 
 void HelperFlowDriver::flush_posts() {
@@ -101,6 +125,9 @@ HelperFlowDriver::call(HelperMessage type, const std::function<void(HelperWriter
         pending.erase(tag);
         return std::nullopt;
     }
+    if (reply.wait_for(answer_limit) != std::future_status::ready) {
+        abandon();
+    }
     return reply.get();
 }
 
@@ -128,6 +155,7 @@ FlowStatus HelperFlowDriver::init(std::string_view driver_name, FlowEventHandler
         failure.clear();
         control_failure.clear();
         refusal.clear();
+        silent = false;
     }
     gone.store(false);
     // Events may come before init's reply does.
@@ -162,8 +190,9 @@ FlowStatus HelperFlowDriver::init(std::string_view driver_name, FlowEventHandler
     }
     if (!reply) {
         const std::lock_guard guard(mutex);
-        why =
-            "the capture helper ended the conversation" + (refusal.empty() ? std::string() : ": " + refusal);
+        why = silent ? helper_silence_text(answer_limit)
+                     : "the capture helper ended the conversation" +
+                           (refusal.empty() ? std::string() : ": " + refusal);
     }
     if (status != FlowStatus::success) {
         shut_down();

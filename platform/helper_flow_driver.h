@@ -7,6 +7,7 @@
 #include "platform/helper_flow_control.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -40,8 +41,10 @@ public:
     using Starter = std::function<std::variant<CaptureHelperProcess, std::string>()>;
 
     // `shaped_devices` are the devices bandwidth control shapes the flows on; `start` defaults to
-    // start_capture_helper.
-    explicit HelperFlowDriver(std::vector<std::string> shaped_devices = {}, Starter start = {});
+    // start_capture_helper. A request waits at most `answer_limit` for its answer, and a message
+    // as long for room on the socket; a helper that keeps either waiting longer is ended.
+    explicit HelperFlowDriver(std::vector<std::string> shaped_devices = {}, Starter start = {},
+                              std::chrono::milliseconds answer_limit = helper_answer_limit);
     ~HelperFlowDriver() override;
     HelperFlowDriver(const HelperFlowDriver&) = delete;
     HelperFlowDriver& operator=(const HelperFlowDriver&) = delete;
@@ -97,9 +100,12 @@ private:
     void handle_event(const Message& message);
     // Ends the helper and our threads; what was attached is detached.
     void shut_down() noexcept;
+    // The helper kept us waiting too long: it takes nothing more, and every wait on it ends.
+    void abandon() noexcept;
 
     const std::vector<std::string> shaped_devices;
     const Starter start;
+    const std::chrono::milliseconds answer_limit;
     HelperFlowControl control{[this](HelperMessage type, const std::function<void(HelperWriter&)>& fill) {
         return call(type, fill);
     }};
@@ -116,6 +122,8 @@ private:
     std::string control_failure;
     // What the helper said when it refused a message of ours.
     std::string refusal;
+    // Set when the helper did not answer, or take a message, in time.
+    bool silent = false;
 
     std::mutex send_mutex;
     std::atomic<bool> gone{true};

@@ -89,8 +89,9 @@ private:
 
 } // namespace
 
-MachineSettingsHelper::MachineSettingsHelper(Starter start)
-    : start(start ? std::move(start) : Starter([] { return start_capture_helper(); })) {
+MachineSettingsHelper::MachineSettingsHelper(Starter start, std::chrono::milliseconds answer_limit)
+    : start(start ? std::move(start) : Starter([] { return start_capture_helper(); }))
+    , answer_limit(answer_limit) {
 }
 
 MachineSettingsHelper::~MachineSettingsHelper() {
@@ -111,35 +112,45 @@ void MachineSettingsHelper::end_helper() noexcept {
     }
 }
 
-std::optional<std::string> MachineSettingsHelper::start_helper() {
+std::optional<MachineSettingsHelper::Answer> MachineSettingsHelper::start_helper() {
     auto started = start();
     if (auto* why = std::get_if<std::string>(&started)) {
-        return *why;
+        return Answer{EPERM, *why};
     }
     helper.emplace(std::move(std::get<CaptureHelperProcess>(started)));
-    const auto answer = greet_capture_helper(helper->socket(), ++tags);
+    bool timed_out = false;
+    const auto answer = greet_capture_helper(helper->socket(), ++tags, answer_limit, &timed_out);
     if (answer && answer->type == HelperMessage::reply) {
         return std::nullopt;
     }
     const std::string said =
         answer && answer->type == HelperMessage::refused ? ": " + helper_refusal_text(answer) : "";
     end_helper();
-    return "the capture helper refused the program" + said;
+    if (timed_out) {
+        return Answer{ETIMEDOUT, helper_silence_text(answer_limit)};
+    }
+    return Answer{EPERM, "the capture helper refused the program" + said};
 }
 
 MachineSettingsHelper::Answer MachineSettingsHelper::ask(HelperMessage type,
                                                          const std::function<void(HelperWriter&)>& fill) {
     const std::lock_guard lock(mutex);
     if (!helper) {
-        if (auto why = start_helper()) {
-            return {EPERM, std::move(*why)};
+        if (auto failed = start_helper()) {
+            return std::move(*failed);
         }
     }
     HelperWriter writer(type, ++tags);
     if (fill) {
         fill(writer);
     }
-    const auto answer = exchange_helper_message(helper->socket(), writer.finish());
+    bool timed_out = false;
+    const auto answer = exchange_helper_message(helper->socket(), writer.finish(), answer_limit, &timed_out);
+    if (timed_out) {
+        // A late answer would be taken for the next request's: the conversation ends here.
+        end_helper();
+        return {ETIMEDOUT, helper_silence_text(answer_limit)};
+    }
     if (!answer || answer->type != HelperMessage::reply) {
         const std::string said =
             answer && answer->type == HelperMessage::refused ? ": " + helper_refusal_text(answer) : "";

@@ -4,6 +4,7 @@
 #include "platform/energy_efficient_ethernet.h"
 #include "platform/interface_metrics.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -21,8 +22,10 @@ class MachineSettingsHelper {
 public:
     using Starter = std::function<std::variant<CaptureHelperProcess, std::string>()>;
 
-    // `start` defaults to start_capture_helper.
-    explicit MachineSettingsHelper(Starter start = {});
+    // `start` defaults to start_capture_helper; `answer_limit` is how long a request may wait for
+    // the helper's answer.
+    explicit MachineSettingsHelper(Starter start = {},
+                                   std::chrono::milliseconds answer_limit = helper_answer_limit);
     ~MachineSettingsHelper();
     MachineSettingsHelper(const MachineSettingsHelper&) = delete;
     MachineSettingsHelper& operator=(const MachineSettingsHelper&) = delete;
@@ -32,7 +35,8 @@ public:
         int error = 0;
         std::string text;
     };
-    // One request of is_machine_setting_request, its fields written by `fill`.
+    // One request of is_machine_setting_request, its fields written by `fill`. A helper that does
+    // not answer within the limit is ended: ETIMEDOUT, helper_silence_text.
     Answer ask(HelperMessage type, const std::function<void(HelperWriter&)>& fill = {});
     // Why machine-wide settings cannot be changed here (a helper this user may not start, or one
     // without the right); empty when they can. Asked of a helper once.
@@ -41,10 +45,12 @@ public:
     [[nodiscard]] bool running() const;
 
 private:
-    std::optional<std::string> start_helper();
+    // Why no helper could be started and greeted; nothing when one runs.
+    std::optional<Answer> start_helper();
     void end_helper() noexcept;
 
     const Starter start;
+    const std::chrono::milliseconds answer_limit;
     mutable std::mutex mutex;
     std::optional<CaptureHelperProcess> helper;
     std::uint32_t tags = 0;

@@ -24,8 +24,10 @@ void copy_address(const boost::asio::ip::address& address, std::array<std::uint8
 
 } // namespace
 
-HelperTrafficControl::HelperTrafficControl(CaptureHelperProcess helper, std::vector<std::string> devices)
+HelperTrafficControl::HelperTrafficControl(CaptureHelperProcess helper, std::vector<std::string> devices,
+                                           std::chrono::milliseconds answer_limit)
     : helper(std::move(helper))
+    , answer_limit(answer_limit)
     , devices(std::move(devices)) {
 }
 
@@ -34,7 +36,8 @@ HelperTrafficControl::~HelperTrafficControl() {
     helper.close();
 }
 
-ShapedDevicesOpening HelperTrafficControl::open(const std::vector<std::string>& names, const Starter& start) {
+ShapedDevicesOpening HelperTrafficControl::open(const std::vector<std::string>& names, const Starter& start,
+                                                std::chrono::milliseconds answer_limit) {
     ShapedDevicesOpening opening;
     std::vector<std::string> asked;
     for (const auto& name : names) {
@@ -55,13 +58,17 @@ ShapedDevicesOpening HelperTrafficControl::open(const std::vector<std::string>& 
         return opening;
     }
     auto& process = std::get<CaptureHelperProcess>(started);
+    bool timed_out = false;
     const auto refused = [&](const std::optional<HelperAnswer>& answer) {
+        if (timed_out) {
+            return helper_silence_text(answer_limit);
+        }
         if (answer && answer->type == HelperMessage::refused) {
             return "the capture helper refused the program: " + helper_refusal_text(answer);
         }
         return std::string("the capture helper ended the conversation");
     };
-    const auto hello = greet_capture_helper(process.socket());
+    const auto hello = greet_capture_helper(process.socket(), 1, answer_limit, &timed_out);
     if (!hello || hello->type != HelperMessage::reply) {
         opening.failure = refused(hello);
         return opening;
@@ -71,7 +78,7 @@ ShapedDevicesOpening HelperTrafficControl::open(const std::vector<std::string>& 
     for (const auto& name : asked) {
         request.text(name);
     }
-    const auto answer = exchange_helper_message(process.socket(), request.finish());
+    const auto answer = exchange_helper_message(process.socket(), request.finish(), answer_limit, &timed_out);
     if (!answer || answer->type != HelperMessage::reply) {
         opening.failure = refused(answer);
         return opening;
@@ -94,7 +101,8 @@ ShapedDevicesOpening HelperTrafficControl::open(const std::vector<std::string>& 
         opening.failure = std::move(failure);
         return opening;
     }
-    opening.control = std::make_unique<HelperTrafficControl>(std::move(process), std::move(asked));
+    opening.control =
+        std::make_unique<HelperTrafficControl>(std::move(process), std::move(asked), answer_limit);
     return opening;
 }
 
@@ -107,9 +115,9 @@ HelperTrafficControl::call(HelperMessage type, const std::function<void(HelperWr
     }
     HelperWriter writer(type, ++tags);
     fill(writer);
-    auto answer = exchange_helper_message(helper.socket(), writer.finish());
+    auto answer = exchange_helper_message(helper.socket(), writer.finish(), answer_limit);
     if (!answer || answer->type != HelperMessage::reply) {
-        // Refused or ended: the helper takes nothing more from us.
+        // Refused, ended or silent: the helper takes nothing more from us.
         gone = true;
         return std::nullopt;
     }

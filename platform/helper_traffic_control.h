@@ -4,6 +4,7 @@
 #include "platform/helper_flow_control.h"
 #include "platform/shaped_devices.h"
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -21,8 +22,11 @@ public:
     using Starter = std::function<std::variant<CaptureHelperProcess, std::string>()>;
 
     // Starts a helper (`start`, by default start_capture_helper) and has it open the devices.
-    [[nodiscard]] static ShapedDevicesOpening open(const std::vector<std::string>& devices,
-                                                   const Starter& start = {});
+    // Each request waits at most `answer_limit` for the helper; one that does not answer in time
+    // takes no more requests (a failed opening says so).
+    [[nodiscard]] static ShapedDevicesOpening
+    open(const std::vector<std::string>& devices, const Starter& start = {},
+         std::chrono::milliseconds answer_limit = helper_answer_limit);
 
     ~HelperTrafficControl() override;
     HelperTrafficControl(const HelperTrafficControl&) = delete;
@@ -44,7 +48,8 @@ public:
     FlowStatus block(EndpointId id) override;
 
     // Over a helper that has opened these devices.
-    HelperTrafficControl(CaptureHelperProcess helper, std::vector<std::string> devices);
+    HelperTrafficControl(CaptureHelperProcess helper, std::vector<std::string> devices,
+                         std::chrono::milliseconds answer_limit = helper_answer_limit);
 
 private:
     [[nodiscard]] std::optional<std::vector<std::uint8_t>>
@@ -52,6 +57,7 @@ private:
 
     mutable std::mutex mutex;
     CaptureHelperProcess helper;
+    const std::chrono::milliseconds answer_limit;
     std::uint32_t tags = 0;
     bool gone = false;
     std::vector<std::string> devices;

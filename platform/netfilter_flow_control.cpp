@@ -4,8 +4,9 @@
 
 namespace platform {
 
-NetfilterFlowDriver::NetfilterFlowDriver(std::vector<std::string> devices)
-    : shaped_devices(std::move(devices)) {
+NetfilterFlowDriver::NetfilterFlowDriver(std::vector<std::string> devices, Setup given)
+    : shaped_devices(std::move(devices))
+    , setup(std::move(given)) {
 }
 
 std::string NetfilterFlowDriver::flow_control_error() const {
@@ -24,7 +25,7 @@ void NetfilterFlowDriver::open_bandwidth() {
         bandwidth_failure = "no network device is chosen for bandwidth control";
         return;
     }
-    auto opening = open_tc_flow_control_group(shaped_devices);
+    auto opening = open_tc_flow_control_group(shaped_devices, setup.make_device);
     for (const auto& [device, refusal] : opening.refusals) {
         bandwidth_failure += (bandwidth_failure.empty() ? "" : "; ") + device + ": " + refusal;
     }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <linux/netfilter.h>
 #include <netinet/in.h>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -52,9 +53,8 @@ std::uint32_t scope_id(const FlowSockaddr& sockaddr) {
     return scope;
 }
 
-int raw_socket(int family) {
+int raw_socket(int family, std::uint32_t mark) {
     const int fd = ::socket(family, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_RAW);
-    const std::uint32_t mark = written_datagram_mark;
     if (fd >= 0 && ::setsockopt(fd, SOL_SOCKET, SO_MARK, &mark, sizeof mark) != 0) {
         ::close(fd);
         return -1;
@@ -68,8 +68,9 @@ thread_local void* held_datagram = nullptr;
 } // namespace
 
 std::string NetfilterFlowDriver::open_datagrams(bool* taken) {
-    raw_ipv4 = raw_socket(AF_INET);
-    raw_ipv6 = raw_socket(AF_INET6);
+    // The mark makes its datagrams pass every queue, and their flows this user's.
+    raw_ipv4 = raw_socket(AF_INET, driver_mark(datagram_queue));
+    raw_ipv6 = raw_socket(AF_INET6, driver_mark(datagram_queue));
     if (raw_ipv4 < 0 || raw_ipv6 < 0) {
         // Datagrams posted later than their event, or posted changed, are written as new packets.
         const std::string error =
@@ -174,7 +175,7 @@ std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::udp_socket_
     {
         const std::lock_guard lock(sockets_mutex);
         if (const auto end = udp_by_end.find(local); end != udp_by_end.end()) {
-            return udp_sockets.at(udp_by_cookie.at(end->second));
+            return udp_by_cookie.at(end->second);
         }
     }
     SocketTuple tuple{local.family, local.ip, local.port, remote.ip, remote.port};
@@ -187,18 +188,20 @@ std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::udp_socket_
         const std::lock_guard lock(sockets_mutex);
         if (const auto known = udp_by_cookie.find(identity->cookie); known != udp_by_cookie.end()) {
             udp_by_end[local] = identity->cookie;
-            return udp_sockets.at(known->second);
+            return known->second;
         }
     }
     auto socket = std::make_shared<UdpSocket>();
-    socket->id = next_id++;
     socket->cookie = identity->cookie;
+    socket->inode = identity->inode;
     socket->local = local;
+    socket->first_remote = remote;
     socket->info.ip_family = local.family == AF_INET ? flow_family_ipv4 : flow_family_ipv6;
     socket->info.local_address = sockaddr_of(local);
     // The table takes only this user's sent datagrams; a received one shows its socket's user only
     // here. Another user's socket is remembered so that its datagrams pass without a look.
     socket->foreign = identity->uid != user;
+    socket->id = socket->foreign ? 0 : new_endpoint_id();
     if (const auto owner =
             socket->foreign ? std::nullopt : socket_inode_owner(identity->inode, recent_udp_owners)) {
         socket->info.process_id = *owner;
@@ -206,8 +209,10 @@ std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::udp_socket_
         remember_owner(recent_udp_owners, *owner);
     }
     const std::lock_guard lock(sockets_mutex);
-    udp_sockets[socket->id] = socket;
-    udp_by_cookie[socket->cookie] = socket->id;
+    if (!socket->foreign) {
+        udp_sockets[socket->id] = socket;
+    }
+    udp_by_cookie[socket->cookie] = socket;
     udp_by_end[local] = socket->cookie;
     return socket;
 }
@@ -236,32 +241,18 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
     std::shared_ptr<UdpSocket> socket;
     bool passed = false;
     bool announced = false;
-    std::vector<UdpEnd> ends;
     {
         const std::lock_guard lock(sockets_mutex);
         const auto found = udp_by_cookie.find(closed.cookie);
         if (found == udp_by_cookie.end()) {
             return;
         }
-        socket = udp_sockets.at(found->second);
-        udp_sockets.erase(found->second);
+        socket = found->second;
+        udp_sockets.erase(socket->id);
         udp_by_cookie.erase(found);
-        std::erase_if(udp_by_end, [&](const auto& end) {
-            if (end.second != closed.cookie) {
-                return false;
-            }
-            ends.push_back(end.first);
-            return true;
-        });
+        std::erase_if(udp_by_end, [&](const auto& end) { return end.second == closed.cookie; });
         passed = !socket->filtering;
         announced = socket->announced;
-    }
-    if (!socket->foreign) {
-        // Whoever binds the address next, its datagrams are no longer this user's; an address the
-        // socket never sent from is not in the table, and is refused harmlessly.
-        for (const UdpEnd& end : ends) {
-            (void)ruleset.forget_socket(table, end.family, end.ip, end.port);
-        }
     }
     if (passed) {
         // The next socket at this port is taken again.
@@ -289,21 +280,24 @@ FlowStatus NetfilterFlowDriver::post(bool outbound, EndpointId id, const FlowSoc
     if (raw_ipv4 < 0) {
         return FlowStatus::not_initialized;
     }
-    UdpEnd local;
-    {
-        const std::lock_guard lock(sockets_mutex);
-        const auto found = udp_sockets.find(id);
-        if (found == udp_sockets.end()) {
-            return FlowStatus::invalid_endpoint_id;
-        }
-        local = found->second->local;
-    }
-    // The datagram in hand, handed back as it came: it goes on from the queue.
+    // The datagram in hand, handed back as it came: it goes on from the queue. Its socket was
+    // the user's as it was taken.
     auto* const held = static_cast<Held*>(held_datagram);
     if (held != nullptr && held->driver == this && !held->passed && held->outbound == outbound &&
         held->id == id && held->remote == remote && std::ranges::equal(held->data, data)) {
         held->passed = true;
         return FlowStatus::success;
+    }
+    // Within the event of its own datagram the socket was just met at its address.
+    const bool in_its_event = held != nullptr && held->driver == this && held->id == id;
+    const auto socket = own_socket(id, !in_its_event);
+    if (!socket) {
+        return FlowStatus::invalid_endpoint_id;
+    }
+    UdpEnd local;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        local = socket->local;
     }
     const auto other = end_of(remote);
     if (!other || other->family != local.family) {
@@ -350,22 +344,61 @@ FlowStatus NetfilterFlowDriver::set_filtering(EndpointId id, bool enable) {
             return FlowStatus::not_initialized;
         }
     }
+    const auto socket = own_socket(id, true);
+    if (!socket) {
+        return FlowStatus::invalid_endpoint_id;
+    }
     std::uint16_t port = 0;
     {
         const std::lock_guard lock(sockets_mutex);
-        const auto found = udp_sockets.find(id);
-        if (found == udp_sockets.end()) {
-            return FlowStatus::invalid_endpoint_id;
-        }
-        if (found->second->filtering == enable) {
+        if (socket->filtering == enable) {
             return FlowStatus::success;
         }
         // Datagrams already queued follow the new state too.
-        found->second->filtering = enable;
-        port = found->second->local.port;
+        socket->filtering = enable;
+        port = socket->local.port;
     }
     const std::string error = enable ? ruleset.take_port(table, port) : ruleset.pass_port(table, port);
     return error.empty() ? FlowStatus::success : FlowStatus::io_error;
+}
+
+std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::own_socket(EndpointId id,
+                                                                                bool look_again) {
+    std::shared_ptr<UdpSocket> socket;
+    SocketTuple tuple;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        const auto found = udp_sockets.find(id);
+        if (found == udp_sockets.end() || found->second->foreign) {
+            return nullptr;
+        }
+        socket = found->second;
+        tuple = {socket->local.family, socket->local.ip, socket->local.port, socket->first_remote.ip,
+                 socket->first_remote.port};
+    }
+    if (!look_again) {
+        return socket;
+    }
+    // Its close may not have been read yet: another user's socket may have its address by now.
+    const auto identity = udp_socket(tuple);
+    if (!identity || identity->cookie != socket->cookie || identity->inode != socket->inode ||
+        identity->uid != user) {
+        return nullptr;
+    }
+    return socket;
+}
+
+EndpointId NetfilterFlowDriver::new_endpoint_id() {
+    // Below 2^53, so that the id stays exact wherever it is held as a double.
+    EndpointId id = 0;
+    while (id == 0) {
+        if (::getrandom(&id, sizeof id, 0) != ssize_t(sizeof id)) {
+            id = 0;
+            continue;
+        }
+        id &= (EndpointId(1) << 53) - 1;
+    }
+    return id;
 }
 
 } // namespace platform

@@ -73,7 +73,7 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
     if (driver_name != flow_driver_name || handler != nullptr) {
         return FlowStatus::fail;
     }
-    user = acting_user_id();
+    user = setup.user.value_or(acting_user_id());
     table = table_of(user);
     // The tables of a live instance in this namespace are its own; only with the owner lock is
     // a table of our name what a run that ended without free left.
@@ -83,7 +83,10 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
         failure = "another instance holds the capture (the nftables tables \"" + table + "\"): " + held;
         return FlowStatus::fail;
     }
-    failure = ruleset.remove(table);
+    failure = setup.before_tables ? setup.before_tables(table, user) : std::string();
+    if (failure.empty()) {
+        failure = ruleset.remove(table);
+    }
     if (failure.empty()) {
         failure = open_queues();
     }
@@ -255,7 +258,7 @@ void NetfilterFlowDriver::take_connect(std::uint32_t packet_id, std::span<const 
     connection.remote_address =
         flow_sockaddr(ip_address(tuple->family, tuple->remote_ip), tuple->remote_port);
     const FlowSockaddr asked = connection.remote_address;
-    const EndpointId id = next_id++;
+    const EndpointId id = new_endpoint_id();
     // The handler may put the connection under bandwidth control while it decides.
     FlowTuple flow{true, ip_address(tuple->family, tuple->local_ip), tuple->local_port,
                    ip_address(tuple->family, tuple->remote_ip), tuple->remote_port};

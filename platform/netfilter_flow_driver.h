@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,22 +29,25 @@
 // and closed once the kernel ends its socket.
 //
 // UDP datagrams (loopback's aside) wait on a second queue: those the user's sockets send, and those
-// received at an address and port a socket of the user's sent from (the received datagram names no
-// socket owner); another user's datagrams never wait there. A socket becomes
-// known with its first datagram: the driver finds it by address in the kernel's socket table
-// (its cookie names it for good), announces it with udp_created when a rule filters its flow,
-// and with udp_closed when the kernel ends it. A filtered datagram is dropped from the queue and
-// lives on only as the handler posts it: a post made from within the event, of the same bytes to
-// the same address, lets the queued packet go on (the common "pass" costs one verdict); any other
-// post is written as a new IP packet through a raw socket, from the socket's address (or from the
-// given source) and with the driver's mark, so that it passes the queue untaken. A socket whose
+// received on a flow whose connection-tracking entry the user's sockets marked by sending on it
+// (the received datagram names no socket owner; another user's socket sending on the flow clears
+// the mark); another user's datagrams never wait there. A socket becomes known with its first
+// datagram: the driver finds it by address in the kernel's socket table (its cookie names it for
+// good), announces it with udp_created when a rule filters its flow, and with udp_closed when the
+// kernel ends it. Only the user's own sockets get an endpoint, with an id drawn at random; every
+// post and filtering change names it and finds the same socket (cookie, inode, owner) at its
+// address again, or is refused as an unknown id is. A filtered datagram is dropped from the queue
+// and lives on only as the handler posts it: a post made from within the event, of the same bytes
+// to the same address, lets the queued packet go on (the common "pass" costs one verdict); any
+// other post is written as a new IP packet through a raw socket, from the socket's address (or from
+// the given source) and with the driver's mark, so that it passes the queue untaken. A socket whose
 // filtering is disabled has its port let through by the table. Queue and raw sockets were chosen
-// over cgroup socket-address programs (BPF): those can rewrite a datagram's address but can
-// neither hold it nor hand its bytes to user space, which posting changed datagrams needs.
-// Measured on loopback in an optimised build, a 1,400-byte round trip took 21 us directly and
-// 62-93 us through the driver with its four queue passes (10-18 us per datagram taken), and a
-// one-way stream of them, taken once as sent and once as received, ran at 30,000-40,000
-// datagrams a second against 110,000-130,000 directly, none lost.
+// over cgroup socket-address programs (BPF): those can rewrite a datagram's address but can neither
+// hold it nor hand its bytes to user space, which posting changed datagrams needs. Measured on
+// loopback in an optimised build, a 1,400-byte round trip took 21 us directly and 62-93 us through
+// the driver with its four queue passes (10-18 us per datagram taken), and a one-way stream of
+// them, taken once as sent and once as received, ran at 30,000-40,000 datagrams a second against
+// 110,000-130,000 directly, none lost.
 //
 // It needs CAP_NET_ADMIN for the table, the queues and the close events, and CAP_NET_RAW for the
 // raw sockets: without either, init fails and says which.
@@ -84,8 +88,18 @@ public:
     // The nf_tables tables' name (one each for IPv4 and IPv6), which is also the owner lock's.
     [[nodiscard]] static std::string table_of(std::uint32_t user);
 
+    // What a driver run by the capture helper is told instead of finding it itself.
+    struct Setup {
+        // The user whose sockets it captures; by default the user the process acts for.
+        std::optional<std::uint32_t> user;
+        // The traffic control of one shaped device; by default the real one.
+        std::function<std::unique_ptr<TcFlowControl>(const std::string& device)> make_device;
+        // Told the tables' name before they are made: an answer other than empty fails init with it.
+        std::function<std::string(const std::string& table, std::uint32_t user)> before_tables;
+    };
+
     // `shaped_devices` are the network devices bandwidth control shapes the flows on.
-    explicit NetfilterFlowDriver(std::vector<std::string> shaped_devices = {});
+    explicit NetfilterFlowDriver(std::vector<std::string> shaped_devices = {}, Setup setup = {});
     ~NetfilterFlowDriver() override;
     NetfilterFlowDriver(const NetfilterFlowDriver&) = delete;
     NetfilterFlowDriver& operator=(const NetfilterFlowDriver&) = delete;
@@ -125,9 +139,14 @@ private:
         std::optional<std::u16string> path;
         // The address it last sent from or received at: where posts come from or go to.
         UdpEnd local;
+        // The kernel's inode of the socket and the peer of its first datagram: with the cookie,
+        // what every request naming it checks again, so that it acts on this socket alone.
+        std::uint64_t inode = 0;
+        UdpEnd first_remote;
         bool announced = false;
         bool filtering = true;
-        // Another user's: its datagrams pass at once, unseen by the handler.
+        // Another user's: its datagrams pass at once, unseen by the handler, and it has no
+        // endpoint (its id is 0).
         bool foreign = false;
     };
 
@@ -181,6 +200,11 @@ private:
     FlowStatus post(bool outbound, EndpointId id, const FlowSockaddr& remote,
                     std::span<const std::uint8_t> data);
     FlowStatus set_filtering(EndpointId id, bool enable);
+    // The user's own live socket of this endpoint, checked with the kernel again when
+    // `look_again`; null for an endpoint that is not (or no longer) that, whatever the reason.
+    std::shared_ptr<UdpSocket> own_socket(EndpointId id, bool look_again);
+    // A fresh endpoint id that nobody can guess from the ids they saw.
+    static EndpointId new_endpoint_id();
 
     NetfilterRuleset ruleset;
     // The user whose sockets are captured, and what is theirs; set by init.
@@ -197,9 +221,9 @@ private:
     FlowEventHandler* handler = nullptr;
     Rules rule_table;
     std::string failure;
-    std::atomic<EndpointId> next_id{1};
 
     const std::vector<std::string> shaped_devices;
+    const Setup setup;
     std::string bandwidth_failure;
     // Made before the workers start and gone after they end: they use it without `mutex`.
     std::unique_ptr<ShapedDevices> bandwidth;
@@ -222,8 +246,9 @@ private:
 
     // Taken after `mutex`, never before it.
     std::mutex sockets_mutex;
+    // The user's own sockets by endpoint id; every socket seen, another user's too, by cookie.
     std::map<EndpointId, std::shared_ptr<UdpSocket>> udp_sockets;
-    std::map<std::uint64_t, EndpointId> udp_by_cookie;
+    std::map<std::uint64_t, std::shared_ptr<UdpSocket>> udp_by_cookie;
     std::map<UdpEnd, std::uint64_t> udp_by_end;
     std::map<std::uint64_t, TcpConnection> tcp_connections;
 };

@@ -95,7 +95,7 @@ std::string nat_refusal() {
     nft_ctx_buffer_output(context.get());
     nft_ctx_buffer_error(context.get());
     nft_ctx_set_dry_run(context.get(), true);
-    const std::string probe = netfilter_table_text("nfqvorl_probe", AF_INET, acting_user_id());
+    const std::string probe = netfilter_table_text("nfqvorl_probe", AF_INET, acting_user_id(), 0);
     if (nft_run_cmd_from_buffer(context.get(), probe.c_str()) == 0) {
         return {};
     }

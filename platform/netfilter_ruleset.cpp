@@ -26,12 +26,6 @@ constexpr const char* connect_chain = "queue_connect";
 constexpr const char* datagram_chain = "queue_datagram";
 // The UDP ports whose datagrams pass untaken.
 constexpr const char* passed_set = "udp_passed";
-// The addresses and ports the user's UDP sockets send from: a received datagram names no socket
-// owner, so only those addressed to one of these are the user's to take.
-constexpr const char* own_set = "udp_own";
-// How long an address stays the user's after its socket last sent; a socket's close removes it
-// sooner.
-constexpr const char* own_timeout = "10m";
 
 // The nft names of a family: the table's family, its address type and its map.
 struct FamilyNames {
@@ -188,49 +182,58 @@ std::string NetfilterRuleset::install(const std::string& table, std::uint16_t co
     return failure;
 }
 
-std::string netfilter_table_text(const std::string& table, int family, std::uint32_t user) {
+std::string netfilter_table_text(const std::string& table, int family, std::uint32_t user,
+                                 std::uint16_t datagram_queue) {
     const FamilyNames family_names = names(family);
     const std::string family_name = family_names.table;
     const std::string address = family_names.address_type;
-    char mark[16];
-    std::snprintf(mark, sizeof mark, "0x%08x", refused_connect_mark);
-    char written[16];
-    std::snprintf(written, sizeof written, "0x%08x", written_datagram_mark);
+    const auto hex = [](std::uint32_t value) {
+        char text[16];
+        std::snprintf(text, sizeof text, "0x%08x", value);
+        return std::string(text);
+    };
+    const std::string mark = hex(refused_connect_mark);
+    const std::string flow_mark = hex(driver_mark(datagram_queue));
+    // Not a datagram any driver wrote back.
+    const std::string unwritten =
+        "meta mark and " + hex(written_mark_mask) + " != " + hex(written_mark_base) + " ";
     const std::string map = family_names.map;
     const std::string own = "meta skuid " + std::to_string(user) + " ";
     std::string text = "table " + family_name + " " + table + " {\n";
     text += "  map " + map + " {\n    type " + address + " . inet_service : " + address + " . inet_service\n";
     text += "    flags timeout\n  }\n";
     text += "  set " + std::string(passed_set) + " {\n    type inet_service\n  }\n";
-    text += "  set " + std::string(own_set) + " {\n    type " + address + " . inet_service\n    size 65535\n";
-    text += std::string("    flags dynamic, timeout\n    timeout ") + own_timeout + "\n  }\n";
     text += "  chain " + std::string(connect_chain) + " {\n  }\n";
     text += "  chain " + std::string(datagram_chain) + " {\n  }\n";
     // Only a connection's very first SYN is held: a retransmission finds its entry confirmed.
     text += "  chain hold {\n    type route hook output priority -150; policy accept;\n";
     text += "    " + own + "tcp flags & (syn | ack) == syn ct state new ct status & confirmed == 0 " +
             family_name + " daddr != " + family_names.loopback + " jump " + connect_chain + "\n  }\n";
-    const std::string sent = "meta l4proto udp " + own + "meta mark != " + std::string(written) + " " +
-                             family_name + " daddr != " + family_names.loopback + " ";
+    // A received datagram names no socket: its flow's connection-tracking entry says whose it is.
+    // The entry is the user's while the user's sockets (or this driver, for them) are the last
+    // to send on it, and no longer once another user's socket or driver does.
     text += "  chain take_sent {\n    type filter hook output priority -150; policy accept;\n";
-    // Its own rule: a full set must not keep the datagram from the queue.
-    text += "    " + sent + "update @" + own_set + " { " + family_name + " saddr . udp sport }\n";
-    text += "    " + sent + "udp sport != @" + passed_set + " jump " + datagram_chain + "\n  }\n";
+    text += "    meta l4proto udp " + own + unwritten + "ct mark set " + flow_mark + "\n";
+    text += "    meta l4proto udp meta mark " + flow_mark + " ct mark set " + flow_mark + "\n";
+    text += "    meta l4proto udp ct mark " + flow_mark + " meta skuid != " + std::to_string(user) +
+            " meta mark != " + flow_mark + " ct mark set 0\n";
+    text += "    meta l4proto udp " + own + unwritten + family_name + " daddr != " + family_names.loopback +
+            " udp sport != @" + passed_set + " jump " + datagram_chain + "\n  }\n";
     text += "  chain take_received {\n    type filter hook input priority -150; policy accept;\n";
-    text += "    meta l4proto udp meta mark != " + std::string(written) + " meta pkttype host " +
-            family_name + " saddr != " + family_names.loopback + " udp dport != @" + passed_set + " " +
-            family_name + " daddr . udp dport @" + own_set + " jump " + datagram_chain + "\n  }\n";
+    text += "    meta l4proto udp " + unwritten + "meta pkttype host " + family_name +
+            " saddr != " + family_names.loopback + " udp dport != @" + passed_set + " ct mark " + flow_mark +
+            " jump " + datagram_chain + "\n  }\n";
     text += "  chain steer {\n    type nat hook output priority -100; policy accept;\n";
     text += "    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" + map + "\n  }\n";
     text += "  chain refuse {\n    type filter hook output priority 0; policy accept;\n";
-    text += "    meta mark " + std::string(mark) + " reject with tcp reset\n  }\n}\n";
+    text += "    meta mark " + mark + " reject with tcp reset\n  }\n}\n";
     return text;
 }
 
 std::string NetfilterRuleset::install_family(const std::string& table, int family,
                                              std::uint16_t connect_queue, std::uint16_t datagram_queue,
                                              std::uint32_t user) {
-    const std::string text = netfilter_table_text(table, family, user);
+    const std::string text = netfilter_table_text(table, family, user, datagram_queue);
     std::string failure = run(text);
     if (failure.empty()) {
         failure = add_queue_rule(table, family, connect_chain, connect_queue);
@@ -335,12 +338,6 @@ std::string NetfilterRuleset::redirect(const std::string& table, int family,
 std::string NetfilterRuleset::forget(const std::string& table, int family,
                                      const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port) {
     return element(false, family, table, names(family).map, address_and_port(family, local_ip, local_port));
-}
-
-std::string NetfilterRuleset::forget_socket(const std::string& table, int family,
-                                            const std::array<std::uint8_t, 16>& local_ip,
-                                            std::uint16_t local_port) {
-    return element(false, family, table, own_set, address_and_port(family, local_ip, local_port));
 }
 
 std::string NetfilterRuleset::pass_port(const std::string& table, std::uint16_t port) {

@@ -15,22 +15,31 @@ struct nft_ctx;
 // everything, also what a run that crashed left. The table holds outgoing TCP connects (their
 // first SYN) on a user-space queue, steers a held connection to the destination the driver chose
 // by NAT, and refuses a connection the driver marks with a reset. UDP datagrams go to a second
-// queue: those the user's sockets send, and those received at an address and port one of them
-// sent from (a set the sent ones keep filled), except those of sockets let through by port,
-// loopback's and the ones the driver writes itself (they carry its mark). Other users' datagrams
-// never wait there.
+// queue: those the user's sockets send, and those received on a flow whose connection-tracking
+// entry the user's sockets marked as theirs by sending on it (a mark another user's socket clears
+// by sending on the flow), except those of sockets let through by port, loopback's and the ones
+// a driver writes itself (they carry its mark). Other users' datagrams never wait there.
 namespace platform {
 
 // The packet mark of a connect to refuse.
 inline constexpr std::uint32_t refused_connect_mark = 0x51560001;
-// The packet mark of the datagrams the driver writes back: they pass untaken.
-inline constexpr std::uint32_t written_datagram_mark = 0x51560002;
+// The packet marks of the datagrams a driver writes back carry these bits: they pass every
+// driver's queues untaken.
+inline constexpr std::uint32_t written_mark_base = 0x51570000;
+inline constexpr std::uint32_t written_mark_mask = 0xffff0000;
+// The mark of one driver, named by its datagram queue (which no other live driver in the network
+// namespace has): the packet mark of the datagrams it writes, and the connection-tracking mark of
+// the UDP flows that are its user's.
+[[nodiscard]] constexpr std::uint32_t driver_mark(std::uint16_t datagram_queue) noexcept {
+    return written_mark_base | datagram_queue;
+}
 
 // The nft script of the table of one family (AF_INET or AF_INET6), its queue rules aside: what
 // `install` sends, and what the program's probe has the kernel check without committing it.
 // Connects and datagrams are taken only of sockets of user `user`: other users' traffic never
-// passes the queues.
-[[nodiscard]] std::string netfilter_table_text(const std::string& table, int family, std::uint32_t user);
+// passes the queues. `datagram_queue` names the driver's marks.
+[[nodiscard]] std::string netfilter_table_text(const std::string& table, int family, std::uint32_t user,
+                                               std::uint16_t datagram_queue);
 
 class NetfilterRuleset {
 public:
@@ -58,11 +67,6 @@ public:
                          std::uint16_t to_port);
     std::string forget(const std::string& table, int family, const std::array<std::uint8_t, 16>& local_ip,
                        std::uint16_t local_port);
-
-    // A closed socket's address (as it sent from it) is the user's no longer: a datagram that
-    // reaches it is not taken, whoever binds it next.
-    std::string forget_socket(const std::string& table, int family,
-                              const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port);
 
     // The datagrams of UDP port `port` (either family, both ways) pass untaken, or again not.
     std::string pass_port(const std::string& table, std::uint16_t port);

@@ -1,5 +1,6 @@
 #include "platform/owner_lock.h"
 
+#include "platform/acting_user.h"
 #include "platform/error_text.h"
 
 #include <array>
@@ -7,57 +8,53 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <libmnl/libmnl.h>
+#include <libnftnl/table.h>
+#include <libnftnl/udata.h>
+#include <linux/netfilter.h>
+#include <linux/netfilter/nf_tables.h>
+#include <linux/netlink.h>
+#include <memory>
 #include <pwd.h>
-#include <string_view>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
-// A name another user holds gives way to the next of these; a user who holds them all still
-// blocks, and is named.
-constexpr int own_stand_ins = 16;
+// Room for one table message and its answer.
+constexpr std::size_t message_room = 8192;
+// The nf_tables names are at most this long, their terminating zero included.
+constexpr std::size_t table_name_room = 256;
 
-struct Address {
-    sockaddr_un address{};
-    socklen_t length = 0;
-};
-
-// The abstract address of a lock: the leading zero byte makes it abstract (no file, gone with the
-// socket). Nothing when the name does not fit.
-std::optional<Address> address_of(const std::string& name, int stand_in) noexcept {
-    constexpr std::string_view prefix = "quorvel-owner/";
-    std::array<char, 16> suffix{};
-    if (stand_in > 0) {
-        std::snprintf(suffix.data(), suffix.size(), "#%d", stand_in);
-    }
-    const std::size_t suffix_length = std::strlen(suffix.data());
-    Address result;
-    if (1 + prefix.size() + name.size() + suffix_length > sizeof result.address.sun_path) {
+// The lock's table: its name's bytes, those an nft listing would need to quote replaced.
+std::optional<std::string> table_of(const std::string& name) noexcept {
+    constexpr const char* prefix = "quorvel_lock_";
+    try {
+        std::string table = prefix;
+        for (const char c : name) {
+            const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                               c == '_' || c == '-' || c == '.';
+            table.push_back(plain ? c : '_');
+        }
+        if (table.size() >= table_name_room) {
+            return std::nullopt;
+        }
+        return table;
+    } catch (...) {
         return std::nullopt;
     }
-    result.address.sun_family = AF_UNIX;
-    char* out = result.address.sun_path + 1;
-    std::memcpy(out, prefix.data(), prefix.size());
-    std::memcpy(out + prefix.size(), name.data(), name.size());
-    std::memcpy(out + prefix.size() + name.size(), suffix.data(), suffix_length);
-    result.length =
-        socklen_t(offsetof(sockaddr_un, sun_path) + 1 + prefix.size() + name.size() + suffix_length);
-    return result;
 }
 
-// A listening socket at the address, or -errno.
-int listen_at(const Address& at) noexcept {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+// A netfilter netlink socket bound to a port of its own; -errno when there is none.
+int netlink_socket() noexcept {
+    const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_NETFILTER);
     if (fd < 0) {
         return -errno;
     }
-    // Listening, so that a later taker can connect and read who holds it. Nothing is ever
-    // accepted: each look waits in the backlog until this socket goes.
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&at.address), at.length) != 0 ||
-        ::listen(fd, SOMAXCONN) != 0) {
+    sockaddr_nl local{};
+    local.nl_family = AF_NETLINK;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
         const int cause = errno;
         ::close(fd);
         return -cause;
@@ -65,26 +62,120 @@ int listen_at(const Address& at) noexcept {
     return fd;
 }
 
-// Who listens at the address; nothing when nobody does, or the holder cannot be asked (not a
-// listening socket of ours, or one whose backlog is full: the look must never wait).
-std::optional<ucred> holder_at(const Address& at) noexcept {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+unsigned port_of(int fd) noexcept {
+    sockaddr_nl local{};
+    socklen_t length = sizeof local;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+        return 0;
+    }
+    return local.nl_pid;
+}
+
+using Table = std::unique_ptr<nftnl_table, decltype(&nftnl_table_free)>;
+
+// The text the holder leaves in its table, which names it to a later taker.
+constexpr const char* holder_format = "uid %u pid %d";
+
+// Creates the table, owned by the socket: the kernel removes it with the socket's last
+// descriptor, and nothing else may change it meanwhile. Its comment names `user`, for whom the
+// lock is held. 0, or the error number the kernel gave.
+int create(int fd, const std::string& table, std::uint32_t user) noexcept {
+    const Table made(nftnl_table_alloc(), &nftnl_table_free);
+    const std::unique_ptr<nftnl_udata_buf, decltype(&nftnl_udata_buf_free)> comment(
+        nftnl_udata_buf_alloc(NFT_USERDATA_MAXLEN), &nftnl_udata_buf_free);
+    if (!made || !comment) {
+        return ENOMEM;
+    }
+    std::array<char, 64> holder{};
+    std::snprintf(holder.data(), holder.size(), holder_format, unsigned(user), int(::getpid()));
+    nftnl_udata_put_strz(comment.get(), NFTNL_UDATA_TABLE_COMMENT, holder.data());
+    nftnl_table_set_str(made.get(), NFTNL_TABLE_NAME, table.c_str());
+    nftnl_table_set_u32(made.get(), NFTNL_TABLE_FAMILY, NFPROTO_INET);
+    nftnl_table_set_u32(made.get(), NFTNL_TABLE_FLAGS, NFT_TABLE_F_OWNER);
+    nftnl_table_set_data(made.get(), NFTNL_TABLE_USERDATA, nftnl_udata_buf_data(comment.get()),
+                         nftnl_udata_buf_len(comment.get()));
+
+    std::array<char, message_room> buffer{};
+    std::uint32_t sequence = 1;
+    mnl_nlmsg_batch* batch = mnl_nlmsg_batch_start(buffer.data(), buffer.size());
+    nftnl_batch_begin(static_cast<char*>(mnl_nlmsg_batch_current(batch)), sequence++);
+    mnl_nlmsg_batch_next(batch);
+    const std::uint32_t table_sequence = sequence++;
+    nlmsghdr* header =
+        nftnl_table_nlmsg_build_hdr(static_cast<char*>(mnl_nlmsg_batch_current(batch)), NFT_MSG_NEWTABLE,
+                                    NFPROTO_INET, NLM_F_CREATE | NLM_F_EXCL | NLM_F_ACK, table_sequence);
+    nftnl_table_nlmsg_build_payload(header, made.get());
+    mnl_nlmsg_batch_next(batch);
+    nftnl_batch_end(static_cast<char*>(mnl_nlmsg_batch_current(batch)), sequence++);
+    mnl_nlmsg_batch_next(batch);
+    const auto size = mnl_nlmsg_batch_size(batch);
+    const bool sent = ::send(fd, mnl_nlmsg_batch_head(batch), size, 0) == ssize_t(size);
+    mnl_nlmsg_batch_stop(batch);
+    if (!sent) {
+        return errno;
+    }
+    std::array<char, message_room> answer{};
+    const ssize_t length = ::recv(fd, answer.data(), answer.size(), 0);
+    if (length < 0) {
+        return errno;
+    }
+    if (mnl_cb_run(answer.data(), std::size_t(length), table_sequence, port_of(fd), nullptr, nullptr) < 0) {
+        return errno != 0 ? errno : EPROTO;
+    }
+    return 0;
+}
+
+struct Holder {
+    unsigned uid = 0;
+    int pid = 0;
+};
+
+// Who holds the table, as its comment says; nothing when it is gone or says nothing readable.
+std::optional<Holder> holder_of(const std::string& table) noexcept {
+    const int fd = netlink_socket();
     if (fd < 0) {
         return std::nullopt;
     }
-    std::optional<ucred> holder;
-    ucred credentials{};
-    socklen_t length = sizeof credentials;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&at.address), at.length) == 0 &&
-        ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0) {
-        holder = credentials;
+    const Table asked(nftnl_table_alloc(), &nftnl_table_free);
+    std::array<char, message_room> buffer{};
+    std::optional<Holder> holder;
+    if (asked) {
+        nftnl_table_set_str(asked.get(), NFTNL_TABLE_NAME, table.c_str());
+        nlmsghdr* header =
+            nftnl_table_nlmsg_build_hdr(buffer.data(), NFT_MSG_GETTABLE, NFPROTO_INET, NLM_F_ACK, 1);
+        nftnl_table_nlmsg_build_payload(header, asked.get());
+        const ssize_t length = ::send(fd, header, header->nlmsg_len, 0) == ssize_t(header->nlmsg_len)
+                                   ? ::recv(fd, buffer.data(), buffer.size(), 0)
+                                   : -1;
+        const mnl_cb_t read_table = [](const nlmsghdr* message, void* out) {
+            const Table found(nftnl_table_alloc(), &nftnl_table_free);
+            if (!found || nftnl_table_nlmsg_parse(message, found.get()) < 0) {
+                return MNL_CB_ERROR;
+            }
+            std::uint32_t size = 0;
+            const auto* data = static_cast<const std::uint8_t*>(
+                nftnl_table_get_data(found.get(), NFTNL_TABLE_USERDATA, &size));
+            // One attribute: its type, its length and a text that ends in a zero.
+            if (data != nullptr && size >= 3 && data[0] == NFTNL_UDATA_TABLE_COMMENT &&
+                data[1] + 2U <= size && data[1 + data[1]] == 0) {
+                Holder read;
+                if (std::sscanf(reinterpret_cast<const char*>(data + 2), holder_format, &read.uid,
+                                &read.pid) == 2) {
+                    *static_cast<std::optional<Holder>*>(out) = read;
+                }
+            }
+            return MNL_CB_OK;
+        };
+        if (length > 0) {
+            (void)mnl_cb_run(buffer.data(), std::size_t(length), 1, port_of(fd), read_table, &holder);
+        }
     }
     ::close(fd);
     return holder;
 }
 
 // "held by user NAME (uid N), pid P"; the name is left out where the user database has none.
-void tell_holder(std::string* error, const ucred& holder) noexcept {
+void tell_holder(std::string* error, const Holder& holder) noexcept {
     std::array<char, 1024> names{};
     passwd entry{};
     passwd* found = nullptr;
@@ -92,94 +183,49 @@ void tell_holder(std::string* error, const ucred& holder) noexcept {
     std::array<char, 512> text{};
     if (found != nullptr && found->pw_name != nullptr) {
         std::snprintf(text.data(), text.size(), "held by user %s (uid %u), pid %d", found->pw_name,
-                      unsigned(holder.uid), int(holder.pid));
+                      holder.uid, holder.pid);
     } else {
-        std::snprintf(text.data(), text.size(), "held by uid %u, pid %d", unsigned(holder.uid),
-                      int(holder.pid));
+        std::snprintf(text.data(), text.size(), "held by uid %u, pid %d", holder.uid, holder.pid);
     }
     tell_error(error, text.data());
-}
-
-bool counts_for(const ucred& holder, std::uint32_t user) noexcept {
-    return holder.uid == user || holder.uid == 0;
 }
 
 } // namespace
 
 std::optional<OwnerLock> OwnerLock::take(const std::string& name, std::string* error) noexcept {
-    const auto at = address_of(name, 0);
-    if (!at) {
-        tell_error(error, "the owner lock's name is too long");
-        return std::nullopt;
-    }
-    const int fd = listen_at(*at);
-    if (fd >= 0) {
-        return OwnerLock(fd);
-    }
-    if (fd != -EADDRINUSE) {
-        tell_error(error, std::strerror(-fd));
-    } else if (const auto holder = holder_at(*at)) {
-        tell_holder(error, *holder);
-    } else {
-        tell_error(error, "another instance holds it");
-    }
-    return std::nullopt;
+    return take_own(name, acting_user_id(), error);
 }
 
 std::optional<OwnerLock> OwnerLock::take_own(const std::string& name, std::uint32_t user,
                                              std::string* error) noexcept {
-    std::array<Address, own_stand_ins> addresses{};
-    for (int i = 0; i < own_stand_ins; ++i) {
-        const auto at = address_of(name, i);
-        if (!at) {
-            tell_error(error, "the owner lock's name is too long");
-            return std::nullopt;
-        }
-        addresses[std::size_t(i)] = *at;
-    }
-    // A live owner may sit at any stand-in: the one before it was held by someone else when it
-    // started.
-    const auto owner_elsewhere = [&](int except) -> std::optional<ucred> {
-        for (int i = 0; i < own_stand_ins; ++i) {
-            if (i != except) {
-                if (const auto holder = holder_at(addresses[std::size_t(i)]);
-                    holder && counts_for(*holder, user)) {
-                    return holder;
-                }
-            }
-        }
-        return std::nullopt;
-    };
-    if (const auto holder = owner_elsewhere(-1)) {
-        tell_holder(error, *holder);
+    // Only the privileged side makes lock tables, each for the name its own user's work goes by:
+    // no holder of another user can stand in this user's way. The holder named is the user the
+    // lock is held for, not the identity of the process holding it (the capture helper's own).
+    const auto table = table_of(name);
+    if (!table) {
+        tell_error(error, "the owner lock's name is too long");
         return std::nullopt;
     }
-    std::optional<ucred> stranger;
-    for (int i = 0; i < own_stand_ins; ++i) {
-        const int fd = listen_at(addresses[std::size_t(i)]);
-        if (fd == -EADDRINUSE) {
-            if (!stranger) {
-                stranger = holder_at(addresses[std::size_t(i)]);
-            }
-            continue;
-        }
-        if (fd < 0) {
-            tell_error(error, std::strerror(-fd));
-            return std::nullopt;
-        }
-        OwnerLock lock(fd);
-        // Another start of this user's may have taken an earlier stand-in meanwhile: then
-        // neither is sure to be alone, and this one gives way.
-        if (const auto holder = owner_elsewhere(i)) {
-            tell_holder(error, *holder);
-            return std::nullopt;
-        }
+    const int fd = netlink_socket();
+    if (fd < 0) {
+        tell_error(error, std::strerror(-fd));
+        return std::nullopt;
+    }
+    OwnerLock lock(fd);
+    const int cause = create(fd, *table, user);
+    if (cause == 0) {
         return lock;
     }
-    if (stranger) {
-        tell_holder(error, *stranger);
+    // Another socket's table is refused as a caller without the capability is: only finding the
+    // table tells them apart.
+    if (const auto holder = cause == EEXIST || cause == EPERM ? holder_of(*table) : std::nullopt) {
+        tell_holder(error, *holder);
+    } else if (cause == EPERM) {
+        tell_error(error, "taking the owner lock needs the CAP_NET_ADMIN capability");
+    } else if (cause == EEXIST) {
+        tell_error(error, "another instance holds it");
     } else {
-        tell_error(error, "other users hold every name of the lock");
+        tell_error(error, std::strerror(cause));
     }
     return std::nullopt;
 }

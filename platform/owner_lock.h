@@ -10,21 +10,23 @@ namespace platform {
 
 // Tells the instances in one network namespace apart: the first to take a name owns what goes by
 // it (an nf_tables table, a device's traffic control) until the lock is dropped or its process
-// ends, and what a live owner holds is never taken for what a crashed run left. The lock is a
-// listening Unix socket bound at an abstract address, which belongs to the network namespace and
-// which the kernel frees with the last descriptor, so a killed process blocks no later start; a
-// later taker learns who holds it from the socket's peer credentials.
+// ends, and what a live owner holds is never taken for what a crashed run left. The lock is an
+// empty nf_tables table (family inet, "quorvel_lock_NAME") that a netlink socket of the taker
+// owns: only a holder of CAP_NET_ADMIN in the namespace can make one, so no ordinary user can hold
+// a name against anyone, and the kernel removes it with the socket's last descriptor, so a killed
+// process blocks no later start. Its comment names the holder to a later taker.
 class OwnerLock {
 public:
     // Gives nothing while another process (or another lock of this one) holds the name; `error`
     // then says so and names the holder ("held by user NAME (uid N), pid P"), or says why the lock
-    // could not be taken. For what the whole namespace has once, whoever holds it.
+    // could not be taken (without CAP_NET_ADMIN it cannot).
     [[nodiscard]] static std::optional<OwnerLock> take(const std::string& name, std::string* error) noexcept;
 
-    // The same for what belongs to user `user` alone (its name should say whose). Anyone may bind
-    // any abstract name, so only a holder running as that user or as the superuser counts: a name
-    // another user holds is passed over for the next of a few stand-ins, and that user neither
-    // blocks the lock nor takes it.
+    // The same, held for user `user` (for what belongs to that user alone, its name should say
+    // whose): the holder named to a later taker is that user, whatever identity this process runs
+    // under. Only the privileged side makes locks, each under the name of its own user's work, so
+    // nobody of another user can hold this one against the user. `take` holds for the user the
+    // process acts for.
     [[nodiscard]] static std::optional<OwnerLock> take_own(const std::string& name, std::uint32_t user,
                                                            std::string* error) noexcept;
 

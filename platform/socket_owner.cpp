@@ -94,10 +94,17 @@ std::optional<SocketIdentity> find_socket(std::uint8_t protocol, const SocketTup
     }
     inet_diag_msg found{};
     std::memcpy(&found, answer + NLMSG_HDRLEN, sizeof found);
-    return SocketIdentity{found.idiag_inode,
-                          std::uint64_t(found.id.idiag_cookie[0]) | std::uint64_t(found.id.idiag_cookie[1])
-                                                                        << 32,
-                          found.idiag_uid};
+    SocketIdentity identity{found.idiag_inode,
+                            std::uint64_t(found.id.idiag_cookie[0]) | std::uint64_t(found.id.idiag_cookie[1])
+                                                                          << 32,
+                            found.idiag_uid,
+                            {}};
+    identity.bound.family = tuple.family;
+    std::memcpy(identity.bound.local_ip.data(), found.id.idiag_src, address_length);
+    std::memcpy(identity.bound.remote_ip.data(), found.id.idiag_dst, address_length);
+    identity.bound.local_port = ntohs(found.id.idiag_sport);
+    identity.bound.remote_port = ntohs(found.id.idiag_dport);
+    return identity;
 }
 
 } // namespace

@@ -28,6 +28,9 @@ struct SocketIdentity {
     std::uint64_t cookie = 0;
     // The user the socket belongs to (its creator's).
     std::uint32_t uid = 0;
+    // The addresses the socket itself is bound and connected to: a wildcard local address and a
+    // remote port of 0 for an unconnected one.
+    SocketTuple bound;
 };
 
 // The TCP socket with these addresses, in any state; nothing when there is none.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <linux/capability.h>
 #include <net/if.h>
+#include <sstream>
 #include <unistd.h>
 
 namespace platform {
@@ -156,19 +157,43 @@ std::string TcFlowControl::open() {
         return "another instance holds the traffic control of \"" + upload_device + "\": " + held;
     }
     ifb_device = tc_ifb_device_name(index);
-    opened = true;
-    // What a run that ended without cleaning up left: our root tree and our ifb device with the
-    // ingress redirect that feeds it.
-    if (const auto qdiscs = tc_output({"qdisc", "show", "dev", upload_device});
-        qdiscs.output.find("qdisc htb " + root_handle() + " root") != std::string::npos) {
-        (void)tc({"qdisc", "del", "dev", upload_device, "root"});
+    // Whatever a run of ours left was undone from its record before this one began; a root or
+    // ingress qdisc on the device, or the ifb device, is someone else's, however it is named, and
+    // never taken.
+    if (auto foreign = foreign_traffic_control(); !foreign.empty()) {
+        owner.reset();
+        return foreign;
     }
-    if (const auto ingress = tc_output({"filter", "show", "dev", upload_device, "ingress"});
-        ingress.output.find("to device " + ifb_device + ")") != std::string::npos) {
-        (void)tc({"qdisc", "del", "dev", upload_device, "ingress"});
+    opened = true;
+    return {};
+}
+
+std::string TcFlowControl::foreign_traffic_control() {
+    const auto qdiscs = tc_output({"qdisc", "show", "dev", upload_device});
+    if (!qdiscs.ok()) {
+        return "cannot read the qdiscs of \"" + upload_device + "\": " + qdiscs.failure;
+    }
+    std::istringstream lines(qdiscs.output);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string qdisc;
+        std::string kind;
+        std::string handle;
+        std::string where;
+        words >> qdisc >> kind >> handle >> where;
+        // The kernel's own root qdisc (handle 0:) is anybody's default, not a tree.
+        const bool root = where == "root" && handle != "0:";
+        if (qdisc == "qdisc" && (root || kind == "ingress" || kind == "clsact")) {
+            return "\"" + upload_device + "\" already carries " + (root ? "a root" : "an ingress") +
+                   " qdisc (" + kind + " " + handle +
+                   ") that Quorvel did not make: its traffic is shaped by someone else, " +
+                   "so Quorvel leaves it alone (remove it with \"sudo tc qdisc del dev " + upload_device +
+                   (root ? " root" : " ingress") + "\" to shape here)";
+        }
     }
     if (::if_nametoindex(ifb_device.c_str()) != 0) {
-        (void)ip({"link", "del", "dev", ifb_device});
+        return "the network device \"" + ifb_device + "\" that shaping \"" + upload_device +
+               "\" needs already exists, made by someone else";
     }
     return {};
 }

@@ -78,7 +78,8 @@ public:
 
     // Checks that the device may and can be shaped here (a valid name, not loopback, present in
     // this network namespace, the CAP_NET_ADMIN capability, the tools installed, no other live
-    // instance owning its traffic control) and removes what an earlier run of ours left on it;
+    // instance owning its traffic control, and no root or ingress qdisc or ifb device of anyone
+    // else's on it: what an earlier run left is undone from the capture helper's record);
     // the device stays owned until this object is destroyed. Empty when it can, otherwise why not; until it
     // has succeeded every call answers not_initialized and nothing is configured.
     [[nodiscard]] std::string open();
@@ -128,6 +129,9 @@ private:
     [[nodiscard]] std::string tc(std::vector<std::string> arguments);
     [[nodiscard]] CommandOutcome tc_output(std::vector<std::string> arguments);
     [[nodiscard]] std::string ip(std::vector<std::string> arguments);
+    // Why the device's traffic control is someone else's (a root or ingress qdisc, our ifb
+    // device's name taken); empty when it is free.
+    [[nodiscard]] std::string foreign_traffic_control();
     [[nodiscard]] bool ensure_devices();
     void remove_devices();
     void tear_down();

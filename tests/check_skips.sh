@@ -3,6 +3,10 @@
 # (testing/capability_rule.h) did not grant: a skip that does not say first which of the rule's
 # skips it is (a plain GTEST_SKIP, QSKIP or exit 77), a missing capability where capabilities are
 # required (QUORVEL_REQUIRE_CAPABILITIES), or a test ctest counted as skipped without such a line.
+# A disabled case is never granted: a GoogleTest DISABLED_ case (which ctest reports "Not Run
+# (Disabled)" and counts as neither passed nor failed), a ctest test with the DISABLED property, or a
+# Qt Test function on a blacklist (BPASS, BFAIL, BXPASS, BXFAIL), whose failure counts for nothing:
+# none gives a reason the rule could weigh.
 # Given two build folders, a case skipped in one for its build must have passed in the other.
 # usage: tests/check_skips.sh <build folder> [<the other build folder of the same run>]
 set -euo pipefail
@@ -19,8 +23,9 @@ fi
 required=0
 capabilities_required && required=1
 
-# One line per skip and per passed case of a build's log:
+# One line per skip, per disabled case and per passed case of a build's log:
 #   skip <TAB> ctest test <TAB> case <TAB> reason      pass <TAB> case
+#   disabled <TAB> ctest test <TAB> case or what the test program said
 # The case is GoogleTest's "Suite.Name", QtTest's "Class::function(tag)", or the ctest test's name
 # for a line of a test left out in part ("[ SKIPPED  ] reason").
 skips_and_passes() {
@@ -44,6 +49,10 @@ skips_and_passes() {
             next
         }
         /^\[ SKIPPED  \] / { print "skip\t" test "\t" test "\t" substr($0, 14); next }
+        /^\[ DISABLED \] / { print "disabled\t" test "\t" substr($0, 14); next }
+        # A program run whole names only the disabled cases of enabled suites; its count has them all.
+        match($0, /^  YOU HAVE [0-9]+ DISABLED TESTS?$/) { print "disabled\t" test "\t" substr($0, 3); next }
+        match($0, /^(BPASS  |BFAIL  |BXPASS |BXFAIL ): /) { print "disabled\t" test "\t" substr($0, 10) " (blacklisted)"; next }
     ' "$testing/LastTest.log"
 }
 
@@ -57,12 +66,24 @@ ctest_skipped() {
     ' "$junit"
 }
 
+# The tests ctest did not run at all because they are disabled: its log has no line of them.
+ctest_disabled() {
+    local junit=$1/Testing/Temporary/LastTest.junit.xml
+    [ -s "$junit" ] || return 0
+    sed -n 's/.*<testcase name="\([^"]*\)".* status="disabled".*/\1/p' "$junit"
+}
+
 build=$1
 other=${2:-}
 ungranted=()
 tests_with_skip_lines=()
 build_skips=()
+disabled=()
 while IFS=$'\t' read -r kind test case reason; do
+    if [ "$kind" = disabled ]; then
+        disabled+=("$test: $case")
+        continue
+    fi
     [ "$kind" = skip ] || continue
     tests_with_skip_lines+=("$test")
     if [[ $reason == "$other_build"* ]]; then
@@ -77,6 +98,19 @@ while read -r test; do
     printf '%s\n' "${tests_with_skip_lines[@]}" | grep -qxF -- "$test" ||
         ungranted+=("$test: ctest counted it as skipped, and it said no skip of the rule")
 done < <(ctest_skipped "$build")
+
+while read -r test; do
+    [ -z "$test" ] || disabled+=("$test: disabled, ctest did not run it")
+done < <(ctest_disabled "$build")
+# Each disabled case once; a program's count of them only where no case is named (a disabled suite
+# of a program run whole), since every case of a program with one says that count.
+if [ ${#disabled[@]} -gt 0 ]; then
+    mapfile -t disabled < <(printf '%s\n' "${disabled[@]}" | awk -F': ' '
+        / YOU HAVE [0-9]+ DISABLED TESTS?$/ { counts[++n] = $0; next }
+        !seen[$NF]++ { print; named = 1 }
+        END { if (!named) for (i = 1; i <= n; i++) print counts[i] }')
+    ungranted+=("${disabled[@]}")
+fi
 
 if [ -n "$other" ]; then
     passed_there=$(skips_and_passes "$other" | awk -F'\t' '$1 == "pass" { print $2 }')

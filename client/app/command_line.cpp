@@ -30,6 +30,7 @@ constexpr const char* stray_words = "stray-words";
 constexpr OptionValue none = OptionValue::none;
 constexpr OptionValue text = OptionValue::text;
 constexpr OptionValue optional_text = OptionValue::optional_text;
+constexpr OptionAudience developer = OptionAudience::developer;
 
 // clang-format off
 constexpr OptionSpec options_table[] = {
@@ -37,38 +38,49 @@ constexpr OptionSpec options_table[] = {
     {cli_option::version, 'v', none, "", "Print the version and exit"},
     {cli_option::logging, 0, none, "",
      "Write a log to the file client.log in the folder the program is started from"},
-    {cli_option::print_memory_usage, 0, none, "", "Write the program's memory use to the log (with --logging)"},
+    {cli_option::print_memory_usage, 0, none, "", "Write the program's memory use to the log (with --logging)",
+     developer},
     {cli_option::minimized, 0, none, "", "Start with the window hidden"},
     {cli_option::skip_update, 0, none, "", "Skip the check for a newer version at the start"},
-    {cli_option::bs_to_use, 0, text, "ID[,ID...]", "Use only the bridge servers of these numeric IDs"},
+    {cli_option::bs_to_use, 0, text, "ID[,ID...]", "Use only the bridge servers of these numeric IDs",
+     developer},
     {cli_option::use_server_git_branch, 0, text, "BRANCH[,BRANCH...]",
-     "Use only the relay servers of these branches, e.g. \"feature-a,fix-b\""},
+     "Use only the relay servers of these branches, e.g. \"feature-a,fix-b\"", developer},
     {cli_option::add_server_git_branch, 0, text, "BRANCH[,BRANCH...]",
-     "Use the production relay servers and those of these branches, e.g. \"feature-a,fix-b\""},
+     "Use the production relay servers and those of these branches, e.g. \"feature-a,fix-b\"", developer},
     {cli_option::dont_ignore_19216800, 0, none, "",
      "Let the packet filter capture hand traffic of the address range 192.168.0.0/16 to the program "
      "too, which it otherwise passes by (the flow filter capture is not changed); useful for profiling "
-     "in a local network"},
-    {cli_option::dev, 0, none, "", "Enable developer mode"},
+     "in a local network", developer},
+    {cli_option::dev, 0, none, "", "Enable developer mode", developer},
     {cli_option::ws, 0, text, "HOST[:PORT]",
-     "Use this web service instead of the built-in ones (port 443 unless given)"},
+     "Use this web service instead of the built-in ones: a host name or an IP address, IPv6 in "
+     "brackets, and port 443 unless given", developer},
     {cli_option::ws_ca_file, 0, text, "FILE",
-     "Also trust the CA certificates of this PEM file for the service's HTTPS (a local test service)"},
-    {cli_option::eventservice, 0, text, "HOST[:PORT]", "Send events to this host instead of the built-in one"},
-    {cli_option::portalapi, 0, text, "HOST[:PORT]", "Use this portal API host instead of the built-in one"},
-    {cli_option::verify_proxy_rule, 0, text, "FILE", "Check this proxy rule file, show the report and exit"},
-    {cli_option::verify_proxy_rules_from_ws, 0, none, "", "Verify the proxy rules received from the web service"},
+     "Also trust the CA certificates of this PEM file for the service's HTTPS (a local test service)",
+     developer},
+    {cli_option::eventservice, 0, text, "HOST[:PORT]",
+     "Send events to this host instead of the built-in one: a host name or an IP address, IPv6 in brackets",
+     developer},
+    {cli_option::portalapi, 0, text, "HOST[:PORT]",
+     "Use this portal API host instead of the built-in one: a host name or an IP address, IPv6 in brackets",
+     developer},
+    {cli_option::verify_proxy_rule, 0, text, "FILE", "Check this proxy rule file, show the report and exit",
+     developer},
+    {cli_option::verify_proxy_rules_from_ws, 0, none, "", "Verify the proxy rules received from the web service",
+     developer},
     {cli_option::log_to_console, 0, none, "", "Also write every log line to the terminal (with --logging)"},
     {cli_option::proxify_tools, 0, text, "SERVER",
-     "Also relay the additional tool applications, through the final server of this name"},
+     "Also relay the additional tool applications, through the final server of this name", developer},
     {cli_option::diagnostics, 0, optional_text, "[HOST:]PORT",
      "Send the log and diagnostics to a diagnostics server: the built-in one, or the one given after an "
-     "equals sign"},
-    {cli_option::enable_ping_monitoring, 0, none, "", "Enable ping monitoring"},
+     "equals sign (a host name or an IP address, IPv6 in brackets)"},
+    {cli_option::enable_ping_monitoring, 0, none, "", "Enable ping monitoring", developer},
     {cli_option::debug_banners, 0, none, "",
-     "Show the banners' log in the window's log view (skips the update check)"},
-    {cli_option::debug_report, 0, none, "", "Enable connections report debug"},
-    {cli_option::enable_shortcuts, 0, none, "", "Enable keyboard shortcuts for resize and language switching"},
+     "Show the banners' log in the window's log view (skips the update check)", developer},
+    {cli_option::debug_report, 0, none, "", "Enable connections report debug", developer},
+    {cli_option::enable_shortcuts, 0, none, "", "Enable keyboard shortcuts for resize and language switching",
+     developer},
 };
 // clang-format on
 
@@ -110,6 +122,26 @@ std::string roff(std::string_view plain) {
         out.insert(0, "\\&");
     }
     return out;
+}
+
+// One option's entry in the man page: its tag and its text.
+std::string man_page_option(const OptionSpec& option) {
+    std::string entry = ".TP\n";
+    const std::string name = roff(std::string("--") + option.name);
+    switch (option.value) {
+    case OptionValue::none:
+        entry += option.short_name != 0
+                     ? ".BR " + roff(std::string("-") + option.short_name) + " \", \" " + name + "\n"
+                     : ".B " + name + "\n";
+        break;
+    case OptionValue::text:
+        entry += ".BI \"" + name + " \" " + roff(option.value_name) + "\n";
+        break;
+    case OptionValue::optional_text:
+        entry += ".BI " + name + "[= " + roff(option.value_name) + " ]\n";
+        break;
+    }
+    return entry + roff(option.help) + ".\n";
 }
 
 // The parser lets an optional value come from the next word as well; the diagnostics address
@@ -210,23 +242,18 @@ std::span<const OptionSpec> command_line_options() noexcept {
 
 std::string man_page_options() {
     std::string page = ".SH OPTIONS\n";
-    for (const OptionSpec& option : options_table) {
-        page += ".TP\n";
-        const std::string name = roff(std::string("--") + option.name);
-        switch (option.value) {
-        case OptionValue::none:
-            page += option.short_name != 0
-                        ? ".BR " + roff(std::string("-") + option.short_name) + " \", \" " + name + "\n"
-                        : ".B " + name + "\n";
-            break;
-        case OptionValue::text:
-            page += ".BI \"" + name + " \" " + roff(option.value_name) + "\n";
-            break;
-        case OptionValue::optional_text:
-            page += ".BI " + name + "[= " + roff(option.value_name) + " ]\n";
-            break;
+    for (const OptionAudience audience : {OptionAudience::user, OptionAudience::developer}) {
+        if (audience == OptionAudience::developer) {
+            page += ".SH DEVELOPER OPTIONS\n"
+                    "For developing and testing the program and the service: other servers, rules and "
+                    "services than the built\\-in ones, and switches for debugging. A user needs none of "
+                    "them.\n";
         }
-        page += roff(option.help) + ".\n";
+        for (const OptionSpec& option : options_table) {
+            if (option.audience == audience) {
+                page += man_page_option(option);
+            }
+        }
     }
     return page;
 }

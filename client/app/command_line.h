@@ -45,6 +45,13 @@ enum class OptionValue {
     optional_text,
 };
 
+// Who an option is for: the man page lists the developers' under a heading of their own.
+enum class OptionAudience {
+    user,
+    // Other services, servers or rules than the built-in ones, and switches for debugging.
+    developer,
+};
+
 // One option as the parser, `--help` and the man page show it: the one place its name, its value
 // and its text are written.
 struct OptionSpec {
@@ -55,12 +62,14 @@ struct OptionSpec {
     // What the value looks like ("HOST[:PORT]"); empty for a switch.
     const char* value_name;
     const char* help;
+    OptionAudience audience = OptionAudience::user;
 };
 
 // Every option, in the order `--help` and the man page list them.
 [[nodiscard]] std::span<const OptionSpec> command_line_options() noexcept;
 
-// The man page's OPTIONS section (roff), as packaging/Quorvel.1 carries it.
+// The man page's OPTIONS and DEVELOPER OPTIONS sections (roff), as packaging/Quorvel.1.in carries
+// them.
 [[nodiscard]] std::string man_page_options();
 
 // A command line the program cannot run with: the message names the option and what it takes.

@@ -21,9 +21,19 @@ void attach(std::shared_ptr<Log>& log, std::shared_ptr<Log::Writer> writer) {
 std::optional<std::shared_ptr<Log>> attach_log_writers(const CommandLineInterface& options,
                                                        const std::function<void()>& after_diagnostics) {
     std::shared_ptr<Log> log;
+    // The file comes first: whatever keeps the other writers from starting is in it.
+    if (has_cli_option(cli_option::logging)) {
+        attach(log, std::make_shared<FileLog>("client.log", false));
+        if (has_cli_option(cli_option::log_to_console)) {
+            attach(log, std::make_shared<ConsoleLog>());
+        }
+    }
     if (has_cli_option(cli_option::diagnostics)) {
         const std::shared_ptr<Diagnostics> diagnostics = Diagnostics::instance();
         if (!diagnostics->connect(options.diagnostics)) {
+            if (log) {
+                log_error("No diagnostics link: the program ends", true);
+            }
             return std::nullopt;
         }
         attach(log, diagnostics);
@@ -37,12 +47,6 @@ std::optional<std::shared_ptr<Log>> attach_log_writers(const CommandLineInterfac
             window->addFilter(tag);
         }
         attach(log, std::move(window));
-    }
-    if (has_cli_option(cli_option::logging)) {
-        attach(log, std::make_shared<FileLog>("client.log", false));
-        if (has_cli_option(cli_option::log_to_console)) {
-            attach(log, std::make_shared<ConsoleLog>());
-        }
     }
     return log;
 }

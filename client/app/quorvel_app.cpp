@@ -27,6 +27,7 @@
 #include "client/proxy/proxy.h"
 #include "client/rules/ip_groups.h"
 #include "client/services/app_updater.h"
+#include "client/services/host_port.h"
 #include "client/services/mixpanel_client.h"
 #include "client/shaper/socket_shaping.h"
 #include "client/shaper/traffic_shaper.h"
@@ -365,7 +366,7 @@ bool QuorvelApp::startMinimized() {
 void QuorvelApp::setWebServiceEndpoints(const std::vector<std::pair<QString, std::uint16_t>>& endpoints) {
     web_service_endpoints.clear();
     for (const auto& [host, port] : endpoints) {
-        web_service_endpoints.append(QStringLiteral("https://%1:%2").arg(host).arg(port));
+        web_service_endpoints.append(https_base_url(host, port));
     }
 }
 

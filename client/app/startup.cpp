@@ -4,6 +4,7 @@
 #include "client/app/command_line.h"
 #include "client/app/crash_handler.h"
 #include "client/app/data_directory.h"
+#include "client/app/display_check.h"
 #include "client/app/error_interface.h"
 #include "client/app/library_log.h"
 #include "client/app/log_setup.h"
@@ -162,6 +163,7 @@ int run_client(int argc, char** argv, const StartupServices& services) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     const CommandLineInterface options(argc, argv);
     check_option_values(options);
+    require_display();
 
     const QDir data_directory = make_data_directory();
 
@@ -198,7 +200,9 @@ int run_client(int argc, char** argv, const StartupServices& services) {
     std::optional<platform::TerminationSignals> termination =
         platform::TerminationSignals::install(&signals_error);
 
+    std::optional<DisplayConnectionWatch> display_watch(std::in_place);
     QuorvelApp app(argc, argv, options);
+    display_watch.reset();
     const RunningApp running(app);
 
     std::optional<QSocketNotifier> termination_notifier;

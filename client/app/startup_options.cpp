@@ -34,6 +34,10 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+std::string host_port_forms() {
+    return std::string("HOST[:PORT] (") + address_forms + ")";
+}
+
 template <typename Piece>
 void for_each_piece(const std::string& text, Piece&& piece) {
     std::size_t start = 0;
@@ -47,12 +51,16 @@ void for_each_piece(const std::string& text, Piece&& piece) {
     }
 }
 
-std::optional<std::int32_t> parse_decimal(const std::string& piece) {
+// A bridge server's ID: decimal digits only (blanks around them aside), no sign.
+std::optional<std::int32_t> parse_bridge_id(const std::string& piece) {
     const std::string text = trimmed(piece);
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
     std::int32_t value = 0;
     const auto* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) {
+    if (error != std::errc{} || stop != end) {
         return std::nullopt;
     }
     return value;
@@ -66,7 +74,7 @@ void apply_server_filters(const CommandLineInterface& options, libquorvel::Start
             if (piece.empty()) {
                 return;
             }
-            if (const auto id = parse_decimal(piece)) {
+            if (const auto id = parse_bridge_id(piece)) {
                 startup.restricted_bridge_ids.insert(libquorvel::BridgeServerID(*id));
             } else {
                 log_error("Bad restricted bridge ID: " + piece);
@@ -124,22 +132,18 @@ std::shared_ptr<libquorvel::StartupOptions> build_startup_options(bool is_mobile
 }
 
 WebServiceOverride parse_webservice_override(const std::string& text) {
-    WebServiceOverride endpoint;
-    const auto colon = text.find(':');
-    endpoint.host = text.substr(0, colon);
-    if (endpoint.host.empty()) {
-        throw std::runtime_error("Bad option ws \"" + text + "\": no host");
+    if (!is_host_port(QString::fromStdString(text))) {
+        throw std::runtime_error("Bad option ws \"" + text + "\": " + host_port_forms());
     }
+    WebServiceOverride endpoint;
+    // An IPv6 address is named without its brackets: the resolver and the certificate check
+    // take the bare address.
+    const bool bracketed = text.front() == '[';
+    const auto close = bracketed ? text.find(']') : std::string::npos;
+    const auto colon = text.find(':', bracketed ? close : 0);
+    endpoint.host = bracketed ? text.substr(1, close - 1) : text.substr(0, colon);
     if (colon != std::string::npos) {
-        const std::string port = text.substr(colon + 1);
-        unsigned value = 0;
-        const auto* end = port.data() + port.size();
-        const auto [stop, error] = std::from_chars(port.data(), end, value);
-        if (port.empty() || error != std::errc{} || stop != end || value == 0 || value > 65535) {
-            throw std::runtime_error("Bad option ws \"" + text +
-                                     "\": the port must be a number from 1 to 65535");
-        }
-        endpoint.port = static_cast<std::uint16_t>(value);
+        endpoint.port = static_cast<std::uint16_t>(std::stoul(text.substr(colon + 1)));
     }
     return endpoint;
 }
@@ -160,10 +164,18 @@ bool is_list_of(const std::string& text, Valid&& valid) {
 
 void check_host_port(const char* option, const std::string& value) {
     if (!value.empty() && !is_host_port(QString::fromStdString(value))) {
-        refuse(option,
-               "HOST[:PORT] (a host name or IP address, IPv6 in brackets, and a port from 1 to 65535)",
-               value);
+        refuse(option, host_port_forms(), value);
     }
+}
+
+// "[HOST:]PORT": a port, after a host name or an IP address (IPv6 in brackets) when one is given.
+bool is_diagnostics_address(const std::string& value) {
+    if (!diagnostics_port_number(split_diagnostics_address(value).port)) {
+        return false;
+    }
+    const auto colon = value.rfind(':');
+    const std::string host = colon == std::string::npos ? std::string() : value.substr(0, colon);
+    return host.empty() || is_host_port(QString::fromStdString(host));
 }
 
 void check_readable_file(const char* option, const std::string& value) {
@@ -194,15 +206,9 @@ void check_option_values(const CommandLineInterface& options) {
             refuse(option.name, option.value_name, *given);
         }
     }
-    if (!options.ws.empty()) {
-        try {
-            (void)parse_webservice_override(options.ws);
-        } catch (const std::runtime_error&) {
-            refuse(ws, "HOST[:PORT] with a port from 1 to 65535", options.ws);
-        }
-    }
+    check_host_port(ws, options.ws);
     if (has_cli_option(bs_to_use) && !is_list_of(options.bs_to_use, [](const std::string& piece) {
-            return parse_decimal(piece).has_value();
+            return parse_bridge_id(piece).has_value();
         })) {
         refuse(bs_to_use, "bridge server IDs, numbers separated by commas (ID[,ID...])", options.bs_to_use);
     }
@@ -227,9 +233,8 @@ void check_option_values(const CommandLineInterface& options) {
                      [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; }))) {
         refuse(proxify_tools, "the name of a final server", options.proxify_tools);
     }
-    if (!options.diagnostics.empty() &&
-        !diagnostics_port_number(split_diagnostics_address(options.diagnostics).port)) {
-        refuse(diagnostics, "[HOST:]PORT with a port from 1 to 65535, after an equals sign",
+    if (!options.diagnostics.empty() && !is_diagnostics_address(options.diagnostics)) {
+        refuse(diagnostics, "[HOST:]PORT (" + std::string(address_forms) + "), after an equals sign",
                options.diagnostics);
     }
 }

@@ -22,12 +22,13 @@ class CommandLineInterface;
 // "use-server-git-branch" / "add-server-git-branch" (both at once is logged and ignored).
 void apply_server_filters(const CommandLineInterface& options, libquorvel::StartupOptions& startup);
 
-// The endpoint of the option "ws": "host" (port 443) or "host:port".
+// The endpoint of the option "ws": "host" (port 443) or "host:port", the host a name or an IP
+// address, IPv6 in brackets ("[::1]:8443"); the endpoint names an IPv6 host without them.
 struct WebServiceOverride {
     std::string host;
     std::uint16_t port = 443;
 };
-// Throws std::runtime_error for an empty host or a port that is not a number in 1-65535.
+// Throws std::runtime_error for any other text: no host, a path, a port not a number in 1-65535.
 [[nodiscard]] WebServiceOverride parse_webservice_override(const std::string& text);
 
 // Checks the value of every option given, so that a bad one ends start-up with a message naming

@@ -10,7 +10,10 @@ DiagnosticsAddress split_diagnostics_address(std::string_view address) {
     const std::string_view host =
         colon == std::string_view::npos ? std::string_view() : address.substr(0, colon);
     const std::string_view port = colon == std::string_view::npos ? address : address.substr(colon + 1);
-    if (!host.empty()) {
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        // An IPv6 address, named without its brackets for the resolver.
+        target.host = std::string(host.substr(1, host.size() - 2));
+    } else if (!host.empty()) {
         target.host = std::string(host);
     }
     if (!port.empty()) {

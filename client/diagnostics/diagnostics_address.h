@@ -18,8 +18,8 @@ struct DiagnosticsAddress {
     friend bool operator==(const DiagnosticsAddress&, const DiagnosticsAddress&) = default;
 };
 
-// Splits the option's value at its last ":" (an IPv6 literal therefore cannot be named); a value
-// without ":" is the port alone. Missing parts take the defaults above.
+// Splits the option's value at its last ":"; a value without ":" is the port alone, and a host in
+// brackets is an IPv6 address, given without them. Missing parts take the defaults above.
 [[nodiscard]] DiagnosticsAddress split_diagnostics_address(std::string_view address);
 
 // The port as a number when it is decimal digits only, from 1 to 65535. A service name is not

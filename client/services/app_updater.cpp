@@ -11,6 +11,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/app/reply_size_limit.h"
 #include "client/app/startup_options.h"
+#include "client/services/host_port.h"
 #include "client/services/update_package.h"
 #include "client/services/web_api_headers.h"
 #include "client/services/ws_network_access_manager.h"
@@ -56,7 +57,7 @@ std::uint32_t nocache_value() {
 }
 
 QString base_url(const libquorvel::WebServiceEndpoint& endpoint) {
-    return QStringLiteral("https://%1:%2").arg(QString::fromStdString(endpoint.host)).arg(endpoint.port);
+    return https_base_url(QString::fromStdString(endpoint.host), endpoint.port);
 }
 
 // The package's address with ".sig" after its path; the query stays where it is.
@@ -130,6 +131,10 @@ AppUpdater::~AppUpdater() {
     }
     if (verify_task) {
         verify_task->wait();
+    }
+    // A stop before the package was kept or refused leaves nothing unverified behind.
+    if (!unsettled_package.isEmpty()) {
+        QFile::remove(unsettled_package);
     }
 }
 
@@ -225,6 +230,7 @@ void AppUpdater::download_package(const UpdateDescription& update) {
         return;
     }
     const QString path = QDir(updates_folder).filePath(package_file_name(QUrl(update.url)));
+    unsettled_package = path;
     auto* downloader = new FileDownloader(this);
     downloader->set_network_access_manager(network());
     downloader->set_size_limit(package_trust().size_limit);
@@ -312,6 +318,7 @@ void AppUpdater::verify_package(const UpdateDescription& update, const QString& 
 }
 
 void AppUpdater::finish_update(const UpdateDescription& update, const QString& path) {
+    unsettled_package.clear();
     if (logging_enabled()) {
         log_info("[AppUpdater] Version " + update.version.toStdString() + " downloaded to " +
                  path.toStdString());
@@ -351,6 +358,7 @@ void AppUpdater::fail_update(const QString& path, const QString& reason) {
     if (!path.isEmpty()) {
         QFile::remove(path);
     }
+    unsettled_package.clear();
     emit package_download_finished(false);
     show_error(tr("Update failed"), reason);
 }

@@ -120,6 +120,8 @@ private:
     std::shared_ptr<PoolTask> ping_task;
     std::shared_ptr<PoolTask> verify_task;
     QNetworkAccessManager* own_network = nullptr;
+    // The package being downloaded or verified, neither kept nor refused yet.
+    QString unsettled_package;
 };
 
 } // namespace quorvel

@@ -31,6 +31,11 @@ bool is_host_port(const QString& text) {
     return true;
 }
 
+QString https_base_url(const QString& host, int port) {
+    const QString shown = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
+    return QStringLiteral("https://%1:%2").arg(shown).arg(port);
+}
+
 bool is_https_address(const QString& text) {
     const QUrl url(text, QUrl::StrictMode);
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();

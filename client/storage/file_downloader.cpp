@@ -33,7 +33,17 @@ QString larger_than(qint64 limit) {
 FileDownloader::FileDownloader(QObject* parent) : QObject(parent) {
 }
 
-FileDownloader::~FileDownloader() = default;
+FileDownloader::~FileDownloader() {
+    if (reply == nullptr || transfer_ended) {
+        return;
+    }
+    // Gone before its transfer ended, as when the program stops: what arrived so far is no file
+    // anyone asked for.
+    reply->disconnect(this);
+    reply->abort();
+    file->close();
+    QFile::remove(file_path);
+}
 
 bool FileDownloader::open_file(QFile& file) const {
     // Unbuffered: a failed write shows at once instead of at close, so a full disk is noticed.
@@ -158,6 +168,7 @@ void FileDownloader::on_ready_read() {
 }
 
 void FileDownloader::on_finished() {
+    transfer_ended = true;
     reply->deleteLater();
     if (!write_failed && stopped.isEmpty() && reply->error() == QNetworkReply::NoError &&
         reply->bytesAvailable() > 0) {

@@ -13,7 +13,8 @@ class QNetworkReply;
 namespace quorvel {
 
 // Fetches one URL into one local file through the application's network access manager and
-// reports the outcome exactly once. One downloader serves one download.
+// reports the outcome exactly once. One downloader serves one download; destroyed before the
+// transfer ends, it stops it and removes the file.
 class FileDownloader : public QObject {
     Q_OBJECT
 
@@ -88,6 +89,7 @@ private:
     qint64 limit = 0;
     bool write_failed = false;
     QString stopped;
+    bool transfer_ended = false;
 };
 
 } // namespace quorvel

@@ -1288,7 +1288,7 @@
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/DNSOptimizerTab.qml" line="205"/>
         <source>&gt; 200 ms or no reply</source>
-        <translation>&gt; 200 ms أو بلا رد</translation>
+        <translation>‏&gt; 200 ms أو بلا رد</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/DNSOptimizerTab.qml" line="219"/>
@@ -3176,18 +3176,18 @@ to default.</source>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InterfaceDetailRows.qml" line="50"/>
         <source>Interface IPv4:</source>
-        <translation>IPv4 الواجهة:</translation>
+        <translation>‏IPv4 الواجهة:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InterfaceDetailRows.qml" line="60"/>
         <location filename="../qml/quorvel/content/views/MultiInternet/InterfaceDetailRows.qml" line="76"/>
         <source>Public IPv4:</source>
-        <translation>IPv4 العام:</translation>
+        <translation>‏IPv4 العام:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InterfaceDetailRows.qml" line="84"/>
         <source>Public IPv6:</source>
-        <translation>IPv6 العام:</translation>
+        <translation>‏IPv6 العام:</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/InterfaceDetailRows.qml" line="89"/>
@@ -3812,7 +3812,7 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="278"/>
         <source>Low FPS, laggy gameplay</source>
-        <translation>FPS منخفض وتقطّع في اللعب</translation>
+        <translation>‏FPS منخفض وتقطّع في اللعب</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml" line="285"/>
@@ -4228,12 +4228,12 @@ CONNECTION TO THE</source>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="111"/>
         <source>Quorvel ON</source>
-        <translation>Quorvel يعمل</translation>
+        <translation>‏Quorvel يعمل</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="111"/>
         <source>Quorvel OFF</source>
-        <translation>Quorvel متوقف</translation>
+        <translation>‏Quorvel متوقف</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="144"/>
@@ -5333,7 +5333,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="339"/>
         <source>ms | seconds</source>
-        <translation>ms | ثوانٍ</translation>
+        <translation>‏ms | ثوانٍ</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml" line="368"/>
@@ -5969,7 +5969,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="784"/>
         <source>UDP is a protocol used to send data quickly, without checking if every piece arrives correctly. It&apos;s great for activities that need speed and can handle small losses, like online gaming and live streaming.</source>
-        <translation>UDP بروتوكول يُستخدم لإرسال البيانات بسرعة دون التحقق من وصول كل جزء بشكل صحيح. إنه مثالي للأنشطة التي تحتاج إلى السرعة وتتحمل خسائر بسيطة، مثل الألعاب عبر الإنترنت والبث المباشر.</translation>
+        <translation>‏UDP بروتوكول يُستخدم لإرسال البيانات بسرعة دون التحقق من وصول كل جزء بشكل صحيح. إنه مثالي للأنشطة التي تحتاج إلى السرعة وتتحمل خسائر بسيطة، مثل الألعاب عبر الإنترنت والبث المباشر.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="788"/>
@@ -5999,7 +5999,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="796"/>
         <source>ICMP is a protocol used to check the status of the network, like when you &apos;ping&apos; to test your connection. It&apos;s not used to transmit data like UDP and TCP but helps diagnose network issues.</source>
-        <translation>ICMP بروتوكول يُستخدم لفحص حالة الشبكة، كما عند إرسال «ping» لاختبار اتصالك. لا يُستخدم لنقل البيانات مثل UDP وTCP، لكنه يساعد على تشخيص مشكلات الشبكة.</translation>
+        <translation>‏ICMP بروتوكول يُستخدم لفحص حالة الشبكة، كما عند إرسال «ping» لاختبار اتصالك. لا يُستخدم لنقل البيانات مثل UDP وTCP، لكنه يساعد على تشخيص مشكلات الشبكة.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ResultsPage.qml" line="840"/>
@@ -6955,7 +6955,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
         <source>ICMP (Default)</source>
-        <translation>ICMP (افتراضي)</translation>
+        <translation>‏ICMP (افتراضي)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
@@ -8085,12 +8085,12 @@ or open it in your desktop&apos;s software installer.</source>
     <message>
         <location filename="../controllers/general_settings_controller.cpp" line="153"/>
         <source>Netfilter is not available</source>
-        <translation>Netfilter غير متاح</translation>
+        <translation>‏Netfilter غير متاح</translation>
     </message>
     <message>
         <location filename="../controllers/general_settings_controller.cpp" line="154"/>
         <source>Netfilter is not available: %1</source>
-        <translation>Netfilter غير متاح: %1</translation>
+        <translation>‏Netfilter غير متاح: %1</translation>
     </message>
     <message>
         <location filename="../controllers/general_settings_controller.cpp" line="160"/>

@@ -21,8 +21,10 @@ inline constexpr std::chrono::seconds default_exchange_time_limit{300};
 // One request of the web API. Created with make_shared by the caller and handed to
 // WebService::send_http_request; it may be sent again.
 struct QUORVEL_API HttpRequest {
-    static constexpr std::uint8_t get = 0;
-    static constexpr std::uint8_t post = 1;
+    // Enumerators rather than static data members: a member bound to a reference (as make_shared
+    // binds its arguments) is emitted and exported where the compiler does not fold it, so that the
+    // library's exports would depend on the compiler and the optimisation level.
+    enum : std::uint8_t { get = 0, post = 1 };
 
     HttpRequest(std::uint8_t verb, std::string target) : verb(verb), target(std::move(target)) {}
 

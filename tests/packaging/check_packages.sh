@@ -139,9 +139,14 @@ fi
 control="$work/program-control"
 grep -q 'setcap cap_net_admin,cap_net_raw+ep "$helper"' "$control/postinst" &&
     grep -q '^helper=/usr/libexec/quorvel/quorvel-capture-helper$' "$control/postinst" &&
-    grep -q 'dpkg-statoverride --update --add root quorvel 0750 "$helper"' "$control/postinst" &&
-    grep -q 'addgroup --system quorvel' "$control/postinst" ||
-    fail "the postinst does not give the helper to the group quorvel with its capabilities"
+    grep -q 'dpkg-statoverride --update --add quorvel-helper quorvel 4750 "$helper"' "$control/postinst" &&
+    grep -q 'addgroup --system quorvel' "$control/postinst" &&
+    grep -q 'adduser --system --group --no-create-home --home /nonexistent' "$control/postinst" ||
+    fail "the postinst does not give the helper to its system user and the group quorvel with its capabilities"
+# Its records' folder is the helper's own, made at boot and at install, and goes with the package.
+grep -qx 'd /run/quorvel-helper 0700 quorvel-helper root -' "$root/usr/lib/tmpfiles.d/quorvel.conf" ||
+    fail "no tmpfiles.d entry makes the capture helper's folder of records"
+grep -q 'rm -rf /run/quorvel-helper' "$control/postrm" || fail "the postrm leaves the capture helper's records"
 if grep -q 'usr/bin/Quorvel' "$control/postinst"; then
     fail "the postinst names the program"
 fi

@@ -3,14 +3,15 @@
 # own: /usr, /etc and /var are overlays there, so the machine's files and dpkg database stay as they
 # were (checked after the run). In it a member of the group quorvel and a user outside it are made,
 # and, each in a network namespace of its own:
-#   - the package's files: the capture helper root:quorvel 0750 through dpkg-statoverride, and the
-#     only one of its files with capabilities;
+#   - the package's files: the capture helper quorvel-helper:quorvel 4750 through
+#     dpkg-statoverride, and the only one of its files with capabilities;
 #   - the member's own UDP flow shaped by the installed helper, started as the installed program
 #     starts it by a process of that user that holds no capability: the bytes in the tc class the
-#     helper made, read with tc, and nothing left behind once that process ends;
+#     helper made, read with tc, and nothing left behind once that process ends or is killed;
 #   - the installed program started by the user outside the group tells them why it cannot capture
 #     and what to do;
-#   - the main-job walk (tests/devrun/devrun_test.sh) on the installed program, run as the member.
+#   - the main-job walk (tests/devrun/devrun_test.sh) on the installed program, run as the member;
+#   - apt-get purge while a member's helper shapes: the helper's work undone, nothing left.
 # Usage: installed_walk.sh DEB_DIR BUILD_DIR ARTIFACTS_DIR [WIDTHxHEIGHT]
 # DEB_DIR holds the program's package quorvel_*.deb; the stand-ins and the shaping probe come from
 # BUILD_DIR.
@@ -35,7 +36,8 @@ machine_state() {
 
 # The overlays go before their layers, then the run's folder.
 leave_installed() {
-    umount /var /etc /usr "$1/layers" 2>/dev/null || true
+    umount /var /etc /usr "$1/layers" /run/quorvel-helper 2>/dev/null || true
+    [ -z "${made_records_folder:-}" ] || rmdir /run/quorvel-helper 2>/dev/null || true
     rm -rf "$1"
 }
 
@@ -51,6 +53,10 @@ inside() {
     layers="$work/layers"
     mkdir -p "$layers"
     mount -t tmpfs -o mode=700 quorvel-installed "$layers"
+    # The helper's folder of records lives in /run, which is no overlay: a memory of this
+    # namespace's own stands in its place.
+    [ -d /run/quorvel-helper ] || { mkdir /run/quorvel-helper && made_records_folder=1; }
+    mount -t tmpfs -o mode=700 quorvel-records /run/quorvel-helper
     for folder in usr etc var; do
         mkdir -p "$layers/$folder/upper" "$layers/$folder/work"
         mount -t overlay "quorvel-$folder" \
@@ -64,10 +70,12 @@ inside() {
         fail "the package is not installed: $(dpkg-query -W -f='${Status}' quorvel)"
 
     step "The installed files"
-    [ "$(stat -c '%U:%G %a' "$helper")" = "root:quorvel 750" ] ||
-        fail "the capture helper is $(stat -c '%U:%G %a' "$helper"), not root:quorvel 750"
-    dpkg-statoverride --list "$helper" | grep -Eqx "root quorvel 0?750 $helper" ||
-        fail "no statoverride gives $helper to the group quorvel"
+    [ "$(stat -c '%U:%G %a' "$helper")" = "quorvel-helper:quorvel 4750" ] ||
+        fail "the capture helper is $(stat -c '%U:%G %a' "$helper"), not quorvel-helper:quorvel 4750"
+    dpkg-statoverride --list "$helper" | grep -Eqx "quorvel-helper quorvel 4750 $helper" ||
+        fail "no statoverride gives $helper to its system user and the group quorvel"
+    [ "$(stat -c '%U %a' /run/quorvel-helper)" = "quorvel-helper 700" ] ||
+        fail "the helper's folder of records is $(stat -c '%U %a' /run/quorvel-helper 2>&1)"
     local capable
     capable=$(dpkg -L quorvel | while read -r file; do [ ! -f "$file" ] || getcap "$file"; done)
     echo "files with capabilities: $capable"
@@ -88,6 +96,9 @@ inside() {
     step "The main-job walk on the installed program as a member of the group quorvel"
     QUORVEL_RUN_PROGRAM=/usr/bin/Quorvel QUORVEL_RUN_AS=quorvel-member \
         "$source_root/tests/devrun/devrun_test.sh" "$screen" "$build" "$artifacts/installed"
+
+    step "apt-get purge while a member's helper shapes"
+    purge_leaves_nothing "$build" "$work"
 }
 
 # The member's probe shapes its flow in a network namespace of its own; tc reads the class.
@@ -95,25 +106,49 @@ shaped_flow() {
     local build=$1 work=$2
     unshare --net "$0" --shaped-flow "$build" "$work"
 }
-shaped_flow_in_network() {
-    local build=$1 work=$2 rate=125000 datagrams=20 size=1000 probe_pid class bytes
+# The member's network: qvs0 to a neighbour, 10.78.0.9.
+member_network() {
     ip link set lo up
     ip link add qvs0 type veth peer name qvs1
     ip link set qvs0 up
     ip link set qvs1 up
     ip address add 10.78.0.1/24 dev qvs0
     ip neigh add 10.78.0.9 lladdr 02:00:00:00:00:09 dev qvs0 nud permanent
-    local before
-    before=$(tc qdisc show; ip -o link show | cut -d: -f2)
-    mkfifo "$work/probe-in"
+}
+# What the helper may make on the member's network.
+made_on_network() { tc qdisc show; ip -o link show | cut -d: -f2; }
+# The member's probe, started as a process of that user that holds no capability, shaping its
+# flow through the installed helper until its standard input (descriptor 7 here) ends; sets
+# probe_pid once it says it is ready.
+start_probe() {
+    local build=$1 work=$2 name=$3 rate=$4 datagrams=$5 size=$6
+    mkfifo "$work/$name-in"
     setpriv --reuid=quorvel-member --regid="$(id -g quorvel-member)" --init-groups --inh-caps=-all \
         "$build/testing/quorvel-shaped-flow" --helper "$helper" --device qvs0 --from 10.78.0.1 --to 10.78.0.9 \
-        --rate "$rate" --datagrams "$datagrams" --size "$size" <"$work/probe-in" >"$work/probe.txt" 2>&1 &
+        --rate "$rate" --datagrams "$datagrams" --size "$size" <"$work/$name-in" >"$work/$name.txt" 2>&1 &
     probe_pid=$!
-    exec 7>"$work/probe-in"
-    for _ in $(seq 600); do grep -q '^ready$' "$work/probe.txt" && break; kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
-    grep -q '^ready$' "$work/probe.txt" || { cat "$work/probe.txt"; fail "the member's flow was not shaped"; }
-    cat "$work/probe.txt"
+    exec 7>"$work/$name-in"
+    for _ in $(seq 600); do grep -q '^ready$' "$work/$name.txt" && break; kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
+    grep -q '^ready$' "$work/$name.txt" || { cat "$work/$name.txt"; fail "the member's flow was not shaped"; }
+    cat "$work/$name.txt"
+}
+# Waits a while for the member's network to carry only what it carried before the helper.
+expect_left_as() {
+    local before=$1 what=$2 after
+    for _ in $(seq 100); do
+        after=$(made_on_network)
+        [ "$after" = "$before" ] && return 0
+        sleep 0.1
+    done
+    diff <(echo "$before") <(echo "$after") || true
+    fail "the helper left qdiscs or devices behind $what"
+}
+shaped_flow_in_network() {
+    local build=$1 work=$2 rate=125000 datagrams=20 size=1000 probe_pid class bytes
+    member_network
+    local before
+    before=$(made_on_network)
+    start_probe "$build" "$work" probe "$rate" "$datagrams" "$size"
     [ "$(sed -n 's/^CapEff:[[:space:]]*//p' "/proc/$probe_pid/status")" = 0000000000000000 ] ||
         fail "the member's process holds capabilities"
     # The class of the asked rate (125000 bytes/s is 1Mbit): every datagram passes it, and the
@@ -135,13 +170,63 @@ shaped_flow_in_network() {
     echo "the member's flow: $bytes bytes through the 1Mbit class, $overlimits times held back by its rate"
     exec 7>&-
     wait "$probe_pid" || fail "the member's probe ended with status $?"
-    local after
-    for _ in $(seq 100); do
-        after=$(tc qdisc show; ip -o link show | cut -d: -f2)
-        [ "$after" = "$before" ] && break
-        sleep 0.1
-    done
-    [ "$after" = "$before" ] || { diff <(echo "$before") <(echo "$after") || true; fail "the helper left qdiscs or devices behind"; }
+    expect_left_as "$before" "once the member's probe ended"
+
+    # The same with the member's program killed while it shapes: the helper, out of the member's
+    # reach, sees its socket close and undoes what it made.
+    start_probe "$build" "$work" killed-probe "$rate" 1 "$size"
+    kill -KILL "$probe_pid"
+    wait "$probe_pid" 2>/dev/null || true
+    exec 7>&-
+    expect_left_as "$before" "once the member's probe was killed"
+}
+
+# The member's probe shapes its flow while the package is purged beside it: the purge stops its
+# helper, which undoes what it made. Says "ready" in WORK/purge-ready, then waits for
+# WORK/purged.
+shaped_while_purged() {
+    local build=$1 work=$2
+    unshare --net "$0" --shaped-while-purged "$build" "$work"
+}
+shaped_while_purged_in_network() {
+    local build=$1 work=$2 probe_pid before
+    member_network
+    before=$(made_on_network)
+    start_probe "$build" "$work" purged-probe 125000 1 1000
+    [ "$(made_on_network)" != "$before" ] || fail "the member's shaping made nothing to undo"
+    touch "$work/purge-ready"
+    for _ in $(seq 1200); do [ -e "$work/purged" ] && break; sleep 0.1; done
+    [ -e "$work/purged" ] || fail "the package was not purged"
+    expect_left_as "$before" "once the package was purged"
+    exec 7>&-
+    wait "$probe_pid" 2>/dev/null || true
+}
+
+# apt-get purge while a member's helper shapes in a network namespace of its own: the helper is
+# stopped and has undone its work, and nothing of the package is left: no file, no record, no
+# override of the helper's owner and mode.
+purge_leaves_nothing() {
+    local build=$1 work=$2 beside status=0
+    shaped_while_purged "$build" "$work" &
+    beside=$!
+    for _ in $(seq 600); do [ -e "$work/purge-ready" ] && break; kill -0 "$beside" 2>/dev/null || break; sleep 0.1; done
+    [ -e "$work/purge-ready" ] || { wait "$beside" || true; fail "the member's shaping did not start"; }
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y quorvel >"$work/purge.txt" 2>&1 ||
+        { cat "$work/purge.txt"; touch "$work/purged"; fail "apt-get could not purge quorvel"; }
+    touch "$work/purged"
+    wait "$beside" || status=$?
+    [ "$status" = 0 ] || fail "the member's network was not left as it was (status $status)"
+    [ -z "$(dpkg-query -W -f='${Status}' quorvel 2>/dev/null | grep -v '^unknown ok not-installed$' || true)" ] ||
+        fail "quorvel is still known to dpkg: $(dpkg-query -W -f='${Status}' quorvel)"
+    [ ! -e "$helper" ] && [ ! -e /usr/bin/Quorvel ] || fail "the purge left the program's files"
+    [ -z "$(dpkg-statoverride --list "$helper")" ] || fail "the purge left the helper's owner and mode"
+    [ -z "$(ls -A /run/quorvel-helper 2>/dev/null)" ] ||
+        fail "the purge left records: $(ls -A /run/quorvel-helper)"
+    local running
+    running=$(for process in /proc/[0-9]*; do
+        [ "$(readlink "$process/exe" 2>/dev/null)" != "$helper" ] || echo "${process#/proc/}"
+    done)
+    [ -z "$running" ] || fail "capture helpers still run after the purge: $running"
 }
 
 # The user outside the group starts the installed program to its login form; its log names the
@@ -178,6 +263,7 @@ EOF
 case "${1:-}" in
 --inside) shift; inside "$@"; exit 0 ;;
 --shaped-flow) shift; shaped_flow_in_network "$@"; exit 0 ;;
+--shaped-while-purged) shift; shaped_while_purged_in_network "$@"; exit 0 ;;
 esac
 
 deb_dir=$(cd "$1" && pwd)

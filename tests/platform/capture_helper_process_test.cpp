@@ -30,6 +30,7 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -54,13 +55,18 @@ std::string read_file(const fs::path& path) {
     return text.str();
 }
 
-// A copy of the helper other users can reach, in a folder of its own.
-fs::path copy_helper(const fs::path& folder, fs::perms mode = world_readable) {
+// A copy of the helper other users can reach, in a folder of its own, beside the folder of
+// records of the user it runs as.
+fs::path copy_helper(const fs::path& folder, fs::perms mode = world_readable, uid_t runs_as = nobody) {
     fs::create_directories(folder);
     fs::permissions(folder, world_readable);
     const fs::path copy = folder / capture_helper_name;
     fs::copy_file(QUORVEL_CAPTURE_HELPER_PROGRAM, copy, fs::copy_options::overwrite_existing);
     fs::permissions(copy, mode);
+    const fs::path records = folder / "quorvel-helper-records";
+    fs::create_directory(records);
+    fs::permissions(records, fs::perms::owner_all);
+    (void)::chown(records.c_str(), runs_as, runs_as);
     return copy;
 }
 
@@ -99,6 +105,13 @@ std::string probe_with_environment(const fs::path& program, const std::vector<st
     ::close(ends[0]);
     ::waitpid(helper, nullptr, 0);
     return answer;
+}
+
+// A program of the build tree finds the helper its build made from its own place (this test
+// program lies in the build folder's tests/ folder), with no build folder compiled in.
+TEST(CaptureHelperProcess, AProgramOfTheBuildTreeFindsTheHelperOfItsBuild) {
+    EXPECT_EQ(fs::weakly_canonical(capture_helper_path()),
+              fs::weakly_canonical(QUORVEL_CAPTURE_HELPER_PROGRAM));
 }
 
 // Another user plants code where Mesa, Qt, GTK, fontconfig and the loader would load it from, and
@@ -479,6 +492,91 @@ TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
     });
 }
 
+// The shaping of qvs0 through the helper, opened by this (forked) process become nobody; it
+// reports nothing and waits to be killed where it cannot become nobody.
+ShapedDevicesOpening shape_as_nobody(const fs::path& helper, const testing_support::Report& report) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+        report("");
+    }
+    return HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+}
+
+// How many packets the neighbour's end of the shaping network has received (this network
+// namespace's own count: /sys may show another's).
+std::uint64_t neighbour_received() {
+    std::ifstream devices("/proc/net/dev");
+    std::string line;
+    while (std::getline(devices, line)) {
+        const auto name = line.find("qvs1:");
+        if (name != std::string::npos) {
+            std::istringstream counts(line.substr(name + 5));
+            std::uint64_t bytes = 0;
+            std::uint64_t packets = 0;
+            counts >> bytes >> packets;
+            return packets;
+        }
+    }
+    return 0;
+}
+
+// A UDP socket at 10.78.0.1:`port` connected to the neighbour.
+int neighbour_socket_at(std::uint16_t port) {
+    const int made = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    ::inet_pton(AF_INET, "10.78.0.1", &address.sin_addr);
+    if (::bind(made, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(made);
+        return -1;
+    }
+    address.sin_port = htons(9);
+    ::inet_pton(AF_INET, "10.78.0.9", &address.sin_addr);
+    ::connect(made, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    return made;
+}
+
+// A user blocks its own socket's flow and closes the socket while its helper lives on: the block
+// goes with the socket, and another user's socket at the same addresses sends every datagram.
+TEST(CaptureHelperProcess, AUsersBlockEndsWithItsSocketAndNeverCatchesAnotherUsersSocketThere) {
+    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+        constexpr std::uint16_t port = 40005;
+        std::string failure;
+        const std::string said = testing_support::run_then_kill(
+            [&](const testing_support::Report& report) {
+                auto opening = shape_as_nobody(helper, report);
+                const int mine = neighbour_socket_at(port);
+                bool blocked = false;
+                if (opening.control && mine >= 0) {
+                    opening.control->set_flow(1, {false, boost::asio::ip::make_address("10.78.0.1"), port,
+                                                  boost::asio::ip::make_address("10.78.0.9"), 9});
+                    blocked = opening.control->block(1) == FlowStatus::success;
+                }
+                ::close(mine);
+                report(blocked ? "y" : "n");
+            },
+            [&] {
+                // The helper's sweep runs a few times a second.
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                const int theirs = neighbour_socket_at(port);
+                if (theirs < 0) {
+                    failure = "the other user's socket did not bind the port";
+                    return;
+                }
+                const std::uint64_t before = neighbour_received();
+                send_datagrams(theirs);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                const std::uint64_t passed = neighbour_received() - before;
+                ::close(theirs);
+                if (passed < std::uint64_t(sent_datagrams)) {
+                    failure = "another user's socket sent " + std::to_string(passed) + " of " +
+                              std::to_string(sent_datagrams) + " datagrams past a closed socket's block";
+                }
+            });
+        return said != "y" ? "the user did not block its flow: " + said : failure;
+    });
+}
+
 // The ordinary user's program is killed while it shapes: its helper sees the socket close and
 // removes the qdiscs and the ifb device it made.
 TEST(CaptureHelperProcess, KillingTheShapingProgramLeavesNoQdiscOrDevice) {
@@ -489,11 +587,7 @@ TEST(CaptureHelperProcess, KillingTheShapingProgramLeavesNoQdiscOrDevice) {
         bool made_ifb = false;
         const std::string said = testing_support::run_then_kill(
             [&](const testing_support::Report& report) {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
-                    report("");
-                }
-                auto opening =
-                    HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+                auto opening = shape_as_nobody(helper, report);
                 FlowHandle handle = 0;
                 const NeighbourSocket mine = neighbour_socket();
                 bool shaping = false;

@@ -2,13 +2,17 @@
 #include "platform/capture_helper_service.h"
 #include "platform/helper_flow_driver.h"
 #include "platform/sim_flow_driver.h"
+#include "tests/sanitizer_build.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <fstream>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -357,6 +361,64 @@ TEST(CaptureHelperService, TheProgramDecidesConnectsAndPostsDatagramsAndItsEndFr
     EXPECT_TRUE(helper.ended.empty()) << helper.ended;
     EXPECT_EQ(driver.set_rules({}), FlowStatus::io_error);
     driver.free();
+}
+
+// The most this process's resident memory has been, in kB.
+long peak_resident_kb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+// A program that sends large requests and never reads a reply: the helper stops reading once a
+// few wait, so the program's sends stall and the helper's memory stays small.
+TEST(CaptureHelperService, AProgramThatNeverReadsItsRepliesKeepsTheHelperSmall) {
+    InProcessHelper helper;
+    auto started = helper.start();
+    auto& process = std::get<CaptureHelperProcess>(started);
+    ASSERT_TRUE(exchange_helper_message(process.socket(),
+                                        HelperWriter(HelperMessage::hello, 1).u32(::getuid()).finish()));
+    FlowRule rule;
+    rule.protocol = 17;
+    set_process_name(rule, u"a_rather_long_game_name_that_fills_the_rule.exe");
+    // Some 48 kB each: what a program sends of them all would take the helper well past 64 MB.
+    HelperWriter writer(HelperMessage::set_rules, 2);
+    constexpr std::uint16_t rule_count = 400;
+    writer.u16(rule_count);
+    for (std::uint16_t i = 0; i < rule_count; ++i) {
+        writer.rule(rule);
+    }
+    const Bytes request = writer.finish();
+    ASSERT_FALSE(request.empty());
+    ASSERT_GT(request.size(), 40U * 1024);
+    const long before = peak_resident_kb();
+    constexpr int sent_at_most = 3000;
+    int accepted = 0;
+    while (accepted < sent_at_most) {
+        if (::send(process.socket(), request.data(), request.size(), MSG_DONTWAIT | MSG_NOSIGNAL) ==
+            ssize_t(request.size())) {
+            ++accepted;
+            continue;
+        }
+        // Stalled: the helper is given a while to read on, as it would were it not stopped.
+        pollfd writable{process.socket(), POLLOUT, 0};
+        if (::poll(&writable, 1, 500) != 1) {
+            break;
+        }
+    }
+    const long grown_kb = peak_resident_kb() - before;
+    EXPECT_LT(accepted, sent_at_most) << "the helper read every request";
+    if (!QUORVEL_ADDRESS_SANITIZER) {
+        // The sanitizer keeps freed memory aside for a while.
+        EXPECT_LT(grown_kb, 64 * 1024) << "kB grown";
+    }
+    process.close();
+    helper.join();
 }
 
 } // namespace

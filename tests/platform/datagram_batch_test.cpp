@@ -44,7 +44,7 @@ DatagramPeer peer_of(const sockaddr_in& address) {
 }
 
 // Datagram `index` of a test: its number in the first bytes, then a pattern to `size`.
-std::vector<std::uint8_t> payload(std::size_t index, std::size_t size) {
+std::vector<std::uint8_t> numbered_payload(std::size_t index, std::size_t size) {
     std::vector<std::uint8_t> bytes(size);
     for (std::size_t i = 0; i < size; ++i) {
         bytes[i] = std::uint8_t(index * 7 + i);
@@ -112,7 +112,7 @@ TEST(DatagramBatch, LongBatchesKeepOrderAndEveryByteBothWays) {
     constexpr std::size_t count = 300;
     std::vector<std::vector<std::uint8_t>> payloads;
     for (std::size_t i = 0; i < count; ++i) {
-        payloads.push_back(payload(i, 20 + i % 200));
+        payloads.push_back(numbered_payload(i, 20 + i % 200));
     }
     const SendOutcome sent = send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address)));
     EXPECT_EQ(sent.count, count);
@@ -140,7 +140,8 @@ TEST(DatagramBatch, AReadEndsWhereTheQueueDoes) {
     EXPECT_EQ(outcome.count, 0U);
     EXPECT_EQ(outcome.error, 0);
 
-    std::vector<std::vector<std::uint8_t>> payloads{payload(0, 10), payload(1, 11), payload(2, 12)};
+    std::vector<std::vector<std::uint8_t>> payloads{numbered_payload(0, 10), numbered_payload(1, 11),
+                                                    numbered_payload(2, 12)};
     ASSERT_EQ(send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address))).count, 3U);
     EXPECT_EQ(read_all(receiver.get(), 3, reader), payloads);
     outcome = receive_datagrams(receiver.get(), reader.batch);
@@ -157,7 +158,7 @@ TEST(DatagramBatch, TheLargestDatagramWholeAndALongerOneMarkedTruncated) {
     ::setsockopt(sender.get(), SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
     // The largest payload IPv4 carries.
     constexpr std::size_t largest = 65507;
-    std::vector<std::vector<std::uint8_t>> payloads{payload(0, largest), payload(1, 3000)};
+    std::vector<std::vector<std::uint8_t>> payloads{numbered_payload(0, largest), numbered_payload(1, 3000)};
     ASSERT_EQ(send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address))).count, 2U);
 
     Reader whole(1, 65535);
@@ -176,8 +177,8 @@ TEST(DatagramBatch, ARefusedDatagramIsSkippedAndTheRestGoInOrder) {
     const Descriptor sender(loopback_socket(sender_address));
     const Descriptor receiver(loopback_socket(receiver_address));
     // Over what UDP on IPv4 can carry: the socket refuses it alone.
-    std::vector<std::vector<std::uint8_t>> payloads{payload(0, 100), payload(1, 70'000), payload(2, 100),
-                                                    payload(3, 100)};
+    std::vector<std::vector<std::uint8_t>> payloads{numbered_payload(0, 100), numbered_payload(1, 70'000),
+                                                    numbered_payload(2, 100), numbered_payload(3, 100)};
     const SendOutcome sent = send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address)));
     EXPECT_EQ(sent.count, 4U);
     EXPECT_EQ(sent.refused, 1U);
@@ -196,7 +197,7 @@ TEST(DatagramBatch, AFullSocketEndsTheWriteAndSaysHowFarItGot) {
     const Descriptor reader_end(pair[1]);
     std::vector<std::vector<std::uint8_t>> payloads;
     for (std::size_t i = 0; i < 300; ++i) {
-        payloads.push_back(payload(i, 1000));
+        payloads.push_back(numbered_payload(i, 1000));
     }
     const std::vector<BatchDatagram> batch = outgoing(payloads, DatagramPeer{});
     const SendOutcome sent = send_datagrams(writer.get(), batch);
@@ -221,7 +222,7 @@ TEST(DatagramBatch, AFullSocketEndsTheWriteAndSaysHowFarItGot) {
 }
 
 TEST(DatagramBatch, AClosedDescriptorIsAnErrorNotADatagram) {
-    std::vector<std::vector<std::uint8_t>> payloads{payload(0, 10)};
+    std::vector<std::vector<std::uint8_t>> payloads{numbered_payload(0, 10)};
     const SendOutcome sent = send_datagrams(-1, outgoing(payloads, DatagramPeer{}));
     EXPECT_EQ(sent.count, 0U);
     EXPECT_EQ(sent.error, EBADF);

@@ -14,9 +14,9 @@
 
 namespace platform {
 
-// A process of user `user` that holds an owner lock's abstract name, with a socket of each of
-// `types` (a stream one listening, as the lock's own does), until it is killed: anyone may bind
-// any abstract name.
+// A process of user `user` that holds the abstract name an owner lock once went by, with a socket
+// of each of `types` (a stream one listening, as that lock's own did), until it is killed: anyone
+// may bind any abstract name.
 class LockSquatter {
 public:
     LockSquatter(const std::string& name, uid_t user, std::initializer_list<int> types) {

@@ -912,26 +912,42 @@ TEST(NetfilterFlowDriver, ASecondInstanceLeavesTheRunningCaptureAloneAndSaysWhy)
     });
 }
 
+// The peer's and the relay's echoes, and a driver that steers the datagrams this program sends
+// the peer to the relay, whichever user it runs as (the rules name the program).
+struct SteeredDatagrams {
+    DatagramEcho direct{peer_ip, peer_port, 'P'};
+    DatagramEcho relay{peer_ip, datagram_relay_port, 'R'};
+    NetfilterFlowDriver driver;
+    DatagramSteering steering{driver, flow_sockaddr(boost::asio::ip::make_address(peer_ip), peer_port),
+                              flow_sockaddr(boost::asio::ip::make_address(peer_ip), datagram_relay_port)};
+
+    ~SteeredDatagrams() { driver.free(); }
+
+    // Empty once the driver filters this program's datagrams, otherwise why not.
+    std::string start() {
+        if (!direct.bound || !relay.bound) {
+            return "the echoes did not bind";
+        }
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {datagram_rule(own_name_upper())};
+        driver.set_rules(rules);
+        return {};
+    }
+};
+
 TEST(NetfilterFlowDriver, AnotherUsersConnectsAndDatagramsPassUntakenAndUnseen) {
     if (::getuid() != 0) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a game as another user";
     }
     RUN_IN_NAMESPACE([]() -> std::string {
-        const DatagramEcho direct(peer_ip, peer_port, 'P');
-        const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
-        if (!direct.bound || !relay.bound) {
-            return "the echoes did not bind";
+        SteeredDatagrams capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
         }
-        NetfilterFlowDriver driver;
-        const auto peer_address = boost::asio::ip::make_address(peer_ip);
-        DatagramSteering steering(driver, flow_sockaddr(peer_address, peer_port),
-                                  flow_sockaddr(peer_address, datagram_relay_port));
-        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
-            return "init: " + driver.init_error();
-        }
-        // The same program, so that the rules name it; only its user differs.
-        const FlowRule rules[] = {datagram_rule(own_name_upper())};
-        driver.set_rules(rules);
+        auto& driver = capture.driver;
+        auto& steering = capture.steering;
         const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
         const std::string direct_seen = "P " + endpoint_text(endpoint(peer_ip, peer_port).storage);
         {
@@ -962,6 +978,64 @@ TEST(NetfilterFlowDriver, AnotherUsersConnectsAndDatagramsPassUntakenAndUnseen) 
             EXPECT_TRUE(steering.requests.empty()) << "another user's connect was held";
         }
         EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        driver.free();
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, OnlyTheUsersOwnLiveSocketsHaveEndpointsAndTheirIdsCannotBeCounted) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a game as another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        SteeredDatagrams capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        auto& driver = capture.driver;
+        auto& steering = capture.steering;
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        const std::string direct_seen = "P " + endpoint_text(endpoint(peer_ip, peer_port).storage);
+        const std::string steered = "H " + endpoint_text(endpoint(peer_ip, peer_port).storage);
+        // Another user's socket is met between two of this user's.
+        UdpGame mine(peer_ip);
+        EXPECT_EQ(mine.round(), steered);
+        UdpGame theirs(peer_ip, other);
+        EXPECT_EQ(theirs.round(), direct_seen);
+        UdpGame mine_next(peer_ip);
+        EXPECT_EQ(mine_next.round(), steered);
+        const auto first = steering.socket_of(mine.process);
+        const auto next = steering.socket_of(mine_next.process);
+        if (!first || !next) {
+            return "the user's sockets were not announced";
+        }
+        // No id near the user's own names anything: a forged datagram for another user's socket
+        // is refused, and so is letting its port through.
+        const std::vector<std::uint8_t> forged{'I', 'N', 'J', 'E', 'C', 'T', 'E', 'D'};
+        const auto from = flow_sockaddr(boost::asio::ip::make_address("8.8.8.8"), 53);
+        for (const EndpointId own : {*first, *next}) {
+            for (EndpointId id = own - 3; id <= own + 3; ++id) {
+                if (id == *first || id == *next) {
+                    continue;
+                }
+                EXPECT_EQ(driver.udp_post_receive(id, from, forged, {}), FlowStatus::invalid_endpoint_id)
+                    << id;
+                EXPECT_EQ(driver.udp_post_send(id, from, forged, {}), FlowStatus::invalid_endpoint_id) << id;
+                EXPECT_EQ(driver.udp_disable_filtering(id), FlowStatus::invalid_endpoint_id) << id;
+            }
+        }
+        // The other user's socket got only the peer's answers, and its port is not let through.
+        EXPECT_EQ(theirs.round(), direct_seen) << "another user's socket got a forged datagram";
+        EXPECT_EQ(set_elements(ruleset(), "udp_passed"), "");
+        EXPECT_FALSE(steering.announced_of(theirs.process));
+        // A closed socket's endpoint ends with it.
+        mine.end();
+        EXPECT_TRUE(steering.wait_closed(*first));
+        EXPECT_EQ(driver.udp_post_receive(*first, from, forged, {}), FlowStatus::invalid_endpoint_id);
+        EXPECT_EQ(driver.udp_enable_filtering(*first), FlowStatus::invalid_endpoint_id);
+        EXPECT_EQ(mine_next.round(), steered);
+        theirs.end();
+        mine_next.end();
         driver.free();
         return {};
     });
@@ -1090,6 +1164,117 @@ TEST(NetfilterFlowDriver, AStalledWorkerHoldsNoOtherUsersDatagramsAndAFullQueueL
         driver.free();
         ::close(sender);
         ::close(receiver);
+        return {};
+    });
+}
+
+// Lets every datagram go on as it came until told to stall, then holds the worker in the next
+// sent datagram's event until released: a capture helper that is stopped.
+class PassingThenStalled final : public FlowEventHandler {
+public:
+    explicit PassingThenStalled(FlowDriver& driver) : driver(driver) {}
+
+    void udp_send(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                  const FlowUdpOptions& options) override {
+        {
+            std::unique_lock lock(mutex);
+            if (stalling) {
+                stalled = true;
+                changed.notify_all();
+                changed.wait(lock, [this] { return released; });
+                return;
+            }
+            ++passed;
+            changed.notify_all();
+        }
+        (void)driver.udp_post_send(id, remote, data, options);
+    }
+    void udp_receive(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                     const FlowUdpOptions& options) override {
+        (void)driver.udp_post_receive(id, remote, data, options);
+    }
+    bool wait_passed(int count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [&] { return passed >= count; });
+    }
+    void stall() {
+        const std::lock_guard lock(mutex);
+        stalling = true;
+    }
+    bool wait_stalled() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [this] { return stalled; });
+    }
+    void release() {
+        const std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+
+private:
+    FlowDriver& driver;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int passed = 0;
+    bool stalling = false;
+    bool stalled = false;
+    bool released = false;
+};
+
+TEST(NetfilterFlowDriver, PortsTheUserSentFromAndClosedHoldNoOtherUsersDatagramsWhileTheWorkerStalls) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a receiver as another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const DatagramEcho echo(peer_ip, peer_port, 'P');
+        NetfilterFlowDriver driver;
+        PassingThenStalled handler(driver);
+        const struct Release {
+            PassingThenStalled& handler;
+            ~Release() { handler.release(); }
+        } release{handler};
+        if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {datagram_rule(own_name_upper())};
+        driver.set_rules(rules);
+        // The user sends once from each of 100 ports, and the datagrams go on.
+        constexpr std::uint16_t first_port = 7600;
+        constexpr int ports = 100;
+        const auto to = endpoint(peer_ip, peer_port);
+        std::vector<int> sockets;
+        for (int i = 0; i < ports; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            const auto at = endpoint(peer_ip, std::uint16_t(first_port + i));
+            if (::bind(fd, at.get(), at.length) != 0) {
+                return "a port of the user's did not bind";
+            }
+            const char byte = 'x';
+            ::sendto(fd, &byte, 1, 0, to.get(), to.length);
+            sockets.push_back(fd);
+        }
+        if (!handler.wait_passed(ports)) {
+            return "the user's datagrams did not reach the handler";
+        }
+        // The worker stops before it hears of the closes.
+        handler.stall();
+        const int stalling = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const char byte = 's';
+        ::sendto(stalling, &byte, 1, 0, to.get(), to.length);
+        if (!handler.wait_stalled()) {
+            return "the worker did not stall";
+        }
+        for (const int fd : sockets) {
+            ::close(fd);
+        }
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        for (const int offset : {0, 50, 99}) {
+            EXPECT_EQ(datagrams_to_self(other, peer_ip, std::uint16_t(first_port + offset), 100), 100)
+                << "another user's datagrams at a port the user had waited on the stalled worker";
+        }
+        handler.release();
+        driver.free();
+        ::close(stalling);
         return {};
     });
 }

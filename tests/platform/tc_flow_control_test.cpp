@@ -9,6 +9,7 @@
 #include "testing/peer_namespace.h"
 #include "testing/private_network.h"
 #include "testing/veth_link.h"
+#include "tests/platform/lock_squatter.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <gtest/gtest.h>
@@ -600,30 +601,86 @@ TEST(TcFlowControl, ASecondInstanceLeavesALiveOwnersTreeAlone) {
     });
 }
 
-TEST(TcFlowControl, OpeningRemovesWhatAnEarlierRunLeft) {
+// A user outside the privileged side that holds every name the device's lock could go by
+// neither blocks the shaper nor is named as its holder; a second instance still finds it held,
+// by this process.
+TEST(TcFlowControl, AStrangerHoldingTheLocksNamesNeitherBlocksNorHoldsTheDevice) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can hold a name as another user";
+    }
+    RUN_ON_LINK([&](Link&) -> std::string {
+        const LockSquatter squatter(std::string("tc/") + client_device, 65534, {SOCK_STREAM, SOCK_DGRAM});
+        if (!squatter.holding) {
+            return "the stranger did not bind the name";
+        }
+        TcFlowControl control(client_device);
+        if (auto refusal = control.open(); !refusal.empty()) {
+            return "blocked: " + refusal;
+        }
+        TcFlowControl second(client_device);
+        const auto refusal = second.open();
+        EXPECT_NE(refusal.find("pid " + std::to_string(::getpid())), std::string::npos) << refusal;
+        return {};
+    });
+}
+
+// A tree of our kind that nothing recorded as ours is someone else's: an administrator's htb root
+// 51: with a class, an ingress redirect, the ifb device's name. Opening refuses each, says why and
+// touches nothing; without them the device opens.
+TEST(TcFlowControl, OpeningRefusesADeviceThatCarriesSomeoneElsesTrafficControl) {
     RUN_ON_LINK([](Link&) -> std::string {
         const std::string ifb = "qvifb" + std::to_string(::if_nametoindex(client_device));
-        // What a run that ended without cleaning up leaves, as it built it: the next owner clears
-        // it before use.
-        for (const std::vector<std::string>& step :
-             {std::vector<std::string>{testing_support::ip_tool(), "link", "add", "name", ifb, "type", "ifb"},
-              {"/usr/sbin/tc", "qdisc", "add", "dev", client_device, "root", "handle", "51:", "htb"},
-              {"/usr/sbin/tc", "qdisc", "add", "dev", client_device, "handle", "ffff:", "ingress"},
-              {"/usr/sbin/tc", "filter", "add",    "dev",      client_device, "parent", "ffff:", "protocol",
-               "all",          "pref",   "1",      "u32",      "match",       "u32",    "0",     "0",
-               "action",       "mirred", "egress", "redirect", "dev",         ifb}}) {
-            if (auto failure = run_command(step); !failure.empty()) {
-                return failure;
+        const std::string tc = "/usr/sbin/tc";
+        using Steps = std::vector<std::vector<std::string>>;
+        const struct {
+            Steps make;
+            Steps remove;
+            const char* said;
+        } cases[] = {
+            {{{tc, "qdisc", "add", "dev", client_device, "root", "handle", "51:", "htb"},
+              {tc, "class", "add", "dev", client_device, "parent", "51:", "classid", "51:1", "htb", "rate",
+               "5mbit"}},
+             {{tc, "qdisc", "del", "dev", client_device, "root"}},
+             "a root qdisc (htb 51:)"},
+            {{{tc, "qdisc", "add", "dev", client_device, "handle", "ffff:", "ingress"}},
+             {{tc, "qdisc", "del", "dev", client_device, "ingress"}},
+             "an ingress qdisc (ingress ffff:)"},
+            {{{testing_support::ip_tool(), "link", "add", "name", ifb, "type", "ifb"}},
+             {{testing_support::ip_tool(), "link", "del", "dev", ifb}},
+             "already exists, made by someone else"},
+        };
+        // Without the packet counts, which the link's own traffic moves.
+        const auto traffic_control = [] {
+            static const std::regex counts(" direct_packets_stat [0-9]+");
+            return std::regex_replace(tc_show({"-d", "class", "show", "dev", client_device}) +
+                                          tc_show({"qdisc", "show", "dev", client_device}),
+                                      counts, "");
+        };
+        for (const auto& planted : cases) {
+            for (const auto& step : planted.make) {
+                if (auto failure = run_command(step); !failure.empty()) {
+                    return failure;
+                }
+            }
+            const auto before = traffic_control();
+            {
+                TcFlowControl next(client_device);
+                const auto refusal = next.open();
+                EXPECT_NE(refusal.find(planted.said), std::string::npos) << refusal;
+                FlowHandle refused = 0;
+                EXPECT_EQ(next.add({0, global_Bps}, refused), FlowStatus::not_initialized);
+            }
+            EXPECT_EQ(traffic_control(), before);
+            for (const auto& step : planted.remove) {
+                if (auto failure = run_command(step); !failure.empty()) {
+                    return failure;
+                }
             }
         }
-        TcFlowControl next(client_device);
-        EXPECT_EQ(next.open(), "");
-        const auto qdiscs = tc_show({"qdisc", "show", "dev", client_device});
-        EXPECT_EQ(qdiscs.find("htb"), std::string::npos) << qdiscs;
-        EXPECT_EQ(qdiscs.find("ingress"), std::string::npos) << qdiscs;
-        EXPECT_EQ(::if_nametoindex(next.download_device().c_str()), 0U);
-        Tree again;
-        EXPECT_EQ(build_tree(next, {0, global_Bps}, again), "");
+        TcFlowControl free_again(client_device);
+        EXPECT_EQ(free_again.open(), "");
+        Tree tree;
+        EXPECT_EQ(build_tree(free_again, {0, global_Bps}, tree), "");
         return {};
     });
 }

@@ -183,9 +183,22 @@ private slots:
                                                     "--use-server-git-branch=feature-a,fix-b",
                                                     "--proxify-tools=FS 7"}
                                      << QString();
-        QTest::newRow("ws port")
-            << QStringList{"--ws=localhost:99999"}
-            << "--ws takes HOST[:PORT] with a port from 1 to 65535, not \"localhost:99999\"";
+        // Every address option takes the same forms.
+        for (const QString& address : {"127.0.0.1:8443", "[::1]:8443", "[::1]", "host.example:8443"}) {
+            QTest::addRow("addresses %s", qPrintable(address))
+                << QStringList{"--ws=" + address, "--eventservice=" + address, "--portalapi=" + address}
+                << QString();
+        }
+        QTest::newRow("diagnostics addresses") << QStringList{"--diagnostics=[::1]:9000"} << QString();
+        QTest::newRow("diagnostics host name") << QStringList{"--diagnostics=host.example:9000"} << QString();
+        QTest::newRow("ws port") << QStringList{"--ws=localhost:99999"}
+                                 << "--ws " + host_port + "\"localhost:99999\"";
+        QTest::newRow("ws IPv6 without brackets")
+            << QStringList{"--ws=::1"} << "--ws " + host_port + "\"::1\"";
+        QTest::newRow("ws path") << QStringList{"--ws=host/path"} << "--ws " + host_port + "\"host/path\"";
+        QTest::newRow("ws user") << QStringList{"--ws=me@host"} << "--ws " + host_port + "\"me@host\"";
+        QTest::newRow("portalapi IPv6 without brackets")
+            << QStringList{"--portalapi=::1:80"} << "--portalapi " + host_port + "\"::1:80\"";
         QTest::newRow("ws empty") << QStringList{"--ws", ""} << "--ws takes HOST[:PORT], not \"\"";
         QTest::newRow("portalapi port") << QStringList{"--portalapi=localhost:99999"}
                                         << "--portalapi " + host_port + "\"localhost:99999\"";
@@ -196,6 +209,12 @@ private slots:
         QTest::newRow("bridge id")
             << QStringList{"--bs-to-use=abc"}
             << "--bs-to-use takes bridge server IDs, numbers separated by commas (ID[,ID...]), not \"abc\"";
+        QTest::newRow("negative bridge id")
+            << QStringList{"--bs-to-use=-5"}
+            << "--bs-to-use takes bridge server IDs, numbers separated by commas (ID[,ID...]), not \"-5\"";
+        QTest::newRow("signed bridge id")
+            << QStringList{"--bs-to-use=3,+5"}
+            << "--bs-to-use takes bridge server IDs, numbers separated by commas (ID[,ID...]), not \"3,+5\"";
         QTest::newRow("empty bridge id")
             << QStringList{"--bs-to-use=1,,2"}
             << "--bs-to-use takes bridge server IDs, numbers separated by commas (ID[,ID...]), not \"1,,2\"";
@@ -211,9 +230,17 @@ private slots:
             << QStringList{"--verify-proxy-rule=/"} << "--verify-proxy-rule takes a readable file, not \"/\"";
         QTest::newRow("tool server") << QStringList{"--proxify-tools= "}
                                      << "--proxify-tools takes the name of a final server, not \" \"";
-        QTest::newRow("diagnostics port") << QStringList{"--diagnostics=localhost:99999"}
-                                          << "--diagnostics takes [HOST:]PORT with a port from 1 to 65535, "
-                                             "after an equals sign, not \"localhost:99999\"";
+        const QString diagnostics_forms =
+            "--diagnostics takes [HOST:]PORT (a host name or IP address, IPv6 in brackets, and a port "
+            "from 1 to 65535), after an equals sign, not ";
+        QTest::newRow("diagnostics port")
+            << QStringList{"--diagnostics=localhost:99999"} << diagnostics_forms + "\"localhost:99999\"";
+        QTest::newRow("diagnostics IPv6 without brackets")
+            << QStringList{"--diagnostics=::1:9000"} << diagnostics_forms + "\"::1:9000\"";
+        QTest::newRow("diagnostics open bracket")
+            << QStringList{"--diagnostics=[::1:9000"} << diagnostics_forms + "\"[::1:9000\"";
+        QTest::newRow("diagnostics blank host")
+            << QStringList{"--diagnostics=a b:9000"} << diagnostics_forms + "\"a b:9000\"";
     }
     void optionValuesAreChecked() {
         QFETCH(QStringList, words);
@@ -226,17 +253,20 @@ private slots:
         }
     }
 
-    // The man page's options are the program's, with the same texts.
+    // The man page's options are the program's, with the same texts: the user's, then the
+    // developers' under their own heading.
     void theManPageListsEveryOption() {
         QFile page(QStringLiteral(QUORVEL_MAN_PAGE));
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(page.readAll());
         const qsizetype start = text.indexOf("\n.SH OPTIONS\n") + 1;
-        const qsizetype end = text.indexOf("\n.SH ", start) + 1;
-        QVERIFY(start > 0 && end > start);
+        const qsizetype developers = text.indexOf("\n.SH DEVELOPER OPTIONS\n", start) + 1;
+        const qsizetype end = text.indexOf("\n.SH ", developers) + 1;
+        QVERIFY(start > 0 && developers > start && end > developers);
         const QString expected = QString::fromStdString(quorvel::man_page_options());
         if (text.mid(start, end - start) != expected) {
-            qInfo().noquote() << "The man page's OPTIONS section should read:\n" + expected;
+            qInfo().noquote() << "The man page's OPTIONS and DEVELOPER OPTIONS sections should read:\n" +
+                                     expected;
         }
         QCOMPARE(text.mid(start, end - start), expected);
 

@@ -25,6 +25,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -187,6 +188,15 @@ int run(int argc, char** argv) {
                     say("activated");
                 }
             });
+            if (qEnvironmentVariableIsSet("TST_STARTUP_STOP_DIALOG")) {
+                // A dialog that the stop itself opens, after the signal: the stop goes on only
+                // once it is closed.
+                QObject::connect(&app, &quorvel::QuorvelApp::onLogout, &app, [] {
+                    QMessageBox box(QMessageBox::Question, "Asked in the stop", "Go on?", QMessageBox::Ok);
+                    box.exec();
+                    say("dialog dismissed");
+                });
+            }
             say("ready");
         } else {
             QTimer::singleShot(0, &app, [] { QCoreApplication::exit(5); });
@@ -533,11 +543,13 @@ private slots:
         QVERIFY(waitForLine(next, "activated"));
     }
 
+    // The log asked for is written all the same, and says why the program ended.
     void anUnreachableDiagnosticsServerEndsWithOne() {
         QProcess& client = start({"--logging", "--diagnostics=127.0.0.1:9"});
         QCOMPARE(finish(client), 1);
-        QVERIFY(!QFile::exists(path("work/client.log")));
         QCOMPARE(client.readAllStandardOutput(), QByteArray("box: Connection refused\n"));
+        QCOMPARE(logLines(), (QStringList{"[Error] Diagnostics connect error: Connection refused",
+                                          "[Error] No diagnostics link: the program ends"}));
     }
 
     void theDiagnosticsServerHearsTheStartFirst() {
@@ -611,7 +623,8 @@ private slots:
     void aSignalInAnyStateStopsInOrder_data() {
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("number");
-        for (const char* state : {"start-up dialog", "update check", "hidden window", "shown window"}) {
+        for (const char* state :
+             {"start-up dialog", "dialog in the stop", "update check", "hidden window", "shown window"}) {
             QTest::addRow("%s, SIGTERM", state) << state << SIGTERM;
             QTest::addRow("%s, SIGINT", state) << state << SIGINT;
             QTest::addRow("%s, SIGHUP", state) << state << SIGHUP;
@@ -634,6 +647,10 @@ private slots:
             client = &start({QStringLiteral("--diagnostics=127.0.0.1:%1").arg(port)}, "work",
                             {{"TST_STARTUP_KEEP_BOXES", "1"}});
             awaited = "box shown";
+        } else if (state == "dialog in the stop") {
+            client =
+                &start({"--logging"}, "work", {{"TST_STARTUP_STAY", "1"}, {"TST_STARTUP_STOP_DIALOG", "1"}});
+            awaited = "ready";
         } else if (state == "update check") {
             // The update request's TLS handshake is cut off by the stop: now and then the leak
             // checker then reports OpenSSL allocations of Qt's uninstrumented TLS backend, with no
@@ -655,7 +672,26 @@ private slots:
         const auto pid = pid_t(client->processId());
         QCOMPARE(::kill(pid, number), 0);
         QCOMPARE(finish(*client), 0);
+        if (state == "dialog in the stop") {
+            const QByteArray said = client->property("seen").toByteArray() + client->readAllStandardOutput();
+            QVERIFY2(said.split('\n').contains("dialog dismissed"), said.constData());
+        }
         QVERIFY(!QFile::exists(path("run/QuorvelInstanceServer")));
+        // The window's teardown says nothing: a view's warning there is a binding that reads a
+        // part already gone.
+        const QStringList lines = logLines();
+        const auto received = std::find_if(lines.cbegin(), lines.cend(), [](const QString& line) {
+            return line.contains(QStringLiteral(": stopping")) &&
+                   line.contains(QStringLiteral("Received SIG"));
+        });
+        QStringList viewWarnings;
+        for (auto line = received; line != lines.cend(); ++line) {
+            if (line->startsWith(QStringLiteral("[Warning] qrc:")) ||
+                line->startsWith(QStringLiteral("[Error] qrc:"))) {
+                viewWarnings << *line;
+            }
+        }
+        QVERIFY2(viewWarnings.isEmpty(), qPrintable(viewWarnings.join('\n')));
         QStringList left;
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
             std::ifstream stat(entry.path() / "stat");
@@ -685,14 +721,17 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QByteArray>("said");
         QTest::newRow("ws") << QStringList{"--ws=localhost:99999"}
-                            << QByteArray("Quorvel: --ws takes HOST[:PORT] with a port from 1 to 65535, not "
-                                          "\"localhost:99999\"\n");
+                            << QByteArray(
+                                   "Quorvel: --ws takes HOST[:PORT] (a host name or IP address, IPv6 in "
+                                   "brackets, and a port from 1 to 65535), not \"localhost:99999\"\n");
         QTest::newRow("portalapi") << QStringList{"--portalapi=localhost:99999"}
                                    << QByteArray("Quorvel: --portalapi takes HOST[:PORT] ");
         QTest::newRow("eventservice") << QStringList{"--eventservice=localhost:99999"}
                                       << QByteArray("Quorvel: --eventservice takes HOST[:PORT] ");
         QTest::newRow("bs-to-use") << QStringList{"--bs-to-use=abc"}
                                    << QByteArray("Quorvel: --bs-to-use takes bridge server IDs");
+        QTest::newRow("bs-to-use negative")
+            << QStringList{"--bs-to-use=-5"} << QByteArray("Quorvel: --bs-to-use takes bridge server IDs");
         QTest::newRow("unknown option") << QStringList{"--no-such"}
                                         << QByteArray("Quorvel: Failed to parse command-line arguments: "
                                                       "unrecognised option '--no-such'");
@@ -733,6 +772,56 @@ private slots:
         QCOMPARE(finish(client), 0);
         const QByteArray output = client.readAllStandardOutput();
         QVERIFY2(output.startsWith(begins), output.constData());
+    }
+
+    // Without a display the program says so in one line and ends with 1, where Qt would abort;
+    // a bad line is still told as such.
+    void withoutADisplayTheProgramSaysSoInOneLine_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("none named") << QStringList{} << QString() << QString() << 1
+                                    << QByteArray("Quorvel: needs a graphical display, and neither DISPLAY "
+                                                  "(X11) nor WAYLAND_DISPLAY (Wayland) is set: start it in a "
+                                                  "desktop session\n");
+        // A display number nobody serves.
+        QTest::newRow("unreachable") << QStringList{} << "xcb"
+                                     << ":4711" << 1
+                                     << QByteArray("Quorvel: cannot open the display (DISPLAY=:4711, "
+                                                   "WAYLAND_DISPLAY unset): ");
+        QTest::newRow("bad option") << QStringList{"--no-such"} << QString() << QString() << 2
+                                    << QByteArray("Quorvel: Failed to parse command-line arguments: ");
+    }
+    void withoutADisplayTheProgramSaysSoInOneLine() {
+        QFETCH(QStringList, words);
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(int, status);
+        QFETCH(QByteArray, said);
+        QDir(dir->path()).mkpath("work");
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(child::marker, "1");
+        environment.insert("XDG_RUNTIME_DIR", path("run"));
+        environment.insert("XDG_CONFIG_HOME", path("config"));
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            environment.remove(name);
+        }
+        if (!platform.isEmpty()) {
+            environment.insert("QT_QPA_PLATFORM", platform);
+            environment.insert("DISPLAY", display);
+        }
+        client.setProcessEnvironment(environment);
+        client.setWorkingDirectory(path("work"));
+        client.start(QCoreApplication::applicationFilePath(),
+                     words + QStringList{"--logging", "--skip-update"});
+        QCOMPARE(finish(client), status);
+        const QByteArray error = client.readAllStandardError();
+        QVERIFY2(error.startsWith(said), error.constData());
+        QCOMPARE(error.count('\n'), 1);
+        QVERIFY(client.readAllStandardOutput().isEmpty());
     }
 
     void aLogFileThatIsNotTheUsersOwnIsRefusedAndLeftAlone() {

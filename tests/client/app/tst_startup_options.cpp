@@ -1,4 +1,5 @@
 #include "client/app/startup_options.h"
+#include "client/services/host_port.h"
 #include "command_line_support.h"
 #include "libquorvel/api/api.h"
 #include "test_support.h"
@@ -92,6 +93,14 @@ private slots:
                                     << "" << -1;
         QTest::newRow("no host") << ":443"
                                  << "" << -1;
+        QTest::newRow("IPv6 and port") << "[::1]:8443"
+                                       << "::1" << 8443;
+        QTest::newRow("IPv6 alone") << "[fe80::1]"
+                                    << "fe80::1" << 443;
+        QTest::newRow("IPv6 without brackets") << "::1"
+                                               << "" << -1;
+        QTest::newRow("path") << "10.0.0.5/x"
+                              << "" << -1;
     }
     void webServiceOverride() {
         QFETCH(QString, text);
@@ -105,6 +114,12 @@ private slots:
         const auto endpoint = quorvel::parse_webservice_override(text.toStdString());
         QCOMPARE(QString::fromStdString(endpoint.host), host);
         QCOMPARE(int(endpoint.port), port);
+        // Requests go to the endpoint as the option named it, IPv6 in brackets again.
+        const QString base = quorvel::https_base_url(QString::fromStdString(endpoint.host), endpoint.port);
+        QCOMPARE(base, host.contains(':') ? QStringLiteral("https://[%1]:%2").arg(host).arg(port)
+                                          : QStringLiteral("https://%1:%2").arg(host).arg(port));
+        QVERIFY(QUrl(base, QUrl::StrictMode).isValid());
+        QCOMPARE(QUrl(base).host(), host);
     }
 
     void describesTheClient() {

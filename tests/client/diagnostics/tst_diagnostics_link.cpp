@@ -4,10 +4,10 @@
 #include "client/diagnostics/diagnostics_link.h"
 #include "client/diagnostics/diagnostics_wire.h"
 #include "platform/tcp_listener_owner.h"
-#include "tests/client/app/missing_capability.h"
 #include "testing/diagnostics_server.h"
 #include "testing/foreign_listener.h"
 #include "testing/io_thread.h"
+#include "tests/client/app/missing_capability.h"
 
 #include <QtTest>
 
@@ -70,6 +70,9 @@ private slots:
         QTest::newRow("several colons") << "a:b:4000"
                                         << "a:b"
                                         << "4000";
+        QTest::newRow("IPv6 in brackets") << "[::1]:4000"
+                                          << "::1"
+                                          << "4000";
     }
     void addressesSplitAtTheLastColon() {
         QFETCH(QString, address);

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -374,6 +375,27 @@ private slots:
         const auto streamed = service.server.endless_bytes_sent();
         QVERIFY2(streamed < 32 * 1024 * 1024,
                  qPrintable(QStringLiteral("the stand-in streamed %1 bytes before the cut").arg(streamed)));
+    }
+
+    // The program stops while the package streams in (the application's end deletes the
+    // updater with it): nothing of the package stays in the updates folder.
+    void aStopDuringTheDownloadLeavesNoPartialPackage() {
+        Service service;
+        const std::string target = "/updates/quorvel-6.1.0.deb";
+        Reply stalled = Reply::text(std::string(512 * 1024, 'x'));
+        stalled.stall_after = 64 * 1024;
+        service.server.set_reply(target, stalled);
+        service.updates.set_answer(UpdateService::answer("6.1.0", service.base() + target));
+
+        client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.server.port())});
+        QVERIFY(fixture.opened);
+        fixture.app->init(fixture.storage);
+        QPointer<AppUpdater> updater;
+        QTRY_VERIFY_WITH_TIMEOUT((updater = fixture.app->findChild<AppUpdater*>()) != nullptr, 30000);
+        const QString file = QDir(updater->updatesFolder()).filePath("quorvel-6.1.0.deb");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 0, 30000);
+        delete updater.data();
+        QVERIFY(!QFileInfo::exists(file));
     }
 
     // The signature covers the bytes alone: a package the publisher once signed is kept only when

@@ -207,6 +207,27 @@ private slots:
         QVERIFY2(error.startsWith("Network error "), qPrintable(error));
         QCOMPARE(contents(path), QByteArray("part"));
     }
+
+    // Gone before its transfer ends (the program stopping), a downloader takes its file with it;
+    // one whose download ended keeps what it fetched.
+    void aDownloaderGoneMidTransferRemovesItsFile() {
+        HttpFileServer server(false);
+        server.route("/slow", {200, "part", 0, true});
+        server.route("/done", {200, "whole"});
+        const QString partial = dir.filePath("gone-slow");
+        const QString whole = dir.filePath("gone-done");
+        {
+            Download stalled;
+            start(stalled, server.url("/slow"), partial);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() > 0, 5000);
+            Download finished;
+            start(finished, server.url("/done"), whole);
+            QVERIFY(finished.completed.wait(5000));
+            QCOMPARE(stalled.completed.size(), 0);
+        }
+        QVERIFY(!QFileInfo::exists(partial));
+        QCOMPARE(contents(whole), QByteArray("whole"));
+    }
 };
 
 QTEST_GUILESS_MAIN(FileDownloaderTest)

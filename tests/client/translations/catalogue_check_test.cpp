@@ -1,3 +1,8 @@
+#include "platform/cpu_latency_hold.h"
+#include "platform/energy_efficient_ethernet.h"
+#include "platform/keyboard_repeat.h"
+#include "platform/timer_slack.h"
+#include "platform/windows_tweaks.h"
 #include "tests/client/translations/catalogue_check.h"
 
 #include <QCoreApplication>
@@ -5,7 +10,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace quorvel::testing {
@@ -79,24 +91,107 @@ Catalogue fresh_texts(const QTemporaryDir& scratch) {
     return read_catalogue(texts);
 }
 
-TEST(Translations, EveryLanguageTranslatesEveryText) {
-    const QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    const Catalogue expected = fresh_texts(scratch);
-    ASSERT_GT(expected.messages.size(), 100U);
+// lupdate's list is made once for the tests that compare with it: it reads every source.
+class Translations : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        scratch = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(scratch->isValid());
+        expected = std::make_unique<Catalogue>(fresh_texts(*scratch));
+    }
+    static void TearDownTestSuite() {
+        expected.reset();
+        scratch.reset();
+    }
+
+    static std::unique_ptr<QTemporaryDir> scratch;
+    static std::unique_ptr<Catalogue> expected;
+};
+std::unique_ptr<QTemporaryDir> Translations::scratch;
+std::unique_ptr<Catalogue> Translations::expected;
+
+TEST_F(Translations, EveryLanguageTranslatesEveryText) {
+    ASSERT_TRUE(expected);
+    ASSERT_GT(expected->messages.size(), 100U);
     const QStringList languages = QStringLiteral(QUORVEL_LANGUAGES).split(QLatin1Char(','));
     // The first language is the one the texts are written in: its catalogue needs only the
     // plural forms, which its sources cannot spell.
-    Catalogue plurals = expected;
+    Catalogue plurals = *expected;
     std::erase_if(plurals.messages, [](const CatalogueMessage& message) { return !message.numerus; });
     for (const QString& language : languages) {
         const Catalogue translated =
             read_catalogue(QStringLiteral(QUORVEL_CATALOGUES "/quorvel_%1.ts").arg(language));
         const QStringList faults =
-            catalogue_faults(language == languages.front() ? plurals : expected, translated);
+            catalogue_faults(language == languages.front() ? plurals : *expected, translated);
         EXPECT_TRUE(faults.isEmpty())
             << language.toStdString() << ": " << faults.size() << " faults, the first:\n"
             << faults.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Sets an environment variable, or unsets it for a null value, for one scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) {
+            former = old;
+        }
+        value != nullptr ? (void)::setenv(name, value, 1) : (void)::unsetenv(name);
+    }
+    ~ScopedEnvironment() { former ? (void)::setenv(name, former->c_str(), 1) : (void)::unsetenv(name); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> former;
+};
+
+// The platform layer's reasons for an unavailable tweak, as the window shows them: each reached
+// the way a user's machine reaches it. Those that need a right this process may hold are reached
+// only without it.
+std::vector<std::string> platform_reasons(const QTemporaryDir& scratch) {
+    std::vector<std::string> reasons;
+    {
+        const ScopedEnvironment session("XDG_SESSION_TYPE", "wayland");
+        reasons.push_back(platform::KeyboardRepeatSwitch().unavailable_reason());
+    }
+    {
+        const ScopedEnvironment session("XDG_SESSION_TYPE", nullptr);
+        const ScopedEnvironment display("DISPLAY", nullptr);
+        reasons.push_back(platform::KeyboardRepeatSwitch().unavailable_reason());
+    }
+    const std::filesystem::path root = scratch.filePath(QStringLiteral("proc")).toStdString();
+    std::filesystem::create_directories(root / "self");
+    reasons.push_back(platform::ProcessTimerSlack(root).unavailable_reason());
+    std::ofstream(root / "self" / "timerslack_ns") << "50000\n";
+    reasons.push_back(platform::ProcessTimerSlack(root).unavailable_reason());
+    reasons.push_back(platform::CpuLatencyHold(root / "no_device").unavailable_reason());
+    const std::filesystem::path read_only = root / "cpu_dma_latency";
+    std::ofstream(read_only).put('\0');
+    std::filesystem::permissions(read_only, std::filesystem::perms::owner_read);
+    reasons.push_back(platform::CpuLatencyHold(read_only).unavailable_reason());
+    reasons.push_back(platform::make_ethtool_eee_switch()->write_refusal());
+    reasons.push_back(platform::system_tweak_switch(platform::WindowsTweak::game_bar)->unavailable_reason());
+    std::erase(reasons, std::string());
+    return reasons;
+}
+
+// The window translates a platform reason only when the catalogues hold it, and they hold only
+// what is marked: an unmarked one would show in English in every language.
+TEST_F(Translations, ThePlatformsReasonsAreMarked) {
+    ASSERT_TRUE(expected);
+    std::set<std::string> marked;
+    for (const CatalogueMessage& message : expected->messages) {
+        if (message.context == QLatin1String("platform")) {
+            marked.insert(message.source.toStdString());
+        }
+    }
+    const std::vector<std::string> reasons = platform_reasons(*scratch);
+    // Those that need no right at all, reached on every machine.
+    ASSERT_GE(reasons.size(), 5U);
+    for (const std::string& reason : reasons) {
+        EXPECT_TRUE(marked.contains(reason)) << "not marked for translation: \"" << reason << "\"";
     }
 }
 

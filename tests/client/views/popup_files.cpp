@@ -30,7 +30,7 @@ QString root_type(const QString& text) {
     return {};
 }
 
-QStringList popup_files(const QString& contentDir) {
+QStringList files_built_on(const QString& contentDir, const QStringList& types) {
     // Each file's root type, by the file's path.
     QMap<QString, QString> roots;
     QDirIterator files(contentDir, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
@@ -42,22 +42,26 @@ QStringList popup_files(const QString& contentDir) {
         }
         roots.insert(path.mid(contentDir.size() + 1), root_type(QString::fromUtf8(file.readAll())));
     }
-    QSet<QString> popupTypes{QStringLiteral("Popup"), QStringLiteral("Dialog"), QStringLiteral("Drawer"),
-                             QStringLiteral("Menu")};
+    QSet<QString> known(types.cbegin(), types.cend());
     QStringList found;
-    // A file built on another popup file is one too, however deep the chain.
+    // A file built on another such file is one too, however deep the chain.
     for (bool grew = true; grew;) {
         grew = false;
         for (auto entry = roots.cbegin(); entry != roots.cend(); ++entry) {
-            if (!found.contains(entry.key()) && popupTypes.contains(entry.value())) {
+            if (!found.contains(entry.key()) && known.contains(entry.value())) {
                 found.append(entry.key());
-                popupTypes.insert(QFileInfo(entry.key()).baseName());
+                known.insert(QFileInfo(entry.key()).baseName());
                 grew = true;
             }
         }
     }
     found.sort();
     return found;
+}
+
+QStringList popup_files(const QString& contentDir) {
+    return files_built_on(contentDir, {QStringLiteral("Popup"), QStringLiteral("Dialog"),
+                                       QStringLiteral("Drawer"), QStringLiteral("Menu")});
 }
 
 namespace {
@@ -91,6 +95,41 @@ int brace_change(const QString& line) {
     return change;
 }
 
+// The objectName of the element whose block opens on line `open`, else its id; "" when it has
+// neither among the lines directly inside it.
+QString element_name(const QStringList& lines, qsizetype open) {
+    static const QRegularExpression objectName(QStringLiteral("^\\s*objectName\\s*:\\s*\"([^\"]+)\""));
+    static const QRegularExpression id(QStringLiteral("^\\s*id\\s*:\\s*(\\w+)"));
+    QString name;
+    QString idName;
+    int inner = brace_change(without_comment(lines.at(open)));
+    for (qsizetype j = open + 1; j < lines.size() && inner > 0; ++j) {
+        const QString member = without_comment(lines.at(j));
+        if (inner == 1) {
+            if (const auto named = objectName.match(member); named.hasMatch() && name.isEmpty()) {
+                name = named.captured(1);
+            }
+            if (const auto identified = id.match(member); identified.hasMatch() && idName.isEmpty()) {
+                idName = identified.captured(1);
+            }
+        }
+        inner += brace_change(member);
+    }
+    return !name.isEmpty() ? name : idName;
+}
+
+// The line on which the element holding line `inside` opens; -1 at the top.
+qsizetype enclosing_element(const QStringList& lines, qsizetype inside) {
+    int balance = 0;
+    for (qsizetype j = inside - 1; j >= 0; --j) {
+        balance += brace_change(without_comment(lines.at(j)));
+        if (balance > 0) {
+            return j;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 QStringList inline_popups(const QString& text, const QStringList& types) {
@@ -98,8 +137,6 @@ QStringList inline_popups(const QString& text, const QStringList& types) {
     const QRegularExpression declaration(
         QStringLiteral("^\\s*(?:([a-z]\\w*)\\s*:\\s*)?(?:\\w+\\.)?(%1)\\s*\\{")
             .arg(types.join(QLatin1Char('|'))));
-    static const QRegularExpression objectName(QStringLiteral("^\\s*objectName\\s*:\\s*\"([^\"]+)\""));
-    static const QRegularExpression id(QStringLiteral("^\\s*id\\s*:\\s*(\\w+)"));
     QStringList found;
     int depth = 0;
     bool rootSeen = false;
@@ -107,23 +144,15 @@ QStringList inline_popups(const QString& text, const QStringList& types) {
         const QString line = without_comment(lines.at(i));
         const auto match = declaration.match(line);
         if (match.hasMatch() && (depth > 0 || rootSeen)) {
-            // Its name is among the lines directly inside it.
-            QString name;
-            QString idName;
-            int inner = brace_change(line);
-            for (qsizetype j = i + 1; j < lines.size() && inner > 0; ++j) {
-                const QString member = without_comment(lines.at(j));
-                if (inner == 1) {
-                    if (const auto named = objectName.match(member); named.hasMatch() && name.isEmpty()) {
-                        name = named.captured(1);
-                    }
-                    if (const auto identified = id.match(member); identified.hasMatch() && idName.isEmpty()) {
-                        idName = identified.captured(1);
-                    }
+            QString name = element_name(lines, i);
+            // A loader's component is the loader's popup: named by the loader, as several loaders
+            // of one file each hold one.
+            if (name.isEmpty() && match.captured(1) == QLatin1String("sourceComponent")) {
+                if (const qsizetype loader = enclosing_element(lines, i); loader >= 0) {
+                    name = element_name(lines, loader);
                 }
-                inner += brace_change(member);
             }
-            found.append(!name.isEmpty() ? name : !idName.isEmpty() ? idName : match.captured(1));
+            found.append(!name.isEmpty() ? name : match.captured(1));
         }
         if (depth == 0 && line.contains(QLatin1Char('{'))) {
             rootSeen = true;

@@ -340,7 +340,11 @@ TestCase {
         const widths = []
         for (let column = 0; column < 9; ++column)
             widths.push(cell(table, 0, column).width)
-        compare(widths, data.widths)
+        compare(widths.slice(1), data.widths.slice(1))
+        // The application's column takes what the tree has beyond the others.
+        verify(widths[0] >= data.widths[0], widths[0])
+        compare(widths.reduce((sum, width) => sum + width, 0),
+                Math.max(room(table), data.widths.reduce((sum, width) => sum + width, 0)))
         for (const column of [2, 3, 6])
             compare(part(cell(table, 0, column), "cellIcon").visible, data.icons, "icon of column " + column)
         compare(part(cell(table, 0, 1), "flag").visible, data.icons)
@@ -370,6 +374,38 @@ TestCase {
             const title = part(table, "horizontalHeader").model[column]
             verify(titleMetrics.advanceWidth(title.split(" ")[0]) <= widths[column], title)
         }
+    }
+
+    // The tree's width short of its scroll bar, which the columns fill.
+    function room(table) {
+        return Math.floor(view(table).width - part(table, "verticalScrollBar").width)
+    }
+
+    // A name is cut only once its column is full: the application's column has what the tree
+    // has beyond the others, so that in the small window a name of ordinary length shows whole
+    // beside its icon; one that needs more is cut with the columns filling the tree.
+    function test_app_name_is_cut_only_in_a_full_column_data() {
+        return [
+            { "tag": "small_alone", "scale": 0.75, "name": "Demo Arena", "connections": 1, "cut": false },
+            { "tag": "small_beside_badge", "scale": 0.75, "name": "Demo Arena", "connections": 3, "cut": true },
+            { "tag": "small_long", "scale": 0.75, "name": "An Extraordinarily Long Game Name", "connections": 1,
+              "cut": true },
+            { "tag": "large_beside_badge", "scale": 1, "name": "Demo Arena", "connections": 3, "cut": false }
+        ]
+    }
+    function test_app_name_is_cut_only_in_a_full_column(data) {
+        main.resizeAspectRatio = data.scale
+        // The panel of the window of that size, its tree 24 in on each side.
+        stage.width = (data.scale === 1 ? 1300 : 950) + 40
+        addApp(data.name, data.connections)
+        const table = open()
+        const name = part(cell(table, 0, 0), "appName")
+        compare(name.truncated, data.cut, name.width + " for " + name.implicitWidth)
+        const widths = []
+        for (let column = 0; column < 9; ++column)
+            widths.push(cell(table, 0, column).width)
+        const filled = widths.reduce((sum, width) => sum + width, 0)
+        verify(filled >= room(table), "the columns fill the tree: " + filled + " of " + room(table))
     }
 
     // The provider holds only cached icons: an app row asks the icon controller and shows the

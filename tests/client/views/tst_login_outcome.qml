@@ -218,6 +218,39 @@ TestCase {
         compare(part(page, "loginFormRect").lastErrCode, reasons.TokenNotFound)
     }
 
+    // A failure's banner grows the form downwards: the logo and the fields above it stay where
+    // the user was looking, at both sizes. Only a banner the page has no room for below moves the
+    // form up, as far as keeps it inside the window.
+    function test_the_form_stays_when_the_banner_comes_data() {
+        return [{ "tag": "r 1", "scale": 1, "reason": "Other", "stays": true },
+                { "tag": "r 0.75", "scale": 0.75, "reason": "Other", "stays": true },
+                { "tag": "r 1 three lines", "scale": 1, "reason": "InternalError", "stays": false },
+                { "tag": "r 0.75 three lines", "scale": 0.75, "reason": "InternalError", "stays": false }]
+    }
+    function test_the_form_stays_when_the_banner_comes(data) {
+        const page = open(data.scale)
+        page.isLoading = false
+        tryVerify(() => stage.contentItem.width === stage.width && stage.contentItem.height === stage.height)
+        const names = ["imageLogo", "textFieldEmail", "textFieldPassword", "rememberCredentials"]
+        const places = () => {
+            waitForRendering(stage.contentItem)
+            waitForItemPolished(page)
+            waitForRendering(stage.contentItem)
+            return names.map(name => Math.round(part(page, name).mapToItem(stage.contentItem, 0, 0).y))
+        }
+        const before = places()
+        LoginController.loginFailed(reasons[data.reason], "Servers busy")
+        verify(part(page, "errorLoginRectangle").visible)
+        const after = places()
+        if (data.stays)
+            compare(after, before)
+        else
+            verify(after[0] < before[0] && after[0] - after[1] === before[0] - before[1], after + " from " + before)
+        const form = part(page, "loginFormRect")
+        const bottom = form.mapToItem(stage.contentItem, 0, form.height).y
+        verify(bottom <= stage.height - 35 * data.scale + 1, "the form ends inside the window: " + bottom)
+    }
+
     // A field check takes the banner away, but not the button from under the pointer: it keeps its
     // place until the next attempt, which hides the form anyway.
     function test_the_button_stays_when_the_banner_goes_data() {

@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import Qt.labs.platform as Platform
 import quorvel
+import BlurInterface
 
 TestCase {
     id: testCase
@@ -379,5 +380,53 @@ TestCase {
         main.blur = false
         main.overlay = false
         verify(part("rowLayoutMain").visible)
+    }
+
+    // The close button and a termination signal both end in the window's teardown, which must
+    // say nothing: a warning there is a binding that reads a part already gone. Each page with
+    // what it adds to the window (the tutorial reminder beside the page, the banner above it).
+    function test_closing_prints_no_warning_data() {
+        return [
+            { "tag": "login page" },
+            { "tag": "home page with the reminder", "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+              "reminder": true },
+            { "tag": "library with the banner", "page": "views/GamesLibrary/GamesLibrary.qml",
+              "pageName": "GamesLibrary", "reminder": true, "banner": true },
+            { "tag": "game page", "page": "views/GamePage/GamePage.qml", "pageName": "GamePage",
+              "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" } },
+            { "tag": "PC boost page", "page": "views/PerformanceBoost/PerformanceBoost.qml",
+              "pageName": "PerformanceBoost" }
+        ]
+    }
+    function test_closing_prints_no_warning(data) {
+        OnBoardingController.isOnboardingCompleted = !data.reminder
+        openMain()
+        const pages = part("pagesLoader")
+        if (data.page) {
+            main.isLogged = true
+            main.isNetworkmapFinished = true
+            pages.navigate(data.page, data.pageName, data.pageData)
+            tryVerify(() => pages.status === Loader.Ready && pages.currentPage === data.pageName, 10000)
+        }
+        if (data.reminder)
+            tryVerify(() => part("tooltip").status === Loader.Ready, 5000, "the reminder shows")
+        if (data.banner) {
+            part("windowMessages").setInternetConnection(false)
+            tryVerify(() => part("toastMessage").active, 5000, "the banner shows")
+        }
+        waitForRendering(main.contentItem)
+        failOnWarning(/.?/)
+        main.close()
+        compare(LoginController.count("onCloseRequested"), 1)
+        // What the program's stop does next: it says so over the window, ends the session (the
+        // window goes back to the login page) and quits, whose engine takes the window away.
+        BlurInterface.displayBlur("Closing Quorvel", "")
+        LoginController.loggedOut(false, false)
+        tryVerify(() => pages.currentPage === "Login", 5000, "the session's end shows the login page")
+        waitForRendering(main.contentItem)
+        const closing = main
+        main = null
+        closing.destroy()
+        wait(100)
     }
 }

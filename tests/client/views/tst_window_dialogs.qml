@@ -97,6 +97,13 @@ TestCase {
         main.requestActivate()
         tryVerify(() => main.active, 5000, "the window is active")
         const pages = part(main, "pagesLoader")
+        if (data.survey) {
+            // The survey of a first start stands in place of the page area.
+            tryVerify(() => part(main, "modalGeneralOnboarding").status === Loader.Ready, 10000, "the survey shows")
+            part(main, "windowMessages").setInternetConnection(false)
+            waitForRendering(main.contentItem)
+            return pages
+        }
         if (data.login) {
             // The banner never shows over the login page, which the connection's loss leaves in place.
             tryVerify(() => pages.status === Loader.Ready && pages.currentPage === "Login", 10000, "the login page loads")
@@ -157,22 +164,26 @@ TestCase {
     // `dialog` finds the open popup, `open` (called again for the second way out) shows it.
     readonly property var popups: [
         { "file": "views/GamesLibrary/RequestGamePopup.qml",
+            "declared": "views/GamesLibrary/GamesLibrary.qml#requestGamePopupLoader",
             "page": "views/GamesLibrary/GamesLibrary.qml", "pageName": "GamesLibrary",
             "open": pages => pages.item.requestGamePopup.active = true,
             "dialog": pages => pages.item.requestGamePopup.item,
             "buttons": ["cancelButton", "requestButton"], "leave": "cancelButton" },
         { "file": "views/PerformanceBoost/AddAppDrawer.qml",
+            "declared": "views/PerformanceBoost/PerformanceBoost.qml#addAppDrawer",
             "page": "views/PerformanceBoost/PerformanceBoost.qml", "pageName": "PerformanceBoost",
             "open": pages => loader(pages.item, "addAppDrawer").active = true,
             "dialog": pages => loader(pages.item, "addAppDrawer").item,
             "buttons": ["cancelButton"], "leave": "cancelButton" },
         { "file": "views/MultiInternet/InterfacesPopup.qml",
+            "declared": "views/MultiInternet/MultiInternet.qml#interfacesPopupItem",
             "page": "views/MultiInternet/MultiInternet.qml", "pageName": "MultiInternet",
             "prepare": () => MultiInternetController.publish(interfaceRecords(3)),
             "open": pages => loader(pages.item, "interfacesPopupItem").active = true,
             "dialog": pages => loader(pages.item, "interfacesPopupItem").item,
             "buttons": ["cancelButton", "saveButton"], "leave": "cancelButton" },
         { "file": "views/TrafficShaper/BandwidthDrawer.qml",
+            "declared": "views/TrafficShaper/TrafficShaper.qml#drawer",
             "page": "views/TrafficShaper/TrafficShaper.qml", "pageName": "TrafficShaper",
             "open": pages => pages.item.bandwidthDrawer.active = true,
             "dialog": pages => pages.item.bandwidthDrawer.item,
@@ -217,50 +228,59 @@ TestCase {
             "dialog": pages => loader(pages.item, "scannerFinishModal").item,
             "buttons": ["exportResult"], "leave": "finishCloseArea" },
         { "file": "views/ConnectionDiagnostics/ScannerTab/DetailsPopup.qml",
+            "declared": "views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml#detailsPopupLoader",
             "page": "views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml", "pageName": "ScannerSelection",
             "open": pages => loader(pages.item, "detailsPopupLoader").active = true,
             "dialog": pages => loader(pages.item, "detailsPopupLoader").item,
             "buttons": [], "leave": "closeArea" },
         { "file": "views/ConnectionDiagnostics/PingMonitoringTab/PingGameModal.qml",
+            "declared": "views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml#pingGameModal",
             "page": "views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml", "pageName": "ContinentSelection",
             "pageData": { "appId": 7, "gameName": "Demo Arena", "gameIcon": "", "availableContinents": [] },
             "open": pages => loader(pages.item, "pingGameModal").active = true,
             "dialog": pages => loader(pages.item, "pingGameModal").item,
             "buttons": [], "leave": "cancelButton" },
         { "file": "views/GamePage/AdvancedConfigurationPopUp.qml",
+            "declared": "views/GamePage/GamePageRouteBar.qml#popupAdvConfigs",
             "page": "views/GamePage/GamePage.qml", "pageName": "GamePage",
             "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" },
             "open": pages => part(pages.item, "popupAdvConfigs").open(),
             "dialog": pages => part(pages.item, "popupAdvConfigs"),
             "buttons": [], "leave": null },
         { "file": "views/Shared/ModalProxyDisabled.qml",
+            "declared": "views/GamePage/GamePage.qml#proxyDisabledDialog",
             "page": "views/GamePage/GamePage.qml", "pageName": "GamePage",
             "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" },
             "open": pages => loader(pages.item, "modalProxyDisabled").active = true,
             "dialog": pages => loader(pages.item, "modalProxyDisabled").item,
             "buttons": ["rightButton"], "leave": "cancelButtonText" },
         { "file": "components/ModalComponentSetRoutesConfirmation/ModalComponentSetRoutesConfirmation.qml",
+            "declared": "Main.qml#dialogConfirmation",
             "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
             "open": pages => loader(main.contentItem, "dialogConfirmation").active = true,
             "dialog": pages => loader(main.contentItem, "dialogConfirmation").item,
             "buttons": ["confirmationRightButton"], "leave": "confirmationLeftButton" },
         { "file": "views/GamePage/RegionSelection/ModalWhatsTheDifference.qml",
+            "declared": "views/GamePage/RegionSelection.qml#whatsTheDifferenceDialog",
             "page": "views/GamePage/RegionSelection.qml", "pageName": "RegionSelection",
             "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" },
             "open": pages => part(pages.item, "whatsTheDifferenceDialog").open(),
             "dialog": pages => part(pages.item, "whatsTheDifferenceDialog"),
             "buttons": [], "leave": "closeArea" },
         { "file": "views/MultiInternet/MultiInternetErrorModal.qml",
+            "declared": "views/MultiInternet/MultiInternet.qml#modalMultiInternet",
             "page": "views/MultiInternet/MultiInternet.qml", "pageName": "MultiInternet",
             "open": pages => loader(pages.item, "modalMultiInternet").active = true,
             "dialog": pages => loader(pages.item, "modalMultiInternet").item,
             "buttons": [], "leave": "closeGlyphArea" },
         { "file": "views/PerformanceBoost/RamCleanerErrorModal.qml",
+            "declared": "views/PerformanceBoost/PerformanceBoost.qml#modalRamCleaner",
             "page": "views/PerformanceBoost/PerformanceBoost.qml", "pageName": "PerformanceBoost",
             "open": pages => loader(pages.item, "modalRamCleaner").active = true,
             "dialog": pages => loader(pages.item, "modalRamCleaner").item,
             "buttons": [], "leave": "closeArea" },
         { "file": "components/NotificationsComponent/NotificationsComponent.qml",
+            "declared": "Main.qml#notificationsDialog",
             "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
             "open": pages => {
                 const dialog = part(main, "notificationsDialog")
@@ -270,6 +290,7 @@ TestCase {
             "dialog": pages => part(main, "notificationsDialog"),
             "buttons": [], "leave": "closeButton" },
         { "file": "dialogs/ModalRegionRemovedComponent.qml",
+            "declared": "dialogs/RegionRemovedLoader.qml#dialog",
             "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
             "open": pages => {
                 main.serversUnavailable = [{ "appName": "Demo Arena", "appCategory": "Shooter", "appId": 7,
@@ -279,6 +300,7 @@ TestCase {
             "dialog": pages => part(main, "modalRegionRemovedDialog").item,
             "buttons": ["changeServerButton"], "leave": "dismissButton" },
         { "file": "dialogs/BlurComponent.qml",
+            "declared": "dialogs/BlurDialogLoader.qml#loader",
             "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
             "open": pages => BlurInterface.displayBlur("Downloading the update...", "(1MB/12MB)"),
             "dialog": pages => part(main, "blurComponent").item,
@@ -294,6 +316,7 @@ TestCase {
             "dialog": pages => testCase.announcement,
             "buttons": ["buttonFinishTutorial"], "leave": "closeCross" },
         { "file": "components/LoadingSSOModal/LoadingSSOModal.qml", "login": true,
+            "declared": "views/Login/Login.qml#modalLoadingSSO",
             "open": pages => {
                 pages.item.currentSSOService = "Google"
                 loader(pages.item, "modalLoadingSSO").active = true
@@ -301,15 +324,18 @@ TestCase {
             "dialog": pages => loader(pages.item, "modalLoadingSSO").item,
             "buttons": [], "leave": "mouseAreaCancel" },
         { "file": "components/ModalSupportCenter/ModalSupportCenter.qml", "login": true,
+            "declared": "views/Login/LoginFormRect.qml#supportCenterModal",
             "open": pages => loader(pages.item, "supportCenterModal").active = true,
             "dialog": pages => loader(pages.item, "supportCenterModal").item,
             "buttons": [], "leave": "closeButtonText" },
         { "file": "views/Shared/FTUEStepDialog.qml",
+            "declared": "views/Shared/FTUE.qml#messageDialog",
             "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
             "open": pages => main.startTutorial(),
             "dialog": pages => ViewHarness.find(main, "messageDialog"),
             "buttons": ["labelSkipMouseArea"], "leave": "labelFinishLaterMouseArea" },
         { "file": "views/Shared/FTUEStartModal.qml",
+            "declared": "views/HomePage/HomePage.qml#ftueStartModal",
             "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
             "open": pages => pages.item.showInitialTutorialModal(),
             "dialog": pages => part(pages.item, "ftueStartModal").item,
@@ -374,7 +400,7 @@ TestCase {
             "open": pages => waitPart(pages.item, "notRecommendedDialog").open(),
             "dialog": pages => deep(pages.item, "notRecommendedDialog"),
             "buttons": [], "leave": "closeButton" },
-        { "declared": "views/TrafficShaper/PrioritySelector.qml#priorityPopup", "name": "priority choice",
+        { "declared": ["views/TrafficShaper/PrioritySelector.qml#priorityPopup", "views/TrafficShaper/ProcessRow.qml#priorityBox"], "name": "priority choice",
             "page": "views/TrafficShaper/TrafficShaper.qml", "pageName": "TrafficShaper",
             "prepare": () => {
                 shaperWorking()
@@ -383,7 +409,7 @@ TestCase {
             "open": pages => clickOpen(waitPart(pages.item, "priorityBox")),
             "dialog": pages => deep(pages.item, "priorityBox").popup,
             "buttons": [], "leave": null },
-        { "declared": "components/ComboBoxComponent/ComboBoxComponent.qml#popup", "name": "priority drop-down",
+        { "declared": ["components/ComboBoxComponent/ComboBoxComponent.qml#popup", "views/MultiInternet/InterfacePriorityRow.qml#combo"], "name": "priority drop-down",
             "page": "views/MultiInternet/MultiInternet.qml", "pageName": "MultiInternet",
             "prepare": () => MultiInternetController.publish(interfaceRecords(3)),
             "open": pages => {
@@ -412,18 +438,21 @@ TestCase {
             "open": pages => mouseClick(waitPart(diagnosticsTab(pages, 2), "sortButton")),
             "dialog": pages => deep(pages.item, "pingMonitoringTab") && deep(deep(pages.item, "pingMonitoringTab"), "popupFilters"),
             "buttons": [], "leave": null },
-        { "declared": "views/ConnectionDiagnostics/RealTimeTab/CustomComboboxChart.qml#popup", "name": "metrics drop-down",
+        { "declared": ["views/ConnectionDiagnostics/RealTimeTab/CustomComboboxChart.qml#popup",
+                         "views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml#metricsComboBox"], "name": "metrics drop-down",
             "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
             "prepare": () => DiagnosticsController.enabled = true,
             "open": pages => clickOpen(waitPart(diagnosticsTab(pages, 1), "metricsComboBox")),
             "dialog": pages => deep(pages.item, "metricsComboBox") && deep(pages.item, "metricsComboBox").popup,
             "buttons": [], "leave": null },
-        { "declared": "components/Quorvel_ComboBox/Quorvel_ComboBox.qml#popup", "name": "language drop-down",
+        { "declared": ["components/Quorvel_ComboBox/Quorvel_ComboBox.qml#popup",
+                         "views/GeneralSettings/GeneralSettings.qml#languageComboBox"], "name": "language drop-down",
             "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
             "open": pages => clickOpen(part(pages.item, "languageComboBox")),
             "dialog": pages => part(pages.item, "languageComboBox").popup,
             "buttons": [], "leave": null },
-        { "declared": "components/RttChart/CustomComboboxPingChart.qml#popup", "name": "chart span drop-down",
+        { "declared": ["components/RttChart/CustomComboboxPingChart.qml#popup",
+                         "components/RttChart/PingDetailsRttChart.qml#customCombobox"], "name": "chart span drop-down",
             "page": "views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
             "pageName": "ConnectionDetails", "pageData": { "connectionId": 0, "gameName": "Demo Arena", "gameIcon": "" },
             "open": pages => clickOpen(part(pages.item, "customCombobox")),
@@ -536,7 +565,8 @@ TestCase {
             "open": pages => part(pages.item, "popupFilters").open(),
             "dialog": pages => part(pages.item, "popupFilters"),
             "buttons": [], "leave": null },
-        { "declared": "components/RttChart/InterfaceComboBox.qml#popup", "name": "route interface drop-down",
+        { "declared": ["components/RttChart/InterfaceComboBox.qml#popup",
+                         "views/GamePage/NetworkInterfaceRow.qml#comboBoxNetworkInterface"], "name": "route interface drop-down",
             "page": "views/GamePage/GamePage.qml", "pageName": "GamePage",
             "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" },
             // The route diagram of a server chosen by hand, with Multi Internet on two interfaces.
@@ -549,7 +579,8 @@ TestCase {
             "open": pages => clickOpen(scrolledTo(waitPart(pages.item, "comboBoxNetworkInterface"))),
             "dialog": pages => deep(pages.item, "comboBoxNetworkInterface").popup,
             "buttons": [], "leave": null },
-        { "declared": "views/ConnectionDiagnostics/RealTimeTab/CustomComboboxServerProtocol.qml#popup",
+        { "declared": ["views/ConnectionDiagnostics/RealTimeTab/CustomComboboxServerProtocol.qml#popup",
+                         "views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml#serverProtocolCombobox"],
             "name": "server protocol drop-down",
             "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
             "prepare": () => DiagnosticsController.enabled = true,
@@ -563,7 +594,8 @@ TestCase {
             },
             "dialog": pages => deep(pages.item, "serverProtocolCombobox") && deep(pages.item, "serverProtocolCombobox").popup,
             "buttons": [], "leave": null },
-        { "declared": "views/ConnectionDiagnostics/RealTimeTab/ComboBoxAmazonServer.qml#regionPopup",
+        { "declared": ["views/ConnectionDiagnostics/RealTimeTab/ComboBoxAmazonServer.qml#regionPopup",
+                         "views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml#amazonServersCombobox"],
             "name": "cloud region drop-down",
             "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
             "prepare": () => DiagnosticsController.enabled = true,
@@ -573,6 +605,95 @@ TestCase {
             },
             "dialog": pages => deep(pages.item, "amazonServersCombobox") && deep(pages.item, "amazonServersCombobox").popup,
             "buttons": [], "leave": null },
+        // The module's own confirmation wherever it stands inline: the game page's back arrow, the
+        // tutorial reminder's link and the search's result rows ask before they drop routes.
+        { "declared": "views/GamePage/GamePage.qml#dialogConfirmation", "name": "game page routes question",
+            "page": "views/GamePage/GamePage.qml", "pageName": "GamePage",
+            "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" },
+            "open": pages => part(pages.item, "dialogConfirmation").open(),
+            "dialog": pages => part(pages.item, "dialogConfirmation"),
+            "buttons": ["confirmationRightButton"], "leave": "confirmationLeftButton" },
+        { "declared": "views/Shared/FTUETooltip.qml#confirmation", "name": "reminder routes question",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => {
+                const reminder = part(main, "tooltip")
+                tryVerify(() => reminder.status === Loader.Ready, 5000, "the tutorial reminder shows")
+                main.resetRouteSettings = true
+                reminder.item.followLink()
+            },
+            "dialog": pages => {
+                const reminder = part(main, "tooltip").item
+                return reminder ? loader(reminder, "dialogConfirmation").item : null
+            },
+            "buttons": ["confirmationRightButton"], "leave": "confirmationLeftButton" },
+        { "declared": "views/Shared/Navbar.qml#searchConfirmation", "name": "search routes question",
+            "page": "views/HomePage/HomePage.qml", "pageName": "HomePage",
+            "open": pages => part(main, "searchConfirmation").open(),
+            "dialog": pages => part(main, "searchConfirmation"),
+            "buttons": ["confirmationRightButton"], "leave": "confirmationLeftButton" },
+        // Every drop-down in each place it stands (the general settings' boxes below): the login
+        // page's and the survey's language, the real-time chart's span, the advanced configuration's game
+        // server and the connection chart's interface.
+        { "declared": "views/Login/Login.qml#languageComboBox", "name": "login language drop-down", "login": true,
+            "open": pages => clickOpen(part(pages.item, "languageComboBox")),
+            "dialog": pages => part(pages.item, "languageComboBox").popup,
+            "buttons": [], "leave": null },
+        { "declared": "components/ModalGeneralOnboarding/ModalGeneralOnboarding.qml#languageComboBox",
+            "name": "survey language drop-down", "survey": true,
+            "open": pages => clickOpen(part(part(main, "modalGeneralOnboarding").item, "languageComboBox")),
+            "dialog": pages => part(part(main, "modalGeneralOnboarding").item, "languageComboBox").popup,
+            "buttons": [], "leave": null },
+        { "declared": "views/ConnectionDiagnostics/RealTimeTab/RealTimeMonitoringTab.qml#timeframeComboBox",
+            "name": "chart timeframe drop-down",
+            "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
+            "prepare": () => DiagnosticsController.enabled = true,
+            "open": pages => clickOpen(waitPart(diagnosticsTab(pages, 1), "timeframeComboBox")),
+            "dialog": pages => deep(pages.item, "timeframeComboBox") && deep(pages.item, "timeframeComboBox").popup,
+            "buttons": [], "leave": null },
+        { "declared": "views/GamePage/AdvancedConfigurationPopUp.qml#comboboxSpecificServer",
+            "name": "game server drop-down",
+            "page": "views/GamePage/GamePage.qml", "pageName": "GamePage",
+            "pageData": { "appId": 7, "gameName": "Demo Arena", "category": "Shooter" },
+            "prepare": () => {
+                GamePageController.gameServers = ["Frankfurt game server", "Paris game server"]
+                GamePageController.useSpecificGameServer = true
+            },
+            "open": pages => {
+                const configuration = part(pages.item, "popupAdvConfigs")
+                configuration.open()
+                tryVerify(() => configuration.opened, 5000, "the advanced configuration opens")
+                wait(300)
+                clickOpen(part(configuration, "comboboxSpecificServer"))
+            },
+            "dialog": pages => part(part(pages.item, "popupAdvConfigs"), "comboboxSpecificServer").popup,
+            "buttons": [], "leave": null,
+            "after": pages => part(pages.item, "popupAdvConfigs").close() },
+        { "declared": "components/RttChart/PingDetailsRttChart.qml#comboBoxNetworkInterface",
+            "name": "connection interface drop-down",
+            "page": "views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
+            "pageName": "ConnectionDetails", "pageData": { "connectionId": 41, "gameName": "Demo Arena", "gameIcon": "" },
+            // A connection made with multi-internet over two interfaces.
+            "prepare": () => {
+                ViewHarness.setConnections([])
+                ViewHarness.addConnection({ "id": 41, "app": "Demo Arena" })
+                ViewHarness.addRoute(41, { "bridge": 21, "interface": 11 })
+                ViewHarness.addRoute(41, { "bridge": 22, "interface": 12 })
+            },
+            "open": pages => {
+                // What the details of such a connection say; the stand-in's connections are made
+                // without the application that records it.
+                const controls = part(pages.item, "controlsRow")
+                controls.showMultiInternetCombobox = true
+                const combo = part(controls, "comboBoxNetworkInterface")
+                combo.usesMultiInternet = true
+                tryVerify(() => combo.enabled, 5000, "a choice among the interfaces: " + combo.count)
+                // The row lays the box out beside the chart span's, widening as it comes.
+                wait(300)
+                waitForRendering(main.contentItem)
+                clickOpen(combo)
+            },
+            "dialog": pages => part(part(pages.item, "controlsRow"), "comboBoxNetworkInterface").popup,
+            "buttons": [], "leave": null },
         { "declared": "views/TrafficShaper/TrafficShaper.qml#resetDialog",
             "page": "views/TrafficShaper/TrafficShaper.qml", "pageName": "TrafficShaper",
             "prepare": shaperWorking,
@@ -580,6 +701,18 @@ TestCase {
             "dialog": pages => part(pages.item, "resetDialog"),
             "buttons": ["leftButton", "rightButton"], "leave": "leftButton" }
     ]
+    // The general settings' drop-downs, each opened where the page shows it.
+    readonly property var settingsDropDowns: [
+        ["windowSizeComboBox", "window size"], ["accuracyComboBox", "route choice"],
+        ["protocolComboBox", "protocol"], ["ipVersionComboBox", "IP version"], ["packetsComboBox", "packets"]
+    ].map(([box, label]) => ({
+                                 "declared": "views/GeneralSettings/GeneralSettings.qml#" + box,
+                                 "name": label + " drop-down",
+                                 "page": "views/GeneralSettings/GeneralSettings.qml", "pageName": "GeneralSettings",
+                                 "open": pages => clickOpen(scrolledTo(part(pages.item, box))),
+                                 "dialog": pages => part(pages.item, box).popup,
+                                 "buttons": [], "leave": null
+                             }))
     // Declared inside a view, yet no popup of the window.
     readonly property var notInWindow: {
         // The tray icon's menu, drawn by the desktop beside its tray.
@@ -679,12 +812,25 @@ TestCase {
         compare(unknown, [], "table rows that name no popup file")
     }
 
-    // A popup declared inside a view joins the tables, or this fails.
+    // The declarations a row opens: one, or several for a row that opens a drop-down from its host.
+    function declarationsOf(entry) {
+        return entry.declared === undefined ? [] : [].concat(entry.declared)
+    }
+    function typeOf(file) {
+        return file.replace(/^.*\//, "").replace(/\.qml$/, "")
+    }
+
+    // A popup declared inside a view joins the tables, or this fails: the plain popups, those of
+    // the module's own popup files used inline, and every host of a drop-down, whose list is a
+    // popup of its own in each place the box stands.
     function test_every_declared_popup_is_opened() {
-        const declared = ViewHarness.inlinePopups(["Popup", "Dialog", "Drawer", "Menu", "ModalComponent",
-                                                   "GeneralModalComponent"])
-        verify(declared.length > 20, "the declared popups are found: " + declared)
-        const listed = new Set(popups.concat(inlinePopups).map(entry => entry.declared).filter(name => name))
+        const popupTypes = ["Popup", "Dialog", "Drawer", "Menu"].concat(ViewHarness.popupFiles().map(typeOf))
+        const dropDownTypes = ViewHarness.filesBuiltOn(["ComboBox"]).map(typeOf).concat(["ComboBox"])
+        verify(popupTypes.includes("ModalComponentSetRoutesConfirmation"), "the popup files' types: " + popupTypes)
+        verify(dropDownTypes.includes("Quorvel_ComboBox"), "the drop-downs' types: " + dropDownTypes)
+        const declared = ViewHarness.inlinePopups(popupTypes.concat(dropDownTypes))
+        verify(declared.length > 40, "the declared popups are found: " + declared)
+        const listed = new Set([].concat(...popups.concat(inlinePopups, settingsDropDowns).map(declarationsOf)))
         compare(declared.filter(name => !listed.has(name) && !notInWindow[name]), [],
                 "declared popups the tables do not open")
         compare(Array.from(listed).filter(name => !declared.includes(name)), [],
@@ -693,7 +839,7 @@ TestCase {
 
     function test_dialogs_fit_and_let_go_data() {
         const rows = []
-        for (const entry of popups.concat(inlinePopups, otherPopOvers)) {
+        for (const entry of popups.concat(inlinePopups, settingsDropDowns, otherPopOvers)) {
             // The side panels also without the banner: their room then starts at the window's top.
             const sheet = entry.file !== undefined && ViewHarness.rootType(entry.file) === "WindowSheet"
             for (const banner of sheet ? [true, false] : [true]) {
@@ -707,9 +853,12 @@ TestCase {
                 }
             }
         }
-        return rows
+        // Several processes share the rows out (see the tests' CMakeLists.txt): this one's part.
+        return rows.filter((row, index) => ViewHarness.inShare(index))
     }
     function test_dialogs_fit_and_let_go(data) {
+        if (data.survey)
+            AppController.generalOnboardingState = Main.OnboardingState.NotShown
         if (data.prepare)
             data.prepare()
         const pages = openWindow(data)
@@ -766,7 +915,8 @@ TestCase {
         if (data.after)
             data.after(pages)
         tryVerify(() => !main.overlay, 5000, "nothing dims the window")
-        const probe = createTemporaryObject(probeComponent, pages.item)
+        const probe = createTemporaryObject(probeComponent,
+                                            data.survey ? part(main, "modalGeneralOnboarding").item : pages.item)
         mouseClick(probe)
         verify(probe.reached, "a click reaches the page")
     }

@@ -40,6 +40,10 @@ ViewHarness::ViewHarness(ConnectionsFixture& connections_, QString artifactsDir_
     , testName(std::move(testName_)) {
 }
 
+QStringList ViewHarness::registeredRows() const {
+    return qEnvironmentVariable("QUORVEL_VIEW_ROWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
 QObject* ViewHarness::find(QObject* root, const QString& name) const {
     if (root == nullptr) {
         return nullptr;
@@ -125,6 +129,10 @@ const QString moduleContent = QStringLiteral(":/qt/qml/quorvel/content");
 
 QStringList ViewHarness::popupFiles() const {
     return popup_files(moduleContent);
+}
+
+QStringList ViewHarness::filesBuiltOn(const QStringList& types) const {
+    return files_built_on(moduleContent, types);
 }
 
 QString ViewHarness::rootType(const QString& file) const {
@@ -288,9 +296,11 @@ constexpr FakeContextObject fake_context_objects[] = {
 
 } // namespace
 
-ViewTestSetup::ViewTestSetup(QString fakesDir_, QString artifactsDir, QString testName)
+ViewTestSetup::ViewTestSetup(QString fakesDir_, QString artifactsDir, QString testName,
+                             ViewHarness::Share share)
     : fakesDir(std::move(fakesDir_))
     , harness(connections, std::move(artifactsDir), std::move(testName)) {
+    harness.setShare(share);
 }
 
 void ViewTestSetup::applicationAvailable() {

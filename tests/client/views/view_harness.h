@@ -29,8 +29,21 @@ class ViewHarness : public QObject {
 public:
     ViewHarness(ConnectionsFixture& connections, QString artifactsDir, QString testName);
 
+    // The part of a long table of rows this process runs: rows `index`, `index + count`, ... of it.
+    struct Share {
+        int index = 0;
+        int count = 1;
+    };
+    void setShare(Share share) { this->share = share; }
+    // Whether this process runs the row of that place in a table that is shared out among several
+    // (see Share); every row when nothing is.
+    Q_INVOKABLE bool inShare(int row) const { return row % share.count == share.index; }
+
     // The first descendant of root with the object name, or null.
     Q_INVOKABLE QObject* find(QObject* root, const QString& name) const;
+    // The data tags the build runs as tests of their own, one a test (QUORVEL_VIEW_ROWS, comma
+    // separated); empty when the whole file runs as one.
+    Q_INVOKABLE QStringList registeredRows() const;
     // Replaces the connections: one per app name, so one app row per name.
     Q_INVOKABLE void setConnections(const QStringList& names);
     // One more connection (keys: see ConnectionsFixture::add); returns its id.
@@ -76,6 +89,9 @@ public:
     Q_INVOKABLE QStringList runningBelow(QObject* root, bool timers = false) const;
     // The module's popup, dialog and drawer files (see popup_files), relative to its content folder.
     Q_INVOKABLE QStringList popupFiles() const;
+    // The module's view files built on one of `types` (see files_built_on), relative to its
+    // content folder.
+    Q_INVOKABLE QStringList filesBuiltOn(const QStringList& types) const;
     // The type of the root element of a view file of the module, by its path under content/.
     Q_INVOKABLE QString rootType(const QString& file) const;
     // The popups of those types declared inside the module's view files (see
@@ -90,6 +106,7 @@ private:
     MultiInternetConnections multiInternet;
     QString artifactsDir;
     QString testName;
+    Share share;
     std::unique_ptr<QTemporaryDir> logDir;
     std::unique_ptr<QTranslator> catalogue;
 };
@@ -104,7 +121,7 @@ QStringList running_below(QObject& root, bool timers);
 class ViewTestSetup : public QObject {
     Q_OBJECT
 public:
-    ViewTestSetup(QString fakesDir, QString artifactsDir, QString testName);
+    ViewTestSetup(QString fakesDir, QString artifactsDir, QString testName, ViewHarness::Share share = {});
 
 public slots:
     void applicationAvailable();

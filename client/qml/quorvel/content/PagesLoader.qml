@@ -46,15 +46,20 @@ Loader {
         target: pagesLoader
         property: "x"
         from: main.width
-        to: 0
+        // Where the layout places the page: after the reminder's room when that comes first.
+        to: main.LayoutMirroring.enabled ? pagesLoader.reminderRoom : 0
         duration: 200
         easing.type: Easing.OutCubic
     }
 
     // The tutorial reminder's closed strip stands in a column of its own beside the page, so that it
-    // covers none of a page's controls; opened, its panel lies over the page.
-    readonly property real reminderRoom: tooltip.status === Loader.Ready ? tooltip.item.closedWidth : 0
-    Layout.rightMargin: reminderRoom
+    // covers none of a page's controls; opened, its panel lies over the page. A loader that lets go
+    // of its item (the session's end, the tutorial's) drops the item before its status says so. Its
+    // anchors turn round right to left, the page column's margins do not: the room is given at the
+    // side it takes.
+    readonly property real reminderRoom: tooltip.item ? tooltip.item.closedWidth : 0
+    Layout.rightMargin: main.LayoutMirroring.enabled ? 0 : reminderRoom
+    Layout.leftMargin: main.LayoutMirroring.enabled ? reminderRoom : 0
 
     Loader {
         id: tooltip

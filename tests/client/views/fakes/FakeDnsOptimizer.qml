@@ -52,6 +52,10 @@ FakeObject {
         return serverComponent.createObject(null, record)
     }
 
+    // The real optimizer knows the system's servers from its construction on: so does this one,
+    // before any test resets it.
+    Component.onCompleted: reset()
+
     function reset() {
         calls = []
         journal = null

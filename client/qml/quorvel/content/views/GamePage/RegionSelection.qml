@@ -64,7 +64,9 @@ Quorvel_Page {
     title: qsTr("Select a route for %1").arg(gameName)
     headerImage: "Connections.png"
     isSubpage: true
-    scrollEnabled: ratio < 1
+    // The small window scrolls always; the large one when the banner above the page takes the
+    // room the region list's bottom needs.
+    scrollEnabled: ratio < 1 || reservedHeaderHeight + containerRoot.height + 40 > height
     onBackButtonClicked: pagesLoader.goBack()
 
     function whenToUse(hint) {

@@ -87,6 +87,9 @@ Quorvel_Page {
         objectName: "gamesLibraryContent"
 
         width: parent ? parent.width : 0
+        // The page does not scroll: the grid and the letter column take the room below the title
+        // down to the page's bottom, whatever the window's size and the banner above the page leave.
+        height: gamesLibraryScreen.height - gamesLibraryScreen.reservedHeaderHeight - 24 * gamesLibraryScreen.ratio
         spacing: 0
 
         RowLayout {

@@ -7,7 +7,7 @@ import quorvel
 // app of that initial in the grid's own order (switched-on apps first, names in the locale's
 // order), or to the top when there is none; the grid's tiles mark the initial they pass while it
 // is flicked.
-ColumnLayout {
+Item {
     id: letterColumn
 
     required property GridView grid
@@ -16,6 +16,14 @@ ColumnLayout {
     readonly property var letters: ["#", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
         "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"]
     readonly property real scale: main.resizeAspectRatio
+    // A short window (the small size with the banner above the page) shrinks the letters, down to
+    // a type still read with ease, and below that the column scrolls: no letter is out of reach.
+    // The part of their full size the column's height leaves room for, the current letter's row
+    // being larger by its bigger type.
+    readonly property real fullRowHeight: (Math.max(14 * scale, 12) + 4) * scale
+    readonly property real fullSpacing: 2 * scale
+    readonly property real fullHeight: letters.length * (fullRowHeight + fullSpacing) + 4 * scale * scale
+    readonly property real fit: Math.max(0.75, Math.min(1, height / fullHeight))
 
     // The letter a name is filed under: its first character upper-cased, "#" for digits and
     // every other character outside A-Z.
@@ -45,11 +53,6 @@ ColumnLayout {
 
     Layout.preferredWidth: 12
     Layout.fillHeight: true
-    spacing: 0
-
-    Item {
-        Layout.fillHeight: true
-    }
 
     ListView {
         id: alphabeticalIndexListView
@@ -64,15 +67,15 @@ ColumnLayout {
 
         model: letterColumn.letters
         visible: !searchNotFound
-        interactive: false
-        spacing: 2 * letterColumn.scale
+        interactive: contentHeight > height + 1
+        clip: interactive
+        boundsBehavior: Flickable.StopAtBounds
+        spacing: letterColumn.fullSpacing * letterColumn.fit
         cacheBuffer: 0
         highlightFollowsCurrentItem: true
-        Layout.preferredWidth: 20
-        Layout.minimumHeight: contentHeight
-        Layout.maximumHeight: contentHeight
-        Layout.fillHeight: true
-        Layout.alignment: Qt.AlignHCenter
+        width: 20
+        height: Math.min(contentHeight, letterColumn.height)
+        anchors.centerIn: parent
 
         highlight: Rectangle {
             color: "#555C68"
@@ -86,12 +89,13 @@ ColumnLayout {
             required property string modelData
             required property int index
             readonly property bool current: ListView.isCurrentItem
+            readonly property real fullPixelSize: current ? 18 * letterColumn.scale : Math.max(14 * letterColumn.scale, 12)
 
             text: modelData
             width: ListView.view.width
-            height: (font.pixelSize + 4) * letterColumn.scale
+            height: (fullPixelSize + 4) * letterColumn.scale * letterColumn.fit
             font.family: main.textFont
-            font.pixelSize: current ? 18 * letterColumn.scale : Math.max(14 * letterColumn.scale, 12)
+            font.pixelSize: fullPixelSize * letterColumn.fit
             color: indexMouseArea.containsMouse ? "#EC4046" : current ? "#EBECED" : "#555C68"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -104,9 +108,5 @@ ColumnLayout {
                 onClicked: letterColumn.jumpTo(letterText.index, letterText.modelData)
             }
         }
-    }
-
-    Item {
-        Layout.fillHeight: true
     }
 }

@@ -330,10 +330,13 @@ Item {
                                           ? Math.ceil(Math.max(...heading.split(/\s+/).map(
                                                                    word => wordMetrics.advanceWidth(word)))) : 0) + inset
 
-        // The column to the left, whose right edge this one starts at.
+        // The column before this one in reading order, whose far edge this one starts at.
         property Item after: null
+        // Where the column starts, counted from the row's reading start; placed by hand, it is
+        // not turned round with the layouts, so a right-to-left window counts from the right.
+        readonly property real start: after ? after.start + after.width : 0
 
-        x: after ? after.x + after.width : 0
+        x: LayoutMirroring.enabled ? figuresRow.width - start - width : start
         width: figuresRow.widthOf(figureColumn)
         spacing: lastSession.ratio < 1 ? 8 : 12
 

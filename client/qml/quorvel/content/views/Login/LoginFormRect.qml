@@ -36,6 +36,10 @@ Rectangle {
     implicitHeight: form.implicitHeight + 2 * form.anchors.margins
     // The height of the banner a field check took away, kept free below the fields.
     property real bannerRoom: 0
+    // The form's height without the failure banner, its kept room and the sign-on notice: where
+    // the page places the form, so that these grow it downwards and move nothing above them.
+    readonly property real restingHeight: implicitHeight - [errorLoginRectangle, errorLoginRoom, ssoWarningRectangle].reduce(
+                                              (sum, item) => sum + (item.visible ? item.height + item.Layout.topMargin : 0), 0)
 
     Layout.preferredWidth: main.resizeAspectRatio === 1 ? 380 : 330
     Layout.alignment: Qt.AlignRight
@@ -501,6 +505,7 @@ Rectangle {
             }
 
             Item {
+                id: errorLoginRoom
                 objectName: "errorLoginRoom"
                 visible: formRectangle.bannerRoom > 0 && !errorLoginRectangle.visible && !ssoWarningRectangle.visible
                 Layout.fillWidth: true

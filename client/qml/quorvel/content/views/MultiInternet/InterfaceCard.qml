@@ -108,13 +108,15 @@ Rectangle {
             Layout.alignment: Qt.AlignTop
             Layout.fillHeight: true
             Layout.fillWidth: true
-            Layout.minimumWidth: 30
+            Layout.minimumWidth: Math.max(30, priorityTag.width)
 
             Rectangle {
+                id: priorityTag
                 objectName: "priorityTag"
                 anchors.right: parent.right
                 anchors.top: parent.top
-                width: 33
+                // The frame holds its rank as the language writes it ("1st", "المرتبة 1").
+                width: Math.max(33, textPriority.implicitWidth + 12)
                 height: 22
                 color: "transparent"
                 radius: 4
@@ -122,6 +124,7 @@ Rectangle {
                 visible: card.several
 
                 Text {
+                    id: textPriority
                     objectName: "textPriority"
                     anchors.centerIn: parent
                     text: Scripts.getLocalizedOrdinalLabel(card.modelData.priority)

@@ -112,10 +112,12 @@ RowLayout {
                 }
             }
 
+            // Placed by hand beside the strip, which opens towards the page on either side: turned
+            // round right to left, anchors would put the panel outside the drawer.
             Rectangle {
                 id: contentPanel
                 objectName: "tooltipPanel"
-                anchors.left: rectangleWarningToolButton.right
+                x: rectangleWarningToolButton.width
                 width: 365 - rectangleWarningToolButton.width
                 height: 84
                 color: "#161A22"
@@ -123,8 +125,7 @@ RowLayout {
                 Rectangle {
                     objectName: "statusDot"
                     anchors.top: parent.top
-                    anchors.left: parent.left
-                    anchors.leftMargin: -16
+                    x: -16
                     // Inside the drawer, which clips: the closed strip shows it whole.
                     anchors.topMargin: 6
                     width: 8
@@ -138,8 +139,7 @@ RowLayout {
                     id: blinkRect
                     objectName: "blinkRect"
                     anchors.top: parent.top
-                    anchors.left: parent.left
-                    anchors.leftMargin: -16
+                    x: -16
                     // Inside the drawer, which clips: the closed strip shows it whole.
                     anchors.topMargin: 6
                     width: 8

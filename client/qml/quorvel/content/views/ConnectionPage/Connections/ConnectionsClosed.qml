@@ -117,9 +117,15 @@ Rectangle {
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
             implicitHeight: Math.min(contentHeight, 400)
-            // A new function on every change of the layout, which makes the view lay out anew.
-            columnWidthProvider: root.isLarge ? column => root.columnWidthsLarge[column]
-                                              : column => root.columnWidthsSmall[column]
+            // A new function on every change of the layout or the width, which makes the view lay
+            // out anew. What the tree has beyond the columns, short of its scroll bar, goes to the
+            // application's, so that a name is cut only once its column is full.
+            columnWidthProvider: {
+                const widths = root.isLarge ? root.columnWidthsLarge : root.columnWidthsSmall
+                const room = Math.floor(width - verticalScrollBar.width)
+                const spare = Math.max(0, room - widths.reduce((sum, each) => sum + each, 0))
+                return column => widths[column] + (column === 0 ? spare : 0)
+            }
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             Layout.alignment: Qt.AlignTop

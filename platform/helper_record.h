@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/posix_io.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+// What the capture helper changes on the machine beyond its program's own sockets, written to a
+// record before each change is made: a file that only the helper's identity can write, in a folder
+// of its own, locked by the helper for as long as it or its supervisor lives. Whatever ends the
+// helper, the record outlives it, and its supervisor, or the next helper started in the same
+// network namespace, undoes what it holds before serving anyone. A record that is not exactly one
+// the helper writes (another owner, a wider mode, a link, a line that does not read) is never acted
+// on.
+namespace platform {
+
+// A default route's metric, as it was before the helper's first change and as the helper last
+// set it.
+struct RecordedMetric {
+    bool ipv6 = false;
+    unsigned interface_index = 0;
+    std::string gateway;
+    std::uint32_t original = 0;
+    std::uint32_t set = 0;
+    bool operator==(const RecordedMetric&) const = default;
+};
+
+// Everything one record holds, the latest entry of each thing winning (a metric keeps the first
+// original it was recorded with).
+struct RecordedChanges {
+    std::map<std::tuple<bool, unsigned, std::string>, RecordedMetric> metrics;
+    // Energy-Efficient Ethernet by interface: whether it was on before.
+    std::map<std::string, bool> eee;
+    // The devices the helper gave a root qdisc of its own, and an ingress qdisc.
+    std::vector<std::string> root_qdiscs;
+    std::vector<std::string> ingress_qdiscs;
+    // The ifb devices it made.
+    std::vector<std::string> ifb_devices;
+    // The nftables tables it made, with the user they capture for.
+    std::map<std::string, std::uint32_t> tables;
+    bool operator==(const RecordedChanges&) const = default;
+};
+
+// The network namespace a record was written in: a change of one namespace is never undone in
+// another.
+struct NamespaceId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const NamespaceId&) const = default;
+};
+[[nodiscard]] std::optional<NamespaceId> own_network_namespace();
+
+// The text of one entry, and a record's whole text read back; nothing for a text that is not
+// exactly what the helper writes.
+[[nodiscard]] std::string recorded_metric_line(const RecordedMetric& metric);
+struct ParsedRecord {
+    NamespaceId network;
+    // The user the helper acted for.
+    std::uint32_t user = 0;
+    RecordedChanges changes;
+};
+[[nodiscard]] std::optional<ParsedRecord> parse_helper_record(std::string_view text);
+
+// The folder of this helper's records: /run/quorvel-helper for the installed helper (at
+// `installed_helper`; the package makes the folder), else "quorvel-helper-records" beside the
+// helper, made when missing. It must belong to
+// the process's effective user, with no right for anyone else, in a folder only its owner or the
+// superuser may write; otherwise why not.
+[[nodiscard]] std::variant<std::filesystem::path, std::string>
+helper_record_folder(const std::filesystem::path& installed_helper);
+// The same checks for a given folder, which is never made.
+[[nodiscard]] std::string check_helper_record_folder(const std::filesystem::path& folder);
+
+class HelperRecord {
+public:
+    // A new record in `folder` of a helper acting for `user`, locked until this and every copy of
+    // its descriptor (a supervisor forked after it) are gone; or why it cannot be made.
+    [[nodiscard]] static std::variant<HelperRecord, std::string> create(const std::filesystem::path& folder,
+                                                                        std::uint32_t user);
+    HelperRecord(HelperRecord&& other) noexcept;
+    HelperRecord& operator=(HelperRecord&&) = delete;
+    HelperRecord(const HelperRecord&) = delete;
+    ~HelperRecord() = default;
+
+    // Each writes its entry at once, before the change is made: empty when written, else why not
+    // (the change must then not be made). Thread-safe.
+    [[nodiscard]] std::string metric(const RecordedMetric& metric);
+    [[nodiscard]] std::string eee(const std::string& interface, bool original);
+    [[nodiscard]] std::string root_qdisc(const std::string& device);
+    [[nodiscard]] std::string ingress_qdisc(const std::string& device);
+    [[nodiscard]] std::string ifb_device(const std::string& device);
+    [[nodiscard]] std::string table(const std::string& table, std::uint32_t user);
+
+    // Whether the file is still there (nothing has removed it).
+    [[nodiscard]] bool exists() const noexcept;
+    // What it holds now.
+    [[nodiscard]] std::optional<RecordedChanges> read() const;
+    [[nodiscard]] const std::filesystem::path& path() const noexcept { return file_path; }
+    // Deletes the file: nothing is left to undo.
+    void remove() noexcept;
+
+private:
+    HelperRecord(platform::Descriptor file, std::filesystem::path path) noexcept
+        : file(std::move(file))
+        , file_path(std::move(path)) {}
+    [[nodiscard]] std::string write(const std::string& line);
+
+    platform::Descriptor file; // qualified: some files keep a Descriptor of their own
+    std::filesystem::path file_path;
+    std::mutex mutex;
+};
+
+// Undoes what a record holds, each change only where the machine still shows it as the helper
+// left it and no live owner holds it. Returns what could not be undone, one line each.
+using RecordUndo = std::function<std::vector<std::string>(const RecordedChanges&)>;
+
+// What a look through the folder found.
+struct RecordRecovery {
+    // The records of ended helpers of this namespace, undone and deleted.
+    int undone = 0;
+    // Files that are not records of this identity, left as they are: why, one each.
+    std::vector<std::string> refused;
+    // What could not be undone (the record is kept for the next start).
+    std::vector<std::string> failures;
+};
+// How many helpers acting for `user` live now, by their records in `folder`: each user may run
+// only so many at once, which bounds their tables, queues, qdiscs and ifb devices too.
+inline constexpr int helpers_per_user = 16;
+[[nodiscard]] int live_helpers_of(const std::filesystem::path& folder, std::uint32_t user);
+
+// Undoes and deletes the records in `folder` that helpers of this network namespace left when
+// they ended without doing so themselves (a record whose lock nobody holds any more).
+[[nodiscard]] RecordRecovery recover_helper_records(const std::filesystem::path& folder,
+                                                    const RecordUndo& undo);
+
+} // namespace platform
