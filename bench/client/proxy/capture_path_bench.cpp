@@ -48,6 +48,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -185,17 +186,23 @@ Step run_step(const Path& path, unsigned long rate, std::string& uncounted) {
     const std::uint64_t before_sockets = socket_drops();
     // The calls and switches are counted while the game sends, however long it takes (a capture
     // that holds the game's socket buffer makes the game send slower than its rate); the tail that
-    // settles afterwards is left out.
-    // The game runs from a thread made before perf attaches, which perf and the switches leave out
-    // with the game, while this thread serves the capture's events.
+    // settles afterwards is left out. The game runs from a thread made before perf attaches, so
+    // that perf counts it with the game on a line of its own, which is left out as the thread's
+    // switches are, while this thread serves the capture's events.
     std::promise<std::uint32_t> sender_made;
     std::promise<void> go;
     QEventLoop serving;
     capture_bench::Sent sent;
+    std::exception_ptr send_failure;
     std::thread sender([&, started = go.get_future()] {
         sender_made.set_value(std::uint32_t(::gettid()));
         started.wait();
-        sent = run_sender(rate);
+        try {
+            sent = run_sender(rate);
+        } catch (...) {
+            send_failure = std::current_exception();
+        }
+        // Queued: the loop ends when it takes the call, also when the game ended before it started.
         QMetaObject::invokeMethod(&serving, &QEventLoop::quit, Qt::QueuedConnection);
     });
     const std::uint32_t sender_id = sender_made.get_future().get();
@@ -209,6 +216,9 @@ Step run_step(const Path& path, unsigned long rate, std::string& uncounted) {
     serving.exec();
     step.switches = capture_bench::context_switches(path.carriers) - sender_switches() - before_switches;
     sender.join();
+    if (send_failure) {
+        std::rethrow_exception(send_failure);
+    }
     step.sent = sent.datagrams;
     step.send_seconds = sent.seconds;
     step.syscalls = counting ? syscalls.stop() : -1;
