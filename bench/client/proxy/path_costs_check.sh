@@ -41,13 +41,14 @@ find_child() {
         { read -r -a kids < "$task"; } 2>/dev/null || true
         for pid in "${kids[@]}"; do
             comm=""
-            read -r comm < /proc/"$pid"/comm 2>/dev/null || true
+            { read -r comm < /proc/"$pid"/comm; } 2>/dev/null || true
             [ "$comm" != "$1" ] || child=$pid
         done
     done
 }
 
-# Counts the path from outside into $work/counts and the game alone into $work/game.
+# Counts the path from outside into $work/counts; sets $sender, the thread that ran the game, and
+# $late_ms, how long perf took to start counting once the game had started.
 watch_path() {
     # The benchmark's process in its namespace: a client_bench whose parent is this benchmark.
     program=""
@@ -136,7 +137,8 @@ QUORVEL_BENCH_ATTACH_GRACE_MS=2000 "$program_file" --benchmark_filter="^${benchm
 bench_pid=$!
 watched=0
 watch_path || watched=$?
-wait "$bench_pid"
+# A benchmark that failed says so in its report, below.
+wait "$bench_pid" || true
 [ "$watched" -eq 0 ] || exit 1
 
 # The benchmark's figure: a counter per datagram times the datagrams that arrived.
@@ -146,10 +148,10 @@ reported() {
 received=$(reported received)
 syscalls_per_packet=$(reported syscalls_per_packet)
 switches_per_packet=$(reported switches_per_packet)
-[ -n "$received" ] && [ -n "$syscalls_per_packet" ] && [ -n "$switches_per_packet" ] || {
+if [ -z "$received" ] || [ -z "$syscalls_per_packet" ] || [ -z "$switches_per_packet" ]; then
     echo "the benchmark reported no system calls or switches: $(grep -m1 '"error_message"' "$work/report.json" || true)" >&2
     exit 1
-}
+fi
 
 awk -F, -v received="$received" -v calls_per="$syscalls_per_packet" -v switches_per="$switches_per_packet" \
     -v tolerance="$tolerance_pct" -v sender="$sender" -v late_ms="$late_ms" '
