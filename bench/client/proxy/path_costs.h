@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -238,7 +240,7 @@ public:
     // path takes to start sending.
     bool start() {
         if (const char* grace = std::getenv("QUORVEL_BENCH_ATTACH_GRACE_MS"); grace != nullptr) {
-            ::usleep(useconds_t(std::strtoul(grace, nullptr, 10) * 1000));
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::strtoul(grace, nullptr, 10)));
         }
         return command("enable\n");
     }
