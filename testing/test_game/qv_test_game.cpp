@@ -28,15 +28,16 @@
 //                                  "reset", one reconnection and "reconnected" after its echo
 //   udp-send ADDRESS PORT SIZE COUNT RATE  COUNT datagrams of SIZE bytes at RATE a second, no
 //                                  answers awaited; "local ADDRESS PORT" after the first,
-//                                  then "sent N"
+//                                  then "sent N us N" (the time from the first to the last)
 //   tcp-connects ADDRESS PORT COUNT  COUNT connections one after another, each closed once it
 //                                  stands; "connect_us N N ..." the time each connect took, or
 //                                  "failed: connect N of COUNT timed out after 15 s" (or ": " and
 //                                  why it failed) for the first that did not stand
 //   dns SERVER NAME                one A query (IPv4); "answer ADDRESS from SERVER"
-//   probe udp|tcp ADDRESS PORT COUNT RATE  COUNT echoes at RATE a second, each carrying its
-//                                  number and send time, then one JSON line: {"sent":N,"lost":N,
-//                                  "p50":MS,"p95":MS} (null without any echo); SIGINT or SIGTERM
+//   probe udp|tcp ADDRESS PORT COUNT RATE [SIZE]  COUNT echoes at RATE a second, each carrying
+//                                  its number and send time (a UDP one padded to SIZE bytes, at
+//                                  least 16), then one JSON line: {"sent":N,"lost":N,"p50":MS,
+//                                  "p95":MS,"p99":MS} (null without any echo); SIGINT or SIGTERM
 //                                  ends the sending early, and the line still comes, after the
 //                                  same wait for the last echoes
 
@@ -572,7 +573,9 @@ int run_udp_send(const Target& target, std::size_t size, unsigned long count, un
             }
         }
     }
-    std::printf("sent %lu\n", sent);
+    const auto took =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    std::printf("sent %lu us %lld\n", sent, static_cast<long long>(took.count()));
     return 0;
 }
 
@@ -741,8 +744,9 @@ public:
 
     void report(unsigned long sent) {
         std::sort(round_trips.begin(), round_trips.end());
-        std::printf("{\"sent\":%lu,\"lost\":%lu,\"p50\":%s,\"p95\":%s}\n", sent, sent - round_trips.size(),
-                    percentile(round_trips, 0.50).c_str(), percentile(round_trips, 0.95).c_str());
+        std::printf("{\"sent\":%lu,\"lost\":%lu,\"p50\":%s,\"p95\":%s,\"p99\":%s}\n", sent,
+                    sent - round_trips.size(), percentile(round_trips, 0.50).c_str(),
+                    percentile(round_trips, 0.95).c_str(), percentile(round_trips, 0.99).c_str());
         std::fflush(stdout);
     }
 
@@ -766,7 +770,7 @@ int stop_signals() {
 // Sends COUNT probes paced by the clock (a slow moment is caught up rather than stretched) and
 // reads echoes between them; `receive` takes what one ready socket holds, false once it broke.
 // Stopped by a signal, it sends no more and waits for the echoes of those sent as at the end.
-int run_probe(int fd, unsigned long count, unsigned long rate,
+int run_probe(int fd, unsigned long count, unsigned long rate, std::size_t size,
               const std::function<bool(ProbeTally&)>& receive) {
     ProbeTally tally(count);
     const int stop = stop_signals();
@@ -778,11 +782,14 @@ int run_probe(int fd, unsigned long count, unsigned long rate,
     unsigned long sent = 0;
     bool broken = false;
     auto deadline = start + interval * count + probe_drain;
+    std::vector<char> datagram(std::max(size, probe_size));
     while (!broken) {
         const auto now = std::chrono::steady_clock::now();
         if (sent < count && now >= start + interval * sent) {
             const ProbeRecord record{sent, steady_ns()};
-            if (::send(fd, &record, probe_size, MSG_NOSIGNAL) != static_cast<ssize_t>(probe_size)) {
+            std::memcpy(datagram.data(), &record, probe_size);
+            if (::send(fd, datagram.data(), datagram.size(), MSG_NOSIGNAL) !=
+                static_cast<ssize_t>(datagram.size())) {
                 broken = true;
                 break;
             }
@@ -815,20 +822,25 @@ int run_probe(int fd, unsigned long count, unsigned long rate,
     return broken ? fail("connection broke after " + std::to_string(sent) + " probes") : 0;
 }
 
-int run_probe_udp(const Target& target, unsigned long count, unsigned long rate) {
+int run_probe_udp(const Target& target, unsigned long count, unsigned long rate, std::size_t size) {
     const int fd = udp_socket(target);
+    if (size < probe_size || size > 65'507) {
+        return fail("a probe is 16 to 65,507 bytes");
+    }
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&target.address), target.length) != 0) {
         return fail("connect");
     }
     print_local(fd);
-    return run_probe(fd, count, rate, [fd](ProbeTally& tally) {
-        ProbeRecord record;
-        // A connected socket hands over only the target's datagrams; a short one is no echo.
-        if (::recv(fd, &record, probe_size, MSG_DONTWAIT) == static_cast<ssize_t>(probe_size)) {
-            tally.echoed(record);
-        }
-        return true;
-    });
+    return run_probe(
+        fd, count, rate, size, [fd, echo = std::vector<char>(size + 1)](ProbeTally& tally) mutable {
+            // A connected socket hands over only the target's datagrams; one of another size is no echo.
+            if (::recv(fd, echo.data(), echo.size(), MSG_DONTWAIT) == static_cast<ssize_t>(echo.size() - 1)) {
+                ProbeRecord record;
+                std::memcpy(&record, echo.data(), probe_size);
+                tally.echoed(record);
+            }
+            return true;
+        });
 }
 
 int run_probe_tcp(const Target& target, unsigned long count, unsigned long rate) {
@@ -840,7 +852,7 @@ int run_probe_tcp(const Target& target, unsigned long count, unsigned long rate)
     const int on = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     std::string pending;
-    return run_probe(fd, count, rate, [fd, &pending](ProbeTally& tally) {
+    return run_probe(fd, count, rate, probe_size, [fd, &pending](ProbeTally& tally) {
         char chunk[4096];
         const auto n = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
         if (n <= 0) {
@@ -900,13 +912,15 @@ int main(int argc, char** argv) {
     if (words.size() == 4 && words[0] == "tcp-hold") {
         return run_tcp_hold(target, static_cast<unsigned>(number(3)));
     }
-    if (words.size() == 6 && words[0] == "probe" && (words[1] == "udp" || words[1] == "tcp")) {
+    if ((words.size() == 6 || (words.size() == 7 && words[1] == "udp")) && words[0] == "probe" &&
+        (words[1] == "udp" || words[1] == "tcp")) {
         if (!parse_target(argv[3], argv[4], target)) {
             std::printf("failed: bad address or port\n");
             return 2;
         }
-        return words[1] == "udp" ? run_probe_udp(target, number(4), number(5))
-                                 : run_probe_tcp(target, number(4), number(5));
+        return words[1] == "udp"
+                   ? run_probe_udp(target, number(4), number(5), words.size() == 7 ? number(6) : probe_size)
+                   : run_probe_tcp(target, number(4), number(5));
     }
     if (words.size() == 3 && words[0] == "dns" && parse_target(argv[2], "53", target)) {
         return run_dns(target, words[2]);

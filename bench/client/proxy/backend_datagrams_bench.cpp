@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -25,21 +24,8 @@ const unsigned long echoes_per_path = bench_smoke::smoke_or(300UL, 20'000UL);
 // A game's frame of datagrams: enough to keep every leg busy, few enough for no queue to fill.
 constexpr unsigned long in_flight = 16;
 
-// "udp_echoes ECHOED LOST MICROSECONDS" for the game's run, or what went wrong.
 std::string echo_datagrams(const char* program) {
-    const std::string line = client_bench::program_line(
-        {program, "udp-window", testing_support::capture_echo_ipv4,
-         std::to_string(testing_support::capture_echo_port), std::to_string(datagram_size),
-         std::to_string(echoes_per_path), std::to_string(in_flight)},
-        "echoed");
-    unsigned long echoed = 0;
-    unsigned long lost = 0;
-    unsigned long long took_us = 0;
-    if (std::sscanf(line.c_str(), "echoed %lu lost %lu us %llu", &echoed, &lost, &took_us) != 3) {
-        return line.rfind("error: ", 0) == 0 ? line : "error: " + line;
-    }
-    return "udp_echoes " + std::to_string(echoed) + " " + std::to_string(lost) + " " +
-           std::to_string(took_us);
+    return client_bench::echo_window(program, datagram_size, echoes_per_path, in_flight);
 }
 
 void BackendDatagrams(benchmark::State& state, const char* name, client_bench::Backend backend) {

@@ -40,6 +40,25 @@ inline constexpr const char* skip_prefix = "skip: ";
 // One path's figure: the program's line for `program` ("error: ..." when it failed).
 using PathMeasure = std::function<std::string(const char* program)>;
 
+// The stand-in game `program` echoing COUNT datagrams of SIZE bytes with up to IN_FLIGHT of them
+// under way: "udp_echoes ECHOED LOST MICROSECONDS", or what went wrong.
+inline std::string echo_window(const char* program, unsigned long size, unsigned long count,
+                               unsigned long in_flight) {
+    const std::string line =
+        program_line({program, "udp-window", testing_support::capture_echo_ipv4,
+                      std::to_string(testing_support::capture_echo_port), std::to_string(size),
+                      std::to_string(count), std::to_string(in_flight)},
+                     "echoed");
+    unsigned long echoed = 0;
+    unsigned long lost = 0;
+    unsigned long long took_us = 0;
+    if (std::sscanf(line.c_str(), "echoed %lu lost %lu us %llu", &echoed, &lost, &took_us) != 3) {
+        return line.rfind("error: ", 0) == 0 ? line : "error: " + line;
+    }
+    return "udp_echoes " + std::to_string(echoed) + " " + std::to_string(lost) + " " +
+           std::to_string(took_us);
+}
+
 namespace detail {
 
 inline const platform::TunPairConfig tun_devices{"qvs0", "qvw0"};
@@ -121,51 +140,81 @@ inline std::string on_tun_pair(const PathMeasure& measure) {
 
 } // namespace detail
 
-// The numbers after `tag` on each path's line ("direct", "other", "game"), each measured by
-// `measure` on the backend in a capture namespace of its own for the benchmark `name` (see
-// only_benchmark). Nothing when the benchmark was marked skipped (with the reason) or failed (with
-// what the run printed).
-inline std::optional<std::map<std::string, std::vector<double>>>
-measure_paths(benchmark::State& state, const std::string& name, Backend backend, const std::string& tag,
-              const PathMeasure& measure) {
+// Each path's numbers after `tag`, by path ("direct", "other", "game").
+using PathFigures = std::map<std::string, std::vector<double>>;
+
+// The numbers after `tag` on each path's line, each measured by `measure` on each of the backends
+// in turn, in one capture namespace for the benchmark `name` (see only_benchmark): the backends'
+// figures side by side from one run. Nothing when the benchmark was marked skipped (with the
+// reason: any backend that cannot run here skips it) or failed (with what the run printed).
+inline std::optional<std::map<Backend, PathFigures>>
+measure_paths(benchmark::State& state, const std::string& name, const std::vector<Backend>& backends,
+              const std::string& tag, const PathMeasure& measure) {
     // The engine's thread runs an event loop, as in the program, which needs the application.
     ensure_application();
     (void)shared_service_state();
     std::string skip;
+    // Each backend's lines follow a line "backend N"; each backend's network is taken down before
+    // the next one's is built.
     const auto outcome = testing_support::run_in_capture_namespace(
         only_benchmark(name),
         [&] {
-            return backend == Backend::netfilter ? detail::on_netfilter(measure)
-                                                 : detail::on_tun_pair(measure);
+            std::string lines;
+            for (const Backend backend : backends) {
+                const std::string measured = backend == Backend::netfilter ? detail::on_netfilter(measure)
+                                                                           : detail::on_tun_pair(measure);
+                if (measured.rfind(skip_prefix, 0) == 0) {
+                    return measured;
+                }
+                lines += "backend " + std::to_string(int(backend)) + "\n" + measured;
+            }
+            return lines;
         },
         skip);
     if (!outcome || outcome->rfind(skip_prefix, 0) == 0) {
         bench_smoke::skip(state, outcome ? outcome->substr(std::string(skip_prefix).size()) : skip);
         return std::nullopt;
     }
-    std::map<std::string, std::vector<double>> paths;
+    std::map<Backend, PathFigures> figures;
     // The paths that failed, each with its own error line, are what the error says.
     std::string errors;
     std::istringstream lines(*outcome);
+    PathFigures* paths = nullptr;
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string path;
         std::string word;
-        if (words >> path >> word && word == tag) {
-            for (double value = 0; words >> value;) {
-                paths[path].push_back(value);
-            }
+        int backend = 0;
+        if (line.starts_with("backend ") && words >> word >> backend) {
+            paths = &figures[Backend(backend)];
         } else if (line.starts_with("error: ")) {
             errors += (errors.empty() ? "" : "; ") + line;
+        } else if (paths != nullptr && words >> path >> word && word == tag) {
+            for (double value = 0; words >> value;) {
+                (*paths)[path].push_back(value);
+            }
         }
     }
-    for (const char* path : {"direct", "other", "game"}) {
-        if (paths[path].empty()) {
-            state.SkipWithError((errors.empty() ? *outcome : errors).c_str());
-            return std::nullopt;
+    for (const Backend backend : backends) {
+        for (const char* path : {"direct", "other", "game"}) {
+            if (figures[backend][path].empty()) {
+                state.SkipWithError((errors.empty() ? *outcome : errors).c_str());
+                return std::nullopt;
+            }
         }
     }
-    return paths;
+    return figures;
+}
+
+// The same on one backend.
+inline std::optional<PathFigures> measure_paths(benchmark::State& state, const std::string& name,
+                                                Backend backend, const std::string& tag,
+                                                const PathMeasure& measure) {
+    auto figures = measure_paths(state, name, std::vector<Backend>{backend}, tag, measure);
+    if (!figures) {
+        return std::nullopt;
+    }
+    return std::move((*figures)[backend]);
 }
 
 } // namespace client_bench

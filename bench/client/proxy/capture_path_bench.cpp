@@ -9,10 +9,13 @@
 // on netfilter also the capture helper, which runs the driver; plus the relay stand-in on the
 // relayed path, whose share `program_packets_per_cpu_s` leaves out: the service's relays do not
 // run on the game's machine). The game is left out: it paces by spinning, so its CPU time is its
-// wall time. `syscalls_per_packet` (where perf may count them) and `switches_per_packet` are
-// those processes' system calls and context switches per datagram that arrived. `loss_pct` at
-// the rate given; the `HighestRate` runs step the rate up until the loss reaches 0.1 % and
-// report the last rate below it.
+// wall time. `syscalls_per_packet` (where perf may count them; required where every capability
+// is) and `switches_per_packet` are those processes' system calls and context switches, every
+// thread of each, over the time the game sends, per datagram that arrived. `loss_pct` at
+// the rate given; the `HighestRate` runs step the rate up until the loss reaches 0.1 % or the
+// path holds the game back (its sending takes a tenth longer than at its rate: a backend that
+// keeps the game's datagrams in its socket buffer slows the game rather than dropping them), and
+// report the last rate carried, and the share of its rate the game kept at the first step not.
 // Needs root and network namespaces (the netfilter rows also the flow filter's kernel parts);
 // skipped with the reason otherwise.
 #include "bench/client/bench_application.h"
@@ -32,18 +35,20 @@
 #include "platform/capture_backends.h"
 #include "platform/capture_helper_launch.h"
 #include "platform/tun_pair_packet_driver.h"
+#include "testing/capability_rule.h"
 #include "testing/capture_network.h"
 #include "testing/requested_relay.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/service_session.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -52,7 +57,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -78,56 +82,7 @@ constexpr unsigned long rate_step = 10'000;
 const unsigned long highest_rate = bench_smoke::smoke_or(lowest_rate, 200'000UL);
 constexpr double loss_goal_pct = 0.1;
 
-// A running child's user and system time, from its stat line; 0 when it cannot be read.
-double child_cpu_seconds(std::uint32_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) {
-        return 0;
-    }
-    // The command name may hold spaces; the fields are counted after its closing parenthesis.
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    unsigned long long user = 0;
-    unsigned long long system = 0;
-    for (int index = 3; fields >> field; ++index) {
-        if (index == 14) {
-            user = std::stoull(field);
-        } else if (index == 15) {
-            system = std::stoull(field);
-            break;
-        }
-    }
-    return double(user + system) / double(::sysconf(_SC_CLK_TCK));
-}
-
-// The CPU time of the capture helpers this process started: the program's share of the flow
-// filter's work runs there.
-double capture_helper_cpu_seconds() {
-    double seconds = 0;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        std::uint32_t pid = 0;
-        const std::string name = entry.path().filename().string();
-        if (std::from_chars(name.data(), name.data() + name.size(), pid).ec != std::errc{}) {
-            continue;
-        }
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line) || line.find("(quorvel-capture)") == std::string::npos) {
-            continue;
-        }
-        std::istringstream fields(line.substr(line.rfind(')') + 2));
-        std::string state;
-        long parent = 0;
-        if (fields >> state >> parent && parent == ::getpid()) {
-            seconds += child_cpu_seconds(pid);
-        }
-    }
-    return seconds;
-}
-
-unsigned long run_sender(unsigned long rate) {
+capture_bench::Sent run_sender(unsigned long rate) {
     const auto count = rate * static_cast<unsigned long>(time_per_rate.count()) / 1000;
     return capture_bench::send_datagrams(capture_path_datagram_size, count, rate);
 }
@@ -194,58 +149,107 @@ struct Step {
     // Dropped by the capture backend's queue (the engine fell behind) and by sockets on the way.
     std::uint64_t queue_drops = 0;
     std::uint64_t socket_drops = 0;
+    // The time from the game's first datagram to its last.
+    double send_seconds = 0;
 
     [[nodiscard]] double loss_pct() const {
         return sent == 0 ? 100.0
                          : 100.0 * double(sent - std::min<std::uint64_t>(sent, received)) / double(sent);
     }
+    // A path that holds the game's datagrams in its socket buffer slows the game down instead of
+    // dropping them: a tenth longer than its time, and the game no longer sent at the rate.
+    [[nodiscard]] bool held_back() const {
+        return send_seconds > 1.1 * std::chrono::duration<double>(time_per_rate).count();
+    }
+    [[nodiscard]] bool carried() const { return loss_pct() < loss_goal_pct && !held_back(); }
 };
 
-// One path, built inside the capture namespace: `cpu` reads the CPU time of the processes that
-// carry the datagrams (`program_cpu` this one's alone), `received` the destination's count,
-// `queue_drops` the backend's drops; `carriers` are those processes.
+// One path, built inside the capture namespace: `received` reads the destination's count,
+// `queue_drops` the backend's drops; `carriers` are the processes that carry the datagrams, the
+// relay stand-in's among them (0: none).
 struct Path {
-    std::function<double()> cpu;
-    std::function<double()> program_cpu;
     std::function<std::uint64_t()> received;
     std::function<std::uint64_t()> queue_drops;
     std::vector<std::uint32_t> carriers;
+    std::uint32_t relay = 0;
 };
 
-Step run_step(const Path& path, unsigned long rate) {
+Step run_step(const Path& path, unsigned long rate, std::string& uncounted) {
     Step step{.rate = rate};
+    const auto relay_cpu = [&path] {
+        return path.relay == 0 ? 0.0 : capture_bench::process_cpu_seconds(path.relay);
+    };
     const std::uint64_t before_received = path.received();
-    const double before_cpu = path.cpu();
-    const double before_program_cpu = path.program_cpu();
+    const double before_cpu = capture_bench::cpu_seconds(path.carriers);
+    const double before_relay_cpu = relay_cpu();
     const std::uint64_t before_queue = path.queue_drops();
     const std::uint64_t before_sockets = socket_drops();
-    const std::uint64_t before_switches = capture_bench::context_switches(path.carriers);
-    // Counted while the game sends; the tail that settles afterwards is left out.
-    auto syscalls = capture_bench::count_system_calls(path.carriers,
-                                                      std::chrono::duration<double>(time_per_rate).count());
-    step.sent = client_bench::while_serving_events([rate] { return run_sender(rate); });
-    step.syscalls = syscalls.get();
+    // The calls and switches are counted while the game sends, however long it takes (a capture
+    // that holds the game's socket buffer makes the game send slower than its rate); the tail that
+    // settles afterwards is left out. The game runs from a thread made before perf attaches, so
+    // that perf counts it with the game on a line of its own, which is left out as the thread's
+    // switches are, while this thread serves the capture's events.
+    std::promise<std::uint32_t> sender_made;
+    std::promise<void> go;
+    QEventLoop serving;
+    capture_bench::Sent sent;
+    std::exception_ptr send_failure;
+    std::thread sender([&, started = go.get_future()] {
+        sender_made.set_value(std::uint32_t(::gettid()));
+        started.wait();
+        try {
+            sent = run_sender(rate);
+        } catch (...) {
+            send_failure = std::current_exception();
+        }
+        // Queued: the loop ends when it takes the call, also when the game ended before it started.
+        QMetaObject::invokeMethod(&serving, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    const std::uint32_t sender_id = sender_made.get_future().get();
+    const auto sender_switches = [sender_id] {
+        return capture_bench::thread_context_switches("/proc/self/task/" + std::to_string(sender_id));
+    };
+    capture_bench::SystemCallCounter syscalls(path.carriers, sender_id);
+    const bool counting = syscalls.start();
+    const std::uint64_t before_switches = capture_bench::context_switches(path.carriers) - sender_switches();
+    go.set_value();
+    serving.exec();
+    step.switches = capture_bench::context_switches(path.carriers) - sender_switches() - before_switches;
+    sender.join();
+    if (send_failure) {
+        std::rethrow_exception(send_failure);
+    }
+    step.sent = sent.datagrams;
+    step.send_seconds = sent.seconds;
+    step.syscalls = counting ? syscalls.stop() : -1;
+    if (step.syscalls < 0) {
+        uncounted = syscalls.failure();
+    }
     step.received = settled(path.received, before_received) - before_received;
-    step.cpu = path.cpu() - before_cpu;
-    step.program_cpu = path.program_cpu() - before_program_cpu;
-    step.switches = capture_bench::context_switches(path.carriers) - before_switches;
+    step.cpu = capture_bench::cpu_seconds(path.carriers) - before_cpu;
+    step.program_cpu = step.cpu - (relay_cpu() - before_relay_cpu);
     step.queue_drops = path.queue_drops() - before_queue;
     step.socket_drops = socket_drops() - before_sockets;
     return step;
 }
 
 // The steps as lines "rate sent received cpu queue-drops socket-drops program-cpu syscalls
-// switches", or the reason nothing could be measured.
+// switches send-seconds", then "# " and why perf counted no system call where it did not; or the reason
+// nothing could be measured.
 std::string run_steps(const Path& path, const std::vector<unsigned long>& rates, bool until_loss) {
     std::ostringstream lines;
+    std::string uncounted;
     for (const unsigned long rate : rates) {
-        const Step step = run_step(path, rate);
+        const Step step = run_step(path, rate, uncounted);
         lines << step.rate << ' ' << step.sent << ' ' << step.received << ' ' << step.cpu << ' '
               << step.queue_drops << ' ' << step.socket_drops << ' ' << step.program_cpu << ' '
-              << step.syscalls << ' ' << step.switches << '\n';
-        if (until_loss && step.loss_pct() >= loss_goal_pct) {
+              << step.syscalls << ' ' << step.switches << ' ' << step.send_seconds << '\n';
+        if (until_loss && !step.carried()) {
             break;
         }
+    }
+    if (!uncounted.empty()) {
+        lines << "# " << uncounted << '\n';
     }
     return lines.str();
 }
@@ -266,11 +270,9 @@ std::string measure_forward(const std::vector<unsigned long>& rates, bool until_
     driver.set_filter_table({&pass_all, 1});
     driver.set_adapter_mode(platform::TunPairPacketDriver::adapter_handle,
                             platform::adapter_mode_divert_both);
-    return run_steps({capture_bench::own_cpu_seconds,
-                      capture_bench::own_cpu_seconds,
-                      [&network] { return network.discarded(); },
+    return run_steps({[&network] { return network.discarded(); },
                       [&driver] { return driver.counters().dropped_queue_full; },
-                      {std::uint32_t(::getpid())}},
+                      capture_bench::path_processes()},
                      rates, until_loss);
 }
 
@@ -285,18 +287,15 @@ public:
     // backend is not available here).
     std::string build() { return backend == Backend::tun_pair ? build_on_tun_pair() : build_on_netfilter(); }
 
+    // The processes it carries on: this one, the relay stand-in, and on netfilter the capture
+    // helper the capture started.
     [[nodiscard]] Path path() const {
-        return {[this] {
-                    return capture_bench::own_cpu_seconds() + child_cpu_seconds(relay->id()) +
-                           capture_helper_cpu_seconds();
-                },
-                [] { return capture_bench::own_cpu_seconds() + capture_helper_cpu_seconds(); },
-                [this] { return network->discarded(); },
+        return {[this] { return network->discarded(); },
                 [this] {
                     return driver ? driver->counters().dropped_queue_full
                                   : capture_bench::netfilter_queue_drops();
                 },
-                {std::uint32_t(::getpid()), relay->id()}};
+                capture_bench::path_processes(), relay->id()};
     }
 
 private:
@@ -357,13 +356,17 @@ std::string measure_relayed(Backend backend, const std::vector<unsigned long>& r
     return run_steps(relayed.path(), rates, until_loss);
 }
 
-std::vector<Step> parse_steps(const std::string& text) {
+// The steps of run_steps's lines; `uncounted` gets why perf counted no system call.
+std::vector<Step> parse_steps(const std::string& text, std::string& uncounted) {
     std::vector<Step> steps;
     std::istringstream lines(text);
     Step step;
     while (lines >> step.rate >> step.sent >> step.received >> step.cpu >> step.queue_drops >>
-           step.socket_drops >> step.program_cpu >> step.syscalls >> step.switches) {
+           step.socket_drops >> step.program_cpu >> step.syscalls >> step.switches >> step.send_seconds) {
         steps.push_back(step);
+    }
+    if (const auto mark = text.find("\n# "); mark != std::string::npos) {
+        uncounted = text.substr(mark + 3, text.find('\n', mark + 3) - mark - 3);
     }
     return steps;
 }
@@ -388,10 +391,20 @@ std::vector<Step> measured(benchmark::State& state, const std::string& name, std
         return {};
     }
     // A path that carried nothing at its first rate is broken, not slow.
-    auto steps = parse_steps(*outcome);
+    std::string uncounted;
+    auto steps = parse_steps(*outcome, uncounted);
     if (steps.empty() || steps.front().sent == 0 || steps.front().received == 0 || steps.front().cpu <= 0) {
         state.SkipWithError(outcome->c_str());
         return {};
+    }
+    // Without perf the other figures still stand; where every capability is required, the system
+    // calls are one of them.
+    if (!uncounted.empty()) {
+        if (testing_support::capabilities_required()) {
+            bench_smoke::skip(state, "perf cannot count the path's system calls: " + uncounted);
+            return {};
+        }
+        state.SetLabel("system calls not counted: " + uncounted);
     }
     return steps;
 }
@@ -414,6 +427,7 @@ void AtRate(benchmark::State& state, const char* name, std::optional<Backend> re
             state.counters["syscalls_per_packet"] = step.syscalls / received;
         }
         state.counters["switches_per_packet"] = double(step.switches) / received;
+        state.counters["received"] = double(step.received);
         state.counters["loss_pct"] = step.loss_pct();
         state.counters["queue_drops"] = double(step.queue_drops);
         state.counters["socket_drops"] = double(step.socket_drops);
@@ -432,11 +446,17 @@ void HighestRate(benchmark::State& state, const char* name, std::optional<Backen
         }
         double clean = 0;
         for (const Step& step : steps) {
-            if (step.loss_pct() < loss_goal_pct) {
+            if (step.carried()) {
                 clean = double(step.rate);
             }
         }
         state.counters["rate_below_0.1pct_loss"] = clean;
+        // The first step the path did not carry: the game held back to this share of its rate.
+        state.counters["rate_held_pct_above"] =
+            steps.back().carried() || steps.back().send_seconds <= 0
+                ? 100
+                : 100 * std::min(1.0, std::chrono::duration<double>(time_per_rate).count() /
+                                          steps.back().send_seconds);
         // Where the first step over the goal lost its datagrams.
         const Step& over = steps.back();
         state.counters["loss_pct_above"] = over.loss_pct() >= loss_goal_pct ? over.loss_pct() : 0;

@@ -38,7 +38,7 @@ constexpr unsigned long datagram_size = 200;
 const platform::TunPairConfig devices{"qvs0", "qvw0"};
 
 unsigned long run_sender() {
-    return capture_bench::send_datagrams(datagram_size, datagram_count, datagram_rate);
+    return capture_bench::send_datagrams(datagram_size, datagram_count, datagram_rate).datagrams;
 }
 
 // Waits until the count stops growing.
