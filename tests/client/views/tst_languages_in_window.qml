@@ -236,6 +236,23 @@ TestCase {
         return found
     }
 
+    // How far the ink of `after` starts past the ink of `before` in the reading's direction.
+    function gapAfter(before, after, rightToLeft) {
+        const b = before instanceof Text ? drawnRect(before) : box(before)
+        const a = drawnRect(after)
+        return rightToLeft ? b.x - a.right : a.x - b.right
+    }
+    function box(item) {
+        const p = item.mapToItem(null, 0, 0)
+        return { "x": p.x, "y": p.y, "right": p.x + item.width, "bottom": p.y + item.height }
+    }
+
+    // The last session's game name stands beside its icon.
+    function sessionNameFaults(rightToLeft) {
+        const gap = gapAfter(part(main, "imgGameLastSession"), part(main, "appNameText"), rightToLeft)
+        return gap < 0 || gap > 20 ? ["the last session's game name is " + Math.round(gap) + " px from its icon"] : []
+    }
+
     // An interface's provider and addresses follow their labels in the reading's direction, a
     // space apart, and its name and device start where those lines start.
     function interfaceCardFaults(page, rightToLeft) {
@@ -252,13 +269,11 @@ TestCase {
             const value = search(card, name)
             const row = value.parent.children
             const label = row[Array.prototype.indexOf.call(row, value) - 1]
-            const v = drawnRect(value)
-            const l = drawnRect(label)
-            const gap = rightToLeft ? l.x - v.right : v.x - l.right
+            const gap = gapAfter(label, value, rightToLeft)
             if (gap < 0 || gap > 16)
                 found.push("the interface's " + name + " is " + Math.round(gap) + " px from its label")
             if (lineStart === null)
-                lineStart = start(l)
+                lineStart = start(drawnRect(label))
         }
         for (const name of ["interfaceNameText", "deviceText"]) {
             const off = start(drawnRect(search(card, name))) - lineStart
@@ -338,6 +353,7 @@ TestCase {
                "the sidebar at the " + (rightToLeft ? "right" : "left") + ": " + sidebarCentre)
         faults.push(...picture(data, "home"))
         faults.push(...headingFaults(rightToLeft))
+        faults.push(...sessionNameFaults(rightToLeft))
         faults.push(...openedReminderFaults(data))
 
         show(pages, "views/GamePage/GamePage.qml", "GamePage",
