@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import quorvel
+import "ItemSearch.js" as ItemSearch
 
 // The window in the languages whose texts run longest or are drawn from other scripts, at both
 // window sizes: the login, home, game, multi-internet and settings pages and the restore-defaults
@@ -121,8 +122,24 @@ TestCase {
     function overflowing(root, rightToLeft, layered) {
         const found = []
         const lines = []
-        const visit = item => {
+        // A clipping item (a closed drawer) hides what lies outside it: a text it hides whole is
+        // not seen, and one it cuts is seen as far as it shows.
+        const within = (rect, clip) => clip === null ? rect : {
+            "x": Math.max(rect.x, clip.x), "y": Math.max(rect.y, clip.y),
+            "right": Math.min(rect.right, clip.right), "bottom": Math.min(rect.bottom, clip.bottom)
+        }
+        const visit = (item, clip) => {
             if (!item || !item.visible || item.opacity === 0)
+                return
+            if (item.clip) {
+                const p = item.mapToItem(null, 0, 0)
+                clip = within({ "x": p.x, "y": p.y, "right": p.x + item.width, "bottom": p.y + item.height }, clip)
+            }
+            if (clip !== null && (clip.right <= clip.x || clip.bottom <= clip.y))
+                return
+            const drawn = item instanceof Text ? within(drawnRect(item), clip) : null
+            if (drawn !== null && clip !== null && item.text.trim() !== ""
+                    && (drawn.right <= drawn.x || drawn.bottom <= drawn.y))
                 return
             const named = () => item.objectName + " \"" + item.text + "\""
             if (item instanceof Text && item.text !== "" && item.elide === Text.ElideNone
@@ -136,7 +153,6 @@ TestCase {
                     found.push(named() + " has a word of " + Math.round(word) + " in " + Math.round(item.width))
             }
             if (item instanceof Text && item.text.trim() !== "" && item.width > 0) {
-                const drawn = drawnRect(item)
                 // A frame is a border given a colour (unset, Qt keeps an opaque black one it does
                 // not draw) round the text's height.
                 const frame = item.parent
@@ -153,9 +169,9 @@ TestCase {
                 lines.push({ "item": item, "drawn": drawn })
             }
             for (let i = 0; i < item.children.length; ++i)
-                visit(item.children[i])
+                visit(item.children[i], clip)
         }
-        visit(root)
+        visit(root, null)
         // Side by side: on the same height, and a text's ink ends less than a pixel from the next.
         // Under a dialog the page's texts lie behind the dialog's.
         for (let i = 0; layered !== true && i < lines.length; ++i) {
@@ -199,11 +215,71 @@ TestCase {
         const p = panel.mapToItem(null, 0, 0)
         const shown = Math.min(s.x + strip.width, p.x + panel.width, main.width) - Math.max(s.x, p.x, 0)
         const found = shown < strip.width - 40 ? ["the opened reminder shows " + Math.round(shown) + " px of its panel"] : []
+        // Its texts show whole inside the drawer, which would cut them.
+        const texts = [panel]
+        while (texts.length > 0) {
+            const item = texts.shift()
+            for (let i = 0; i < item.children.length; ++i)
+                texts.push(item.children[i])
+            if (!(item instanceof Text) || !item.visible || item.text.trim() === "")
+                continue
+            const drawn = drawnRect(item)
+            if (drawn.x < s.x - 1 || drawn.right > s.x + strip.width + 1)
+                found.push("the opened reminder cuts \"" + item.text + "\" at " + [drawn.x, drawn.right].map(Math.round)
+                           + " in " + [s.x, s.x + strip.width].map(Math.round))
+        }
         verify(ViewHarness.saveScreenshot(main, data.tag + "_reminder") !== "")
         // On the strip: the panel keeps its clicks.
         const toggle = part(main, "tooltipToggle")
         mouseClick(toggle, 12, toggle.height / 2)
         tryVerify(() => strip.width === part(main, "tooltip").item.closedWidth, 5000, "the reminder closes")
+        return found
+    }
+
+    // How far the ink of `after` starts past the ink of `before` in the reading's direction.
+    function gapAfter(before, after, rightToLeft) {
+        const b = before instanceof Text ? drawnRect(before) : box(before)
+        const a = drawnRect(after)
+        return rightToLeft ? b.x - a.right : a.x - b.right
+    }
+    function box(item) {
+        const p = item.mapToItem(null, 0, 0)
+        return { "x": p.x, "y": p.y, "right": p.x + item.width, "bottom": p.y + item.height }
+    }
+
+    // The last session's game name stands beside its icon.
+    function sessionNameFaults(rightToLeft) {
+        const gap = gapAfter(part(main, "imgGameLastSession"), part(main, "appNameText"), rightToLeft)
+        return gap < 0 || gap > 20 ? ["the last session's game name is " + Math.round(gap) + " px from its icon"] : []
+    }
+
+    // An interface's provider and addresses follow their labels in the reading's direction, a
+    // space apart, and its name and device start where those lines start.
+    function interfaceCardFaults(page, rightToLeft) {
+        const search = (root, name) => {
+            const found = ItemSearch.search(ViewHarness, root, name)
+            verify(found !== null, name)
+            return found
+        }
+        const card = search(page, "interfaceCard_0")
+        const start = rect => rightToLeft ? rect.right : rect.x
+        const found = []
+        let lineStart = null
+        for (const name of ["providerText", "ipv4Text", "publicIpText", "publicIpv6Text"]) {
+            const value = search(card, name)
+            const row = value.parent.children
+            const label = row[Array.prototype.indexOf.call(row, value) - 1]
+            const gap = gapAfter(label, value, rightToLeft)
+            if (gap < 0 || gap > 16)
+                found.push("the interface's " + name + " is " + Math.round(gap) + " px from its label")
+            if (lineStart === null)
+                lineStart = start(drawnRect(label))
+        }
+        for (const name of ["interfaceNameText", "deviceText"]) {
+            const off = start(drawnRect(search(card, name))) - lineStart
+            if (Math.abs(off) > 2)
+                found.push("the interface's " + name + " starts " + Math.round(off) + " px from its lines")
+        }
         return found
     }
 
@@ -277,6 +353,7 @@ TestCase {
                "the sidebar at the " + (rightToLeft ? "right" : "left") + ": " + sidebarCentre)
         faults.push(...picture(data, "home"))
         faults.push(...headingFaults(rightToLeft))
+        faults.push(...sessionNameFaults(rightToLeft))
         faults.push(...openedReminderFaults(data))
 
         show(pages, "views/GamePage/GamePage.qml", "GamePage",
@@ -310,6 +387,7 @@ TestCase {
         tryVerify(() => !pages.item.isLoadingConnections, 10000, "the interfaces are listed")
         waitForRendering(main.contentItem)
         faults.push(...picture(data, "multiinternet"))
+        faults.push(...interfaceCardFaults(pages.item, rightToLeft))
 
         show(pages, "views/GeneralSettings/GeneralSettings.qml", "GeneralSettings")
         faults.push(...picture(data, "settings"))

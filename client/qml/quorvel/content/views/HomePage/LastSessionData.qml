@@ -77,6 +77,9 @@ Item {
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
+                        // Beside the icon either way round: left alone, a Latin name would keep to
+                        // the left right to left, far from its icon.
+                        horizontalAlignment: Text.AlignLeft
                         verticalAlignment: Text.AlignVCenter
                         Layout.fillWidth: true
                         Layout.leftMargin: 12

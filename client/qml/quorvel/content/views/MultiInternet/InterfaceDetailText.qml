@@ -18,6 +18,9 @@ Text {
 
     text: value ? String(value) : fallback
     textFormat: Text.PlainText
+    // From the reading's start, as the labels before it: left alone, a Latin value in a wider box
+    // would keep to the left right to left, far from its label.
+    horizontalAlignment: Text.AlignLeft
     wrapMode: Text.NoWrap
     elide: elides ? Text.ElideRight : Text.ElideNone
     color: showsFallback ? "#555C68" : "#EBECED"

@@ -11,6 +11,8 @@ RowLayout {
 
     // The drawer's width while closed: the strip with its chevron.
     readonly property int closedWidth: 28
+    // Open, the drawer shows this much of the strip and the panel beside it.
+    readonly property int openWidth: 324
 
     spacing: 0
 
@@ -56,7 +58,7 @@ RowLayout {
         property bool isHovered: false
 
         function closeRectangle() {
-            return isClicked ? 324 : ftueTooltip.closedWidth
+            return isClicked ? ftueTooltip.openWidth : ftueTooltip.closedWidth
         }
 
         Layout.preferredWidth: closeRectangle()
@@ -122,6 +124,11 @@ RowLayout {
                 height: 84
                 color: "#161A22"
 
+                // The width of the faces: right to left they start from the panel's far edge,
+                // which the open drawer leaves hidden, so there they keep to the part it shows.
+                readonly property real facesWidth: ftueTooltip.LayoutMirroring.enabled
+                                                   ? ftueTooltip.openWidth - x : width
+
                 Rectangle {
                     objectName: "statusDot"
                     anchors.top: parent.top
@@ -171,7 +178,7 @@ RowLayout {
 
                 ColumnLayout {
                     objectName: "invitationFace"
-                    width: contentPanel.width
+                    width: contentPanel.facesWidth
                     height: 40
                     spacing: 10
                     visible: !main.isTutorialStarted
@@ -209,7 +216,7 @@ RowLayout {
                 ColumnLayout {
                     id: reminderColumn
                     objectName: "reminderFace"
-                    width: contentPanel.width
+                    width: contentPanel.facesWidth
                     height: 40
                     spacing: 10
                     visible: (main.isTutorialStarted && !OnBoardingController.isOnboardingCompleted)

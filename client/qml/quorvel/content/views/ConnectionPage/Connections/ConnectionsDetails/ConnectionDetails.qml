@@ -32,7 +32,9 @@ Quorvel_Page {
     headerImage: "Connections.png"
     isSubpage: true
     subpageGameIcon: gameIcon
-    scrollEnabled: columnRoot.height > (parent ? parent.height : 0)
+    // The whole content, the hero and title above the column too: measured against the column
+    // alone, the chart and its scroll bar lay out of reach below a banner at 1440x810.
+    scrollEnabled: flickable.contentHeight > height
     radius: main.radiusWindow
     color: "transparent"
 
