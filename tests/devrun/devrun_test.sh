@@ -248,8 +248,9 @@ snapshot 02-login-form
 
 # The effective capabilities of a process, as the kernel shows them.
 effective_capabilities() { sed -n 's/^CapEff:[[:space:]]*//p' "/proc/$1/status"; }
-# The program of QUORVEL_RUN_AS holds nothing; the helper it started is the installed one, of the
-# same user, and holds the capture's two capabilities (CAP_NET_ADMIN and CAP_NET_RAW).
+# The program of QUORVEL_RUN_AS holds nothing; the helper it started is the installed one, runs
+# wholly as the helper's system user (real, effective and saved ids, so the program's user cannot
+# signal it) and holds the capture's two capabilities (CAP_NET_ADMIN and CAP_NET_RAW).
 check_rights_of_run_user() {
     local helper
     local candidate program=""
@@ -260,8 +261,13 @@ check_rights_of_run_user() {
     [ -n "$program" ] || fail "no program of $QUORVEL_RUN_AS runs in $home/profile"
     [ "$(effective_capabilities "$program")" = 0000000000000000 ] ||
         fail "the program holds the capabilities $(effective_capabilities "$program")"
-    helper=$(pgrep -u "$QUORVEL_RUN_AS" -P "$program" -x quorvel-capture | head -1)
+    helper=$(pgrep -P "$program" -x quorvel-capture | head -1) || true
     [ -n "$helper" ] || fail "the program of $QUORVEL_RUN_AS started no capture helper"
+    local ids expected
+    ids=$(sed -n 's/^Uid:[[:space:]]*//p' "/proc/$helper/status" | awk '{print $1, $2, $3}')
+    expected=$(id -u quorvel-helper)
+    [ "$ids" = "$expected $expected $expected" ] ||
+        fail "the capture helper runs as the user ids $ids, not wholly as quorvel-helper ($expected)"
     [ "$(readlink "/proc/$helper/exe")" = /usr/libexec/quorvel/quorvel-capture-helper ] ||
         fail "the program started the capture helper $(readlink "/proc/$helper/exe"), not the installed one"
     [ "$(effective_capabilities "$helper")" = 0000000000003000 ] ||

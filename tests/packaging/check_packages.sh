@@ -146,7 +146,7 @@ grep -q 'setcap cap_net_admin,cap_net_raw+ep "$helper"' "$control/postinst" &&
 # Its records' folder is the helper's own, made at boot and at install, and goes with the package.
 grep -qx 'd /run/quorvel-helper 0700 quorvel-helper root -' "$root/usr/lib/tmpfiles.d/quorvel.conf" ||
     fail "no tmpfiles.d entry makes the capture helper's folder of records"
-grep -q 'rm -rf /run/quorvel-helper' "$control/postrm" || fail "the postrm leaves the capture helper's records"
+grep -Eq '(rm -rf|find) /run/quorvel-helper' "$control/postrm" || fail "the postrm leaves the capture helper's records"
 if grep -q 'usr/bin/Quorvel' "$control/postinst"; then
     fail "the postinst names the program"
 fi

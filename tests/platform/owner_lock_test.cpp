@@ -104,9 +104,11 @@ TEST(OwnerLock, AStrangerHoldingEveryNameTheLockCouldGoByBlocksNobody) {
         }
         auto own = OwnerLock::take_own(name, user, &error);
         EXPECT_TRUE(own) << error;
-        // The lock is still one: the user's next start finds it held, by this process.
+        // The lock is still one: the user's next start finds it held, by this process acting for
+        // that user.
         EXPECT_FALSE(OwnerLock::take_own(name, user, &error));
-        EXPECT_NE(error.find(this_process()), std::string::npos) << error;
+        const std::string holder = "uid " + std::to_string(user) + ", pid " + std::to_string(::getpid());
+        EXPECT_NE(error.find(holder), std::string::npos) << error;
         return {};
     });
 }
