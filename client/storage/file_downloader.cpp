@@ -86,6 +86,7 @@ void FileDownloader::start(const QString& url, const QString& path) {
     request.setTransferTimeout(transfer_timeout_ms);
     reply = manager->get(request);
     reply->setParent(this);
+    reply->setReadBufferSize(read_ahead_bytes);
     connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::progress_changed);
     connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::on_progress);
     connect(reply, &QNetworkReply::metaDataChanged, this, &FileDownloader::on_meta_data);

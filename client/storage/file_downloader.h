@@ -22,6 +22,9 @@ public:
     // A transfer that makes no progress for this long ends as a network error, so that nobody
     // waiting for the download (the quit sequence among them) waits forever.
     static constexpr int default_transfer_timeout_ms = 30000;
+    // What the network thread reads ahead of this object: past it the socket waits, so that a
+    // busy program neither holds a fast server's stream in memory nor lets it run far past a limit.
+    static constexpr qint64 read_ahead_bytes = qint64(1) * 1024 * 1024;
 
     explicit FileDownloader(QObject* parent = nullptr);
     ~FileDownloader() override;

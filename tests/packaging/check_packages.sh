@@ -1,6 +1,6 @@
 #!/bin/sh
-# Makes the Debian packages of a build with debian/rules (twice, and checks that both runs gave the
-# same files byte for byte), checks that the program's package needs no other of ours (its private
+# Makes the Debian packages of a build with debian/rules (or takes the shipped packages already made,
+# QUORVEL_SHIPPED_PACKAGES), checks that the program's package needs no other of ours (its private
 # copy of the library is what the unpacked program loads) and what debhelper's tools gave the
 # library's package, checks them with lintian, starts the program unpacked from its package alone
 # to the login form against the service stand-in, lets that program take its package at the next
@@ -8,6 +8,9 @@
 # runs the consumer test (consumer_test.sh) against the unpacked library and development packages.
 # Usage: check_packages.sh BUILD_DIR SERVICE_PROGRAM ARTIFACTS_DIR [CONSUMER_CXX_FLAGS]
 # CXX names the consumer's compiler; the flags are those a sanitizer build's library needs.
+# QUORVEL_SHIPPED_PACKAGES=DIR checks the packages in DIR, as ./dev package makes them, instead of
+# packaging BUILD_DIR, whose stand-ins still serve the program; the consumer then takes no sanitizer
+# flags. That two builds give the same packages is tests/packaging/check_reproducible.sh's to say.
 set -eu
 build=$(cd "$1" && pwd)
 service=$2
@@ -30,23 +33,20 @@ started=$(date +%s)
 step() { printf '== %s (at %d s)\n' "$*" $(($(date +%s) - started)); }
 fail() { echo "check_packages.sh: $*" >&2; exit 1; }
 
-step "Packages of $build, twice"
-# gzip at its fastest level: a quarter of the time of xz on a sanitizer build's large binaries at
-# gzip's own level, and half again at this one, with the same contents. The -dbgsym packages are
-# made too, as for shipping: they are what dh_strip leaves of the binaries.
-export QUORVEL_DEB_COMPRESSION=gzip QUORVEL_DEB_COMPRESSION_LEVEL=1
-"$source_root/packaging/packages_of_build.sh" "$build" "$work/packages" || fail "the packages could not be made"
-"$source_root/packaging/packages_of_build.sh" "$build" "$work/packages-again" ||
-    fail "the packages could not be made a second time"
-# Reproducible: the same build gives the same packages, byte for byte (dates from debian/changelog).
-(cd "$work/packages" && ls -- *.deb) >"$work/packages.list"
-(cd "$work/packages-again" && ls -- *.deb) >"$work/packages-again.list"
-cmp -s "$work/packages.list" "$work/packages-again.list" ||
-    { diff "$work/packages.list" "$work/packages-again.list"; fail "the two runs made different packages"; }
-while read -r deb; do
-    cmp -s "$work/packages/$deb" "$work/packages-again/$deb" || fail "the two runs made different files $deb"
-done <"$work/packages.list"
-rm -rf "$work/packages-again"
+if [ -n "${QUORVEL_SHIPPED_PACKAGES:-}" ]; then
+    step "The shipped packages in $QUORVEL_SHIPPED_PACKAGES"
+    mkdir -p "$work/packages"
+    cp -- "$QUORVEL_SHIPPED_PACKAGES"/*.deb "$work/packages/" || fail "no packages in $QUORVEL_SHIPPED_PACKAGES"
+    # Their library is not instrumented.
+    consumer_flags=""
+else
+    step "Packages of $build"
+    # gzip at its fastest level: a quarter of the time of xz on a sanitizer build's large binaries
+    # at gzip's own level, and half again at this one, with the same contents. The -dbgsym packages
+    # are made too, as for shipping: they are what dh_strip leaves of the binaries.
+    export QUORVEL_DEB_COMPRESSION=gzip QUORVEL_DEB_COMPRESSION_LEVEL=1
+    "$source_root/packaging/packages_of_build.sh" "$build" "$work/packages" || fail "the packages could not be made"
+fi
 library_package=$(sed -n 's/^Package: \(libquorvel[0-9][0-9]*\)$/\1/p' "$source_root/debian/control")
 one_package() {
     set -- "$work/packages/$1"_*_amd64.deb

@@ -5,8 +5,10 @@
 # (different names, different lengths), the first with the user's compiler cache and the second
 # with an empty one, so that nothing of the first build is reused. A build folder compiled in (a
 # path in a string, in the debug information, in a generated file) makes them differ, and the
-# comparison names the files and the folder (compare_packages.sh).
+# comparison names the files and the folder (compare_packages.sh). The library these packages ship
+# must then export what debian/libquorvel0.symbols lists, no more and no less (check_symbols.sh).
 # Usage: check_reproducible.sh [WORK_DIR]   (a temporary folder by default, removed afterwards)
+# A WORK_DIR is kept: the first build's packages stay in WORK_DIR/debs-one.
 # Each build runs CMAKE_BUILD_PARALLEL_LEVEL jobs (the processors by default). The packages are
 # compressed with gzip at its fastest level: the comparison is of their contents, and xz over the
 # debug packages would take minutes.
@@ -55,3 +57,11 @@ mv "$work/packages-one"/*.deb "$work/debs-one/"
 mv "$work/packages-other"/*.deb "$work/debs-other/"
 "$here/compare_packages.sh" "$work/debs-one" "$work/debs-other" "$first/quorvel" "$second/quorvel" "$source_root" ||
     fail "two builds of one commit in different folders made different packages"
+
+# The symbols file is the shipped library's: the one these packages hold, as g++ built it with
+# Debian's flags, not a test build's.
+shipped=$(mktemp -d "$work/shipped-library.XXXXXX")
+dpkg-deb -x "$(ls "$work"/debs-one/libquorvel0_*_amd64.deb)" "$shipped"
+"$here/check_symbols.sh" "$shipped/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/libquorvel.so.0" \
+    "$source_root/debian/libquorvel0.symbols" || fail "the shipped library does not export what debian/libquorvel0.symbols lists"
+rm -rf "$shipped"
