@@ -1,5 +1,7 @@
 #include "platform/capture_helper_shaping.h"
 
+#include "platform/tc_flow_control_group.h"
+
 #include <algorithm>
 #include <sys/socket.h>
 

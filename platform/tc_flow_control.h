@@ -2,6 +2,7 @@
 
 #include "platform/command_runner.h"
 #include "platform/flow_control.h"
+#include "platform/flow_tuples.h"
 #include "platform/owner_lock.h"
 #include "platform/tc_output.h"
 
@@ -18,36 +19,6 @@
 #include <vector>
 
 namespace platform {
-
-// The ifb device that carries the download direction of the device with this index while its
-// traffic is shaped; only the shaper makes devices of this name.
-[[nodiscard]] std::string tc_ifb_device_name(unsigned index);
-[[nodiscard]] bool is_tc_ifb_device(std::string_view name) noexcept;
-
-// The 5-tuple of a TCP connection or UDP socket, as this machine sees it.
-struct FlowTuple {
-    bool tcp = true;
-    boost::asio::ip::address local;
-    std::uint16_t local_port = 0;
-    boost::asio::ip::address remote;
-    std::uint16_t remote_port = 0;
-
-    bool operator==(const FlowTuple&) const = default;
-};
-
-// A flow control that filters on 5-tuples: whoever learns of the flows tells it theirs by
-// endpoint id, and it can drop a flow outright.
-class FlowTuples {
-public:
-    virtual ~FlowTuples() = default;
-
-    // The flow's 5-tuple; replacing it does not move filters already installed.
-    virtual void set_flow(EndpointId id, const FlowTuple& tuple) = 0;
-    // Detaches the flow and forgets its 5-tuple.
-    virtual void forget_flow(EndpointId id) = 0;
-    // Drops every packet of the flow, both ways, until it is attached elsewhere or detached.
-    virtual FlowStatus block(EndpointId id) = 0;
-};
 
 // Flow control with Linux traffic control on one network device. Upload goes through an HTB tree
 // on the device itself, download through the same tree on an "ifb" device that the device's

@@ -4,6 +4,7 @@
 #include "platform/shaped_devices.h"
 #include "platform/tc_flow_control.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,5 +51,11 @@ private:
     // Ours, with the handle of each device in the order of `devices`.
     std::map<FlowHandle, std::vector<FlowHandle>> handles;
 };
+
+// Opens the traffic control of each device in this process (`make_device` by default the real
+// one) and groups those that opened.
+[[nodiscard]] ShapedDevicesOpening open_tc_flow_control_group(
+    const std::vector<std::string>& devices,
+    const std::function<std::unique_ptr<TcFlowControl>(const std::string&)>& make_device = {});
 
 } // namespace platform
