@@ -6,8 +6,8 @@
 // helper until its standard input ends, so that the class can be read from outside with tc while
 // it stands. A helper that refuses ends it with status 3 and "refused: WHY".
 
-#include "platform/capture_helper_launch.h"
-#include "platform/helper_traffic_control.h"
+#include "platform/helper_client/capture_helper_launch.h"
+#include "platform/helper_client/helper_traffic_control.h"
 #include "testing/command_line.h"
 
 #include <boost/asio/ip/address.hpp>
