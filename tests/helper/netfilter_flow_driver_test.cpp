@@ -421,7 +421,7 @@ TEST(NetfilterFlowDriver, HeldConnectsGoWhereTheHandlerSaysAndFreeLeavesTheNames
         EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end()) << "an id was reused";
 
         const auto name = driver.process_name_from_kernel(std::uint32_t(::getpid()));
-        EXPECT_TRUE(name && name->ends_with(u"/platform_tests"));
+        EXPECT_TRUE(name && name->ends_with(u"/helper_tests"));
         EXPECT_FALSE(driver.process_name_from_kernel(0));
 
         driver.free();
