@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the readers of the capture helper's messages, as the helper (requests)
 // and the program (events) read them. A frame reads only when its length is exact, and what a
 // request or an event reads is written again to the same bytes.
-#include "platform/capture_helper_protocol.h"
+#include "platform/helper_protocol/capture_helper_protocol.h"
 
 #include <algorithm>
 #include <cstddef>

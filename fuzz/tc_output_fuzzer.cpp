@@ -1,7 +1,7 @@
 // Feeds arbitrary text to the readers of the traffic-control tool's class and filter lists. A
 // class list either reads whole or fails saying where; every filter rule read has a protocol and
 // a preference that fits its 16 bits.
-#include "platform/tc_output.h"
+#include "helper/tc_output.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,15 +6,15 @@
 // starter can neither signal, stop, trace nor read it. Every change it makes beyond its program's
 // own sockets is written to its record first; it ends when that socket closes, having removed every
 // rule, queue and qdisc its driver made, and its supervisor undoes whatever the record still holds.
+#include "helper/capture_helper_machine_settings.h"
+#include "helper/capture_helper_service.h"
+#include "helper/helper_record.h"
+#include "helper/helper_record_tools.h"
+#include "helper/helper_supervisor.h"
+#include "helper/netfilter_flow_driver.h"
+#include "helper/netfilter_probe.h"
 #include "platform/acting_user.h"
-#include "platform/capture_helper_machine_settings.h"
-#include "platform/capture_helper_protocol.h"
-#include "platform/capture_helper_service.h"
-#include "platform/helper_record.h"
-#include "platform/helper_record_tools.h"
-#include "platform/helper_supervisor.h"
-#include "platform/netfilter_flow_driver.h"
-#include "platform/netfilter_probe.h"
+#include "platform/helper_protocol/capture_helper_protocol.h"
 
 #include <array>
 #include <csignal>

@@ -1,6 +1,6 @@
 #include "platform/capture_backends.h"
 
-#include "platform/capture_helper_launch.h"
+#include "platform/helper_client/capture_helper_launch.h"
 #include "platform/tun_device_rights.h"
 #include "platform/tun_pair_packet_driver.h"
 

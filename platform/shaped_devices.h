@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/flow_control.h"
-#include "platform/tc_flow_control.h"
+#include "platform/flow_tuples.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,11 +24,5 @@ struct ShapedDevicesOpening {
     std::vector<std::pair<std::string, std::string>> refusals;
     std::string failure;
 };
-
-// Opens the traffic control of each device in this process (`make_device` by default the real
-// one) and groups those that opened.
-[[nodiscard]] ShapedDevicesOpening open_tc_flow_control_group(
-    const std::vector<std::string>& devices,
-    const std::function<std::unique_ptr<TcFlowControl>(const std::string&)>& make_device = {});
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/tun_pair_packet_driver.h"
 
 #include "platform/manual_reset_event.h"
+#include "platform/packet_filter.h"
 #include "platform/privileges.h"
-#include "platform/sim_packet_driver.h"
 #include "platform/thread_priority.h"
 #include "platform/tun_device_rights.h"
 

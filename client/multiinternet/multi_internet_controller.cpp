@@ -8,7 +8,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/multiinternet/network_interface.h"
 #include "client/multiinternet/network_interfaces_model.h"
-#include "platform/helper_machine_settings.h"
+#include "platform/helper_client/helper_machine_settings.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #include "client/multiinternet/network_interface.h"
 
 #include "libquorvel/bridgepool/network_interface.h"
+#include "platform/flow_tuples.h"
 #include "platform/network_interface_list.h"
-#include "platform/tc_flow_control.h"
 
 namespace quorvel {
 

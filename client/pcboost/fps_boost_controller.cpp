@@ -12,7 +12,7 @@
 #include "client/pcboost/power_config.h"
 #include "client/pcboost/windows_tweaks.h"
 #include "client/storage/disk_storage.h"
-#include "platform/helper_machine_settings.h"
+#include "platform/helper_client/helper_machine_settings.h"
 #include "platform/network_adapters.h"
 #include "platform/windows_tweaks.h"
 

@@ -12,7 +12,7 @@
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/flow_control.h"
-#include "platform/helper_flow_driver.h"
+#include "platform/helper_client/helper_flow_driver.h"
 
 #include <QtEndian>
 #include <boost/asio/dispatch.hpp>

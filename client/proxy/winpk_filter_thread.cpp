@@ -18,9 +18,9 @@
 #include "client/shaper/socket_shaping.h"
 #include "client/storage/apps_registry.h"
 #include "client/storage/disk_storage.h"
-#include "platform/capture_helper_launch.h"
 #include "platform/connection_tables.h"
-#include "platform/helper_flow_driver.h"
+#include "platform/helper_client/capture_helper_launch.h"
+#include "platform/helper_client/helper_flow_driver.h"
 #include "platform/processes.h"
 
 #include <QMetaType>

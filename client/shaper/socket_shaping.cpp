@@ -3,7 +3,7 @@
 #include "client/app/log.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/default_route_devices.h"
-#include "platform/helper_traffic_control.h"
+#include "platform/helper_client/helper_traffic_control.h"
 
 #include <QRegularExpression>
 

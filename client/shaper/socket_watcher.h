@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/connection_tables.h"
-#include "platform/tc_flow_control.h"
+#include "platform/flow_tuples.h"
 
 #include <atomic>
 #include <chrono>

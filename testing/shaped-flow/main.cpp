@@ -9,10 +9,10 @@
 // program can have a helper change stands while it is killed. A helper that refuses ends it with
 // status 3 and "refused: WHY".
 
-#include "platform/capture_helper_launch.h"
-#include "platform/helper_flow_driver.h"
-#include "platform/helper_machine_settings.h"
-#include "platform/helper_traffic_control.h"
+#include "platform/helper_client/capture_helper_launch.h"
+#include "platform/helper_client/helper_flow_driver.h"
+#include "platform/helper_client/helper_machine_settings.h"
+#include "platform/helper_client/helper_traffic_control.h"
 #include "testing/command_line.h"
 
 #include <boost/asio/ip/address.hpp>

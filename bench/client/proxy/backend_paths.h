@@ -6,7 +6,7 @@
 #include "bench/client/proxy/relayed_game.h"
 #include "bench/client/proxy/shared_service_state.h"
 #include "client/proxy/winpk_filter_thread.h"
-#include "platform/capture_helper_launch.h"
+#include "platform/helper_client/capture_helper_launch.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
 #include "testing/requested_relay.h"

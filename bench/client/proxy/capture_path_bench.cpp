@@ -33,7 +33,7 @@
 #include "client/rules/proxy_rule.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/capture_backends.h"
-#include "platform/capture_helper_launch.h"
+#include "platform/helper_client/capture_helper_launch.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capability_rule.h"
 #include "testing/capture_network.h"

@@ -1,5 +1,5 @@
 #include "client/proxy/protocol_control_blocks.h"
-#include "platform/sim_flow_driver.h"
+#include "platform/fakes/sim_flow_driver.h"
 #include "tests/client/proxy/capture_engine_support.h"
 #include "tests/client/proxy/recording_traffic_shaper.h"
 

@@ -5,7 +5,7 @@
 #include "client/proxy/ip_packet_view.h"
 #include "client/proxy/packet_batch.h"
 #include "client/proxy/protocol_control_blocks.h"
-#include "platform/fake_connection_tables.h"
+#include "platform/fakes/fake_connection_tables.h"
 #include "tests/client/proxy/capture_engine_support.h"
 
 #include <benchmark/benchmark.h>

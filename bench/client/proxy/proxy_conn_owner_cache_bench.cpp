@@ -1,6 +1,6 @@
 #include "client/proxy/proxy_conn_owner_cache.h"
 #include "platform/connection_tables.h"
-#include "platform/fake_connection_tables.h"
+#include "platform/fakes/fake_connection_tables.h"
 #include "testing/socket_holder.h"
 
 #include <benchmark/benchmark.h>

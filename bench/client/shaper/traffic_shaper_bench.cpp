@@ -4,8 +4,8 @@
 // the goal is a per-flow cost on eight threads within twice that of one.
 #include "bench/client/bench_application.h"
 #include "client/shaper/traffic_shaper.h"
+#include "platform/fakes/sim_flow_driver.h"
 #include "platform/processes.h"
-#include "platform/sim_flow_driver.h"
 
 #include <benchmark/benchmark.h>
 

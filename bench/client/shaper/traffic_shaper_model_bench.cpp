@@ -6,8 +6,8 @@
 #include "bench/smoke.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/shaper/traffic_shaper_model.h"
+#include "platform/fakes/sim_flow_control.h"
 #include "platform/processes.h"
-#include "platform/sim_flow_control.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/proxy/driver_detection.h"
-#include "platform/fake_capture_backends.h"
+#include "platform/fakes/fake_capture_backends.h"
 
 #include <chrono>
 #include <memory>

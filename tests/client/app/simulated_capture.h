@@ -6,8 +6,8 @@
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
-#include "platform/sim_flow_driver.h"
-#include "platform/sim_packet_driver.h"
+#include "platform/fakes/sim_flow_driver.h"
+#include "platform/fakes/sim_packet_driver.h"
 #include "tests/client/app/driver_support.h"
 
 #include <memory>

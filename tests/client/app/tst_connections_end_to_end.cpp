@@ -27,8 +27,8 @@
 #include "client/storage/disk_storage.h"
 #include "driver_support.h"
 #include "failed_case_log.h"
+#include "platform/fakes/sim_flow_driver.h"
 #include "platform/flow_driver.h"
-#include "platform/sim_flow_driver.h"
 #include "test_support.h"
 
 #include <boost/asio/ip/tcp.hpp>

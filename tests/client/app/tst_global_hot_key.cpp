@@ -1,5 +1,5 @@
 #include "client/app/global_hot_key.h"
-#include "platform/fake_hot_keys.h"
+#include "platform/fakes/fake_hot_keys.h"
 #include "test_support.h"
 
 #include <QSignalSpy>

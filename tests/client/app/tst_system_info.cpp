@@ -1,6 +1,6 @@
 #include "client/app/network_adapters.h"
 #include "client/app/system_info.h"
-#include "platform/fake_wmi.h"
+#include "platform/fakes/fake_wmi.h"
 #include "test_support.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "client/app/wmi_client.h"
 #include "client/app/wmi_repair.h"
 #include "client/app/wmi_repair_actions.h"
-#include "platform/fake_wmi.h"
+#include "platform/fakes/fake_wmi.h"
 #include "test_support.h"
 
 #include <QTemporaryDir>

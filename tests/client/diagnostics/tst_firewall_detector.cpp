@@ -4,7 +4,7 @@
 // it is the first standard header it reads.
 #include "client/diagnostics/firewall_detector.h"
 #include "client/proxy/winpk_filter_adapter.h"
-#include "platform/sim_packet_driver.h"
+#include "platform/fakes/sim_packet_driver.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/diagnostics/detector_engine.h"
 #include "tests/client/proxy/reference_checksum.h"

@@ -1,6 +1,6 @@
 #include "client/diagnostics/mtr.h"
 #include "client/ping/icmp_pinger.h"
-#include "platform/fake_icmp_echo.h"
+#include "platform/fakes/fake_icmp_echo.h"
 #include "testing/io_thread.h"
 #include "testing/private_network.h"
 #include "testing/route_chain.h"

@@ -5,7 +5,7 @@
 #include "libquorvel/api/api.h"
 #include "login_controller_support.h"
 #include "platform/data_protector.h"
-#include "platform/fake_data_protector.h"
+#include "platform/fakes/fake_data_protector.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/test_support.h"

@@ -3,7 +3,7 @@
 #include "client/multiinternet/network_interfaces_model.h"
 #include "client/services/ip_info.h"
 #include "client/storage/disk_storage.h"
-#include "platform/fake_network_interface_list.h"
+#include "platform/fakes/fake_network_interface_list.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/app/virtual_clock.h"
 #include "tests/client/multiinternet/fake_multi_internet_host.h"

@@ -2,7 +2,7 @@
 
 #include "client/app/quorvel_app.h"
 #include "client/multiinternet/network_interfaces_model.h"
-#include "platform/fake_network_interface_list.h"
+#include "platform/fakes/fake_network_interface_list.h"
 #include "tests/client/multiinternet/fake_reachability.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 // when it is the first standard header it reads.
 #include "client/multiinternet/multi_internet_controller.h"
 #include "client/multiinternet/network_interfaces_model.h"
-#include "platform/fake_interface_metrics.h"
+#include "platform/fakes/fake_interface_metrics.h"
 #include "tests/client/multiinternet/model_fixture.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 #include "client/pcboost/system_dns_config.h"
 #include "client/proxy/dns_override.h"
 #include "client/storage/disk_storage.h"
-#include "platform/fake_route_table.h"
+#include "platform/fakes/fake_route_table.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"

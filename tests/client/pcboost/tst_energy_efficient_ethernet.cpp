@@ -1,5 +1,5 @@
 #include "client/pcboost/energy_efficient_ethernet.h"
-#include "platform/fake_energy_efficient_ethernet.h"
+#include "platform/fakes/fake_energy_efficient_ethernet.h"
 #include "platform/network_adapters.h"
 #include "tests/client/app/test_support.h"
 

@@ -4,8 +4,8 @@
 #include "client/pcboost/windows_tweaks.h"
 #include "client/storage/disk_storage.h"
 #include "platform/cpu_latency_hold.h"
-#include "platform/fake_power_profiles.h"
-#include "platform/fake_windows_tweaks.h"
+#include "platform/fakes/fake_power_profiles.h"
+#include "platform/fakes/fake_windows_tweaks.h"
 #include "tests/client/storage/storage_test_support.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "client/pcboost/game_overlay.h"
 #include "client/services/remote_config_answer.h"
-#include "platform/fake_window_system.h"
+#include "platform/fakes/fake_window_system.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/connection_support.h"

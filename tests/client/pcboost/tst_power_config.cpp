@@ -1,5 +1,5 @@
 #include "client/pcboost/power_config.h"
-#include "platform/fake_power_profiles.h"
+#include "platform/fakes/fake_power_profiles.h"
 #include "platform/power_profiles_daemon.h"
 #include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"

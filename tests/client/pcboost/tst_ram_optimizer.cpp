@@ -1,7 +1,7 @@
 #include "client/pcboost/ram_cleanup.h"
 #include "client/pcboost/ram_optimizer.h"
 #include "platform/acting_user.h"
-#include "platform/fake_memory_cleanup.h"
+#include "platform/fakes/fake_memory_cleanup.h"
 #include "platform/processes.h"
 #include "tests/client/app/test_support.h"
 

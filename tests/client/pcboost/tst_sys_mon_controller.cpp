@@ -1,6 +1,6 @@
 #include "client/pcboost/game_overlay.h"
 #include "client/pcboost/sys_mon_controller.h"
-#include "platform/fake_window_system.h"
+#include "platform/fakes/fake_window_system.h"
 #include "platform/perf_counters.h"
 #include "tests/client/app/test_support.h"
 

@@ -1,5 +1,5 @@
 #include "client/pcboost/tcp_connections.h"
-#include "platform/fake_connection_tables.h"
+#include "platform/fakes/fake_connection_tables.h"
 #include "tests/client/app/test_support.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "client/pcboost/tunnel_kick.h"
-#include "platform/fake_connection_tables.h"
-#include "platform/fake_hot_keys.h"
+#include "platform/fakes/fake_connection_tables.h"
+#include "platform/fakes/fake_hot_keys.h"
 #include "testing/private_network.h"
 #include "testing/socket_holder.h"
 #include "tests/client/app/current_test.h"

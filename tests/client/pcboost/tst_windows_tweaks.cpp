@@ -1,5 +1,5 @@
 #include "client/pcboost/windows_tweaks.h"
-#include "platform/fake_windows_tweaks.h"
+#include "platform/fakes/fake_windows_tweaks.h"
 #include "tests/client/app/test_support.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "client/app/log.h"
 #include "client/ping/gateway_finder.h"
-#include "platform/fake_route_table.h"
+#include "platform/fakes/fake_route_table.h"
 #include "platform/route_table.h"
 #include "testing/private_network.h"
 #include "tests/client/app/current_test.h"

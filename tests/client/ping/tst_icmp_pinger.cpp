@@ -1,7 +1,7 @@
 #include "client/app/log.h"
 #include "client/ping/icmp_pinger.h"
 #include "client/ping/ping_io_thread.h"
-#include "platform/fake_icmp_echo.h"
+#include "platform/fakes/fake_icmp_echo.h"
 #include "platform/icmp_packet.h"
 #include "testing/icmp_responder.h"
 #include "testing/io_thread.h"

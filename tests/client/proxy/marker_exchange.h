@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sim_packet_driver.h"
+#include "platform/fakes/sim_packet_driver.h"
 
 #include <QtTest>
 

@@ -19,7 +19,7 @@
 #include "client/rules/proxy_rule.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/capture_backends.h"
-#include "platform/sim_flow_driver.h"
+#include "platform/fakes/sim_flow_driver.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capture_network.h"
 #include "tests/client/app/missing_capability.h"

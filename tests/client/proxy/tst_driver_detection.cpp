@@ -1,8 +1,8 @@
 #include "client/proxy/driver_detection.h"
 #include "client/proxy/tun_pair_backend.h"
-#include "platform/fake_capture_backends.h"
-#include "platform/sim_flow_driver.h"
-#include "platform/sim_packet_driver.h"
+#include "platform/fakes/fake_capture_backends.h"
+#include "platform/fakes/sim_flow_driver.h"
+#include "platform/fakes/sim_packet_driver.h"
 #include "tests/client/app/test_support.h"
 
 #include <QTemporaryDir>

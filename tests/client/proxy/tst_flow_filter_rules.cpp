@@ -1,7 +1,7 @@
 #include "client/apps/game_redirector_control.h"
 #include "client/rules/parse_app_rules.h"
 #include "client/shaper/traffic_shaper.h"
-#include "platform/sim_flow_driver.h"
+#include "platform/fakes/sim_flow_driver.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
 

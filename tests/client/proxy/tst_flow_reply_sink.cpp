@@ -2,8 +2,8 @@
 // attached, with the flow's options block decoded as the engine copied it; before the driver is
 // attached and after it was freed they are dropped without harm.
 #include "client/proxy/flow_reply_sink.h"
+#include "platform/fakes/sim_flow_driver.h"
 #include "platform/flow_driver.h"
-#include "platform/sim_flow_driver.h"
 
 #include <QtTest>
 #include <boost/asio/ip/address.hpp>

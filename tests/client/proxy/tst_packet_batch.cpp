@@ -1,5 +1,5 @@
 #include "client/proxy/packet_batch.h"
-#include "platform/sim_packet_driver.h"
+#include "platform/fakes/sim_packet_driver.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "client/proxy/firewall_detector.h"
 #include "client/proxy/packet_batch.h"
 #include "client/shaper/traffic_shaper.h"
-#include "platform/sim_packet_driver.h"
+#include "platform/fakes/sim_packet_driver.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
 

@@ -1,6 +1,6 @@
 #include "client/proxy/packet_sniffer.h"
 #include "client/proxy/proxy_conn_owner_cache.h"
-#include "platform/fake_connection_tables.h"
+#include "platform/fakes/fake_connection_tables.h"
 #include "platform/processes.h"
 #include "tests/client/proxy/sniffed_packet_builder.h"
 

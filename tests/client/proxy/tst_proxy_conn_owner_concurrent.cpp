@@ -1,5 +1,5 @@
 #include "client/proxy/proxy_conn_owner_cache.h"
-#include "platform/fake_connection_tables.h"
+#include "platform/fakes/fake_connection_tables.h"
 
 #include <QtTest>
 

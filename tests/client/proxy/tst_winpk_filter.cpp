@@ -1,5 +1,5 @@
 #include "client/proxy/winpk_filter.h"
-#include "platform/sim_packet_driver.h"
+#include "platform/fakes/sim_packet_driver.h"
 #include "tests/client/app/test_support.h"
 
 #include <QtTest>

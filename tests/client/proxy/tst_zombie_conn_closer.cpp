@@ -6,7 +6,7 @@
 #include "client/proxy/zombie_conn_closer.h"
 #include "libquorvel/bridgepool/bridge_pool.h"
 #include "libquorvel/schema/final_server.h"
-#include "platform/fake_connection_tables.h"
+#include "platform/fakes/fake_connection_tables.h"
 #include "platform/processes.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/inert_relay_pool.h"

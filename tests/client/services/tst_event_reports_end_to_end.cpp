@@ -20,7 +20,7 @@
 #include "client/services/event_service.h"
 #include "client/storage/disk_storage.h"
 #include "libquorvel/api/api.h"
-#include "platform/sim_packet_driver.h"
+#include "platform/fakes/sim_packet_driver.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/driver_support.h"
 #include "tests/client/app/failed_case_log.h"

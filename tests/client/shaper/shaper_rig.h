@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/shaper/traffic_shaper.h"
-#include "platform/sim_flow_control.h"
+#include "platform/fakes/sim_flow_control.h"
 #include "tests/client/storage/storage_test_support.h"
 
 #include <boost/asio/error.hpp>

@@ -1,5 +1,5 @@
 #include "client/shaper/traffic_shaper.h"
-#include "platform/sim_flow_driver.h"
+#include "platform/fakes/sim_flow_driver.h"
 #include "tests/client/app/test_support.h"
 #include "tests/client/proxy/capture_engine_support.h"
 #include "tests/client/shaper/proc_tree.h"

@@ -2,7 +2,7 @@
 
 #include "client/shaper/traffic_shaper.h"
 #include "client/shaper/traffic_shaper_controller.h"
-#include "platform/sim_flow_driver.h"
+#include "platform/fakes/sim_flow_driver.h"
 
 #include <QJsonObject>
 #include <QObject>

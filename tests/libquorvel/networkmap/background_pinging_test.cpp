@@ -4,7 +4,7 @@
 #include "libquorvel/networkmap/ping_protocols.h"
 #include "libquorvel/networkmap/unpack_pool.h"
 #include "libquorvel/webservice/web_service.h"
-#include "platform/fake_icmp_echo.h"
+#include "platform/fakes/fake_icmp_echo.h"
 #include "testing/log_capture.h"
 #include "testing/probe_responder.h"
 #include "tests/libquorvel/networkmap/network_map_fixture.h"

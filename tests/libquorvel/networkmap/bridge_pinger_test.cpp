@@ -4,7 +4,7 @@
 #include "libquorvel/networkmap/bridge_pinger_connection.h"
 #include "libquorvel/networkmap/ping_protocols.h"
 #include "libquorvel/schema/bridge_server.h"
-#include "platform/fake_icmp_echo.h"
+#include "platform/fakes/fake_icmp_echo.h"
 #include "testing/gtest_capability.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"

@@ -1,7 +1,7 @@
 #include "libquorvel/api/error.h"
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/networkmap/icmp_echo.h"
-#include "platform/fake_icmp_echo.h"
+#include "platform/fakes/fake_icmp_echo.h"
 #include "testing/gtest_capability.h"
 #include "testing/log_capture.h"
 #include "testing/loopback.h"

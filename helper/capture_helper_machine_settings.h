@@ -1,0 +1,77 @@
+#pragma once
+
+#include "helper/helper_record.h"
+#include "platform/energy_efficient_ethernet.h"
+#include "platform/helper_protocol/capture_helper_protocol.h"
+#include "platform/route_table.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// The capture helper's changes to settings of the whole machine: the metrics of default routes
+// and the Energy-Efficient Ethernet of interfaces. Each value is remembered as it was before the
+// first change, and put back when asked, when the program sets it back itself, and at the latest
+// when the conversation ends (however the program ended). Nothing else on the machine is touched.
+namespace platform {
+
+struct MachineSettingsTools {
+    // Why the helper may not change machine-wide settings; empty when it may.
+    std::function<std::string()> refusal;
+    // The ethtool switch when unset.
+    std::shared_ptr<EeeSwitch> eee;
+    // Writes down each change before it is made, for whoever undoes it should the helper end
+    // without doing so: empty when written, else why not, and the change is not made. Unset,
+    // nothing is written.
+    std::function<std::string(const RecordedMetric&)> record_metric;
+    std::function<std::string(const std::string& interface, bool original)> record_eee;
+};
+
+class CaptureHelperMachineSettings {
+public:
+    explicit CaptureHelperMachineSettings(MachineSettingsTools tools);
+    ~CaptureHelperMachineSettings();
+    CaptureHelperMachineSettings(const CaptureHelperMachineSettings&) = delete;
+    CaptureHelperMachineSettings& operator=(const CaptureHelperMachineSettings&) = delete;
+
+    // The reply to a request of is_machine_setting_request: u32 error number (0 when done), text
+    // why, u8 whether a changed value still stands.
+    [[nodiscard]] std::vector<std::uint8_t> execute(const HelperRequest& request, std::uint32_t tag);
+    // Puts every changed value back; 0 or the error number of the first that could not be, with
+    // `error` saying which (those stay remembered).
+    int restore_all(std::string& error);
+
+private:
+    struct Answer {
+        int error = 0;
+        std::string text;
+    };
+    // A default route by what tells it from the others of its family: interface and gateway.
+    using RouteKey = std::tuple<bool, unsigned, std::string>;
+
+    Answer set_metric(const HelperMachineSetting& setting);
+    Answer set_eee(const std::string& interface, bool enable);
+    // restore_all, with the mutex held.
+    int restore(std::string& error);
+    [[nodiscard]] bool holds_changes() const { return !metrics.empty() || !eee_states.empty(); }
+
+    MachineSettingsTools tools;
+    std::mutex mutex;
+    // The routes as they were before their first change.
+    std::map<RouteKey, DefaultRoute> metrics;
+    // Whether Energy-Efficient Ethernet was on before its first change.
+    std::map<std::string, bool> eee_states;
+};
+
+// The reply to a machine-setting request for a helper that has `settings`, or that changes none
+// when it is null.
+[[nodiscard]] std::vector<std::uint8_t> serve_machine_setting(CaptureHelperMachineSettings* settings,
+                                                              const HelperRequest& request,
+                                                              std::uint32_t tag);
+
+} // namespace platform

@@ -1,0 +1,530 @@
+#include "helper/capture_helper_service.h"
+
+#include "helper/capture_helper_machine_settings.h"
+#include "platform/flow_control.h"
+#include "platform/helper_protocol/capture_helper_protocol.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <utility>
+
+namespace platform {
+namespace {
+
+using Message = std::vector<std::uint8_t>;
+
+// How many requests may wait in the helper, queued or in events' mailboxes, before it stops
+// reading the socket: whatever a program sends, the rest waits in the socket's own bounded
+// buffer, and the helper's memory stays a few messages large.
+constexpr std::size_t waiting_limit = 16;
+// Posts are counted apart and never stop the reading: a datagram posted while this many wait is
+// dropped, as one is on any overloaded path, so that a stream of them cannot keep an event's end
+// (which a free waits for) from being read.
+constexpr std::size_t waiting_posts_limit = 128;
+// How often a helper that stopped reading looks again whether room was made.
+constexpr int waiting_poll_ms = 20;
+// How often the flows shaped without a driver are checked for sockets that closed.
+constexpr auto shaping_sweep_interval = std::chrono::milliseconds(250);
+
+// One event waiting for the program: the requests made within it and its end arrive here.
+struct EventSlot {
+    bool connect_request = false;
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::deque<Message> mailbox;
+    bool closed = false;
+};
+
+class Service final : public FlowEventHandler {
+public:
+    Service(int socket, CaptureHelperServiceConfig config) : socket(socket), config(std::move(config)) {}
+
+    std::string run();
+
+    void tcp_connect_request(EndpointId id, FlowTcpConnection& connection) override {
+        HelperEvent event{HelperMessage::tcp_connect_request, lane(), id, connection, {}, {}};
+        if (const auto decided = wait_event(event)) {
+            connection = *decided;
+        }
+    }
+    void tcp_connected(EndpointId id, const FlowTcpConnection& connection) override {
+        (void)wait_event({HelperMessage::tcp_connected, lane(), id, connection, {}, {}});
+    }
+    void tcp_closed(EndpointId id, const FlowTcpConnection& connection) override {
+        (void)wait_event({HelperMessage::tcp_closed, lane(), id, connection, {}, {}});
+    }
+    void udp_created(EndpointId id, const FlowUdpSocket& udp) override {
+        (void)wait_event({HelperMessage::udp_created, lane(), id, {}, udp, {}});
+    }
+    void udp_closed(EndpointId id, const FlowUdpSocket& udp) override {
+        (void)wait_event({HelperMessage::udp_closed, lane(), id, {}, udp, {}});
+    }
+    void udp_send(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                  const FlowUdpOptions& options) override {
+        (void)wait_event({HelperMessage::udp_send, lane(), id, {}, {}, {true, id, remote, options, data}});
+    }
+    void udp_receive(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                     const FlowUdpOptions& options) override {
+        (void)wait_event(
+            {HelperMessage::udp_receive, lane(), id, {}, {}, {false, id, remote, options, data}});
+    }
+
+private:
+    std::uint32_t lane();
+    [[nodiscard]] bool acts_for(std::uint32_t user) const {
+        return user == config.user || bool(config.act_for);
+    }
+    void send(const Message& message);
+    void refuse(const std::string& why);
+    // Sends the event and serves the requests made within it until it ends; for a connect
+    // request, the connection as the program decided it (nothing once the program is gone).
+    std::optional<FlowTcpConnection> wait_event(const HelperEvent& event);
+    // What a request answers; nothing for one that is answered by no reply (a post).
+    std::optional<Message> execute(const HelperRequest& request, std::uint32_t tag, bool within_event);
+    void run_executor();
+    void route(const HelperFrame& frame, std::span<const std::uint8_t> bytes, std::string& ended);
+    void close_all() noexcept;
+    // A request or event message left the queue or a mailbox.
+    void taken_one() noexcept { waiting.fetch_sub(1); }
+    // Whether a message that would wait must be held back instead, until room is made.
+    [[nodiscard]] bool holds_back(std::span<const std::uint8_t> bytes);
+
+    const int socket;
+    CaptureHelperServiceConfig config;
+    std::mutex send_mutex;
+    std::atomic<bool> closed{false};
+    bool greeted = false;
+
+    CaptureHelperDriver driver;
+    HelperShaping shaping{config.shaping, [this](std::uint32_t user) { return acts_for(user); }};
+
+    std::mutex lanes_mutex;
+    std::map<std::thread::id, std::uint32_t> lanes;
+
+    std::mutex events_mutex;
+    std::map<std::uint32_t, std::shared_ptr<EventSlot>> events;
+    std::uint32_t next_event = 1;
+
+    // Requests outside events run in order on the executor, so that the socket is read on while
+    // one of them (init, free) waits for events to end.
+    std::mutex queue_mutex;
+    std::condition_variable queued;
+    std::deque<std::pair<std::uint32_t, HelperRequest>> queue;
+    // Keeps the bytes a queued request's views point into.
+    std::deque<Message> queue_bytes;
+    bool stopping = false;
+    // Messages read but not yet taken up, queued or in mailboxes, posts aside.
+    std::atomic<std::size_t> waiting{0};
+    std::atomic<std::size_t> waiting_posts{0};
+    // The one message read while too many waited; nothing more is read until it has its place.
+    Message held_back;
+};
+
+std::uint32_t Service::lane() {
+    const std::lock_guard lock(lanes_mutex);
+    const auto [where, added] =
+        lanes.try_emplace(std::this_thread::get_id(), std::uint32_t(lanes.size() + 1));
+    return where->second;
+}
+
+void Service::send(const Message& message) {
+    if (message.empty() || closed.load()) {
+        return;
+    }
+    const std::lock_guard lock(send_mutex);
+    if (::send(socket, message.data(), message.size(), MSG_NOSIGNAL) != ssize_t(message.size())) {
+        closed.store(true);
+        ::shutdown(socket, SHUT_RDWR);
+    }
+}
+
+void Service::refuse(const std::string& why) {
+    send(HelperWriter(HelperMessage::refused, 0).text(why.substr(0, capture_helper_text_limit)).finish());
+}
+
+std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
+    auto slot = std::make_shared<EventSlot>();
+    slot->connect_request = event.type == HelperMessage::tcp_connect_request;
+    std::uint32_t tag = 0;
+    {
+        const std::lock_guard lock(events_mutex);
+        if (closed.load()) {
+            return std::nullopt;
+        }
+        tag = next_event++;
+        if (tag == 0) {
+            tag = next_event++;
+        }
+        events.emplace(tag, slot);
+    }
+    send(write_helper_event(event, tag));
+    std::optional<FlowTcpConnection> decided;
+    for (;;) {
+        Message message;
+        {
+            std::unique_lock lock(slot->mutex);
+            slot->arrived.wait(lock, [&] { return slot->closed || !slot->mailbox.empty(); });
+            if (slot->mailbox.empty()) {
+                break;
+            }
+            message = std::move(slot->mailbox.front());
+            slot->mailbox.pop_front();
+        }
+        taken_one();
+        std::string error;
+        const auto frame = read_helper_frame(message, error);
+        if (frame->header.type == HelperMessage::event_done) {
+            // Read whole when it arrived.
+            const auto end = read_helper_event_end(*frame, slot->connect_request);
+            decided = end->connection;
+            FlowDriver* const flow = driver.driver.get();
+            for (const auto& post : end->posts) {
+                if (flow != nullptr) {
+                    (void)(post.outbound
+                               ? flow->udp_post_send(post.id, post.remote, post.data, post.options)
+                               : flow->udp_post_receive(post.id, post.remote, post.data, post.options));
+                }
+            }
+            break;
+        }
+        if (const auto request = read_helper_request(*frame)) {
+            if (const auto reply = execute(*request, frame->header.tag, true)) {
+                send(*reply);
+            }
+        }
+    }
+    const std::lock_guard lock(events_mutex);
+    events.erase(tag);
+    // What came for the event after its end goes with it.
+    const std::lock_guard slot_lock(slot->mutex);
+    slot->closed = true;
+    waiting.fetch_sub(slot->mailbox.size());
+    slot->mailbox.clear();
+    return decided;
+}
+
+std::optional<Message> Service::execute(const HelperRequest& request, std::uint32_t tag, bool within_event) {
+    HelperWriter reply(HelperMessage::reply, tag);
+    auto status = [&](FlowStatus value) { return reply.u32(std::uint32_t(value)).finish(); };
+    if (is_machine_setting_request(request.type)) {
+        return serve_machine_setting(config.machine_settings.get(), request, tag);
+    }
+    FlowDriver* const flow = driver.driver.get();
+    FlowControl* const control = flow != nullptr ? flow->flow_control() : shaping.control();
+    if (is_helper_shaping_request(request.type)) {
+        return within_event ? status(FlowStatus::fail) : shaping.execute(request, tag, flow != nullptr);
+    }
+    switch (request.type) {
+    case HelperMessage::probe:
+        reply.u32(std::uint32_t(FlowStatus::success)).text(config.refusal ? config.refusal() : std::string());
+        return reply.finish();
+    case HelperMessage::init: {
+        if (within_event || flow != nullptr || shaping.is_open()) {
+            return reply.u32(std::uint32_t(FlowStatus::fail))
+                .text("the capture already runs")
+                .text({})
+                .u8(0)
+                .finish();
+        }
+        if (!acts_for(request.user)) {
+            return reply.u32(std::uint32_t(FlowStatus::fail))
+                .text("the capture helper acts only for user " + std::to_string(config.user) + ", not " +
+                      std::to_string(request.user))
+                .text({})
+                .u8(0)
+                .finish();
+        }
+        if (config.act_for) {
+            config.act_for(request.user);
+        }
+        driver = config.open_driver(request.devices);
+        const FlowStatus result = driver.driver->init(flow_driver_name, *this);
+        const std::string init_error = driver.init_error ? driver.init_error() : std::string();
+        const std::string control_error =
+            driver.flow_control_error ? driver.flow_control_error() : std::string();
+        const bool has_control = result == FlowStatus::success && driver.driver->flow_control() != nullptr;
+        if (result != FlowStatus::success) {
+            driver = {};
+        }
+        return reply.u32(std::uint32_t(result))
+            .text(init_error)
+            .text(control_error)
+            .u8(has_control ? 1 : 0)
+            .finish();
+    }
+    case HelperMessage::free:
+        if (within_event) {
+            return status(FlowStatus::fail);
+        }
+        if (flow != nullptr) {
+            flow->free();
+            driver = {};
+        }
+        return status(FlowStatus::success);
+    case HelperMessage::set_rules:
+        return status(flow != nullptr ? flow->set_rules(request.rules) : FlowStatus::not_initialized);
+    case HelperMessage::post:
+        // Answered by nothing: the program goes on at once, as the datagram would have.
+        if (flow != nullptr) {
+            const auto& datagram = request.datagram;
+            (void)(datagram.outbound
+                       ? flow->udp_post_send(datagram.id, datagram.remote, datagram.data, datagram.options)
+                       : flow->udp_post_receive(datagram.id, datagram.remote, datagram.data,
+                                                datagram.options));
+        }
+        return std::nullopt;
+    case HelperMessage::set_filtering:
+        if (flow == nullptr) {
+            return status(FlowStatus::not_initialized);
+        }
+        return status(request.enable ? flow->udp_enable_filtering(request.datagram.id)
+                                     : flow->udp_disable_filtering(request.datagram.id));
+    default:
+        break;
+    }
+    if (control == nullptr) {
+        return status(FlowStatus::not_initialized);
+    }
+    switch (request.type) {
+    case HelperMessage::control_add: {
+        FlowHandle handle = 0;
+        const FlowStatus result = control->add(request.limits, handle);
+        return reply.u32(std::uint32_t(result)).u32(handle).finish();
+    }
+    case HelperMessage::control_chain:
+        return status(control->chain(request.handle, request.params));
+    case HelperMessage::control_modify:
+        return status(control->modify(request.handle, request.limits));
+    case HelperMessage::control_remove:
+        return status(control->remove(request.handle));
+    case HelperMessage::control_attach:
+        return status(request.udp ? control->attach_udp(request.datagram.id, request.handle)
+                                  : control->attach_tcp(request.datagram.id, request.handle));
+    case HelperMessage::control_stats: {
+        FlowCounters counters;
+        const FlowStatus result = control->stats(request.handle, counters);
+        return reply.u32(std::uint32_t(result)).u64(counters.in_bytes).u64(counters.out_bytes).finish();
+    }
+    default:
+        return status(FlowStatus::fail);
+    }
+}
+
+void Service::run_executor() {
+    // The sweep keeps its pace however busy the queue is: a program that never stops sending
+    // requests must not keep a closed socket's filters alive.
+    auto next_sweep = std::chrono::steady_clock::now() + shaping_sweep_interval;
+    for (;;) {
+        if (std::chrono::steady_clock::now() >= next_sweep) {
+            shaping.sweep();
+            next_sweep = std::chrono::steady_clock::now() + shaping_sweep_interval;
+        }
+        std::pair<std::uint32_t, HelperRequest> next;
+        {
+            std::unique_lock lock(queue_mutex);
+            if (!queued.wait_until(lock, next_sweep, [&] { return stopping || !queue.empty(); })) {
+                continue;
+            }
+            if (queue.empty()) {
+                return;
+            }
+            next = std::move(queue.front());
+        }
+        if (const auto reply = execute(next.second, next.first, false)) {
+            send(*reply);
+        }
+        const std::lock_guard lock(queue_mutex);
+        if (queue.front().second.type == HelperMessage::post) {
+            waiting_posts.fetch_sub(1);
+        } else {
+            taken_one();
+        }
+        queue.pop_front();
+        queue_bytes.pop_front();
+    }
+}
+
+void Service::route(const HelperFrame& frame, std::span<const std::uint8_t> bytes, std::string& ended) {
+    const HelperMessage type = frame.header.type;
+    if (type == HelperMessage::event_done || frame.header.event != 0) {
+        const std::uint32_t tag = type == HelperMessage::event_done ? frame.header.tag : frame.header.event;
+        std::shared_ptr<EventSlot> slot;
+        {
+            const std::lock_guard lock(events_mutex);
+            if (const auto found = events.find(tag); found != events.end()) {
+                slot = found->second;
+            }
+        }
+        // A request within an event must read as one, and name an event that waits.
+        const bool reads = type == HelperMessage::event_done
+                               ? slot && read_helper_event_end(frame, slot->connect_request).has_value()
+                               : read_helper_request(frame).has_value();
+        if (!slot || !reads) {
+            ended = "a message for no waiting event, or one that does not read";
+            return;
+        }
+        if (holds_back(bytes)) {
+            return;
+        }
+        const std::lock_guard lock(slot->mutex);
+        if (slot->closed) {
+            return; // ended meanwhile
+        }
+        slot->mailbox.emplace_back(bytes.begin(), bytes.end());
+        waiting.fetch_add(1);
+        slot->arrived.notify_one();
+        return;
+    }
+    const auto request = read_helper_request(frame);
+    if (!request) {
+        ended = "a message of type " + std::to_string(std::uint16_t(type)) +
+                " that is no request or does not read";
+        return;
+    }
+    if (request->type == HelperMessage::hello) {
+        if (!acts_for(request->user)) {
+            ended = "the capture helper acts only for user " + std::to_string(config.user) + ", not " +
+                    std::to_string(request->user);
+            return;
+        }
+        greeted = true;
+        send(HelperWriter(HelperMessage::reply, frame.header.tag).u32(0).finish());
+        return;
+    }
+    if (!greeted) {
+        ended = "a request before the hello";
+        return;
+    }
+    const bool post = request->type == HelperMessage::post;
+    if (post && waiting_posts.load() >= waiting_posts_limit) {
+        return; // dropped
+    }
+    if (!post && holds_back(bytes)) {
+        return;
+    }
+    // The request is read again where it runs, over bytes the queue keeps.
+    const std::lock_guard lock(queue_mutex);
+    queue_bytes.emplace_back(bytes.begin(), bytes.end());
+    std::string error;
+    const auto kept = read_helper_frame(queue_bytes.back(), error);
+    queue.emplace_back(frame.header.tag, *read_helper_request(*kept));
+    (post ? waiting_posts : waiting).fetch_add(1);
+    queued.notify_one();
+}
+
+bool Service::holds_back(std::span<const std::uint8_t> bytes) {
+    if (waiting.load() < waiting_limit) {
+        return false;
+    }
+    held_back.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+void Service::close_all() noexcept {
+    closed.store(true);
+    const std::lock_guard lock(events_mutex);
+    for (auto& [tag, slot] : events) {
+        const std::lock_guard slot_lock(slot->mutex);
+        slot->closed = true;
+        slot->arrived.notify_all();
+    }
+}
+
+std::string Service::run() {
+    std::thread executor([this] { run_executor(); });
+    std::string ended;
+    Message buffer(capture_helper_message_limit + 1);
+    while (ended.empty()) {
+        if (!held_back.empty() && waiting.load() < waiting_limit) {
+            // Read whole before it was held back.
+            const Message kept = std::move(held_back);
+            held_back.clear();
+            std::string error;
+            route(*read_helper_frame(kept, error), kept, ended);
+            continue;
+        }
+        // While a message is held back, only the program's end and the stop are watched for.
+        const bool room = held_back.empty();
+        std::array<pollfd, 2> watched{
+            {{socket, short(room ? POLLIN : 0), 0}, {config.stop_descriptor, POLLIN, 0}}};
+        const int ready =
+            ::poll(watched.data(), config.stop_descriptor >= 0 ? 2 : 1, room ? -1 : waiting_poll_ms);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready < 0) {
+            ended = std::string("poll failed: ") + std::strerror(errno);
+            break;
+        }
+        if (config.stop_descriptor >= 0 && watched[1].revents != 0) {
+            ended = "asked to stop";
+            break;
+        }
+        if (!room) {
+            if ((watched[0].revents & (POLLHUP | POLLERR)) != 0) {
+                break; // the program went
+            }
+            continue;
+        }
+        const ssize_t length = ::recv(socket, buffer.data(), buffer.size(), MSG_TRUNC | MSG_DONTWAIT);
+        if (length < 0 && (errno == EAGAIN || errno == EINTR)) {
+            continue;
+        }
+        if (length <= 0) {
+            break; // the program closed its end, or went
+        }
+        std::string error;
+        const std::span<const std::uint8_t> bytes(buffer.data(),
+                                                  std::min<std::size_t>(std::size_t(length), buffer.size()));
+        const auto frame = std::size_t(length) > capture_helper_message_limit
+                               ? std::nullopt
+                               : read_helper_frame(bytes, error);
+        if (!frame) {
+            ended = error.empty()
+                        ? "a message larger than " + std::to_string(capture_helper_message_limit) + " bytes"
+                        : error;
+            break;
+        }
+        route(*frame, bytes, ended);
+    }
+    if (!ended.empty()) {
+        refuse(ended);
+    }
+    close_all();
+    ::shutdown(socket, SHUT_RDWR);
+    {
+        const std::lock_guard lock(queue_mutex);
+        stopping = true;
+        queued.notify_one();
+    }
+    executor.join();
+    if (driver.driver) {
+        driver.driver->free();
+        driver = {};
+    }
+    if (config.machine_settings) {
+        std::string ignored;
+        (void)config.machine_settings->restore_all(ignored);
+    }
+    shaping.close();
+    return ended;
+}
+
+} // namespace
+
+std::string serve_capture_helper(int socket, CaptureHelperServiceConfig config) {
+    Service service(socket, std::move(config));
+    return service.run();
+}
+
+} // namespace platform

@@ -1,0 +1,445 @@
+#include "helper/helper_record.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <net/if.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view header = "quorvel-helper-record 1";
+constexpr const char* installed_folder = "/run/quorvel-helper";
+constexpr const char* folder_beside = "quorvel-helper-records";
+constexpr std::string_view file_prefix = "record-";
+// A record holds a few lines per device and route; anything larger is no record of ours.
+constexpr std::size_t record_limit = 1 << 20;
+
+std::string record_error(const std::string& what, int error) {
+    return what + ": " + std::strerror(error);
+}
+
+bool valid_name(std::string_view name) {
+    return !name.empty() && name.size() < IFNAMSIZ + 16 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '_' || c == '.';
+    });
+}
+
+bool valid_gateway(std::string_view text) {
+    return !text.empty() && text.size() <= 45 && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '.' ||
+               c == ':';
+    });
+}
+
+template <typename Number>
+bool number(std::string_view text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && !text.empty() &&
+           (text.size() == 1 || text[0] != '0');
+}
+
+std::vector<std::string_view> record_words(std::string_view line) {
+    std::vector<std::string_view> result;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t space = line.find(' ', start);
+        result.push_back(line.substr(start, space - start));
+        if (space == std::string_view::npos) {
+            return result;
+        }
+        start = space + 1;
+    }
+}
+
+// One entry into `changes`; false for a line that is not exactly one.
+bool parse_entry(const std::vector<std::string_view>& word, RecordedChanges& changes) {
+    const std::string_view kind = word[0];
+    if (kind == "metric" && word.size() == 6) {
+        RecordedMetric metric;
+        if ((word[1] != "4" && word[1] != "6") || !number(word[2], metric.interface_index) ||
+            !valid_gateway(word[3]) || !number(word[4], metric.original) || !number(word[5], metric.set)) {
+            return false;
+        }
+        metric.ipv6 = word[1] == "6";
+        metric.gateway = std::string(word[3]);
+        const auto key = std::tuple{metric.ipv6, metric.interface_index, metric.gateway};
+        if (const auto known = changes.metrics.find(key); known != changes.metrics.end()) {
+            metric.original = known->second.original;
+        }
+        changes.metrics[key] = metric;
+        return true;
+    }
+    if (kind == "eee" && word.size() == 3 && valid_name(word[1]) && (word[2] == "0" || word[2] == "1")) {
+        // The first entry of an interface says how it was before.
+        changes.eee.try_emplace(std::string(word[1]), word[2] == "1");
+        return true;
+    }
+    const auto add_once = [](std::vector<std::string>& list, std::string_view name) {
+        if (std::find(list.begin(), list.end(), name) == list.end()) {
+            list.emplace_back(name);
+        }
+    };
+    if (word.size() == 2 && valid_name(word[1])) {
+        if (kind == "root") {
+            add_once(changes.root_qdiscs, word[1]);
+            return true;
+        }
+        if (kind == "ingress") {
+            add_once(changes.ingress_qdiscs, word[1]);
+            return true;
+        }
+        if (kind == "ifb") {
+            add_once(changes.ifb_devices, word[1]);
+            return true;
+        }
+    }
+    std::uint32_t user = 0;
+    if (kind == "table" && word.size() == 3 && valid_name(word[1]) && number(word[2], user)) {
+        changes.tables[std::string(word[1])] = user;
+        return true;
+    }
+    return false;
+}
+
+std::string check_entry_name(const std::string& name) {
+    return valid_name(name) ? std::string() : "\"" + name + "\" is no name the capture helper records";
+}
+
+// A file of the folder that is exactly a record this identity wrote: open, or why it is refused.
+std::variant<Descriptor, std::string> open_record(const fs::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return record_error(path.string(), errno);
+    }
+    const auto acceptable = [](const struct stat& file) -> std::string {
+        if (!S_ISREG(file.st_mode)) {
+            return "not a plain file";
+        }
+        if (file.st_uid != ::geteuid()) {
+            return "owned by user " + std::to_string(file.st_uid) + ", not the capture helper's " +
+                   std::to_string(::geteuid());
+        }
+        if ((file.st_mode & 07077) != 0) {
+            return "others may read or write it";
+        }
+        if (file.st_nlink != 1) {
+            return "it has other names";
+        }
+        return {};
+    };
+    if (auto why = acceptable(status); !why.empty()) {
+        return path.string() + ": " + why;
+    }
+    Descriptor file(::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {};
+    if (file.get() < 0 || ::fstat(file.get(), &opened) != 0) {
+        return record_error(path.string(), errno);
+    }
+    if (opened.st_ino != status.st_ino || opened.st_dev != status.st_dev) {
+        return path.string() + ": replaced while it was read";
+    }
+    if (auto why = acceptable(opened); !why.empty()) {
+        return path.string() + ": " + why;
+    }
+    return file;
+}
+
+std::optional<std::string> read_all(int file) {
+    std::string text;
+    std::array<char, 8192> buffer{};
+    for (off_t at = 0;;) {
+        const ssize_t length = ::pread(file, buffer.data(), buffer.size(), at);
+        if (length < 0 && errno == EINTR) {
+            continue;
+        }
+        if (length < 0) {
+            return std::nullopt;
+        }
+        if (length == 0) {
+            return text;
+        }
+        text.append(buffer.data(), std::size_t(length));
+        at += length;
+        if (text.size() > record_limit) {
+            return std::nullopt;
+        }
+    }
+}
+
+} // namespace
+
+std::optional<NamespaceId> own_network_namespace() {
+    struct stat status {};
+    if (::stat("/proc/self/ns/net", &status) != 0) {
+        return std::nullopt;
+    }
+    return NamespaceId{std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
+}
+
+std::string recorded_metric_line(const RecordedMetric& metric) {
+    return "metric " + std::string(metric.ipv6 ? "6" : "4") + " " + std::to_string(metric.interface_index) +
+           " " + metric.gateway + " " + std::to_string(metric.original) + " " + std::to_string(metric.set);
+}
+
+std::optional<ParsedRecord> parse_helper_record(std::string_view text) {
+    if (text.empty() || text.back() != '\n') {
+        return std::nullopt;
+    }
+    text.remove_suffix(1);
+    ParsedRecord record;
+    std::size_t line_number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line_number == 0) {
+            if (line != header) {
+                return std::nullopt;
+            }
+        } else if (line_number == 1) {
+            const auto word = record_words(line);
+            if (word.size() != 3 || word[0] != "netns" || !number(word[1], record.network.device) ||
+                !number(word[2], record.network.inode)) {
+                return std::nullopt;
+            }
+        } else if (line_number == 2) {
+            const auto word = record_words(line);
+            if (word.size() != 2 || word[0] != "user" || !number(word[1], record.user)) {
+                return std::nullopt;
+            }
+        } else if (!parse_entry(record_words(line), record.changes)) {
+            return std::nullopt;
+        }
+        ++line_number;
+    }
+    if (line_number < 3) {
+        return std::nullopt;
+    }
+    return record;
+}
+
+std::string check_helper_record_folder(const fs::path& folder) {
+    const auto refused = [&](const std::string& why) {
+        return "the capture helper's record folder " + folder.string() + " " + why;
+    };
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0) {
+        return refused(std::string("cannot be read: ") + std::strerror(errno));
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        return refused("is no folder");
+    }
+    if (status.st_uid != ::geteuid()) {
+        return refused("belongs to user " + std::to_string(status.st_uid) + ", not to the capture helper's " +
+                       std::to_string(::geteuid()));
+    }
+    if ((status.st_mode & 07077) != 0) {
+        return refused("is open to others than its owner (it must be mode 0700)");
+    }
+    struct stat parent {};
+    if (::stat(folder.parent_path().c_str(), &parent) != 0 ||
+        (parent.st_uid != 0 && parent.st_uid != ::geteuid()) || (parent.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return refused("is in a folder others may write to");
+    }
+    return {};
+}
+
+std::variant<fs::path, std::string> helper_record_folder(const fs::path& installed_helper) {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return "the capture helper cannot find its own program: " + error.message();
+    }
+    fs::path folder = installed_folder;
+    if (self != installed_helper) {
+        folder = self.parent_path() / folder_beside;
+        // Made here when missing; its checks decide whether it will do.
+        (void)::mkdir(folder.c_str(), 0700);
+    }
+    if (auto why = check_helper_record_folder(folder); !why.empty()) {
+        return why;
+    }
+    return folder;
+}
+
+std::variant<HelperRecord, std::string> HelperRecord::create(const fs::path& folder, std::uint32_t user) {
+    const auto network = own_network_namespace();
+    if (!network) {
+        return record_error("the capture helper cannot tell its network namespace", errno);
+    }
+    std::string name = (folder / file_prefix).string() + "XXXXXX";
+    Descriptor file(::mkostemp(name.data(), O_CLOEXEC | O_APPEND));
+    if (file.get() < 0) {
+        return record_error("the capture helper cannot make its record in " + folder.string(), errno);
+    }
+    HelperRecord record(std::move(file), fs::path(name));
+    if (::fchmod(record.file.get(), 0600) != 0 || ::flock(record.file.get(), LOCK_EX | LOCK_NB) != 0) {
+        const int cause = errno;
+        record.remove();
+        return record_error("the capture helper cannot hold its record " + name, cause);
+    }
+    if (auto why = record.write(std::string(header) + "\nnetns " + std::to_string(network->device) + " " +
+                                std::to_string(network->inode) + "\nuser " + std::to_string(user));
+        !why.empty()) {
+        record.remove();
+        return why;
+    }
+    return record;
+}
+
+HelperRecord::HelperRecord(HelperRecord&& other) noexcept
+    : file(std::move(other.file))
+    , file_path(std::move(other.file_path)) {
+}
+
+std::string HelperRecord::write(const std::string& line) {
+    const std::lock_guard lock(mutex);
+    if (file.get() < 0) {
+        return "the capture helper's record is closed";
+    }
+    // One write per entry: a helper that dies midway leaves a line that does not read, never half
+    // of one that does.
+    if (const int failed = write_all(file.get(), line + "\n"); failed != 0) {
+        return record_error("the capture helper cannot write its record " + file_path.string(), failed);
+    }
+    return {};
+}
+
+std::string HelperRecord::metric(const RecordedMetric& metric) {
+    if (!valid_gateway(metric.gateway)) {
+        return "\"" + metric.gateway + "\" is no gateway the capture helper records";
+    }
+    return write(recorded_metric_line(metric));
+}
+
+std::string HelperRecord::eee(const std::string& interface, bool original) {
+    if (auto why = check_entry_name(interface); !why.empty()) {
+        return why;
+    }
+    return write("eee " + interface + (original ? " 1" : " 0"));
+}
+
+std::string HelperRecord::root_qdisc(const std::string& device) {
+    if (auto why = check_entry_name(device); !why.empty()) {
+        return why;
+    }
+    return write("root " + device);
+}
+
+std::string HelperRecord::ingress_qdisc(const std::string& device) {
+    if (auto why = check_entry_name(device); !why.empty()) {
+        return why;
+    }
+    return write("ingress " + device);
+}
+
+std::string HelperRecord::ifb_device(const std::string& device) {
+    if (auto why = check_entry_name(device); !why.empty()) {
+        return why;
+    }
+    return write("ifb " + device);
+}
+
+std::string HelperRecord::table(const std::string& table, std::uint32_t user) {
+    if (auto why = check_entry_name(table); !why.empty()) {
+        return why;
+    }
+    return write("table " + table + " " + std::to_string(user));
+}
+
+bool HelperRecord::exists() const noexcept {
+    struct stat status {};
+    return file.get() >= 0 && ::fstat(file.get(), &status) == 0 && status.st_nlink > 0;
+}
+
+std::optional<RecordedChanges> HelperRecord::read() const {
+    const auto text = file.get() >= 0 ? read_all(file.get()) : std::nullopt;
+    auto parsed = text ? parse_helper_record(*text) : std::nullopt;
+    if (!parsed) {
+        return std::nullopt;
+    }
+    return std::move(parsed->changes);
+}
+
+void HelperRecord::remove() noexcept {
+    const std::lock_guard lock(mutex);
+    if (!file_path.empty()) {
+        (void)::unlink(file_path.c_str());
+    }
+    file.close();
+}
+
+int live_helpers_of(const fs::path& folder, std::uint32_t user) {
+    int live = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        auto opened = open_record(entry.path());
+        const auto* file = std::get_if<Descriptor>(&opened);
+        if (file == nullptr || ::flock(file->get(), LOCK_SH | LOCK_NB) == 0) {
+            continue; // not a record, or its helper has ended
+        }
+        // Only the first lines count: a live helper may be writing the rest.
+        const auto text = read_all(file->get());
+        const std::size_t third = text ? text->find('\n', text->find('\n', text->find('\n') + 1) + 1) : 0;
+        const auto parsed = text && third != std::string::npos
+                                ? parse_helper_record(std::string_view(*text).substr(0, third + 1))
+                                : std::nullopt;
+        live += parsed && parsed->user == user ? 1 : 0;
+    }
+    return live;
+}
+
+RecordRecovery recover_helper_records(const fs::path& folder, const RecordUndo& undo) {
+    RecordRecovery recovery;
+    const auto network = own_network_namespace();
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    if (error || !network) {
+        recovery.failures.push_back("the capture helper cannot read its record folder " + folder.string() +
+                                    ": " + (error ? error.message() : "no network namespace"));
+        return recovery;
+    }
+    for (const auto& entry : entries) {
+        const fs::path path = entry.path();
+        auto opened = open_record(path);
+        if (auto* why = std::get_if<std::string>(&opened)) {
+            recovery.refused.push_back(*why);
+            continue;
+        }
+        const Descriptor file = std::move(std::get<Descriptor>(opened));
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+            // A live helper's, or its supervisor's.
+            continue;
+        }
+        const auto text = read_all(file.get());
+        const auto parsed = text ? parse_helper_record(*text) : std::nullopt;
+        if (!parsed || !path.filename().string().starts_with(file_prefix)) {
+            recovery.refused.push_back(path.string() + ": not a record the capture helper writes");
+            continue;
+        }
+        if (!(parsed->network == *network)) {
+            continue; // another namespace's: undone only there
+        }
+        auto failed = undo(parsed->changes);
+        if (failed.empty()) {
+            (void)::unlink(path.c_str());
+            ++recovery.undone;
+        }
+        recovery.failures.insert(recovery.failures.end(), failed.begin(), failed.end());
+    }
+    return recovery;
+}
+
+} // namespace platform

@@ -1,0 +1,227 @@
+#include "helper/helper_record_tools.h"
+
+#include "helper/netfilter_flow_driver.h"
+#include "helper/netfilter_ruleset.h"
+#include "platform/energy_efficient_ethernet.h"
+#include "platform/interface_metrics.h"
+#include "platform/owner_lock.h"
+#include "platform/route_table.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <net/if.h>
+#include <set>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr std::chrono::milliseconds undo_tool_limit{5000};
+
+std::string installed_tool(std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
+        if (::access(path, X_OK) == 0) {
+            return path;
+        }
+    }
+    return {};
+}
+
+bool is(const std::vector<std::string>& arguments, std::size_t at, std::string_view word) {
+    return arguments.size() > at && arguments[at] == word;
+}
+
+// What an invocation is about to make: {kind, name}, or nothing.
+std::optional<std::pair<std::string, std::string>> made_by(const std::vector<std::string>& arguments) {
+    // tc qdisc add dev DEVICE root ... / tc qdisc add dev DEVICE handle ffff: ingress
+    if (is(arguments, 1, "qdisc") && is(arguments, 2, "add") && is(arguments, 3, "dev") &&
+        arguments.size() > 5) {
+        if (is(arguments, 5, "root")) {
+            return std::pair{std::string("root"), arguments[4]};
+        }
+        if (arguments.back() == "ingress") {
+            return std::pair{std::string("ingress"), arguments[4]};
+        }
+    }
+    // ip link add name DEVICE type ifb
+    if (is(arguments, 1, "link") && is(arguments, 2, "add") && is(arguments, 3, "name") &&
+        arguments.size() > 4) {
+        return std::pair{std::string("ifb"), arguments[4]};
+    }
+    return std::nullopt;
+}
+
+std::string root_qdisc_text() {
+    const auto text = tc_class_id_text(TcFlowControl::handle_major << 16);
+    return "qdisc htb " + text.substr(0, text.find(':') + 1) + " root";
+}
+
+class Undo {
+public:
+    explicit Undo(std::vector<std::string>& failures)
+        : failures(failures)
+        , tc_path(installed_tool({"/usr/sbin/tc", "/sbin/tc"}))
+        , ip_path(installed_tool({"/usr/sbin/ip", "/sbin/ip", "/usr/bin/ip", "/bin/ip"})) {}
+
+    void metrics(const RecordedChanges& changes) {
+        for (const bool ipv6 : {false, true}) {
+            std::vector<DefaultRoute> routes;
+            if (std::none_of(changes.metrics.begin(), changes.metrics.end(),
+                             [ipv6](const auto& entry) { return entry.second.ipv6 == ipv6; })) {
+                continue;
+            }
+            if (const int failed =
+                    dump_default_routes(ipv6 ? AddressFamily::ipv6 : AddressFamily::ipv4, routes);
+                failed != 0) {
+                failures.push_back("reading the default routes failed (" + std::to_string(failed) + ")");
+                continue;
+            }
+            for (const DefaultRoute& route : routes) {
+                const auto found =
+                    changes.metrics.find({ipv6, route.interface_index, route.gateway.to_string()});
+                // A metric someone changed again since is theirs.
+                if (found == changes.metrics.end() || route.metric != found->second.set ||
+                    route.metric == found->second.original) {
+                    continue;
+                }
+                std::string why;
+                if (set_default_route_metric(route, found->second.original, why) != 0) {
+                    failures.push_back(why);
+                }
+            }
+        }
+    }
+
+    void eee(const RecordedChanges& changes) {
+        if (changes.eee.empty()) {
+            return;
+        }
+        const auto ethtool = make_ethtool_eee_switch();
+        for (const auto& [interface, original] : changes.eee) {
+            if (::if_nametoindex(interface.c_str()) == 0) {
+                continue;
+            }
+            if (const auto failed = ethtool->write(interface, original)) {
+                failures.push_back("restoring Energy-Efficient Ethernet of " + interface + ": " +
+                                   failed.message());
+            }
+        }
+    }
+
+    void traffic_control(const RecordedChanges& changes) {
+        std::set<std::string> devices(changes.root_qdiscs.begin(), changes.root_qdiscs.end());
+        devices.insert(changes.ingress_qdiscs.begin(), changes.ingress_qdiscs.end());
+        for (const auto& device : devices) {
+            if (::if_nametoindex(device.c_str()) == 0) {
+                continue;
+            }
+            std::string held;
+            const auto owner = OwnerLock::take("tc/" + device, &held);
+            if (!owner) {
+                continue; // a live instance's tree now
+            }
+            if (contains(changes.ingress_qdiscs, device)) {
+                const auto ingress = tool(tc_path, {"filter", "show", "dev", device, "ingress"});
+                const std::string ifb = tc_ifb_device_name(::if_nametoindex(device.c_str()));
+                if (ingress.output.find("to device " + ifb + ")") != std::string::npos) {
+                    note(tool(tc_path, {"qdisc", "del", "dev", device, "ingress"}));
+                }
+            }
+            if (contains(changes.root_qdiscs, device) &&
+                tool(tc_path, {"qdisc", "show", "dev", device}).output.find(root_qdisc_text()) !=
+                    std::string::npos) {
+                note(tool(tc_path, {"qdisc", "del", "dev", device, "root"}));
+            }
+        }
+        for (const auto& ifb : changes.ifb_devices) {
+            if (!is_tc_ifb_device(ifb) || ::if_nametoindex(ifb.c_str()) == 0) {
+                continue;
+            }
+            unsigned index = 0;
+            const std::string_view digits = std::string_view(ifb).substr(std::string_view("qvifb").size());
+            (void)std::from_chars(digits.data(), digits.data() + digits.size(), index);
+            std::array<char, IF_NAMESIZE> name{};
+            std::optional<OwnerLock> owner;
+            if (::if_indextoname(index, name.data()) != nullptr) {
+                std::string held;
+                owner = OwnerLock::take("tc/" + std::string(name.data()), &held);
+                if (!owner) {
+                    continue;
+                }
+            }
+            note(tool(ip_path, {"link", "del", "dev", ifb}));
+        }
+    }
+
+    void tables(const RecordedChanges& changes) {
+        if (changes.tables.empty()) {
+            return;
+        }
+        NetfilterRuleset ruleset;
+        for (const auto& [table, user] : changes.tables) {
+            if (table != NetfilterFlowDriver::table_of(user)) {
+                failures.push_back("\"" + table + "\" is no table of the capture");
+                continue;
+            }
+            std::string held;
+            const auto owner = OwnerLock::take_own(table, user, &held);
+            if (!owner || !ruleset.exists(table)) {
+                continue;
+            }
+            if (auto why = ruleset.remove(table); !why.empty()) {
+                failures.push_back(why);
+            }
+        }
+    }
+
+private:
+    static bool contains(const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    }
+    CommandOutcome tool(const std::string& path, std::vector<std::string> arguments) {
+        if (path.empty()) {
+            return {{}, "the tc and ip tools of iproute2 are not installed"};
+        }
+        arguments.insert(arguments.begin(), path);
+        return run_program(arguments, undo_tool_limit);
+    }
+    void note(const CommandOutcome& outcome) {
+        if (!outcome.ok()) {
+            failures.push_back(outcome.failure);
+        }
+    }
+
+    std::vector<std::string>& failures;
+    const std::string tc_path;
+    const std::string ip_path;
+};
+
+} // namespace
+
+TcFlowControl::Runner recording_tc_runner(HelperRecord& record) {
+    return [&record](const std::vector<std::string>& arguments) -> CommandOutcome {
+        if (const auto made = made_by(arguments)) {
+            const auto& [kind, name] = *made;
+            const std::string why = kind == "root"      ? record.root_qdisc(name)
+                                    : kind == "ingress" ? record.ingress_qdisc(name)
+                                                        : record.ifb_device(name);
+            if (!why.empty()) {
+                return {{}, why};
+            }
+        }
+        return run_program(arguments, undo_tool_limit);
+    };
+}
+
+std::vector<std::string> undo_recorded_changes(const RecordedChanges& changes) {
+    std::vector<std::string> failures;
+    Undo undo(failures);
+    undo.tables(changes);
+    undo.traffic_control(changes);
+    undo.metrics(changes);
+    undo.eee(changes);
+    return failures;
+}
+
+} // namespace platform

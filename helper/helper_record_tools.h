@@ -1,0 +1,23 @@
+#pragma once
+
+#include "helper/helper_record.h"
+#include "helper/tc_flow_control.h"
+
+#include <string>
+#include <vector>
+
+// The capture helper's record on the real machine: the traffic-control tools it runs write what
+// they are about to make into it, and what an ended helper's record holds is undone.
+namespace platform {
+
+// Runs the tc and ip invocations of a TcFlowControl, each that makes a root or ingress qdisc or an
+// ifb device written to `record` first; one that cannot be written is not run.
+[[nodiscard]] TcFlowControl::Runner recording_tc_runner(HelperRecord& record);
+
+// Undoes the changes on this network namespace: a metric only while the route still has the one
+// the helper set, a qdisc only while it is the helper's kind (its htb root, its ingress redirect
+// to its ifb device) and no live instance owns the device's traffic control, a table only while no
+// live instance of its user owns it. What could not be undone, one line each.
+[[nodiscard]] std::vector<std::string> undo_recorded_changes(const RecordedChanges& changes);
+
+} // namespace platform

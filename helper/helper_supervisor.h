@@ -1,0 +1,26 @@
+#pragma once
+
+#include "helper/helper_record.h"
+
+#include <chrono>
+
+// The capture helper's supervisor: its own first half, which holds nothing but the record and a
+// watch on the program's socket. Root's SIGKILL, a crash or an out-of-memory kill of the half that
+// serves leaves the supervisor, which undoes what the record holds at once; a server that does not
+// end soon after its program left (stopped by root, or stuck) is killed by it and undone the same
+// way. A supervisor killed itself asks the server to stop in order, and what neither undid the
+// next helper started in the namespace undoes.
+namespace platform {
+
+// How long the server has, once its program has left or a stop was asked, to undo what it made
+// and end before the supervisor kills it: its record makes that kill lose nothing.
+inline constexpr std::chrono::milliseconds helper_stop_grace{3000};
+
+// Forks: returns in the half that serves, `program_socket` still open there. The other half keeps
+// its copy only to see the program leave, waits for the server to end (passing it the stop signals
+// it gets, and killing it `grace` after the program left or a stop was asked), undoes `record`
+// with `undo`, deletes it when all was undone, and exits with the server's exit status.
+void split_off_supervisor(HelperRecord& record, int program_socket, const RecordUndo& undo,
+                          std::chrono::milliseconds grace = helper_stop_grace);
+
+} // namespace platform

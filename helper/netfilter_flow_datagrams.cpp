@@ -1,0 +1,404 @@
+// The datagram half of NetfilterFlowDriver, and the socket closes it is told of.
+#include "helper/netfilter_flow_driver.h"
+#include "platform/ip_protocols.h"
+#include "platform/socket_owner.h"
+#include "platform/thread_priority.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <linux/netfilter.h>
+#include <netinet/in.h>
+#include <sys/random.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// A whole datagram of the largest size is copied: the handler gets every byte.
+constexpr std::uint32_t datagram_copied_bytes = 0xFFFF;
+// Room for a burst: a game's frame of datagrams waits here while the handler works through it.
+constexpr std::uint32_t datagram_queue_length = 4096;
+constexpr int datagram_queue_buffer = 16 << 20;
+
+boost::asio::ip::address ip_address(const UdpEnd& end) {
+    if (end.family == AF_INET) {
+        return boost::asio::ip::address_v4({end.ip[0], end.ip[1], end.ip[2], end.ip[3]});
+    }
+    return boost::asio::ip::address_v6(end.ip);
+}
+
+FlowSockaddr sockaddr_of(const UdpEnd& end) {
+    return flow_sockaddr(ip_address(end), end.port);
+}
+
+std::optional<UdpEnd> end_of(const FlowSockaddr& sockaddr) {
+    const std::uint16_t family = flow_sockaddr_family(sockaddr);
+    if (family != flow_family_ipv4 && family != flow_family_ipv6) {
+        return std::nullopt;
+    }
+    UdpEnd end;
+    end.family = family == flow_family_ipv4 ? AF_INET : AF_INET6;
+    const auto ip = flow_sockaddr_ip(sockaddr);
+    std::copy(ip.begin(), ip.end(), end.ip.begin());
+    end.port = flow_sockaddr_port(sockaddr);
+    return end;
+}
+
+std::uint32_t scope_id(const FlowSockaddr& sockaddr) {
+    std::uint32_t scope = 0;
+    std::memcpy(&scope, sockaddr.data() + 24, sizeof scope);
+    return scope;
+}
+
+int raw_socket(int family, std::uint32_t mark) {
+    const int fd = ::socket(family, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_RAW);
+    if (fd >= 0 && ::setsockopt(fd, SOL_SOCKET, SO_MARK, &mark, sizeof mark) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The event of the worker's datagram in hand, on the worker's thread.
+thread_local void* held_datagram = nullptr;
+
+} // namespace
+
+std::string NetfilterFlowDriver::open_datagrams(bool* taken) {
+    // The mark makes its datagrams pass every queue, and their flows this user's.
+    raw_ipv4 = raw_socket(AF_INET, driver_mark(datagram_queue));
+    raw_ipv6 = raw_socket(AF_INET6, driver_mark(datagram_queue));
+    if (raw_ipv4 < 0 || raw_ipv6 < 0) {
+        // Datagrams posted later than their event, or posted changed, are written as new packets.
+        const std::string error =
+            std::string("raw sockets for posted datagrams (CAP_NET_RAW): ") + std::strerror(errno);
+        close_datagrams();
+        return error;
+    }
+    // A full queue lets what comes beyond it pass untaken (unseen, so a relayed flow's datagram
+    // then goes to its own destination): a worker that stalls must not stop the user's traffic.
+    // Their verdicts go in one message per turn: a datagram's verdict only lets it go on.
+    std::string error = datagrams.open(
+        {datagram_queue, datagram_copied_bytes, true, datagram_queue_length, datagram_queue_buffer, true},
+        taken);
+    if (error.empty()) {
+        error = closes.open();
+    }
+    if (!error.empty()) {
+        close_datagrams();
+    }
+    return error;
+}
+
+void NetfilterFlowDriver::close_datagrams() noexcept {
+    datagrams.close();
+    closes.close();
+    for (int* fd : {&raw_ipv4, &raw_ipv6}) {
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+    }
+}
+
+void NetfilterFlowDriver::run_datagram_worker() {
+    // Started by the GUI thread, which runs at normal priority: game traffic keeps the raised level.
+    (void)platform::set_current_thread_priority(platform::ThreadPriority::time_critical);
+    FlowEventHandler* const events = handler;
+    events->thread_start();
+    datagrams.run(
+        [this](std::uint32_t packet_id, unsigned hook, std::span<const std::uint8_t> packet) {
+            take_datagram(packet_id, hook == NF_INET_LOCAL_OUT, packet);
+        },
+        closes.descriptor(), [this] { closes.read([this](const auto& closed) { socket_closed(closed); }); });
+    events->thread_end();
+}
+
+void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
+                                        std::span<const std::uint8_t> packet) {
+    const auto parsed = parse_udp_packet(packet);
+    if (!parsed) {
+        datagrams.verdict(packet_id, NF_ACCEPT);
+        return;
+    }
+    const UdpEnd& local = outbound ? parsed->source : parsed->destination;
+    const UdpEnd& remote = outbound ? parsed->destination : parsed->source;
+    const auto socket = udp_socket_of(local, remote);
+    if (!socket || socket->foreign) {
+        datagrams.verdict(packet_id, NF_ACCEPT);
+        return;
+    }
+    const std::size_t address_length = remote.family == AF_INET ? 4 : 16;
+    // The socket's path is set once, before anyone else sees the socket.
+    const FlowRuleKey key{protocol_udp, outbound ? flow_direction_outbound : flow_direction_inbound,
+                          socket->info.ip_family, std::span(remote.ip.data(), address_length),
+                          socket->path ? &*socket->path : nullptr};
+    bool taken = (flow_flag(*current_rules(), key) & flow_filter) != 0;
+    bool announce = false;
+    if (taken) {
+        const std::lock_guard lock(sockets_mutex);
+        taken = socket->filtering;
+        if (taken) {
+            socket->local = local;
+            announce = !socket->announced;
+            socket->announced = true;
+        }
+    }
+    if (!taken) {
+        datagrams.verdict(packet_id, NF_ACCEPT);
+        return;
+    }
+    if (announce) {
+        // A socket may send to any peer: its flow is its own address with any other.
+        const auto any = local.family == AF_INET
+                             ? boost::asio::ip::address(boost::asio::ip::address_v4::any())
+                             : boost::asio::ip::address(boost::asio::ip::address_v6::any());
+        tell_flow(socket->id, {false, ip_address(local), local.port, any, 0});
+        handler->udp_created(socket->id, socket->info);
+    }
+    Held held{this, outbound, socket->id, sockaddr_of(remote), parsed->payload, false};
+    held_datagram = &held;
+    if (outbound) {
+        handler->udp_send(held.id, held.remote, held.data, FlowUdpOptions{});
+    } else {
+        handler->udp_receive(held.id, held.remote, held.data, FlowUdpOptions{});
+    }
+    held_datagram = nullptr;
+    datagrams.verdict(packet_id, held.passed ? NF_ACCEPT : NF_DROP);
+}
+
+std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::udp_socket_of(const UdpEnd& local,
+                                                                                   const UdpEnd& remote) {
+    {
+        const std::lock_guard lock(sockets_mutex);
+        if (const auto end = udp_by_end.find(local); end != udp_by_end.end()) {
+            return udp_by_cookie.at(end->second);
+        }
+    }
+    SocketTuple tuple{local.family, local.ip, local.port, remote.ip, remote.port};
+    const auto identity = udp_socket(tuple);
+    if (!identity) {
+        return nullptr; // closed meanwhile, or not a socket of this namespace
+    }
+    {
+        // A socket bound to the wildcard address is met again at another of its addresses.
+        const std::lock_guard lock(sockets_mutex);
+        if (const auto known = udp_by_cookie.find(identity->cookie); known != udp_by_cookie.end()) {
+            udp_by_end[local] = identity->cookie;
+            return known->second;
+        }
+    }
+    auto socket = std::make_shared<UdpSocket>();
+    socket->cookie = identity->cookie;
+    socket->inode = identity->inode;
+    socket->local = local;
+    socket->first_remote = remote;
+    socket->info.ip_family = local.family == AF_INET ? flow_family_ipv4 : flow_family_ipv6;
+    socket->info.local_address = sockaddr_of(local);
+    // The table takes only this user's sent datagrams; a received one shows its socket's user only
+    // here. Another user's socket is remembered so that its datagrams pass without a look.
+    socket->foreign = identity->uid != user;
+    socket->id = socket->foreign ? 0 : new_endpoint_id();
+    if (const auto owner =
+            socket->foreign ? std::nullopt : socket_inode_owner(identity->inode, recent_udp_owners)) {
+        socket->info.process_id = *owner;
+        socket->path = process_name_from_kernel(*owner);
+        remember_owner(recent_udp_owners, *owner);
+    }
+    const std::lock_guard lock(sockets_mutex);
+    if (!socket->foreign) {
+        udp_sockets[socket->id] = socket;
+    }
+    udp_by_cookie[socket->cookie] = socket;
+    udp_by_end[local] = socket->cookie;
+    return socket;
+}
+
+void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed) {
+    if (closed.protocol == protocol_tcp) {
+        std::optional<TcpConnection> ended;
+        {
+            const std::lock_guard lock(sockets_mutex);
+            const auto found = tcp_connections.find(closed.cookie);
+            if (found == tcp_connections.end()) {
+                return;
+            }
+            if (!found->second.reported) {
+                found->second.closed = true; // the connect worker reports it
+                return;
+            }
+            ended = found->second;
+            tcp_connections.erase(found);
+        }
+        // Gone from the bandwidth control before the handler hears of it, as a closed flow is.
+        forget_flow(ended->id);
+        handler->tcp_closed(ended->id, ended->connection);
+        return;
+    }
+    std::shared_ptr<UdpSocket> socket;
+    bool passed = false;
+    bool announced = false;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        const auto found = udp_by_cookie.find(closed.cookie);
+        if (found == udp_by_cookie.end()) {
+            return;
+        }
+        socket = found->second;
+        udp_sockets.erase(socket->id);
+        udp_by_cookie.erase(found);
+        std::erase_if(udp_by_end, [&](const auto& end) { return end.second == closed.cookie; });
+        passed = !socket->filtering;
+        announced = socket->announced;
+    }
+    if (passed) {
+        // The next socket at this port is taken again.
+        ruleset.take_port(table, socket->local.port);
+    }
+    if (announced) {
+        forget_flow(socket->id);
+        handler->udp_closed(socket->id, socket->info);
+    }
+}
+
+FlowStatus NetfilterFlowDriver::udp_post_send(EndpointId id, const FlowSockaddr& remote,
+                                              std::span<const std::uint8_t> data, const FlowUdpOptions&) {
+    return post(true, id, remote, data);
+}
+
+FlowStatus NetfilterFlowDriver::udp_post_receive(EndpointId id, const FlowSockaddr& remote,
+                                                 std::span<const std::uint8_t> data, const FlowUdpOptions&) {
+    return post(false, id, remote, data);
+}
+
+FlowStatus NetfilterFlowDriver::post(bool outbound, EndpointId id, const FlowSockaddr& remote,
+                                     std::span<const std::uint8_t> data) {
+    const std::shared_lock shared(posting);
+    if (raw_ipv4 < 0) {
+        return FlowStatus::not_initialized;
+    }
+    // The datagram in hand, handed back as it came: it goes on from the queue. Its socket was
+    // the user's as it was taken.
+    auto* const held = static_cast<Held*>(held_datagram);
+    if (held != nullptr && held->driver == this && !held->passed && held->outbound == outbound &&
+        held->id == id && held->remote == remote && std::ranges::equal(held->data, data)) {
+        held->passed = true;
+        return FlowStatus::success;
+    }
+    // Within the event of its own datagram the socket was just met at its address.
+    const bool in_its_event = held != nullptr && held->driver == this && held->id == id;
+    const auto socket = own_socket(id, !in_its_event);
+    if (!socket) {
+        return FlowStatus::invalid_endpoint_id;
+    }
+    UdpEnd local;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        local = socket->local;
+    }
+    const auto other = end_of(remote);
+    if (!other || other->family != local.family) {
+        return FlowStatus::fail;
+    }
+    const auto packet =
+        outbound ? build_udp_packet(local, *other, data) : build_udp_packet(*other, local, data);
+    if (packet.empty()) {
+        return FlowStatus::fail;
+    }
+    const UdpEnd& to = outbound ? *other : local;
+    // Written after the datagrams answered before it, as it came after them.
+    datagrams.flush_verdicts();
+    ssize_t sent = -1;
+    if (to.family == AF_INET) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        std::memcpy(&address.sin_addr, to.ip.data(), 4);
+        sent = ::sendto(raw_ipv4, packet.data(), packet.size(), 0,
+                        reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } else {
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        std::memcpy(&address.sin6_addr, to.ip.data(), 16);
+        address.sin6_scope_id = outbound ? scope_id(remote) : 0;
+        sent = ::sendto(raw_ipv6, packet.data(), packet.size(), 0,
+                        reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    return sent == ssize_t(packet.size()) ? FlowStatus::success : FlowStatus::io_error;
+}
+
+FlowStatus NetfilterFlowDriver::udp_disable_filtering(EndpointId id) {
+    return set_filtering(id, false);
+}
+
+FlowStatus NetfilterFlowDriver::udp_enable_filtering(EndpointId id) {
+    return set_filtering(id, true);
+}
+
+FlowStatus NetfilterFlowDriver::set_filtering(EndpointId id, bool enable) {
+    {
+        const std::lock_guard lock(mutex);
+        if (handler == nullptr) {
+            return FlowStatus::not_initialized;
+        }
+    }
+    const auto socket = own_socket(id, true);
+    if (!socket) {
+        return FlowStatus::invalid_endpoint_id;
+    }
+    std::uint16_t port = 0;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        if (socket->filtering == enable) {
+            return FlowStatus::success;
+        }
+        // Datagrams already queued follow the new state too.
+        socket->filtering = enable;
+        port = socket->local.port;
+    }
+    const std::string error = enable ? ruleset.take_port(table, port) : ruleset.pass_port(table, port);
+    return error.empty() ? FlowStatus::success : FlowStatus::io_error;
+}
+
+std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::own_socket(EndpointId id,
+                                                                                bool look_again) {
+    std::shared_ptr<UdpSocket> socket;
+    SocketTuple tuple;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        const auto found = udp_sockets.find(id);
+        if (found == udp_sockets.end() || found->second->foreign) {
+            return nullptr;
+        }
+        socket = found->second;
+        tuple = {socket->local.family, socket->local.ip, socket->local.port, socket->first_remote.ip,
+                 socket->first_remote.port};
+    }
+    if (!look_again) {
+        return socket;
+    }
+    // Its close may not have been read yet: another user's socket may have its address by now.
+    const auto identity = udp_socket(tuple);
+    if (!identity || identity->cookie != socket->cookie || identity->inode != socket->inode ||
+        identity->uid != user) {
+        return nullptr;
+    }
+    return socket;
+}
+
+EndpointId NetfilterFlowDriver::new_endpoint_id() {
+    // Below 2^53, so that the id stays exact wherever it is held as a double.
+    EndpointId id = 0;
+    while (id == 0) {
+        if (::getrandom(&id, sizeof id, 0) != ssize_t(sizeof id)) {
+            id = 0;
+            continue;
+        }
+        id &= (EndpointId(1) << 53) - 1;
+    }
+    return id;
+}
+
+} // namespace platform

@@ -1,0 +1,362 @@
+#include "helper/netfilter_ruleset.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <libmnl/libmnl.h>
+#include <libnftnl/expr.h>
+#include <libnftnl/rule.h>
+#include <libnftnl/set.h>
+#include <linux/netfilter.h>
+#include <linux/netfilter/nf_tables.h>
+#include <linux/netfilter/x_tables.h>
+#include <linux/netfilter/xt_NFQUEUE.h>
+#include <memory>
+#include <nftables/libnftables.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// The chains whose only rule hands a packet to a queue.
+constexpr const char* connect_chain = "queue_connect";
+constexpr const char* datagram_chain = "queue_datagram";
+// The UDP ports whose datagrams pass untaken.
+constexpr const char* passed_set = "udp_passed";
+
+// The nft names of a family: the table's family, its address type and its map.
+struct FamilyNames {
+    const char* table;
+    const char* address_type;
+    const char* map;
+    const char* loopback;
+};
+
+FamilyNames names(int family) {
+    return family == AF_INET6 ? FamilyNames{"ip6", "ipv6_addr", "redirect6", "::1"}
+                              : FamilyNames{"ip", "ipv4_addr", "redirect4", "127.0.0.0/8"};
+}
+
+// The kernel here has no native queue expression, only the classic target through the
+// compatibility layer, which the nft language cannot write: the rule is built as netlink.
+std::string add_queue_rule(const std::string& table, int family, const char* chain,
+                           std::uint16_t queue_number) {
+    const auto protocol = std::uint32_t(family == AF_INET6 ? NFPROTO_IPV6 : NFPROTO_IPV4);
+    const std::unique_ptr<nftnl_rule, decltype(&nftnl_rule_free)> rule(nftnl_rule_alloc(), &nftnl_rule_free);
+    if (!rule) {
+        return "out of memory";
+    }
+    nftnl_rule_set_u32(rule.get(), NFTNL_RULE_FAMILY, protocol);
+    nftnl_rule_set_str(rule.get(), NFTNL_RULE_TABLE, table.c_str());
+    nftnl_rule_set_str(rule.get(), NFTNL_RULE_CHAIN, chain);
+    nftnl_expr* target = nftnl_expr_alloc("target");
+    if (target == nullptr) {
+        return "out of memory";
+    }
+    // The expression owns its data and frees it with free().
+    constexpr std::size_t info_size = XT_ALIGN(sizeof(xt_NFQ_info_v3));
+    auto* info = static_cast<xt_NFQ_info_v3*>(std::calloc(1, info_size));
+    if (info == nullptr) {
+        nftnl_expr_free(target);
+        return "out of memory";
+    }
+    info->queuenum = queue_number;
+    info->queues_total = 1;
+    info->flags = NFQ_FLAG_BYPASS;
+    nftnl_expr_set_str(target, NFTNL_EXPR_TG_NAME, "NFQUEUE");
+    nftnl_expr_set_u32(target, NFTNL_EXPR_TG_REV, 3);
+    nftnl_expr_set(target, NFTNL_EXPR_TG_INFO, info, info_size);
+    nftnl_rule_add_expr(rule.get(), target);
+
+    std::vector<char> buffer(MNL_SOCKET_BUFFER_SIZE);
+    std::uint32_t sequence = 1;
+    mnl_nlmsg_batch* batch = mnl_nlmsg_batch_start(buffer.data(), buffer.size());
+    nftnl_batch_begin(static_cast<char*>(mnl_nlmsg_batch_current(batch)), sequence++);
+    mnl_nlmsg_batch_next(batch);
+    const std::uint32_t rule_sequence = sequence++;
+    nlmsghdr* header = nftnl_rule_nlmsg_build_hdr(static_cast<char*>(mnl_nlmsg_batch_current(batch)),
+                                                  NFT_MSG_NEWRULE, std::uint16_t(protocol),
+                                                  NLM_F_APPEND | NLM_F_CREATE | NLM_F_ACK, rule_sequence);
+    nftnl_rule_nlmsg_build_payload(header, rule.get());
+    mnl_nlmsg_batch_next(batch);
+    nftnl_batch_end(static_cast<char*>(mnl_nlmsg_batch_current(batch)), sequence++);
+    mnl_nlmsg_batch_next(batch);
+
+    const std::unique_ptr<mnl_socket, decltype(&mnl_socket_close)> socket(mnl_socket_open(NETLINK_NETFILTER),
+                                                                          &mnl_socket_close);
+    std::string failure;
+    if (!socket || mnl_socket_bind(socket.get(), 0, MNL_SOCKET_AUTOPID) < 0) {
+        failure = std::string("netfilter socket: ") + std::strerror(errno);
+    } else if (mnl_socket_sendto(socket.get(), mnl_nlmsg_batch_head(batch), mnl_nlmsg_batch_size(batch)) <
+               0) {
+        failure = std::string("sending the queue rule: ") + std::strerror(errno);
+    } else {
+        const unsigned port = mnl_socket_get_portid(socket.get());
+        const ssize_t length = mnl_socket_recvfrom(socket.get(), buffer.data(), buffer.size());
+        if (length < 0 ||
+            mnl_cb_run(buffer.data(), std::size_t(length), rule_sequence, port, nullptr, nullptr) < 0) {
+            failure = std::string("the queue rule: ") + std::strerror(errno);
+        }
+    }
+    mnl_nlmsg_batch_stop(batch);
+    return failure;
+}
+
+} // namespace
+
+NetfilterRuleset::NetfilterRuleset() : context(nft_ctx_new(NFT_CTX_DEFAULT)) {
+    if (context != nullptr) {
+        nft_ctx_buffer_output(context);
+        nft_ctx_buffer_error(context);
+    }
+}
+
+NetfilterRuleset::~NetfilterRuleset() {
+    if (context != nullptr) {
+        nft_ctx_free(context);
+    }
+    if (elements != nullptr) {
+        mnl_socket_close(elements);
+    }
+}
+
+std::string NetfilterRuleset::run(const std::string& commands) {
+    const std::lock_guard lock(mutex);
+    if (context == nullptr) {
+        return "the nftables library did not start";
+    }
+    if (nft_run_cmd_from_buffer(context, commands.c_str()) == 0) {
+        return {};
+    }
+    const char* error = nft_ctx_get_error_buffer(context);
+    return error != nullptr && *error != '\0' ? error : "nftables refused: " + commands;
+}
+
+std::vector<std::string> NetfilterRuleset::families_of(const std::string& table) {
+    // Only the tables' names are listed: listing a table prints its rules, and the queue rules'
+    // compatibility target can be printed only with iptables' extensions installed (without them
+    // the library complains on the standard error and leaks what it parsed).
+    const std::lock_guard lock(mutex);
+    std::vector<std::string> families;
+    if (context == nullptr || nft_run_cmd_from_buffer(context, "list tables") != 0) {
+        return families;
+    }
+    std::istringstream listing(nft_ctx_get_output_buffer(context));
+    std::string word;
+    std::string family;
+    std::string name;
+    while (listing >> word >> family >> name) {
+        if (word == "table" && name == table && (family == "ip" || family == "ip6")) {
+            families.push_back(family);
+        }
+    }
+    return families;
+}
+
+bool NetfilterRuleset::exists(const std::string& table) {
+    return !families_of(table).empty();
+}
+
+std::string NetfilterRuleset::remove(const std::string& table) {
+    std::string failure;
+    for (const std::string& family : families_of(table)) {
+        if (auto error = run("delete table " + family + " " + table); failure.empty()) {
+            failure = std::move(error);
+        }
+    }
+    return failure;
+}
+
+std::string NetfilterRuleset::install(const std::string& table, std::uint16_t connect_queue,
+                                      std::uint16_t datagram_queue, std::uint32_t user) {
+    std::string failure = install_family(table, AF_INET, connect_queue, datagram_queue, user);
+    if (failure.empty()) {
+        failure = install_family(table, AF_INET6, connect_queue, datagram_queue, user);
+    }
+    if (!failure.empty()) {
+        remove(table);
+    }
+    return failure;
+}
+
+std::string netfilter_table_text(const std::string& table, int family, std::uint32_t user,
+                                 std::uint16_t datagram_queue) {
+    const FamilyNames family_names = names(family);
+    const std::string family_name = family_names.table;
+    const std::string address = family_names.address_type;
+    const auto hex = [](std::uint32_t value) {
+        char text[16];
+        std::snprintf(text, sizeof text, "0x%08x", value);
+        return std::string(text);
+    };
+    const std::string mark = hex(refused_connect_mark);
+    const std::string flow_mark = hex(driver_mark(datagram_queue));
+    // Not a datagram any driver wrote back.
+    const std::string unwritten =
+        "meta mark and " + hex(written_mark_mask) + " != " + hex(written_mark_base) + " ";
+    const std::string map = family_names.map;
+    const std::string own = "meta skuid " + std::to_string(user) + " ";
+    std::string text = "table " + family_name + " " + table + " {\n";
+    text += "  map " + map + " {\n    type " + address + " . inet_service : " + address + " . inet_service\n";
+    text += "    flags timeout\n  }\n";
+    text += "  set " + std::string(passed_set) + " {\n    type inet_service\n  }\n";
+    text += "  chain " + std::string(connect_chain) + " {\n  }\n";
+    text += "  chain " + std::string(datagram_chain) + " {\n  }\n";
+    // Only a connection's very first SYN is held: a retransmission finds its entry confirmed.
+    text += "  chain hold {\n    type route hook output priority -150; policy accept;\n";
+    text += "    " + own + "tcp flags & (syn | ack) == syn ct state new ct status & confirmed == 0 " +
+            family_name + " daddr != " + family_names.loopback + " jump " + connect_chain + "\n  }\n";
+    // A received datagram names no socket: its flow's connection-tracking entry says whose it is.
+    // The entry is the user's while the user's sockets (or this driver, for them) are the last
+    // to send on it, and no longer once another user's socket or driver does.
+    text += "  chain take_sent {\n    type filter hook output priority -150; policy accept;\n";
+    text += "    meta l4proto udp " + own + unwritten + "ct mark set " + flow_mark + "\n";
+    text += "    meta l4proto udp meta mark " + flow_mark + " ct mark set " + flow_mark + "\n";
+    text += "    meta l4proto udp ct mark " + flow_mark + " meta skuid != " + std::to_string(user) +
+            " meta mark != " + flow_mark + " ct mark set 0\n";
+    text += "    meta l4proto udp " + own + unwritten + family_name + " daddr != " + family_names.loopback +
+            " udp sport != @" + passed_set + " jump " + datagram_chain + "\n  }\n";
+    text += "  chain take_received {\n    type filter hook input priority -150; policy accept;\n";
+    text += "    meta l4proto udp " + unwritten + "meta pkttype host " + family_name +
+            " saddr != " + family_names.loopback + " udp dport != @" + passed_set + " ct mark " + flow_mark +
+            " jump " + datagram_chain + "\n  }\n";
+    text += "  chain steer {\n    type nat hook output priority -100; policy accept;\n";
+    text += "    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" + map + "\n  }\n";
+    text += "  chain refuse {\n    type filter hook output priority 0; policy accept;\n";
+    text += "    meta mark " + mark + " reject with tcp reset\n  }\n}\n";
+    return text;
+}
+
+std::string NetfilterRuleset::install_family(const std::string& table, int family,
+                                             std::uint16_t connect_queue, std::uint16_t datagram_queue,
+                                             std::uint32_t user) {
+    const std::string text = netfilter_table_text(table, family, user, datagram_queue);
+    std::string failure = run(text);
+    if (failure.empty()) {
+        failure = add_queue_rule(table, family, connect_chain, connect_queue);
+    }
+    if (failure.empty()) {
+        failure = add_queue_rule(table, family, datagram_chain, datagram_queue);
+    }
+    return failure;
+}
+
+namespace {
+
+// A key or value part as nf_tables holds it: each field in network order, padded to 4 bytes.
+void append_field(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> field) {
+    out.insert(out.end(), field.begin(), field.end());
+    out.resize((out.size() + 3) / 4 * 4);
+}
+
+std::vector<std::uint8_t> address_and_port(int family, const std::array<std::uint8_t, 16>& ip,
+                                           std::uint16_t port) {
+    std::vector<std::uint8_t> out;
+    append_field(out, {ip.data(), family == AF_INET6 ? 16U : 4U});
+    const std::array<std::uint8_t, 2> port_bytes{std::uint8_t(port >> 8), std::uint8_t(port)};
+    append_field(out, port_bytes);
+    return out;
+}
+
+} // namespace
+
+std::string NetfilterRuleset::element(bool add, int family, const std::string& table, const char* set,
+                                      std::span<const std::uint8_t> key, std::span<const std::uint8_t> data,
+                                      std::uint64_t timeout_ms) {
+    const std::lock_guard lock(mutex);
+    if (elements == nullptr) {
+        elements = mnl_socket_open2(NETLINK_NETFILTER, SOCK_CLOEXEC);
+        if (elements == nullptr || mnl_socket_bind(elements, 0, MNL_SOCKET_AUTOPID) < 0) {
+            const std::string failure = std::string("netfilter socket: ") + std::strerror(errno);
+            if (elements != nullptr) {
+                mnl_socket_close(elements);
+                elements = nullptr;
+            }
+            return failure;
+        }
+    }
+    const std::unique_ptr<nftnl_set, decltype(&nftnl_set_free)> target(nftnl_set_alloc(), &nftnl_set_free);
+    nftnl_set_elem* const item = nftnl_set_elem_alloc();
+    if (!target || item == nullptr) {
+        if (item != nullptr) {
+            nftnl_set_elem_free(item);
+        }
+        return "out of memory";
+    }
+    nftnl_set_set_str(target.get(), NFTNL_SET_TABLE, table.c_str());
+    nftnl_set_set_str(target.get(), NFTNL_SET_NAME, set);
+    nftnl_set_elem_set(item, NFTNL_SET_ELEM_KEY, key.data(), std::uint32_t(key.size()));
+    if (!data.empty()) {
+        nftnl_set_elem_set(item, NFTNL_SET_ELEM_DATA, data.data(), std::uint32_t(data.size()));
+    }
+    if (timeout_ms != 0) {
+        nftnl_set_elem_set_u64(item, NFTNL_SET_ELEM_TIMEOUT, timeout_ms);
+    }
+    nftnl_set_elem_add(target.get(), item); // the set owns it from here
+
+    const auto protocol = std::uint16_t(family == AF_INET6 ? NFPROTO_IPV6 : NFPROTO_IPV4);
+    std::array<char, 4096> buffer{};
+    mnl_nlmsg_batch* batch = mnl_nlmsg_batch_start(buffer.data(), buffer.size());
+    nftnl_batch_begin(static_cast<char*>(mnl_nlmsg_batch_current(batch)), ++sequence);
+    mnl_nlmsg_batch_next(batch);
+    const std::uint32_t element_sequence = ++sequence;
+    nlmsghdr* header = nftnl_nlmsg_build_hdr(
+        static_cast<char*>(mnl_nlmsg_batch_current(batch)), add ? NFT_MSG_NEWSETELEM : NFT_MSG_DELSETELEM,
+        protocol, std::uint16_t((add ? NLM_F_CREATE : 0) | NLM_F_ACK), element_sequence);
+    nftnl_set_elems_nlmsg_build_payload(header, target.get());
+    mnl_nlmsg_batch_next(batch);
+    nftnl_batch_end(static_cast<char*>(mnl_nlmsg_batch_current(batch)), ++sequence);
+    mnl_nlmsg_batch_next(batch);
+
+    std::string failure;
+    if (mnl_socket_sendto(elements, mnl_nlmsg_batch_head(batch), mnl_nlmsg_batch_size(batch)) < 0) {
+        failure = std::string("sending a set element: ") + std::strerror(errno);
+    } else {
+        const ssize_t length = mnl_socket_recvfrom(elements, buffer.data(), buffer.size());
+        if (length < 0 || mnl_cb_run(buffer.data(), std::size_t(length), element_sequence,
+                                     mnl_socket_get_portid(elements), nullptr, nullptr) < 0) {
+            failure = std::string(add ? "adding" : "deleting") + " an element of " + set + ": " +
+                      std::strerror(errno);
+        }
+    }
+    mnl_nlmsg_batch_stop(batch);
+    return failure;
+}
+
+std::string NetfilterRuleset::redirect(const std::string& table, int family,
+                                       const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port,
+                                       const std::array<std::uint8_t, 16>& to_ip, std::uint16_t to_port) {
+    // The timeout only covers a driver that dies between adding and forgetting the entry.
+    constexpr std::uint64_t timeout_ms = 30'000;
+    return element(true, family, table, names(family).map, address_and_port(family, local_ip, local_port),
+                   address_and_port(family, to_ip, to_port), timeout_ms);
+}
+
+std::string NetfilterRuleset::forget(const std::string& table, int family,
+                                     const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port) {
+    return element(false, family, table, names(family).map, address_and_port(family, local_ip, local_port));
+}
+
+std::string NetfilterRuleset::pass_port(const std::string& table, std::uint16_t port) {
+    const std::array<std::uint8_t, 2> key{std::uint8_t(port >> 8), std::uint8_t(port)};
+    std::string failure = element(true, AF_INET, table, passed_set, key);
+    if (failure.empty()) {
+        failure = element(true, AF_INET6, table, passed_set, key);
+    }
+    return failure;
+}
+
+std::string NetfilterRuleset::take_port(const std::string& table, std::uint16_t port) {
+    const std::array<std::uint8_t, 2> key{std::uint8_t(port >> 8), std::uint8_t(port)};
+    // Each family on its own: one may hold the port while the other does not.
+    std::string failure = element(false, AF_INET, table, passed_set, key);
+    if (auto error = element(false, AF_INET6, table, passed_set, key); failure.empty()) {
+        failure = std::move(error);
+    }
+    return failure;
+}
+
+} // namespace platform

@@ -1,0 +1,418 @@
+#include "helper/capture_helper_machine_settings.h"
+#include "helper/capture_helper_service.h"
+#include "platform/command_runner.h"
+#include "platform/fakes/fake_energy_efficient_ethernet.h"
+#include "platform/helper_client/capture_helper_launch.h"
+#include "platform/helper_client/helper_machine_settings.h"
+#include "platform/helper_protocol/capture_helper_protocol.h"
+#include "testing/capture_network.h"
+#include "testing/gtest_capability.h"
+#include "testing/gtest_current_test.h"
+#include "testing/killed_program.h"
+#include "testing/private_network.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <net/if.h>
+#include <optional>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
+
+// Named, so that its helpers meet no other test file's in a batch.
+namespace machine_settings_test {
+namespace {
+
+using namespace platform;
+using Bytes = std::vector<std::uint8_t>;
+
+struct Reply {
+    HelperMessage type{};
+    int error = 0;
+    std::string text;
+    bool holds = false;
+};
+
+Reply ask(int socket, const Bytes& message) {
+    const auto answer = exchange_helper_message(socket, message);
+    if (!answer) {
+        return {HelperMessage{}, -1, "no answer", false};
+    }
+    HelperReader reader(answer->payload);
+    if (answer->type == HelperMessage::refused) {
+        return {answer->type, 0, reader.text(), false};
+    }
+    Reply reply{answer->type, int(reader.u32()), reader.text(), reader.flag()};
+    return reader.done() ? reply : Reply{answer->type, -1, "does not read", false};
+}
+
+Bytes hello() {
+    return HelperWriter(HelperMessage::hello, 1).u32(::getuid()).finish();
+}
+
+// A helper served on a thread of the test, changing Energy-Efficient Ethernet through a fake.
+class InProcessHelper {
+public:
+    explicit InProcessHelper(std::shared_ptr<FakeEeeSwitch> eee) : eee(std::move(eee)) {}
+    ~InProcessHelper() { join(); }
+
+    std::variant<CaptureHelperProcess, std::string> start() {
+        join();
+        std::array<int, 2> ends{};
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+            return std::string("socketpair failed");
+        }
+        theirs = ends[1];
+        CaptureHelperServiceConfig config;
+        config.user = ::getuid();
+        config.machine_settings =
+            std::make_shared<CaptureHelperMachineSettings>(MachineSettingsTools{{}, eee});
+        server = std::thread([this, config = std::move(config)]() mutable {
+            ended = serve_capture_helper(theirs, std::move(config));
+        });
+        ++starts;
+        return CaptureHelperProcess(Descriptor(ends[0]), -1);
+    }
+
+    void join() {
+        if (server.joinable()) {
+            server.join();
+            ::close(theirs);
+        }
+    }
+
+    const std::shared_ptr<FakeEeeSwitch> eee;
+    std::string ended;
+    int starts = 0;
+
+private:
+    int theirs = -1;
+    std::thread server;
+};
+
+// The loopback interface exists wherever the test runs; the fake stands for its driver.
+std::shared_ptr<FakeEeeSwitch> fake_loopback_eee() {
+    auto eee = std::make_shared<FakeEeeSwitch>();
+    eee->states["lo"] = {true, true};
+    return eee;
+}
+
+TEST(CaptureHelperMachineSettings, RefusesEveryMachineRequestThatDoesNotReadExactly) {
+    struct Case {
+        const char* name;
+        Bytes message;
+    };
+    const std::vector<Case> cases{
+        {"a family that is neither 4 nor 6",
+         HelperWriter(HelperMessage::machine_metric, 1).u8(5).u32(1).u32(10).finish()},
+        {"interface index 0", HelperWriter(HelperMessage::machine_metric, 1).u8(4).u32(0).u32(10).finish()},
+        {"a metric cut short", HelperWriter(HelperMessage::machine_metric, 1).u8(4).u32(1).u16(10).finish()},
+        {"a metric with more after it",
+         HelperWriter(HelperMessage::machine_metric, 1).u8(6).u32(1).u32(10).u8(0).finish()},
+        {"an interface name with a slash",
+         HelperWriter(HelperMessage::machine_eee, 1).text("../eth0").u8(0).finish()},
+        {"an interface name longer than the kernel's",
+         HelperWriter(HelperMessage::machine_eee, 1).text("abcdefghijklmnopq").u8(0).finish()},
+        {"an empty interface name", HelperWriter(HelperMessage::machine_eee, 1).text("").u8(0).finish()},
+        {"a switch that is neither on nor off",
+         HelperWriter(HelperMessage::machine_eee, 1).text("eth0").u8(2).finish()},
+        {"a restore that carries something", HelperWriter(HelperMessage::machine_restore, 1).u8(0).finish()},
+    };
+    for (const auto& item : cases) {
+        std::string error;
+        const auto frame = read_helper_frame(item.message, error);
+        ASSERT_TRUE(frame) << item.name << ": " << error;
+        EXPECT_FALSE(read_helper_request(*frame).has_value()) << item.name;
+    }
+    std::string error;
+    const Bytes metric =
+        HelperWriter(HelperMessage::machine_metric, 1).u8(6).u32(7).u32(4000000000U).finish();
+    const auto frame = read_helper_frame(metric, error);
+    ASSERT_TRUE(frame) << error;
+    const auto request = read_helper_request(*frame);
+    ASSERT_TRUE(request);
+    EXPECT_TRUE(request->machine.ipv6);
+    EXPECT_EQ(request->machine.interface_index, 7U);
+    EXPECT_EQ(request->machine.metric, 4000000000U);
+}
+
+// The program switches Energy-Efficient Ethernet off through the helper, which keeps running while
+// the change stands; switched on again, the change is gone and so is the helper. A change the
+// program leaves standing is undone when it goes without a word, and when it asks.
+TEST(CaptureHelperMachineSettings, TheHelperRestoresEnergyEfficientEthernetAsItWas) {
+    InProcessHelper helper(fake_loopback_eee());
+    auto conversation = std::make_shared<MachineSettingsHelper>([&] { return helper.start(); });
+    // The program reads the same machine the helper changes.
+    auto eee = make_helper_eee_switch(conversation, helper.eee);
+    EXPECT_EQ(eee->write_refusal(), "");
+    EXPECT_FALSE(conversation->running());
+    // Already on, with nothing changed standing: no helper is started for it.
+    const int asked = helper.starts;
+    ASSERT_FALSE(eee->write("lo", true));
+    EXPECT_EQ(helper.starts, asked);
+
+    ASSERT_FALSE(eee->write("lo", false));
+    EXPECT_FALSE(helper.eee->states["lo"].enabled);
+    EXPECT_TRUE(conversation->running());
+    ASSERT_FALSE(eee->write("lo", true));
+    EXPECT_TRUE(helper.eee->states["lo"].enabled);
+    EXPECT_FALSE(conversation->running());
+
+    // Asked to restore.
+    ASSERT_FALSE(eee->write("lo", false));
+    const auto restored = conversation->ask(HelperMessage::machine_restore);
+    EXPECT_EQ(restored.error, 0) << restored.text;
+    EXPECT_TRUE(helper.eee->states["lo"].enabled);
+    EXPECT_FALSE(conversation->running());
+
+    // The program ends while the change stands: its end of the socket closes.
+    ASSERT_FALSE(eee->write("lo", false));
+    EXPECT_FALSE(helper.eee->states["lo"].enabled);
+    conversation.reset();
+    eee.reset();
+    helper.join();
+    EXPECT_TRUE(helper.eee->states["lo"].enabled);
+    EXPECT_EQ(helper.ended, "");
+}
+
+// What the helper cannot do is answered with the driver's or the system's reason and leaves
+// nothing standing; a request that does not read ends the conversation, and what it had changed
+// is put back.
+TEST(CaptureHelperMachineSettings, RefusesABadInterfaceAndAMalformedRequestAndSaysWhy) {
+    auto fake = fake_loopback_eee();
+    InProcessHelper helper(fake);
+    auto started = helper.start();
+    auto& process = std::get<CaptureHelperProcess>(started);
+    ASSERT_EQ(ask(process.socket(), hello()).type, HelperMessage::reply);
+
+    const auto unknown =
+        ask(process.socket(), HelperWriter(HelperMessage::machine_eee, 2).text("nosuch0").u8(0).finish());
+    EXPECT_EQ(unknown.error, ENODEV);
+    EXPECT_NE(unknown.text.find("no interface \"nosuch0\""), std::string::npos) << unknown.text;
+    const auto no_index = ask(
+        process.socket(), HelperWriter(HelperMessage::machine_metric, 3).u8(4).u32(999999).u32(10).finish());
+    EXPECT_EQ(no_index.error, ENODEV);
+    EXPECT_NE(no_index.text.find("no interface 999999"), std::string::npos) << no_index.text;
+    fake->failures["lo"] = std::make_error_code(std::errc::operation_not_supported);
+    const auto unsupported =
+        ask(process.socket(), HelperWriter(HelperMessage::machine_eee, 4).text("lo").u8(0).finish());
+    EXPECT_EQ(unsupported.error, EOPNOTSUPP);
+    EXPECT_NE(unsupported.text.find("Energy-Efficient Ethernet of lo: "), std::string::npos)
+        << unsupported.text;
+    EXPECT_FALSE(unsupported.holds);
+    fake->failures.clear();
+
+    const auto off =
+        ask(process.socket(), HelperWriter(HelperMessage::machine_eee, 5).text("lo").u8(0).finish());
+    EXPECT_EQ(off.error, 0) << off.text;
+    EXPECT_TRUE(off.holds);
+    EXPECT_FALSE(fake->states["lo"].enabled);
+    const auto refused =
+        ask(process.socket(), HelperWriter(HelperMessage::machine_metric, 6).u8(5).u32(1).u32(10).finish());
+    EXPECT_EQ(refused.type, HelperMessage::refused);
+    EXPECT_NE(refused.text.find("does not read"), std::string::npos) << refused.text;
+    helper.join();
+    EXPECT_TRUE(fake->states["lo"].enabled);
+    EXPECT_EQ(fake->writes, (std::vector<std::pair<std::string, bool>>{{"lo", false}, {"lo", true}}));
+}
+
+std::string ip(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{testing_support::ip_tool()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return testing_support::run_command(command);
+}
+
+std::string default_routes() {
+    const auto listing =
+        run_program({testing_support::ip_tool(), "route", "show", "default"}, std::chrono::seconds(10));
+    const auto listing6 =
+        run_program({testing_support::ip_tool(), "-6", "route", "show", "default"}, std::chrono::seconds(10));
+    return listing.output + listing6.output;
+}
+
+// Two links with default routes of both families, as a machine with two connections has them.
+std::string two_connections() {
+    for (const auto& [link, peer, n] : {std::tuple{"qvm0", "qvm1", "1"}, std::tuple{"qvm2", "qvm3", "2"}}) {
+        if (auto failure = testing_support::add_private_network_veth_pair(link, peer); !failure.empty()) {
+            return failure;
+        }
+        const std::string metric = std::string(n) + "00";
+        for (const auto& failure :
+             {ip({"link", "set", link, "up"}), ip({"link", "set", peer, "up"}),
+              ip({"address", "add", "10.8" + std::string(n) + ".0.2/24", "dev", link}),
+              ip({"-6", "address", "add", "fd8" + std::string(n) + "::2/64", "dev", link, "nodad"}),
+              ip({"route", "add", "default", "via", "10.8" + std::string(n) + ".0.1", "dev", link, "metric",
+                  metric}),
+              ip({"-6", "route", "add", "default", "via", "fd8" + std::string(n) + "::1", "dev", link,
+                  "metric", metric})}) {
+            if (!failure.empty()) {
+                return failure;
+            }
+        }
+    }
+    return {};
+}
+
+// Runs `body` in a private network that two_connections built, told the default routes as they
+// were then, and expects it to succeed and to leave them so.
+void expect_routes_as_they_were(const std::function<std::string(const std::string& before)>& body) {
+    std::string skip;
+    const auto outcome = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
+        [&]() -> std::string {
+            if (testing_support::ip_tool().empty()) {
+                return testing_support::private_network_skip("ip is not installed");
+            }
+            if (auto failure = two_connections(); !failure.empty()) {
+                return failure;
+            }
+            const std::string before = default_routes();
+            if (auto failure = body(before); !failure.empty()) {
+                return failure;
+            }
+            const std::string after = default_routes();
+            return after == before ? std::string() : "before:\n" + before + "after:\n" + after;
+        },
+        skip);
+    if (!outcome) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
+    }
+    EXPECT_EQ(*outcome, "");
+}
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::shared_ptr<MachineSettingsHelper> built_helper() {
+    return std::make_shared<MachineSettingsHelper>(
+        [] { return start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM); });
+}
+
+// The program changes the metrics of both links through the helper its build made, and is killed:
+// the helper puts every default route back as it was.
+TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetricsAsTheyWere) {
+    expect_routes_as_they_were([](const std::string& /*before*/) -> std::string {
+        std::string during;
+        const std::string said = testing_support::run_then_kill(
+            [](const testing_support::Report& report) {
+                const auto metrics = make_helper_interface_metrics(built_helper());
+                std::string refused;
+                for (const auto& [family, link, metric] : {std::tuple{AddressFamily::ipv4, "qvm0", 300U},
+                                                           std::tuple{AddressFamily::ipv6, "qvm0", 300U},
+                                                           std::tuple{AddressFamily::ipv4, "qvm2", 50U}}) {
+                    std::string error;
+                    if (!metrics->set(family, ::if_nametoindex(link), metric, error)) {
+                        refused += std::string(link) + ": " + error + "\n";
+                    }
+                }
+                report(refused.empty() ? std::string("y") : refused);
+            },
+            [&] { during = default_routes(); });
+        if (said != "y") {
+            return "the metrics were not changed: " + said;
+        }
+        for (const char* changed : {"dev qvm0 metric 300", "dev qvm2 metric 50"}) {
+            if (during.find(changed) == std::string::npos) {
+                return std::string("no route ") + changed + " while the program ran:\n" + during;
+            }
+        }
+        return {};
+    });
+}
+
+// Through the real helper: a metric set back to what it was ends the helper; a bad interface is
+// refused with why; a veth's driver has no Energy-Efficient Ethernet, which the switch reports
+// without keeping a helper; the program's end restores what still stands, and so does a stop
+// signal to the helper.
+TEST(CaptureHelperMachineSettingsProcess, TheRealHelperChangesRestoresAndRefusesWithWhy) {
+    expect_routes_as_they_were([](const std::string& before) -> std::string {
+        const unsigned first = ::if_nametoindex("qvm0");
+        {
+            const auto helper = built_helper();
+            const auto metrics = make_helper_interface_metrics(helper);
+            std::string error;
+            if (!metrics->set(AddressFamily::ipv4, first, 20, error) || !helper->running()) {
+                return "set: " + error;
+            }
+            if (const auto read = metrics->read(error); !read || read->at(first) != 20) {
+                return "the metric did not change: " + error;
+            }
+            if (!metrics->set(AddressFamily::ipv4, first, 100, error) || helper->running()) {
+                return "set back: " + error + (helper->running() ? " (the helper still runs)" : "");
+            }
+            if (default_routes() != before) {
+                return "set back, but not as before:\n" + default_routes();
+            }
+            const auto no_index = helper->ask(HelperMessage::machine_metric,
+                                              [](HelperWriter& writer) { writer.u8(4).u32(999999).u32(10); });
+            if (no_index.error != ENODEV || no_index.text.find("no interface 999999") == std::string::npos) {
+                return "an unknown interface: " + std::to_string(no_index.error) + " " + no_index.text;
+            }
+            const auto eee = make_helper_eee_switch(helper);
+            if (const auto refusal = eee->write_refusal(); !refusal.empty()) {
+                return "refused: " + refusal;
+            }
+            // The helper says so when asked; the switch knows it without asking.
+            const auto unsupported = helper->ask(HelperMessage::machine_eee,
+                                                 [](HelperWriter& writer) { writer.text("qvm0").u8(0); });
+            if (unsupported.error != EOPNOTSUPP ||
+                unsupported.text != "Energy-Efficient Ethernet of qvm0: Operation not supported") {
+                return "the helper on a veth's Energy-Efficient Ethernet: " +
+                       std::to_string(unsupported.error) + " " + unsupported.text;
+            }
+            if (const auto failed = eee->write("qvm0", false); failed != std::errc::operation_not_supported) {
+                return "a veth's Energy-Efficient Ethernet: " + failed.message();
+            }
+            if (const auto failed = eee->write("nosuch0", false); failed != std::errc::no_such_device) {
+                return "an unknown interface's Energy-Efficient Ethernet: " + failed.message();
+            }
+            if (helper->running()) {
+                return "a helper is kept with nothing changed";
+            }
+            if (!metrics->set(AddressFamily::ipv6, ::if_nametoindex("qvm2"), 7, error)) {
+                return "set: " + error;
+            }
+            if (default_routes().find("dev qvm2 metric 7") == std::string::npos) {
+                return "the IPv6 metric did not change:\n" + default_routes();
+            }
+        }
+        if (const std::string after = default_routes(); after != before) {
+            return "after the program's end, before:\n" + before + "after:\n" + after;
+        }
+
+        // Asked to stop by a signal, the helper puts back what it changed as well.
+        const auto helper = built_helper();
+        const auto metrics = make_helper_interface_metrics(helper);
+        std::string error;
+        if (!metrics->set(AddressFamily::ipv4, first, 20, error)) {
+            return "set: " + error;
+        }
+        const auto children = read_text("/proc/self/task/" + std::to_string(::gettid()) + "/children");
+        const pid_t started = pid_t(std::atoi(children.c_str()));
+        if (started <= 0 || ::kill(started, SIGTERM) != 0) {
+            return "no helper to stop among \"" + children + "\"";
+        }
+        while (::waitpid(started, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        return {};
+    });
+}
+
+} // namespace
+} // namespace machine_settings_test

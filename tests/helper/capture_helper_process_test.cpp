@@ -1,0 +1,694 @@
+#include "platform/command_runner.h"
+#include "platform/helper_client/capture_helper_launch.h"
+#include "platform/helper_client/helper_flow_driver.h"
+#include "platform/helper_client/helper_machine_settings.h"
+#include "platform/helper_client/helper_traffic_control.h"
+#include "platform/helper_protocol/capture_helper_protocol.h"
+#include "platform/udp_packet.h"
+#include "testing/as_user.h"
+#include "testing/gtest_capability.h"
+#include "testing/gtest_current_test.h"
+#include "testing/killed_program.h"
+#include "testing/nft_ruleset.h"
+#include "testing/private_network.h"
+#include "testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <grp.h>
+#include <linux/if_ether.h>
+#include <linux/if_packet.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sstream>
+#include <string>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform;
+using testing_support::as_user;
+
+constexpr uid_t nobody = 65534;
+constexpr fs::perms world_readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec;
+
+bool can_grant_capabilities() {
+    return ::geteuid() == 0 && fs::exists("/usr/sbin/setcap");
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A copy of the helper other users can reach, in a folder of its own, beside the folder of
+// records of the user it runs as.
+fs::path copy_helper(const fs::path& folder, fs::perms mode = world_readable, uid_t runs_as = nobody) {
+    fs::create_directories(folder);
+    fs::permissions(folder, world_readable);
+    const fs::path copy = folder / capture_helper_name;
+    fs::copy_file(QUORVEL_CAPTURE_HELPER_PROGRAM, copy, fs::copy_options::overwrite_existing);
+    fs::permissions(copy, mode);
+    const fs::path records = folder / "quorvel-helper-records";
+    fs::create_directory(records);
+    fs::permissions(records, fs::perms::owner_all);
+    (void)::chown(records.c_str(), runs_as, runs_as);
+    return copy;
+}
+
+// Starts the helper at `program` with these variables (as the starting user could), greets it and
+// asks its probe; what it answered, or why it did not.
+std::string probe_with_environment(const fs::path& program, const std::vector<std::string>& variables) {
+    std::array<int, 2> ends{};
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+        return "socketpair failed";
+    }
+    const pid_t helper = ::fork();
+    if (helper == 0) {
+        ::dup2(ends[1], 3);
+        std::vector<char*> environment;
+        for (const auto& variable : variables) {
+            environment.push_back(const_cast<char*>(variable.c_str()));
+        }
+        environment.push_back(nullptr);
+        const std::string path = program.string();
+        char* const arguments[] = {const_cast<char*>(path.c_str()), nullptr};
+        ::execve(path.c_str(), arguments, environment.data());
+        ::_exit(127);
+    }
+    ::close(ends[1]);
+    std::string answer = "no answer";
+    const auto hello =
+        exchange_helper_message(ends[0], HelperWriter(HelperMessage::hello, 1).u32(::getuid()).finish());
+    if (hello && hello->type == HelperMessage::reply) {
+        const auto reply = exchange_helper_message(ends[0], HelperWriter(HelperMessage::probe, 2).finish());
+        if (reply && reply->type == HelperMessage::reply) {
+            HelperReader reader(reply->payload);
+            (void)reader.u32();
+            answer = "answered: " + reader.text();
+        }
+    }
+    ::close(ends[0]);
+    ::waitpid(helper, nullptr, 0);
+    return answer;
+}
+
+// A program of the build tree finds the helper its build made from its own place (this test
+// program lies in the build folder's tests/ folder), with no build folder compiled in.
+TEST(CaptureHelperProcess, AProgramOfTheBuildTreeFindsTheHelperOfItsBuild) {
+    EXPECT_EQ(fs::weakly_canonical(capture_helper_path()),
+              fs::weakly_canonical(QUORVEL_CAPTURE_HELPER_PROGRAM));
+}
+
+// Another user plants code where Mesa, Qt, GTK, fontconfig and the loader would load it from, and
+// starts the helper that holds the capture's capabilities: it answers, and none of that code ran
+// in it. The same code preloaded into a program without capabilities runs, which shows that the
+// test would see it.
+TEST(CaptureHelperProcess, CodeAnotherUserPlantsNeverRunsWithTheCapabilities) {
+    if (!can_grant_capabilities()) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root and setcap";
+    }
+    testing_support::TempDir folder;
+    fs::permissions(folder.path(), world_readable);
+    const fs::path helper = copy_helper(folder.path() / "libexec");
+    const std::string grant = "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
+    ASSERT_EQ(std::system(grant.c_str()), 0) << grant;
+
+    const fs::path planted = folder.path() / "planted";
+    for (const fs::path& place :
+         {planted / "dri" / "swrast_dri.so", planted / "qt" / "platforms" / "libqxcb.so",
+          planted / "im" / "im-planted.so", planted / "preload.so"}) {
+        fs::create_directories(place.parent_path());
+        fs::copy_file(QUORVEL_PLANTED_CODE, place);
+        fs::permissions(place, world_readable);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(planted)) {
+        if (entry.is_directory()) {
+            fs::permissions(entry.path(), world_readable);
+        }
+    }
+    fs::permissions(planted, world_readable);
+    std::ofstream(planted / "immodules.cache") << '"' << (planted / "im" / "im-planted.so").string()
+                                               << "\"\n\"planted\" \"Planted\" \"gtk30\" \"\" \"*\"\n";
+    std::ofstream(planted / "fonts.conf")
+        << "<fontconfig><include>" << planted.string() << "</include></fontconfig>\n";
+    const fs::path marker = folder.path() / "marker";
+    std::ofstream(marker).close();
+    fs::permissions(marker, fs::perms::all);
+    const std::vector<std::string> variables{
+        "PLANTED_CODE_MARKER=" + marker.string(),
+        "LIBGL_DRIVERS_DIR=" + (planted / "dri").string(),
+        "LIBGL_DRIVERS_PATH=" + (planted / "dri").string(),
+        "QT_PLUGIN_PATH=" + (planted / "qt").string(),
+        "QT_QPA_PLATFORM_PLUGIN_PATH=" + (planted / "qt" / "platforms").string(),
+        "GTK_IM_MODULE_FILE=" + (planted / "immodules.cache").string(),
+        "GTK_IM_MODULE=planted",
+        "FONTCONFIG_FILE=" + (planted / "fonts.conf").string(),
+        "LD_PRELOAD=" + (planted / "preload.so").string(),
+        "LD_LIBRARY_PATH=" + (planted / "dri").string(),
+    };
+
+    const std::string answer = as_user(nobody, [&] { return probe_with_environment(helper, variables); });
+    EXPECT_TRUE(answer.starts_with("answered: ")) << answer;
+    EXPECT_EQ(answer.find("holds no CAP_NET_ADMIN"), std::string::npos) << answer;
+    EXPECT_EQ(read_file(marker), "") << "the planted code ran in the helper";
+
+    // The control: preloaded into a program without capabilities, the same code does run.
+    const std::string control = as_user(nobody, [&] {
+        ::setenv("PLANTED_CODE_MARKER", marker.c_str(), 1);
+        ::setenv("LD_PRELOAD", (planted / "preload.so").c_str(), 1);
+        return std::to_string(std::system("/bin/true"));
+    });
+    EXPECT_EQ(control, "0");
+    const std::string seen = read_file(marker);
+    EXPECT_TRUE(seen.starts_with("CapEff:\t0000000000000000\n")) << seen;
+}
+
+// A user who may not start the installed helper (outside its group) is told why and how to join
+// the group; a helper without the capabilities says which and how to grant them.
+TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
+    if (::geteuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "starting the helper as another user needs root";
+    }
+    testing_support::TempDir folder;
+    fs::permissions(folder.path(), world_readable);
+    // Owned by root and its group, 0750: as the package installs it, for a group nobody is not in.
+    const fs::path grouped = copy_helper(
+        folder.path() / "grouped", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    const std::string outside = as_user(nobody, [&] { return capture_helper_refusal(grouped); });
+    EXPECT_NE(outside.find("not a member of the group \"quorvel\""), std::string::npos) << outside;
+    EXPECT_NE(outside.find("sudo usermod -aG quorvel nobody"), std::string::npos) << outside;
+    EXPECT_NE(outside.find("log in again"), std::string::npos) << outside;
+    // The traffic shaper, which asks the same helper, gives the same advice.
+    const std::string unshaped = as_user(nobody, [&] {
+        const auto opening =
+            HelperTrafficControl::open({"eth0"}, [&] { return start_capture_helper(grouped); });
+        return opening.control ? std::string("opened") : opening.failure;
+    });
+    EXPECT_NE(unshaped.find("sudo usermod -aG quorvel nobody"), std::string::npos) << unshaped;
+
+    const fs::path plain = copy_helper(folder.path() / "plain");
+    const std::string without = as_user(nobody, [&] { return capture_helper_refusal(plain); });
+    EXPECT_NE(without.find("holds no CAP_NET_ADMIN and CAP_NET_RAW"), std::string::npos) << without;
+    EXPECT_NE(without.find("setcap cap_net_admin,cap_net_raw+ep " + plain.string()), std::string::npos)
+        << without;
+
+    // The machine-wide switches say the same where they are: the Energy-Efficient Ethernet switch's
+    // reason, and a metric's refusal.
+    const auto machine_refusals = [](const fs::path& helper) {
+        return as_user(nobody, [&] {
+            const auto conversation =
+                std::make_shared<MachineSettingsHelper>([&] { return start_capture_helper(helper); });
+            const auto metric = conversation->ask(HelperMessage::machine_metric,
+                                                  [](HelperWriter& writer) { writer.u8(4).u32(1).u32(10); });
+            return make_helper_eee_switch(conversation)->write_refusal() + "\n" + metric.text;
+        });
+    };
+    const auto occurrences = [](const std::string& text, const std::string& part) {
+        std::size_t count = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    // Both say it.
+    const std::string grouped_switches = machine_refusals(grouped);
+    EXPECT_EQ(occurrences(grouped_switches,
+                          "may not be started by this user: you are not a member of the group "
+                          "\"quorvel\", whose members may capture: run \"sudo usermod -aG "
+                          "quorvel nobody\", then log in again"),
+              2U)
+        << grouped_switches;
+    const std::string plain_switches = machine_refusals(plain);
+    EXPECT_EQ(occurrences(plain_switches, plain.string() + " holds no CAP_NET_ADMIN capability ("), 2U)
+        << plain_switches;
+}
+
+// The program is killed while it captures: its helper sees the socket close, removes the tables it
+// installed and ends.
+TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
+    std::string skip;
+    const auto outcome = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
+        []() -> std::string {
+            if (::access("/usr/sbin/nft", X_OK) != 0) {
+                return testing_support::private_network_skip("nft is not installed");
+            }
+            const std::string before = testing_support::nft_ruleset();
+            bool installed = false;
+            const std::string said = testing_support::run_then_kill(
+                [](const testing_support::Report& report) {
+                    HelperFlowDriver driver(
+                        {}, [] { return start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM); });
+                    FlowEventHandler handler;
+                    report(driver.init(flow_driver_name, handler) == FlowStatus::success
+                               ? std::string("y")
+                               : "n" + driver.init_error());
+                },
+                [&] {
+                    installed = testing_support::nft_ruleset().find(flow_driver_name) != std::string::npos;
+                });
+            const char started = said.empty() ? 0 : said[0];
+            const std::string why =
+                started == 'y' ? std::string() : said.substr(std::min<std::size_t>(said.size(), 1));
+            if (started != 'y') {
+                return "the capture did not start: " + why;
+            }
+            if (!installed) {
+                return "the helper installed no table";
+            }
+            const std::string after = testing_support::nft_ruleset();
+            return after == before ? std::string() : "left behind:\n" + after;
+        },
+        skip);
+    if (!outcome) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
+    }
+    EXPECT_EQ(*outcome, "");
+}
+
+std::string qdiscs(const std::string& device) {
+    const auto listing =
+        run_program({"/usr/sbin/tc", "qdisc", "show", "dev", device}, std::chrono::seconds(10));
+    return listing.ok() ? listing.output : "cannot list: " + listing.failure;
+}
+
+// An ordinary user's capture shapes through the helper: the traffic-control tools it starts get
+// CAP_NET_ADMIN from it, and what they set up goes with the capture.
+TEST(CaptureHelperProcess, AnotherUsersCaptureGetsBandwidthControlFromTheHelpersTools) {
+    if (!can_grant_capabilities() || ::access("/usr/sbin/tc", X_OK) != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root, setcap and tc";
+    }
+    std::string skip;
+    const auto outcome = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
+        []() -> std::string {
+            if (auto failure = testing_support::add_private_network_veth_pair("qvh0", "qvh1");
+                !failure.empty()) {
+                return failure;
+            }
+            (void)run_program({"/usr/sbin/ip", "link", "set", "qvh0", "up"}, std::chrono::seconds(10));
+            (void)run_program({"/usr/sbin/ip", "link", "set", "qvh1", "up"}, std::chrono::seconds(10));
+            testing_support::TempDir folder;
+            fs::permissions(folder.path(), world_readable);
+            const fs::path helper = copy_helper(folder.path() / "libexec");
+            const std::string grant =
+                "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
+            if (std::system(grant.c_str()) != 0) {
+                return "cannot grant: " + grant;
+            }
+            const std::string before = qdiscs("qvh0");
+            const std::string said = as_user(nobody, [&] {
+                HelperFlowDriver driver({"qvh0"}, [&] { return start_capture_helper(helper); });
+                FlowEventHandler handler;
+                if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+                    return "init: " + driver.init_error();
+                }
+                FlowHandle handle = 0;
+                const bool shapes =
+                    driver.flow_control() != nullptr &&
+                    driver.flow_control()->add({100000, 100000}, handle) == FlowStatus::success &&
+                    driver.flow_control()->chain(handle, {0, 1}) == FlowStatus::success;
+                const std::string during = qdiscs("qvh0");
+                driver.free();
+                return shapes ? "shapes " + std::to_string(during.find("htb") != std::string::npos)
+                              : "no bandwidth control: " + driver.flow_control_error();
+            });
+            if (said != "shapes 1") {
+                return said;
+            }
+            const std::string after = qdiscs("qvh0");
+            return after == before ? std::string() : "left behind:\n" + after;
+        },
+        skip);
+    if (!outcome) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
+    }
+    EXPECT_EQ(*outcome, "");
+}
+
+// A network of the test's namespace for shaping: qvs0 carries 10.78.0.1/24 to a neighbour,
+// 10.78.0.9, that the kernel knows without asking, so what a socket sends there leaves by qvs0.
+std::string build_shaped_network() {
+    if (auto failure = testing_support::add_private_network_veth_pair("qvs0", "qvs1"); !failure.empty()) {
+        return failure;
+    }
+    for (const std::vector<std::string>& step :
+         {std::vector<std::string>{"link", "set", "qvs0", "up"},
+          {"link", "set", "qvs1", "up"},
+          {"address", "add", "10.78.0.1/24", "dev", "qvs0"},
+          {"neigh", "add", "10.78.0.9", "lladdr", "02:00:00:00:00:09", "dev", "qvs0", "nud", "permanent"}}) {
+        std::vector<std::string> command{"/usr/sbin/ip"};
+        command.insert(command.end(), step.begin(), step.end());
+        if (const auto ran = run_program(command, std::chrono::seconds(10)); !ran.ok()) {
+            return "ip " + step.front() + ": " + ran.failure;
+        }
+    }
+    return {};
+}
+
+// A UDP socket from 10.78.0.1 to the neighbour, and its flow's 5-tuple.
+struct NeighbourSocket {
+    int socket = -1;
+    FlowTuple tuple;
+};
+
+NeighbourSocket neighbour_socket() {
+    NeighbourSocket made;
+    made.socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    ::inet_pton(AF_INET, "10.78.0.1", &address.sin_addr);
+    ::bind(made.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    address.sin_port = htons(9);
+    ::inet_pton(AF_INET, "10.78.0.9", &address.sin_addr);
+    ::connect(made.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(made.socket, reinterpret_cast<sockaddr*>(&address), &length);
+    made.tuple = {false, boost::asio::ip::make_address("10.78.0.1"), ntohs(address.sin_port),
+                  boost::asio::ip::make_address("10.78.0.9"), 9};
+    return made;
+}
+
+constexpr int sent_datagrams = 20;
+constexpr std::size_t datagram_size = 1000;
+
+void send_datagrams(int socket) {
+    const std::vector<char> payload(datagram_size, 'q');
+    for (int i = 0; i < sent_datagrams; ++i) {
+        (void)::send(socket, payload.data(), payload.size(), 0);
+    }
+}
+
+// A copy of the helper that holds the capture's capabilities, which the test's other users start.
+std::optional<fs::path> capable_helper(const fs::path& folder) {
+    const fs::path helper = copy_helper(folder / "libexec");
+    const std::string grant = "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
+    if (std::system(grant.c_str()) != 0) {
+        return std::nullopt;
+    }
+    return helper;
+}
+
+// Runs `body` in a namespace of its own, with the shaping network built and a copy of the helper
+// that holds the capture's capabilities, and expects it to answer nothing.
+void shape_with_a_capable_helper(const std::function<std::string(const fs::path& helper)>& body) {
+    if (!can_grant_capabilities() || ::access("/usr/sbin/tc", X_OK) != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root, setcap and tc";
+    }
+    std::string skip;
+    const auto outcome = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
+        [&]() -> std::string {
+            if (auto failure = build_shaped_network(); !failure.empty()) {
+                return failure;
+            }
+            testing_support::TempDir folder;
+            fs::permissions(folder.path(), world_readable);
+            const auto helper = capable_helper(folder.path());
+            if (!helper) {
+                return "cannot grant the helper its capabilities";
+            }
+            return body(*helper);
+        },
+        skip);
+    if (!outcome) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
+    }
+    EXPECT_EQ(*outcome, "");
+}
+
+// An ordinary user's program, which holds no capability, shapes through the helper: its own
+// socket's datagrams are counted by the class it attached them to, while a socket of another user
+// (root's, which the program was handed) is refused, and its datagrams reach no class.
+TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
+    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+        const NeighbourSocket theirs = neighbour_socket();
+        const std::string said = as_user(nobody, [&]() -> std::string {
+            auto opening = HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+            if (!opening.control) {
+                return "not opened: " + opening.failure +
+                       (opening.refusals.empty() ? "" : opening.refusals.front().second);
+            }
+            auto& control = *opening.control;
+            const NeighbourSocket mine = neighbour_socket();
+            FlowHandle own_class = 0;
+            FlowHandle other_class = 0;
+            if (control.add({0, 0}, own_class) != FlowStatus::success ||
+                control.chain(own_class, {0, 1}) != FlowStatus::success ||
+                control.add({0, 0}, other_class) != FlowStatus::success ||
+                control.chain(other_class, {0, 0}) != FlowStatus::success) {
+                return "the classes were not made";
+            }
+            control.set_flow(1, mine.tuple);
+            control.set_flow(2, theirs.tuple);
+            const auto own_attached = control.attach_udp(1, own_class);
+            const auto other_attached = control.attach_udp(2, other_class);
+            send_datagrams(mine.socket);
+            send_datagrams(theirs.socket);
+            FlowCounters own{};
+            FlowCounters other{};
+            (void)control.stats(own_class, own);
+            (void)control.stats(other_class, other);
+            const auto other_blocked = control.block(2);
+            ::close(mine.socket);
+            return "own " + std::to_string(int(own_attached)) + " " + std::to_string(own.out_bytes) +
+                   ", other " + std::to_string(int(other_attached)) + " " +
+                   std::to_string(int(other_blocked)) + " " + std::to_string(other.out_bytes);
+        });
+        ::close(theirs.socket);
+        // Each datagram counts with its headers in the class.
+        std::uint64_t own_bytes = 0;
+        int own_attached = -9;
+        int other_attached = 0;
+        int other_blocked = 0;
+        std::uint64_t other_bytes = 1;
+        if (std::sscanf(said.c_str(), "own %d %lu, other %d %d %lu", &own_attached, &own_bytes,
+                        &other_attached, &other_blocked, &other_bytes) != 5) {
+            return said;
+        }
+        if (own_attached != int(FlowStatus::success) || own_bytes < sent_datagrams * datagram_size) {
+            return "the user's own flow was not shaped: " + said;
+        }
+        if (other_attached != int(FlowStatus::invalid_endpoint_id) ||
+            other_blocked != int(FlowStatus::invalid_endpoint_id) || other_bytes != 0) {
+            return "another user's flow was taken: " + said;
+        }
+        return {};
+    });
+}
+
+// The shaping of qvs0 through the helper, opened by this (forked) process become nobody; it
+// reports nothing and waits to be killed where it cannot become nobody.
+ShapedDevicesOpening shape_as_nobody(const fs::path& helper, const testing_support::Report& report) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+        report("");
+    }
+    return HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+}
+
+// How many packets the neighbour's end of the shaping network has received (this network
+// namespace's own count: /sys may show another's).
+std::uint64_t neighbour_received() {
+    std::ifstream devices("/proc/net/dev");
+    std::string line;
+    while (std::getline(devices, line)) {
+        const auto name = line.find("qvs1:");
+        if (name != std::string::npos) {
+            std::istringstream counts(line.substr(name + 5));
+            std::uint64_t bytes = 0;
+            std::uint64_t packets = 0;
+            counts >> bytes >> packets;
+            return packets;
+        }
+    }
+    return 0;
+}
+
+// A UDP socket at 10.78.0.1:`port` connected to the neighbour.
+int neighbour_socket_at(std::uint16_t port) {
+    const int made = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    ::inet_pton(AF_INET, "10.78.0.1", &address.sin_addr);
+    if (::bind(made, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(made);
+        return -1;
+    }
+    address.sin_port = htons(9);
+    ::inet_pton(AF_INET, "10.78.0.9", &address.sin_addr);
+    ::connect(made, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    return made;
+}
+
+// Has the neighbour send `sent_datagrams` datagrams to 10.78.0.1:`port`: frames written on qvs1,
+// which qvs0 receives as from the wire (and its ingress shaping sees).
+std::string neighbour_sends_to(std::uint16_t port) {
+    const int frames = ::socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, htons(ETH_P_IP));
+    if (frames < 0) {
+        return std::string("packet socket: ") + std::strerror(errno);
+    }
+    ifreq device{};
+    std::strncpy(device.ifr_name, "qvs0", IFNAMSIZ - 1);
+    if (::ioctl(frames, SIOCGIFHWADDR, &device) != 0) {
+        ::close(frames);
+        return std::string("qvs0's address: ") + std::strerror(errno);
+    }
+    sockaddr_ll to{};
+    to.sll_family = AF_PACKET;
+    to.sll_protocol = htons(ETH_P_IP);
+    to.sll_ifindex = int(::if_nametoindex("qvs1"));
+    to.sll_halen = ETH_ALEN;
+    std::memcpy(to.sll_addr, device.ifr_hwaddr.sa_data, ETH_ALEN);
+    UdpEnd from{AF_INET, {10, 78, 0, 9}, 9};
+    UdpEnd at{AF_INET, {10, 78, 0, 1}, port};
+    const std::vector<std::uint8_t> payload(datagram_size, 'r');
+    const auto packet = build_udp_packet(from, at, payload);
+    for (int i = 0; i < sent_datagrams; ++i) {
+        (void)::sendto(frames, packet.data(), packet.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+                       sizeof to);
+    }
+    ::close(frames);
+    return {};
+}
+
+// How many datagrams wait at the socket.
+int received_datagrams(int socket) {
+    int count = 0;
+    std::array<char, datagram_size> buffer{};
+    while (::recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT) > 0) {
+        ++count;
+    }
+    return count;
+}
+
+// A user blocks one of its sockets' flows and limits another's to 1 B/s each way, closes both
+// sockets and keeps its program asking the helper things: what it set goes with the sockets, and
+// another user's sockets at the same addresses exchange every datagram with the neighbour.
+TEST(CaptureHelperProcess, AUsersBlockOrLimitEndsWithItsSocketAndNeverCatchesAnotherUsersSocketThere) {
+    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+        constexpr std::array<std::uint16_t, 2> ports{40005, 40006}; // blocked, limited
+        std::string failure;
+        const std::string said = testing_support::run_then_kill(
+            [&](const testing_support::Report& report) {
+                auto opening = shape_as_nobody(helper, report);
+                if (!opening.control) {
+                    report("not opened: " + opening.failure);
+                }
+                auto& control = *opening.control;
+                const int blocked = neighbour_socket_at(ports[0]);
+                const int limited = neighbour_socket_at(ports[1]);
+                FlowHandle limit = 0;
+                const auto at = [](std::uint16_t port) {
+                    return FlowTuple{false, boost::asio::ip::make_address("10.78.0.1"), port,
+                                     boost::asio::ip::make_address("10.78.0.9"), 9};
+                };
+                control.set_flow(1, at(ports[0]));
+                control.set_flow(2, at(ports[1]));
+                const bool shaped = blocked >= 0 && limited >= 0 && control.block(1) == FlowStatus::success &&
+                                    control.add({1, 1}, limit) == FlowStatus::success &&
+                                    control.chain(limit, {0, 1}) == FlowStatus::success &&
+                                    control.attach_udp(2, limit) == FlowStatus::success;
+                ::close(blocked);
+                ::close(limited);
+                // A program that never stops asking must not keep the filters of its closed sockets.
+                std::thread([&control, limit] {
+                    for (;;) {
+                        FlowCounters counters{};
+                        (void)control.stats(limit, counters);
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    }
+                }).detach();
+                report(shaped ? "y" : "n");
+            },
+            [&] {
+                // The helper looks for closed sockets a few times a second.
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                for (const std::uint16_t port : ports) {
+                    const int theirs = neighbour_socket_at(port);
+                    if (theirs < 0) {
+                        failure += "the other user's socket did not bind port " + std::to_string(port) + "; ";
+                        continue;
+                    }
+                    const std::uint64_t before = neighbour_received();
+                    send_datagrams(theirs);
+                    const std::string unsent = neighbour_sends_to(port);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    const std::uint64_t out = neighbour_received() - before;
+                    const int in = received_datagrams(theirs);
+                    ::close(theirs);
+                    if (!unsent.empty()) {
+                        failure += unsent + "; ";
+                    } else if (out < std::uint64_t(sent_datagrams) || in != sent_datagrams) {
+                        failure += "another user's socket at " + std::to_string(port) + " sent " +
+                                   std::to_string(out) + " and received " + std::to_string(in) + " of " +
+                                   std::to_string(sent_datagrams) + " datagrams; ";
+                    }
+                }
+            });
+        return said != "y" ? "the user did not shape its flows: " + said : failure;
+    });
+}
+
+// The ordinary user's program is killed while it shapes: its helper sees the socket close and
+// removes the qdiscs and the ifb device it made.
+TEST(CaptureHelperProcess, KillingTheShapingProgramLeavesNoQdiscOrDevice) {
+    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+        const std::string before = qdiscs("qvs0");
+        const std::string ifb = tc_ifb_device_name(::if_nametoindex("qvs0"));
+        std::string during;
+        bool made_ifb = false;
+        const std::string said = testing_support::run_then_kill(
+            [&](const testing_support::Report& report) {
+                auto opening = shape_as_nobody(helper, report);
+                FlowHandle handle = 0;
+                const NeighbourSocket mine = neighbour_socket();
+                bool shaping = false;
+                if (opening.control) {
+                    opening.control->set_flow(1, mine.tuple);
+                    shaping = opening.control->add({0, 100000}, handle) == FlowStatus::success &&
+                              opening.control->chain(handle, {0, 1}) == FlowStatus::success &&
+                              opening.control->attach_udp(1, handle) == FlowStatus::success;
+                }
+                report(shaping ? "y" : "n");
+            },
+            [&] {
+                during = qdiscs("qvs0");
+                made_ifb = ::if_nametoindex(ifb.c_str()) != 0;
+            });
+        const char started = said.empty() ? 0 : said[0];
+        if (started != 'y') {
+            return "the program did not shape";
+        }
+        if (during.find("htb") == std::string::npos || !made_ifb) {
+            return "the helper made no tree: " + during;
+        }
+        if (::if_nametoindex(ifb.c_str()) != 0) {
+            return "the ifb device " + ifb + " was left behind";
+        }
+        const std::string after = qdiscs("qvs0");
+        return after == before ? std::string() : "left behind:\n" + after;
+    });
+}
+
+} // namespace

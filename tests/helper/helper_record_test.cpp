@@ -1,0 +1,61 @@
+#include "helper/helper_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace platform;
+
+const std::string head = "quorvel-helper-record 1\nnetns 4 4026531992\nuser 1000\n";
+
+// Every kind of entry reads back; a metric recorded twice keeps its first original and its last
+// value set, and the first Energy-Efficient Ethernet entry of an interface says how it was.
+TEST(HelperRecord, EveryEntryReadsBackAndTheFirstOriginalStands) {
+    const auto record =
+        parse_helper_record(head + "metric 4 3 10.0.0.1 100 7\nmetric 4 3 10.0.0.1 7 9\n"
+                                   "metric 6 3 fe80::1 100 5\neee eth0 1\neee eth0 0\nroot eth0\n"
+                                   "ingress eth0\nifb qvifb3\ntable nfqvorl_1000 1000\n");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->network, (NamespaceId{4, 4026531992}));
+    EXPECT_EQ(record->user, 1000U);
+    const auto& changes = record->changes;
+    EXPECT_EQ(changes.metrics.at({false, 3, "10.0.0.1"}), (RecordedMetric{false, 3, "10.0.0.1", 100, 9}));
+    EXPECT_EQ(changes.metrics.at({true, 3, "fe80::1"}).set, 5U);
+    EXPECT_EQ(changes.eee, (std::map<std::string, bool>{{"eth0", true}}));
+    EXPECT_EQ(changes.root_qdiscs, std::vector<std::string>{"eth0"});
+    EXPECT_EQ(changes.ingress_qdiscs, std::vector<std::string>{"eth0"});
+    EXPECT_EQ(changes.ifb_devices, std::vector<std::string>{"qvifb3"});
+    EXPECT_EQ(changes.tables, (std::map<std::string, std::uint32_t>{{"nfqvorl_1000", 1000}}));
+}
+
+// A text that is not exactly what the helper writes is no record at all, whichever line is off.
+TEST(HelperRecord, ATextThatIsNotExactlyARecordIsRefusedWhole) {
+    for (const std::string& text : std::vector<std::string>{
+             std::string(),
+             "quorvel-helper-record 2\nnetns 4 5\nuser 1\n",
+             "quorvel-helper-record 1\nnetns 4\nuser 1\n",
+             "quorvel-helper-record 1\nnetns 4 5\n",
+             "quorvel-helper-record 1\nnetns 4 5\nuser -1\n",
+             head.substr(0, head.size() - 1),
+             head + "root eth0",
+             head + "root\n",
+             head + "root eth0 eth1\n",
+             head + "root ../eth0\n",
+             head + "root eth 0\n",
+             head + "route eth0\n",
+             head + "metric 5 3 10.0.0.1 100 7\n",
+             head + "metric 4 03 10.0.0.1 100 7\n",
+             head + "metric 4 3 10.0.0.1;x 100 7\n",
+             head + "metric 4 3 10.0.0.1 100 99999999999\n",
+             head + "eee eth0 2\n",
+             head + "table nfqvorl_1000\n",
+             head + "\n",
+             head + " root eth0\n",
+         }) {
+        EXPECT_FALSE(parse_helper_record(text)) << text;
+    }
+}
+
+} // namespace

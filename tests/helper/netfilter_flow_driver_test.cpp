@@ -1,0 +1,1469 @@
+#include "helper/netfilter_flow_driver.h"
+#include "platform/acting_user.h"
+#include "platform/command_runner.h"
+#include "testing/capture_network.h"
+#include "testing/gtest_capability.h"
+#include "testing/gtest_current_test.h"
+#include "testing/private_network.h"
+#include "tests/platform/lock_squatter.h"
+
+#include <boost/asio/ip/address.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <linux/capability.h>
+#include <mutex>
+#include <netinet/in.h>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr const char* nft_program = "/usr/sbin/nft";
+// The game's peer, an address of the namespace's own, and the stand-in relay on loopback.
+constexpr const char* peer_ip = "10.99.0.1";
+constexpr const char* peer_ipv6 = "fd99::1";
+constexpr std::uint16_t peer_port = 7000;
+constexpr std::uint16_t relay_port = 7100;
+// Where the UDP handler sends the game's datagrams instead of the peer.
+constexpr std::uint16_t datagram_relay_port = 7200;
+
+// The queues this namespace's kernel has bound, one line each.
+std::string bound_queues() {
+    std::ifstream file("/proc/net/netfilter/nfnetlink_queue");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string ruleset() {
+    const auto listing = run_program({nft_program, "list", "ruleset"}, std::chrono::seconds(10));
+    return listing.ok() ? listing.output : "cannot list: " + listing.failure;
+}
+
+// The elements of one set or map of the ruleset's listing (every table's), empty when it has none.
+std::string set_elements(const std::string& listing, const std::string& set) {
+    std::string elements;
+    for (auto at = listing.find("set " + set + " {"); at != std::string::npos;
+         at = listing.find("set " + set + " {", at + 1)) {
+        const auto end = listing.find('}', at);
+        const auto found = listing.find("elements", at);
+        if (found < end) {
+            elements += listing.substr(found, end - found);
+        }
+    }
+    return elements;
+}
+
+struct Endpoint {
+    sockaddr_storage storage{};
+    socklen_t length = 0;
+
+    [[nodiscard]] const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&storage); }
+};
+
+Endpoint endpoint(const std::string& address, std::uint16_t port) {
+    Endpoint result;
+    if (address.find(':') == std::string::npos) {
+        auto& v4 = reinterpret_cast<sockaddr_in&>(result.storage);
+        v4.sin_family = AF_INET;
+        v4.sin_port = htons(port);
+        ::inet_pton(AF_INET, address.c_str(), &v4.sin_addr);
+        result.length = sizeof v4;
+    } else {
+        auto& v6 = reinterpret_cast<sockaddr_in6&>(result.storage);
+        v6.sin6_family = AF_INET6;
+        v6.sin6_port = htons(port);
+        ::inet_pton(AF_INET6, address.c_str(), &v6.sin6_addr);
+        result.length = sizeof v6;
+    }
+    return result;
+}
+
+// "ADDRESS:PORT" of a socket address of either family.
+// Writes it into `out` without allocating: a child forked from this threaded program may not.
+void format_endpoint(const sockaddr_storage& address, char* out, std::size_t size) {
+    char text[INET6_ADDRSTRLEN] = {};
+    std::uint16_t port = 0;
+    if (address.ss_family == AF_INET) {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+        ::inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+        port = ntohs(v4.sin_port);
+    } else {
+        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+        ::inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+        port = ntohs(v6.sin6_port);
+    }
+    std::snprintf(out, size, "%s:%u", text, unsigned(port));
+}
+
+std::string endpoint_text(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN + 8];
+    format_endpoint(address, text, sizeof text);
+    return text;
+}
+
+// A listener that answers every connection with one letter, so the game can tell who it reached.
+class Answerer {
+public:
+    Answerer(const std::string& address, std::uint16_t port, char letter) : letter(letter) {
+        const auto local = endpoint(address, port);
+        fd = ::socket(local.storage.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        bound = ::bind(fd, local.get(), local.length) == 0 && ::listen(fd, 16) == 0;
+        thread = std::thread([this] { serve(); });
+    }
+    ~Answerer() {
+        ::shutdown(fd, SHUT_RDWR);
+        thread.join();
+        ::close(fd);
+    }
+    Answerer(const Answerer&) = delete;
+    Answerer& operator=(const Answerer&) = delete;
+
+    bool bound = false;
+
+private:
+    void serve() {
+        while (true) {
+            const int connection = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0) {
+                return;
+            }
+            [[maybe_unused]] const auto sent = ::send(connection, &letter, 1, MSG_NOSIGNAL);
+            ::close(connection);
+        }
+    }
+
+    char letter;
+    int fd = -1;
+    std::thread thread;
+};
+
+// Everything the child wrote to the pipe until it ended (the parent's side of it, once forked).
+std::string child_report(pid_t child, int (&channel)[2]) {
+    ::close(channel[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, std::size_t(got));
+    }
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    return report;
+}
+
+// What a child process saw connecting to the peer with an ordinary socket: "refused", or who
+// answered ("P" the peer, "R" the relay) and the peer address the socket reports.
+struct GameOutcome {
+    pid_t process_id = 0;
+    std::string answer;
+};
+
+// `user`: the user the game runs as; this test's own when nothing.
+GameOutcome run_game(const std::string& peer_address = peer_ip, std::optional<uid_t> user = std::nullopt) {
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0) {
+        return {0, "no pipe"};
+    }
+    const auto peer = endpoint(peer_address, peer_port);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Forked from a threaded program, the child makes system calls only: an allocation could
+        // wait for a lock another thread held at the fork.
+        char report[128];
+        if (user && ::setuid(*user) != 0) {
+            ::_exit(1);
+        }
+        const int fd = ::socket(peer.storage.ss_family, SOCK_STREAM, 0);
+        const timeval limit{20, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        if (::connect(fd, peer.get(), peer.length) != 0) {
+            std::snprintf(report, sizeof report, "%s%s", errno == ECONNREFUSED ? "refused" : "connect: ",
+                          errno == ECONNREFUSED ? "" : strerrorname_np(errno));
+        } else {
+            sockaddr_storage seen{};
+            socklen_t length = sizeof seen;
+            char letter = '?';
+            ::getpeername(fd, reinterpret_cast<sockaddr*>(&seen), &length);
+            if (::recv(fd, &letter, 1, 0) != 1) {
+                letter = '-';
+            }
+            report[0] = letter;
+            report[1] = ' ';
+            format_endpoint(seen, report + 2, sizeof report - 2);
+        }
+        [[maybe_unused]] const auto written = ::write(channel[1], report, std::strlen(report));
+        ::_exit(0);
+    }
+    return {child, child_report(child, channel)};
+}
+
+// Sends connects of the chosen process to the relay, or blocks them.
+class Steering final : public FlowEventHandler {
+public:
+    void tcp_connect_request(EndpointId id, FlowTcpConnection& connection) override {
+        const std::lock_guard lock(mutex);
+        ids.push_back(id);
+        requests.push_back(connection);
+        if (block) {
+            connection.filtering_flags |= flow_connect_block;
+        } else {
+            const bool ipv6 = connection.ip_family == flow_family_ipv6;
+            connection.remote_address =
+                flow_sockaddr(boost::asio::ip::make_address(ipv6 ? "::1" : "127.0.0.1"), relay_port);
+        }
+    }
+
+    void tcp_connected(EndpointId id, const FlowTcpConnection& connection) override {
+        const std::lock_guard lock(mutex);
+        connected.emplace_back(id, connection);
+    }
+    void tcp_closed(EndpointId id, const FlowTcpConnection&) override {
+        const std::lock_guard lock(mutex);
+        closed.push_back(id);
+        changed.notify_all();
+    }
+
+    bool wait_closed(EndpointId id) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60),
+                                [&] { return std::find(closed.begin(), closed.end(), id) != closed.end(); });
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool block = false;
+    std::vector<EndpointId> ids;
+    std::vector<FlowTcpConnection> requests;
+    std::vector<std::pair<EndpointId, FlowTcpConnection>> connected;
+    std::vector<EndpointId> closed;
+};
+
+// Filters the datagrams of the process.
+FlowRule datagram_rule(std::u16string_view process) {
+    FlowRule rule;
+    rule.protocol = 17;
+    rule.filtering_flag = flow_filter;
+    set_process_name(rule, process);
+    return rule;
+}
+
+FlowRule connect_rule(std::u16string_view process) {
+    FlowRule rule;
+    rule.protocol = 6;
+    rule.direction = flow_direction_outbound;
+    rule.filtering_flag = flow_indicate_connect_requests;
+    set_process_name(rule, process);
+    return rule;
+}
+
+// This test program's file name, upper-cased: rules match the path's end without regard to case.
+std::u16string own_name_upper() {
+    const auto name = std::filesystem::read_symlink("/proc/self/exe").filename().string();
+    std::u16string upper;
+    for (const char c : name) {
+        upper.push_back(char16_t(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
+    }
+    return upper;
+}
+
+// Runs `body` in a network namespace of the test's own with the peer address, the peer's and the
+// relay's listeners; nullopt with `skip` set where that cannot be had. `prelude` runs before any
+// thread is started there, so it may fork a child that starts threads of its own.
+std::optional<std::string> in_namespace(std::string& skip, const std::function<std::string()>& body,
+                                        const std::function<std::string()>& prelude = {}) {
+    return testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
+        [&]() -> std::string {
+            if (::access(nft_program, X_OK) != 0) {
+                return testing_support::private_network_skip("nft is not installed");
+            }
+            if (auto failure = testing_support::add_private_network_address(peer_ip); !failure.empty()) {
+                return failure;
+            }
+            if (testing_support::ip_tool().empty()) {
+                return testing_support::private_network_skip("the ip tool is not installed");
+            }
+            if (auto failure =
+                    testing_support::run_command({testing_support::ip_tool(), "-6", "address", "add",
+                                                  std::string(peer_ipv6) + "/128", "dev", "lo", "nodad"});
+                !failure.empty()) {
+                return failure;
+            }
+            if (auto failure = testing_support::wait_for_local_ipv6_address(peer_ipv6); !failure.empty()) {
+                return failure;
+            }
+            if (prelude) {
+                if (auto failure = prelude(); !failure.empty()) {
+                    return failure;
+                }
+            }
+            const Answerer peer(peer_ip, peer_port, 'P');
+            const Answerer peer6(peer_ipv6, peer_port, 'P');
+            const Answerer relay("127.0.0.1", relay_port, 'R');
+            const Answerer relay6("::1", relay_port, 'R');
+            if (!peer.bound || !peer6.bound || !relay.bound || !relay6.bound) {
+                return "the listeners did not bind";
+            }
+            auto failure = body();
+            return !failure.empty() || !::testing::Test::HasFailure() ? failure : "see the failures above";
+        },
+        skip);
+}
+
+#define RUN_IN_NAMESPACE(...)                                                                                \
+    do {                                                                                                     \
+        std::string skip;                                                                                    \
+        const auto outcome = in_namespace(skip, __VA_ARGS__);                                                \
+        if (!outcome) {                                                                                      \
+            QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;                                                       \
+        }                                                                                                    \
+        EXPECT_EQ(*outcome, "");                                                                             \
+    } while (false)
+
+TEST(NetfilterFlowDriver, HeldConnectsGoWhereTheHandlerSaysAndFreeLeavesTheNamespaceAsItWas) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::string before = ruleset();
+        NetfilterFlowDriver driver;
+        Steering steering;
+        EXPECT_EQ(driver.init("another", steering), FlowStatus::fail);
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        EXPECT_EQ(driver.init(flow_driver_name, steering), FlowStatus::fail) << "attached twice";
+        EXPECT_NE(ruleset(), before);
+
+        const struct {
+            const char* peer;
+            std::u16string rule_process;
+            bool block;
+            std::string answer; // with the peer the game's socket reports
+            bool indicated;
+        } cases[] = {
+            {peer_ip, own_name_upper(), false, "R 10.99.0.1:7000", true},
+            {peer_ip, own_name_upper(), true, "refused", true},
+            {peer_ip, u"other_game", false, "P 10.99.0.1:7000", false},
+            {peer_ipv6, own_name_upper(), false, "R fd99::1:7000", true},
+            {peer_ipv6, own_name_upper(), true, "refused", true},
+            {peer_ipv6, u"other_game", false, "P fd99::1:7000", false},
+        };
+        for (const auto& c : cases) {
+            const FlowRule rules[] = {connect_rule(c.rule_process)};
+            EXPECT_EQ(driver.set_rules(rules), FlowStatus::success);
+            {
+                const std::lock_guard lock(steering.mutex);
+                steering.block = c.block;
+                steering.requests.clear();
+                steering.connected.clear();
+            }
+            const auto game = run_game(c.peer);
+            EXPECT_EQ(game.answer, c.answer) << c.peer << " block " << c.block;
+            const bool let_through = c.indicated && !c.block;
+            if (let_through) {
+                // The game has ended: its connection is told closed, after it was told connected.
+                EndpointId last = 0;
+                {
+                    const std::lock_guard lock(steering.mutex);
+                    last = steering.ids.back();
+                }
+                EXPECT_TRUE(steering.wait_closed(last)) << c.peer;
+            }
+            const std::lock_guard lock(steering.mutex);
+            EXPECT_EQ(steering.connected.size(), let_through ? 1U : 0U) << "told connected";
+            if (let_through && !steering.connected.empty()) {
+                const bool ipv6 = boost::asio::ip::make_address(c.peer).is_v6();
+                EXPECT_EQ(steering.connected.front().first, steering.ids.back());
+                EXPECT_EQ(
+                    steering.connected.front().second.remote_address,
+                    flow_sockaddr(boost::asio::ip::make_address(ipv6 ? "::1" : "127.0.0.1"), relay_port));
+            }
+            EXPECT_EQ(steering.requests.size(), c.indicated ? 1U : 0U) << game.answer;
+            if (c.indicated && !steering.requests.empty()) {
+                const auto& request = steering.requests.front();
+                EXPECT_EQ(request.process_id, std::uint32_t(game.process_id));
+                const auto peer = boost::asio::ip::make_address(c.peer);
+                EXPECT_EQ(request.remote_address, flow_sockaddr(peer, peer_port));
+                EXPECT_EQ(request.ip_family, peer.is_v4() ? flow_family_ipv4 : flow_family_ipv6);
+                EXPECT_EQ(flow_sockaddr_family(request.local_address), request.ip_family);
+            }
+        }
+        // Every steered connection's entry went once its first packet had passed.
+        EXPECT_EQ(ruleset().find("elements"), std::string::npos) << ruleset();
+        auto ids = steering.ids;
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids.size(), 4U);
+        EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end()) << "an id was reused";
+
+        const auto name = driver.process_name_from_kernel(std::uint32_t(::getpid()));
+        EXPECT_TRUE(name && name->ends_with(u"/helper_tests"));
+        EXPECT_FALSE(driver.process_name_from_kernel(0));
+
+        driver.free();
+        EXPECT_EQ(ruleset(), before);
+        EXPECT_EQ(driver.set_rules({}), FlowStatus::not_initialized);
+        // Detached, the connect goes directly.
+        EXPECT_EQ(run_game().answer, "P 10.99.0.1:7000");
+        return {};
+    });
+}
+
+// Answers every datagram with its letter and the datagram's bytes.
+class DatagramEcho {
+public:
+    DatagramEcho(const std::string& address, std::uint16_t port, char letter) : letter(letter) {
+        const auto local = endpoint(address, port);
+        fd = ::socket(local.storage.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int buffer = 8 << 20;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer);
+        bound = ::bind(fd, local.get(), local.length) == 0;
+        thread = std::thread([this] { serve(); });
+    }
+    ~DatagramEcho() {
+        ::shutdown(fd, SHUT_RDWR);
+        thread.join();
+        ::close(fd);
+    }
+    DatagramEcho(const DatagramEcho&) = delete;
+    DatagramEcho& operator=(const DatagramEcho&) = delete;
+
+    bool bound = false;
+
+private:
+    void serve() {
+        std::vector<std::uint8_t> buffer(2048);
+        while (true) {
+            sockaddr_storage from{};
+            socklen_t length = sizeof from;
+            const ssize_t got = ::recvfrom(fd, buffer.data() + 1, buffer.size() - 1, 0,
+                                           reinterpret_cast<sockaddr*>(&from), &length);
+            if (got <= 0) {
+                return; // shut down
+            }
+            buffer[0] = std::uint8_t(letter);
+            ::sendto(fd, buffer.data(), std::size_t(got) + 1, 0, reinterpret_cast<sockaddr*>(&from), length);
+        }
+    }
+
+    char letter;
+    int fd = -1;
+    std::thread thread;
+};
+
+// Sends the game's datagrams for the peer to the relay instead, marked, and hands the relay's
+// answers to the game as the peer's, with the relay's letter replaced; everything else passes.
+class DatagramSteering final : public FlowEventHandler {
+public:
+    DatagramSteering(FlowDriver& driver, const FlowSockaddr& peer, const FlowSockaddr& relay)
+        : driver(driver)
+        , peer(peer)
+        , relay(relay) {}
+
+    void udp_created(EndpointId id, const FlowUdpSocket& socket) override {
+        const std::lock_guard lock(mutex);
+        created.emplace_back(id, socket);
+        changed.notify_all();
+    }
+    void udp_closed(EndpointId id, const FlowUdpSocket&) override {
+        const std::lock_guard lock(mutex);
+        closed.insert(id);
+        changed.notify_all();
+    }
+    void udp_send(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                  const FlowUdpOptions& options) override {
+        if (remote != peer) {
+            expect(driver.udp_post_send(id, remote, data, options));
+            return;
+        }
+        std::vector<std::uint8_t> marked{'~'};
+        marked.insert(marked.end(), data.begin(), data.end());
+        expect(driver.udp_post_send(id, relay, marked, options));
+        const std::lock_guard lock(mutex);
+        ++steered;
+        changed.notify_all();
+    }
+    void udp_receive(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                     const FlowUdpOptions& options) override {
+        if (remote != relay || data.size() < 2 || data[0] != 'R' || data[1] != '~') {
+            expect(driver.udp_post_receive(id, remote, data, options));
+            return;
+        }
+        std::vector<std::uint8_t> answer{'H'};
+        answer.insert(answer.end(), data.begin() + 2, data.end());
+        expect(driver.udp_post_receive(id, peer, answer, options));
+    }
+
+    // The id of the process's socket, once announced.
+    std::optional<EndpointId> socket_of(pid_t process) {
+        std::unique_lock lock(mutex);
+        std::optional<EndpointId> found;
+        changed.wait_for(lock, std::chrono::seconds(60), [&] {
+            for (const auto& [id, socket] : created) {
+                if (socket.process_id == std::uint32_t(process)) {
+                    found = id;
+                }
+            }
+            return found.has_value();
+        });
+        return found;
+    }
+    bool wait_closed(EndpointId id) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [&] { return closed.contains(id); });
+    }
+    // Whether a socket of the process was announced, without waiting for one.
+    [[nodiscard]] bool announced_of(pid_t process) {
+        const std::lock_guard lock(mutex);
+        return std::any_of(created.begin(), created.end(), [process](const auto& socket) {
+            return socket.second.process_id == std::uint32_t(process);
+        });
+    }
+    bool wait_steered(int count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [&] { return steered >= count; });
+    }
+
+    std::atomic<int> failed_posts{0};
+
+private:
+    void expect(FlowStatus status) {
+        if (status != FlowStatus::success) {
+            ++failed_posts;
+        }
+    }
+
+    FlowDriver& driver;
+    const FlowSockaddr peer;
+    const FlowSockaddr relay;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::pair<EndpointId, FlowUdpSocket>> created;
+    std::set<EndpointId> closed;
+    int steered = 0;
+};
+
+constexpr int burst = 256;
+constexpr std::size_t datagram_size = 1400;
+
+// A game process with one UDP socket: at each byte on `go` it sends a burst of datagrams to the
+// peer and reports on `report`, in a line, who answered all of them exactly ("H 10.99.0.1:7000"),
+// or what went wrong.
+class UdpGame {
+public:
+    // `user`: the user the game runs as; this test's own when nothing.
+    explicit UdpGame(const std::string& peer_address, std::optional<uid_t> user = std::nullopt) {
+        int go_pipe[2];
+        int report_pipe[2];
+        if (::pipe2(go_pipe, O_CLOEXEC) != 0 || ::pipe2(report_pipe, O_CLOEXEC) != 0) {
+            return;
+        }
+        const auto peer = endpoint(peer_address, peer_port);
+        process = ::fork();
+        if (process == 0) {
+            // The game holds its own socket only, not the echoes' it would inherit: a socket's
+            // owner is whoever holds it.
+            for (int fd = 3; fd < 1024; ++fd) {
+                if (fd != go_pipe[0] && fd != report_pipe[1]) {
+                    ::close(fd);
+                }
+            }
+            if (user && !become(*user)) {
+                ::_exit(1);
+            }
+            play(peer, go_pipe[0], report_pipe[1]);
+            ::_exit(0);
+        }
+        ::close(go_pipe[0]);
+        ::close(report_pipe[1]);
+        go = go_pipe[1];
+        report = report_pipe[0];
+    }
+    ~UdpGame() {
+        ::close(go);
+        ::close(report);
+        if (process > 0) {
+            ::waitpid(process, nullptr, 0);
+        }
+    }
+    UdpGame(const UdpGame&) = delete;
+    UdpGame& operator=(const UdpGame&) = delete;
+
+    std::string round() {
+        const char byte = 'g';
+        if (::write(go, &byte, 1) != 1) {
+            return "the game is gone";
+        }
+        std::string line;
+        char c = 0;
+        while (::read(report, &c, 1) == 1 && c != '\n') {
+            line.push_back(c);
+        }
+        return line;
+    }
+    void end() {
+        ::close(go);
+        go = -1;
+        ::waitpid(process, nullptr, 0);
+        process = 0;
+    }
+
+    pid_t process = 0;
+
+private:
+    // Runs as the user, keeping the capabilities it has (the large receive buffer needs one).
+    static bool become(uid_t user) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (::prctl(PR_SET_KEEPCAPS, 1) != 0 || ::setuid(user) != 0 ||
+            ::syscall(SYS_capget, &header, data) != 0) {
+            return false;
+        }
+        data[0].effective = data[0].permitted;
+        data[1].effective = data[1].permitted;
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+
+    // Forked from a threaded program, the game makes system calls only: an allocation could wait
+    // for a lock another thread held at the fork.
+    static void play(const Endpoint& peer, int go, int report) {
+        const int fd = ::socket(peer.storage.ss_family, SOCK_DGRAM, 0);
+        const int buffer = 8 << 20;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer);
+        const timeval limit{30, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        std::array<std::uint8_t, datagram_size> datagram{};
+        std::array<std::uint8_t, 4096> answer{};
+        char byte = 0;
+        while (::read(go, &byte, 1) == 1) {
+            for (int i = 0; i < burst; ++i) {
+                for (std::size_t k = 0; k < datagram.size(); ++k) {
+                    datagram[k] = std::uint8_t(i * 7 + k);
+                }
+                ::sendto(fd, datagram.data(), datagram.size(), 0, peer.get(), peer.length);
+            }
+            std::array<bool, burst> answered{};
+            int answers = 0;
+            // Who answered, each once: the letter and the source.
+            std::array<std::array<char, 64>, 4> whom{};
+            std::size_t whom_count = 0;
+            char fault[64] = {};
+            while (answers < burst && fault[0] == '\0') {
+                sockaddr_storage from{};
+                socklen_t length = sizeof from;
+                const ssize_t got = ::recvfrom(fd, answer.data(), answer.size(), 0,
+                                               reinterpret_cast<sockaddr*>(&from), &length);
+                if (got < 2) {
+                    std::snprintf(fault, sizeof fault, "only %d answers", answers);
+                    break;
+                }
+                std::array<char, 64> who{};
+                who[0] = char(answer[0]);
+                who[1] = ' ';
+                format_endpoint(from, who.data() + 2, who.size() - 2);
+                if (std::find(whom.begin(), whom.begin() + long(whom_count), who) ==
+                        whom.begin() + long(whom_count) &&
+                    whom_count < whom.size()) {
+                    whom[whom_count++] = who;
+                }
+                // Datagram i starts with the byte i * 7: the first unanswered one that does is it.
+                int sequence = -1;
+                for (int candidate = 0; candidate < burst && sequence < 0; ++candidate) {
+                    if (std::uint8_t(candidate * 7) == answer[1] && !answered[std::size_t(candidate)]) {
+                        sequence = candidate;
+                    }
+                }
+                bool exact = got == ssize_t(datagram_size + 1) && sequence >= 0;
+                for (std::size_t k = 0; exact && k < datagram_size; ++k) {
+                    exact = answer[1 + k] == std::uint8_t(sequence * 7 + k);
+                }
+                if (!exact) {
+                    std::snprintf(fault, sizeof fault, "a changed answer of %zd bytes", got);
+                    break;
+                }
+                answered[std::size_t(sequence)] = true;
+                ++answers;
+            }
+            char line[512];
+            int used = std::snprintf(line, sizeof line, "%s", fault);
+            for (std::size_t w = 0; w < whom_count; ++w) {
+                used += std::snprintf(line + used, sizeof line - std::size_t(used), "%s%s",
+                                      used == 0 ? "" : ", ", whom[w].data());
+            }
+            used += std::snprintf(line + used, sizeof line - std::size_t(used), "\n");
+            [[maybe_unused]] const auto written = ::write(report, line, std::size_t(used));
+        }
+    }
+
+    int go = -1;
+    int report = -1;
+};
+
+TEST(NetfilterFlowDriver, DatagramsGoAndComeAsTheHandlerPostsThemUntilFilteringIsDisabled) {
+    for (const char* peer : {peer_ip, peer_ipv6}) {
+        RUN_IN_NAMESPACE([peer]() -> std::string {
+            const DatagramEcho direct(peer, peer_port, 'P');
+            const DatagramEcho relay(peer, datagram_relay_port, 'R');
+            if (!direct.bound || !relay.bound) {
+                return "the echoes did not bind";
+            }
+            const std::string rules_before = ruleset();
+            const std::string queues_before = bound_queues();
+            const auto peer_address = boost::asio::ip::make_address(peer);
+            NetfilterFlowDriver driver;
+            DatagramSteering steering(driver, flow_sockaddr(peer_address, peer_port),
+                                      flow_sockaddr(peer_address, datagram_relay_port));
+            if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+                return "init: " + driver.init_error();
+            }
+            const FlowRule other_rules[] = {datagram_rule(u"other_game")};
+            const FlowRule own_rules[] = {datagram_rule(own_name_upper())};
+
+            const std::string seen = "H " + endpoint_text(endpoint(peer, peer_port).storage);
+            const std::string direct_seen = "P " + endpoint_text(endpoint(peer, peer_port).storage);
+            UdpGame game(peer);
+            driver.set_rules(other_rules);
+            EXPECT_EQ(game.round(), direct_seen) << "another process's rule";
+            driver.set_rules(own_rules);
+            EXPECT_EQ(game.round(), seen) << "the relay's answers, as the peer's";
+            const auto id = steering.socket_of(game.process);
+            if (!id) {
+                return "the game's socket was not announced";
+            }
+            EXPECT_EQ(driver.udp_disable_filtering(*id), FlowStatus::success);
+            EXPECT_NE(set_elements(ruleset(), "udp_passed"), "") << "the port is not let through";
+            EXPECT_EQ(game.round(), direct_seen) << "filtering disabled";
+            EXPECT_EQ(driver.udp_enable_filtering(*id), FlowStatus::success);
+            EXPECT_EQ(game.round(), seen) << "filtering enabled again";
+            EXPECT_EQ(set_elements(ruleset(), "udp_passed"), "") << "the port still passes";
+            EXPECT_EQ(driver.udp_disable_filtering(*id + 1000), FlowStatus::invalid_endpoint_id);
+            EXPECT_EQ(driver.udp_post_send(*id + 1000, {}, {}, {}), FlowStatus::invalid_endpoint_id);
+            EXPECT_EQ(steering.failed_posts.load(), 0);
+
+            game.end();
+            EXPECT_TRUE(steering.wait_closed(*id)) << "no udp_closed";
+            EXPECT_EQ(driver.udp_post_send(*id, {}, {}, {}), FlowStatus::invalid_endpoint_id);
+            driver.free();
+            EXPECT_EQ(ruleset(), rules_before);
+            EXPECT_EQ(bound_queues(), queues_before);
+            EXPECT_EQ(driver.udp_post_receive(*id, {}, {}, {}), FlowStatus::not_initialized);
+            return {};
+        });
+    }
+}
+
+TEST(NetfilterFlowDriver, FreeInTheMidstOfAStreamOfDatagramsEndsCleanAndTheStreamGoesDirect) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const DatagramEcho direct(peer_ip, peer_port, 'P');
+        const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
+        const std::string rules_before = ruleset();
+        const std::string queues_before = bound_queues();
+        const auto peer_address = boost::asio::ip::make_address(peer_ip);
+        NetfilterFlowDriver driver;
+        DatagramSteering steering(driver, flow_sockaddr(peer_address, peer_port),
+                                  flow_sockaddr(peer_address, datagram_relay_port));
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        FlowRule rule;
+        rule.protocol = 17;
+        rule.filtering_flag = flow_filter;
+        const FlowRule rules[] = {rule};
+        driver.set_rules(rules);
+        // A game that sends until it is stopped, without reading its answers.
+        const auto to = endpoint(peer_ip, peer_port);
+        const std::vector<std::uint8_t> datagram(datagram_size, 0x5a);
+        const pid_t stream = ::fork();
+        if (stream == 0) {
+            // Forked while the driver runs, it would otherwise keep the driver's queues bound; it
+            // makes system calls only, as the game does.
+            for (int fd = 3; fd < 1024; ++fd) {
+                ::close(fd);
+            }
+            const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+            while (true) {
+                ::sendto(fd, datagram.data(), datagram.size(), 0, to.get(), to.length);
+                ::usleep(50);
+            }
+        }
+        EXPECT_TRUE(steering.wait_steered(200));
+        driver.free();
+        EXPECT_EQ(ruleset(), rules_before);
+        EXPECT_EQ(bound_queues(), queues_before);
+        ::kill(stream, SIGKILL);
+        ::waitpid(stream, nullptr, 0);
+        // Detached, the game's datagrams reach the peer itself again.
+        UdpGame game(peer_ip);
+        EXPECT_EQ(game.round(), "P 10.99.0.1:7000");
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, FreeCalledFromTwoThreadsAtOnceEndsOnceAndLeavesNothing) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::string before = ruleset();
+        Steering steering;
+        NetfilterFlowDriver driver;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        // A refused start frees the driver while the stop its error asked for frees it too.
+        std::atomic<int> waiting{2};
+        const auto free_together = [&] {
+            --waiting;
+            while (waiting.load() > 0) {
+                std::this_thread::yield();
+            }
+            driver.free();
+        };
+        std::thread other(free_together);
+        free_together();
+        other.join();
+        EXPECT_EQ(ruleset(), before);
+        EXPECT_EQ(driver.set_rules({}), FlowStatus::not_initialized);
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, WithoutRawSocketsInitFailsSayingWhyAndLeavesNothing) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::string before = ruleset();
+        // Capabilities belong to a thread: CAP_NET_RAW leaves this one's effective set while
+        // CAP_NET_ADMIN stays, and comes back after.
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (::syscall(SYS_capget, &header, data) != 0) {
+            return "capget failed";
+        }
+        const __user_cap_data_struct kept[2] = {data[0], data[1]};
+        data[CAP_NET_RAW / 32].effective &= ~(1U << (CAP_NET_RAW % 32));
+        if (::syscall(SYS_capset, &header, data) != 0) {
+            return "capset failed";
+        }
+        std::string report;
+        {
+            NetfilterFlowDriver driver;
+            Steering steering;
+            report = driver.init(flow_driver_name, steering) == FlowStatus::fail ? driver.init_error()
+                                                                                 : "init succeeded";
+        }
+        ::syscall(SYS_capset, &header, kept);
+        EXPECT_NE(report.find("CAP_NET_RAW"), std::string::npos) << report;
+        EXPECT_EQ(ruleset(), before);
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, ASecondInstanceLeavesTheRunningCaptureAloneAndSaysWhy) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        NetfilterFlowDriver driver;
+        Steering steering;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {connect_rule(own_name_upper())};
+        driver.set_rules(rules);
+        const std::string installed = ruleset();
+        const std::string queues = bound_queues();
+        {
+            NetfilterFlowDriver second;
+            Steering other;
+            EXPECT_EQ(second.init(flow_driver_name, other), FlowStatus::fail);
+            EXPECT_NE(second.init_error().find("another instance holds the capture"), std::string::npos)
+                << second.init_error();
+            const std::string holder =
+                "(uid " + std::to_string(::getuid()) + "), pid " + std::to_string(::getpid());
+            EXPECT_NE(second.init_error().find(holder), std::string::npos) << second.init_error();
+        }
+        EXPECT_EQ(ruleset(), installed);
+        EXPECT_EQ(bound_queues(), queues);
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        driver.free();
+        // Once the first has gone, the capture is free to take.
+        NetfilterFlowDriver next;
+        Steering steering_next;
+        EXPECT_EQ(next.init(flow_driver_name, steering_next), FlowStatus::success) << next.init_error();
+        next.free();
+        return {};
+    });
+}
+
+// The peer's and the relay's echoes, and a driver that steers the datagrams this program sends
+// the peer to the relay, whichever user it runs as (the rules name the program).
+struct SteeredDatagrams {
+    DatagramEcho direct{peer_ip, peer_port, 'P'};
+    DatagramEcho relay{peer_ip, datagram_relay_port, 'R'};
+    NetfilterFlowDriver driver;
+    DatagramSteering steering{driver, flow_sockaddr(boost::asio::ip::make_address(peer_ip), peer_port),
+                              flow_sockaddr(boost::asio::ip::make_address(peer_ip), datagram_relay_port)};
+
+    ~SteeredDatagrams() { driver.free(); }
+
+    // Empty once the driver filters this program's datagrams, otherwise why not.
+    std::string start() {
+        if (!direct.bound || !relay.bound) {
+            return "the echoes did not bind";
+        }
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {datagram_rule(own_name_upper())};
+        driver.set_rules(rules);
+        return {};
+    }
+};
+
+TEST(NetfilterFlowDriver, AnotherUsersConnectsAndDatagramsPassUntakenAndUnseen) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a game as another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        SteeredDatagrams capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        auto& driver = capture.driver;
+        auto& steering = capture.steering;
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        const std::string direct_seen = "P " + endpoint_text(endpoint(peer_ip, peer_port).storage);
+        {
+            UdpGame game(peer_ip, other);
+            EXPECT_EQ(game.round(), direct_seen) << "another user's datagrams were taken";
+            EXPECT_FALSE(steering.announced_of(game.process)) << "another user's socket was announced";
+        }
+        {
+            UdpGame game(peer_ip);
+            EXPECT_EQ(game.round(), "H " + endpoint_text(endpoint(peer_ip, peer_port).storage));
+        }
+        driver.free();
+        return {};
+    });
+    RUN_IN_NAMESPACE([]() -> std::string {
+        NetfilterFlowDriver driver;
+        Steering steering;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {connect_rule(own_name_upper())};
+        driver.set_rules(rules);
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        EXPECT_EQ(run_game(peer_ip, other).answer, "P 10.99.0.1:7000");
+        EXPECT_EQ(run_game(peer_ipv6, other).answer, "P fd99::1:7000");
+        {
+            const std::lock_guard lock(steering.mutex);
+            EXPECT_TRUE(steering.requests.empty()) << "another user's connect was held";
+        }
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        driver.free();
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, OnlyTheUsersOwnLiveSocketsHaveEndpointsAndTheirIdsCannotBeCounted) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a game as another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        SteeredDatagrams capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        auto& driver = capture.driver;
+        auto& steering = capture.steering;
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        const std::string direct_seen = "P " + endpoint_text(endpoint(peer_ip, peer_port).storage);
+        const std::string steered = "H " + endpoint_text(endpoint(peer_ip, peer_port).storage);
+        // Another user's socket is met between two of this user's.
+        UdpGame mine(peer_ip);
+        EXPECT_EQ(mine.round(), steered);
+        UdpGame theirs(peer_ip, other);
+        EXPECT_EQ(theirs.round(), direct_seen);
+        UdpGame mine_next(peer_ip);
+        EXPECT_EQ(mine_next.round(), steered);
+        const auto first = steering.socket_of(mine.process);
+        const auto next = steering.socket_of(mine_next.process);
+        if (!first || !next) {
+            return "the user's sockets were not announced";
+        }
+        // No id near the user's own names anything: a forged datagram for another user's socket
+        // is refused, and so is letting its port through.
+        const std::vector<std::uint8_t> forged{'I', 'N', 'J', 'E', 'C', 'T', 'E', 'D'};
+        const auto from = flow_sockaddr(boost::asio::ip::make_address("8.8.8.8"), 53);
+        for (const EndpointId own : {*first, *next}) {
+            for (EndpointId id = own - 3; id <= own + 3; ++id) {
+                if (id == *first || id == *next) {
+                    continue;
+                }
+                EXPECT_EQ(driver.udp_post_receive(id, from, forged, {}), FlowStatus::invalid_endpoint_id)
+                    << id;
+                EXPECT_EQ(driver.udp_post_send(id, from, forged, {}), FlowStatus::invalid_endpoint_id) << id;
+                EXPECT_EQ(driver.udp_disable_filtering(id), FlowStatus::invalid_endpoint_id) << id;
+            }
+        }
+        // The other user's socket got only the peer's answers, and its port is not let through.
+        EXPECT_EQ(theirs.round(), direct_seen) << "another user's socket got a forged datagram";
+        EXPECT_EQ(set_elements(ruleset(), "udp_passed"), "");
+        EXPECT_FALSE(steering.announced_of(theirs.process));
+        // A closed socket's endpoint ends with it.
+        mine.end();
+        EXPECT_TRUE(steering.wait_closed(*first));
+        EXPECT_EQ(driver.udp_post_receive(*first, from, forged, {}), FlowStatus::invalid_endpoint_id);
+        EXPECT_EQ(driver.udp_enable_filtering(*first), FlowStatus::invalid_endpoint_id);
+        EXPECT_EQ(mine_next.round(), steered);
+        theirs.end();
+        mine_next.end();
+        driver.free();
+        return {};
+    });
+}
+
+// Holds the datagram worker in the first sent datagram's event until released: a verdict process
+// that has stopped.
+class StalledHandler final : public FlowEventHandler {
+public:
+    void udp_send(EndpointId, const FlowSockaddr&, std::span<const std::uint8_t>,
+                  const FlowUdpOptions&) override {
+        std::unique_lock lock(mutex);
+        stalled = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return released; });
+    }
+    bool wait_stalled() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [this] { return stalled; });
+    }
+    void release() {
+        const std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool stalled = false;
+    bool released = false;
+};
+
+// How many of `count` datagrams user `user` sends from one socket of its own to another at
+// `address`:`port` arrive (each waited for up to 30 s).
+int datagrams_to_self(uid_t user, const std::string& address, std::uint16_t port, int count) {
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0) {
+        return -1;
+    }
+    const auto to = endpoint(address, port);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // System calls only: forked from a threaded program.
+        int received = -1;
+        if (::setuid(user) == 0) {
+            const int receiver = ::socket(to.storage.ss_family, SOCK_DGRAM, 0);
+            const int sender = ::socket(to.storage.ss_family, SOCK_DGRAM, 0);
+            const timeval limit{30, 0};
+            ::setsockopt(receiver, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            if (::bind(receiver, to.get(), to.length) == 0) {
+                std::array<std::uint8_t, 64> datagram{};
+                for (int i = 0; i < count; ++i) {
+                    ::sendto(sender, datagram.data(), datagram.size(), 0, to.get(), to.length);
+                }
+                received = 0;
+                while (received<count&& ::recv(receiver, datagram.data(), datagram.size(), 0)> 0) {
+                    ++received;
+                }
+            }
+        }
+        char report[16];
+        const int length = std::snprintf(report, sizeof report, "%d", received);
+        [[maybe_unused]] const auto written = ::write(channel[1], report, std::size_t(length));
+        ::_exit(0);
+    }
+    const std::string report = child_report(child, channel);
+    return report.empty() ? -1 : std::stoi(report);
+}
+
+TEST(NetfilterFlowDriver, AStalledWorkerHoldsNoOtherUsersDatagramsAndAFullQueueLetsTheUsersPass) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a receiver as another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        // The handler outlives the driver, and lets its worker go before the driver's end waits
+        // for it, however the body returns.
+        StalledHandler handler;
+        NetfilterFlowDriver driver;
+        const struct Release {
+            StalledHandler& handler;
+            ~Release() { handler.release(); }
+        } release{handler};
+        if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {datagram_rule(own_name_upper())};
+        driver.set_rules(rules);
+        // This process's own receiver, which never sends, and its sender.
+        const auto to = endpoint(peer_ip, 7400);
+        const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int buffer = 8 << 20;
+        ::setsockopt(receiver, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer);
+        // Every queued datagram is charged to its sender until its verdict.
+        const int send_buffer = 64 << 20;
+        ::setsockopt(sender, SOL_SOCKET, SO_SNDBUFFORCE, &send_buffer, sizeof send_buffer);
+        const timeval limit{30, 0};
+        ::setsockopt(receiver, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        if (::bind(receiver, to.get(), to.length) != 0) {
+            return "the receiver did not bind";
+        }
+        std::array<std::uint8_t, 64> datagram{};
+        ::sendto(sender, datagram.data(), datagram.size(), 0, to.get(), to.length);
+        if (!handler.wait_stalled()) {
+            return "the first datagram did not reach the handler";
+        }
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        EXPECT_EQ(datagrams_to_self(other, peer_ip, 7500, 100), 100) << "another user's datagrams waited";
+
+        // The queue holds 4096 datagrams; what comes beyond them passes.
+        constexpr int beyond = 300;
+        int unsent = 0;
+        for (int i = 0; i < 4096 + beyond; ++i) {
+            if (::sendto(sender, datagram.data(), datagram.size(), MSG_DONTWAIT, to.get(), to.length) < 0) {
+                ++unsent;
+            }
+        }
+        EXPECT_EQ(unsent, 0) << "the sender's buffer filled";
+        int arrived = 0;
+        while (arrived<beyond&& ::recv(receiver, datagram.data(), datagram.size(), 0)> 0) {
+            ++arrived;
+        }
+        EXPECT_EQ(arrived, beyond) << "a full queue dropped the user's datagrams";
+        handler.release();
+        driver.free();
+        ::close(sender);
+        ::close(receiver);
+        return {};
+    });
+}
+
+// Lets every datagram go on as it came until told to stall, then holds the worker in the next
+// sent datagram's event until released: a capture helper that is stopped.
+class PassingThenStalled final : public FlowEventHandler {
+public:
+    explicit PassingThenStalled(FlowDriver& driver) : driver(driver) {}
+
+    void udp_send(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                  const FlowUdpOptions& options) override {
+        {
+            std::unique_lock lock(mutex);
+            if (stalling) {
+                stalled = true;
+                changed.notify_all();
+                changed.wait(lock, [this] { return released; });
+                return;
+            }
+            ++passed;
+            changed.notify_all();
+        }
+        (void)driver.udp_post_send(id, remote, data, options);
+    }
+    void udp_receive(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                     const FlowUdpOptions& options) override {
+        (void)driver.udp_post_receive(id, remote, data, options);
+    }
+    bool wait_passed(int count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [&] { return passed >= count; });
+    }
+    void stall() {
+        const std::lock_guard lock(mutex);
+        stalling = true;
+    }
+    bool wait_stalled() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [this] { return stalled; });
+    }
+    void release() {
+        const std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+
+private:
+    FlowDriver& driver;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int passed = 0;
+    bool stalling = false;
+    bool stalled = false;
+    bool released = false;
+};
+
+TEST(NetfilterFlowDriver, PortsTheUserSentFromAndClosedHoldNoOtherUsersDatagramsWhileTheWorkerStalls) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a receiver as another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const DatagramEcho echo(peer_ip, peer_port, 'P');
+        NetfilterFlowDriver driver;
+        PassingThenStalled handler(driver);
+        const struct Release {
+            PassingThenStalled& handler;
+            ~Release() { handler.release(); }
+        } release{handler};
+        if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {datagram_rule(own_name_upper())};
+        driver.set_rules(rules);
+        // The user sends once from each of 100 ports, and the datagrams go on.
+        constexpr std::uint16_t first_port = 7600;
+        constexpr int ports = 100;
+        const auto to = endpoint(peer_ip, peer_port);
+        std::vector<int> sockets;
+        for (int i = 0; i < ports; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            const auto at = endpoint(peer_ip, std::uint16_t(first_port + i));
+            if (::bind(fd, at.get(), at.length) != 0) {
+                return "a port of the user's did not bind";
+            }
+            const char byte = 'x';
+            ::sendto(fd, &byte, 1, 0, to.get(), to.length);
+            sockets.push_back(fd);
+        }
+        if (!handler.wait_passed(ports)) {
+            return "the user's datagrams did not reach the handler";
+        }
+        // The worker stops before it hears of the closes.
+        handler.stall();
+        const int stalling = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const char byte = 's';
+        ::sendto(stalling, &byte, 1, 0, to.get(), to.length);
+        if (!handler.wait_stalled()) {
+            return "the worker did not stall";
+        }
+        for (const int fd : sockets) {
+            ::close(fd);
+        }
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        for (const int offset : {0, 50, 99}) {
+            EXPECT_EQ(datagrams_to_self(other, peer_ip, std::uint16_t(first_port + offset), 100), 100)
+                << "another user's datagrams at a port the user had waited on the stalled worker";
+        }
+        handler.release();
+        driver.free();
+        ::close(stalling);
+        return {};
+    });
+}
+
+// Captures as user `user` for the rest of its scope (the superuser acting for that user), then
+// for whom it was before.
+class ActingFor {
+public:
+    explicit ActingFor(uid_t user) {
+        if (const char* kept = std::getenv("PKEXEC_UID")) {
+            before = kept;
+        }
+        ::setenv("PKEXEC_UID", std::to_string(user).c_str(), 1);
+    }
+    ~ActingFor() {
+        if (before) {
+            ::setenv("PKEXEC_UID", before->c_str(), 1);
+        } else {
+            ::unsetenv("PKEXEC_UID");
+        }
+    }
+    ActingFor(const ActingFor&) = delete;
+    ActingFor& operator=(const ActingFor&) = delete;
+
+private:
+    std::optional<std::string> before;
+};
+
+TEST(NetfilterFlowDriver, TwoUsersCaptureSideBySideAndNeitherTouchesTheOthers) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can capture for another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const uid_t own = platform::acting_user_id();
+        const uid_t other = own == 65534 ? 65533 : 65534;
+        // What a third user's run left: no start of another user's removes it.
+        const std::string left = NetfilterFlowDriver::table_of(own == 65532 ? 65531 : 65532);
+        if (const auto added =
+                run_program({nft_program, "add", "table", "ip", left}, std::chrono::seconds(10));
+            !added.ok()) {
+            return "nft: " + added.failure;
+        }
+        const std::string before = ruleset();
+        // The handlers outlive the drivers, however the body returns.
+        Steering my_steering;
+        Steering their_steering;
+        NetfilterFlowDriver mine;
+        NetfilterFlowDriver theirs;
+        if (mine.init(flow_driver_name, my_steering) != FlowStatus::success) {
+            return "init: " + mine.init_error();
+        }
+        {
+            const ActingFor acting(other);
+            if (theirs.init(flow_driver_name, their_steering) != FlowStatus::success) {
+                return "the other user's init: " + theirs.init_error();
+            }
+        }
+        const FlowRule rules[] = {connect_rule(own_name_upper())};
+        mine.set_rules(rules);
+        theirs.set_rules(rules);
+        const std::string both = ruleset();
+        EXPECT_NE(both.find("table ip " + NetfilterFlowDriver::table_of(own) + " "), std::string::npos)
+            << both;
+        EXPECT_NE(both.find("table ip " + NetfilterFlowDriver::table_of(other) + " "), std::string::npos)
+            << both;
+
+        const auto requests = [](Steering& steering) {
+            const std::lock_guard lock(steering.mutex);
+            return steering.requests.size();
+        };
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        EXPECT_EQ(run_game(peer_ip, other).answer, "R 10.99.0.1:7000");
+        EXPECT_EQ(requests(my_steering), 1U) << "each capture holds its own user's connects";
+        EXPECT_EQ(requests(their_steering), 1U) << "each capture holds its own user's connects";
+
+        // The other user's capture ends: this one's goes on, and only its tables are gone.
+        theirs.free();
+        const std::string mine_left = ruleset();
+        EXPECT_EQ(mine_left.find(NetfilterFlowDriver::table_of(other)), std::string::npos) << mine_left;
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        EXPECT_EQ(run_game(peer_ip, other).answer, "P 10.99.0.1:7000");
+        EXPECT_EQ(requests(my_steering), 2U);
+        mine.free();
+        EXPECT_EQ(ruleset(), before);
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, AQueueAnotherProgramHasBoundIsPassedOverForTheUsersNextPair) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::uint32_t user = platform::acting_user_id();
+        NetfilterQueue other_program;
+        if (auto failure = other_program.open({NetfilterFlowDriver::connect_queue_of(user, 0), 64});
+            !failure.empty()) {
+            return "the other program's queue: " + failure;
+        }
+        Steering steering;
+        NetfilterFlowDriver driver;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {connect_rule(own_name_upper())};
+        driver.set_rules(rules);
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        const std::string next = std::to_string(NetfilterFlowDriver::connect_queue_of(user, 1));
+        EXPECT_NE(bound_queues().find(next + " "), std::string::npos) << bound_queues();
+        driver.free();
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, AnotherUserHoldingTheLocksNameNeitherBlocksNorTakesTheCapture) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can hold a name as another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::string before = ruleset();
+        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        // The other user binds the capture's lock name first, with a listening socket as the
+        // lock's own and with a datagram socket.
+        const LockSquatter squatter(NetfilterFlowDriver::table_of(platform::acting_user_id()), other,
+                                    {SOCK_STREAM, SOCK_DGRAM});
+        const bool holding = squatter.holding;
+        std::string failure;
+        if (!holding) {
+            failure = "the other user did not bind the name";
+        } else {
+            Steering steering;
+            NetfilterFlowDriver driver;
+            if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+                failure = "init: " + driver.init_error();
+            } else {
+                const FlowRule rules[] = {connect_rule(own_name_upper())};
+                driver.set_rules(rules);
+                EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+                // This user's next start still finds the capture held, by this process.
+                Steering other_steering;
+                NetfilterFlowDriver second;
+                EXPECT_EQ(second.init(flow_driver_name, other_steering), FlowStatus::fail);
+                EXPECT_NE(second.init_error().find("pid " + std::to_string(::getpid())), std::string::npos)
+                    << second.init_error();
+                EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+                driver.free();
+                EXPECT_EQ(ruleset(), before);
+            }
+        }
+        return failure;
+    });
+}
+
+TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart) {
+    std::string before;
+    const auto crash = [&before]() -> std::string {
+        before = ruleset();
+        const pid_t crashed = ::fork();
+        if (crashed == 0) {
+            NetfilterFlowDriver driver;
+            Steering steering;
+            const auto status = driver.init(flow_driver_name, steering);
+            ::_exit(status == FlowStatus::success ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(crashed, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "the run that crashes did not start";
+    };
+    const auto after_crash = [&before]() -> std::string {
+        EXPECT_NE(ruleset().find(flow_driver_name), std::string::npos);
+        // Nobody reads the queues any more: the connect passes, and so do datagrams.
+        EXPECT_EQ(run_game().answer, "P 10.99.0.1:7000");
+        {
+            const DatagramEcho direct(peer_ip, peer_port, 'P');
+            UdpGame game(peer_ip);
+            EXPECT_EQ(game.round(), "P 10.99.0.1:7000");
+        }
+
+        NetfilterFlowDriver driver;
+        Steering steering;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init after the crash: " + driver.init_error();
+        }
+        const FlowRule rules[] = {connect_rule(own_name_upper())};
+        driver.set_rules(rules);
+        EXPECT_EQ(run_game().answer, "R 10.99.0.1:7000");
+        driver.free();
+        EXPECT_EQ(ruleset(), before);
+        return {};
+    };
+    RUN_IN_NAMESPACE(after_crash, crash);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/flow_driver.h"
+#include "platform/helper_client/capture_helper_launch.h"
+#include "platform/helper_client/helper_flow_driver.h"
+#include "platform/helper_client/helper_machine_settings.h"
+#include "platform/helper_client/helper_traffic_control.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <variant>
+
+namespace {
+
+using namespace platform;
+using namespace std::chrono_literals;
+
+constexpr auto limit = 400ms;
+// The limit, the supervisor's grace before it ends its stopped server, and a loaded machine's
+// slack.
+constexpr auto bound = 10s;
+
+// The process `parent` started last, waited for a while; -1 when none came.
+pid_t child_of(pid_t parent) {
+    const std::string list =
+        "/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children";
+    for (int wait = 0; wait < 500; ++wait) {
+        std::ifstream children(list);
+        pid_t child = -1;
+        pid_t last = -1;
+        while (children >> child) {
+            last = child;
+        }
+        if (last > 0) {
+            return last;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return -1;
+}
+
+bool is_stopped(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto after = line.rfind(')');
+    return after != std::string::npos && line.find('T', after) == after + 2;
+}
+
+bool is_gone(pid_t process) {
+    return process > 0 && ::kill(process, 0) != 0 && errno == ESRCH;
+}
+
+// The helper the build made, its serving half stopped as root's SIGSTOP would stop it at any
+// moment (its own user cannot): it answers nothing, and only its supervisor can end it. Keeps
+// both halves' process ids to see them gone.
+struct StoppedHelper {
+    pid_t supervisor = -1;
+    pid_t server = -1;
+
+    std::variant<CaptureHelperProcess, std::string> operator()() {
+        auto started = start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM);
+        if (auto* helper = std::get_if<CaptureHelperProcess>(&started)) {
+            supervisor = helper->pid();
+            server = child_of(supervisor);
+            if (server > 0 && ::kill(server, SIGSTOP) == 0) {
+                for (int wait = 0; wait < 500 && !is_stopped(server); ++wait) {
+                    std::this_thread::sleep_for(10ms);
+                }
+            }
+        }
+        return started;
+    }
+
+    // The server was started and stopped; both halves have ended since, and the program reaped
+    // the one it started.
+    [[nodiscard]] bool gone() const { return server > 0 && is_gone(server) && is_gone(supervisor); }
+};
+
+template <typename Call>
+std::chrono::steady_clock::duration timed(Call&& call) {
+    const auto begun = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::steady_clock::now() - begun;
+}
+
+// The thread that changes a route metric asks the helper under its lock: a stopped helper gives
+// it the error within the limit, and a second thread gets the lock and the same error after it.
+TEST(HelperWait, AStoppedHelperGivesTheMetricChangeAnErrorWithinTheLimit) {
+    auto stopped = std::make_shared<StoppedHelper>();
+    MachineSettingsHelper helper([stopped] { return (*stopped)(); }, limit);
+    MachineSettingsHelper::Answer answer;
+    MachineSettingsHelper::Answer second;
+    const auto took = timed([&] {
+        std::thread other([&] {
+            std::this_thread::sleep_for(50ms);
+            second = helper.ask(HelperMessage::machine_probe);
+        });
+        answer = helper.ask(HelperMessage::machine_metric,
+                            [](HelperWriter& writer) { writer.u8(4).u32(999999).u32(10); });
+        other.join();
+    });
+    EXPECT_EQ(answer.error, ETIMEDOUT);
+    EXPECT_EQ(answer.text, "the capture helper did not answer within 400 ms");
+    EXPECT_EQ(second.error, ETIMEDOUT);
+    EXPECT_EQ(second.text, answer.text);
+    EXPECT_LT(took, bound);
+    EXPECT_FALSE(helper.running());
+    EXPECT_TRUE(stopped->gone());
+}
+
+TEST(HelperWait, AStoppedHelperFailsTheFlowFilterStartWithWhy) {
+    auto stopped = std::make_shared<StoppedHelper>();
+    HelperFlowDriver driver(
+        {}, [stopped] { return (*stopped)(); }, limit);
+    FlowEventHandler handler;
+    FlowStatus status = FlowStatus::success;
+    const auto took = timed([&] { status = driver.init(flow_driver_name, handler); });
+    EXPECT_NE(status, FlowStatus::success);
+    EXPECT_EQ(driver.init_error(), "the capture helper did not answer within 400 ms");
+    EXPECT_LT(took, bound);
+    EXPECT_TRUE(stopped->gone());
+}
+
+TEST(HelperWait, AStoppedHelperFailsTheTrafficControlOpeningWithWhy) {
+    StoppedHelper stopped;
+    ShapedDevicesOpening opening;
+    const auto took = timed([&] { opening = HelperTrafficControl::open({"lo"}, std::ref(stopped), limit); });
+    EXPECT_EQ(opening.control, nullptr);
+    EXPECT_EQ(opening.failure, "the capture helper did not answer within 400 ms");
+    EXPECT_LT(took, bound);
+    EXPECT_TRUE(stopped.gone());
+}
+
+} // namespace
