@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <netinet/in.h> // before the kernel's headers, which then leave its types alone
 #include <libmnl/libmnl.h>
 #include <libnftnl/table.h>
 #include <libnftnl/udata.h>

@@ -6,6 +6,7 @@
 #include "client/app/wide_text.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
+#include "client/proxy/dns_answer.h"
 #include "client/proxy/dns_answer_rewriter.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/udp_packet_filter.h"
@@ -395,6 +396,13 @@ void WinpkFilterThread::udp_send(platform::EndpointId id, const platform::FlowSo
         }
         const auto target = dns_override_datagram(connection, connected, remote, data);
         flow_driver->udp_post_send(id, target.value_or(remote), data, options);
+        // The destination's verdict holds while the socket lives: the driver may carry the
+        // flow's later datagrams itself. Not DNS, whose contents the override and the answer
+        // rewriting read, nor a flow the shaper could come to block, which it must see.
+        const bool blockable = shaper.isEnabled() && shaping_class != nullptr;
+        if (!target && connection.remote_port != dns_port && !blockable) {
+            (void)flow_driver->udp_let_flow_go(id, remote);
+        }
         return;
     }
     {
