@@ -74,8 +74,8 @@ int ConntrackEntries::request(void* message, std::size_t length, std::uint32_t n
     if (got < 0) {
         return errno;
     }
-    if (mnl_cb_run(answer.data(), std::size_t(got), number, mnl_socket_get_portid(socket), nullptr,
-                   nullptr) < 0) {
+    if (mnl_cb_run(answer.data(), std::size_t(got), number, mnl_socket_get_portid(socket), nullptr, nullptr) <
+        0) {
         return errno;
     }
     return 0;

@@ -110,9 +110,8 @@ void NetfilterFlowDriver::run_datagram_worker() {
     FlowEventHandler* const events = handler;
     events->thread_start();
     datagrams.run(
-        [this](std::uint32_t packet_id, unsigned hook, std::span<const std::uint8_t> packet, std::uint32_t mark) {
-            take_datagram(packet_id, hook == NF_INET_LOCAL_OUT, packet, mark);
-        },
+        [this](std::uint32_t packet_id, unsigned hook, std::span<const std::uint8_t> packet,
+               std::uint32_t mark) { take_datagram(packet_id, hook == NF_INET_LOCAL_OUT, packet, mark); },
         closes.descriptor(), [this] { closes.read([this](const auto& closed) { socket_closed(closed); }); });
     events->thread_end();
 }
@@ -396,7 +395,8 @@ FlowStatus NetfilterFlowDriver::set_filtering(EndpointId id, bool enable) {
 FlowStatus NetfilterFlowDriver::udp_let_flow_go(EndpointId id, const FlowSockaddr& remote) {
     // Only the datagram in hand names a flow the kernel can mark: its own entry.
     auto* const held = static_cast<Held*>(held_datagram);
-    if (held == nullptr || held->driver != this || held->id != id || held->remote != remote || !held->passed) {
+    if (held == nullptr || held->driver != this || held->id != id || held->remote != remote ||
+        !held->passed) {
         return FlowStatus::fail;
     }
     held->let_go = true;
@@ -409,7 +409,8 @@ void NetfilterFlowDriver::renew_generation() {
     // Taken datagrams read the new one from here: their marks may go to the kernel before the
     // table knows it, which only takes their flows once more.
     rules_generation.store(from + 1);
-    (void)ruleset.move_passed_mark(table, passed_mark(datagram_queue, from), passed_mark(datagram_queue, from + 1));
+    (void)ruleset.move_passed_mark(table, passed_mark(datagram_queue, from),
+                                   passed_mark(datagram_queue, from + 1));
 }
 
 void NetfilterFlowDriver::forget_let_go_flows() {

@@ -197,9 +197,8 @@ void NetfilterFlowDriver::run_connect_worker() {
     (void)platform::set_current_thread_priority(platform::ThreadPriority::time_critical);
     FlowEventHandler* const events = handler;
     events->thread_start();
-    connects.run([this](std::uint32_t packet_id, unsigned, std::span<const std::uint8_t> packet, std::uint32_t) {
-        take_connect(packet_id, packet);
-    });
+    connects.run([this](std::uint32_t packet_id, unsigned, std::span<const std::uint8_t> packet,
+                        std::uint32_t) { take_connect(packet_id, packet); });
     events->thread_end();
 }
 

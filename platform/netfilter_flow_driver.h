@@ -43,7 +43,10 @@
 // to the same address, lets the queued packet go on (the common "pass" costs one verdict); any
 // other post is written as a new IP packet through a raw socket, from the socket's address (or from
 // the given source) and with the driver's mark, so that it passes the queue untaken. A socket whose
-// filtering is disabled has its port let through by the table. Queue and raw sockets were chosen
+// filtering is disabled has its port let through by the table. A flow the handler lets go
+// (udp_let_flow_go, within the event of a datagram it passed unchanged) is carried by the kernel
+// from then on (see NetfilterRuleset), until the socket closes, the rules change or the socket's
+// filtering is enabled again. Queue and raw sockets were chosen
 // over cgroup socket-address programs (BPF): those can rewrite a datagram's address but can neither
 // hold it nor hand its bytes to user space, which posting changed datagrams needs. Measured on
 // loopback in an optimised build, a 1,400-byte round trip took 21 us directly and 62-93 us through

@@ -239,8 +239,8 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     text += "    " + received + any_passed + "ct mark != @" + passed_flows_set + " jump " + datagram_chain +
             "\n  }\n";
     // The verdict that let a flow go marked its datagram: the mark moves to the flow's entry.
-    const std::string mark_passed = "    meta l4proto udp meta mark and " + hex(passed_mark_mask) + " == " + passed +
-                                    " ct mark set meta mark meta mark set 0\n";
+    const std::string mark_passed = "    meta l4proto udp meta mark and " + hex(passed_mark_mask) +
+                                    " == " + passed + " ct mark set meta mark meta mark set 0\n";
     text += "  chain mark_sent_passed {\n    type filter hook output priority -149; policy accept;\n" +
             mark_passed + "  }\n";
     text += "  chain mark_received_passed {\n    type filter hook input priority -149; policy accept;\n" +

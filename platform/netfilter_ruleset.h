@@ -21,9 +21,10 @@ struct nft_ctx;
 // a driver writes itself (they carry its mark). Other users' datagrams never wait there.
 //
 // A UDP flow (one of the user's sockets and one peer) whose verdict let its datagram go is then
-// carried by the kernel alone: the verdict gives its connection-tracking entry the driver's
-// passed mark of the current generation, and the rules let every later datagram of the entry go
-// without a queue, both ways, while the socket sending is still the user's. A new generation (the
+// carried by the kernel alone: the verdict gives its datagram the driver's passed mark of the
+// current generation, which the hook's next chain moves to the flow's connection-tracking entry
+// (this kernel takes no entry mark with a verdict), and the rules let every later datagram of the
+// entry go without a queue, both ways, while the socket sending is still the user's. A new generation (the
 // rules changed) leaves the marks of the old one without effect: their flows are taken again.
 namespace platform {
 

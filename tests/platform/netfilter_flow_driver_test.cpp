@@ -65,10 +65,11 @@ std::string ruleset() {
 }
 
 // The elements of one set or map of the ruleset's listing (every table's), empty when it has none.
-std::string set_elements(const std::string& listing, const std::string& set) {
+std::string set_elements(const std::string& listing, const std::string& set,
+                         const std::string& kind = "set") {
     std::string elements;
-    for (auto at = listing.find("set " + set + " {"); at != std::string::npos;
-         at = listing.find("set " + set + " {", at + 1)) {
+    const std::string heading = kind + " " + set + " {";
+    for (auto at = listing.find(heading); at != std::string::npos; at = listing.find(heading, at + 1)) {
         const auto end = listing.find('}', at);
         const auto found = listing.find("elements", at);
         if (found < end) {
@@ -414,7 +415,9 @@ TEST(NetfilterFlowDriver, HeldConnectsGoWhereTheHandlerSaysAndFreeLeavesTheNames
             }
         }
         // Every steered connection's entry went once its first packet had passed.
-        EXPECT_EQ(ruleset().find("elements"), std::string::npos) << ruleset();
+        const std::string listing = ruleset();
+        EXPECT_EQ(set_elements(listing, "redirect4", "map") + set_elements(listing, "redirect6", "map"), "")
+            << listing;
         auto ids = steering.ids;
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(ids.size(), 4U);
