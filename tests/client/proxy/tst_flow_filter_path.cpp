@@ -409,6 +409,8 @@ private slots:
         const auto socket = driver->create_udp_socket(static_cast<std::uint32_t>(pid),
                                                       flow_filter_path_endpoint("192.0.2.10", 5000));
         driver->send_datagram(socket, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(10));
+        // The first one's verdict lets the flow go before the second is sent.
+        driver->wait_idle();
         driver->send_datagram(socket, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(10));
         driver->wait_idle();
         const auto shapes = shaper.shaped();
