@@ -195,6 +195,12 @@ std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
                                : flow->udp_post_receive(post.id, post.remote, post.data, post.options));
                 }
             }
+            // Only the flow of the event's own datagram: the driver checks it is the one in hand.
+            const bool datagram =
+                event.type == HelperMessage::udp_send || event.type == HelperMessage::udp_receive;
+            if (end->let_flow_go && datagram && flow != nullptr) {
+                (void)flow->udp_let_flow_go(event.id, event.datagram.remote);
+            }
             break;
         }
         if (const auto request = read_helper_request(*frame)) {

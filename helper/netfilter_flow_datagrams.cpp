@@ -110,15 +110,16 @@ void NetfilterFlowDriver::run_datagram_worker() {
     FlowEventHandler* const events = handler;
     events->thread_start();
     datagrams.run(
-        [this](std::uint32_t packet_id, unsigned hook, std::span<const std::uint8_t> packet) {
-            take_datagram(packet_id, hook == NF_INET_LOCAL_OUT, packet);
-        },
+        [this](std::uint32_t packet_id, unsigned hook, std::span<const std::uint8_t> packet,
+               std::uint32_t mark) { take_datagram(packet_id, hook == NF_INET_LOCAL_OUT, packet, mark); },
         closes.descriptor(), [this] { closes.read([this](const auto& closed) { socket_closed(closed); }); });
     events->thread_end();
 }
 
 void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
-                                        std::span<const std::uint8_t> packet) {
+                                        std::span<const std::uint8_t> packet, std::uint32_t mark) {
+    // Read before the rules: a flow let go under rules older than its mark's would pass.
+    const std::uint32_t generation = rules_generation.load();
     const auto parsed = parse_udp_packet(packet);
     if (!parsed) {
         datagrams.verdict(packet_id, NF_ACCEPT);
@@ -159,7 +160,7 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
         tell_flow(socket->id, {false, ip_address(local), local.port, any, 0});
         handler->udp_created(socket->id, socket->info);
     }
-    Held held{this, outbound, socket->id, sockaddr_of(remote), parsed->payload, false};
+    Held held{this, outbound, socket->id, sockaddr_of(remote), parsed->payload, false, false};
     held_datagram = &held;
     if (outbound) {
         handler->udp_send(held.id, held.remote, held.data, FlowUdpOptions{});
@@ -167,7 +168,17 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
         handler->udp_receive(held.id, held.remote, held.data, FlowUdpOptions{});
     }
     held_datagram = nullptr;
-    datagrams.verdict(packet_id, held.passed ? NF_ACCEPT : NF_DROP);
+    // The verdict's packet mark goes to the flow's entry in the table's next chain, which then
+    // clears it: a datagram that carries a mark of its own keeps it, and its flow is not let go.
+    std::uint32_t flow_passed = 0;
+    if (held.passed && held.let_go && mark == 0) {
+        // Marked with the generation the datagram was taken in: a rules change since then leaves
+        // the mark without effect, in whatever order the kernel sees the two.
+        flow_passed = passed_mark(datagram_queue, generation);
+        const std::lock_guard lock(sockets_mutex);
+        socket->let_go.emplace(local, remote);
+    }
+    datagrams.verdict(packet_id, held.passed ? NF_ACCEPT : NF_DROP, flow_passed);
 }
 
 std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::udp_socket_of(const UdpEnd& local,
@@ -241,6 +252,7 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
     std::shared_ptr<UdpSocket> socket;
     bool passed = false;
     bool announced = false;
+    std::set<std::pair<UdpEnd, UdpEnd>> let_go;
     {
         const std::lock_guard lock(sockets_mutex);
         const auto found = udp_by_cookie.find(closed.cookie);
@@ -253,10 +265,15 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
         std::erase_if(udp_by_end, [&](const auto& end) { return end.second == closed.cookie; });
         passed = !socket->filtering;
         announced = socket->announced;
+        let_go.swap(socket->let_go);
     }
     if (passed) {
         // The next socket at this port is taken again.
         ruleset.take_port(table, socket->local.port);
+    }
+    // So is the next socket on a flow this one let go: its entry, and with it the mark, goes.
+    for (const auto& [local, remote] : let_go) {
+        (void)flow_entries.forget_udp(local, remote);
     }
     if (announced) {
         forget_flow(socket->id);
@@ -349,6 +366,19 @@ FlowStatus NetfilterFlowDriver::set_filtering(EndpointId id, bool enable) {
         return FlowStatus::invalid_endpoint_id;
     }
     std::uint16_t port = 0;
+    bool had_let_go = false;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        if (enable) {
+            had_let_go = !socket->let_go.empty();
+            socket->let_go.clear();
+        }
+    }
+    if (had_let_go) {
+        // The flows' entries may still be unconfirmed, out of reach of a delete: only a new
+        // generation surely takes them back, the other sockets' flows with them.
+        renew_generation();
+    }
     {
         const std::lock_guard lock(sockets_mutex);
         if (socket->filtering == enable) {
@@ -360,6 +390,31 @@ FlowStatus NetfilterFlowDriver::set_filtering(EndpointId id, bool enable) {
     }
     const std::string error = enable ? ruleset.take_port(table, port) : ruleset.pass_port(table, port);
     return error.empty() ? FlowStatus::success : FlowStatus::io_error;
+}
+
+FlowStatus NetfilterFlowDriver::udp_let_flow_go(EndpointId id, const FlowSockaddr& remote) {
+    // Only the datagram in hand names a flow the kernel can mark: its own entry.
+    auto* const held = static_cast<Held*>(held_datagram);
+    if (held == nullptr || held->driver != this || held->id != id || held->remote != remote ||
+        !held->passed) {
+        return FlowStatus::fail;
+    }
+    held->let_go = true;
+    return FlowStatus::success;
+}
+
+void NetfilterFlowDriver::renew_generation() {
+    const std::lock_guard lock(renewing);
+    const std::uint32_t from = rules_generation.load();
+    // Taken datagrams read the new one from here: their marks may go to the kernel before the
+    // table knows it, which only takes their flows once more.
+    rules_generation.store(from + 1);
+    (void)ruleset.move_passed_mark(table, passed_mark(datagram_queue, from),
+                                   passed_mark(datagram_queue, from + 1));
+}
+
+void NetfilterFlowDriver::forget_let_go_flows() {
+    (void)flow_entries.forget_marked(passed_mark(datagram_queue, 0), passed_mark_mask);
 }
 
 std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::own_socket(EndpointId id,

@@ -93,6 +93,12 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
     if (failure.empty()) {
         failure = ruleset.install(table, connect_queue, datagram_queue, user);
     }
+    if (failure.empty()) {
+        // A run that ended without free may have left flows marked as let go: the new table
+        // would let them go again, decided by nobody.
+        rules_generation.store(0);
+        forget_let_go_flows();
+    }
     if (!failure.empty()) {
         connects.close();
         const std::unique_lock alone(posting);
@@ -153,6 +159,7 @@ void NetfilterFlowDriver::free() {
     }
     connect_worker.join();
     datagram_worker.join();
+    forget_let_go_flows();
     const std::lock_guard lock(mutex);
     connects.close();
     {
@@ -190,9 +197,8 @@ void NetfilterFlowDriver::run_connect_worker() {
     (void)platform::set_current_thread_priority(platform::ThreadPriority::time_critical);
     FlowEventHandler* const events = handler;
     events->thread_start();
-    connects.run([this](std::uint32_t packet_id, unsigned, std::span<const std::uint8_t> packet) {
-        take_connect(packet_id, packet);
-    });
+    connects.run([this](std::uint32_t packet_id, unsigned, std::span<const std::uint8_t> packet,
+                        std::uint32_t) { take_connect(packet_id, packet); });
     events->thread_end();
 }
 
@@ -353,6 +359,8 @@ FlowStatus NetfilterFlowDriver::set_rules(std::span<const FlowRule> rules) {
     }
     // Events already running keep the table they started with.
     rule_table = std::make_shared<const std::vector<FlowRule>>(rules.begin(), rules.end());
+    // The flows let go under the old table are decided again.
+    renew_generation();
     return FlowStatus::success;
 }
 

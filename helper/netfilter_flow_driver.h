@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helper/conntrack_entries.h"
 #include "helper/netfilter_queue.h"
 #include "helper/netfilter_ruleset.h"
 #include "helper/socket_close_events.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <shared_mutex>
 #include <string>
 #include <thread>
@@ -41,7 +43,10 @@
 // to the same address, lets the queued packet go on (the common "pass" costs one verdict); any
 // other post is written as a new IP packet through a raw socket, from the socket's address (or from
 // the given source) and with the driver's mark, so that it passes the queue untaken. A socket whose
-// filtering is disabled has its port let through by the table. Queue and raw sockets were chosen
+// filtering is disabled has its port let through by the table. A flow the handler lets go
+// (udp_let_flow_go, within the event of a datagram it passed unchanged) is carried by the kernel
+// from then on (see NetfilterRuleset), until the socket closes, the rules change or the socket's
+// filtering is enabled again. Queue and raw sockets were chosen
 // over cgroup socket-address programs (BPF): those can rewrite a datagram's address but can neither
 // hold it nor hand its bytes to user space, which posting changed datagrams needs. Measured on
 // loopback in an optimised build, a 1,400-byte round trip took 21 us directly and 62-93 us through
@@ -120,6 +125,7 @@ public:
                                 const FlowUdpOptions& options) override;
     FlowStatus udp_disable_filtering(EndpointId id) override;
     FlowStatus udp_enable_filtering(EndpointId id) override;
+    FlowStatus udp_let_flow_go(EndpointId id, const FlowSockaddr& remote) override;
     std::optional<std::u16string> process_name_from_kernel(std::uint32_t process_id) override;
     std::string driver_version() const override;
     std::uint32_t extensions_version() const override;
@@ -148,6 +154,8 @@ private:
         // Another user's: its datagrams pass at once, unseen by the handler, and it has no
         // endpoint (its id is 0).
         bool foreign = false;
+        // The flows the kernel carries by itself, as (local, remote): forgotten at its close.
+        std::set<std::pair<UdpEnd, UdpEnd>> let_go;
     };
 
     // A connection the handler let through, until its socket ends.
@@ -166,6 +174,8 @@ private:
         FlowSockaddr remote{};
         std::span<const std::uint8_t> data;
         bool passed = false;
+        // Its flow goes on without the handler from now on.
+        bool let_go = false;
     };
 
     [[nodiscard]] Rules current_rules() const;
@@ -194,12 +204,17 @@ private:
     std::string open_datagrams(bool* taken);
     void close_datagrams() noexcept;
     void run_datagram_worker();
-    void take_datagram(std::uint32_t packet_id, bool outbound, std::span<const std::uint8_t> packet);
+    void take_datagram(std::uint32_t packet_id, bool outbound, std::span<const std::uint8_t> packet,
+                       std::uint32_t mark);
     std::shared_ptr<UdpSocket> udp_socket_of(const UdpEnd& local, const UdpEnd& remote);
     void socket_closed(const SocketCloseEvents::Closed& closed);
     FlowStatus post(bool outbound, EndpointId id, const FlowSockaddr& remote,
                     std::span<const std::uint8_t> data);
     FlowStatus set_filtering(EndpointId id, bool enable);
+    // Every flow let go so far is taken again: their marks no longer pass.
+    void renew_generation();
+    // Deletes the entries of every flow any run of this driver's queue let go.
+    void forget_let_go_flows();
     // The user's own live socket of this endpoint, checked with the kernel again when
     // `look_again`; null for an endpoint that is not (or no longer) that, whatever the reason.
     std::shared_ptr<UdpSocket> own_socket(EndpointId id, bool look_again);
@@ -234,6 +249,11 @@ private:
     std::vector<std::uint32_t> recent_owners;
 
     NetfilterQueue datagrams;
+    // The generation of the rule table, in the passed marks of the flows let go under it; renewed
+    // one at a time.
+    std::atomic<std::uint32_t> rules_generation{0};
+    std::mutex renewing;
+    ConntrackEntries flow_entries;
     SocketCloseEvents closes;
     // Posts come from any thread: they write while holding `posting` shared, and free closes the
     // raw sockets holding it alone, so that no post writes to a descriptor closed or reused.

@@ -164,7 +164,9 @@ void NetfilterQueue::run(const Take& take, int other_fd, const std::function<voi
             packet = {static_cast<const std::uint8_t*>(mnl_attr_get_payload(attributes[NFQA_PAYLOAD])),
                       mnl_attr_get_payload_len(attributes[NFQA_PAYLOAD])};
         }
-        (*static_cast<const Take*>(context))(ntohl(header->packet_id), header->hook, packet);
+        const std::uint32_t mark =
+            attributes[NFQA_MARK] != nullptr ? ntohl(mnl_attr_get_u32(attributes[NFQA_MARK])) : 0;
+        (*static_cast<const Take*>(context))(ntohl(header->packet_id), header->hook, packet, mark);
         return MNL_CB_OK;
     };
     const int queue_fd = mnl_socket_get_fd(socket);

@@ -32,9 +32,9 @@ public:
     };
 
     // One queued packet, starting at its IP header, to be answered with verdict(); `hook` is
-    // where it was taken (NF_INET_LOCAL_OUT or NF_INET_LOCAL_IN).
-    using Take =
-        std::function<void(std::uint32_t packet_id, unsigned hook, std::span<const std::uint8_t> packet)>;
+    // where it was taken (NF_INET_LOCAL_OUT or NF_INET_LOCAL_IN), `mark` its packet mark.
+    using Take = std::function<void(std::uint32_t packet_id, unsigned hook,
+                                    std::span<const std::uint8_t> packet, std::uint32_t mark)>;
 
     NetfilterQueue() = default;
     ~NetfilterQueue();

@@ -26,6 +26,8 @@ constexpr const char* connect_chain = "queue_connect";
 constexpr const char* datagram_chain = "queue_datagram";
 // The UDP ports whose datagrams pass untaken.
 constexpr const char* passed_set = "udp_passed";
+// The one connection-tracking mark of the flows the kernel carries by itself.
+constexpr const char* passed_flows_set = "udp_passed_flows";
 
 // The nft names of a family: the table's family, its address type and its map.
 struct FamilyNames {
@@ -203,6 +205,9 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     text += "  map " + map + " {\n    type " + address + " . inet_service : " + address + " . inet_service\n";
     text += "    flags timeout\n  }\n";
     text += "  set " + std::string(passed_set) + " {\n    type inet_service\n  }\n";
+    const std::string passed = hex(passed_mark(datagram_queue, 0));
+    text += "  set " + std::string(passed_flows_set) + " {\n    type mark\n    elements = { " + passed +
+            " }\n  }\n";
     text += "  chain " + std::string(connect_chain) + " {\n  }\n";
     text += "  chain " + std::string(datagram_chain) + " {\n  }\n";
     // Only a connection's very first SYN is held: a retransmission finds its entry confirmed.
@@ -213,16 +218,33 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     // The entry is the user's while the user's sockets (or this driver, for them) are the last
     // to send on it, and no longer once another user's socket or driver does.
     text += "  chain take_sent {\n    type filter hook output priority -150; policy accept;\n";
+    // A flow let go goes on by itself while the user's socket sends on it; the other rules of the
+    // chain then do not run, and its mark stays.
+    text += "    meta l4proto udp " + own + unwritten + "ct mark @" + passed_flows_set + " accept\n";
     text += "    meta l4proto udp " + own + unwritten + "ct mark set " + flow_mark + "\n";
     text += "    meta l4proto udp meta mark " + flow_mark + " ct mark set " + flow_mark + "\n";
     text += "    meta l4proto udp ct mark " + flow_mark + " meta skuid != " + std::to_string(user) +
             " meta mark != " + flow_mark + " ct mark set 0\n";
+    // Nor is a flow this driver let go, of any generation.
+    const std::string any_passed = "ct mark and " + hex(passed_mark_mask) + " == " + passed + " ";
+    text += "    meta l4proto udp " + any_passed + "meta skuid != " + std::to_string(user) +
+            " meta mark != " + flow_mark + " ct mark set 0\n";
     text += "    meta l4proto udp " + own + unwritten + family_name + " daddr != " + family_names.loopback +
             " udp sport != @" + passed_set + " jump " + datagram_chain + "\n  }\n";
     text += "  chain take_received {\n    type filter hook input priority -150; policy accept;\n";
-    text += "    meta l4proto udp " + unwritten + "meta pkttype host " + family_name +
-            " saddr != " + family_names.loopback + " udp dport != @" + passed_set + " ct mark " + flow_mark +
-            " jump " + datagram_chain + "\n  }\n";
+    const std::string received = "meta l4proto udp " + unwritten + "meta pkttype host " + family_name +
+                                 " saddr != " + family_names.loopback + " udp dport != @" + passed_set + " ";
+    text += "    " + received + "ct mark " + flow_mark + " jump " + datagram_chain + "\n";
+    // A flow let go in an earlier generation is the user's still: its datagrams are taken again.
+    text += "    " + received + any_passed + "ct mark != @" + passed_flows_set + " jump " + datagram_chain +
+            "\n  }\n";
+    // The verdict that let a flow go marked its datagram: the mark moves to the flow's entry.
+    const std::string mark_passed = "    meta l4proto udp meta mark and " + hex(passed_mark_mask) +
+                                    " == " + passed + " ct mark set meta mark meta mark set 0\n";
+    text += "  chain mark_sent_passed {\n    type filter hook output priority -149; policy accept;\n" +
+            mark_passed + "  }\n";
+    text += "  chain mark_received_passed {\n    type filter hook input priority -149; policy accept;\n" +
+            mark_passed + "  }\n";
     text += "  chain steer {\n    type nat hook output priority -100; policy accept;\n";
     text += "    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" + map + "\n  }\n";
     text += "  chain refuse {\n    type filter hook output priority 0; policy accept;\n";
@@ -355,6 +377,26 @@ std::string NetfilterRuleset::take_port(const std::string& table, std::uint16_t 
     std::string failure = element(false, AF_INET, table, passed_set, key);
     if (auto error = element(false, AF_INET6, table, passed_set, key); failure.empty()) {
         failure = std::move(error);
+    }
+    return failure;
+}
+
+std::string NetfilterRuleset::move_passed_mark(const std::string& table, std::uint32_t from,
+                                               std::uint32_t to) {
+    // A mark is kept in the machine's byte order.
+    std::array<std::uint8_t, 4> old_key{};
+    std::array<std::uint8_t, 4> new_key{};
+    std::memcpy(old_key.data(), &from, 4);
+    std::memcpy(new_key.data(), &to, 4);
+    std::string failure;
+    for (const int family : {AF_INET, AF_INET6}) {
+        // The old one goes first: no flow of the old generation passes once this returns.
+        if (auto error = element(false, family, table, passed_flows_set, old_key); failure.empty()) {
+            failure = std::move(error);
+        }
+        if (auto error = element(true, family, table, passed_flows_set, new_key); failure.empty()) {
+            failure = std::move(error);
+        }
     }
     return failure;
 }

@@ -19,6 +19,13 @@ struct nft_ctx;
 // entry the user's sockets marked as theirs by sending on it (a mark another user's socket clears
 // by sending on the flow), except those of sockets let through by port, loopback's and the ones
 // a driver writes itself (they carry its mark). Other users' datagrams never wait there.
+//
+// A UDP flow (one of the user's sockets and one peer) whose verdict let its datagram go is then
+// carried by the kernel alone: the verdict gives its datagram the driver's passed mark of the
+// current generation, which the hook's next chain moves to the flow's connection-tracking entry
+// (this kernel takes no entry mark with a verdict), and the rules let every later datagram of the
+// entry go without a queue, both ways, while the socket sending is still the user's. A new generation (the
+// rules changed) leaves the marks of the old one without effect: their flows are taken again.
 namespace platform {
 
 // The packet mark of a connect to refuse.
@@ -32,6 +39,16 @@ inline constexpr std::uint32_t written_mark_mask = 0xffff0000;
 // the UDP flows that are its user's.
 [[nodiscard]] constexpr std::uint32_t driver_mark(std::uint16_t datagram_queue) noexcept {
     return written_mark_base | datagram_queue;
+}
+
+// The connection-tracking mark of a flow the driver let go, in generation `generation` (12 bits,
+// counting round): its own kind of mark, apart from driver_mark's, with the driver's queue in it.
+inline constexpr std::uint32_t passed_mark_base = 0x60000000;
+// Selects the driver's passed marks of every generation.
+inline constexpr std::uint32_t passed_mark_mask = 0xf000ffff;
+[[nodiscard]] constexpr std::uint32_t passed_mark(std::uint16_t datagram_queue,
+                                                  std::uint32_t generation) noexcept {
+    return passed_mark_base | ((generation & 0xfff) << 16) | datagram_queue;
 }
 
 // The nft script of the table of one family (AF_INET or AF_INET6), its queue rules aside: what
@@ -71,6 +88,10 @@ public:
     // The datagrams of UDP port `port` (either family, both ways) pass untaken, or again not.
     std::string pass_port(const std::string& table, std::uint16_t port);
     std::string take_port(const std::string& table, std::uint16_t port);
+
+    // The flows marked `from` are no longer carried by the kernel, those marked `to` are (the
+    // table starts with the generation 0 mark of its driver).
+    std::string move_passed_mark(const std::string& table, std::uint32_t from, std::uint32_t to);
 
 private:
     std::string run(const std::string& commands);

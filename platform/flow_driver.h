@@ -229,8 +229,16 @@ public:
                                         std::span<const std::uint8_t> data,
                                         const FlowUdpOptions& options) = 0;
     // A socket whose filtering is disabled sends and receives directly, whatever the rules say.
+    // Enabling it again also takes back every flow of the socket that udp_let_flow_go let go.
     virtual FlowStatus udp_disable_filtering(EndpointId id) = 0;
     virtual FlowStatus udp_enable_filtering(EndpointId id) = 0;
+    // Within the event of a datagram between the socket and `remote`, once it was posted back
+    // unchanged: the flow's later datagrams, both ways, go directly and unseen, until the socket
+    // closes, the rule table changes or its filtering is enabled again. A backend that cannot
+    // carry a flow by itself answers fail, and the handler keeps seeing every datagram.
+    virtual FlowStatus udp_let_flow_go(EndpointId /*id*/, const FlowSockaddr& /*remote*/) {
+        return FlowStatus::fail;
+    }
 
     // The image path of a process as the kernel knows it; nothing when the driver cannot tell.
     [[nodiscard]] virtual std::optional<std::u16string>

@@ -3,6 +3,9 @@
 #include "platform/acting_user.h"
 #include "platform/error_text.h"
 
+// First of the system headers: the C library's address types (which it brings) come before the
+// kernel's, which then leave them alone, whatever a unity build puts after this file.
+#include <arpa/inet.h>
 #include <array>
 #include <cerrno>
 #include <cstddef>

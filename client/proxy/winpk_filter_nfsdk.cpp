@@ -6,6 +6,7 @@
 #include "client/app/wide_text.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
+#include "client/proxy/dns_answer.h"
 #include "client/proxy/dns_answer_rewriter.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/udp_packet_filter.h"
@@ -90,6 +91,9 @@ bool WinpkFilterThread::start_nfsdk() {
         emit generic_error_occurred(QStringLiteral("Cannot update filter rules"));
         return false;
     }
+    // The same table again: the driver then decides every flow it lets go once more, and the
+    // shaper's block reaches them.
+    environment.traffic_shaper->setBlockingWatcher([this] { (void)set_flow_filter_rules(); });
     close_active_tcp_connections_to_proxify(nullptr);
     log_debug("Nfsdk started");
     return true;
@@ -105,6 +109,7 @@ void WinpkFilterThread::release_flow_driver() {
 
 void WinpkFilterThread::stop_nfsdk() {
     if (environment.traffic_shaper != nullptr) {
+        environment.traffic_shaper->setBlockingWatcher({});
         environment.traffic_shaper->resetFlowControl();
     }
     reset_udp_sockets();
@@ -395,6 +400,12 @@ void WinpkFilterThread::udp_send(platform::EndpointId id, const platform::FlowSo
         }
         const auto target = dns_override_datagram(connection, connected, remote, data);
         flow_driver->udp_post_send(id, target.value_or(remote), data, options);
+        // The destination's verdict holds while the socket lives: the driver may carry the
+        // flow's later datagrams itself (a shaper that may block it since has the flows decided
+        // again). Not DNS, whose contents the override and the answer rewriting read.
+        if (!target && connection.remote_port != dns_port) {
+            (void)flow_driver->udp_let_flow_go(id, remote);
+        }
         return;
     }
     {

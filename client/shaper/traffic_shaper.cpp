@@ -133,7 +133,22 @@ bool TrafficShaper::setEnabled(bool on) {
         }
     }
     emit classes_stats_reset();
+    if (on) {
+        blockingMayHaveChanged();
+    }
     return on;
+}
+
+void TrafficShaper::setBlockingWatcher(std::function<void()> watcher) {
+    const std::lock_guard lock(blockingWatcherMutex);
+    blockingWatcher = std::move(watcher);
+}
+
+void TrafficShaper::blockingMayHaveChanged() {
+    const std::lock_guard lock(blockingWatcherMutex);
+    if (blockingWatcher) {
+        blockingWatcher();
+    }
 }
 
 void TrafficShaper::setBackendNote(const QString& text) {

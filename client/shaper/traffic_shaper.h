@@ -121,6 +121,10 @@ public:
     // flow is not excepted. Any thread.
     [[nodiscard]] bool blocksFlow(std::uint64_t endpoint_id, int protocol,
                                   const ShapingClass& shaping_class) const;
+    // Told, on the thread of the change, whenever blocksFlow may have turned true for a flow: a
+    // capture that lets flows go on unseen decides them again. An empty one stops the telling,
+    // once a call running meanwhile has returned.
+    void setBlockingWatcher(std::function<void()> watcher);
 
     // The programs that are never limited, by executable path; Qt main thread. A flow whose
     // process image or whose class's classid is one of them, exactly, stays on its class's
@@ -180,6 +184,10 @@ private:
     void onTemporaryTimer(const boost::system::error_code& error);
     void setLimit(std::atomic<std::uint64_t>& limit, Setting TrafficShaperSettings::*setting,
                   std::uint64_t kbps, const char* log_line);
+    // With no lock of the shaper's held.
+    void blockingMayHaveChanged();
+    // setExceptions but the telling: whether a path is no longer excepted.
+    bool replaceExceptions(const QStringList& paths);
 
     [[nodiscard]] platform::FlowHandle queueFor(ShapingPolicy policy) const;
     platform::FlowHandle addRuleFlowControl(const ShapingRule& rule, bool active);
@@ -234,6 +242,9 @@ private:
     QSet<QString> exceptionPaths;
     // The executable of each flow's process where it is not the one its classid names.
     QHash<FlowKey, QString> flowImages;
+
+    std::mutex blockingWatcherMutex;
+    std::function<void()> blockingWatcher;
 
     std::mutex pidLabelsMutex;
     QHash<std::uint32_t, PidLabel> pidLabels;

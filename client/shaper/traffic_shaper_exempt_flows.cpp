@@ -39,18 +39,25 @@ QStringList TrafficShaper::exceptions() const {
 }
 
 void TrafficShaper::setExceptions(const QStringList& paths) {
+    if (replaceExceptions(paths)) {
+        blockingMayHaveChanged();
+    }
+}
+
+bool TrafficShaper::replaceExceptions(const QStringList& paths) {
     QSet<QString> wanted(paths.cbegin(), paths.cend());
     wanted.remove(QString());
     const std::lock_guard lock(classesMutex);
     if (wanted == exceptionPaths) {
-        return;
+        return false;
     }
     const QSet<QString> previous = std::exchange(exceptionPaths, std::move(wanted));
+    const bool narrowed = !QSet<QString>(previous).subtract(exceptionPaths).isEmpty();
     log_info_fmt(log_format("[TrafficShaper] %1% programs excepted from shaping") % exceptionPaths.size());
     // While the shaper is off, or no driver controls flows, no flow is attached; switching on
     // attaches each as it is then.
     if (!enabled.load() || globalHandle.load() == 0) {
-        return;
+        return narrowed;
     }
     const bool active = isShapingActive();
     for (const auto& shaping_class : std::as_const(classes)) {
@@ -67,6 +74,7 @@ void TrafficShaper::setExceptions(const QStringList& paths) {
             attachFlow(flow.endpointId, flow.isTcp, *shaping_class, excepted, active);
         }
     }
+    return narrowed;
 }
 
 void TrafficShaper::loadExceptions() {

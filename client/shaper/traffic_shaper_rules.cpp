@@ -36,6 +36,9 @@ bool TrafficShaper::setRule(const QString& classid, const ShapingRule& rule, con
         }
     }
     saveRules(copy);
+    if (rule.policy == ShapingPolicy::Block) {
+        blockingMayHaveChanged();
+    }
     return true;
 }
 

@@ -8,6 +8,18 @@
 namespace platform {
 namespace {
 
+// The datagram whose event runs on this thread.
+struct SimDatagramInHand {
+    const SimFlowDriver* driver = nullptr;
+    EndpointId id = 0;
+    FlowSockaddr remote{};
+};
+thread_local SimDatagramInHand sim_datagram_in_hand;
+
+} // namespace
+
+namespace {
+
 std::vector<std::uint8_t> copy(std::span<const std::uint8_t> data) {
     return {data.begin(), data.end()};
 }
@@ -312,6 +324,9 @@ FlowStatus SimFlowDriver::set_rules(std::span<const FlowRule> rules) {
         return FlowStatus::not_initialized;
     }
     rule_table.assign(rules.begin(), rules.end());
+    for (auto& [id, socket] : sockets) {
+        socket.let_go.clear();
+    }
     return FlowStatus::success;
 }
 
@@ -398,14 +413,16 @@ void SimFlowDriver::datagram(EndpointId id, const FlowSockaddr& remote, std::spa
     }
     const Socket& socket = found->second;
     const bool outbound = direction == flow_direction_outbound;
-    if (handler != nullptr && socket.filtering &&
+    if (handler != nullptr && socket.filtering && !socket.let_go.contains(remote) &&
         (flow_flag(protocol_udp, direction, remote, socket.info.process_id) & flow_filter) != 0) {
-        dispatch([h = handler, id, remote, bytes = copy(data), options, outbound] {
+        dispatch([this, h = handler, id, remote, bytes = copy(data), options, outbound] {
+            sim_datagram_in_hand = {this, id, remote};
             if (outbound) {
                 h->udp_send(id, remote, bytes, options);
             } else {
                 h->udp_receive(id, remote, bytes, options);
             }
+            sim_datagram_in_hand = {};
         });
         return;
     }
@@ -425,6 +442,21 @@ FlowStatus SimFlowDriver::post(EntryKind kind, EndpointId id, const FlowSockaddr
     return FlowStatus::success;
 }
 
+FlowStatus SimFlowDriver::udp_let_flow_go(EndpointId id, const FlowSockaddr& remote) {
+    if (sim_datagram_in_hand.driver != this || sim_datagram_in_hand.id != id ||
+        sim_datagram_in_hand.remote != remote) {
+        return FlowStatus::fail;
+    }
+    const std::lock_guard lock(mutex);
+    const auto found = sockets.find(id);
+    if (found == sockets.end()) {
+        return FlowStatus::invalid_endpoint_id;
+    }
+    found->second.let_go.insert(remote);
+    entries.push_back({EntryKind::flow_let_go, id, remote, {}, {}});
+    return FlowStatus::success;
+}
+
 FlowStatus SimFlowDriver::toggle(EndpointId id, bool enable) {
     const std::lock_guard lock(mutex);
     if (!initialized) {
@@ -435,6 +467,9 @@ FlowStatus SimFlowDriver::toggle(EndpointId id, bool enable) {
         return FlowStatus::invalid_endpoint_id;
     }
     found->second.filtering = enable;
+    if (enable) {
+        found->second.let_go.clear();
+    }
     entries.push_back(
         {enable ? EntryKind::filtering_enabled : EntryKind::filtering_disabled, id, FlowSockaddr{}, {}, {}});
     return FlowStatus::success;

@@ -11,6 +11,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
         post_receive, // the handler delivered a datagram to a socket
         filtering_disabled,
         filtering_enabled,
+        flow_let_go, // the handler let the flow of its datagram go on without it
     };
 
     struct Entry {
@@ -136,6 +138,7 @@ public:
                                 const FlowUdpOptions& options) override;
     FlowStatus udp_disable_filtering(EndpointId id) override;
     FlowStatus udp_enable_filtering(EndpointId id) override;
+    FlowStatus udp_let_flow_go(EndpointId id, const FlowSockaddr& remote) override;
     std::optional<std::u16string> process_name_from_kernel(std::uint32_t process_id) override;
     std::string driver_version() const override;
     std::uint32_t extensions_version() const override;
@@ -150,6 +153,8 @@ private:
         FlowUdpSocket info;
         bool announced = false;
         bool filtering = true;
+        // The peers whose datagrams go on without the handler.
+        std::set<FlowSockaddr> let_go;
     };
 
     struct TcpFlow {

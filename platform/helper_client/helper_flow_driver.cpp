@@ -21,6 +21,11 @@ struct CurrentEvent {
     // a call within the event comes first.
     std::vector<std::vector<std::uint8_t>> posts;
     std::size_t posted_bytes = 0;
+    // The event's datagram's flow goes on without the program (told with the event's end).
+    bool datagram = false;
+    EndpointId id = 0;
+    FlowSockaddr remote{};
+    bool let_flow_go = false;
 };
 
 thread_local CurrentEvent current;
@@ -338,6 +343,10 @@ void HelperFlowDriver::handle_event(const Message& message) {
     if (events != nullptr) {
         current.driver = this;
         current.tag = frame->header.tag;
+        current.datagram =
+            event->type == HelperMessage::udp_send || event->type == HelperMessage::udp_receive;
+        current.id = event->id;
+        current.remote = event->datagram.remote;
         auto connection = event->connection;
         const auto& datagram = event->datagram;
         switch (event->type) {
@@ -374,6 +383,7 @@ void HelperFlowDriver::handle_event(const Message& message) {
             done.bytes(std::span(post).subspan(capture_helper_header_size));
         }
     }
+    done.u8(ours && current.let_flow_go ? 1 : 0);
     current = {};
     (void)send(done.finish());
 }
@@ -427,6 +437,15 @@ FlowStatus HelperFlowDriver::udp_post_receive(EndpointId id, const FlowSockaddr&
                                               std::span<const std::uint8_t> data,
                                               const FlowUdpOptions& options) {
     return post(false, id, remote, data, options);
+}
+
+FlowStatus HelperFlowDriver::udp_let_flow_go(EndpointId id, const FlowSockaddr& remote) {
+    // The helper's driver lets go only the flow of the datagram it holds for this event.
+    if (current.driver != this || !current.datagram || current.id != id || current.remote != remote) {
+        return FlowStatus::fail;
+    }
+    current.let_flow_go = true;
+    return FlowStatus::success;
 }
 
 FlowStatus HelperFlowDriver::udp_disable_filtering(EndpointId id) {

@@ -458,6 +458,7 @@ std::optional<HelperEventEnd> read_helper_event_end(const HelperFrame& frame, bo
         post.data = reader.blob();
         end.posts.push_back(post);
     }
+    end.let_flow_go = reader.flag();
     if (!reader.done()) {
         return std::nullopt;
     }

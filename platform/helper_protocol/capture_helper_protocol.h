@@ -18,7 +18,7 @@
 // refused as a whole; readers never read past what arrived.
 namespace platform {
 
-inline constexpr std::uint16_t capture_helper_protocol_version = 1;
+inline constexpr std::uint16_t capture_helper_protocol_version = 2;
 inline constexpr std::size_t capture_helper_header_size = 16;
 // Larger than any datagram and any rule table the program sets; the socket buffers are sized
 // for it.
@@ -68,7 +68,8 @@ enum class HelperMessage : std::uint16_t {
     udp_receive = 106,
     // Program to helper: the event ended (for a connect request, with the connection as decided),
     // then u16 count and that many posts made within it (u8 outbound, u64 endpoint, sockaddr,
-    // options, u32 length, data), which the helper makes in order before it goes on.
+    // options, u32 length, data), which the helper makes in order before it goes on, then u8
+    // whether the datagram event's own flow goes on without the program from now on.
     event_done = 120,
 };
 
@@ -214,6 +215,7 @@ struct HelperEvent {
 struct HelperEventEnd {
     std::optional<FlowTcpConnection> connection;
     std::vector<HelperDatagram> posts;
+    bool let_flow_go = false;
 };
 
 inline constexpr std::size_t capture_helper_post_limit = 64;

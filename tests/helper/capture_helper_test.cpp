@@ -110,7 +110,7 @@ private:
 TEST(CaptureHelperProtocol, RefusesEveryMessageThatDoesNotReadExactly) {
     const Bytes hello = HelperWriter(HelperMessage::hello, 1).u32(1000).finish();
     Bytes old_version = hello;
-    old_version[0] = 2;
+    old_version[0] = std::uint8_t(capture_helper_protocol_version + 1);
     Bytes unknown_type = hello;
     unknown_type[2] = 77;
     const Bytes long_hello = HelperWriter(HelperMessage::hello, 1).u32(1000).u8(0).finish();
@@ -360,6 +360,58 @@ TEST(CaptureHelperService, TheProgramDecidesConnectsAndPostsDatagramsAndItsEndFr
     EXPECT_EQ(helper.sim.load(), nullptr);
     EXPECT_TRUE(helper.ended.empty()) << helper.ended;
     EXPECT_EQ(driver.set_rules({}), FlowStatus::io_error);
+    driver.free();
+}
+
+// Hands each datagram on as it came and lets its flow go; another flow it may not let go.
+class LettingGo final : public FlowEventHandler {
+public:
+    explicit LettingGo(FlowDriver& driver) : driver(driver) {}
+
+    void udp_send(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                  const FlowUdpOptions& options) override {
+        (void)driver.udp_post_send(id, remote, data, options);
+        others_refused = driver.udp_let_flow_go(id, address("10.9.9.9", 1)) == FlowStatus::fail &&
+                         driver.udp_let_flow_go(id + 1, remote) == FlowStatus::fail;
+        let_go = driver.udp_let_flow_go(id, remote);
+    }
+
+    std::atomic<bool> others_refused{false};
+    std::atomic<FlowStatus> let_go{FlowStatus::fail};
+
+private:
+    FlowDriver& driver;
+};
+
+TEST(CaptureHelperService, AFlowTheProgramLetsGoGoesOnInTheHelperWithoutIt) {
+    InProcessHelper helper;
+    HelperFlowDriver driver({}, [&helper] { return helper.start(); });
+    LettingGo handler(driver);
+    ASSERT_EQ(driver.init(flow_driver_name, handler), FlowStatus::success) << driver.init_error();
+    SimFlowDriver* const sim = helper.sim.load();
+    ASSERT_NE(sim, nullptr);
+    FlowRule datagrams;
+    datagrams.protocol = 17;
+    datagrams.filtering_flag = flow_filter;
+    ASSERT_EQ(driver.set_rules(std::vector<FlowRule>{datagrams}), FlowStatus::success);
+
+    const EndpointId socket = sim->create_udp_socket(7, address("10.0.0.2", 5000));
+    const auto peer = address("10.1.1.1", 7000);
+    const Bytes data{'h', 'i'};
+    sim->send_datagram(socket, peer, data);
+    sim->wait_idle();
+    EXPECT_EQ(handler.let_go.load(), FlowStatus::success);
+    EXPECT_TRUE(handler.others_refused.load());
+    sim->send_datagram(socket, peer, data);
+    sim->wait_idle();
+    using Kind = SimFlowDriver::EntryKind;
+    std::vector<Kind> kinds;
+    for (const auto& entry : sim->journal()) {
+        kinds.push_back(entry.kind);
+    }
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::post_send, Kind::flow_let_go, Kind::sent}));
+    // Outside the event of a datagram there is no flow to let go.
+    EXPECT_EQ(driver.udp_let_flow_go(socket, peer), FlowStatus::fail);
     driver.free();
 }
 

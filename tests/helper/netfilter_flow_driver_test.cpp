@@ -65,10 +65,11 @@ std::string ruleset() {
 }
 
 // The elements of one set or map of the ruleset's listing (every table's), empty when it has none.
-std::string set_elements(const std::string& listing, const std::string& set) {
+std::string set_elements(const std::string& listing, const std::string& set,
+                         const std::string& kind = "set") {
     std::string elements;
-    for (auto at = listing.find("set " + set + " {"); at != std::string::npos;
-         at = listing.find("set " + set + " {", at + 1)) {
+    const std::string heading = kind + " " + set + " {";
+    for (auto at = listing.find(heading); at != std::string::npos; at = listing.find(heading, at + 1)) {
         const auto end = listing.find('}', at);
         const auto found = listing.find("elements", at);
         if (found < end) {
@@ -414,7 +415,9 @@ TEST(NetfilterFlowDriver, HeldConnectsGoWhereTheHandlerSaysAndFreeLeavesTheNames
             }
         }
         // Every steered connection's entry went once its first packet had passed.
-        EXPECT_EQ(ruleset().find("elements"), std::string::npos) << ruleset();
+        const std::string listing = ruleset();
+        EXPECT_EQ(set_elements(listing, "redirect4", "map") + set_elements(listing, "redirect6", "map"), "")
+            << listing;
         auto ids = steering.ids;
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(ids.size(), 4U);
@@ -500,6 +503,11 @@ public:
             expect(driver.udp_post_send(id, remote, data, options));
             return;
         }
+        if (let_go.load()) {
+            expect(driver.udp_post_send(id, remote, data, options));
+            expect(driver.udp_let_flow_go(id, remote));
+            return;
+        }
         std::vector<std::uint8_t> marked{'~'};
         marked.insert(marked.end(), data.begin(), data.end());
         expect(driver.udp_post_send(id, relay, marked, options));
@@ -549,6 +557,8 @@ public:
     }
 
     std::atomic<int> failed_posts{0};
+    // The peer's flow goes on directly, and without the handler from then on.
+    std::atomic<bool> let_go{false};
 
 private:
     void expect(FlowStatus status) {
@@ -575,8 +585,10 @@ constexpr std::size_t datagram_size = 1400;
 // or what went wrong.
 class UdpGame {
 public:
-    // `user`: the user the game runs as; this test's own when nothing.
-    explicit UdpGame(const std::string& peer_address, std::optional<uid_t> user = std::nullopt) {
+    // `user`: the user the game runs as; this test's own when nothing. `local_port`: the port its
+    // socket is bound to, any when 0.
+    explicit UdpGame(const std::string& peer_address, std::optional<uid_t> user = std::nullopt,
+                     std::uint16_t local_port = 0) {
         int go_pipe[2];
         int report_pipe[2];
         if (::pipe2(go_pipe, O_CLOEXEC) != 0 || ::pipe2(report_pipe, O_CLOEXEC) != 0) {
@@ -595,7 +607,7 @@ public:
             if (user && !become(*user)) {
                 ::_exit(1);
             }
-            play(peer, go_pipe[0], report_pipe[1]);
+            play(peer, local_port, go_pipe[0], report_pipe[1]);
             ::_exit(0);
         }
         ::close(go_pipe[0]);
@@ -650,8 +662,17 @@ private:
 
     // Forked from a threaded program, the game makes system calls only: an allocation could wait
     // for a lock another thread held at the fork.
-    static void play(const Endpoint& peer, int go, int report) {
+    static void play(const Endpoint& peer, std::uint16_t local_port, int go, int report) {
         const int fd = ::socket(peer.storage.ss_family, SOCK_DGRAM, 0);
+        if (local_port != 0) {
+            sockaddr_storage local{};
+            local.ss_family = peer.storage.ss_family;
+            // The port sits at the same place in both families' addresses.
+            reinterpret_cast<sockaddr_in&>(local).sin_port = htons(local_port);
+            if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), peer.length) != 0) {
+                ::_exit(2);
+            }
+        }
         const int buffer = 8 << 20;
         ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer);
         const timeval limit{30, 0};
@@ -771,6 +792,89 @@ TEST(NetfilterFlowDriver, DatagramsGoAndComeAsTheHandlerPostsThemUntilFilteringI
             EXPECT_EQ(ruleset(), rules_before);
             EXPECT_EQ(bound_queues(), queues_before);
             EXPECT_EQ(driver.udp_post_receive(*id, {}, {}, {}), FlowStatus::not_initialized);
+            return {};
+        });
+    }
+}
+
+// How many packets the queue has been handed so far (its last packet id).
+std::uint64_t queued_so_far(std::uint16_t queue) {
+    std::ifstream listing("/proc/net/netfilter/nfnetlink_queue");
+    std::string line;
+    while (std::getline(listing, line)) {
+        std::istringstream fields(line);
+        std::uint64_t number = 0;
+        std::uint64_t skipped = 0;
+        std::uint64_t sequence = 0;
+        fields >> number;
+        for (int field = 0; field < 6; ++field) {
+            fields >> skipped;
+        }
+        if (fields >> sequence && number == queue) {
+            return sequence;
+        }
+    }
+    return 0;
+}
+
+TEST(NetfilterFlowDriver, AFlowLetGoGoesByItselfUntilTheRulesTheSocketOrItsFilteringChange) {
+    constexpr std::uint16_t game_port = 47011;
+    for (const char* peer : {peer_ip, peer_ipv6}) {
+        RUN_IN_NAMESPACE([peer]() -> std::string {
+            const DatagramEcho direct(peer, peer_port, 'P');
+            const DatagramEcho relay(peer, datagram_relay_port, 'R');
+            if (!direct.bound || !relay.bound) {
+                return "the echoes did not bind";
+            }
+            const auto peer_address = boost::asio::ip::make_address(peer);
+            NetfilterFlowDriver driver;
+            DatagramSteering steering(driver, flow_sockaddr(peer_address, peer_port),
+                                      flow_sockaddr(peer_address, datagram_relay_port));
+            if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+                return "init: " + driver.init_error();
+            }
+            const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+            const FlowRule rules[] = {datagram_rule(own_name_upper())};
+            const std::string relayed = "H " + endpoint_text(endpoint(peer, peer_port).storage);
+            const std::string direct_seen = "P " + endpoint_text(endpoint(peer, peer_port).storage);
+            std::optional<EndpointId> id;
+            {
+                UdpGame game(peer, std::nullopt, game_port);
+                driver.set_rules(rules);
+                steering.let_go = true;
+                EXPECT_EQ(game.round(), direct_seen) << "the flow let go";
+                const std::uint64_t before = queued_so_far(queue);
+                EXPECT_NE(before, 0U) << "nothing was queued at all";
+                EXPECT_EQ(game.round(), direct_seen) << "the flow let go, once more";
+                EXPECT_EQ(queued_so_far(queue), before) << "datagrams of a flow let go were queued again";
+
+                steering.let_go = false;
+                driver.set_rules(rules);
+                EXPECT_EQ(game.round(), relayed) << "after a rules change";
+
+                steering.let_go = true;
+                EXPECT_EQ(game.round(), direct_seen) << "let go again";
+                steering.let_go = false;
+                id = steering.socket_of(game.process);
+                if (!id) {
+                    return "the game's socket was not announced";
+                }
+                EXPECT_EQ(driver.udp_enable_filtering(*id), FlowStatus::success);
+                EXPECT_EQ(game.round(), relayed) << "after its filtering was enabled again";
+
+                steering.let_go = true;
+                EXPECT_EQ(game.round(), direct_seen) << "let go before the socket closes";
+                game.end();
+            }
+            EXPECT_TRUE(steering.wait_closed(*id)) << "no udp_closed";
+            steering.let_go = false;
+            UdpGame next(peer, std::nullopt, game_port);
+            EXPECT_EQ(next.round(), relayed) << "a new socket on the flow a closed one let go";
+            // Outside a datagram's event there is no flow in hand to let go.
+            EXPECT_EQ(driver.udp_let_flow_go(*id, flow_sockaddr(peer_address, peer_port)), FlowStatus::fail);
+            EXPECT_EQ(steering.failed_posts.load(), 0);
+            next.end();
+            driver.free();
             return {};
         });
     }

@@ -409,6 +409,8 @@ private slots:
         const auto socket = driver->create_udp_socket(static_cast<std::uint32_t>(pid),
                                                       flow_filter_path_endpoint("192.0.2.10", 5000));
         driver->send_datagram(socket, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(10));
+        // The first one's verdict lets the flow go before the second is sent.
+        driver->wait_idle();
         driver->send_datagram(socket, flow_filter_path_endpoint("45.10.1.1", 3074), bytes(10));
         driver->wait_idle();
         const auto shapes = shaper.shaped();
@@ -418,7 +420,69 @@ private slots:
             count_containing(log->texts(LogLevel::debug), "[TrafficShaper] skip whitelisted connection: "),
             std::size_t(shaped ? 0 : 1));
         QCOMPARE(kinds(socket), (std::vector<SimFlowDriver::EntryKind>{SimFlowDriver::EntryKind::post_send,
-                                                                       SimFlowDriver::EntryKind::post_send}));
+                                                                       SimFlowDriver::EntryKind::flow_let_go,
+                                                                       SimFlowDriver::EntryKind::sent}));
+    }
+
+    // A flow that goes directly is let go at its first datagram, its next ones no longer reach
+    // the engine; DNS, whose contents are read, and a relayed flow are never let go.
+    void aDirectFlowIsLetGoAfterItsFirstDatagram_data() {
+        QTest::addColumn<int>("pid");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("kinds"); // p: posted, l: let go, s: sent without the engine
+        QTest::newRow("passed") << int(other_pid) << 3074 << "pls";
+        QTest::newRow("DNS") << int(other_pid) << 53 << "pp";
+        QTest::newRow("relayed") << int(flow_filter_path_game_pid) << 3074 << "";
+    }
+    void aDirectFlowIsLetGoAfterItsFirstDatagram() {
+        QFETCH(int, pid);
+        QFETCH(int, port);
+        QFETCH(QString, kinds);
+        start_engine();
+        const auto socket = driver->create_udp_socket(static_cast<std::uint32_t>(pid),
+                                                      flow_filter_path_endpoint("192.0.2.10", 5000));
+        const auto remote = flow_filter_path_endpoint("45.10.1.1", static_cast<std::uint16_t>(port));
+        driver->send_datagram(socket, remote, bytes(10));
+        driver->wait_idle();
+        driver->send_datagram(socket, remote, bytes(10));
+        driver->wait_idle();
+        QCOMPARE(letters(this->kinds(socket)), kinds);
+    }
+
+    // A Block rule set on a flow already let go reaches it: the flows are decided again.
+    void aBlockRuleReachesAFlowAlreadyLetGo() {
+        shaper_test::ProcTree processes;
+        processes.add(other_pid, 1, "/opt/tools/other");
+        quorvel::TrafficShaperEnvironment shaper_environment;
+        shaper_environment.processes = processes.table();
+        real_shaper = std::make_unique<quorvel::TrafficShaper>(shaper_environment);
+        QVERIFY(real_shaper->setEnabled(true));
+        driver = std::make_shared<SimFlowDriver>();
+        driver->set_process_path(other_pid, u"C:\\Tools\\other.exe");
+        table = std::make_shared<ProtocolControlBlocks>();
+        auto env = capture_test::environment({game.get(), dropper.get()});
+        env.traffic_shaper = real_shaper.get();
+        env.flow_driver = [flow_driver = driver] {
+            return std::shared_ptr<platform::FlowDriver>(flow_driver);
+        };
+        engine =
+            std::make_shared<WinpkFilterThread>(WinpkFilterThread::mode_flow_filter, table, std::move(env));
+        engine->set_tcp_server_ports(4000, 4001);
+        QVERIFY(engine->start());
+        const auto socket =
+            driver->create_udp_socket(other_pid, flow_filter_path_endpoint("192.0.2.10", 50003));
+        const auto remote = flow_filter_path_endpoint("45.10.1.1", 3074);
+        driver->send_datagram(socket, remote, bytes(10));
+        driver->wait_idle();
+        QCOMPARE(letters(kinds(socket)), QStringLiteral("pl"));
+        QVERIFY(real_shaper->setRule(QStringLiteral("/opt/tools/other"), {quorvel::ShapingPolicy::Block},
+                                     QString()));
+        driver->send_datagram(socket, remote, bytes(10));
+        driver->wait_idle();
+        // Dropped by the engine: neither posted nor sent past it.
+        QCOMPARE(letters(kinds(socket)), QStringLiteral("pl"));
+        engine->stop(true);
+        engine.reset();
     }
 
     void datagramToItselfIsHandedBack() {
@@ -636,6 +700,28 @@ private:
             }
         }
         return result;
+    }
+
+    // The journal's kinds of one socket as letters: p posted, l let go, s sent without the engine.
+    static QString letters(const std::vector<SimFlowDriver::EntryKind>& entries) {
+        QString text;
+        for (const auto kind : entries) {
+            switch (kind) {
+            case SimFlowDriver::EntryKind::post_send:
+                text += u'p';
+                break;
+            case SimFlowDriver::EntryKind::flow_let_go:
+                text += u'l';
+                break;
+            case SimFlowDriver::EntryKind::sent:
+                text += u's';
+                break;
+            default:
+                text += u'?';
+                break;
+            }
+        }
+        return text;
     }
 
     std::size_t decisions() const { return count_containing(log->texts(LogLevel::info), "] -> "); }

@@ -1,0 +1,119 @@
+#include "helper/conntrack_entries.h"
+
+#include <arpa/inet.h>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <libmnl/libmnl.h>
+#include <linux/netfilter/nfnetlink.h>
+#include <linux/netfilter/nfnetlink_conntrack.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+namespace platform {
+namespace {
+
+constexpr std::size_t conntrack_message_room = 512;
+
+nlmsghdr* conntrack_message(char* buffer, std::uint16_t type, int family, std::uint32_t sequence) {
+    nlmsghdr* header = mnl_nlmsg_put_header(buffer);
+    header->nlmsg_type = std::uint16_t((NFNL_SUBSYS_CTNETLINK << 8) | type);
+    header->nlmsg_flags = NLM_F_REQUEST | NLM_F_ACK;
+    header->nlmsg_seq = sequence;
+    auto* generic = static_cast<nfgenmsg*>(mnl_nlmsg_put_extra_header(header, sizeof(nfgenmsg)));
+    generic->nfgen_family = std::uint8_t(family);
+    generic->version = NFNETLINK_V0;
+    generic->res_id = 0;
+    return header;
+}
+
+void put_udp_tuple(nlmsghdr* header, std::uint16_t which, const UdpEnd& source, const UdpEnd& destination) {
+    nlattr* const tuple = mnl_attr_nest_start(header, which);
+    nlattr* const addresses = mnl_attr_nest_start(header, CTA_TUPLE_IP);
+    if (source.family == AF_INET) {
+        mnl_attr_put(header, CTA_IP_V4_SRC, 4, source.ip.data());
+        mnl_attr_put(header, CTA_IP_V4_DST, 4, destination.ip.data());
+    } else {
+        mnl_attr_put(header, CTA_IP_V6_SRC, 16, source.ip.data());
+        mnl_attr_put(header, CTA_IP_V6_DST, 16, destination.ip.data());
+    }
+    mnl_attr_nest_end(header, addresses);
+    nlattr* const ports = mnl_attr_nest_start(header, CTA_TUPLE_PROTO);
+    mnl_attr_put_u8(header, CTA_PROTO_NUM, IPPROTO_UDP);
+    mnl_attr_put_u16(header, CTA_PROTO_SRC_PORT, htons(source.port));
+    mnl_attr_put_u16(header, CTA_PROTO_DST_PORT, htons(destination.port));
+    mnl_attr_nest_end(header, ports);
+    mnl_attr_nest_end(header, tuple);
+}
+
+} // namespace
+
+ConntrackEntries::~ConntrackEntries() {
+    if (socket != nullptr) {
+        mnl_socket_close(socket);
+    }
+}
+
+int ConntrackEntries::request(void* message, std::size_t length, std::uint32_t number) {
+    if (socket == nullptr) {
+        socket = mnl_socket_open2(NETLINK_NETFILTER, SOCK_CLOEXEC);
+        if (socket == nullptr || mnl_socket_bind(socket, 0, MNL_SOCKET_AUTOPID) < 0) {
+            const int cause = errno;
+            if (socket != nullptr) {
+                mnl_socket_close(socket);
+                socket = nullptr;
+            }
+            return cause;
+        }
+    }
+    if (mnl_socket_sendto(socket, message, length) < 0) {
+        return errno;
+    }
+    std::array<char, 8192> answer{};
+    const ssize_t got = mnl_socket_recvfrom(socket, answer.data(), answer.size());
+    if (got < 0) {
+        return errno;
+    }
+    if (mnl_cb_run(answer.data(), std::size_t(got), number, mnl_socket_get_portid(socket), nullptr, nullptr) <
+        0) {
+        return errno;
+    }
+    return 0;
+}
+
+std::string ConntrackEntries::forget_udp(const UdpEnd& local, const UdpEnd& remote) {
+    const std::lock_guard lock(mutex);
+    // The entry's original direction is the one its first datagram went: tried as sent, then as
+    // received.
+    for (const std::uint16_t which : {std::uint16_t(CTA_TUPLE_ORIG), std::uint16_t(CTA_TUPLE_REPLY)}) {
+        std::array<char, conntrack_message_room> buffer{};
+        const std::uint32_t number = ++sequence;
+        nlmsghdr* header = conntrack_message(buffer.data(), IPCTNL_MSG_CT_DELETE, local.family, number);
+        put_udp_tuple(header, which, local, remote);
+        const int cause = request(header, header->nlmsg_len, number);
+        if (cause == 0) {
+            return {};
+        }
+        if (cause != ENOENT) {
+            return std::string("deleting a connection-tracking entry: ") + std::strerror(cause);
+        }
+    }
+    return {};
+}
+
+std::string ConntrackEntries::forget_marked(std::uint32_t mark, std::uint32_t mask) {
+    const std::lock_guard lock(mutex);
+    std::array<char, conntrack_message_room> buffer{};
+    const std::uint32_t number = ++sequence;
+    // Without a tuple the kernel deletes every entry the mark selects, of every family.
+    nlmsghdr* header = conntrack_message(buffer.data(), IPCTNL_MSG_CT_DELETE, AF_UNSPEC, number);
+    mnl_attr_put_u32(header, CTA_MARK, htonl(mark));
+    mnl_attr_put_u32(header, CTA_MARK_MASK, htonl(mask));
+    const int cause = request(header, header->nlmsg_len, number);
+    if (cause == 0 || cause == ENOENT) {
+        return {};
+    }
+    return std::string("deleting connection-tracking entries: ") + std::strerror(cause);
+}
+
+} // namespace platform
