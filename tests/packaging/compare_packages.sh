@@ -42,7 +42,7 @@ while read -r deb; do
     mkdir -p "$work/a" "$work/b"
     dpkg-deb -R "$one/$deb" "$work/a"
     dpkg-deb -R "$other/$deb" "$work/b"
-    diff -rq "$work/a" "$work/b" | sed "s|$work/[ab]/||g" >"$work/diff" || true
+    diff -rq --no-dereference "$work/a" "$work/b" | sed "s|$work/[ab]/||g" >"$work/diff" || true
     [ -s "$work/diff" ] || echo "  (the same files: the package's own container differs)" >"$work/diff"
     sed 's/^/  /' "$work/diff" >&2
     # The files that differ, and any folder each holds.

@@ -8,6 +8,9 @@
 #include "missing_capability.h"
 #include "testing/diagnostics_server.h"
 #include "testing/io_thread.h"
+#include "testing/test_pki.h"
+#include "testing/update_service.h"
+#include "testing/webapi_server.h"
 #include "tests/client/app/import_views_plugin.h"
 
 #include <QDir>
@@ -19,6 +22,7 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,7 +35,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -157,6 +163,16 @@ int run(int argc, char** argv) {
     };
     services.run_event_loop = [](quorvel::QuorvelApp& app) {
         quorvel::log_info("[startup test] event loop");
+        // The stand-in's certificate authority, which the test made: the update's requests go
+        // through Qt's TLS and are made from now on.
+        if (const QString authority = qEnvironmentVariable("TST_STARTUP_TRUSTED_CA"); !authority.isEmpty()) {
+            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+            if (!configuration.addCaCertificates(authority)) {
+                say("no certificate authority in " + authority.toStdString());
+                return 1;
+            }
+            QSslConfiguration::setDefaultConfiguration(configuration);
+        }
         make_the_library_log();
         if (qEnvironmentVariableIsSet("TST_STARTUP_THREADS")) {
             return report_thread_levels(app);
@@ -213,6 +229,28 @@ int run(int argc, char** argv) {
 } // namespace child
 
 namespace {
+
+// The web API's stand-in offering an update whose package stops coming after its first 64 KiB and
+// holds the connection open: the download stays under way until the program stops.
+struct StalledUpdate {
+    StalledUpdate() {
+        testing_support::Reply stalled = testing_support::Reply::text(std::string(512 * 1024, 'x'));
+        stalled.stall_after = 64 * 1024;
+        server.set_reply(std::string(target), stalled);
+        updates.install(server);
+        updates.set_answer(testing_support::UpdateService::answer(
+            "6.1.0", "https://127.0.0.1:" + std::to_string(server.port()) + std::string(target)));
+    }
+    ~StalledUpdate() { server.stop(); }
+    StalledUpdate(const StalledUpdate&) = delete;
+    StalledUpdate& operator=(const StalledUpdate&) = delete;
+
+    static constexpr std::string_view target = "/updates/quorvel-6.1.0.deb";
+    testing_support::IoThread io;
+    testing_support::WebApiServer server{io.io_context(), testing_support::TestPki::shared().localhost()};
+    testing_support::UpdateService updates;
+};
+
 void close_diagnostics_error_boxes() {
     child::close_diagnostics_error_boxes();
 }
@@ -623,8 +661,8 @@ private slots:
     void aSignalInAnyStateStopsInOrder_data() {
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("number");
-        for (const char* state :
-             {"start-up dialog", "dialog in the stop", "update check", "hidden window", "shown window"}) {
+        for (const char* state : {"start-up dialog", "dialog in the stop", "update check", "update download",
+                                  "hidden window", "shown window"}) {
             QTest::addRow("%s, SIGTERM", state) << state << SIGTERM;
             QTest::addRow("%s, SIGINT", state) << state << SIGINT;
             QTest::addRow("%s, SIGHUP", state) << state << SIGHUP;
@@ -638,6 +676,9 @@ private slots:
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         QProcess* client = nullptr;
         QByteArray awaited;
+        std::optional<StalledUpdate> update;
+        // Where the updater puts the offered package (the data folder under XDG_CONFIG_HOME).
+        const QString package = path("config/Quorvel/updates/quorvel-6.1.0.deb");
         if (state == "start-up dialog") {
             // Connection refused: the diagnostics link's error box waits for the user.
             QTcpServer gone;
@@ -661,6 +702,19 @@ private slots:
                              {"TST_STARTUP_STAY", "1"},
                              {"ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "detect_leaks=0"}});
             awaited = "update check";
+        } else if (state == "update download") {
+            // Its TLS is cut off by the stop as the check's is above: no leak check either.
+            update.emplace();
+            const QString authority = path("ca.pem");
+            testing_support::TestPki::shared().write_ca_file(authority.toStdString());
+            const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+            client =
+                &start({"--logging", QStringLiteral("--ws=127.0.0.1:%1").arg(update->server.port())}, "work",
+                       {{"TST_STARTUP_CHECK_UPDATES", "1"},
+                        {"TST_STARTUP_STAY", "1"},
+                        {"TST_STARTUP_TRUSTED_CA", authority},
+                        {"ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "detect_leaks=0"}});
+            awaited = "update check";
         } else if (state == "hidden window") {
             client = &start({"--logging"}, "work", {{"TST_STARTUP_STAY", "1"}});
             awaited = "ready";
@@ -669,6 +723,10 @@ private slots:
             awaited = "ready";
         }
         QVERIFY(waitForLine(*client, awaited));
+        if (update) {
+            QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(package).size() > 0, qPrintable(logLines().join('\n')),
+                                      child_wait_ms);
+        }
         const auto pid = pid_t(client->processId());
         QCOMPARE(::kill(pid, number), 0);
         QCOMPARE(finish(*client), 0);
@@ -677,6 +735,8 @@ private slots:
             QVERIFY2(said.split('\n').contains("dialog dismissed"), said.constData());
         }
         QVERIFY(!QFile::exists(path("run/QuorvelInstanceServer")));
+        // Nothing half-downloaded is left for anyone to install.
+        QVERIFY2(!QFileInfo::exists(package), qPrintable(package));
         // The window's teardown says nothing: a view's warning there is a binding that reads a
         // part already gone.
         const QStringList lines = logLines();
