@@ -12,6 +12,7 @@
 #include "client/app/qt_message_handler.h"
 #include "client/app/quorvel_app.h"
 #include "client/app/screenshot.h"
+#include "client/app/script_fallbacks.h"
 #include "client/app/single_instance.h"
 #include "client/app/startup_options.h"
 #include "client/app/view_engine.h"
@@ -284,6 +285,7 @@ int run_client(int argc, char** argv, const StartupServices& services) {
         log_info("libquorvel version: " + routing_library_version());
     }
     set_view_environment();
+    add_script_fallbacks();
     install_qt_message_handler();
 
     // The views' threads (the render thread, the software rasteriser's, the image loaders) are

@@ -4,6 +4,7 @@
 #include "client/app/log.h"
 #include "client/app/log_writers.h"
 #include "client/app/qt_message_handler.h"
+#include "client/app/script_fallbacks.h"
 #include "client/diagnostics/mtr.h"
 #include "client/diagnostics/speedtest.h"
 #include "client/models/connections_model.h"
@@ -304,6 +305,8 @@ ViewTestSetup::ViewTestSetup(QString fakesDir_, QString artifactsDir, QString te
 }
 
 void ViewTestSetup::applicationAvailable() {
+    // As the program does before its views: the languages' pictures show its faces.
+    add_script_fallbacks();
     if (english.load(QStringLiteral(":/translations/quorvel_en_US.qm"))) {
         QCoreApplication::installTranslator(&english);
     }
