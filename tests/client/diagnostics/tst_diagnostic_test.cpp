@@ -101,15 +101,15 @@ void wait_for_events(std::size_t count) {
         20000);
 }
 
-struct Case {
+struct DiagnosticCase {
     const char* name;
     std::function<void(ProbeTest&)> script;
     std::vector<std::string> expected;
 };
 
-std::string run_cases(const std::vector<Case>& cases) {
+std::string run_cases(const std::vector<DiagnosticCase>& cases) {
     std::string failures;
-    for (const Case& c : cases) {
+    for (const DiagnosticCase& c : cases) {
         taken();
         {
             ProbeTest test;
@@ -133,7 +133,7 @@ std::string run_cases(const std::vector<Case>& cases) {
     return failures;
 }
 
-const std::vector<Case> state_cases{
+const std::vector<DiagnosticCase> state_cases{
     {"deadline ends with the result",
      [](ProbeTest& t) {
          t.setDuration(30);
@@ -238,7 +238,7 @@ const std::vector<Case> state_cases{
 
 // Name lookups ask the system's resolver, so they run where only loopback exists: the names of
 // the hosts file resolve, every other name fails at once.
-const std::vector<Case> lookup_cases{
+const std::vector<DiagnosticCase> lookup_cases{
     {"a name from the hosts file",
      [](ProbeTest& t) {
          t.start();

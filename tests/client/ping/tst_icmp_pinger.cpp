@@ -79,7 +79,7 @@ int open_descriptors() {
     return count;
 }
 
-std::string run(std::vector<std::string> arguments) {
+std::string run_network_command(std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (auto& a : arguments) {
         argv.push_back(a.data());
@@ -325,7 +325,7 @@ std::string run_in_namespace() {
          {std::vector<std::string>{"/bin/ip", "route", "add", "unreachable", "198.51.100.0/24"},
           std::vector<std::string>{"/bin/ip", "-6", "route", "add", "unreachable", "2001:db8::/32"},
           std::vector<std::string>{"/bin/ip", "address", "add", "10.9.0.1/32", "dev", "lo"}}) {
-        if (auto failure = run(command); !failure.empty()) {
+        if (auto failure = run_network_command(command); !failure.empty()) {
             return failure;
         }
     }

@@ -57,7 +57,7 @@ FlowSockaddr endpoint(const std::string& address, std::uint16_t port) {
     return platform::flow_sockaddr(boost::asio::ip::make_address(address), port);
 }
 
-boost::asio::ip::address ip(const char* text) {
+boost::asio::ip::address address_of(const char* text) {
     return boost::asio::ip::make_address(text);
 }
 
@@ -102,9 +102,9 @@ std::shared_ptr<quorvel::RelayPool> library_pool(std::uint32_t id) {
 
 SocketRow row(const char* local, std::uint16_t local_port, const char* remote, std::uint16_t remote_port) {
     SocketRow result;
-    result.local_address = ip(local);
+    result.local_address = address_of(local);
     result.local_port = local_port;
-    result.remote_address = ip(remote);
+    result.remote_address = address_of(remote);
     result.remote_port = remote_port;
     return result;
 }
@@ -276,13 +276,13 @@ private slots:
         const auto library = library_pool(41);
         {
             const std::lock_guard lock(table->udp_mutex);
-            table->udp.at({5000, ip("45.10.1.1")}).connection = library_connection(first, library);
+            table->udp.at({5000, address_of("45.10.1.1")}).connection = library_connection(first, library);
         }
         const auto second = relayed_socket(5001, 2, 3075);
         const auto library_second = library_pool(42);
         {
             const std::lock_guard lock(table->udp_mutex);
-            table->udp.at({5001, ip("45.10.1.1")}).connection = library_connection(second, library_second);
+            table->udp.at({5001, address_of("45.10.1.1")}).connection = library_connection(second, library_second);
         }
         driver->close_udp_socket(first.socket);
         driver->close_udp_socket(second.socket);
@@ -318,7 +318,7 @@ private slots:
         game->disable();
         engine->on_app_status_changed(game.get());
         QCOMPARE(tables->closed().size(), std::size_t(1));
-        QCOMPARE(tables->closed()[0].remote_address, ip("45.10.1.1"));
+        QCOMPARE(tables->closed()[0].remote_address, address_of("45.10.1.1"));
         QCOMPARE(tables->closed()[0].local_port, std::uint16_t(50000));
         QVERIFY(tables->closed()[0].local_address.is_v4());
         QCOMPARE(count_of(log->texts(LogLevel::debug),
@@ -371,7 +371,7 @@ private slots:
     // connection ends, another process's connection from the same port number stays.
     void theResetReachesOnlyTheGamesOwnSocket() {
         boost::asio::io_context io;
-        boost::asio::ip::tcp::acceptor listener(io, {ip("127.0.0.1"), 0});
+        boost::asio::ip::tcp::acceptor listener(io, {address_of("127.0.0.1"), 0});
         const auto server = "127.0.0.1:" + std::to_string(listener.local_endpoint().port());
         testing_support::SocketHolder game_process(QUORVEL_SOCKET_HOLDER_PROGRAM, {"--tcp", server});
         QVERIFY(game_process.wait_until_ready());
@@ -408,7 +408,7 @@ private slots:
         const auto system = platform::system_connection_tables();
         const auto error =
             system->for_each(Transport::tcp, platform::IpFamily::v4, {}, [&](const SocketRow& found) {
-                if (found.local_address == ip("127.0.0.2") && found.local_port == port &&
+                if (found.local_address == address_of("127.0.0.2") && found.local_port == port &&
                     system->owning_process(found) == other_process.id()) {
                     other_alive = true;
                 }
@@ -447,7 +447,7 @@ private:
         quorvel::App* app = pid == game_pid ? game.get() : rival.get();
         result.relay = relay(app, flow(local_port, remote, remote_port), pool_id);
         const std::lock_guard lock(table->udp_mutex);
-        table->udp.at({local_port, ip(remote)}).connection = result.relay.connection;
+        table->udp.at({local_port, address_of(remote)}).connection = result.relay.connection;
         return result;
     }
 
@@ -466,12 +466,12 @@ private:
 
     bool has_flow(std::uint16_t local_port, const char* remote = "45.10.1.1") {
         const std::lock_guard lock(table->udp_mutex);
-        return table->udp.contains({local_port, ip(remote)});
+        return table->udp.contains({local_port, address_of(remote)});
     }
 
     std::shared_ptr<quorvel::Connection> carrier(std::uint16_t local_port) {
         const std::lock_guard lock(table->udp_mutex);
-        const auto found = table->udp.find({local_port, ip("45.10.1.1")});
+        const auto found = table->udp.find({local_port, address_of("45.10.1.1")});
         return found == table->udp.end() ? nullptr : found->second.connection.lock();
     }
 

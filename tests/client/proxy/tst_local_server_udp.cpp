@@ -47,13 +47,12 @@ using quorvel::LocalServer;
 using quorvel::LogLevel;
 using namespace std::chrono_literals;
 namespace asio = boost::asio;
-using asio::ip::udp;
 
 namespace {
 
 constexpr std::uint32_t local_server_udp_app_id = 42;
 constexpr std::uint16_t local_server_udp_game_port = 7000;
-constexpr std::uint16_t server_port = 27015;
+constexpr std::uint16_t game_server_port = 27015;
 const char* const destination = "198.51.100.1";
 
 // Stands for the flow-filter driver's post-receive into the game's socket.
@@ -138,7 +137,7 @@ class LocalServerUdpTest : public QObject {
     }
 
     static quorvel::ProxyConn game_flow(std::uint16_t port = local_server_udp_game_port) {
-        return FakeCaptureEngine::flow(17, "10.0.0.2", port, destination, server_port);
+        return FakeCaptureEngine::flow(17, "10.0.0.2", port, destination, game_server_port);
     }
 
     quorvel::UdpPcbKey key_of(const quorvel::ProxyConn& flow) {
@@ -207,7 +206,7 @@ private slots:
         const auto& side = std::get<quorvel::udp_side>(created[0]->side);
         QCOMPARE(side.nf_endpoint_id, std::uint64_t(5));
         QVERIFY(side.nf_remote ==
-                FakeCaptureEngine::sockaddr(asio::ip::make_address(destination), server_port));
+                FakeCaptureEngine::sockaddr(asio::ip::make_address(destination), game_server_port));
         QVERIFY(log->texts(LogLevel::error).empty());
     }
 
@@ -429,12 +428,12 @@ private slots:
         QCOMPARE(::setsockopt(server_fd, IPPROTO_IPV6, IPV6_RECVERR, &on, sizeof on), 0);
 
         asio::io_context game_context;
-        const udp::endpoint server_endpoint(asio::ip::address_v6::loopback(), ports.udp_port);
+        const asio::ip::udp::endpoint server_endpoint(asio::ip::address_v6::loopback(), ports.udp_port);
         FakeCaptureEngine engine(table);
         auto game = [&] {
-            udp::socket socket(game_context, udp::endpoint(asio::ip::address_v6::loopback(), 0));
+            asio::ip::udp::socket socket(game_context, asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
             const auto flow = quorvel::ProxyConn::fromEndpoints(17, socket.local_endpoint().port(),
-                                                                server_port, asio::ip::address_v6::loopback(),
+                                                                game_server_port, asio::ip::address_v6::loopback(),
                                                                 asio::ip::address_v6::loopback());
             engine.register_udp(flow, 0, app.get(), rule);
             return std::pair{std::move(socket), flow};
@@ -445,7 +444,7 @@ private slots:
         first.send_to(asio::buffer(std::string("pong?")), server_endpoint);
         first.non_blocking(true);
         std::string received(64, '\0');
-        udp::endpoint from;
+        asio::ip::udp::endpoint from;
         std::size_t got = 0;
         QVERIFY(pump([&, &socket = first] {
             boost::system::error_code error;
@@ -479,8 +478,8 @@ private slots:
     void pendingRepliesAreBounded() {
         start_server(DivertDriver::packet_filter);
         asio::io_context game_context;
-        udp::socket game(game_context, udp::endpoint(asio::ip::address_v6::loopback(), 0));
-        const auto flow = quorvel::ProxyConn::fromEndpoints(17, game.local_endpoint().port(), server_port,
+        asio::ip::udp::socket game(game_context, asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
+        const auto flow = quorvel::ProxyConn::fromEndpoints(17, game.local_endpoint().port(), game_server_port,
                                                             asio::ip::address_v6::loopback(),
                                                             asio::ip::address_v6::loopback());
         FakeCaptureEngine(table).register_udp(flow, 0, app.get(), rule);
@@ -521,16 +520,16 @@ private slots:
         QFETCH(bool, flow_filter);
         start_server(flow_filter ? DivertDriver::flow_filter : DivertDriver::packet_filter);
         asio::io_context game_context;
-        udp::socket game(game_context, udp::endpoint(asio::ip::address_v6::loopback(), 0));
+        asio::ip::udp::socket game(game_context, asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
         const int room = 4 << 20;
         ::setsockopt(udp_socket_with_port(ports.udp_port), SOL_SOCKET, SO_RCVBUFFORCE, &room, sizeof room);
         const auto flow =
             flow_filter ? game_flow()
-                        : quorvel::ProxyConn::fromEndpoints(17, game.local_endpoint().port(), server_port,
+                        : quorvel::ProxyConn::fromEndpoints(17, game.local_endpoint().port(), game_server_port,
                                                             asio::ip::address_v6::loopback(),
                                                             asio::ip::address_v6::loopback());
         FakeCaptureEngine(table).register_udp(flow, 5, app.get(), rule);
-        const udp::endpoint server_endpoint(asio::ip::address_v6::loopback(), ports.udp_port);
+        const asio::ip::udp::endpoint server_endpoint(asio::ip::address_v6::loopback(), ports.udp_port);
         const auto send = [&](const std::string& payload) {
             if (flow_filter) {
                 QVERIFY(queue(flow, payload));

@@ -31,7 +31,7 @@ struct Report {
     int payload_size = 0;
 };
 
-class RecordingSink final : public PacketSniffer::Sink {
+class SniffedPacketSink final : public PacketSniffer::Sink {
 public:
     void inbound_packet_intercepted(const ProxyConn& conn, const std::shared_ptr<ProxyConnOwner>& owner,
                                     int payload_size) override {
@@ -202,7 +202,7 @@ private slots:
         QFETCH(QString, local);
         QFETCH(QString, remote);
 
-        RecordingSink sink;
+        SniffedPacketSink sink;
         FakeOwners owners;
         owners.add(game_port, game_process);
         PacketSniffer sniffer(sink, owners.lookup());
@@ -228,7 +228,7 @@ private slots:
     // The program's own traffic and traffic nobody owns are never reported; the owner is asked
     // only about packets that parse.
     void ownAndUnownedPacketsAreNotReported() {
-        RecordingSink sink;
+        SniffedPacketSink sink;
         FakeOwners owners;
         PacketSniffer sniffer(sink, owners.lookup());
         QCOMPARE(sniffer.own_process_id(), platform::current_process_id());
@@ -267,7 +267,7 @@ private slots:
     // driver, and nothing unwinds into the driver's thread.
     void failuresAreLoggedAndSwallowed() {
         const auto log = client_test::CapturedLog::install();
-        RecordingSink sink;
+        SniffedPacketSink sink;
         int calls = 0;
         PacketSniffer sniffer(sink, [&calls](const ProxyConn&) -> std::shared_ptr<ProxyConnOwner> {
             if (++calls == 1) {
