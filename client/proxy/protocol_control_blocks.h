@@ -19,6 +19,7 @@ namespace quorvel {
 
 class App;
 class Connection;
+class SteeredUdpSocket;
 struct ProxyRule;
 
 // A redirected TCP connection, as the capture engine and the local relay server both name it.
@@ -93,6 +94,11 @@ struct UdpPcb {
     // handed back unchanged with every reply.
     std::shared_ptr<char[]> nf_udp_options;
     std::uint64_t nf_endpoint_id = 0;
+    // Flow-filter mode: the local server's socket the driver steers the flow's later datagrams
+    // to; null while they come through the engine.
+    std::shared_ptr<SteeredUdpSocket> steered;
+    // The driver could not steer it: its datagrams keep coming through the engine.
+    bool steer_refused = false;
 };
 
 // One outbound datagram of the flow-filter mode; the payload follows the header in one block.

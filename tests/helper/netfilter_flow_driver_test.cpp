@@ -511,6 +511,9 @@ public:
         std::vector<std::uint8_t> marked{'~'};
         marked.insert(marked.end(), data.begin(), data.end());
         expect(driver.udp_post_send(id, relay, marked, options));
+        if (const std::uint16_t port = steer_to.load(); port != 0) {
+            expect(driver.udp_steer_flow(id, remote, port));
+        }
         const std::lock_guard lock(mutex);
         ++steered;
         changed.notify_all();
@@ -559,6 +562,8 @@ public:
     std::atomic<int> failed_posts{0};
     // The peer's flow goes on directly, and without the handler from then on.
     std::atomic<bool> let_go{false};
+    // Once relayed, the peer's flow goes to this loopback port, without the handler (0: not).
+    std::atomic<std::uint16_t> steer_to{0};
 
 private:
     void expect(FlowStatus status) {
@@ -872,6 +877,83 @@ TEST(NetfilterFlowDriver, AFlowLetGoGoesByItselfUntilTheRulesTheSocketOrItsFilte
             EXPECT_EQ(next.round(), relayed) << "a new socket on the flow a closed one let go";
             // Outside a datagram's event there is no flow in hand to let go.
             EXPECT_EQ(driver.udp_let_flow_go(*id, flow_sockaddr(peer_address, peer_port)), FlowStatus::fail);
+            EXPECT_EQ(steering.failed_posts.load(), 0);
+            next.end();
+            driver.free();
+            return {};
+        });
+    }
+}
+
+TEST(NetfilterFlowDriver, ASteeredFlowReachesItsLoopbackPortAndBackAsThePeerUntilItsSteerEnds) {
+    constexpr std::uint16_t game_port = 47012;
+    constexpr std::uint16_t local_port = 7300;
+    for (const char* peer : {peer_ip, peer_ipv6}) {
+        RUN_IN_NAMESPACE([peer]() -> std::string {
+            const bool ipv6 = std::string(peer) == peer_ipv6;
+            const DatagramEcho relay(peer, datagram_relay_port, 'R');
+            const DatagramEcho local(ipv6 ? "::1" : "127.0.0.1", local_port, 'L');
+            if (!relay.bound || !local.bound) {
+                return "the echoes did not bind";
+            }
+            const auto peer_address = boost::asio::ip::make_address(peer);
+            const auto peer_end = flow_sockaddr(peer_address, peer_port);
+            NetfilterFlowDriver driver;
+            DatagramSteering steering(driver, peer_end, flow_sockaddr(peer_address, datagram_relay_port));
+            if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+                return "init: " + driver.init_error();
+            }
+            const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+            const FlowRule rules[] = {datagram_rule(own_name_upper())};
+            const std::string peer_text = endpoint_text(endpoint(peer, peer_port).storage);
+            const std::string relayed = "H " + peer_text;
+            const std::string steered = "L " + peer_text;
+            // The datagrams before the steer took hold were relayed, the others steered.
+            const auto steered_from_then_on = [&](const std::string& answer) {
+                return answer == steered || answer == relayed + ", " + steered ||
+                       answer == steered + ", " + relayed;
+            };
+            std::optional<EndpointId> id;
+            {
+                UdpGame game(peer, std::nullopt, game_port);
+                driver.set_rules(rules);
+                steering.steer_to = local_port;
+                const std::string first = game.round();
+                EXPECT_TRUE(steered_from_then_on(first)) << first;
+                const std::uint64_t before = queued_so_far(queue);
+                EXPECT_EQ(game.round(), steered) << "the flow steered";
+                EXPECT_EQ(queued_so_far(queue), before) << "datagrams of a steered flow were queued";
+
+                steering.steer_to = 0;
+                driver.set_rules(rules);
+                EXPECT_EQ(game.round(), relayed) << "after a rules change";
+
+                id = steering.socket_of(game.process);
+                if (!id) {
+                    return "the game's socket was not announced";
+                }
+                steering.steer_to = local_port;
+                EXPECT_TRUE(steered_from_then_on(game.round()));
+                steering.steer_to = 0;
+                EXPECT_EQ(driver.udp_enable_filtering(*id), FlowStatus::success);
+                EXPECT_EQ(game.round(), relayed) << "after its filtering was enabled again";
+
+                steering.steer_to = local_port;
+                EXPECT_TRUE(steered_from_then_on(game.round()));
+                steering.steer_to = 0;
+                EXPECT_EQ(driver.udp_end_steer(*id, peer_end), FlowStatus::success);
+                EXPECT_EQ(game.round(), relayed) << "after its steer ended";
+
+                steering.steer_to = local_port;
+                EXPECT_TRUE(steered_from_then_on(game.round())) << "steered before the socket closes";
+                game.end();
+            }
+            EXPECT_TRUE(steering.wait_closed(*id)) << "no udp_closed";
+            steering.steer_to = 0;
+            UdpGame next(peer, std::nullopt, game_port);
+            EXPECT_EQ(next.round(), relayed) << "a new socket on the flow a closed one had steered";
+            // Outside a datagram's event there is no flow in hand to steer.
+            EXPECT_EQ(driver.udp_steer_flow(*id, peer_end, local_port), FlowStatus::fail);
             EXPECT_EQ(steering.failed_posts.load(), 0);
             next.end();
             driver.free();
