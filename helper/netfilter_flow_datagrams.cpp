@@ -178,34 +178,47 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
         const std::lock_guard lock(sockets_mutex);
         socket->let_go.emplace(local, remote);
     }
-    if (outbound && !held.passed && held.steer_port != 0) {
-        steer(*socket, local, remote, held.steer_port, generation);
+    // A steered datagram goes on from the queue to the NAT, which steers it with its new entry.
+    // An entry the kernel made before the steer would carry it to the peer: it goes, and the
+    // datagram is written again, taking the steered one.
+    bool written_again = false;
+    if (outbound && held.passed && held.steer_port != 0) {
+        written_again = steer(*socket, local, remote, held.steer_port, generation);
     }
-    // A first datagram's entry, not yet confirmed, goes with its drop.
-    datagrams.verdict(packet_id, held.passed ? NF_ACCEPT : NF_DROP, flow_passed);
+    datagrams.verdict(packet_id, held.passed && !written_again ? NF_ACCEPT : NF_DROP, flow_passed);
+    if (written_again) {
+        (void)post(true, held.id, held.remote, held.data);
+    }
 }
 
-void NetfilterFlowDriver::steer(UdpSocket& socket, const UdpEnd& local, const UdpEnd& remote,
+bool NetfilterFlowDriver::steer(UdpSocket& socket, const UdpEnd& local, const UdpEnd& remote,
                                 std::uint16_t port, std::uint32_t generation) {
     // Under `renewing`: a rules change either ends this steer too or came before it and stops it.
     const std::lock_guard lock(renewing);
     if (rules_generation.load() != generation) {
-        return;
+        return false;
     }
     {
         const std::lock_guard sockets(sockets_mutex);
-        if (!socket.filtering || !udp_sockets.contains(socket.id) ||
-            !socket.steered.emplace(local, remote).second) {
-            return; // closed or passed meanwhile, or steered already
+        if (!socket.filtering || !udp_sockets.contains(socket.id)) {
+            return false; // closed or passed meanwhile
+        }
+        if (!socket.steered.emplace(local, remote).second) {
+            // Queued before the steer, the datagram may belong to the entry it replaced: written
+            // again, it takes the flow's entry of now.
+            return true;
         }
     }
     // A flow the kernel tracked before would keep its way: its entry goes first, before a
     // datagram the NAT steered makes one that this would delete.
-    (void)flow_entries.forget_udp(local, remote);
+    bool tracked = false;
+    (void)flow_entries.forget_udp(local, remote, &tracked);
     if (!ruleset.steer(table, local.family, local.ip, local.port, remote.ip, remote.port, port).empty()) {
         const std::lock_guard sockets(sockets_mutex);
         socket.steered.erase({local, remote});
+        return false;
     }
+    return tracked;
 }
 
 void NetfilterFlowDriver::unsteer(const std::set<std::pair<UdpEnd, UdpEnd>>& flows) {
@@ -458,10 +471,11 @@ FlowStatus NetfilterFlowDriver::udp_let_flow_go(EndpointId id, const FlowSockadd
 }
 
 FlowStatus NetfilterFlowDriver::udp_steer_flow(EndpointId id, const FlowSockaddr& remote, std::uint16_t port) {
-    // Only the datagram in hand names a flow of the user's socket: it was met at its address.
+    // Only the datagram in hand names a flow of the user's socket: it was met at its address. It
+    // takes effect once the datagram is posted as it came.
     auto* const held = static_cast<Held*>(held_datagram);
     if (held == nullptr || held->driver != this || !held->outbound || held->id != id || held->remote != remote ||
-        held->passed || port == 0) {
+        port == 0) {
         return FlowStatus::fail;
     }
     held->steer_port = port;

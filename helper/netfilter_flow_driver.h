@@ -223,9 +223,10 @@ private:
     void renew_generation();
     // Deletes the entries of every flow any run of this driver's queue let go or steered.
     void forget_let_go_flows();
-    // The flow goes to loopback's port from its next datagram on, unless the rules changed since
-    // `generation`.
-    void steer(UdpSocket& socket, const UdpEnd& local, const UdpEnd& remote, std::uint16_t port,
+    // The flow goes to loopback's port from the datagram in hand on, unless the rules changed
+    // since `generation`. True when the datagram in hand may belong to an entry from before the
+    // steer (one was deleted, or the flow was steered already), which would not steer it.
+    bool steer(UdpSocket& socket, const UdpEnd& local, const UdpEnd& remote, std::uint16_t port,
                std::uint32_t generation);
     // Ends the steers given, deleting their flows' entries: their next datagrams are taken again.
     void unsteer(const std::set<std::pair<UdpEnd, UdpEnd>>& flows);

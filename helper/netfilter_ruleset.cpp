@@ -235,6 +235,8 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     // sending on it would reach the user's port: it is refused.
     text += "    meta l4proto udp " + own + unwritten + sent_flow + " @" + steered_set + " accept\n";
     text += "    meta l4proto udp " + own + unwritten + "ct mark " + steered + " accept\n";
+    // Nor does a datagram the driver wrote on it for the user's socket take the entry's mark.
+    text += "    meta l4proto udp meta mark " + flow_mark + " ct mark " + steered + " accept\n";
     text += "    meta l4proto udp ct mark " + steered + " meta skuid != " + std::to_string(user) +
             " meta mark != " + flow_mark + " drop\n";
     // A flow let go goes on by itself while the user's socket sends on it; the other rules of the

@@ -508,12 +508,14 @@ public:
             expect(driver.udp_let_flow_go(id, remote));
             return;
         }
+        if (const std::uint16_t port = steer_to.load(); port != 0) {
+            expect(driver.udp_steer_flow(id, remote, port));
+            expect(driver.udp_post_send(id, remote, data, options));
+            return;
+        }
         std::vector<std::uint8_t> marked{'~'};
         marked.insert(marked.end(), data.begin(), data.end());
         expect(driver.udp_post_send(id, relay, marked, options));
-        if (const std::uint16_t port = steer_to.load(); port != 0) {
-            expect(driver.udp_steer_flow(id, remote, port));
-        }
         const std::lock_guard lock(mutex);
         ++steered;
         changed.notify_all();
@@ -562,7 +564,7 @@ public:
     std::atomic<int> failed_posts{0};
     // The peer's flow goes on directly, and without the handler from then on.
     std::atomic<bool> let_go{false};
-    // Once relayed, the peer's flow goes to this loopback port, without the handler (0: not).
+    // The peer's flow goes to this loopback port instead, without the handler (0: not).
     std::atomic<std::uint16_t> steer_to{0};
 
 private:
@@ -908,18 +910,12 @@ TEST(NetfilterFlowDriver, ASteeredFlowReachesItsLoopbackPortAndBackAsThePeerUnti
             const std::string peer_text = endpoint_text(endpoint(peer, peer_port).storage);
             const std::string relayed = "H " + peer_text;
             const std::string steered = "L " + peer_text;
-            // The datagrams before the steer took hold were relayed, the others steered.
-            const auto steered_from_then_on = [&](const std::string& answer) {
-                return answer == steered || answer == relayed + ", " + steered ||
-                       answer == steered + ", " + relayed;
-            };
             std::optional<EndpointId> id;
             {
                 UdpGame game(peer, std::nullopt, game_port);
                 driver.set_rules(rules);
                 steering.steer_to = local_port;
-                const std::string first = game.round();
-                EXPECT_TRUE(steered_from_then_on(first)) << first;
+                EXPECT_EQ(game.round(), steered) << "from the datagram the steer came with on";
                 const std::uint64_t before = queued_so_far(queue);
                 EXPECT_EQ(game.round(), steered) << "the flow steered";
                 EXPECT_EQ(queued_so_far(queue), before) << "datagrams of a steered flow were queued";
@@ -933,19 +929,19 @@ TEST(NetfilterFlowDriver, ASteeredFlowReachesItsLoopbackPortAndBackAsThePeerUnti
                     return "the game's socket was not announced";
                 }
                 steering.steer_to = local_port;
-                EXPECT_TRUE(steered_from_then_on(game.round()));
+                EXPECT_EQ(game.round(), steered) << "a flow relayed before";
                 steering.steer_to = 0;
                 EXPECT_EQ(driver.udp_enable_filtering(*id), FlowStatus::success);
                 EXPECT_EQ(game.round(), relayed) << "after its filtering was enabled again";
 
                 steering.steer_to = local_port;
-                EXPECT_TRUE(steered_from_then_on(game.round()));
+                EXPECT_EQ(game.round(), steered) << "steered again";
                 steering.steer_to = 0;
                 EXPECT_EQ(driver.udp_end_steer(*id, peer_end), FlowStatus::success);
                 EXPECT_EQ(game.round(), relayed) << "after its steer ended";
 
                 steering.steer_to = local_port;
-                EXPECT_TRUE(steered_from_then_on(game.round())) << "steered before the socket closes";
+                EXPECT_EQ(game.round(), steered) << "steered before the socket closes";
                 game.end();
             }
             EXPECT_TRUE(steering.wait_closed(*id)) << "no udp_closed";
