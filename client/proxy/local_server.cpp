@@ -6,6 +6,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/apps/connection.h"
 #include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/steered_udp_socket.h"
 #include "libquorvel/api/api.h"
 
 #include <boost/asio/dispatch.hpp>
@@ -125,6 +126,18 @@ LocalServerPorts LocalServer::start() {
                     server->drain_upstream_queue();
                 }
             });
+        };
+        pcb->open_steered_socket = [self, context = io_context](const boost::asio::ip::udp::endpoint& game,
+                                                                 const UdpPcbKey& flow, const SockaddrBytes& remote) {
+            auto steered = SteeredUdpSocket::open(*context, game, flow, remote);
+            if (steered) {
+                boost::asio::post(*context, [self, socket = std::weak_ptr(steered)] {
+                    if (const auto server = self.lock()) {
+                        server->read_steered_socket(socket);
+                    }
+                });
+            }
+            return steered;
         };
     } else {
         using boost::asio::ip::udp;
