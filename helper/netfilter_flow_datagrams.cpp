@@ -213,6 +213,13 @@ bool NetfilterFlowDriver::steer(UdpSocket& socket, const UdpEnd& local, const Ud
     // datagram the NAT steered makes one that this would delete.
     bool tracked = false;
     (void)flow_entries.forget_udp(local, remote, &tracked);
+    // Nor may what the loopback port sent the socket while no steer held stand in the way of the
+    // NAT's entry, whose answers come from that same pair.
+    UdpEnd port_end{local.family, {}, port};
+    port_end.ip = local.family == AF_INET
+                      ? std::array<std::uint8_t, 16>{127, 0, 0, 1}
+                      : std::array<std::uint8_t, 16>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    (void)flow_entries.forget_udp(local, port_end);
     if (!ruleset.steer(table, local.family, local.ip, local.port, remote.ip, remote.port, port).empty()) {
         const std::lock_guard sockets(sockets_mutex);
         socket.steered.erase({local, remote});
@@ -470,12 +477,13 @@ FlowStatus NetfilterFlowDriver::udp_let_flow_go(EndpointId id, const FlowSockadd
     return FlowStatus::success;
 }
 
-FlowStatus NetfilterFlowDriver::udp_steer_flow(EndpointId id, const FlowSockaddr& remote, std::uint16_t port) {
+FlowStatus NetfilterFlowDriver::udp_steer_flow(EndpointId id, const FlowSockaddr& remote,
+                                               std::uint16_t port) {
     // Only the datagram in hand names a flow of the user's socket: it was met at its address. It
     // takes effect once the datagram is posted as it came.
     auto* const held = static_cast<Held*>(held_datagram);
-    if (held == nullptr || held->driver != this || !held->outbound || held->id != id || held->remote != remote ||
-        port == 0) {
+    if (held == nullptr || held->driver != this || !held->outbound || held->id != id ||
+        held->remote != remote || port == 0) {
         return FlowStatus::fail;
     }
     held->steer_port = port;

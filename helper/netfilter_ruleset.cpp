@@ -43,9 +43,12 @@ struct FamilyNames {
 };
 
 FamilyNames names(int family) {
-    return family == AF_INET6
-               ? FamilyNames{"ip6", "ipv6_addr", "redirect6", "::1", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}}
-               : FamilyNames{"ip", "ipv4_addr", "redirect4", "127.0.0.0/8", {127, 0, 0, 1}};
+    return family == AF_INET6 ? FamilyNames{"ip6",
+                                            "ipv6_addr",
+                                            "redirect6",
+                                            "::1",
+                                            {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}}
+                              : FamilyNames{"ip", "ipv4_addr", "redirect4", "127.0.0.0/8", {127, 0, 0, 1}};
 }
 
 // The kernel here has no native queue expression, only the classic target through the
@@ -273,7 +276,8 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     text += "  chain steer {\n    type nat hook output priority -100; policy accept;\n";
     text += "    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" + map + "\n";
     text += "    meta l4proto udp " + sent_flow + " @" + steered_set + " ct mark set " + steered + "\n";
-    text += "    meta l4proto udp dnat " + family_name + " to " + sent_flow + " map @" + steer_map + "\n  }\n";
+    text +=
+        "    meta l4proto udp dnat " + family_name + " to " + sent_flow + " map @" + steer_map + "\n  }\n";
     text += "  chain refuse {\n    type filter hook output priority 0; policy accept;\n";
     text += "    meta mark " + mark + " reject with tcp reset\n  }\n}\n";
     return text;
@@ -409,8 +413,8 @@ std::string NetfilterRuleset::steer(const std::string& table, int family,
     const auto key = flow_key(family, local_ip, local_port, remote_ip, remote_port);
     // Where it goes first: a key the sent chain lets by without a destination would reach the
     // peer directly.
-    std::string failure =
-        element(true, family, table, steer_map, key, address_and_port(family, names(family).loopback_ip, to_port));
+    std::string failure = element(true, family, table, steer_map, key,
+                                  address_and_port(family, names(family).loopback_ip, to_port));
     if (failure.empty()) {
         failure = element(true, family, table, steered_set, key);
         if (!failure.empty()) {

@@ -128,7 +128,8 @@ LocalServerPorts LocalServer::start() {
             });
         };
         pcb->open_steered_socket = [self, context = io_context](const boost::asio::ip::udp::endpoint& game,
-                                                                 const UdpPcbKey& flow, const SockaddrBytes& remote) {
+                                                                const UdpPcbKey& flow,
+                                                                const SockaddrBytes& remote) {
             auto steered = SteeredUdpSocket::open(*context, game, flow, remote);
             if (steered) {
                 boost::asio::post(*context, [self, socket = std::weak_ptr(steered)] {

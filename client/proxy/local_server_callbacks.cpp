@@ -166,7 +166,8 @@ void LocalServer::on_connection_closed(std::uint32_t id) {
         pcb->remove_udp_flow(UdpPcbKey{connection->conn.app_port, connection->conn.remote_address});
         // Its socket closes with it: the game's datagrams come through the engine again, to be
         // decided once more.
-        if (const auto* udp = std::get_if<udp_side>(&connection->side); udp && udp->steered && udp_reply_sink) {
+        if (const auto* udp = std::get_if<udp_side>(&connection->side);
+            udp && udp->steered && udp_reply_sink) {
             udp_reply_sink->end_steer(udp->nf_endpoint_id, udp->steered->remote());
         }
     }

@@ -218,7 +218,8 @@ void LocalServer::drain_steered_socket(const std::weak_ptr<SteeredUdpSocket>& st
         steered_buffers.resize(udp_datagrams_per_read);
         for (auto& buffer : steered_buffers) {
             buffer.resize(udp_buffer_size);
-            steered_batch.push_back({std::span(reinterpret_cast<std::uint8_t*>(buffer.data()), buffer.size())});
+            steered_batch.push_back(
+                {std::span(reinterpret_cast<std::uint8_t*>(buffer.data()), buffer.size())});
         }
     }
     try {
@@ -236,7 +237,8 @@ void LocalServer::drain_steered_socket(const std::weak_ptr<SteeredUdpSocket>& st
                 return;
             }
         }
-        boost::asio::post(*io_context, [self = shared_from_this(), steered] { self->drain_steered_socket(steered); });
+        boost::asio::post(*io_context,
+                          [self = shared_from_this(), steered] { self->drain_steered_socket(steered); });
     } catch (const std::exception& failure) {
         log_serve_failure(failure);
         read_steered_socket(steered);

@@ -36,6 +36,7 @@ SteeredUdpSocket::SteeredUdpSocket(Opened, boost::asio::ip::udp::socket socket, 
     , local_port(port)
     , game_end(game)
     , key(flow)
-    , destination(remote) {}
+    , destination(remote) {
+}
 
 } // namespace quorvel

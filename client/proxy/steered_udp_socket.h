@@ -27,7 +27,8 @@ public:
                                                                 const UdpPcbKey& flow,
                                                                 const SockaddrBytes& remote);
     SteeredUdpSocket(Opened, boost::asio::ip::udp::socket socket, std::uint16_t port,
-                     const boost::asio::ip::udp::endpoint& game, const UdpPcbKey& flow, const SockaddrBytes& remote);
+                     const boost::asio::ip::udp::endpoint& game, const UdpPcbKey& flow,
+                     const SockaddrBytes& remote);
     SteeredUdpSocket(const SteeredUdpSocket&) = delete;
     SteeredUdpSocket& operator=(const SteeredUdpSocket&) = delete;
 

@@ -483,7 +483,8 @@ bool WinpkFilterThread::register_udp_flow(const ProxyConn& connection, const Pro
 }
 
 bool WinpkFilterThread::steer_udp_flow(const ProxyConn& connection, platform::EndpointId id,
-                                       const platform::FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                                       const platform::FlowSockaddr& remote,
+                                       std::span<const std::uint8_t> data,
                                        const platform::FlowUdpOptions& options) {
     if (!redirect_table || !redirect_table->open_steered_socket ||
         // A loopback socket cannot reach a game address that needs its scope.

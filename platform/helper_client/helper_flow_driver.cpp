@@ -463,7 +463,8 @@ FlowStatus HelperFlowDriver::udp_steer_flow(EndpointId id, const FlowSockaddr& r
 }
 
 FlowStatus HelperFlowDriver::udp_end_steer(EndpointId id, const FlowSockaddr& remote) {
-    return call_status(HelperMessage::end_steer, [&](HelperWriter& writer) { writer.u64(id).sockaddr(remote); });
+    return call_status(HelperMessage::end_steer,
+                       [&](HelperWriter& writer) { writer.u64(id).sockaddr(remote); });
 }
 
 FlowStatus HelperFlowDriver::udp_disable_filtering(EndpointId id) {

@@ -9,8 +9,7 @@ namespace platform {
 namespace {
 
 bool is_request(std::uint16_t type) {
-    return (type >= std::uint16_t(HelperMessage::hello) &&
-            type <= std::uint16_t(HelperMessage::end_steer)) ||
+    return (type >= std::uint16_t(HelperMessage::hello) && type <= std::uint16_t(HelperMessage::end_steer)) ||
            is_machine_setting_request(HelperMessage(type)) ||
            (type >= std::uint16_t(HelperMessage::shaping_open) &&
             type <= std::uint16_t(HelperMessage::shaping_block));

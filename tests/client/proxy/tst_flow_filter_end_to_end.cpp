@@ -293,10 +293,9 @@ private slots:
             udp_connections.clear();
         }
         const std::uint64_t queued_before = queued_so_far();
-        const auto run = run_game(QV_TEST_GAME_PROGRAM,
-                                  {QStringLiteral("udp"), echo_address(ipv6),
-                                   QString::number(testing_support::capture_echo_port), QString::number(size),
-                                   QString::number(count)});
+        const auto run = run_game(QV_TEST_GAME_PROGRAM, {QStringLiteral("udp"), echo_address(ipv6),
+                                                         QString::number(testing_support::capture_echo_port),
+                                                         QString::number(size), QString::number(count)});
         const std::uint64_t queued = queued_so_far() - queued_before;
         QVERIFY2(run.exit_code == 0 && run.output.endsWith(QStringLiteral("ok\n")), qPrintable(run.output));
         QCOMPARE(int(contacts("udp").size()), count);
