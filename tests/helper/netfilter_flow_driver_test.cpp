@@ -824,6 +824,18 @@ std::uint64_t queued_so_far(std::uint16_t queue) {
     return 0;
 }
 
+// How many of the namespace's connection-tracking entries carry this mark.
+int entries_marked(std::uint32_t mark) {
+    std::ifstream listing("/proc/net/nf_conntrack");
+    const std::string field = " mark=" + std::to_string(mark) + " ";
+    int count = 0;
+    std::string line;
+    while (std::getline(listing, line)) {
+        count += line.find(field) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
 TEST(NetfilterFlowDriver, AFlowLetGoGoesByItselfUntilTheRulesTheSocketOrItsFilteringChange) {
     constexpr std::uint16_t game_port = 47011;
     for (const char* peer : {peer_ip, peer_ipv6}) {
@@ -919,6 +931,7 @@ TEST(NetfilterFlowDriver, ASteeredFlowReachesItsLoopbackPortAndBackAsThePeerUnti
                 const std::uint64_t before = queued_so_far(queue);
                 EXPECT_EQ(game.round(), steered) << "the flow steered";
                 EXPECT_EQ(queued_so_far(queue), before) << "datagrams of a steered flow were queued";
+                EXPECT_EQ(entries_marked(steered_mark(queue)), 1) << "the steered flow's entry";
 
                 steering.steer_to = 0;
                 driver.set_rules(rules);
@@ -951,8 +964,12 @@ TEST(NetfilterFlowDriver, ASteeredFlowReachesItsLoopbackPortAndBackAsThePeerUnti
             // Outside a datagram's event there is no flow in hand to steer.
             EXPECT_EQ(driver.udp_steer_flow(*id, peer_end, local_port), FlowStatus::fail);
             EXPECT_EQ(steering.failed_posts.load(), 0);
-            next.end();
+            // Steered once more, then freed: NAT would keep the flow's way without the table.
+            steering.steer_to = local_port;
+            EXPECT_EQ(next.round(), steered);
             driver.free();
+            EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "a steered entry outlived the driver";
+            next.end();
             return {};
         });
     }
