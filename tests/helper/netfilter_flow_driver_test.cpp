@@ -1,3 +1,5 @@
+#include "helper/helper_record.h"
+#include "helper/helper_record_tools.h"
 #include "helper/netfilter_flow_driver.h"
 #include "platform/acting_user.h"
 #include "platform/command_runner.h"
@@ -1662,6 +1664,46 @@ TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart
         return {};
     };
     RUN_IN_NAMESPACE(after_crash, crash);
+}
+
+// A run that ends without free leaves its steered flows' entries, whose NAT would keep their way
+// without the table: the undo of its record deletes them with the table.
+TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteers) {
+    constexpr std::uint16_t local_port = 7300;
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::string before = ruleset();
+        const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
+        const DatagramEcho local("127.0.0.1", local_port, 'L');
+        const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+        const pid_t crashed = ::fork();
+        if (crashed == 0) {
+            NetfilterFlowDriver driver;
+            const auto peer = boost::asio::ip::make_address(peer_ip);
+            DatagramSteering steering(driver, flow_sockaddr(peer, peer_port),
+                                      flow_sockaddr(peer, datagram_relay_port));
+            if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+                ::_exit(1);
+            }
+            const FlowRule rules[] = {datagram_rule(own_name_upper())};
+            driver.set_rules(rules);
+            steering.steer_to = local_port;
+            UdpGame game(peer_ip);
+            const bool steered = game.round() == "L " + endpoint_text(endpoint(peer_ip, peer_port).storage);
+            ::_exit(steered && entries_marked(steered_mark(queue)) > 0 ? 0 : 2);
+        }
+        int status = 0;
+        ::waitpid(crashed, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            return "the run that crashes did not steer its game";
+        }
+        EXPECT_GT(entries_marked(steered_mark(queue)), 0) << "the crashed run left no steered entry";
+        RecordedChanges changes;
+        changes.tables[NetfilterFlowDriver::table_of(acting_user_id())] = acting_user_id();
+        EXPECT_EQ(undo_recorded_changes(changes), std::vector<std::string>{});
+        EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "a steered entry outlived the undo";
+        EXPECT_EQ(ruleset(), before);
+        return {};
+    });
 }
 
 } // namespace
