@@ -201,6 +201,9 @@ std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
             if (end->let_flow_go && datagram && flow != nullptr) {
                 (void)flow->udp_let_flow_go(event.id, event.datagram.remote);
             }
+            if (end->steer_port != 0 && datagram && flow != nullptr) {
+                (void)flow->udp_steer_flow(event.id, event.datagram.remote, end->steer_port);
+            }
             break;
         }
         if (const auto request = read_helper_request(*frame)) {
@@ -295,6 +298,11 @@ std::optional<Message> Service::execute(const HelperRequest& request, std::uint3
         }
         return status(request.enable ? flow->udp_enable_filtering(request.datagram.id)
                                      : flow->udp_disable_filtering(request.datagram.id));
+    case HelperMessage::end_steer:
+        if (flow == nullptr) {
+            return status(FlowStatus::not_initialized);
+        }
+        return status(flow->udp_end_steer(request.datagram.id, request.datagram.remote));
     default:
         break;
     }

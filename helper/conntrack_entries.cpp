@@ -81,8 +81,11 @@ int ConntrackEntries::request(void* message, std::size_t length, std::uint32_t n
     return 0;
 }
 
-std::string ConntrackEntries::forget_udp(const UdpEnd& local, const UdpEnd& remote) {
+std::string ConntrackEntries::forget_udp(const UdpEnd& local, const UdpEnd& remote, bool* deleted) {
     const std::lock_guard lock(mutex);
+    if (deleted != nullptr) {
+        *deleted = false;
+    }
     // The entry's original direction is the one its first datagram went: tried as sent, then as
     // received.
     for (const std::uint16_t which : {std::uint16_t(CTA_TUPLE_ORIG), std::uint16_t(CTA_TUPLE_REPLY)}) {
@@ -92,6 +95,9 @@ std::string ConntrackEntries::forget_udp(const UdpEnd& local, const UdpEnd& remo
         put_udp_tuple(header, which, local, remote);
         const int cause = request(header, header->nlmsg_len, number);
         if (cause == 0) {
+            if (deleted != nullptr) {
+                *deleted = true;
+            }
             return {};
         }
         if (cause != ENOENT) {

@@ -22,8 +22,8 @@ public:
     ConntrackEntries& operator=(const ConntrackEntries&) = delete;
 
     // Deletes the UDP entry between `local` and `remote` (one family), whichever of them began
-    // it. Empty when done or when there is none, otherwise why not.
-    std::string forget_udp(const UdpEnd& local, const UdpEnd& remote);
+    // it. Empty when done or when there is none (`deleted` then says which), otherwise why not.
+    std::string forget_udp(const UdpEnd& local, const UdpEnd& remote, bool* deleted = nullptr);
     // Deletes every entry whose mark, under `mask`, is `mark`. Empty when done, otherwise why not.
     std::string forget_marked(std::uint32_t mark, std::uint32_t mask);
 

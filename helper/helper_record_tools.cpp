@@ -1,5 +1,6 @@
 #include "helper/helper_record_tools.h"
 
+#include "helper/conntrack_entries.h"
 #include "helper/netfilter_flow_driver.h"
 #include "helper/netfilter_ruleset.h"
 #include "platform/energy_efficient_ethernet.h"
@@ -172,10 +173,23 @@ public:
             if (auto why = ruleset.remove(table); !why.empty()) {
                 failures.push_back(why);
             }
+            forget_steered_flows(user);
         }
     }
 
 private:
+    // A flow the ended run steered to loopback keeps its NAT in its connection-tracking entry
+    // after the table is gone: its entry goes, whichever of the user's queues the run had.
+    void forget_steered_flows(std::uint32_t user) {
+        ConntrackEntries entries;
+        for (unsigned attempt = 0; attempt < NetfilterFlowDriver::queue_attempts; ++attempt) {
+            const auto queue = std::uint16_t(NetfilterFlowDriver::connect_queue_of(user, attempt) + 1);
+            if (auto why = entries.forget_marked(steered_mark(queue), 0xffffffff); !why.empty()) {
+                failures.push_back(why);
+                return;
+            }
+        }
+    }
     static bool contains(const std::vector<std::string>& list, const std::string& name) {
         return std::find(list.begin(), list.end(), name) != list.end();
     }

@@ -160,7 +160,7 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
         tell_flow(socket->id, {false, ip_address(local), local.port, any, 0});
         handler->udp_created(socket->id, socket->info);
     }
-    Held held{this, outbound, socket->id, sockaddr_of(remote), parsed->payload, false, false};
+    Held held{this, outbound, socket->id, sockaddr_of(remote), parsed->payload, false, false, 0};
     held_datagram = &held;
     if (outbound) {
         handler->udp_send(held.id, held.remote, held.data, FlowUdpOptions{});
@@ -178,7 +178,73 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
         const std::lock_guard lock(sockets_mutex);
         socket->let_go.emplace(local, remote);
     }
-    datagrams.verdict(packet_id, held.passed ? NF_ACCEPT : NF_DROP, flow_passed);
+    // A steered datagram goes on from the queue to the NAT, which steers it with its new entry.
+    // An entry the kernel made before the steer would carry it to the peer: it goes, and the
+    // datagram is written again, taking the steered one.
+    bool written_again = false;
+    if (outbound && held.passed && held.steer_port != 0) {
+        written_again = steer(*socket, local, remote, held.steer_port, generation);
+    }
+    datagrams.verdict(packet_id, held.passed && !written_again ? NF_ACCEPT : NF_DROP, flow_passed);
+    if (written_again) {
+        (void)post(true, held.id, held.remote, held.data);
+    }
+}
+
+bool NetfilterFlowDriver::steer(UdpSocket& socket, const UdpEnd& local, const UdpEnd& remote,
+                                std::uint16_t port, std::uint32_t generation) {
+    // Under `renewing`: a rules change either ends this steer too or came before it and stops it.
+    const std::lock_guard lock(renewing);
+    if (rules_generation.load() != generation) {
+        return false;
+    }
+    {
+        const std::lock_guard sockets(sockets_mutex);
+        if (!socket.filtering || !udp_sockets.contains(socket.id)) {
+            return false; // closed or passed meanwhile
+        }
+        if (!socket.steered.emplace(local, remote).second) {
+            // Queued before the steer, the datagram may belong to the entry it replaced: written
+            // again, it takes the flow's entry of now.
+            return true;
+        }
+    }
+    // A flow the kernel tracked before would keep its way: its entry goes first, before a
+    // datagram the NAT steered makes one that this would delete.
+    bool tracked = false;
+    (void)flow_entries.forget_udp(local, remote, &tracked);
+    // Nor may what the loopback port sent the socket while no steer held stand in the way of the
+    // NAT's entry, whose answers come from that same pair.
+    UdpEnd port_end{local.family, {}, port};
+    port_end.ip = local.family == AF_INET
+                      ? std::array<std::uint8_t, 16>{127, 0, 0, 1}
+                      : std::array<std::uint8_t, 16>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    (void)flow_entries.forget_udp(local, port_end);
+    if (!ruleset.steer(table, local.family, local.ip, local.port, remote.ip, remote.port, port).empty()) {
+        const std::lock_guard sockets(sockets_mutex);
+        socket.steered.erase({local, remote});
+        return false;
+    }
+    return tracked;
+}
+
+void NetfilterFlowDriver::unsteer(const std::set<std::pair<UdpEnd, UdpEnd>>& flows) {
+    for (const auto& [local, remote] : flows) {
+        (void)ruleset.unsteer(table, local.family, local.ip, local.port, remote.ip, remote.port);
+        (void)flow_entries.forget_udp(local, remote);
+    }
+}
+
+void NetfilterFlowDriver::unsteer_all() {
+    std::set<std::pair<UdpEnd, UdpEnd>> flows;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        for (const auto& [id, socket] : udp_sockets) {
+            flows.merge(socket->steered);
+            socket->steered.clear();
+        }
+    }
+    unsteer(flows);
 }
 
 std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::udp_socket_of(const UdpEnd& local,
@@ -253,6 +319,7 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
     bool passed = false;
     bool announced = false;
     std::set<std::pair<UdpEnd, UdpEnd>> let_go;
+    std::set<std::pair<UdpEnd, UdpEnd>> steered;
     {
         const std::lock_guard lock(sockets_mutex);
         const auto found = udp_by_cookie.find(closed.cookie);
@@ -266,6 +333,7 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
         passed = !socket->filtering;
         announced = socket->announced;
         let_go.swap(socket->let_go);
+        steered.swap(socket->steered);
     }
     if (passed) {
         // The next socket at this port is taken again.
@@ -275,6 +343,8 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
     for (const auto& [local, remote] : let_go) {
         (void)flow_entries.forget_udp(local, remote);
     }
+    // Nor does another socket at its address reach the loopback port it was steered to.
+    unsteer(steered);
     if (announced) {
         forget_flow(socket->id);
         handler->udp_closed(socket->id, socket->info);
@@ -367,13 +437,17 @@ FlowStatus NetfilterFlowDriver::set_filtering(EndpointId id, bool enable) {
     }
     std::uint16_t port = 0;
     bool had_let_go = false;
+    std::set<std::pair<UdpEnd, UdpEnd>> steered;
     {
         const std::lock_guard lock(sockets_mutex);
         if (enable) {
             had_let_go = !socket->let_go.empty();
             socket->let_go.clear();
         }
+        // Steered or passed by port: either way the handler no longer decides the flows.
+        steered.swap(socket->steered);
     }
+    unsteer(steered);
     if (had_let_go) {
         // The flows' entries may still be unconfirmed, out of reach of a delete: only a new
         // generation surely takes them back, the other sockets' flows with them.
@@ -403,6 +477,45 @@ FlowStatus NetfilterFlowDriver::udp_let_flow_go(EndpointId id, const FlowSockadd
     return FlowStatus::success;
 }
 
+FlowStatus NetfilterFlowDriver::udp_steer_flow(EndpointId id, const FlowSockaddr& remote,
+                                               std::uint16_t port) {
+    // Only the datagram in hand names a flow of the user's socket: it was met at its address. It
+    // takes effect once the datagram is posted as it came.
+    auto* const held = static_cast<Held*>(held_datagram);
+    if (held == nullptr || held->driver != this || !held->outbound || held->id != id ||
+        held->remote != remote || port == 0) {
+        return FlowStatus::fail;
+    }
+    held->steer_port = port;
+    return FlowStatus::success;
+}
+
+FlowStatus NetfilterFlowDriver::udp_end_steer(EndpointId id, const FlowSockaddr& remote) {
+    const auto other = end_of(remote);
+    if (!other) {
+        return FlowStatus::fail;
+    }
+    // No look at the kernel: this only takes back what the socket was given.
+    const auto socket = own_socket(id, false);
+    if (!socket) {
+        return FlowStatus::invalid_endpoint_id;
+    }
+    std::set<std::pair<UdpEnd, UdpEnd>> ended;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        for (auto flow = socket->steered.begin(); flow != socket->steered.end();) {
+            if (flow->second == *other) {
+                ended.insert(*flow);
+                flow = socket->steered.erase(flow);
+            } else {
+                ++flow;
+            }
+        }
+    }
+    unsteer(ended);
+    return FlowStatus::success;
+}
+
 void NetfilterFlowDriver::renew_generation() {
     const std::lock_guard lock(renewing);
     const std::uint32_t from = rules_generation.load();
@@ -411,10 +524,14 @@ void NetfilterFlowDriver::renew_generation() {
     rules_generation.store(from + 1);
     (void)ruleset.move_passed_mark(table, passed_mark(datagram_queue, from),
                                    passed_mark(datagram_queue, from + 1));
+    // Steered flows are decided again too; a steer the worker is about to make sees the new
+    // generation and is not made.
+    unsteer_all();
 }
 
 void NetfilterFlowDriver::forget_let_go_flows() {
     (void)flow_entries.forget_marked(passed_mark(datagram_queue, 0), passed_mark_mask);
+    (void)flow_entries.forget_marked(steered_mark(datagram_queue), 0xffffffff);
 }
 
 std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::own_socket(EndpointId id,

@@ -119,10 +119,8 @@ std::string NetfilterFlowDriver::table_of(std::uint32_t user) {
 }
 
 std::string NetfilterFlowDriver::open_queues() {
-    // Enough for the few programs of a machine that bind queues of their own.
-    constexpr unsigned attempts = 32;
     std::string taken_failure;
-    for (unsigned attempt = 0; attempt < attempts; ++attempt) {
+    for (unsigned attempt = 0; attempt < queue_attempts; ++attempt) {
         connect_queue = connect_queue_of(user, attempt);
         datagram_queue = std::uint16_t(connect_queue + 1);
         bool taken = false;
@@ -359,7 +357,7 @@ FlowStatus NetfilterFlowDriver::set_rules(std::span<const FlowRule> rules) {
     }
     // Events already running keep the table they started with.
     rule_table = std::make_shared<const std::vector<FlowRule>>(rules.begin(), rules.end());
-    // The flows let go under the old table are decided again.
+    // The flows let go or steered under the old table are decided again.
     renew_generation();
     return FlowStatus::success;
 }

@@ -84,6 +84,8 @@ public:
     // The queue SYNs wait on for user `user`, on the `attempt`th try; datagrams wait on the next
     // number. Each user starts at a pair of their own, and goes on to the next pairs while other
     // programs have those bound.
+    // Enough for the few programs of a machine that bind queues of their own.
+    static constexpr unsigned queue_attempts = 32;
     [[nodiscard]] static constexpr std::uint16_t connect_queue_of(std::uint32_t user,
                                                                   unsigned attempt) noexcept {
         constexpr std::uint32_t first = 5156;
@@ -126,6 +128,8 @@ public:
     FlowStatus udp_disable_filtering(EndpointId id) override;
     FlowStatus udp_enable_filtering(EndpointId id) override;
     FlowStatus udp_let_flow_go(EndpointId id, const FlowSockaddr& remote) override;
+    FlowStatus udp_steer_flow(EndpointId id, const FlowSockaddr& remote, std::uint16_t port) override;
+    FlowStatus udp_end_steer(EndpointId id, const FlowSockaddr& remote) override;
     std::optional<std::u16string> process_name_from_kernel(std::uint32_t process_id) override;
     std::string driver_version() const override;
     std::uint32_t extensions_version() const override;
@@ -156,6 +160,8 @@ private:
         bool foreign = false;
         // The flows the kernel carries by itself, as (local, remote): forgotten at its close.
         std::set<std::pair<UdpEnd, UdpEnd>> let_go;
+        // The flows steered to loopback, as (local, remote): undone at its close.
+        std::set<std::pair<UdpEnd, UdpEnd>> steered;
     };
 
     // A connection the handler let through, until its socket ends.
@@ -176,6 +182,8 @@ private:
         bool passed = false;
         // Its flow goes on without the handler from now on.
         bool let_go = false;
+        // Its flow goes to this loopback port from now on.
+        std::uint16_t steer_port = 0;
     };
 
     [[nodiscard]] Rules current_rules() const;
@@ -213,8 +221,17 @@ private:
     FlowStatus set_filtering(EndpointId id, bool enable);
     // Every flow let go so far is taken again: their marks no longer pass.
     void renew_generation();
-    // Deletes the entries of every flow any run of this driver's queue let go.
+    // Deletes the entries of every flow any run of this driver's queue let go or steered.
     void forget_let_go_flows();
+    // The flow goes to loopback's port from the datagram in hand on, unless the rules changed
+    // since `generation`. True when the datagram in hand may belong to an entry from before the
+    // steer (one was deleted, or the flow was steered already), which would not steer it.
+    bool steer(UdpSocket& socket, const UdpEnd& local, const UdpEnd& remote, std::uint16_t port,
+               std::uint32_t generation);
+    // Ends the steers given, deleting their flows' entries: their next datagrams are taken again.
+    void unsteer(const std::set<std::pair<UdpEnd, UdpEnd>>& flows);
+    // Ends every steer of every socket.
+    void unsteer_all();
     // The user's own live socket of this endpoint, checked with the kernel again when
     // `look_again`; null for an endpoint that is not (or no longer) that, whatever the reason.
     std::shared_ptr<UdpSocket> own_socket(EndpointId id, bool look_again);

@@ -29,17 +29,26 @@ constexpr const char* passed_set = "udp_passed";
 // The one connection-tracking mark of the flows the kernel carries by itself.
 constexpr const char* passed_flows_set = "udp_passed_flows";
 
+// The UDP flows steered to loopback: their keys, and where each goes.
+constexpr const char* steered_set = "udp_steered";
+constexpr const char* steer_map = "udp_steer";
+
 // The nft names of a family: the table's family, its address type and its map.
 struct FamilyNames {
     const char* table;
     const char* address_type;
     const char* map;
     const char* loopback;
+    std::array<std::uint8_t, 16> loopback_ip;
 };
 
 FamilyNames names(int family) {
-    return family == AF_INET6 ? FamilyNames{"ip6", "ipv6_addr", "redirect6", "::1"}
-                              : FamilyNames{"ip", "ipv4_addr", "redirect4", "127.0.0.0/8"};
+    return family == AF_INET6 ? FamilyNames{"ip6",
+                                            "ipv6_addr",
+                                            "redirect6",
+                                            "::1",
+                                            {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}}
+                              : FamilyNames{"ip", "ipv4_addr", "redirect4", "127.0.0.0/8", {127, 0, 0, 1}};
 }
 
 // The kernel here has no native queue expression, only the classic target through the
@@ -208,6 +217,10 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     const std::string passed = hex(passed_mark(datagram_queue, 0));
     text += "  set " + std::string(passed_flows_set) + " {\n    type mark\n    elements = { " + passed +
             " }\n  }\n";
+    const std::string flow_key = address + " . inet_service . " + address + " . inet_service";
+    text += "  set " + std::string(steered_set) + " {\n    type " + flow_key + "\n  }\n";
+    text += "  map " + std::string(steer_map) + " {\n    type " + flow_key + " : " + address +
+            " . inet_service\n  }\n";
     text += "  chain " + std::string(connect_chain) + " {\n  }\n";
     text += "  chain " + std::string(datagram_chain) + " {\n  }\n";
     // Only a connection's very first SYN is held: a retransmission finds its entry confirmed.
@@ -217,7 +230,18 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     // A received datagram names no socket: its flow's connection-tracking entry says whose it is.
     // The entry is the user's while the user's sockets (or this driver, for them) are the last
     // to send on it, and no longer once another user's socket or driver does.
+    const std::string sent_flow = family_name + " saddr . udp sport . " + family_name + " daddr . udp dport";
+    const std::string steered = hex(steered_mark(datagram_queue));
     text += "  chain take_sent {\n    type filter hook output priority -150; policy accept;\n";
+    // A steered flow: the game's datagrams (NAT changes their destination after this chain) and
+    // the local port's answers (their source after it) go unqueued. Another user's socket
+    // sending on it would reach the user's port: it is refused.
+    text += "    meta l4proto udp " + own + unwritten + sent_flow + " @" + steered_set + " accept\n";
+    text += "    meta l4proto udp " + own + unwritten + "ct mark " + steered + " accept\n";
+    // Nor does a datagram the driver wrote on it for the user's socket take the entry's mark.
+    text += "    meta l4proto udp meta mark " + flow_mark + " ct mark " + steered + " accept\n";
+    text += "    meta l4proto udp ct mark " + steered + " meta skuid != " + std::to_string(user) +
+            " meta mark != " + flow_mark + " drop\n";
     // A flow let go goes on by itself while the user's socket sends on it; the other rules of the
     // chain then do not run, and its mark stays.
     text += "    meta l4proto udp " + own + unwritten + "ct mark @" + passed_flows_set + " accept\n";
@@ -232,6 +256,10 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     text += "    meta l4proto udp " + own + unwritten + family_name + " daddr != " + family_names.loopback +
             " udp sport != @" + passed_set + " jump " + datagram_chain + "\n  }\n";
     text += "  chain take_received {\n    type filter hook input priority -150; policy accept;\n";
+    // The peer of a steered flow answers through the local port, whose answers NAT has given the
+    // peer's address by now: what the peer sends directly, on an entry of its own, is dropped.
+    text += "    meta l4proto udp " + family_name + " daddr . udp dport . " + family_name +
+            " saddr . udp sport @" + steered_set + " ct mark != " + steered + " drop\n";
     const std::string received = "meta l4proto udp " + unwritten + "meta pkttype host " + family_name +
                                  " saddr != " + family_names.loopback + " udp dport != @" + passed_set + " ";
     text += "    " + received + "ct mark " + flow_mark + " jump " + datagram_chain + "\n";
@@ -246,7 +274,10 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     text += "  chain mark_received_passed {\n    type filter hook input priority -149; policy accept;\n" +
             mark_passed + "  }\n";
     text += "  chain steer {\n    type nat hook output priority -100; policy accept;\n";
-    text += "    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" + map + "\n  }\n";
+    text += "    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" + map + "\n";
+    text += "    meta l4proto udp " + sent_flow + " @" + steered_set + " ct mark set " + steered + "\n";
+    text +=
+        "    meta l4proto udp dnat " + family_name + " to " + sent_flow + " map @" + steer_map + "\n  }\n";
     text += "  chain refuse {\n    type filter hook output priority 0; policy accept;\n";
     text += "    meta mark " + mark + " reject with tcp reset\n  }\n}\n";
     return text;
@@ -360,6 +391,49 @@ std::string NetfilterRuleset::redirect(const std::string& table, int family,
 std::string NetfilterRuleset::forget(const std::string& table, int family,
                                      const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port) {
     return element(false, family, table, names(family).map, address_and_port(family, local_ip, local_port));
+}
+
+namespace {
+
+std::vector<std::uint8_t> flow_key(int family, const std::array<std::uint8_t, 16>& local_ip,
+                                   std::uint16_t local_port, const std::array<std::uint8_t, 16>& remote_ip,
+                                   std::uint16_t remote_port) {
+    std::vector<std::uint8_t> key = address_and_port(family, local_ip, local_port);
+    const auto remote = address_and_port(family, remote_ip, remote_port);
+    key.insert(key.end(), remote.begin(), remote.end());
+    return key;
+}
+
+} // namespace
+
+std::string NetfilterRuleset::steer(const std::string& table, int family,
+                                    const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port,
+                                    const std::array<std::uint8_t, 16>& remote_ip, std::uint16_t remote_port,
+                                    std::uint16_t to_port) {
+    const auto key = flow_key(family, local_ip, local_port, remote_ip, remote_port);
+    // Where it goes first: a key the sent chain lets by without a destination would reach the
+    // peer directly.
+    std::string failure = element(true, family, table, steer_map, key,
+                                  address_and_port(family, names(family).loopback_ip, to_port));
+    if (failure.empty()) {
+        failure = element(true, family, table, steered_set, key);
+        if (!failure.empty()) {
+            (void)element(false, family, table, steer_map, key);
+        }
+    }
+    return failure;
+}
+
+std::string NetfilterRuleset::unsteer(const std::string& table, int family,
+                                      const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port,
+                                      const std::array<std::uint8_t, 16>& remote_ip,
+                                      std::uint16_t remote_port) {
+    const auto key = flow_key(family, local_ip, local_port, remote_ip, remote_port);
+    std::string failure = element(false, family, table, steered_set, key);
+    if (auto error = element(false, family, table, steer_map, key); failure.empty()) {
+        failure = std::move(error);
+    }
+    return failure;
 }
 
 std::string NetfilterRuleset::pass_port(const std::string& table, std::uint16_t port) {

@@ -26,6 +26,12 @@ struct nft_ctx;
 // (this kernel takes no entry mark with a verdict), and the rules let every later datagram of the
 // entry go without a queue, both ways, while the socket sending is still the user's. A new generation (the
 // rules changed) leaves the marks of the old one without effect: their flows are taken again.
+//
+// A UDP flow the driver steers (one of the user's sockets and one peer) goes to a port on
+// loopback instead by NAT, its answers come back as from the peer, and neither way is queued:
+// the flow's first datagram after the steer makes a new entry, which the NAT chain marks as
+// steered; datagrams the peer itself sends to the socket are dropped. Removing the steer and the
+// flow's entry ends it; the next datagram is taken again.
 namespace platform {
 
 // The packet mark of a connect to refuse.
@@ -49,6 +55,13 @@ inline constexpr std::uint32_t passed_mark_mask = 0xf000ffff;
 [[nodiscard]] constexpr std::uint32_t passed_mark(std::uint16_t datagram_queue,
                                                   std::uint32_t generation) noexcept {
     return passed_mark_base | ((generation & 0xfff) << 16) | datagram_queue;
+}
+
+// The connection-tracking mark of a UDP flow the driver steers to a local port by NAT: a kind of
+// its own again, with the driver's queue in it.
+inline constexpr std::uint32_t steered_mark_base = 0x70000000;
+[[nodiscard]] constexpr std::uint32_t steered_mark(std::uint16_t datagram_queue) noexcept {
+    return steered_mark_base | datagram_queue;
 }
 
 // The nft script of the table of one family (AF_INET or AF_INET6), its queue rules aside: what
@@ -88,6 +101,16 @@ public:
     // The datagrams of UDP port `port` (either family, both ways) pass untaken, or again not.
     std::string pass_port(const std::string& table, std::uint16_t port);
     std::string take_port(const std::string& table, std::uint16_t port);
+
+    // The UDP flow from local_ip:local_port to remote_ip:remote_port (one family) goes to
+    // loopback's `to_port` instead, or again not. A flow the kernel already tracks keeps its way
+    // until its entry is deleted.
+    std::string steer(const std::string& table, int family, const std::array<std::uint8_t, 16>& local_ip,
+                      std::uint16_t local_port, const std::array<std::uint8_t, 16>& remote_ip,
+                      std::uint16_t remote_port, std::uint16_t to_port);
+    std::string unsteer(const std::string& table, int family, const std::array<std::uint8_t, 16>& local_ip,
+                        std::uint16_t local_port, const std::array<std::uint8_t, 16>& remote_ip,
+                        std::uint16_t remote_port);
 
     // The flows marked `from` are no longer carried by the kernel, those marked `to` are (the
     // table starts with the generation 0 mark of its driver).

@@ -240,6 +240,22 @@ public:
         return FlowStatus::fail;
     }
 
+    // Within the event of a datagram the socket sends to `remote`, which the handler then posts
+    // as it came: that datagram and the flow's later ones go to loopback's `port` (of the flow's
+    // family) instead, by the kernel alone, and what a socket there sends to the game socket's
+    // address arrives as from `remote`; until the socket closes, the rule table changes, its
+    // filtering is enabled again or udp_end_steer. A backend that cannot answers fail (before
+    // the post: the handler then does with the datagram what it would have done), and the
+    // handler keeps seeing every datagram.
+    virtual FlowStatus udp_steer_flow(EndpointId /*id*/, const FlowSockaddr& /*remote*/,
+                                      std::uint16_t /*port*/) {
+        return FlowStatus::fail;
+    }
+    // The flow steered to loopback comes to the handler again.
+    virtual FlowStatus udp_end_steer(EndpointId /*id*/, const FlowSockaddr& /*remote*/) {
+        return FlowStatus::fail;
+    }
+
     // The image path of a process as the kernel knows it; nothing when the driver cannot tell.
     [[nodiscard]] virtual std::optional<std::u16string>
     process_name_from_kernel(std::uint32_t process_id) = 0;

@@ -16,6 +16,8 @@
 
 namespace quorvel {
 
+class SteeredUdpSocket;
+
 // The transport state of a redirected connection, as the local relay server keeps it. The
 // sockets and buffers are touched only on the server's I/O thread, hence the local pointers.
 using LocalBuffer = boost::local_shared_ptr<std::vector<char>>;
@@ -56,6 +58,10 @@ struct udp_side {
     std::shared_ptr<char[]> nf_udp_options;
     std::uint64_t nf_endpoint_id = 0;
     SockaddrBytes nf_remote{};
+    // Flow-filter capture, a flow the kernel steers to the local server: where its datagrams
+    // arrive and its replies go, and the server's reader of it.
+    std::shared_ptr<SteeredUdpSocket> steered;
+    std::shared_ptr<boost::asio::ip::udp::socket> steered_reader;
 };
 
 using ConnectionSide = std::variant<tcp_side, udp_side>;

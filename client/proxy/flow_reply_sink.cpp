@@ -39,4 +39,18 @@ void FlowReplySink::post_receive(std::uint64_t endpoint_id, const SockaddrBytes&
                                    std::span(reinterpret_cast<const std::uint8_t*>(data), length), record);
 }
 
+void FlowReplySink::end_steer(std::uint64_t endpoint_id, const SockaddrBytes& remote) {
+    std::shared_ptr<platform::FlowDriver> target;
+    {
+        const std::lock_guard lock(mutex);
+        target = driver;
+    }
+    if (!target) {
+        return; // the run is over, and its steers with it
+    }
+    platform::FlowSockaddr destination;
+    std::memcpy(destination.data(), remote.data(), destination.size());
+    (void)target->udp_end_steer(endpoint_id, destination);
+}
+
 } // namespace quorvel

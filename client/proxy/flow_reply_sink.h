@@ -23,6 +23,7 @@ public:
     // its bytes); null gives none.
     void post_receive(std::uint64_t endpoint_id, const SockaddrBytes& remote, const char* data,
                       std::size_t length, const char* options) override;
+    void end_steer(std::uint64_t endpoint_id, const SockaddrBytes& remote) override;
 
 private:
     std::mutex mutex;

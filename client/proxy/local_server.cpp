@@ -6,6 +6,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/apps/connection.h"
 #include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/steered_udp_socket.h"
 #include "libquorvel/api/api.h"
 
 #include <boost/asio/dispatch.hpp>
@@ -34,8 +35,9 @@ void check(const boost::system::error_code& error, const char* step) {
     }
 }
 
-// Every redirected datagram of every game passes this one socket: a short stall of the I/O thread
-// at tens of thousands of datagrams a second must not overflow it. Past the system's limit where
+// Every redirected datagram of every game passes this one socket (in flow-filter mode, each
+// steered flow its own): a short stall of the I/O thread at tens of thousands of datagrams a
+// second must not overflow it. Past the system's limit where
 // the program may (it runs elevated), within it otherwise.
 constexpr int udp_socket_buffer_size = 8 << 20;
 
@@ -125,6 +127,21 @@ LocalServerPorts LocalServer::start() {
                     server->drain_upstream_queue();
                 }
             });
+        };
+        pcb->open_steered_socket = [self, context = io_context](const boost::asio::ip::udp::endpoint& game,
+                                                                const UdpPcbKey& flow,
+                                                                const SockaddrBytes& remote) {
+            auto steered = SteeredUdpSocket::open(*context, game, flow, remote);
+            if (steered) {
+                // One game's datagrams all pass it: a stall of the I/O thread must not lose them.
+                enlarge_buffers(steered->socket());
+                boost::asio::post(*context, [self, socket = std::weak_ptr(steered)] {
+                    if (const auto server = self.lock()) {
+                        server->read_steered_socket(socket);
+                    }
+                });
+            }
+            return steered;
         };
     } else {
         using boost::asio::ip::udp;

@@ -195,6 +195,9 @@ private:
     void on_udp_datagram(const boost::system::error_code& error, std::size_t bytes);
     void read_udp_datagrams();
     void drain_upstream_queue();
+    // Flow-filter mode: serves what arrives on a flow's steered socket while the socket lives.
+    void read_steered_socket(const std::weak_ptr<SteeredUdpSocket>& steered);
+    void drain_steered_socket(const std::weak_ptr<SteeredUdpSocket>& steered);
     void serve_udp_datagram(const UdpDatagram& datagram);
     void create_udp_connection(const UdpDatagram& datagram, std::unique_lock<std::mutex>& creating);
     void send_udp_upstream(Connection& connection, const UdpDatagram& datagram);
@@ -222,6 +225,9 @@ private:
     // others by the batches that follow it (`udp_batch`, one system call each).
     std::vector<UdpSlot> udp_slots;
     std::vector<platform::BatchDatagram> udp_batch;
+    // The same for the steered sockets, read one at a time on the I/O thread.
+    std::vector<std::vector<char>> steered_buffers;
+    std::vector<platform::BatchDatagram> steered_batch;
     // Reused for payload on its way to the games; a buffer is free again once no queue holds it.
     std::vector<LocalBuffer> downstream_buffers;
     std::unordered_map<std::uint32_t, std::shared_ptr<Connection>> connections;

@@ -4,6 +4,7 @@
 #include "client/ping/spike_detector.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/steered_udp_socket.h"
 #include "client/shaper/traffic_shaper.h"
 #include "libquorvel/api/connection_callbacks.h"
 #include "libquorvel/bridgepool/bridge_pool.h"
@@ -163,6 +164,12 @@ void LocalServer::on_connection_closed(std::uint32_t id) {
         }
     } else if (connection->protocol == libquorvel::connection_protocol_udp) {
         pcb->remove_udp_flow(UdpPcbKey{connection->conn.app_port, connection->conn.remote_address});
+        // Its socket closes with it: the game's datagrams come through the engine again, to be
+        // decided once more.
+        if (const auto* udp = std::get_if<udp_side>(&connection->side);
+            udp && udp->steered && udp_reply_sink) {
+            udp_reply_sink->end_steer(udp->nf_endpoint_id, udp->steered->remote());
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/relay_connection_setup.h"
+#include "client/proxy/steered_udp_socket.h"
 #include "client/rules/proxy_rule.h"
 #include "libquorvel/api/error.h"
 
@@ -194,6 +195,56 @@ void LocalServer::drain_upstream_queue() {
     }
 }
 
+void LocalServer::read_steered_socket(const std::weak_ptr<SteeredUdpSocket>& steered) {
+    const auto socket = steered.lock();
+    if (!socket || stopped) {
+        return;
+    }
+    socket->socket().async_wait(boost::asio::ip::udp::socket::wait_read,
+                                [self = shared_from_this(), steered](const boost::system::error_code& error) {
+                                    // Aborted once the socket closed with the last flow it served.
+                                    if (!error && !self->stopped) {
+                                        self->drain_steered_socket(steered);
+                                    }
+                                });
+}
+
+void LocalServer::drain_steered_socket(const std::weak_ptr<SteeredUdpSocket>& steered) {
+    const auto socket = steered.lock();
+    if (!socket || stopped) {
+        return;
+    }
+    if (steered_batch.empty()) {
+        steered_buffers.resize(udp_datagrams_per_read);
+        for (auto& buffer : steered_buffers) {
+            buffer.resize(udp_buffer_size);
+            steered_batch.push_back(
+                {std::span(reinterpret_cast<std::uint8_t*>(buffer.data()), buffer.size())});
+        }
+    }
+    try {
+        // As the server's own socket: what waits is served in batches, up to a bound per turn.
+        for (std::size_t served = 0; served < udp_datagrams_per_turn && !stopped;) {
+            const platform::BatchOutcome read =
+                platform::receive_datagrams(socket->socket().native_handle(), steered_batch);
+            for (std::size_t i = 0; i < read.count && !stopped; ++i) {
+                serve_udp_datagram(UdpDatagram{socket->flow(), nullptr, &socket->remote(),
+                                               steered_buffers[i].data(), steered_batch[i].length});
+            }
+            served += read.count;
+            if (read.error != 0 || read.count < steered_batch.size()) {
+                read_steered_socket(steered);
+                return;
+            }
+        }
+        boost::asio::post(*io_context,
+                          [self = shared_from_this(), steered] { self->drain_steered_socket(steered); });
+    } catch (const std::exception& failure) {
+        log_serve_failure(failure);
+        read_steered_socket(steered);
+    }
+}
+
 void LocalServer::serve_udp_datagram(const UdpDatagram& datagram) {
     if (stopped) {
         return;
@@ -221,6 +272,7 @@ void LocalServer::serve_udp_datagram(const UdpDatagram& datagram) {
                     auto& udp = std::get<udp_side>(connection->side);
                     udp.nf_endpoint_id = entry.nf_endpoint_id;
                     udp.nf_udp_options = entry.nf_udp_options;
+                    udp.steered = entry.steered;
                     reattached_endpoint = entry.nf_endpoint_id;
                 }
             }
@@ -267,6 +319,7 @@ void LocalServer::create_udp_connection(const UdpDatagram& datagram, std::unique
         entry.first_packet_time = found->second.first_packet_time;
         entry.nf_udp_options = found->second.nf_udp_options;
         entry.nf_endpoint_id = found->second.nf_endpoint_id;
+        entry.steered = found->second.steered;
     }
 
     std::optional<std::int64_t> delay_ms;
@@ -312,6 +365,7 @@ void LocalServer::create_udp_connection(const UdpDatagram& datagram, std::unique
     if (mode == DivertDriver::flow_filter) {
         side.nf_endpoint_id = entry.nf_endpoint_id;
         side.nf_udp_options = entry.nf_udp_options;
+        side.steered = entry.steered;
         if (datagram.remote != nullptr) {
             side.nf_remote = *datagram.remote;
         }
@@ -381,6 +435,13 @@ void LocalServer::on_udp_payload_received(Connection& connection, const udp_side
                 log_debug_fmt(log_format("[Connection #%1%] Ignore downstream for detatched connection") %
                               connection.id);
             }
+            return;
+        }
+        if (udp.steered) {
+            // Back the way the game's datagrams came: the kernel gives it the destination's
+            // address. A full buffer loses it, as a wire would.
+            boost::system::error_code ignored;
+            udp.steered->socket().send(boost::asio::buffer(data, length), 0, ignored);
             return;
         }
         if (udp_reply_sink) {

@@ -3,6 +3,7 @@
 #include "client/proxy/proxy_conn.h"
 
 #include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/udp.hpp>
 
 #include <chrono>
 #include <cstddef>
@@ -19,6 +20,7 @@ namespace quorvel {
 
 class App;
 class Connection;
+class SteeredUdpSocket;
 struct ProxyRule;
 
 // A redirected TCP connection, as the capture engine and the local relay server both name it.
@@ -93,6 +95,11 @@ struct UdpPcb {
     // handed back unchanged with every reply.
     std::shared_ptr<char[]> nf_udp_options;
     std::uint64_t nf_endpoint_id = 0;
+    // Flow-filter mode: the local server's socket the driver steers the flow's later datagrams
+    // to; null while they come through the engine.
+    std::shared_ptr<SteeredUdpSocket> steered;
+    // The driver could not steer it: its datagrams keep coming through the engine.
+    bool steer_refused = false;
 };
 
 // One outbound datagram of the flow-filter mode; the payload follows the header in one block.
@@ -127,6 +134,12 @@ struct ProtocolControlBlocks {
     std::deque<UpstreamDatagramPtr> upstream_queue;
     // The consumer's wake-up; installed before capture starts and not changed while it runs.
     std::function<void()> on_upstream_datagram;
+    // Flow-filter mode, installed likewise by the local server: opens its end of a flow the
+    // driver is to steer to it (the game socket's address, the flow's entry, its destination as
+    // the driver reported it), which it reads from then on; null when it cannot.
+    std::function<std::shared_ptr<SteeredUdpSocket>(const boost::asio::ip::udp::endpoint& game,
+                                                    const UdpPcbKey& flow, const SockaddrBytes& remote)>
+        open_steered_socket;
 
     // Engine side. Overwrites the entry's description in place; the tracking state stays.
     void register_tcp_flow(const TcpPcbKey& key, App* app, const ProxyConn& conn,

@@ -21,6 +21,9 @@ public:
     // the flow, handed back unchanged. All are borrowed for the call.
     virtual void post_receive(std::uint64_t endpoint_id, const SockaddrBytes& remote, const char* data,
                               std::size_t length, const char* options) = 0;
+    // The flow to `remote` the driver steered to the server comes through the engine again: its
+    // relay connection is gone.
+    virtual void end_steer(std::uint64_t /*endpoint_id*/, const SockaddrBytes& /*remote*/) {}
 };
 
 } // namespace quorvel

@@ -9,6 +9,7 @@
 #include "client/proxy/dns_answer.h"
 #include "client/proxy/dns_answer_rewriter.h"
 #include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/steered_udp_socket.h"
 #include "client/proxy/udp_packet_filter.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
@@ -421,6 +422,9 @@ void WinpkFilterThread::udp_send(platform::EndpointId id, const platform::FlowSo
         discard_udp_datagram();
         return;
     }
+    if (steer_udp_flow(connection, id, remote, data, options)) {
+        return;
+    }
     if (!enqueue_upstream_datagram(connection, remote, data)) {
         discard_udp_datagram();
     }
@@ -475,6 +479,53 @@ bool WinpkFilterThread::register_udp_flow(const ProxyConn& connection, const Pro
         reused->reattach_pending.store(true);
         entry.connection = reused;
     }
+    return true;
+}
+
+bool WinpkFilterThread::steer_udp_flow(const ProxyConn& connection, platform::EndpointId id,
+                                       const platform::FlowSockaddr& remote,
+                                       std::span<const std::uint8_t> data,
+                                       const platform::FlowUdpOptions& options) {
+    if (!redirect_table || !redirect_table->open_steered_socket ||
+        // A loopback socket cannot reach a game address that needs its scope.
+        (connection.local_address.is_v6() && connection.local_address.to_v6().is_link_local())) {
+        return false;
+    }
+    const UdpPcbKey key{connection.local_port, connection.remote_address};
+    const boost::asio::ip::udp::endpoint game(connection.local_address, connection.local_port);
+    std::shared_ptr<SteeredUdpSocket> socket;
+    {
+        const std::lock_guard lock(redirect_table->udp_mutex);
+        const auto found = redirect_table->udp.find(key);
+        // The relay connection carries the destination port of the flow's first datagram only.
+        if (found == redirect_table->udp.end() || found->second.steer_refused ||
+            found->second.nf_endpoint_id != id || found->second.conn.remote_port != connection.remote_port) {
+            return false;
+        }
+        UdpPcb& entry = found->second;
+        if (!entry.steered || entry.steered->game() != game) {
+            // Only the family's own part of the address: the rest of the record stays zero.
+            SockaddrBytes sender{};
+            std::memcpy(sender.data(), remote.data(), connection.remote_address.is_v6() ? 28 : 16);
+            entry.steered = redirect_table->open_steered_socket(game, key, sender);
+            if (!entry.steered) {
+                entry.steer_refused = true;
+                return false;
+            }
+        }
+        socket = entry.steered;
+    }
+    if (flow_driver->udp_steer_flow(id, remote, socket->port()) != platform::FlowStatus::success) {
+        const std::lock_guard lock(redirect_table->udp_mutex);
+        if (const auto found = redirect_table->udp.find(key);
+            found != redirect_table->udp.end() && found->second.steered == socket) {
+            found->second.steered.reset();
+            found->second.steer_refused = true;
+        }
+        return false;
+    }
+    // As it came: the driver's NAT takes it to the server's socket.
+    flow_driver->udp_post_send(id, remote, data, options);
     return true;
 }
 

@@ -234,6 +234,12 @@ public:
                            std::uint64_t endpoint_id, const platform::FlowUdpOptions& options);
     [[nodiscard]] std::shared_ptr<Connection> take_detached_udp_connection(const UdpRuleInfo& info,
                                                                            const ProxyConn& connection);
+    // Within the datagram's event: has the driver carry the registered flow's datagrams, this one
+    // first, to the local server's socket of the flow, and posts it on. False when the flow is
+    // not steered: the datagram is still in hand.
+    bool steer_udp_flow(const ProxyConn& connection, platform::EndpointId id,
+                        const platform::FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                        const platform::FlowUdpOptions& options);
     // False when the datagram was discarded.
     bool enqueue_upstream_datagram(const ProxyConn& connection, const SockaddrBytes& remote,
                                    std::span<const std::uint8_t> payload);

@@ -25,7 +25,9 @@ struct CurrentEvent {
     bool datagram = false;
     EndpointId id = 0;
     FlowSockaddr remote{};
+    bool outbound = false;
     bool let_flow_go = false;
+    std::uint16_t steer_port = 0;
 };
 
 thread_local CurrentEvent current;
@@ -345,6 +347,7 @@ void HelperFlowDriver::handle_event(const Message& message) {
         current.tag = frame->header.tag;
         current.datagram =
             event->type == HelperMessage::udp_send || event->type == HelperMessage::udp_receive;
+        current.outbound = event->type == HelperMessage::udp_send;
         current.id = event->id;
         current.remote = event->datagram.remote;
         auto connection = event->connection;
@@ -384,6 +387,7 @@ void HelperFlowDriver::handle_event(const Message& message) {
         }
     }
     done.u8(ours && current.let_flow_go ? 1 : 0);
+    done.u16(ours ? current.steer_port : 0);
     current = {};
     (void)send(done.finish());
 }
@@ -446,6 +450,21 @@ FlowStatus HelperFlowDriver::udp_let_flow_go(EndpointId id, const FlowSockaddr& 
     }
     current.let_flow_go = true;
     return FlowStatus::success;
+}
+
+FlowStatus HelperFlowDriver::udp_steer_flow(EndpointId id, const FlowSockaddr& remote, std::uint16_t port) {
+    // As a flow let go: only the sent datagram the helper holds for this event.
+    if (current.driver != this || !current.datagram || !current.outbound || current.id != id ||
+        current.remote != remote || port == 0) {
+        return FlowStatus::fail;
+    }
+    current.steer_port = port;
+    return FlowStatus::success;
+}
+
+FlowStatus HelperFlowDriver::udp_end_steer(EndpointId id, const FlowSockaddr& remote) {
+    return call_status(HelperMessage::end_steer,
+                       [&](HelperWriter& writer) { writer.u64(id).sockaddr(remote); });
 }
 
 FlowStatus HelperFlowDriver::udp_disable_filtering(EndpointId id) {

@@ -65,6 +65,8 @@ public:
     FlowStatus udp_disable_filtering(EndpointId id) override;
     FlowStatus udp_enable_filtering(EndpointId id) override;
     FlowStatus udp_let_flow_go(EndpointId id, const FlowSockaddr& remote) override;
+    FlowStatus udp_steer_flow(EndpointId id, const FlowSockaddr& remote, std::uint16_t port) override;
+    FlowStatus udp_end_steer(EndpointId id, const FlowSockaddr& remote) override;
     std::optional<std::u16string> process_name_from_kernel(std::uint32_t process_id) override;
     std::string driver_version() const override;
     std::uint32_t extensions_version() const override;

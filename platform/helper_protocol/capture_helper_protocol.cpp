@@ -9,8 +9,7 @@ namespace platform {
 namespace {
 
 bool is_request(std::uint16_t type) {
-    return (type >= std::uint16_t(HelperMessage::hello) &&
-            type <= std::uint16_t(HelperMessage::control_stats)) ||
+    return (type >= std::uint16_t(HelperMessage::hello) && type <= std::uint16_t(HelperMessage::end_steer)) ||
            is_machine_setting_request(HelperMessage(type)) ||
            (type >= std::uint16_t(HelperMessage::shaping_open) &&
             type <= std::uint16_t(HelperMessage::shaping_block));
@@ -349,6 +348,10 @@ std::optional<HelperRequest> read_helper_request(const HelperFrame& frame) {
         request.datagram.id = reader.u64();
         request.enable = reader.flag();
         break;
+    case HelperMessage::end_steer:
+        request.datagram.id = reader.u64();
+        request.datagram.remote = reader.sockaddr();
+        break;
     case HelperMessage::control_add:
         request.limits.in_Bps = reader.u64();
         request.limits.out_Bps = reader.u64();
@@ -459,6 +462,7 @@ std::optional<HelperEventEnd> read_helper_event_end(const HelperFrame& frame, bo
         end.posts.push_back(post);
     }
     end.let_flow_go = reader.flag();
+    end.steer_port = reader.u16();
     if (!reader.done()) {
         return std::nullopt;
     }

@@ -18,7 +18,7 @@
 // refused as a whole; readers never read past what arrived.
 namespace platform {
 
-inline constexpr std::uint16_t capture_helper_protocol_version = 2;
+inline constexpr std::uint16_t capture_helper_protocol_version = 3;
 inline constexpr std::size_t capture_helper_header_size = 16;
 // Larger than any datagram and any rule table the program sets; the socket buffers are sized
 // for it.
@@ -42,6 +42,7 @@ enum class HelperMessage : std::uint16_t {
     control_remove = 11, // u32 handle
     control_attach = 12, // u8 udp, u64 endpoint, u32 handle
     control_stats = 13,  // u32 handle
+    end_steer = 14,      // u64 endpoint, sockaddr: the flow comes to the program again
     // Machine-wide settings, each answered by u32 error number (0 when done), text why, and u8
     // whether any changed value still stands; what the helper changed is restored when the
     // conversation ends.
@@ -69,7 +70,8 @@ enum class HelperMessage : std::uint16_t {
     // Program to helper: the event ended (for a connect request, with the connection as decided),
     // then u16 count and that many posts made within it (u8 outbound, u64 endpoint, sockaddr,
     // options, u32 length, data), which the helper makes in order before it goes on, then u8
-    // whether the datagram event's own flow goes on without the program from now on.
+    // whether the datagram event's own flow goes on without the program from now on, then u16
+    // the loopback port the sent datagram's flow is steered to from now on (0: none).
     event_done = 120,
 };
 
@@ -216,6 +218,7 @@ struct HelperEventEnd {
     std::optional<FlowTcpConnection> connection;
     std::vector<HelperDatagram> posts;
     bool let_flow_go = false;
+    std::uint16_t steer_port = 0;
 };
 
 inline constexpr std::size_t capture_helper_post_limit = 64;

@@ -1,3 +1,5 @@
+#include "helper/helper_record.h"
+#include "helper/helper_record_tools.h"
 #include "helper/netfilter_flow_driver.h"
 #include "platform/acting_user.h"
 #include "platform/command_runner.h"
@@ -508,6 +510,11 @@ public:
             expect(driver.udp_let_flow_go(id, remote));
             return;
         }
+        if (const std::uint16_t port = steer_to.load(); port != 0) {
+            expect(driver.udp_steer_flow(id, remote, port));
+            expect(driver.udp_post_send(id, remote, data, options));
+            return;
+        }
         std::vector<std::uint8_t> marked{'~'};
         marked.insert(marked.end(), data.begin(), data.end());
         expect(driver.udp_post_send(id, relay, marked, options));
@@ -559,6 +566,8 @@ public:
     std::atomic<int> failed_posts{0};
     // The peer's flow goes on directly, and without the handler from then on.
     std::atomic<bool> let_go{false};
+    // The peer's flow goes to this loopback port instead, without the handler (0: not).
+    std::atomic<std::uint16_t> steer_to{0};
 
 private:
     void expect(FlowStatus status) {
@@ -817,6 +826,18 @@ std::uint64_t queued_so_far(std::uint16_t queue) {
     return 0;
 }
 
+// How many of the namespace's connection-tracking entries carry this mark.
+int entries_marked(std::uint32_t mark) {
+    std::ifstream listing("/proc/net/nf_conntrack");
+    const std::string field = " mark=" + std::to_string(mark) + " ";
+    int count = 0;
+    std::string line;
+    while (std::getline(listing, line)) {
+        count += line.find(field) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
 TEST(NetfilterFlowDriver, AFlowLetGoGoesByItselfUntilTheRulesTheSocketOrItsFilteringChange) {
     constexpr std::uint16_t game_port = 47011;
     for (const char* peer : {peer_ip, peer_ipv6}) {
@@ -875,6 +896,82 @@ TEST(NetfilterFlowDriver, AFlowLetGoGoesByItselfUntilTheRulesTheSocketOrItsFilte
             EXPECT_EQ(steering.failed_posts.load(), 0);
             next.end();
             driver.free();
+            return {};
+        });
+    }
+}
+
+TEST(NetfilterFlowDriver, ASteeredFlowReachesItsLoopbackPortAndBackAsThePeerUntilItsSteerEnds) {
+    constexpr std::uint16_t game_port = 47012;
+    constexpr std::uint16_t local_port = 7300;
+    for (const char* peer : {peer_ip, peer_ipv6}) {
+        RUN_IN_NAMESPACE([peer]() -> std::string {
+            const bool ipv6 = std::string(peer) == peer_ipv6;
+            const DatagramEcho relay(peer, datagram_relay_port, 'R');
+            const DatagramEcho local(ipv6 ? "::1" : "127.0.0.1", local_port, 'L');
+            if (!relay.bound || !local.bound) {
+                return "the echoes did not bind";
+            }
+            const auto peer_address = boost::asio::ip::make_address(peer);
+            const auto peer_end = flow_sockaddr(peer_address, peer_port);
+            NetfilterFlowDriver driver;
+            DatagramSteering steering(driver, peer_end, flow_sockaddr(peer_address, datagram_relay_port));
+            if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+                return "init: " + driver.init_error();
+            }
+            const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+            const FlowRule rules[] = {datagram_rule(own_name_upper())};
+            const std::string peer_text = endpoint_text(endpoint(peer, peer_port).storage);
+            const std::string relayed = "H " + peer_text;
+            const std::string steered = "L " + peer_text;
+            std::optional<EndpointId> id;
+            {
+                UdpGame game(peer, std::nullopt, game_port);
+                driver.set_rules(rules);
+                steering.steer_to = local_port;
+                EXPECT_EQ(game.round(), steered) << "from the datagram the steer came with on";
+                const std::uint64_t before = queued_so_far(queue);
+                EXPECT_EQ(game.round(), steered) << "the flow steered";
+                EXPECT_EQ(queued_so_far(queue), before) << "datagrams of a steered flow were queued";
+                EXPECT_EQ(entries_marked(steered_mark(queue)), 1) << "the steered flow's entry";
+
+                steering.steer_to = 0;
+                driver.set_rules(rules);
+                EXPECT_EQ(game.round(), relayed) << "after a rules change";
+
+                id = steering.socket_of(game.process);
+                if (!id) {
+                    return "the game's socket was not announced";
+                }
+                steering.steer_to = local_port;
+                EXPECT_EQ(game.round(), steered) << "a flow relayed before";
+                steering.steer_to = 0;
+                EXPECT_EQ(driver.udp_enable_filtering(*id), FlowStatus::success);
+                EXPECT_EQ(game.round(), relayed) << "after its filtering was enabled again";
+
+                steering.steer_to = local_port;
+                EXPECT_EQ(game.round(), steered) << "steered again";
+                steering.steer_to = 0;
+                EXPECT_EQ(driver.udp_end_steer(*id, peer_end), FlowStatus::success);
+                EXPECT_EQ(game.round(), relayed) << "after its steer ended";
+
+                steering.steer_to = local_port;
+                EXPECT_EQ(game.round(), steered) << "steered before the socket closes";
+                game.end();
+            }
+            EXPECT_TRUE(steering.wait_closed(*id)) << "no udp_closed";
+            steering.steer_to = 0;
+            UdpGame next(peer, std::nullopt, game_port);
+            EXPECT_EQ(next.round(), relayed) << "a new socket on the flow a closed one had steered";
+            // Outside a datagram's event there is no flow in hand to steer.
+            EXPECT_EQ(driver.udp_steer_flow(*id, peer_end, local_port), FlowStatus::fail);
+            EXPECT_EQ(steering.failed_posts.load(), 0);
+            // Steered once more, then freed: NAT would keep the flow's way without the table.
+            steering.steer_to = local_port;
+            EXPECT_EQ(next.round(), steered);
+            driver.free();
+            EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "a steered entry outlived the driver";
+            next.end();
             return {};
         });
     }
@@ -1567,6 +1664,46 @@ TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart
         return {};
     };
     RUN_IN_NAMESPACE(after_crash, crash);
+}
+
+// A run that ends without free leaves its steered flows' entries, whose NAT would keep their way
+// without the table: the undo of its record deletes them with the table.
+TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteers) {
+    constexpr std::uint16_t local_port = 7300;
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::string before = ruleset();
+        const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
+        const DatagramEcho local("127.0.0.1", local_port, 'L');
+        const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+        const pid_t crashed = ::fork();
+        if (crashed == 0) {
+            NetfilterFlowDriver driver;
+            const auto peer = boost::asio::ip::make_address(peer_ip);
+            DatagramSteering steering(driver, flow_sockaddr(peer, peer_port),
+                                      flow_sockaddr(peer, datagram_relay_port));
+            if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+                ::_exit(1);
+            }
+            const FlowRule rules[] = {datagram_rule(own_name_upper())};
+            driver.set_rules(rules);
+            steering.steer_to = local_port;
+            UdpGame game(peer_ip);
+            const bool steered = game.round() == "L " + endpoint_text(endpoint(peer_ip, peer_port).storage);
+            ::_exit(steered && entries_marked(steered_mark(queue)) > 0 ? 0 : 2);
+        }
+        int status = 0;
+        ::waitpid(crashed, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            return "the run that crashes did not steer its game";
+        }
+        EXPECT_GT(entries_marked(steered_mark(queue)), 0) << "the crashed run left no steered entry";
+        RecordedChanges changes;
+        changes.tables[NetfilterFlowDriver::table_of(acting_user_id())] = acting_user_id();
+        EXPECT_EQ(undo_recorded_changes(changes), std::vector<std::string>{});
+        EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "a steered entry outlived the undo";
+        EXPECT_EQ(ruleset(), before);
+        return {};
+    });
 }
 
 } // namespace

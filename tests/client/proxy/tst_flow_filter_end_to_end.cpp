@@ -24,7 +24,10 @@
 #include "tests/client/app/missing_capability.h"
 #include "tests/client/proxy/capture_fixture.h"
 
+#include <fstream>
 #include <memory>
+#include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,26 @@ QString echo_address(bool ipv6) {
     return QString::fromUtf8(ipv6 ? testing_support::capture_echo_ipv6 : testing_support::capture_echo_ipv4);
 }
 
+// How many packets this namespace's netfilter queues have been handed so far, all queues together.
+std::uint64_t queued_so_far() {
+    std::ifstream listing("/proc/net/netfilter/nfnetlink_queue");
+    std::uint64_t total = 0;
+    std::string line;
+    while (std::getline(listing, line)) {
+        std::istringstream fields(line);
+        // The eighth field is the last packet id the queue gave out.
+        std::uint64_t field = 0;
+        int read = 0;
+        while (read < 8 && fields >> field) {
+            ++read;
+        }
+        if (read == 8) {
+            total += field;
+        }
+    }
+    return total;
+}
+
 std::shared_ptr<quorvel::ProxyRules> rules_of(quorvel::ProxyRule::Type type) {
     auto rule = std::make_shared<quorvel::ProxyRule>();
     rule->type = type;
@@ -70,6 +93,9 @@ class FlowFilterEndToEndTest : public QObject, client_test::CaptureStandIns {
     std::unique_ptr<quorvel::Proxy> proxy;
     // The namespace's nf_tables ruleset before the capture started.
     QString ruleset_before;
+    // The relayed UDP connections the local relay server made, as the Connections page gets them.
+    std::mutex made_mutex;
+    std::vector<std::shared_ptr<quorvel::Connection>> udp_connections;
 
     quorvel::WinpkFilterThread::Environment engine_environment() {
         auto environment =
@@ -130,6 +156,16 @@ private slots:
                 return engine;
             },
             session->host);
+        // After the quiet handlers: the server announces each connection it made here.
+        connect(proxy.get(), &quorvel::Proxy::local_server_is_about_to_start, this,
+                [this](const std::shared_ptr<quorvel::LocalServer>& server) {
+                    server->created_handler = [this](const std::shared_ptr<quorvel::Connection>& made) {
+                        if (std::holds_alternative<quorvel::udp_side>(made->side)) {
+                            const std::lock_guard lock(made_mutex);
+                            udp_connections.push_back(made);
+                        }
+                    };
+                });
         QVERIFY(proxy->start(DivertDriver::flow_filter));
         QTRY_VERIFY_WITH_TIMEOUT(engine->is_running(), 20000);
         QVERIFY(nft_ruleset().contains(QString::fromUtf8(platform::flow_driver_name)));
@@ -237,6 +273,44 @@ private slots:
                      QString::fromUtf8(ipv6 ? capture_relay_ipv6 : capture_relay_ipv4));
             QCOMPARE(QString::fromStdString(contact.local), echo_address(ipv6));
         }
+    }
+
+    // A relayed game's flow crosses to the program at its first datagrams only: the kernel steers
+    // the others to the local relay server and its answers back, and the connection the
+    // Connections page shows counts every one of them both ways.
+    void aRelayedGamesDatagramsGoByTheKernelAndAreCounted_data() {
+        QTest::addColumn<bool>("ipv6");
+        QTest::newRow("IPv4") << false;
+        QTest::newRow("IPv6") << true;
+    }
+
+    void aRelayedGamesDatagramsGoByTheKernelAndAreCounted() {
+        QFETCH(bool, ipv6);
+        constexpr int count = 64;
+        constexpr int size = 1000;
+        {
+            const std::lock_guard lock(made_mutex);
+            udp_connections.clear();
+        }
+        const std::uint64_t queued_before = queued_so_far();
+        const auto run = run_game(QV_TEST_GAME_PROGRAM, {QStringLiteral("udp"), echo_address(ipv6),
+                                                         QString::number(testing_support::capture_echo_port),
+                                                         QString::number(size), QString::number(count)});
+        const std::uint64_t queued = queued_so_far() - queued_before;
+        QVERIFY2(run.exit_code == 0 && run.output.endsWith(QStringLiteral("ok\n")), qPrintable(run.output));
+        QCOMPARE(int(contacts("udp").size()), count);
+        // The first datagram crosses, and at most a few more before the steer holds; not one
+        // per datagram or answer.
+        QVERIFY2(queued < count / 4, qPrintable(QStringLiteral("%1 packets queued").arg(queued)));
+        std::shared_ptr<quorvel::Connection> made;
+        {
+            const std::lock_guard lock(made_mutex);
+            QCOMPARE(udp_connections.size(), std::size_t(1));
+            made = udp_connections.front();
+        }
+        // The first datagram rides in the connection's set-up and is not counted as sent.
+        QTRY_COMPARE_WITH_TIMEOUT(made->upstream_bytes.load(), std::uint64_t((count - 1) * size), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(made->downstream_bytes.load(), std::uint64_t(count * size), 5000);
     }
 
     // A burst that leaves before the flow's relayed connection stands: the datagrams that come

@@ -1,0 +1,42 @@
+#include "client/proxy/steered_udp_socket.h"
+
+namespace quorvel {
+
+std::shared_ptr<SteeredUdpSocket> SteeredUdpSocket::open(boost::asio::io_context& context,
+                                                         const boost::asio::ip::udp::endpoint& game,
+                                                         const UdpPcbKey& flow, const SockaddrBytes& remote) {
+    using boost::asio::ip::udp;
+    const bool ipv6 = game.address().is_v6();
+    udp::socket socket(context);
+    boost::system::error_code error;
+    socket.open(ipv6 ? udp::v6() : udp::v4(), error);
+    if (!error) {
+        socket.bind(udp::endpoint(ipv6 ? boost::asio::ip::address(boost::asio::ip::address_v6::loopback())
+                                       : boost::asio::ip::address(boost::asio::ip::address_v4::loopback()),
+                                  0),
+                    error);
+    }
+    if (!error) {
+        socket.connect(game, error);
+    }
+    if (!error) {
+        socket.non_blocking(true, error);
+    }
+    const udp::endpoint bound = error ? udp::endpoint() : socket.local_endpoint(error);
+    if (error) {
+        return nullptr;
+    }
+    return std::make_shared<SteeredUdpSocket>(Opened{}, std::move(socket), bound.port(), game, flow, remote);
+}
+
+SteeredUdpSocket::SteeredUdpSocket(Opened, boost::asio::ip::udp::socket socket, std::uint16_t port,
+                                   const boost::asio::ip::udp::endpoint& game, const UdpPcbKey& flow,
+                                   const SockaddrBytes& remote)
+    : connected(std::move(socket))
+    , local_port(port)
+    , game_end(game)
+    , key(flow)
+    , destination(remote) {
+}
+
+} // namespace quorvel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/proxy_conn.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/udp.hpp>
+
+#include <cstdint>
+#include <memory>
+
+namespace quorvel {
+
+// The local relay server's end of one relayed UDP flow the kernel steers to it: a socket on
+// loopback (of the game's family), connected to the game socket's own address, so that only the
+// game's datagrams arrive on it, and what it sends reaches the game as from the flow's
+// destination. The capture engine has one opened to tell the driver where the flow goes; the
+// server reads and answers on it, on its I/O thread.
+class SteeredUdpSocket {
+    struct Opened {};
+
+public:
+    // Null when the system refuses one. `flow` names the flow in the redirect table, `remote` is
+    // its destination as the driver reported it.
+    [[nodiscard]] static std::shared_ptr<SteeredUdpSocket> open(boost::asio::io_context& context,
+                                                                const boost::asio::ip::udp::endpoint& game,
+                                                                const UdpPcbKey& flow,
+                                                                const SockaddrBytes& remote);
+    SteeredUdpSocket(Opened, boost::asio::ip::udp::socket socket, std::uint16_t port,
+                     const boost::asio::ip::udp::endpoint& game, const UdpPcbKey& flow,
+                     const SockaddrBytes& remote);
+    SteeredUdpSocket(const SteeredUdpSocket&) = delete;
+    SteeredUdpSocket& operator=(const SteeredUdpSocket&) = delete;
+
+    // Host order.
+    [[nodiscard]] std::uint16_t port() const noexcept { return local_port; }
+    // The game socket's address it is connected to.
+    [[nodiscard]] const boost::asio::ip::udp::endpoint& game() const noexcept { return game_end; }
+    [[nodiscard]] const UdpPcbKey& flow() const noexcept { return key; }
+    [[nodiscard]] const SockaddrBytes& remote() const noexcept { return destination; }
+    // The server's, on its I/O thread only.
+    [[nodiscard]] boost::asio::ip::udp::socket& socket() noexcept { return connected; }
+
+private:
+    boost::asio::ip::udp::socket connected;
+    const std::uint16_t local_port;
+    const boost::asio::ip::udp::endpoint game_end;
+    const UdpPcbKey key;
+    const SockaddrBytes destination;
+};
+
+} // namespace quorvel
