@@ -1672,11 +1672,20 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteers) {
     constexpr std::uint16_t local_port = 7300;
     RUN_IN_NAMESPACE([]() -> std::string {
         const std::string before = ruleset();
-        const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
-        const DatagramEcho local("127.0.0.1", local_port, 'L');
         const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+        // The run that crashes is forked before the echoes start their threads: a child forked
+        // beside running threads can inherit a lock one of them held, and wait on it for ever.
+        int echoes_ready[2];
+        if (::pipe(echoes_ready) != 0) {
+            return "no pipe";
+        }
         const pid_t crashed = ::fork();
         if (crashed == 0) {
+            ::close(echoes_ready[1]);
+            char ready = 0;
+            if (::read(echoes_ready[0], &ready, 1) != 1) {
+                ::_exit(3);
+            }
             NetfilterFlowDriver driver;
             const auto peer = boost::asio::ip::make_address(peer_ip);
             DatagramSteering steering(driver, flow_sockaddr(peer, peer_port),
@@ -1691,8 +1700,19 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteers) {
             const bool steered = game.round() == "L " + endpoint_text(endpoint(peer_ip, peer_port).storage);
             ::_exit(steered && entries_marked(steered_mark(queue)) > 0 ? 0 : 2);
         }
+        ::close(echoes_ready[0]);
         int status = 0;
-        ::waitpid(crashed, &status, 0);
+        {
+            const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
+            const DatagramEcho local("127.0.0.1", local_port, 'L');
+            const char ready = 1;
+            const bool told = ::write(echoes_ready[1], &ready, 1) == 1;
+            ::close(echoes_ready[1]);
+            ::waitpid(crashed, &status, 0);
+            if (!told) {
+                return "the run that crashes could not be told to start";
+            }
+        }
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             return "the run that crashes did not steer its game";
         }
