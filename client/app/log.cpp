@@ -57,6 +57,7 @@ void Log::add_writer(std::shared_ptr<Writer> writer) {
 
 void Log::write(LogLevel level, const std::string& text, bool flush) const noexcept {
     try {
+        const std::lock_guard lock(one_line_at_a_time);
         for (const Node* node = writers.load(std::memory_order_acquire); node != nullptr; node = node->next) {
             node->writer->write(level, text);
             if (flush) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace quorvel {
@@ -41,7 +42,8 @@ public:
     void add_writer(std::shared_ptr<Writer> writer);
 
     // Hands the text to every writer, newest first, flushing each one right after its write
-    // when asked. A writer that throws ends the walk for this message only. Never throws.
+    // when asked, one message at a time, so that every writer gets the lines of all threads in
+    // one order. A writer that throws ends the walk for this message only. Never throws.
     void write(LogLevel level, const std::string& text, bool flush) const noexcept;
 
 private:
@@ -50,6 +52,8 @@ private:
         Node* next;
     };
     std::atomic<Node*> writers{nullptr};
+    // Recursive: a writer may log about itself while it writes.
+    mutable std::recursive_mutex one_line_at_a_time;
 };
 
 // True once the process-wide log exists: the test callers make before they build a message.
