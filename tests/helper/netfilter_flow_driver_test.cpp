@@ -123,6 +123,11 @@ void format_endpoint(const sockaddr_storage& address, char* out, std::size_t siz
     std::snprintf(out, size, "%s:%u", text, unsigned(port));
 }
 
+// A user other than the one the tests act for, to run a game of someone else's.
+uid_t another_user() {
+    return platform::acting_user_id() == 65534 ? 65533 : 65534;
+}
+
 std::string endpoint_text(const sockaddr_storage& address) {
     char text[INET6_ADDRSTRLEN + 8];
     format_endpoint(address, text, sizeof text);
@@ -1149,7 +1154,7 @@ TEST(NetfilterFlowDriver, AnotherUsersConnectsAndDatagramsPassUntakenAndUnseen) 
         }
         auto& driver = capture.driver;
         auto& steering = capture.steering;
-        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        const uid_t other = another_user();
         const std::string direct_seen = "P " + endpoint_text(endpoint(peer_ip, peer_port).storage);
         {
             UdpGame game(peer_ip, other);
@@ -1171,7 +1176,7 @@ TEST(NetfilterFlowDriver, AnotherUsersConnectsAndDatagramsPassUntakenAndUnseen) 
         }
         const FlowRule rules[] = {connect_rule(own_name_upper())};
         driver.set_rules(rules);
-        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        const uid_t other = another_user();
         EXPECT_EQ(run_game(peer_ip, other).answer, "P 10.99.0.1:7000");
         EXPECT_EQ(run_game(peer_ipv6, other).answer, "P fd99::1:7000");
         {
@@ -1195,7 +1200,7 @@ TEST(NetfilterFlowDriver, OnlyTheUsersOwnLiveSocketsHaveEndpointsAndTheirIdsCann
         }
         auto& driver = capture.driver;
         auto& steering = capture.steering;
-        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        const uid_t other = another_user();
         const std::string direct_seen = "P " + endpoint_text(endpoint(peer_ip, peer_port).storage);
         const std::string steered = "H " + endpoint_text(endpoint(peer_ip, peer_port).storage);
         // Another user's socket is met between two of this user's.
@@ -1344,7 +1349,7 @@ TEST(NetfilterFlowDriver, AStalledWorkerHoldsNoOtherUsersDatagramsAndAFullQueueL
         if (!handler.wait_stalled()) {
             return "the first datagram did not reach the handler";
         }
-        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        const uid_t other = another_user();
         EXPECT_EQ(datagrams_to_self(other, peer_ip, 7500, 100), 100) << "another user's datagrams waited";
 
         // The queue holds 4096 datagrams; what comes beyond them passes.
@@ -1468,7 +1473,7 @@ TEST(NetfilterFlowDriver, PortsTheUserSentFromAndClosedHoldNoOtherUsersDatagrams
         for (const int fd : sockets) {
             ::close(fd);
         }
-        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        const uid_t other = another_user();
         for (const int offset : {0, 50, 99}) {
             EXPECT_EQ(datagrams_to_self(other, peer_ip, std::uint16_t(first_port + offset), 100), 100)
                 << "another user's datagrams at a port the user had waited on the stalled worker";
@@ -1593,7 +1598,7 @@ TEST(NetfilterFlowDriver, AnotherUserHoldingTheLocksNameNeitherBlocksNorTakesThe
     }
     RUN_IN_NAMESPACE([]() -> std::string {
         const std::string before = ruleset();
-        const uid_t other = platform::acting_user_id() == 65534 ? 65533 : 65534;
+        const uid_t other = another_user();
         // The other user binds the capture's lock name first, with a listening socket as the
         // lock's own and with a datagram socket.
         const LockSquatter squatter(NetfilterFlowDriver::table_of(platform::acting_user_id()), other,
