@@ -306,7 +306,8 @@ bool Service::for_taken_event(const HelperFrame& frame) {
     if (frame.header.type == HelperMessage::events_done) {
         return true;
     }
-    const std::uint32_t tag = frame.header.type == HelperMessage::event_done ? frame.header.tag : frame.header.event;
+    const std::uint32_t tag =
+        frame.header.type == HelperMessage::event_done ? frame.header.tag : frame.header.event;
     return tag != 0 && taken_slot(tag).has_value();
 }
 
@@ -316,7 +317,8 @@ void Service::route_taken(const HelperFrame& frame, std::span<const std::uint8_t
     if (frame.header.type == HelperMessage::events_done) {
         const auto ends = read_helper_batch(frame);
         reads = ends.has_value() && std::ranges::all_of(*ends, [this](const HelperFrame& end) {
-                    return taken_slot(end.header.tag).has_value() && read_helper_event_end(end, false).has_value();
+                    return taken_slot(end.header.tag).has_value() &&
+                           read_helper_event_end(end, false).has_value();
                 });
     } else if (frame.header.type == HelperMessage::event_done) {
         reads = read_helper_event_end(frame, false).has_value();
@@ -360,12 +362,14 @@ void Service::run_taken(const Message& message, TakenEventRunner* on) {
     const auto request = read_helper_request(*frame);
     const auto slot = taken_slot(frame->header.event);
     std::optional<Message> reply;
-    const bool ran = slot && on != nullptr && on->within(slot->handle, [&] {
-        reply = execute(*request, frame->header.tag, true);
-    }, false);
+    const bool ran = slot && on != nullptr &&
+                     on->within(
+                         slot->handle, [&] { reply = execute(*request, frame->header.tag, true); }, false);
     if (!ran && request->type != HelperMessage::post) {
         // Its event ended meanwhile, as the driver did: the program waits for an answer all the same.
-        reply = HelperWriter(HelperMessage::reply, frame->header.tag).u32(std::uint32_t(FlowStatus::fail)).finish();
+        reply = HelperWriter(HelperMessage::reply, frame->header.tag)
+                    .u32(std::uint32_t(FlowStatus::fail))
+                    .finish();
     }
     if (reply) {
         send(*reply);
@@ -385,7 +389,8 @@ void Service::end_taken(const HelperFrame& frame, TakenEventRunner* on) {
     }
     const auto end = read_helper_event_end(frame, false);
     if (on != nullptr) {
-        (void)on->within(slot.handle, [&] { apply_end(*end, slot.datagram, slot.id, slot.remote); }, true);
+        (void)on->within(
+            slot.handle, [&] { apply_end(*end, slot.datagram, slot.id, slot.remote); }, true);
     }
 }
 

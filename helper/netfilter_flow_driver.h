@@ -6,8 +6,8 @@
 #include "helper/socket_close_events.h"
 #include "helper/taken_events.h"
 #include "helper/tc_flow_control_group.h"
-#include "platform/flow_driver.h"
 #include "platform/datagram_batch.h"
+#include "platform/flow_driver.h"
 #include "platform/owner_lock.h"
 #include "platform/udp_packet.h"
 

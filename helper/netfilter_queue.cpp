@@ -184,7 +184,8 @@ void NetfilterQueue::run(const Take& take, const Turns& turns) {
         for (std::size_t i = 0; i < turns.watched.size(); ++i) {
             waits[2 + i] = {turns.watched[i].fd, POLLIN, 0};
         }
-        if (!stopping && ::poll(waits.data(), waits.size(), more && may_read ? 0 : -1) < 0 && errno != EINTR) {
+        if (!stopping && ::poll(waits.data(), waits.size(), more && may_read ? 0 : -1) < 0 &&
+            errno != EINTR) {
             break;
         }
         stopping = stopping || (waits[1].revents & POLLIN) != 0;
@@ -197,7 +198,8 @@ void NetfilterQueue::run(const Take& take, const Turns& turns) {
         if (may_read || stopping) {
             read = receive_datagrams(queue_fd, batch);
             for (std::size_t i = 0; i < read.count; ++i) {
-                mnl_cb_run(batch[i].data.data(), batch[i].length, 0, port_id, callback, const_cast<Take*>(&take));
+                mnl_cb_run(batch[i].data.data(), batch[i].length, 0, port_id, callback,
+                           const_cast<Take*>(&take));
             }
         }
         if (turns.turn_end) {

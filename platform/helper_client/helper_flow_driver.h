@@ -29,8 +29,8 @@
 //
 // Events of one helper worker arrive in order on a thread of ours for that worker, so that a
 // connect held by the connect worker never waits behind datagrams. Events that arrive together
-// are answered together, in one message, unless a call made within one sends the ends before it. The helper's worker waits
-// until the handler has returned, and calls the handler makes meanwhile run within the event in
+// are answered together, in one message, unless a call made within one sends the ends before it. The helper's
+// worker waits until the handler has returned, and calls the handler makes meanwhile run within the event in
 // the helper, as they would in process: a datagram handed back unchanged from its event still
 // goes on from the queue. A post is not answered: it succeeds once the helper has it, and what
 // the driver then says of it is not reported.

@@ -498,8 +498,8 @@ std::optional<std::vector<HelperFrame>> read_helper_batch(const HelperFrame& fra
     return frames;
 }
 
-std::vector<std::vector<std::uint8_t>> write_helper_batch(HelperMessage type,
-                                                          std::span<const std::vector<std::uint8_t>> messages) {
+std::vector<std::vector<std::uint8_t>>
+write_helper_batch(HelperMessage type, std::span<const std::vector<std::uint8_t>> messages) {
     std::vector<std::vector<std::uint8_t>> written;
     // Room for the header, the count, and each message's length.
     constexpr std::size_t frame_room = capture_helper_header_size + 2;
