@@ -49,7 +49,10 @@
 // filtering is disabled has its port let through by the table. A flow the handler lets go
 // (udp_let_flow_go, within the event of a datagram it passed unchanged) is carried by the kernel
 // from then on (see NetfilterRuleset), until the socket closes, the rules change or the socket's
-// filtering is enabled again. Queue and raw sockets were chosen
+// filtering is enabled again. A handler that is also a TakenEventHandler (the capture helper's
+// service) gets the datagram worker's events a turn at a time and answers them later, while the
+// worker reads on; it holds at most a bounded number unanswered, beyond which datagrams wait in the
+// kernel and pass once the queue is full. Queue and raw sockets were chosen
 // over cgroup socket-address programs (BPF): those can rewrite a datagram's address but can neither
 // hold it nor hand its bytes to user space, which posting changed datagrams needs. Measured on
 // loopback in an optimised build, a 1,400-byte round trip took 21 us directly and 62-93 us through
