@@ -434,15 +434,16 @@ std::optional<Message> Service::execute(const HelperRequest& request, std::uint3
             config.act_for(request.user);
         }
         driver = config.open_driver(request.devices);
+        // Its worker may hand over events as soon as it runs.
+        set_runner(dynamic_cast<TakenEventRunner*>(driver.driver.get()));
         const FlowStatus result = driver.driver->init(flow_driver_name, *this);
         const std::string init_error = driver.init_error ? driver.init_error() : std::string();
         const std::string control_error =
             driver.flow_control_error ? driver.flow_control_error() : std::string();
         const bool has_control = result == FlowStatus::success && driver.driver->flow_control() != nullptr;
         if (result != FlowStatus::success) {
+            set_runner(nullptr);
             driver = {};
-        } else {
-            set_runner(dynamic_cast<TakenEventRunner*>(driver.driver.get()));
         }
         return reply.u32(std::uint32_t(result))
             .text(init_error)

@@ -72,6 +72,14 @@ thread_local void* held_datagram = nullptr;
 // The driver whose answers the worker runs now: within() acts only there.
 thread_local const void* answering = nullptr;
 
+TakenEvent socket_event(TakenEvent::Kind kind, EndpointId id, const FlowUdpSocket& socket) {
+    TakenEvent event;
+    event.kind = kind;
+    event.id = id;
+    event.socket = socket;
+    return event;
+}
+
 DatagramPeer peer_of(const UdpEnd& to, std::uint32_t scope) {
     DatagramPeer peer;
     if (to.family == AF_INET) {
@@ -320,11 +328,7 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
                              : boost::asio::ip::address(boost::asio::ip::address_v6::any());
         tell_flow(socket->id, {false, ip_address(local), local.port, any, 0});
         if (taken_handler != nullptr) {
-            TakenEvent created;
-            created.kind = TakenEvent::Kind::udp_created;
-            created.id = socket->id;
-            created.socket = socket->info;
-            (void)keep_event(std::move(created));
+            (void)keep_event(socket_event(TakenEvent::Kind::udp_created, socket->id, socket->info));
         } else {
             handler->udp_created(socket->id, socket->info);
         }
@@ -556,11 +560,7 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
     if (announced) {
         forget_flow(socket->id);
         if (taken_handler != nullptr) {
-            TakenEvent event;
-            event.kind = TakenEvent::Kind::udp_closed;
-            event.id = socket->id;
-            event.socket = socket->info;
-            (void)keep_event(std::move(event));
+            (void)keep_event(socket_event(TakenEvent::Kind::udp_closed, socket->id, socket->info));
         } else {
             handler->udp_closed(socket->id, socket->info);
         }

@@ -1657,6 +1657,44 @@ private:
     bool open = false;
 };
 
+// The program's end over a counted helper, its sent datagrams held in their events until let.
+struct GatedCapture {
+    CountedHelper helper;
+    HelperFlowDriver driver{{}, [this] { return helper.start(); }};
+    GatedPassing handler{driver};
+
+    // The lane that waits must end before the driver can.
+    ~GatedCapture() {
+        handler.let();
+        driver.free();
+    }
+
+    // Empty once the driver filters this program's datagrams, otherwise why not.
+    std::string start() {
+        if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {datagram_rule(own_name_upper())};
+        driver.set_rules(rules);
+        return {};
+    }
+};
+
+// A socket of this process bound at `to` that waits up to 30 s for each datagram; -1 when it did
+// not bind.
+int waiting_receiver(const Endpoint& to) {
+    const int receiver = ::socket(to.storage.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int buffer = 8 << 20;
+    ::setsockopt(receiver, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer);
+    const timeval limit{30, 0};
+    ::setsockopt(receiver, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    if (::bind(receiver, to.get(), to.length) != 0) {
+        ::close(receiver);
+        return -1;
+    }
+    return receiver;
+}
+
 // Waits up to 30 s for `value` to reach `least`.
 bool reaches(const std::atomic<int>& value, int least) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -1670,24 +1708,15 @@ TEST(NetfilterFlowDriverThroughTheHelper,
      ABurstOfFirstDatagramsCrossesInFewMessagesWhileTheProgramDecidesAndKeepsEachFlowsOrder) {
     RUN_IN_NAMESPACE([]() -> std::string {
         const auto to = endpoint(peer_ip, 7600);
-        const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        const timeval limit{30, 0};
-        ::setsockopt(receiver, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        if (::bind(receiver, to.get(), to.length) != 0) {
+        const int receiver = waiting_receiver(to);
+        if (receiver < 0) {
             return "the receiver did not bind";
         }
-        CountedHelper helper;
-        HelperFlowDriver driver({}, [&helper] { return helper.start(); });
-        GatedPassing handler(driver);
-        const struct Let {
-            GatedPassing& handler;
-            ~Let() { handler.let(); }
-        } let{handler};
-        if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
-            return "init: " + driver.init_error();
+        GatedCapture capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
         }
-        const FlowRule rules[] = {datagram_rule(own_name_upper())};
-        driver.set_rules(rules);
+        CountedHelper& helper = capture.helper;
 
         // Each flow's first datagram and two more, the flows' interleaved as a frame's would be.
         constexpr int flows = 32;
@@ -1706,7 +1735,7 @@ TEST(NetfilterFlowDriverThroughTheHelper,
         EXPECT_TRUE(reaches(helper.datagrams, flows * per_flow))
             << helper.datagrams.load() << " datagrams reached the program before it answered";
         EXPECT_LT(helper.datagram_messages.load(), flows * per_flow / 4) << "messages that held them";
-        handler.let();
+        capture.handler.let();
 
         std::map<int, std::vector<int>> arrived;
         std::array<std::uint8_t, 16> datagram{};
@@ -1721,7 +1750,7 @@ TEST(NetfilterFlowDriverThroughTheHelper,
         }
         // Taken as sent and again as received.
         EXPECT_LT(helper.end_messages.load(), 2 * flows * per_flow / 4) << "messages that answered them";
-        driver.free();
+        capture.driver.free();
         for (const int game : games) {
             ::close(game);
         }
@@ -1734,30 +1763,20 @@ TEST(NetfilterFlowDriverThroughTheHelper,
      AProgramThatStopsAnsweringIsHandedABoundedFewAndAFullQueueLetsTheRestPass) {
     RUN_IN_NAMESPACE([]() -> std::string {
         const auto to = endpoint(peer_ip, 7400);
-        const int receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int receiver = waiting_receiver(to);
+        if (receiver < 0) {
+            return "the receiver did not bind";
+        }
         const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        const int buffer = 8 << 20;
-        ::setsockopt(receiver, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer);
         // Every queued datagram is charged to its sender until its verdict.
         const int send_buffer = 64 << 20;
         ::setsockopt(sender, SOL_SOCKET, SO_SNDBUFFORCE, &send_buffer, sizeof send_buffer);
-        const timeval limit{30, 0};
-        ::setsockopt(receiver, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        if (::bind(receiver, to.get(), to.length) != 0) {
-            return "the receiver did not bind";
+        GatedCapture capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            ::close(sender);
+            return failure;
         }
-        CountedHelper helper;
-        HelperFlowDriver driver({}, [&helper] { return helper.start(); });
-        GatedPassing handler(driver);
-        const struct Let {
-            GatedPassing& handler;
-            ~Let() { handler.let(); }
-        } let{handler};
-        if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
-            return "init: " + driver.init_error();
-        }
-        const FlowRule rules[] = {datagram_rule(own_name_upper())};
-        driver.set_rules(rules);
+        CountedHelper& helper = capture.helper;
 
         // The queue holds 4096 datagrams, those the helper was handed among them; what comes
         // beyond them passes.
@@ -1778,13 +1797,13 @@ TEST(NetfilterFlowDriverThroughTheHelper,
         // However many wait, the helper keeps only a few in hand for a program that answers none.
         EXPECT_GT(helper.datagrams.load(), 0);
         EXPECT_LE(helper.datagrams.load(), 160) << "datagrams handed to a program that answered none";
-        handler.let();
+        capture.handler.let();
         // Once it answers, what waited goes on: none of the queued ones is lost.
         while (arrived<4096 + beyond&& ::recv(receiver, datagram.data(), datagram.size(), 0)> 0) {
             ++arrived;
         }
         EXPECT_EQ(arrived, 4096 + beyond) << "datagrams lost";
-        driver.free();
+        capture.driver.free();
         ::close(sender);
         ::close(receiver);
         return {};
