@@ -513,7 +513,10 @@ write_helper_batch(HelperMessage type, std::span<const std::vector<std::uint8_t>
             ++end;
         }
         if (end == first) {
-            ++first; // larger than any message may be
+            // A batch's own header and length leave it no room: it goes alone, as both sides
+            // read a single message too.
+            written.push_back(messages[first]);
+            ++first;
             continue;
         }
         HelperWriter writer(type, 0);

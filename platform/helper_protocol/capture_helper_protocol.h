@@ -241,7 +241,7 @@ inline constexpr std::size_t capture_helper_batch_limit = 64;
 [[nodiscard]] std::optional<std::vector<HelperFrame>> read_helper_batch(const HelperFrame& frame);
 
 // Whole messages put in as few messages of `type` (events or events_done) as the size and count
-// limits allow, in order; one too large for any is left out.
+// limits allow, in order; one too large to share a batch goes as it is.
 [[nodiscard]] std::vector<std::vector<std::uint8_t>>
 write_helper_batch(HelperMessage type, std::span<const std::vector<std::uint8_t>> messages);
 

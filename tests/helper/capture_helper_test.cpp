@@ -272,6 +272,21 @@ TEST(CaptureHelperProtocol, ABatchReadsOnlyWhenEachMessageInItIsWholeAndOfItsKin
     std::vector<std::uint32_t> expected(105);
     std::iota(expected.begin(), expected.end(), 1U);
     EXPECT_EQ(tags, expected);
+
+    // A message that fits the limit alone but not beside a batch's header goes as it is, between
+    // the batches of its neighbours, and is not lost: its datagram makes it the limit's size.
+    auto largest = large;
+    const auto fields = write_helper_event(largest, 200).size();
+    const Bytes largest_payload(capture_helper_message_limit - fields, 'y');
+    largest.datagram.data = largest_payload;
+    const auto largest_message = write_helper_event(largest, 200);
+    ASSERT_EQ(largest_message.size(), capture_helper_message_limit);
+    const std::vector<Bytes> around{write_helper_event(send_event, 199), largest_message,
+                                    write_helper_event(send_event, 201)};
+    const auto alone = write_helper_batch(HelperMessage::events, around);
+    ASSERT_EQ(alone.size(), 3U);
+    EXPECT_EQ(alone[1], largest_message);
+    EXPECT_EQ(read_helper_frame(alone[2], error)->header.type, HelperMessage::events);
 }
 
 TEST(CaptureHelperProtocol, ARuleAPostAndAFlowReadAsTheyWereWritten) {
