@@ -1,9 +1,11 @@
 #include "helper/capture_helper_service.h"
 
 #include "helper/capture_helper_machine_settings.h"
+#include "helper/taken_events.h"
 #include "platform/flow_control.h"
 #include "platform/helper_protocol/capture_helper_protocol.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -45,7 +47,31 @@ struct EventSlot {
     bool closed = false;
 };
 
-class Service final : public FlowEventHandler {
+// An event of the datagram worker handed to the program, until its end.
+struct TakenSlot {
+    std::uint64_t handle = 0;
+    bool datagram = false;
+    EndpointId id = 0;
+    FlowSockaddr remote{};
+};
+
+HelperMessage message_of(TakenEvent::Kind kind) {
+    switch (kind) {
+    case TakenEvent::Kind::udp_created:
+        return HelperMessage::udp_created;
+    case TakenEvent::Kind::udp_closed:
+        return HelperMessage::udp_closed;
+    case TakenEvent::Kind::tcp_closed:
+        return HelperMessage::tcp_closed;
+    case TakenEvent::Kind::udp_send:
+        return HelperMessage::udp_send;
+    case TakenEvent::Kind::udp_receive:
+        break;
+    }
+    return HelperMessage::udp_receive;
+}
+
+class Service final : public FlowEventHandler, public TakenEventHandler {
 public:
     Service(int socket, CaptureHelperServiceConfig config) : socket(socket), config(std::move(config)) {}
 
@@ -79,6 +105,8 @@ public:
             {HelperMessage::udp_receive, lane(), id, {}, {}, {false, id, remote, options, data}});
     }
 
+    void events_taken(std::span<const TakenEvent> taken, TakenEventRunner& runner) override;
+
 private:
     std::uint32_t lane();
     [[nodiscard]] bool acts_for(std::uint32_t user) const {
@@ -93,6 +121,16 @@ private:
     std::optional<Message> execute(const HelperRequest& request, std::uint32_t tag, bool within_event);
     void run_executor();
     void route(const HelperFrame& frame, std::span<const std::uint8_t> bytes, std::string& ended);
+    // Makes the posts and flow changes of an event's end, as the event of the datagram in hand.
+    void apply_end(const HelperEventEnd& end, bool datagram, EndpointId id, const FlowSockaddr& remote);
+    [[nodiscard]] std::optional<TakenSlot> taken_slot(std::uint32_t tag);
+    // Whether the message ends or runs within an event the datagram worker handed over: those
+    // run on the worker, in the order they came.
+    [[nodiscard]] bool for_taken_event(const HelperFrame& frame);
+    void route_taken(const HelperFrame& frame, std::span<const std::uint8_t> bytes, std::string& ended);
+    void run_taken(const Message& message, TakenEventRunner* runner);
+    void end_taken(const HelperFrame& frame, TakenEventRunner* runner);
+    void set_runner(TakenEventRunner* made);
     void close_all() noexcept;
     // A request or event message left the queue or a mailbox.
     void taken_one() noexcept { waiting.fetch_sub(1); }
@@ -113,7 +151,11 @@ private:
 
     std::mutex events_mutex;
     std::map<std::uint32_t, std::shared_ptr<EventSlot>> events;
+    std::map<std::uint32_t, TakenSlot> taken_events;
     std::uint32_t next_event = 1;
+    // The driver's datagram worker, while a driver that hands over its events runs.
+    std::mutex runner_mutex;
+    TakenEventRunner* runner = nullptr;
 
     // Requests outside events run in order on the executor, so that the socket is read on while
     // one of them (init, free) waits for events to end.
@@ -187,23 +229,8 @@ std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
             // Read whole when it arrived.
             const auto end = read_helper_event_end(*frame, slot->connect_request);
             decided = end->connection;
-            FlowDriver* const flow = driver.driver.get();
-            for (const auto& post : end->posts) {
-                if (flow != nullptr) {
-                    (void)(post.outbound
-                               ? flow->udp_post_send(post.id, post.remote, post.data, post.options)
-                               : flow->udp_post_receive(post.id, post.remote, post.data, post.options));
-                }
-            }
-            // Only the flow of the event's own datagram: the driver checks it is the one in hand.
-            const bool datagram =
-                event.type == HelperMessage::udp_send || event.type == HelperMessage::udp_receive;
-            if (end->let_flow_go && datagram && flow != nullptr) {
-                (void)flow->udp_let_flow_go(event.id, event.datagram.remote);
-            }
-            if (end->steer_port != 0 && datagram && flow != nullptr) {
-                (void)flow->udp_steer_flow(event.id, event.datagram.remote, end->steer_port);
-            }
+            apply_end(*end, event.type == HelperMessage::udp_send || event.type == HelperMessage::udp_receive,
+                      event.id, event.datagram.remote);
             break;
         }
         if (const auto request = read_helper_request(*frame)) {
@@ -220,6 +247,156 @@ std::optional<FlowTcpConnection> Service::wait_event(const HelperEvent& event) {
     waiting.fetch_sub(slot->mailbox.size());
     slot->mailbox.clear();
     return decided;
+}
+
+void Service::apply_end(const HelperEventEnd& end, bool datagram, EndpointId id, const FlowSockaddr& remote) {
+    FlowDriver* const flow = driver.driver.get();
+    if (flow == nullptr) {
+        return;
+    }
+    for (const auto& post : end.posts) {
+        (void)(post.outbound ? flow->udp_post_send(post.id, post.remote, post.data, post.options)
+                             : flow->udp_post_receive(post.id, post.remote, post.data, post.options));
+    }
+    // Only the flow of the event's own datagram: the driver checks it is the one in hand.
+    if (end.let_flow_go && datagram) {
+        (void)flow->udp_let_flow_go(id, remote);
+    }
+    if (end.steer_port != 0 && datagram) {
+        (void)flow->udp_steer_flow(id, remote, end.steer_port);
+    }
+}
+
+void Service::events_taken(std::span<const TakenEvent> taken, TakenEventRunner&) {
+    const std::uint32_t lane_number = lane();
+    std::vector<Message> messages;
+    messages.reserve(taken.size());
+    {
+        const std::lock_guard lock(events_mutex);
+        if (closed.load()) {
+            return; // their datagrams go on as they came when the driver ends
+        }
+        for (const auto& one : taken) {
+            std::uint32_t tag = next_event++;
+            if (tag == 0) {
+                tag = next_event++;
+            }
+            const bool datagram =
+                one.kind == TakenEvent::Kind::udp_send || one.kind == TakenEvent::Kind::udp_receive;
+            HelperEvent event{message_of(one.kind), lane_number, one.id, one.connection, one.socket, {}};
+            if (datagram) {
+                event.datagram = {one.kind == TakenEvent::Kind::udp_send, one.id, one.remote, {}, one.data};
+            }
+            messages.push_back(write_helper_event(event, tag));
+            taken_events.emplace(tag, TakenSlot{one.handle, datagram, one.id, one.remote});
+        }
+    }
+    for (const auto& message : write_helper_batch(HelperMessage::events, messages)) {
+        send(message);
+    }
+}
+
+std::optional<TakenSlot> Service::taken_slot(std::uint32_t tag) {
+    const std::lock_guard lock(events_mutex);
+    const auto found = taken_events.find(tag);
+    return found != taken_events.end() ? std::optional(found->second) : std::nullopt;
+}
+
+bool Service::for_taken_event(const HelperFrame& frame) {
+    if (frame.header.type == HelperMessage::events_done) {
+        return true;
+    }
+    const std::uint32_t tag =
+        frame.header.type == HelperMessage::event_done ? frame.header.tag : frame.header.event;
+    return tag != 0 && taken_slot(tag).has_value();
+}
+
+void Service::route_taken(const HelperFrame& frame, std::span<const std::uint8_t> bytes, std::string& ended) {
+    // Checked whole here, so that the worker reads only what reads.
+    bool reads = false;
+    if (frame.header.type == HelperMessage::events_done) {
+        const auto ends = read_helper_batch(frame);
+        reads = ends.has_value() && std::ranges::all_of(*ends, [this](const HelperFrame& end) {
+                    return taken_slot(end.header.tag).has_value() &&
+                           read_helper_event_end(end, false).has_value();
+                });
+    } else if (frame.header.type == HelperMessage::event_done) {
+        reads = read_helper_event_end(frame, false).has_value();
+    } else {
+        reads = read_helper_request(frame).has_value();
+    }
+    if (!reads) {
+        ended = "a message for no waiting event, or one that does not read";
+        return;
+    }
+    if (holds_back(bytes)) {
+        return;
+    }
+    waiting.fetch_add(1);
+    auto work = [this, kept = Message(bytes.begin(), bytes.end())](TakenEventRunner* on) {
+        run_taken(kept, on);
+        taken_one();
+    };
+    const std::lock_guard lock(runner_mutex);
+    if (runner == nullptr) {
+        work(nullptr);
+        return;
+    }
+    runner->on_worker([work = std::move(work), on = runner] { work(on); });
+}
+
+void Service::run_taken(const Message& message, TakenEventRunner* on) {
+    std::string error;
+    const auto frame = read_helper_frame(message, error);
+    if (frame->header.type == HelperMessage::events_done) {
+        const auto ends = read_helper_batch(*frame);
+        for (const auto& end : *ends) {
+            end_taken(end, on);
+        }
+        return;
+    }
+    if (frame->header.type == HelperMessage::event_done) {
+        end_taken(*frame, on);
+        return;
+    }
+    const auto request = read_helper_request(*frame);
+    const auto slot = taken_slot(frame->header.event);
+    std::optional<Message> reply;
+    const bool ran = slot && on != nullptr &&
+                     on->within(
+                         slot->handle, [&] { reply = execute(*request, frame->header.tag, true); }, false);
+    if (!ran && request->type != HelperMessage::post) {
+        // Its event ended meanwhile, as the driver did: the program waits for an answer all the same.
+        reply = HelperWriter(HelperMessage::reply, frame->header.tag)
+                    .u32(std::uint32_t(FlowStatus::fail))
+                    .finish();
+    }
+    if (reply) {
+        send(*reply);
+    }
+}
+
+void Service::end_taken(const HelperFrame& frame, TakenEventRunner* on) {
+    TakenSlot slot;
+    {
+        const std::lock_guard lock(events_mutex);
+        const auto found = taken_events.find(frame.header.tag);
+        if (found == taken_events.end()) {
+            return; // ended twice
+        }
+        slot = found->second;
+        taken_events.erase(found);
+    }
+    const auto end = read_helper_event_end(frame, false);
+    if (on != nullptr) {
+        (void)on->within(
+            slot.handle, [&] { apply_end(*end, slot.datagram, slot.id, slot.remote); }, true);
+    }
+}
+
+void Service::set_runner(TakenEventRunner* made) {
+    const std::lock_guard lock(runner_mutex);
+    runner = made;
 }
 
 std::optional<Message> Service::execute(const HelperRequest& request, std::uint32_t tag, bool within_event) {
@@ -257,12 +434,15 @@ std::optional<Message> Service::execute(const HelperRequest& request, std::uint3
             config.act_for(request.user);
         }
         driver = config.open_driver(request.devices);
+        // Its worker may hand over events as soon as it runs.
+        set_runner(dynamic_cast<TakenEventRunner*>(driver.driver.get()));
         const FlowStatus result = driver.driver->init(flow_driver_name, *this);
         const std::string init_error = driver.init_error ? driver.init_error() : std::string();
         const std::string control_error =
             driver.flow_control_error ? driver.flow_control_error() : std::string();
         const bool has_control = result == FlowStatus::success && driver.driver->flow_control() != nullptr;
         if (result != FlowStatus::success) {
+            set_runner(nullptr);
             driver = {};
         }
         return reply.u32(std::uint32_t(result))
@@ -276,6 +456,8 @@ std::optional<Message> Service::execute(const HelperRequest& request, std::uint3
             return status(FlowStatus::fail);
         }
         if (flow != nullptr) {
+            // What comes for its events from now on finds them ended.
+            set_runner(nullptr);
             flow->free();
             driver = {};
         }
@@ -370,6 +552,10 @@ void Service::run_executor() {
 
 void Service::route(const HelperFrame& frame, std::span<const std::uint8_t> bytes, std::string& ended) {
     const HelperMessage type = frame.header.type;
+    if (for_taken_event(frame)) {
+        route_taken(frame, bytes, ended);
+        return;
+    }
     if (type == HelperMessage::event_done || frame.header.event != 0) {
         const std::uint32_t tag = type == HelperMessage::event_done ? frame.header.tag : frame.header.event;
         std::shared_ptr<EventSlot> slot;
@@ -522,6 +708,7 @@ std::string Service::run() {
         queued.notify_one();
     }
     executor.join();
+    set_runner(nullptr);
     if (driver.driver) {
         driver.driver->free();
         driver = {};

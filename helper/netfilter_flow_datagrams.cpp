@@ -9,6 +9,7 @@
 #include <cstring>
 #include <linux/netfilter.h>
 #include <netinet/in.h>
+#include <sys/eventfd.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -22,6 +23,10 @@ constexpr std::uint32_t datagram_copied_bytes = 0xFFFF;
 // Room for a burst: a game's frame of datagrams waits here while the handler works through it.
 constexpr std::uint32_t datagram_queue_length = 4096;
 constexpr int datagram_queue_buffer = 16 << 20;
+// Events handed over whose ends have not come: beyond, the worker reads no more datagrams (which
+// then wait in the kernel, and pass once the queue is full), so that a program that stops
+// answering keeps the helper's memory to this many datagrams.
+constexpr std::size_t in_flight_limit = 128;
 
 boost::asio::ip::address ip_address(const UdpEnd& end) {
     if (end.family == AF_INET) {
@@ -64,6 +69,35 @@ int raw_socket(int family, std::uint32_t mark) {
 
 // The event of the worker's datagram in hand, on the worker's thread.
 thread_local void* held_datagram = nullptr;
+// The driver whose answers the worker runs now: within() acts only there.
+thread_local const void* answering = nullptr;
+
+TakenEvent socket_event(TakenEvent::Kind kind, EndpointId id, const FlowUdpSocket& socket) {
+    TakenEvent event;
+    event.kind = kind;
+    event.id = id;
+    event.socket = socket;
+    return event;
+}
+
+DatagramPeer peer_of(const UdpEnd& to, std::uint32_t scope) {
+    DatagramPeer peer;
+    if (to.family == AF_INET) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        std::memcpy(&address.sin_addr, to.ip.data(), 4);
+        std::memcpy(peer.bytes.data(), &address, sizeof address);
+        peer.length = sizeof address;
+    } else {
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        std::memcpy(&address.sin6_addr, to.ip.data(), 16);
+        address.sin6_scope_id = scope;
+        std::memcpy(peer.bytes.data(), &address, sizeof address);
+        peer.length = sizeof address;
+    }
+    return peer;
+}
 
 } // namespace
 
@@ -81,6 +115,12 @@ std::string NetfilterFlowDriver::open_datagrams(bool* taken) {
     // A full queue lets what comes beyond it pass untaken (unseen, so a relayed flow's datagram
     // then goes to its own destination): a worker that stalls must not stop the user's traffic.
     // Their verdicts go in one message per turn: a datagram's verdict only lets it go on.
+    answers_ready = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (answers_ready < 0) {
+        const std::string error = std::string("eventfd: ") + std::strerror(errno);
+        close_datagrams();
+        return error;
+    }
     std::string error = datagrams.open(
         {datagram_queue, datagram_copied_bytes, true, datagram_queue_length, datagram_queue_buffer, true},
         taken);
@@ -96,7 +136,7 @@ std::string NetfilterFlowDriver::open_datagrams(bool* taken) {
 void NetfilterFlowDriver::close_datagrams() noexcept {
     datagrams.close();
     closes.close();
-    for (int* fd : {&raw_ipv4, &raw_ipv6}) {
+    for (int* fd : {&raw_ipv4, &raw_ipv6, &answers_ready}) {
         if (*fd >= 0) {
             ::close(*fd);
             *fd = -1;
@@ -109,11 +149,140 @@ void NetfilterFlowDriver::run_datagram_worker() {
     (void)platform::set_current_thread_priority(platform::ThreadPriority::time_critical);
     FlowEventHandler* const events = handler;
     events->thread_start();
+    {
+        const std::lock_guard lock(answers_mutex);
+        worker_runs = true;
+    }
+    const std::array<NetfilterQueue::Watch, 2> watched{{
+        {closes.descriptor(),
+         [this] {
+             closes.read([this](const auto& closed) { socket_closed(closed); });
+             hand_over();
+         }},
+        {answers_ready, [this] { run_answers(); }},
+    }};
     datagrams.run(
         [this](std::uint32_t packet_id, unsigned hook, std::span<const std::uint8_t> packet,
                std::uint32_t mark) { take_datagram(packet_id, hook == NF_INET_LOCAL_OUT, packet, mark); },
-        closes.descriptor(), [this] { closes.read([this](const auto& closed) { socket_closed(closed); }); });
+        {watched, [this] { return in_flight.size() < in_flight_limit; }, [this] { hand_over(); }});
+    {
+        const std::lock_guard lock(answers_mutex);
+        worker_runs = false;
+    }
+    // What came for the open events runs now; what they still hold goes on as it came, as past a
+    // queue that nobody reads.
+    run_answers();
+    for (auto& [handle, kept] : in_flight) {
+        if (kept.datagram) {
+            datagrams.verdict(kept.datagram->packet_id, NF_ACCEPT);
+        }
+    }
+    in_flight.clear();
+    turn_events.clear();
     events->thread_end();
+}
+
+void NetfilterFlowDriver::on_worker(std::function<void()> work) {
+    {
+        const std::lock_guard lock(answers_mutex);
+        if (worker_runs) {
+            answers.push_back(std::move(work));
+            if (answers.size() == 1) {
+                const std::uint64_t one = 1;
+                [[maybe_unused]] const auto written = ::write(answers_ready, &one, sizeof one);
+            }
+            return;
+        }
+    }
+    work();
+}
+
+void NetfilterFlowDriver::run_answers() {
+    std::deque<std::function<void()>> taken;
+    {
+        const std::lock_guard lock(answers_mutex);
+        taken.swap(answers);
+        std::uint64_t count = 0;
+        [[maybe_unused]] const auto read = ::read(answers_ready, &count, sizeof count);
+    }
+    answering = this;
+    writing_later = true;
+    for (const auto& work : taken) {
+        work();
+    }
+    writing_later = false;
+    write_due();
+    answering = nullptr;
+}
+
+bool NetfilterFlowDriver::within(std::uint64_t handle, const std::function<void()>& inside, bool ends) {
+    if (answering != this) {
+        return false;
+    }
+    const auto found = in_flight.find(handle);
+    if (found == in_flight.end()) {
+        return false;
+    }
+    Held* const held = found->second.datagram ? &*found->second.datagram : nullptr;
+    held_datagram = held;
+    inside();
+    held_datagram = nullptr;
+    if (ends) {
+        if (held != nullptr) {
+            finish(*held);
+        }
+        in_flight.erase(found);
+    }
+    return true;
+}
+
+std::uint64_t NetfilterFlowDriver::keep_event(TakenEvent event, std::optional<Held> datagram,
+                                              std::span<const std::uint8_t> bytes) {
+    const std::uint64_t handle = ++last_handle;
+    InFlight& kept = in_flight[handle];
+    kept.bytes.assign(bytes.begin(), bytes.end());
+    kept.datagram = std::move(datagram);
+    if (kept.datagram) {
+        kept.datagram->data = kept.bytes;
+    }
+    event.handle = handle;
+    event.data = kept.bytes;
+    turn_events.push_back(std::move(event));
+    return handle;
+}
+
+void NetfilterFlowDriver::hand_over() {
+    if (turn_events.empty() || taken_handler == nullptr) {
+        return;
+    }
+    std::vector<TakenEvent> events;
+    events.swap(turn_events);
+    taken_handler->events_taken(events, *this);
+}
+
+void NetfilterFlowDriver::write_due() noexcept {
+    if (due_writes.empty()) {
+        return;
+    }
+    const std::shared_lock shared(posting);
+    std::vector<BatchDatagram> batch;
+    batch.reserve(due_writes.size());
+    std::size_t first = 0;
+    while (first < due_writes.size()) {
+        // One system call for each run of packets of one family, in the order they were posted.
+        const int fd = due_writes[first].fd;
+        batch.clear();
+        std::size_t end = first;
+        for (; end < due_writes.size() && due_writes[end].fd == fd; ++end) {
+            auto& due = due_writes[end];
+            batch.push_back({due.packet, due.packet.size(), due.to, false});
+        }
+        if (fd >= 0) {
+            (void)send_datagrams(fd, batch);
+        }
+        first = end;
+    }
+    due_writes.clear();
 }
 
 void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
@@ -158,9 +327,32 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
                              ? boost::asio::ip::address(boost::asio::ip::address_v4::any())
                              : boost::asio::ip::address(boost::asio::ip::address_v6::any());
         tell_flow(socket->id, {false, ip_address(local), local.port, any, 0});
-        handler->udp_created(socket->id, socket->info);
+        if (taken_handler != nullptr) {
+            (void)keep_event(socket_event(TakenEvent::Kind::udp_created, socket->id, socket->info));
+        } else {
+            handler->udp_created(socket->id, socket->info);
+        }
     }
-    Held held{this, outbound, socket->id, sockaddr_of(remote), parsed->payload, false, false, 0};
+    Held held;
+    held.driver = this;
+    held.outbound = outbound;
+    held.id = socket->id;
+    held.remote = sockaddr_of(remote);
+    held.data = parsed->payload;
+    held.packet_id = packet_id;
+    held.mark = mark;
+    held.generation = generation;
+    held.socket = socket;
+    held.local = local;
+    held.remote_end = remote;
+    if (taken_handler != nullptr) {
+        TakenEvent event;
+        event.kind = outbound ? TakenEvent::Kind::udp_send : TakenEvent::Kind::udp_receive;
+        event.id = held.id;
+        event.remote = held.remote;
+        (void)keep_event(std::move(event), std::move(held), parsed->payload);
+        return;
+    }
     held_datagram = &held;
     if (outbound) {
         handler->udp_send(held.id, held.remote, held.data, FlowUdpOptions{});
@@ -168,24 +360,36 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
         handler->udp_receive(held.id, held.remote, held.data, FlowUdpOptions{});
     }
     held_datagram = nullptr;
+    finish(held);
+}
+
+void NetfilterFlowDriver::finish(Held& held) {
+    UdpSocket& socket = *held.socket;
+    const UdpEnd& local = held.local;
+    const UdpEnd& remote = held.remote_end;
     // The verdict's packet mark goes to the flow's entry in the table's next chain, which then
     // clears it: a datagram that carries a mark of its own keeps it, and its flow is not let go.
     std::uint32_t flow_passed = 0;
-    if (held.passed && held.let_go && mark == 0) {
-        // Marked with the generation the datagram was taken in: a rules change since then leaves
-        // the mark without effect, in whatever order the kernel sees the two.
-        flow_passed = passed_mark(datagram_queue, generation);
+    if (held.passed && held.let_go && held.mark == 0) {
         const std::lock_guard lock(sockets_mutex);
-        socket->let_go.emplace(local, remote);
+        // A socket that closed while its datagram waited for its end has no flow to let go.
+        if (udp_by_cookie.contains(socket.cookie)) {
+            // Marked with the generation the datagram was taken in: a rules change since then
+            // leaves the mark without effect, in whatever order the kernel sees the two.
+            flow_passed = passed_mark(datagram_queue, held.generation);
+            socket.let_go.emplace(local, remote);
+        }
     }
     // A steered datagram goes on from the queue to the NAT, which steers it with its new entry.
     // An entry the kernel made before the steer would carry it to the peer: it goes, and the
     // datagram is written again, taking the steered one.
     bool written_again = false;
-    if (outbound && held.passed && held.steer_port != 0) {
-        written_again = steer(*socket, local, remote, held.steer_port, generation);
+    if (held.outbound && held.passed && held.steer_port != 0) {
+        written_again = steer(socket, local, remote, held.steer_port, held.generation);
     }
-    datagrams.verdict(packet_id, held.passed && !written_again ? NF_ACCEPT : NF_DROP, flow_passed);
+    // Posted before this verdict, so written before it.
+    write_due();
+    datagrams.verdict(held.packet_id, held.passed && !written_again ? NF_ACCEPT : NF_DROP, flow_passed);
     if (written_again) {
         (void)post(true, held.id, held.remote, held.data);
     }
@@ -312,7 +516,15 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
         }
         // Gone from the bandwidth control before the handler hears of it, as a closed flow is.
         forget_flow(ended->id);
-        handler->tcp_closed(ended->id, ended->connection);
+        if (taken_handler != nullptr) {
+            TakenEvent event;
+            event.kind = TakenEvent::Kind::tcp_closed;
+            event.id = ended->id;
+            event.connection = ended->connection;
+            (void)keep_event(std::move(event));
+        } else {
+            handler->tcp_closed(ended->id, ended->connection);
+        }
         return;
     }
     std::shared_ptr<UdpSocket> socket;
@@ -347,7 +559,11 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
     unsteer(steered);
     if (announced) {
         forget_flow(socket->id);
-        handler->udp_closed(socket->id, socket->info);
+        if (taken_handler != nullptr) {
+            (void)keep_event(socket_event(TakenEvent::Kind::udp_closed, socket->id, socket->info));
+        } else {
+            handler->udp_closed(socket->id, socket->info);
+        }
     }
 }
 
@@ -396,23 +612,17 @@ FlowStatus NetfilterFlowDriver::post(bool outbound, EndpointId id, const FlowSoc
         return FlowStatus::fail;
     }
     const UdpEnd& to = outbound ? *other : local;
+    const DatagramPeer peer = peer_of(to, to.family == AF_INET6 && outbound ? scope_id(remote) : 0);
+    const int fd = to.family == AF_INET ? raw_ipv4 : raw_ipv6;
     // Written after the datagrams answered before it, as it came after them.
     datagrams.flush_verdicts();
-    ssize_t sent = -1;
-    if (to.family == AF_INET) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        std::memcpy(&address.sin_addr, to.ip.data(), 4);
-        sent = ::sendto(raw_ipv4, packet.data(), packet.size(), 0,
-                        reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    } else {
-        sockaddr_in6 address{};
-        address.sin6_family = AF_INET6;
-        std::memcpy(&address.sin6_addr, to.ip.data(), 16);
-        address.sin6_scope_id = outbound ? scope_id(remote) : 0;
-        sent = ::sendto(raw_ipv6, packet.data(), packet.size(), 0,
-                        reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    if (writing_later && answering == this) {
+        // With the other packets of the answers the worker runs now, in one system call.
+        due_writes.push_back({fd, packet, peer});
+        return FlowStatus::success;
     }
+    const ssize_t sent = ::sendto(fd, packet.data(), packet.size(), 0,
+                                  reinterpret_cast<const sockaddr*>(peer.bytes.data()), peer.length);
     return sent == ssize_t(packet.size()) ? FlowStatus::success : FlowStatus::io_error;
 }
 

@@ -107,6 +107,7 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
         return FlowStatus::fail;
     }
     handler = &event_handler;
+    taken_handler = dynamic_cast<TakenEventHandler*>(&event_handler);
     rule_table = std::make_shared<const std::vector<FlowRule>>();
     open_bandwidth();
     connect_worker = std::thread([this] { run_connect_worker(); });
@@ -165,6 +166,7 @@ void NetfilterFlowDriver::free() {
         close_datagrams();
     }
     handler = nullptr;
+    taken_handler = nullptr;
     rule_table.reset();
     close_bandwidth();
     const std::lock_guard sockets_lock(sockets_mutex);

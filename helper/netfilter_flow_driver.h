@@ -4,13 +4,16 @@
 #include "helper/netfilter_queue.h"
 #include "helper/netfilter_ruleset.h"
 #include "helper/socket_close_events.h"
+#include "helper/taken_events.h"
 #include "helper/tc_flow_control_group.h"
+#include "platform/datagram_batch.h"
 #include "platform/flow_driver.h"
 #include "platform/owner_lock.h"
 #include "platform/udp_packet.h"
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,7 +49,10 @@
 // filtering is disabled has its port let through by the table. A flow the handler lets go
 // (udp_let_flow_go, within the event of a datagram it passed unchanged) is carried by the kernel
 // from then on (see NetfilterRuleset), until the socket closes, the rules change or the socket's
-// filtering is enabled again. Queue and raw sockets were chosen
+// filtering is enabled again. A handler that is also a TakenEventHandler (the capture helper's
+// service) gets the datagram worker's events a turn at a time and answers them later, while the
+// worker reads on; it holds at most a bounded number unanswered, beyond which datagrams wait in the
+// kernel and pass once the queue is full. Queue and raw sockets were chosen
 // over cgroup socket-address programs (BPF): those can rewrite a datagram's address but can neither
 // hold it nor hand its bytes to user space, which posting changed datagrams needs. Measured on
 // loopback in an optimised build, a 1,400-byte round trip took 21 us directly and 62-93 us through
@@ -79,7 +85,7 @@
 // (refused with io_error: raw sockets do not fragment) and IP packets.
 namespace platform {
 
-class NetfilterFlowDriver final : public FlowDriver {
+class NetfilterFlowDriver final : public FlowDriver, public TakenEventRunner {
 public:
     // The queue SYNs wait on for user `user`, on the `attempt`th try; datagrams wait on the next
     // number. Each user starts at a pair of their own, and goes on to the next pairs while other
@@ -138,6 +144,9 @@ public:
     // Set up by init on the devices that can be shaped; null without one, or while detached.
     FlowControl* flow_control() override;
 
+    void on_worker(std::function<void()> work) override;
+    bool within(std::uint64_t handle, const std::function<void()>& inside, bool ends) override;
+
 private:
     using Rules = std::shared_ptr<const std::vector<FlowRule>>;
 
@@ -184,6 +193,27 @@ private:
         bool let_go = false;
         // Its flow goes to this loopback port from now on.
         std::uint16_t steer_port = 0;
+        // What its verdict needs once its event ends.
+        std::uint32_t packet_id = 0;
+        std::uint32_t mark = 0;
+        std::uint32_t generation = 0;
+        std::shared_ptr<UdpSocket> socket;
+        UdpEnd local;
+        UdpEnd remote_end;
+    };
+
+    // An event handed over to a TakenEventHandler that has not ended yet.
+    struct InFlight {
+        // A datagram's, whose verdict waits for the end; none for another event.
+        std::optional<Held> datagram;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    // A raw packet due while the worker runs answers, written with the others after them.
+    struct DueWrite {
+        int fd = -1;
+        std::vector<std::uint8_t> packet;
+        DatagramPeer to;
     };
 
     [[nodiscard]] Rules current_rules() const;
@@ -214,6 +244,14 @@ private:
     void run_datagram_worker();
     void take_datagram(std::uint32_t packet_id, bool outbound, std::span<const std::uint8_t> packet,
                        std::uint32_t mark);
+    // The verdict of a datagram whose event ended, and what its end asked of its flow.
+    void finish(Held& held);
+    // Files an event for the taken-event handler, to be handed over at the end of the turn.
+    std::uint64_t keep_event(TakenEvent event, std::optional<Held> datagram = std::nullopt,
+                             std::span<const std::uint8_t> bytes = {});
+    void hand_over();
+    void run_answers();
+    void write_due() noexcept;
     std::shared_ptr<UdpSocket> udp_socket_of(const UdpEnd& local, const UdpEnd& remote);
     void socket_closed(const SocketCloseEvents::Closed& closed);
     FlowStatus post(bool outbound, EndpointId id, const FlowSockaddr& remote,
@@ -278,6 +316,21 @@ private:
     int raw_ipv4 = -1;
     int raw_ipv6 = -1;
     std::thread datagram_worker;
+    // The handler, when it takes the worker's events a turn at a time; set by init.
+    TakenEventHandler* taken_handler = nullptr;
+    // The worker's own: the events handed over and not yet ended, those of the turn, and the
+    // raw packets due while it runs answers.
+    std::map<std::uint64_t, InFlight> in_flight;
+    std::uint64_t last_handle = 0;
+    std::vector<TakenEvent> turn_events;
+    std::vector<DueWrite> due_writes;
+    bool writing_later = false;
+    // Answers for the worker, readable on `answers_ready` (an eventfd) while any wait.
+    std::mutex answers_mutex;
+    std::deque<std::function<void()>> answers;
+    int answers_ready = -1;
+    std::thread::id worker_id;
+    bool worker_runs = false;
     // The same for the sockets of the last datagrams; the datagram worker's own.
     std::vector<std::uint32_t> recent_udp_owners;
 

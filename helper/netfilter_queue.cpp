@@ -144,7 +144,7 @@ void NetfilterQueue::stop() noexcept {
     [[maybe_unused]] const auto written = ::write(stop_fd, &one, sizeof one);
 }
 
-void NetfilterQueue::run(const Take& take, int other_fd, const std::function<void()>& other_ready) {
+void NetfilterQueue::run(const Take& take, const Turns& turns) {
     // Each message is one packet's, as long as the copied part and its attributes.
     const std::size_t slot_size = std::size_t(copied_bytes) + message_buffer_size;
     std::vector<std::uint8_t> room(slot_size * packets_per_turn);
@@ -172,22 +172,38 @@ void NetfilterQueue::run(const Take& take, int other_fd, const std::function<voi
     const int queue_fd = mnl_socket_get_fd(socket);
     reading_queue = this;
     pending.reserve(packets_per_turn * verdict_message_room);
+    std::vector<pollfd> waits(2 + turns.watched.size());
     bool stopping = false;
-    // A full turn leaves more waiting: the next poll only looks, so that the other descriptor
-    // is still served while a burst lasts.
+    // A full turn leaves more waiting: the next poll only looks, so that the other descriptors
+    // are still served while a burst lasts.
     bool more = false;
     while (true) {
-        std::array<pollfd, 3> waits{{{queue_fd, POLLIN, 0}, {stop_fd, POLLIN, 0}, {other_fd, POLLIN, 0}}};
-        if (!stopping && ::poll(waits.data(), other_fd >= 0 ? 3 : 2, more ? 0 : -1) < 0 && errno != EINTR) {
+        const bool may_read = !turns.may_read || turns.may_read();
+        waits[0] = {queue_fd, short(may_read ? POLLIN : 0), 0};
+        waits[1] = {stop_fd, POLLIN, 0};
+        for (std::size_t i = 0; i < turns.watched.size(); ++i) {
+            waits[2 + i] = {turns.watched[i].fd, POLLIN, 0};
+        }
+        if (!stopping && ::poll(waits.data(), waits.size(), more && may_read ? 0 : -1) < 0 &&
+            errno != EINTR) {
             break;
         }
         stopping = stopping || (waits[1].revents & POLLIN) != 0;
-        if ((waits[2].revents & POLLIN) != 0 && other_ready) {
-            other_ready();
+        for (std::size_t i = 0; i < turns.watched.size(); ++i) {
+            if ((waits[2 + i].revents & POLLIN) != 0 && turns.watched[i].ready) {
+                turns.watched[i].ready();
+            }
         }
-        const BatchOutcome read = receive_datagrams(queue_fd, batch);
-        for (std::size_t i = 0; i < read.count; ++i) {
-            mnl_cb_run(batch[i].data.data(), batch[i].length, 0, port_id, callback, const_cast<Take*>(&take));
+        BatchOutcome read;
+        if (may_read || stopping) {
+            read = receive_datagrams(queue_fd, batch);
+            for (std::size_t i = 0; i < read.count; ++i) {
+                mnl_cb_run(batch[i].data.data(), batch[i].length, 0, port_id, callback,
+                           const_cast<Take*>(&take));
+            }
+        }
+        if (turns.turn_end) {
+            turns.turn_end();
         }
         send_verdicts();
         more = read.count == batch.size();

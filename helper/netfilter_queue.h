@@ -46,9 +46,23 @@ public:
     std::string open(const Settings& settings, bool* taken = nullptr);
     void close() noexcept;
 
+    // A descriptor run() watches besides the queue, and what runs when it is readable.
+    struct Watch {
+        int fd = -1;
+        std::function<void()> ready;
+    };
+    // What run() asks of its caller besides `take`; each may be empty.
+    struct Turns {
+        std::span<const Watch> watched;
+        // Whether more packets may be read now: while not, they wait in the kernel (and beyond
+        // the queue's length they pass, as on a full queue).
+        std::function<bool()> may_read;
+        // After the packets of one turn were taken, before their batched verdicts go.
+        std::function<void()> turn_end;
+    };
+
     // Hands every queued packet to `take` until stop(), then those still queued, and returns.
-    // While it waits, `other_ready` runs whenever `other_fd` (when not -1) is readable.
-    void run(const Take& take, int other_fd = -1, const std::function<void()>& other_ready = {});
+    void run(const Take& take, const Turns& turns = {});
     // Makes run() return once the queue is empty; safe from any thread.
     void stop() noexcept;
 

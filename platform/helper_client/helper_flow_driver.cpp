@@ -32,6 +32,14 @@ struct CurrentEvent {
 
 thread_local CurrentEvent current;
 
+// The ends of the events of one message handled so far on this thread, sent together.
+struct HeldEnds {
+    const void* driver = nullptr;
+    std::vector<std::vector<std::uint8_t>> ends;
+};
+
+thread_local HeldEnds held_ends;
+
 } // namespace
 
 HelperFlowDriver::HelperFlowDriver(std::vector<std::string> shaped_devices, Starter start,
@@ -99,10 +107,26 @@ void HelperFlowDriver::abandon() noexcept {
     }
 }
 
+void HelperFlowDriver::send_held_ends() {
+    if (held_ends.driver != this || held_ends.ends.empty()) {
+        return;
+    }
+    if (held_ends.ends.size() == 1) {
+        (void)send(held_ends.ends.front());
+    } else {
+        for (const auto& message : write_helper_batch(HelperMessage::events_done, held_ends.ends)) {
+            (void)send(message);
+        }
+    }
+    held_ends.ends.clear();
+}
+
 void HelperFlowDriver::flush_posts() {
     if (current.driver != this) {
         return;
     }
+    // The events before this one ended before anything of it happens.
+    send_held_ends();
     for (const auto& message : current.posts) {
         (void)send(message);
     }
@@ -287,7 +311,15 @@ void HelperFlowDriver::read_helper() {
             refusal = reader.text();
             break;
         }
-        const auto event = read_helper_event(*frame);
+        std::optional<HelperEvent> event;
+        if (type == HelperMessage::events) {
+            // Every event of it comes from one worker: the lane is the first's.
+            if (const auto inner = read_helper_batch(*frame)) {
+                event = read_helper_event(inner->front());
+            }
+        } else {
+            event = read_helper_event(*frame);
+        }
         if (!event) {
             break;
         }
@@ -329,22 +361,41 @@ void HelperFlowDriver::run_lane(Lane& lane) {
             message = std::move(lane.events.front());
             lane.events.pop_front();
         }
-        handle_event(message);
+        handle_message(message);
     }
     if (auto* const events = handler.load()) {
         events->thread_end();
     }
 }
 
-void HelperFlowDriver::handle_event(const Message& message) {
+void HelperFlowDriver::handle_message(const Message& message) {
+    // Read whole when it arrived.
     std::string error;
     const auto frame = read_helper_frame(message, error);
-    const auto event = read_helper_event(*frame);
+    if (frame->header.type == HelperMessage::events) {
+        handle_batch(*frame);
+        return;
+    }
+    (void)send(handle_event(*frame));
+}
+
+void HelperFlowDriver::handle_batch(const HelperFrame& frame) {
+    const auto events = read_helper_batch(frame);
+    held_ends.driver = this;
+    for (const auto& event : *events) {
+        held_ends.ends.push_back(handle_event(event));
+    }
+    send_held_ends();
+    held_ends.driver = nullptr;
+}
+
+HelperFlowDriver::Message HelperFlowDriver::handle_event(const HelperFrame& frame) {
+    const auto event = read_helper_event(frame);
     FlowEventHandler* const events = handler.load();
-    HelperWriter done(HelperMessage::event_done, frame->header.tag);
+    HelperWriter done(HelperMessage::event_done, frame.header.tag);
     if (events != nullptr) {
         current.driver = this;
-        current.tag = frame->header.tag;
+        current.tag = frame.header.tag;
         current.datagram =
             event->type == HelperMessage::udp_send || event->type == HelperMessage::udp_receive;
         current.outbound = event->type == HelperMessage::udp_send;
@@ -389,7 +440,7 @@ void HelperFlowDriver::handle_event(const Message& message) {
     done.u8(ours && current.let_flow_go ? 1 : 0);
     done.u16(ours ? current.steer_port : 0);
     current = {};
-    (void)send(done.finish());
+    return done.finish();
 }
 
 FlowStatus HelperFlowDriver::set_rules(std::span<const FlowRule> rules) {

@@ -28,11 +28,13 @@
 // helper then removes everything the driver installed.
 //
 // Events of one helper worker arrive in order on a thread of ours for that worker, so that a
-// connect held by the connect worker never waits behind datagrams. The helper's worker waits
-// until the handler has returned, and calls the handler makes meanwhile run within the event in
-// the helper, as they would in process: a datagram handed back unchanged from its event still
-// goes on from the queue. A post is not answered: it succeeds once the helper has it, and what
-// the driver then says of it is not reported.
+// connect held by the connect worker never waits behind datagrams. The helper's datagram worker
+// hands over what it took in one turn in one message and reads on meanwhile; events that arrive
+// together are answered together, in one message, unless a call made within one sends the ends
+// before it. Calls the handler makes within an event run within it in the helper, as they would
+// in process: a datagram handed back unchanged from its event still goes on from the queue. A
+// post is not answered: it succeeds once the helper has it, and what the driver then says of it
+// is not reported.
 namespace platform {
 
 class HelperFlowDriver final : public FlowDriver {
@@ -100,7 +102,13 @@ private:
                     std::span<const std::uint8_t> data, const FlowUdpOptions& options);
     void read_helper();
     void run_lane(Lane& lane);
-    void handle_event(const Message& message);
+    void handle_message(const Message& message);
+    // Handles one event and gives its end, to be sent.
+    [[nodiscard]] Message handle_event(const HelperFrame& frame);
+    // Handles the events of one message, and answers them together.
+    void handle_batch(const HelperFrame& frame);
+    // Sends the ends of a batch's events handled so far, if the calling thread holds any.
+    void send_held_ends();
     // Ends the helper and our threads; what was attached is detached.
     void shut_down() noexcept;
     // The helper kept us waiting too long: it takes nothing more, and every wait on it ends.

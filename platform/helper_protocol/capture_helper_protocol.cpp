@@ -19,8 +19,9 @@ bool is_known(std::uint16_t type) {
     return is_request(type) || type == std::uint16_t(HelperMessage::reply) ||
            type == std::uint16_t(HelperMessage::refused) ||
            type == std::uint16_t(HelperMessage::event_done) ||
+           type == std::uint16_t(HelperMessage::events_done) ||
            (type >= std::uint16_t(HelperMessage::tcp_connect_request) &&
-            type <= std::uint16_t(HelperMessage::udp_receive));
+            type <= std::uint16_t(HelperMessage::events));
 }
 
 template <typename T>
@@ -467,6 +468,66 @@ std::optional<HelperEventEnd> read_helper_event_end(const HelperFrame& frame, bo
         return std::nullopt;
     }
     return end;
+}
+
+std::optional<std::vector<HelperFrame>> read_helper_batch(const HelperFrame& frame) {
+    const bool ends = frame.header.type == HelperMessage::events_done;
+    if (!ends && frame.header.type != HelperMessage::events) {
+        return std::nullopt;
+    }
+    HelperReader reader(frame.payload);
+    const std::size_t count = reader.count(capture_helper_batch_limit);
+    std::vector<HelperFrame> frames;
+    frames.reserve(count);
+    for (std::size_t i = 0; i < count && reader.ok(); ++i) {
+        std::string error;
+        const auto inner = read_helper_frame(reader.blob(), error);
+        // Only what the datagram worker reports, or ends, travels together: never a batch in a
+        // batch, nor a connect, whose answer the program must not hold back behind others.
+        const HelperMessage type = inner ? inner->header.type : HelperMessage{};
+        const bool fits = ends ? type == HelperMessage::event_done
+                               : type >= HelperMessage::tcp_closed && type <= HelperMessage::udp_receive;
+        if (!fits || (!ends && !read_helper_event(*inner))) {
+            return std::nullopt;
+        }
+        frames.push_back(*inner);
+    }
+    if (count == 0 || !reader.done()) {
+        return std::nullopt;
+    }
+    return frames;
+}
+
+std::vector<std::vector<std::uint8_t>>
+write_helper_batch(HelperMessage type, std::span<const std::vector<std::uint8_t>> messages) {
+    std::vector<std::vector<std::uint8_t>> written;
+    // Room for the header, the count, and each message's length.
+    constexpr std::size_t frame_room = capture_helper_header_size + 2;
+    std::size_t first = 0;
+    while (first < messages.size()) {
+        std::size_t size = frame_room;
+        std::size_t end = first;
+        while (end < messages.size() && end - first < capture_helper_batch_limit &&
+               size + 4 + messages[end].size() <= capture_helper_message_limit) {
+            size += 4 + messages[end].size();
+            ++end;
+        }
+        if (end == first) {
+            // A batch's own header and length leave it no room: it goes alone, as both sides
+            // read a single message too.
+            written.push_back(messages[first]);
+            ++first;
+            continue;
+        }
+        HelperWriter writer(type, 0);
+        writer.u16(std::uint16_t(end - first));
+        for (std::size_t i = first; i < end; ++i) {
+            writer.blob(messages[i]);
+        }
+        written.push_back(writer.finish());
+        first = end;
+    }
+    return written;
 }
 
 std::vector<std::uint8_t> write_helper_event(const HelperEvent& event, std::uint32_t tag) {

@@ -18,7 +18,7 @@
 // refused as a whole; readers never read past what arrived.
 namespace platform {
 
-inline constexpr std::uint16_t capture_helper_protocol_version = 3;
+inline constexpr std::uint16_t capture_helper_protocol_version = 4;
 inline constexpr std::size_t capture_helper_header_size = 16;
 // Larger than any datagram and any rule table the program sets; the socket buffers are sized
 // for it.
@@ -67,12 +67,19 @@ enum class HelperMessage : std::uint16_t {
     udp_closed = 104,
     udp_send = 105, // u32 lane, u64 endpoint, sockaddr, options, u32 length, data
     udp_receive = 106,
+    // Several events at once, each waiting for its own end: u16 count, then that many whole event
+    // messages of the types udp_created to udp_receive (each a u32 length and its bytes), in the
+    // order they happened.
+    events = 107,
     // Program to helper: the event ended (for a connect request, with the connection as decided),
     // then u16 count and that many posts made within it (u8 outbound, u64 endpoint, sockaddr,
     // options, u32 length, data), which the helper makes in order before it goes on, then u8
     // whether the datagram event's own flow goes on without the program from now on, then u16
     // the loopback port the sent datagram's flow is steered to from now on (0: none).
     event_done = 120,
+    // Program to helper: the ends of several events, in the order they were handled: u16 count,
+    // then that many whole event_done messages (each a u32 length and its bytes).
+    events_done = 121,
 };
 
 struct HelperHeader {
@@ -225,6 +232,18 @@ inline constexpr std::size_t capture_helper_post_limit = 64;
 
 [[nodiscard]] std::optional<HelperEventEnd> read_helper_event_end(const HelperFrame& frame,
                                                                   bool connect_request);
+
+// Most messages one events or events_done message carries.
+inline constexpr std::size_t capture_helper_batch_limit = 64;
+
+// The messages an events or events_done frame carries, each checked to read as a frame of its
+// kind (an event of the datagram worker, or an event's end); nothing when any does not.
+[[nodiscard]] std::optional<std::vector<HelperFrame>> read_helper_batch(const HelperFrame& frame);
+
+// Whole messages put in as few messages of `type` (events or events_done) as the size and count
+// limits allow, in order; one too large to share a batch goes as it is.
+[[nodiscard]] std::vector<std::vector<std::uint8_t>>
+write_helper_batch(HelperMessage type, std::span<const std::vector<std::uint8_t>> messages);
 
 // The message of an event, as the helper writes it.
 [[nodiscard]] std::vector<std::uint8_t> write_helper_event(const HelperEvent& event, std::uint32_t tag);

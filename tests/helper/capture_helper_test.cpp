@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <numeric>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -192,6 +193,100 @@ TEST(CaptureHelperProtocol, RefusesEveryMessageThatDoesNotReadExactly) {
             EXPECT_FALSE(error.empty()) << item.name;
         }
     }
+}
+
+TEST(CaptureHelperProtocol, ABatchReadsOnlyWhenEachMessageInItIsWholeAndOfItsKind) {
+    const HelperEvent send_event{
+        HelperMessage::udp_send, 2, 5, {}, {}, {true, 5, address("10.0.0.1", 53), {}, {}}};
+    const Bytes datagram = write_helper_event(send_event, 9);
+    const Bytes connect = write_helper_event({HelperMessage::tcp_connect_request, 1, 5, {}, {}, {}}, 10);
+    const Bytes end = HelperWriter(HelperMessage::event_done, 9).u16(0).u8(1).u16(0).finish();
+    Bytes cut_end = end;
+    cut_end.pop_back();
+    const auto batch = [](HelperMessage type, std::initializer_list<Bytes> messages) {
+        HelperWriter writer(type, 0);
+        writer.u16(std::uint16_t(messages.size()));
+        for (const auto& message : messages) {
+            writer.blob(message);
+        }
+        return writer.finish();
+    };
+    const Bytes nested = batch(HelperMessage::events, {datagram});
+    Bytes trailing = batch(HelperMessage::events, {datagram});
+    trailing.push_back(0);
+    trailing = with_length(trailing, std::uint32_t(trailing.size() - capture_helper_header_size));
+
+    struct Case {
+        const char* name;
+        Bytes message;
+        std::size_t reads; // messages read; 0 when it is refused
+    };
+    const std::vector<Case> cases{
+        {"two datagram events", batch(HelperMessage::events, {datagram, datagram}), 2},
+        {"an event's end", batch(HelperMessage::events_done, {end}), 1},
+        {"none", batch(HelperMessage::events, {}), 0},
+        {"a batch in a batch", batch(HelperMessage::events, {nested}), 0},
+        {"a connect, whose answer may not wait behind others", batch(HelperMessage::events, {connect}), 0},
+        {"an end among events", batch(HelperMessage::events, {end}), 0},
+        {"an event among ends", batch(HelperMessage::events_done, {datagram}), 0},
+        {"an end cut short", batch(HelperMessage::events_done, {cut_end}), 0},
+        {"bytes past the last message", trailing, 0},
+    };
+    for (const auto& item : cases) {
+        std::string error;
+        const auto frame = read_helper_frame(item.message, error);
+        ASSERT_TRUE(frame.has_value()) << item.name << ": " << error;
+        const auto read = read_helper_batch(*frame);
+        EXPECT_EQ(read ? read->size() : 0, item.reads) << item.name;
+    }
+    Bytes over_limit_count = batch(HelperMessage::events_done, {end});
+    const auto limit = std::uint16_t(capture_helper_batch_limit + 1);
+    std::memcpy(over_limit_count.data() + capture_helper_header_size, &limit, sizeof limit);
+    std::string error;
+    EXPECT_FALSE(read_helper_batch(*read_helper_frame(over_limit_count, error))) << "a count past the limit";
+
+    // Written, a long run of messages is split where a batch's count or size would pass its limit,
+    // and reads back whole and in order.
+    std::vector<Bytes> many;
+    for (std::uint32_t tag = 1; tag <= 100; ++tag) {
+        many.push_back(write_helper_event(send_event, tag));
+    }
+    const HelperEvent large{HelperMessage::udp_receive, 2, 5, {}, {}, {false, 5, {}, {}, {}}};
+    const Bytes payload(60000, 'x');
+    auto large_event = large;
+    large_event.datagram.data = payload;
+    for (std::uint32_t tag = 101; tag <= 105; ++tag) {
+        many.push_back(write_helper_event(large_event, tag));
+    }
+    const auto written = write_helper_batch(HelperMessage::events, many);
+    std::vector<std::uint32_t> tags;
+    for (const auto& message : written) {
+        EXPECT_LE(message.size(), capture_helper_message_limit);
+        const auto read = read_helper_batch(*read_helper_frame(message, error));
+        ASSERT_TRUE(read.has_value());
+        for (const auto& event : *read) {
+            tags.push_back(event.header.tag);
+        }
+    }
+    EXPECT_EQ(written.size(), 3U) << "64 small; the other 36 and three large; the last two large";
+    std::vector<std::uint32_t> expected(105);
+    std::iota(expected.begin(), expected.end(), 1U);
+    EXPECT_EQ(tags, expected);
+
+    // A message that fits the limit alone but not beside a batch's header goes as it is, between
+    // the batches of its neighbours, and is not lost: its datagram makes it the limit's size.
+    auto largest = large;
+    const auto fields = write_helper_event(largest, 200).size();
+    const Bytes largest_payload(capture_helper_message_limit - fields, 'y');
+    largest.datagram.data = largest_payload;
+    const auto largest_message = write_helper_event(largest, 200);
+    ASSERT_EQ(largest_message.size(), capture_helper_message_limit);
+    const std::vector<Bytes> around{write_helper_event(send_event, 199), largest_message,
+                                    write_helper_event(send_event, 201)};
+    const auto alone = write_helper_batch(HelperMessage::events, around);
+    ASSERT_EQ(alone.size(), 3U);
+    EXPECT_EQ(alone[1], largest_message);
+    EXPECT_EQ(read_helper_frame(alone[2], error)->header.type, HelperMessage::events);
 }
 
 TEST(CaptureHelperProtocol, ARuleAPostAndAFlowReadAsTheyWereWritten) {

@@ -1,8 +1,11 @@
+#include "helper/capture_helper_service.h"
 #include "helper/helper_record.h"
 #include "helper/helper_record_tools.h"
 #include "helper/netfilter_flow_driver.h"
 #include "platform/acting_user.h"
 #include "platform/command_runner.h"
+#include "platform/helper_client/helper_flow_driver.h"
+#include "platform/helper_protocol/capture_helper_protocol.h"
 #include "testing/capture_network.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
@@ -27,9 +30,11 @@
 #include <filesystem>
 #include <fstream>
 #include <linux/capability.h>
+#include <map>
 #include <mutex>
 #include <netinet/in.h>
 #include <optional>
+#include <poll.h>
 #include <set>
 #include <sstream>
 #include <string>
@@ -39,6 +44,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <variant>
 #include <vector>
 
 namespace platform {
@@ -1487,6 +1493,323 @@ TEST(NetfilterFlowDriver, PortsTheUserSentFromAndClosedHoldNoOtherUsersDatagrams
 
 // Captures as user `user` for the rest of its scope (the superuser acting for that user), then
 // for whom it was before.
+// The helper served on threads of the test over the real driver, with a go-between that counts
+// the messages each way: what the program is handed, and in how many messages.
+class CountedHelper {
+public:
+    CountedHelper() = default;
+    ~CountedHelper() {
+        if (server.joinable()) {
+            server.join();
+        }
+        if (relay.joinable()) {
+            relay.join();
+        }
+        for (const int fd : {helper_end, relay_program, relay_helper}) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+    CountedHelper(const CountedHelper&) = delete;
+    CountedHelper& operator=(const CountedHelper&) = delete;
+
+    std::variant<CaptureHelperProcess, std::string> start() {
+        std::array<int, 2> program{};
+        std::array<int, 2> helper{};
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, program.data()) != 0 ||
+            ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, helper.data()) != 0) {
+            return std::string("socketpair failed");
+        }
+        for (const int end : {program[0], program[1], helper[0], helper[1]}) {
+            const int buffer = 512 * 1024;
+            ::setsockopt(end, SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
+            ::setsockopt(end, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        }
+        relay_program = program[1];
+        relay_helper = helper[0];
+        helper_end = helper[1];
+        CaptureHelperServiceConfig config;
+        config.user = ::getuid();
+        config.refusal = [] { return std::string(); };
+        config.open_driver = [](const std::vector<std::string>&) {
+            auto made = std::make_unique<NetfilterFlowDriver>();
+            NetfilterFlowDriver* const netfilter = made.get();
+            CaptureHelperDriver driver;
+            driver.driver = std::move(made);
+            driver.init_error = [netfilter] { return netfilter->init_error(); };
+            return driver;
+        };
+        server = std::thread([this, config = std::move(config)]() mutable {
+            (void)serve_capture_helper(helper_end, std::move(config));
+        });
+        relay = std::thread([this] { carry(); });
+        return CaptureHelperProcess(Descriptor(program[0]), -1);
+    }
+
+    // Messages that handed the program datagrams, and the datagrams they held.
+    std::atomic<int> datagram_messages{0};
+    std::atomic<int> datagrams{0};
+    // Messages that ended events.
+    std::atomic<int> end_messages{0};
+
+private:
+    static HelperMessage type_of(std::span<const std::uint8_t> message) {
+        std::uint16_t type = 0;
+        std::memcpy(&type, message.data() + 2, sizeof type);
+        return HelperMessage(type);
+    }
+    static bool is_datagram(HelperMessage type) {
+        return type == HelperMessage::udp_send || type == HelperMessage::udp_receive;
+    }
+
+    void count(std::span<const std::uint8_t> message, bool to_program) {
+        if (message.size() < capture_helper_header_size) {
+            return;
+        }
+        const HelperMessage type = type_of(message);
+        if (!to_program) {
+            end_messages += type == HelperMessage::event_done || type == HelperMessage::events_done ? 1 : 0;
+            return;
+        }
+        int held = is_datagram(type) ? 1 : 0;
+        if (type == HelperMessage::events) {
+            std::string error;
+            const auto frame = read_helper_frame(message, error);
+            const auto inner = frame ? read_helper_batch(*frame) : std::nullopt;
+            for (const auto& event : inner.value_or(std::vector<HelperFrame>{})) {
+                held += is_datagram(event.header.type) ? 1 : 0;
+            }
+        }
+        if (held > 0) {
+            ++datagram_messages;
+            datagrams += held;
+        }
+    }
+
+    void carry() {
+        std::vector<std::uint8_t> buffer(capture_helper_message_limit + 1);
+        for (;;) {
+            std::array<pollfd, 2> ends{{{relay_program, POLLIN, 0}, {relay_helper, POLLIN, 0}}};
+            if (::poll(ends.data(), ends.size(), -1) < 0 && errno != EINTR) {
+                break;
+            }
+            bool over = false;
+            for (int i = 0; i < 2; ++i) {
+                if (ends[i].revents == 0) {
+                    continue;
+                }
+                const int from = ends[i].fd;
+                const int to = i == 0 ? relay_helper : relay_program;
+                const ssize_t length = ::recv(from, buffer.data(), buffer.size(), MSG_DONTWAIT);
+                if (length <= 0) {
+                    over = length == 0 || (errno != EAGAIN && errno != EINTR);
+                    continue;
+                }
+                count(std::span(buffer.data(), std::size_t(length)), i == 1);
+                if (::send(to, buffer.data(), std::size_t(length), MSG_NOSIGNAL) != length) {
+                    over = true;
+                }
+            }
+            if (over) {
+                break;
+            }
+        }
+        ::shutdown(relay_program, SHUT_RDWR);
+        ::shutdown(relay_helper, SHUT_RDWR);
+    }
+
+    int helper_end = -1;
+    int relay_program = -1;
+    int relay_helper = -1;
+    std::thread server;
+    std::thread relay;
+};
+
+// Hands every datagram on as it came, the sent ones once let: until then each waits in its event.
+class GatedPassing final : public FlowEventHandler {
+public:
+    explicit GatedPassing(FlowDriver& driver) : driver(driver) {}
+
+    void udp_send(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                  const FlowUdpOptions& options) override {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait_for(lock, std::chrono::seconds(60), [this] { return open; });
+        }
+        (void)driver.udp_post_send(id, remote, data, options);
+    }
+    // Received on a flow the user's socket sent on, as the receiver here is.
+    void udp_receive(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                     const FlowUdpOptions& options) override {
+        (void)driver.udp_post_receive(id, remote, data, options);
+    }
+    void let() {
+        const std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+
+private:
+    FlowDriver& driver;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+};
+
+// The program's end over a counted helper, its sent datagrams held in their events until let.
+struct GatedCapture {
+    CountedHelper helper;
+    HelperFlowDriver driver{{}, [this] { return helper.start(); }};
+    GatedPassing handler{driver};
+
+    // The lane that waits must end before the driver can.
+    ~GatedCapture() {
+        handler.let();
+        driver.free();
+    }
+
+    // Empty once the driver filters this program's datagrams, otherwise why not.
+    std::string start() {
+        if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        const FlowRule rules[] = {datagram_rule(own_name_upper())};
+        driver.set_rules(rules);
+        return {};
+    }
+};
+
+// A socket of this process bound at `to` that waits up to 30 s for each datagram; -1 when it did
+// not bind.
+int waiting_receiver(const Endpoint& to) {
+    const int receiver = ::socket(to.storage.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int buffer = 8 << 20;
+    ::setsockopt(receiver, SOL_SOCKET, SO_RCVBUFFORCE, &buffer, sizeof buffer);
+    const timeval limit{30, 0};
+    ::setsockopt(receiver, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    if (::bind(receiver, to.get(), to.length) != 0) {
+        ::close(receiver);
+        return -1;
+    }
+    return receiver;
+}
+
+// Waits up to 30 s for `value` to reach `least`.
+bool reaches(const std::atomic<int>& value, int least) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (value.load() < least && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return value.load() >= least;
+}
+
+TEST(NetfilterFlowDriverThroughTheHelper,
+     ABurstOfFirstDatagramsCrossesInFewMessagesWhileTheProgramDecidesAndKeepsEachFlowsOrder) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const auto to = endpoint(peer_ip, 7600);
+        const int receiver = waiting_receiver(to);
+        if (receiver < 0) {
+            return "the receiver did not bind";
+        }
+        GatedCapture capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        CountedHelper& helper = capture.helper;
+
+        // Each flow's first datagram and two more, the flows' interleaved as a frame's would be.
+        constexpr int flows = 32;
+        constexpr int per_flow = 3;
+        std::vector<int> games;
+        for (int i = 0; i < flows; ++i) {
+            games.push_back(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        }
+        for (int k = 0; k < per_flow; ++k) {
+            for (int i = 0; i < flows; ++i) {
+                const std::array<std::uint8_t, 2> datagram{std::uint8_t(i), std::uint8_t(k)};
+                ::sendto(games[i], datagram.data(), datagram.size(), 0, to.get(), to.length);
+            }
+        }
+        // Every one reaches the program while it has answered none.
+        EXPECT_TRUE(reaches(helper.datagrams, flows * per_flow))
+            << helper.datagrams.load() << " datagrams reached the program before it answered";
+        EXPECT_LT(helper.datagram_messages.load(), flows * per_flow / 4) << "messages that held them";
+        capture.handler.let();
+
+        std::map<int, std::vector<int>> arrived;
+        std::array<std::uint8_t, 16> datagram{};
+        for (int got = 0; got < flows * per_flow; ++got) {
+            if (::recv(receiver, datagram.data(), datagram.size(), 0) != 2) {
+                break;
+            }
+            arrived[datagram[0]].push_back(datagram[1]);
+        }
+        for (int i = 0; i < flows; ++i) {
+            EXPECT_EQ(arrived[i], (std::vector<int>{0, 1, 2})) << "flow " << i;
+        }
+        // Taken as sent and again as received.
+        EXPECT_LT(helper.end_messages.load(), 2 * flows * per_flow / 4) << "messages that answered them";
+        capture.driver.free();
+        for (const int game : games) {
+            ::close(game);
+        }
+        ::close(receiver);
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriverThroughTheHelper,
+     AProgramThatStopsAnsweringIsHandedABoundedFewAndAFullQueueLetsTheRestPass) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const auto to = endpoint(peer_ip, 7400);
+        const int receiver = waiting_receiver(to);
+        if (receiver < 0) {
+            return "the receiver did not bind";
+        }
+        const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        // Every queued datagram is charged to its sender until its verdict.
+        const int send_buffer = 64 << 20;
+        ::setsockopt(sender, SOL_SOCKET, SO_SNDBUFFORCE, &send_buffer, sizeof send_buffer);
+        GatedCapture capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            ::close(sender);
+            return failure;
+        }
+        CountedHelper& helper = capture.helper;
+
+        // The queue holds 4096 datagrams, those the helper was handed among them; what comes
+        // beyond them passes.
+        constexpr int beyond = 300;
+        std::array<std::uint8_t, 64> datagram{};
+        int unsent = 0;
+        for (int i = 0; i < 4096 + beyond; ++i) {
+            if (::sendto(sender, datagram.data(), datagram.size(), MSG_DONTWAIT, to.get(), to.length) < 0) {
+                ++unsent;
+            }
+        }
+        EXPECT_EQ(unsent, 0) << "the sender's buffer filled";
+        int arrived = 0;
+        while (arrived<beyond&& ::recv(receiver, datagram.data(), datagram.size(), 0)> 0) {
+            ++arrived;
+        }
+        EXPECT_EQ(arrived, beyond) << "a full queue dropped the user's datagrams";
+        // However many wait, the helper keeps only a few in hand for a program that answers none.
+        EXPECT_GT(helper.datagrams.load(), 0);
+        EXPECT_LE(helper.datagrams.load(), 160) << "datagrams handed to a program that answered none";
+        capture.handler.let();
+        // Once it answers, what waited goes on: none of the queued ones is lost.
+        while (arrived<4096 + beyond&& ::recv(receiver, datagram.data(), datagram.size(), 0)> 0) {
+            ++arrived;
+        }
+        EXPECT_EQ(arrived, 4096 + beyond) << "datagrams lost";
+        capture.driver.free();
+        ::close(sender);
+        ::close(receiver);
+        return {};
+    });
+}
+
 class ActingFor {
 public:
     explicit ActingFor(uid_t user) {
