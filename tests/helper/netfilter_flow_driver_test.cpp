@@ -1281,6 +1281,22 @@ private:
     bool released = false;
 };
 
+// Fills the datagram queue (4,096) from `sender` to `receiver` at `to` and sends `beyond` more:
+// how many of those beyond arrive, or -1 when the sender's buffer filled first.
+int arrivals_past_a_full_queue(int sender, int receiver, const Endpoint& to, int beyond) {
+    std::array<std::uint8_t, 64> datagram{};
+    for (int i = 0; i < 4096 + beyond; ++i) {
+        if (::sendto(sender, datagram.data(), datagram.size(), MSG_DONTWAIT, to.get(), to.length) < 0) {
+            return -1;
+        }
+    }
+    int arrived = 0;
+    while (arrived < beyond && (::recv(receiver, datagram.data(), datagram.size(), 0) > 0)) {
+        ++arrived;
+    }
+    return arrived;
+}
+
 // How many of `count` datagrams user `user` sends from one socket of its own to another at
 // `address`:`port` arrive (each waited for up to 30 s).
 int datagrams_to_self(uid_t user, const std::string& address, std::uint16_t port, int count) {
@@ -1360,18 +1376,8 @@ TEST(NetfilterFlowDriver, AStalledWorkerHoldsNoOtherUsersDatagramsAndAFullQueueL
 
         // The queue holds 4096 datagrams; what comes beyond them passes.
         constexpr int beyond = 300;
-        int unsent = 0;
-        for (int i = 0; i < 4096 + beyond; ++i) {
-            if (::sendto(sender, datagram.data(), datagram.size(), MSG_DONTWAIT, to.get(), to.length) < 0) {
-                ++unsent;
-            }
-        }
-        EXPECT_EQ(unsent, 0) << "the sender's buffer filled";
-        int arrived = 0;
-        while (arrived<beyond&& ::recv(receiver, datagram.data(), datagram.size(), 0)> 0) {
-            ++arrived;
-        }
-        EXPECT_EQ(arrived, beyond) << "a full queue dropped the user's datagrams";
+        EXPECT_EQ(arrivals_past_a_full_queue(sender, receiver, to, beyond), beyond)
+            << "a full queue dropped the user's datagrams";
         handler.release();
         driver.free();
         ::close(sender);
@@ -1781,26 +1787,18 @@ TEST(NetfilterFlowDriverThroughTheHelper,
         // The queue holds 4096 datagrams, those the helper was handed among them; what comes
         // beyond them passes.
         constexpr int beyond = 300;
-        std::array<std::uint8_t, 64> datagram{};
-        int unsent = 0;
-        for (int i = 0; i < 4096 + beyond; ++i) {
-            if (::sendto(sender, datagram.data(), datagram.size(), MSG_DONTWAIT, to.get(), to.length) < 0) {
-                ++unsent;
-            }
-        }
-        EXPECT_EQ(unsent, 0) << "the sender's buffer filled";
-        int arrived = 0;
-        while (arrived<beyond&& ::recv(receiver, datagram.data(), datagram.size(), 0)> 0) {
-            ++arrived;
-        }
+        int arrived = arrivals_past_a_full_queue(sender, receiver, to, beyond);
         EXPECT_EQ(arrived, beyond) << "a full queue dropped the user's datagrams";
         // However many wait, the helper keeps only a few in hand for a program that answers none.
         EXPECT_GT(helper.datagrams.load(), 0);
         EXPECT_LE(helper.datagrams.load(), 160) << "datagrams handed to a program that answered none";
         capture.handler.let();
         // Once it answers, what waited goes on: none of the queued ones is lost.
-        while (arrived<4096 + beyond&& ::recv(receiver, datagram.data(), datagram.size(), 0)> 0) {
-            ++arrived;
+        std::array<std::uint8_t, 64> datagram{};
+        for (; arrived < 4096 + beyond; ++arrived) {
+            if (::recv(receiver, datagram.data(), datagram.size(), 0) <= 0) {
+                break;
+            }
         }
         EXPECT_EQ(arrived, 4096 + beyond) << "datagrams lost";
         capture.driver.free();
