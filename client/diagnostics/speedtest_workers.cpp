@@ -23,11 +23,17 @@ void SpeedtestStreamWorker::join() {
     const std::lock_guard lock(handover);
 }
 
+void SpeedtestStreamReports::forwardFinished() {
+    emit replyFinished(served);
+}
+
 void SpeedtestStreamWorker::serve(QNetworkReply* reply) {
-    connect(reply, &QNetworkReply::finished, reply, [this, reply] { emit reports.replyFinished(reply); });
+    // Every connection to the reply is made by name, so that no slot object of ours outlives it:
+    // Qt may release a connection on its network thread, through reference counts
+    // ThreadSanitizer cannot see.
+    reports.served = reply;
+    connect(reply, SIGNAL(finished()), &reports, SLOT(forwardFinished()), Qt::DirectConnection);
     // The owner ends the stream by deleting the reply; quit() may be called from any thread.
-    // Connected by name, so that no slot object of ours outlives the reply: Qt may release the
-    // connection on its network thread, through reference counts ThreadSanitizer cannot see.
     connect(reply, SIGNAL(destroyed()), this, SLOT(quit()), Qt::DirectConnection);
     emit reports.replyCreated(reply);
     exec();
@@ -45,7 +51,7 @@ void SpeedtestUploadWorker::runStream() {
     body.open(QIODevice::ReadOnly);
     QNetworkAccessManager network;
     QNetworkReply* reply = network.post(request, &body);
-    connect(reply, &QNetworkReply::finished, &body, &UploadIoDevice::flush);
+    connect(reply, SIGNAL(finished()), &body, SLOT(flush()));
     serve(reply);
 }
 
@@ -57,9 +63,9 @@ DownloadTask::DownloadTask(SpeedtestDownloadWorker* worker_, const QNetworkReque
 
 QNetworkReply* DownloadTask::start() {
     reply = network->get(request);
-    connect(reply, &QNetworkReply::readyRead, this, &DownloadTask::onReadyRead);
+    connect(reply, SIGNAL(readyRead()), this, SLOT(onReadyRead()));
     // Before the owner's own connection: the last bytes reach it ahead of the end of the stream.
-    connect(reply, &QNetworkReply::finished, this, &DownloadTask::flush);
+    connect(reply, SIGNAL(finished()), this, SLOT(flush()));
     return reply;
 }
 

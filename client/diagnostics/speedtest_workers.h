@@ -30,6 +30,15 @@ signals:
     // When the reply has finished, always after replyCreated, so that an owner on another
     // thread cannot miss an end that came before it adopted the reply.
     void replyFinished(QNetworkReply* reply);
+
+private slots:
+    // Connected by name to the reply's finished(), on the stream's thread: passes the end on.
+    void forwardFinished();
+
+private:
+    friend class SpeedtestStreamWorker;
+    // The stream's reply, set and read on the stream's thread only.
+    QNetworkReply* served = nullptr;
 };
 
 // One transfer stream of the speed test on a thread of its own, with a network manager of that
@@ -91,10 +100,11 @@ public:
     // Issues the GET; the reply is a child of this task's network manager.
     QNetworkReply* start();
 
-private:
+private slots:
     void onReadyRead();
     void flush();
 
+private:
     SpeedtestDownloadWorker* worker;
     QNetworkRequest request;
     QNetworkAccessManager* network;
@@ -114,6 +124,8 @@ public:
     [[nodiscard]] bool isSequential() const override { return true; }
     // Read-only, once.
     bool open(OpenMode mode) override;
+
+public slots:
     // Reports what is still pending; the reply's end calls it so its last bytes are not lost.
     void flush();
 
