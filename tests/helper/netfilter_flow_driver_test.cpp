@@ -1790,8 +1790,19 @@ TEST(NetfilterFlowDriverThroughTheHelper,
         int arrived = arrivals_past_a_full_queue(sender, receiver, to, beyond);
         EXPECT_EQ(arrived, beyond) << "a full queue dropped the user's datagrams";
         // However many wait, the helper keeps only a few in hand for a program that answers none.
-        EXPECT_GT(helper.datagrams.load(), 0);
-        EXPECT_LE(helper.datagrams.load(), 160) << "datagrams handed to a program that answered none";
+        // It reads on its own time (on a loaded machine it may take none before the queue is
+        // full): counted once it has taken some and takes no more.
+        int handed = -1;
+        for (int looks = 0; looks < 600; ++looks) {
+            const int now = helper.datagrams.load();
+            if (now > 0 && now == handed) {
+                break;
+            }
+            handed = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_GT(handed, 0);
+        EXPECT_LE(handed, 160) << "datagrams handed to a program that answered none";
         capture.handler.let();
         // Once it answers, what waited goes on: none of the queued ones is lost.
         std::array<std::uint8_t, 64> datagram{};
